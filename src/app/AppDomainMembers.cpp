@@ -1,0 +1,84 @@
+#include "app/AppDomainMembers.h"
+
+#include "app/AppConstants.h"
+#include "app/ArrayFill.h"
+
+void AppDomainMembers::SetDefaults() {
+  m_exclusionZoneGlobalUsed = EXCLUSION_ZONE_NO;
+  m_exclusionZoneGlobalPointCount = 2;
+  m_exclusionZoneGlobalX[0] = 1.0;
+  m_exclusionZoneGlobalX[1] = 2.0;
+  for (int i = 2; i < 10; ++i) m_exclusionZoneGlobalX[i] = 1.0;
+  m_exclusionZoneGlobalY[0] = 1.0;
+  m_exclusionZoneGlobalY[1] = 2.0;
+  for (int i = 2; i < 10; ++i) m_exclusionZoneGlobalY[i] = 1.0;
+  m_exclusionZone2PUsed = EXCLUSION_ZONE_NO;
+  m_exclusionZone2PPointCount = 2;
+  m_exclusionZone2PX[0] = 1.0;
+  m_exclusionZone2PX[1] = 2.0;
+  for (int i = 2; i < 10; ++i) m_exclusionZone2PX[i] = 1.0;
+  m_exclusionZone2PY[0] = 1.0;
+  m_exclusionZone2PY[1] = 2.0;
+  for (int i = 2; i < 10; ++i) m_exclusionZone2PY[i] = 1.0;
+  m_exclusionZone3PUsed = EXCLUSION_ZONE_NO;
+  m_exclusionZone3PPointCount = 2;
+  m_exclusionZone3PX[0] = 1.0;
+  m_exclusionZone3PX[1] = 2.0;
+  for (int i = 2; i < 10; ++i) m_exclusionZone3PX[i] = 1.0;
+  m_exclusionZone3PY[0] = 1.0;
+  m_exclusionZone3PY[1] = 2.0;
+  for (int i = 2; i < 10; ++i) m_exclusionZone3PY[i] = 1.0;
+  m_circleExitMode = EXIT_RANGE_X;
+  m_circleExitFrom = -1.0;
+  m_circleExitTo = -0.001;
+  m_circleStartFrom = 7.0;
+  m_circleStartTo = 15.0;
+  m_circleExitFromElevation = 0.0;
+  m_circleExitToElevation = 0.0;
+  m_circleStartFromElevation = 6.0;
+  m_circleStartToElevation = 7.1547;
+  m_thetaExitLoopStart = THETA_EXIT_LOOP_START_DEFAULT;
+  m_thetaExitMin = -90.0;
+  m_useThetaExitMin = 0;
+  m_globalMethod = METHOD_COMPREHENSIVE_BISHOP;
+  m_topDownPointsPerLayer = 201;
+  m_topDownStartMode = START_RANGE_X1_X2;
+  FillArray(m_topDownStartX, -10000.0);
+  m_numSoilLayersText = "TWO";
+  m_numSoilLayers = 2;
+  m_displayPrecision = PRECISION_MEDIUM;
+  m_geometryInputKind = GEOMETRY_INPUT_POINTS;
+  m_numProfileLayers = 1;
+  m_profileLowestStartY = 0.0;
+  m_frameUpperY = 150.0;
+  m_frameLowerY = 100.0;
+  m_frameLeftX = 80.0;
+  m_frameRightX = 163.0;
+  m_soilPageZoomSaved = 1.0;
+  m_soilPageZoom = 1.0;
+  m_frameViewShiftX = 0.0;
+  m_frameViewShiftY = 0.0;
+  m_generalViewZoom = 0.75;
+  m_generalViewShiftY = 0.0;
+  m_generalViewShiftX = 0.0;
+  m_surchargeXInt[0] = 100;
+  m_surchargeXInt[1] = 110;
+  m_surchargeXInt[2] = 120;
+  m_surchargeXInt[3] = 110;
+  m_surchargeXInt[4] = 120;
+  m_surchargeXInt[5] = 130;
+  m_surchargeStartX[0] = 100.0;
+  m_surchargeStartX[1] = 110.0;
+  m_surchargeStartX[2] = 120.0;
+  m_surchargeEndX[0] = 110.0;
+  m_surchargeEndX[1] = 120.0;
+  m_surchargeEndX[2] = 130.0;
+  FillArray(m_surchargeInclination, 0.0);
+  m_numTiers = 3;
+  m_slopingToeLength = 5.0;
+  for (int i = 0; i < 10; ++i) m_tierHeight[i] = 5.0;
+  for (int i = 0; i < 10; ++i) m_tierSlope[i] = 80.0;
+  for (int i = 0; i < 10; ++i) m_tierTopOffset[i] = 2.0;
+  for (int i = 0; i < 10; ++i) m_tierBackBottom[i] = 5.0;
+  for (int i = 0; i < 10; ++i) m_tierBackTop[i] = 5.0;
+}

@@ -1,0 +1,80 @@
+#include "app/AppRerunMembers.h"
+
+#include "app/AppConstants.h"
+#include "app/ArrayFill.h"
+
+void AppRerunMembers::SetDefaults() {
+  m_rerunRotReinf = 0;
+  m_rerunDsReinf = 0;
+  m_rerunDs3Reinf = 0;
+  m_numReinfTypes = 0;
+  m_rerunRotSoil = 0;
+  m_rerunDsSoil = 0;
+  m_rerunDs3Soil = 0;
+  m_dsWaterThrustFirst = 0.0;
+  m_dsWaterThrustFirstY = 0.0;
+  m_dsWaterThrustLast = 0.0;
+  m_dsWaterThrustLastY = 0.0;
+  m_dsWedgeCount = 0;
+  FillArray(m_dsWedgeX1, 0.0);
+  FillArray(m_dsWedgeX2, 0.0);
+  FillArray(m_dsWedgeX3, 0.0);
+  FillArray(m_dsWedgeY1, 0.0);
+  FillArray(m_dsWedgeY2, 0.0);
+  FillArray(m_dsWedgeY3, 0.0);
+  FillArray(m_dsWedgeFs, 0.0);
+  FillArray(m_dsWedgeFsMap, 0.0);
+  m_ds3WedgeCount = 0;
+  FillArray(m_ds3WedgeX1, 0.0);
+  FillArray(m_ds3WedgeX2, 0.0);
+  FillArray(m_ds3WedgeX3, 0.0);
+  FillArray(m_ds3WedgeX4, 0.0);
+  FillArray(m_ds3WedgeY1, 0.0);
+  FillArray(m_ds3WedgeY2, 0.0);
+  FillArray(m_ds3WedgeY3, 0.0);
+  FillArray(m_ds3WedgeY4, 0.0);
+  FillArray(m_ds3WedgeFs, 0.0);
+  FillArray(m_ds3WedgeFsMap, 0.0);
+  FillArray(m_khyLayerFs, KHY_UNSET);
+  FillArray(m_khyCaptured, KHY_UNSET);
+  FillArray(m_dsLayerFs, 0.0);
+  FillArray(m_dsLayerZeta, 0.0);
+  FillArray(m_dsLayerTheta, 0.0);
+  FillArray(m_dsLayerForceImbalance, 0.0);
+  FillArray(m_dsLayerMomentImbalance, 0.0);
+  FillArray(m_dsLayerIterations, 0);
+  FillArray(m_dsLayerFsChange, FS_CHANGE_UNSET);
+  FillArray(m_dsLayerForceTolerance, 0.0);
+  FillArray(m_dsLayerMomentTolerance, 0.0);
+  FillArray(m_dsSliceNormalStress, 0.0);
+  FillArray(m_dsSliceWaterPressure, 0.0);
+  FillArray(m_dsSliceThrustY, 0.0);
+  FillArray(m_dsSliceE, 0.0);
+  FillArray(m_dsSliceT, 0.0);
+  FillArray(m_dsSliceUnitWeight, 0.0);
+  FillArray(m_dsSliceX, 0.0);
+  FillArray(m_dsSliceTopY, 0.0);
+  FillArray(m_dsSliceBaseY, 0.0);
+  FillArray(m_dsLayerXa, 0.0);
+  FillArray(m_dsLayerXb, 0.0);
+  FillArray(m_dsLayerXc, 0.0);
+  FillArray(m_dsLayerXd, 0.0);
+  FillArray(m_dsLayerYa, 0.0);
+  FillArray(m_dsLayerYb, 0.0);
+  FillArray(m_dsLayerYc, 0.0);
+  FillArray(m_dsLayerYd, 0.0);
+  FillArray(m_toeWedgeNormalStress, 0.0);
+  FillArray(m_toeWedgeWaterPressure, 0.0);
+  FillArray(m_toeWedgeSliceX, 0.0);
+  FillArray(m_toeWedgeSliceSpare, 0.0);
+  FillArray(m_toeWedgeSliceBaseY, 0.0);
+  m_toeWedgeFs = FS_NO_RESULT;
+  m_toeWedgeX1 = 0.0;
+  m_toeWedgeX2 = 0.0;
+  m_toeWedgeX3 = 0.0;
+  m_toeWedgeY1 = 0.0;
+  m_toeWedgeY2 = 0.0;
+  m_toeWedgeY3 = 0.0;
+  m_toeWedgeTheta = 0.0;
+  FillArray(m_dsLayerFsAlong, 0.0);
+}

@@ -1,0 +1,83 @@
+#include "app/AppSettingsMembers.h"
+
+#include "app/AppConstants.h"
+#include "app/ArrayFill.h"
+
+void AppSettingsMembers::SetDefaults(bool keepLastTopDownRun) {
+  FillArray(m_reservedBlockIn, 0);
+  FillArray(m_reservedBlock, 0);
+  m_reservedFlag = 0;
+  m_safetyMapMaxFs = 5.0;
+  m_safetyMapIncrement = 0.1;
+  m_safetyMapMode = 0;
+  for (int k = 0; k < 11; ++k) m_safetyMapBound[k] = 0.5 * k;
+  FillArray(m_safetyMapClassOn, 1);
+  FillArray(m_tdTensionClassOn, 1);
+  FillArray(m_classOnSpare, 1);
+  m_xGridBuilt = 1;
+  m_pendingSoilWarning = 0;
+  m_rfCohesion = 1.0;
+  m_rfTanPhi = 1.0;
+  FillArray(m_pageSoilUnitWeight, 20.0);
+  FillArray(m_pageSoilPhi, 28.0);
+  FillArray(m_pageSoilCohesion, 0.0);
+  FillArray(m_pageSoilName, CString());
+  m_pageToeIndex = 0;
+  m_pageViewTop = 150.0;
+  m_pageViewBottom = 100.0;
+  m_pageViewX = 80.0;
+  m_simpleViewShiftY = 0.0;
+  m_simpleViewShiftX = 0.0;
+  m_simpleViewScale = 0.82645;
+  if (!keepLastTopDownRun) FillArray(m_tdPointForce, 0.0);
+  if (!keepLastTopDownRun) FillArray(m_tdPointX, 0.0);
+  if (!keepLastTopDownRun) FillArray(m_tdPointCircleAngle, 0.0);
+  m_tdForceDrawScale = 1.0;
+  if (!keepLastTopDownRun) FillArray(m_tdPointRearPullout, 0.0);
+  if (!keepLastTopDownRun) FillArray(m_tdTmaxRearLimited, 0);
+  if (!keepLastTopDownRun) FillArray(m_tdPointTension, 0.0);
+  if (!keepLastTopDownRun) FillArray(m_tdPointFrontPullout, 0.0);
+  m_tdSpare = 0;
+  m_tdTargetFs = 1.0;
+  m_tdFsPhi = 1.0;
+  m_tdFsCohesion = 1.0;
+  if (!keepLastTopDownRun) FillArray(m_tdPointFrontPulloutRaw, 0.0);
+  if (!keepLastTopDownRun) FillArray(m_tdTo, 0.0);
+  for (int k = 0; k < 11; ++k) m_tdTensionBound[k] = 5.0 - 0.5 * k;
+  m_facingOn = 0;
+  m_facingType = 0;
+  m_facingUnitWeight = 20.0;
+  m_facingUnitDepth = 0.3;
+  m_facingUnitHeight = 0.2;
+  m_facingFromPoint = 1;
+  FillArray(m_tdFacingVolumeAbove, 0.0);
+  m_facingToPoint = 1;
+  m_facingPointCount = 2;
+  FillArray(m_tdFacingRh, 0.0);
+  for (int i = 0; i < 101; ++i) m_facingSpareFrom[i] = i;
+  for (int i = 0; i < 101; ++i) m_facingSpareTo[i] = i + 1;
+  m_facingAdhesionBB = 0.0;
+  m_facingFrictionBB = 20.0;
+  m_facingFsAdhesionBB = 1.0;
+  m_facingFsFrictionBB = 1.0;
+  m_facingAdhesionBF = 0.0;
+  m_facingFrictionBF = 20.0;
+  m_facingFsAdhesionBF = 1.0;
+  m_facingFsFrictionBF = 1.0;
+  FillArray(m_tdTmax, 0.0);
+  FillArray(m_tdTmaxX, 0.0);
+  FillArray(m_tdTmaxCircleAngle, 0.0);
+  FillArray(m_facingRemovalFrom, -1);
+  FillArray(m_facingRemovalTo, -1);
+  m_dsSlidingOption = 3;
+  FillArray(m_dsSlidingLayerOn, 0);
+  FillArray(m_tdStiffnessJ, 500.0);
+  FillArray(m_tdTmaxCircleXc, 0.0);
+  FillArray(m_tdTmaxCircleYc, 0.0);
+  FillArray(m_tdTmaxCircleRadius, 0.0);
+  FillArray(m_tdTmaxCircleYUp, 0.0);
+  FillArray(m_tdTmaxCircleYDown, 0.0);
+  FillArray(m_tdTmaxCircleXUp, 0.0);
+  FillArray(m_tdTmaxCircleXDown, 0.0);
+  FillArray(m_tdTmaxPointIndex, 0);
+}

@@ -1,0 +1,51 @@
+// COmvikApp: the one application object. Every project value, run result and display
+// setting is a public member; the member groups below are declared in this order.
+#pragma once
+
+#include "App.h"
+#include "app/AppConstants.h"
+#include "app/AppStateMembers.h"
+#include "app/AppSimplifiedMembers.h"
+#include "app/AppReinforcementMembers.h"
+#include "app/AppDomainMembers.h"
+#include "app/AppGeneralMembers.h"
+#include "app/AppResultMembers.h"
+#include "app/AppRerunMembers.h"
+#include "app/AppSettingsMembers.h"
+
+class COmvikApp : public CWinAppEx,
+                  public AppStateMembers,
+                  public AppSimplifiedMembers,
+                  public AppReinforcementMembers,
+                  public AppDomainMembers,
+                  public AppGeneralMembers,
+                  public AppResultMembers,
+                  public AppRerunMembers,
+                  public AppSettingsMembers {
+ public:
+  COmvikApp();
+  ~COmvikApp() override;
+
+  // Restores the defaults after a project is closed; keeps the text language, the version
+  // texts, the folders, the Main Menu pointer and the per-point Top-Down tables of the last run.
+  void ResetProjectData();
+
+  // A coordinate in display units (m or ft) rounded half away from zero to the step of the
+  // unit system and display precision; any other precision returns it unchanged.
+  double RoundToDisplayPrecision(double value) const;
+  // Component 1 (red), 2 (green) or 3 (blue) of a colour; 0 for any other component.
+  int GetColorComponent(int component, COLORREF colour) const;
+
+ private:
+  void SetAllDefaults(bool keepLastTopDownRun = false);
+  void FindSettingsDirectory();
+
+  // The data-folder failure is reported once; later resets fail quietly.
+  bool m_dataFolderFailureShown = false;
+};
+
+// The one instance. Its storage exists before any other code of the program runs; main()
+// constructs it with CreateTheApp() first thing, once the platform backend that its messages
+// need is in place. Calling CreateTheApp() again does nothing.
+extern COmvikApp& theApp;
+void CreateTheApp();

@@ -1,0 +1,64 @@
+// The application base, the settings profile, folders and desktop services.
+#pragma once
+
+#include <map>
+
+#include "AfxTypes.h"
+#include "CString.h"
+
+class CWnd;
+
+// Restart-manager support flags (kept as values; Linux has no restart manager).
+constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS = 0x7F;
+
+class CWinAppEx {
+ public:
+  CWinAppEx();
+  virtual ~CWinAppEx();
+  CWinAppEx(const CWinAppEx&) = delete;
+  CWinAppEx& operator=(const CWinAppEx&) = delete;
+
+  virtual BOOL InitInstance() { return TRUE; }
+  virtual int ExitInstance() { return 0; }
+
+  CWnd* m_pMainWnd = nullptr;
+  CString m_pszAppName = "Omvik+";
+  CString m_pszHelpFilePath;
+  CString m_pszRegistryKey;
+  CString m_appUserModelId;
+  DWORD m_dwRestartManagerSupportFlags = 0;
+
+  void SetAppID(const CString& id) { m_appUserModelId = id; }
+  void SetRegistryKey(const CString& key);
+
+  // Settings profile: a key-value file in the user's configuration folder.
+  int GetProfileInt(const CString& section, const CString& entry, int defaultValue);
+  BOOL WriteProfileInt(const CString& section, const CString& entry, int value);
+  CString GetProfileString(const CString& section, const CString& entry, const CString& defaultValue = CString());
+  BOOL WriteProfileString(const CString& section, const CString& entry, const CString& value);
+};
+
+CWinAppEx* AfxGetApp();
+
+namespace platform {
+// Folders of the desktop conventions: $XDG_CONFIG_HOME (or ~/.config) and $XDG_DATA_HOME
+// (or ~/.local/share). Empty when neither the variable nor HOME is set.
+CString ConfigHome();
+CString DataHome();
+CString CurrentDirectory();
+bool EnsureDirectory(const CString& path);
+bool FileExists(const CString& path);
+bool DirectoryExists(const CString& path);
+
+// The folder of help topics (help/ beside the program, or in the source tree).
+CString HelpFolder();
+void SetHelpFolder(const CString& folder);
+// Shows a help topic (a file name such as "START.htm"); a topic that does not exist shows nothing.
+void ShowHelpTopic(const CString& topic);
+// Opens an existing file or a web address with the desktop's default program.
+bool OpenWithDesktop(const CString& target);
+
+// The settings file used by the profile; tests point it elsewhere.
+CString ProfilePath();
+void SetProfilePath(const CString& path);
+}  // namespace platform

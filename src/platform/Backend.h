@@ -1,0 +1,53 @@
+// The interface a backend implements: real windows (wx) or the in-memory test backend.
+// Exactly one backend is installed; the headless one is installed when none was.
+#pragma once
+
+#include "AfxTypes.h"
+#include "CString.h"
+#include "DC.h"
+
+class CWnd;
+class CDialog;
+struct ControlState;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Dialogs. RunModal shows the dialog and returns when EndDialog was called.
+  virtual INT_PTR RunModal(CDialog* dlg) = 0;
+  virtual void EndModal(CDialog* dlg, int result) = 0;
+  virtual bool CreateModeless(CDialog* dlg) = 0;
+  virtual void DestroyWindow(CWnd* wnd) = 0;
+
+  // The model changed: mirror it.
+  virtual void SyncControl(CDialog* dlg, ControlState* ctl) {}
+  virtual void SyncWindow(CWnd* wnd) {}
+  virtual void SyncFocus(CDialog* dlg, ControlState* ctl) {}
+
+  virtual void Invalidate(CWnd* wnd) {}
+  virtual void UpdateWindow(CWnd* wnd) {}
+  virtual CSize ClientSize(const CWnd* wnd) const = 0;
+  // A surface for painting (inside OnPaint) or for drawing at other times. The caller owns it.
+  virtual DCSurface* PaintSurface(CWnd* wnd) = 0;
+  virtual DCSurface* ClientSurface(CWnd* wnd) = 0;
+  virtual void EndPaint(CWnd* wnd, DCSurface* surface) {}
+
+  virtual void SetTimer(CWnd* wnd, UINT_PTR id, UINT ms) {}
+  virtual void KillTimer(CWnd* wnd, UINT_PTR id) {}
+  virtual void SetCapture(CWnd* wnd) {}
+  virtual void ReleaseCapture() {}
+  virtual CPoint ScreenOrigin(const CWnd* wnd) const { return CPoint(); }
+
+  // Let a long computation in the user-interface thread keep the window painted.
+  virtual void PumpPaint() {}
+
+  // Services.
+  virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
+  virtual void ShowHelpTopic(const CString& topicPath) = 0;
+  virtual bool ShellOpen(const CString& target) = 0;
+  virtual void SetCursorShape(int cursorId) {}
+};
+
+Backend& GetBackend();
+void SetBackend(Backend* backend);  // not owned

@@ -1,0 +1,130 @@
+#include "ButtonFaces.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const COLORREF kFace = RGB(225, 225, 225);
+const COLORREF kLight = RGB(255, 255, 255);
+const COLORREF kShadow = RGB(128, 128, 128);
+const COLORREF kInk = RGB(0, 0, 96);
+const COLORREF kGrey = RGB(150, 150, 150);
+
+void Bevel(CDC& dc, const CRect& r, bool pressed) {
+  dc.FillSolidRect(r, kFace);
+  CPen light(PS_SOLID, 1, pressed ? kShadow : kLight);
+  CPen dark(PS_SOLID, 1, pressed ? kLight : kShadow);
+  CPen* old = dc.SelectObject(&light);
+  dc.MoveTo(r.left, r.bottom - 1);
+  dc.LineTo(r.left, r.top);
+  dc.LineTo(r.right - 1, r.top);
+  dc.SelectObject(&dark);
+  dc.LineTo(r.right - 1, r.bottom - 1);
+  dc.LineTo(r.left, r.bottom - 1);
+  dc.SelectObject(old);
+}
+
+// A filled triangle pointing in direction (dx, dy) inside r.
+void Arrow(CDC& dc, const CRect& r, int dx, int dy, COLORREF ink) {
+  CPoint c = r.CenterPoint();
+  int s = std::max(2, std::min(r.Width(), r.Height()) * 3 / 10);
+  CPoint pts[3];
+  if (dx != 0) {
+    pts[0] = CPoint(c.x + dx * s, c.y);
+    pts[1] = CPoint(c.x - dx * s, c.y - s);
+    pts[2] = CPoint(c.x - dx * s, c.y + s);
+  } else {
+    pts[0] = CPoint(c.x, c.y + dy * s);
+    pts[1] = CPoint(c.x - s, c.y - dy * s);
+    pts[2] = CPoint(c.x + s, c.y - dy * s);
+  }
+  CPen pen(PS_SOLID, 1, ink);
+  CBrush brush(ink);
+  CPen* op = dc.SelectObject(&pen);
+  CBrush* ob = dc.SelectObject(&brush);
+  dc.Polygon(pts, 3);
+  dc.SelectObject(op);
+  dc.SelectObject(ob);
+}
+
+// A magnifying glass with a plus or a minus.
+void Magnifier(CDC& dc, const CRect& r, bool plus, COLORREF ink) {
+  int s = std::min(r.Width(), r.Height());
+  int rad = std::max(3, s * 3 / 10);
+  CPoint c(r.left + r.Width() * 2 / 5, r.top + r.Height() * 2 / 5);
+  CPen pen(PS_SOLID, std::max(1, s / 12), ink);
+  CPen* op = dc.SelectObject(&pen);
+  dc.SelectStockObject(NULL_BRUSH);
+  dc.Ellipse(c.x - rad, c.y - rad, c.x + rad + 1, c.y + rad + 1);
+  CPen handle(PS_SOLID, std::max(2, s / 7), ink);
+  dc.SelectObject(&handle);
+  int h = static_cast<int>(rad * 0.72);
+  dc.MoveTo(c.x + h, c.y + h);
+  dc.LineTo(std::min(r.right - 2, c.x + rad * 2), std::min(r.bottom - 2, c.y + rad * 2));
+  dc.SelectObject(&pen);
+  int k = std::max(1, rad / 2);
+  dc.MoveTo(c.x - k, c.y);
+  dc.LineTo(c.x + k + 1, c.y);
+  if (plus) {
+    dc.MoveTo(c.x, c.y - k);
+    dc.LineTo(c.x, c.y + k + 1);
+  }
+  dc.SelectObject(op);
+}
+
+void FitScreen(CDC& dc, const CRect& r, COLORREF ink) {
+  CRect in = r;
+  in.DeflateRect(std::max(2, r.Width() / 5), std::max(2, r.Height() / 5));
+  CPen pen(PS_SOLID, 1, ink);
+  CPen* op = dc.SelectObject(&pen);
+  dc.SelectStockObject(NULL_BRUSH);
+  dc.Rectangle(in);
+  dc.MoveTo(in.left, in.top);
+  dc.LineTo(in.right, in.bottom);
+  dc.MoveTo(in.right - 1, in.top);
+  dc.LineTo(in.left - 1, in.bottom);
+  dc.SelectObject(op);
+}
+
+void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink) {
+  CFont font;
+  LOGFONT lf;
+  lf.lfHeight = -std::max(8, std::min(12, r.Height() / 2));
+  lf.lfWeight = FW_BOLD;
+  lf.lfFaceName = "MS Sans Serif";
+  font.CreateFontIndirect(lf);
+  CFont* of = dc.SelectObject(&font);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(ink);
+  CRect rr = r;
+  dc.DrawText(text, &rr, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  dc.SelectObject(of);
+}
+
+}  // namespace
+
+bool HasButtonFace(const CString& name) {
+  static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R",
+                                "MOVE_U", "MOVE_D", "TRUNCATE", "QUESTION"};
+  for (const char* k : known)
+    if (name == k) return true;
+  return false;
+}
+
+void DrawButtonFace(CDC& dc, const CString& name, const CRect& r, bool pressed, bool enabled) {
+  Bevel(dc, r, pressed);
+  CRect in = r;
+  if (pressed) in.OffsetRect(1, 1);
+  COLORREF ink = enabled ? kInk : kGrey;
+  if (name == "ZOOM_IN") Magnifier(dc, in, true, ink);
+  else if (name == "ZOOM_OUT") Magnifier(dc, in, false, ink);
+  else if (name == "FIT_SCREEN") FitScreen(dc, in, ink);
+  else if (name == "MOVE_L") Arrow(dc, in, -1, 0, ink);
+  else if (name == "MOVE_R") Arrow(dc, in, 1, 0, ink);
+  else if (name == "MOVE_U") Arrow(dc, in, 0, -1, ink);
+  else if (name == "MOVE_D") Arrow(dc, in, 0, 1, ink);
+  else if (name == "TRUNCATE") Label(dc, in, CString("TRUNCATE"), enabled ? RGB(128, 0, 0) : kGrey);
+  else if (name == "QUESTION") Label(dc, in, CString("?"), ink);
+  else Label(dc, in, name, ink);
+}

@@ -1,0 +1,186 @@
+#include "CommonDialogs.h"
+
+#include "headless/Headless.h"
+
+namespace platform {
+
+namespace {
+
+CString Hex(COLORREF c) { return CString::Formatted("%06X", static_cast<unsigned>(c & 0xFFFFFF)); }
+
+// Headless: the answers come from the test's queue, and every request is recorded.
+class HeadlessCommonDialogs : public CommonDialogService {
+ public:
+  int FileDialog(const FileDialogRequest& request, CString& path) override {
+    headless::Record r;
+    r.kind = headless::Record::FILE_DIALOG;
+    r.who = "CFileDialog";
+    r.caption = request.title.IsEmpty() ? CString(request.open ? "Open" : "Save As") : request.title;
+    r.type = request.flags;
+    r.details["mode"] = request.open ? "open" : "save";
+    r.details["defExt"] = request.defExt;
+    r.details["fileName"] = request.fileName;
+    CString filter;
+    for (const auto& f : request.filters) filter += f.first + "|" + f.second + "|";
+    r.details["filter"] = filter;
+    headless::CommonAnswer a = headless::TakeCommonDialogAnswer(std::move(r));
+    if (a.result != IDOK || a.path.IsEmpty()) return IDCANCEL;
+    path = ApplyDefaultExtension(a.path, request.defExt);
+    headless::Records().back().details["path"] = path;
+    return IDOK;
+  }
+
+  int ColorDialog(ColorDialogRequest& request, COLORREF& colour) override {
+    headless::Record r;
+    r.kind = headless::Record::COLOR_DIALOG;
+    r.who = "CColorDialog";
+    r.type = request.flags;
+    if (request.flags & CC_RGBINIT) r.details["initial"] = Hex(request.initial);
+    headless::CommonAnswer a = headless::TakeCommonDialogAnswer(std::move(r));
+    if (a.result != IDOK) return IDCANCEL;
+    colour = a.colour & 0xFFFFFF;
+    headless::Records().back().details["color"] = Hex(colour);
+    return IDOK;
+  }
+};
+
+HeadlessCommonDialogs& Headless() {
+  static HeadlessCommonDialogs s;
+  return s;
+}
+
+CommonDialogService*& Installed() {
+  static CommonDialogService* s = nullptr;
+  return s;
+}
+
+int LastSeparator(const CString& path) { return path.ReverseFind(L'/'); }
+
+}  // namespace
+
+void SetCommonDialogService(CommonDialogService* service) { Installed() = service; }
+
+CommonDialogService& GetCommonDialogService() { return Installed() ? *Installed() : Headless(); }
+
+std::vector<std::pair<CString, CString>> ParseFileFilter(const CString& filter) {
+  std::vector<CString> parts;
+  CString cur;
+  for (int i = 0; i < filter.GetLength(); ++i) {
+    wchar_t c = filter[i];
+    if (c == L'|') {
+      parts.push_back(cur);
+      cur.Empty();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.IsEmpty()) parts.push_back(cur);
+  std::vector<std::pair<CString, CString>> out;
+  // Pairs of description and patterns; the list ends at the first empty description ("||").
+  for (size_t i = 0; i < parts.size(); i += 2) {
+    if (parts[i].IsEmpty()) break;
+    CString patterns = i + 1 < parts.size() ? parts[i + 1] : CString();
+    patterns.Trim();
+    out.emplace_back(parts[i], patterns);
+  }
+  return out;
+}
+
+bool HasWildcard(const CString& name) { return name.Find(L'*') >= 0 || name.Find(L'?') >= 0; }
+
+CString ApplyDefaultExtension(const CString& path, const CString& defExt) {
+  CString ext = defExt;
+  while (!ext.IsEmpty() && ext[0] == L'.') ext = ext.Mid(1);
+  if (ext.IsEmpty() || path.IsEmpty()) return path;
+  CString name = path.Mid(LastSeparator(path) + 1);
+  if (name.IsEmpty() || name.Find(L'.') >= 0) return path;
+  return path + "." + ext;
+}
+
+}  // namespace platform
+
+// ---------------------------------------------------------------------------------------------
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, OptionalText defExt, OptionalText fileName, DWORD flags,
+                         OptionalText filter, CWnd* parent, DWORD, BOOL)
+    : m_bOpenFileDialog(bOpenFileDialog),
+      m_defExt(defExt.text),
+      m_fileName(fileName.text),
+      m_filter(filter.text),
+      m_pParentWnd(parent) {
+  m_ofn.Flags = flags;
+}
+
+INT_PTR CFileDialog::DoModal() {
+  platform::FileDialogRequest req;
+  req.open = m_bOpenFileDialog != FALSE;
+  req.defExt = m_defExt;
+  req.fileName = m_fileName;
+  req.flags = m_ofn.Flags;
+  req.filters = platform::ParseFileFilter(m_filter);
+  req.filterIndex = m_ofn.nFilterIndex > 0 ? static_cast<int>(m_ofn.nFilterIndex) - 1 : 0;
+  if (req.filterIndex >= static_cast<int>(req.filters.size())) req.filterIndex = 0;
+  req.initialDir = m_ofn.lpstrInitialDir;
+  req.title = m_ofn.lpstrTitle;
+  req.parent = m_pParentWnd;
+  CString path;
+  int r = platform::GetCommonDialogService().FileDialog(req, path);
+  if (r != IDOK || path.IsEmpty()) return IDCANCEL;
+  m_path = platform::ApplyDefaultExtension(path, m_defExt);
+  return IDOK;
+}
+
+CString CFileDialog::GetFileName() const { return m_path.Mid(m_path.ReverseFind(L'/') + 1); }
+
+CString CFileDialog::GetFileExt() const {
+  CString name = GetFileName();
+  int dot = name.ReverseFind(L'.');
+  return dot < 0 ? CString() : name.Mid(dot + 1);
+}
+
+CString CFileDialog::GetFileTitle() const {
+  CString name = GetFileName();
+  int dot = name.ReverseFind(L'.');
+  return dot < 0 ? name : name.Left(dot);
+}
+
+CString CFileDialog::GetFolderPath() const {
+  int slash = m_path.ReverseFind(L'/');
+  if (slash < 0) return CString();
+  return slash == 0 ? CString("/") : m_path.Left(slash);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+COLORREF* CColorDialog::GetSavedCustomColors() {
+  // As the framework starts them: all white.
+  static COLORREF colours[16] = {
+      RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+      RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+      RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+      RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+  return colours;
+}
+
+CColorDialog::CColorDialog(COLORREF initial, DWORD flags, CWnd* parent) : m_pParentWnd(parent) {
+  m_cc.Flags = flags;
+  m_cc.rgbResult = initial;
+  m_cc.lpCustColors = GetSavedCustomColors();
+  if (initial != 0) m_cc.Flags |= CC_RGBINIT;
+}
+
+INT_PTR CColorDialog::DoModal() {
+  platform::ColorDialogRequest req;
+  req.initial = m_cc.rgbResult & 0xFFFFFF;
+  req.flags = m_cc.Flags;
+  req.parent = m_pParentWnd;
+  if (m_cc.lpCustColors)
+    for (int i = 0; i < 16; ++i) req.custom[i] = m_cc.lpCustColors[i];
+  COLORREF chosen = 0;
+  int r = platform::GetCommonDialogService().ColorDialog(req, chosen);
+  if (r != IDOK) return IDCANCEL;
+  m_cc.rgbResult = chosen & 0xFFFFFF;
+  if (m_cc.lpCustColors)
+    for (int i = 0; i < 16; ++i) m_cc.lpCustColors[i] = req.custom[i] & 0xFFFFFF;
+  return IDOK;
+}

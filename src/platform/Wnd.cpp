@@ -1,0 +1,787 @@
+#include "Wnd.h"
+
+#include <cxxabi.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "App.h"
+#include "Backend.h"
+
+// ---------------------------------------------------------------------------------------------
+// CWnd
+
+CWnd::CWnd() = default;
+CWnd::~CWnd() = default;
+
+CString CWnd::ClassName() const {
+  int status = 0;
+  const char* mangled = typeid(*this).name();
+  char* dem = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name(status == 0 && dem ? dem : mangled);
+  std::free(dem);
+  // Scripts and records name a dialog by its class alone, without namespaces.
+  auto colon = name.rfind("::");
+  if (colon != std::string::npos) name = name.substr(colon + 2);
+  return CString(name);
+}
+
+void CWnd::SetWindowText(const CString& text) {
+  if (m_ctl) {
+    m_ctl->text = text;
+    if (m_owner) {
+      GetBackend().SyncControl(m_owner, m_ctl);
+      // An edit control reports every change of its text, also one made by the program.
+      if (m_ctl->tpl.kind == CtlKind::Edit) m_owner->RouteCommand(m_ctl->tpl.id, EN_CHANGE);
+    }
+    return;
+  }
+  m_caption = text;
+  GetBackend().SyncWindow(this);
+}
+
+CString CWnd::GetWindowTextStr() const { return m_ctl ? m_ctl->text : m_caption; }
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+  if (m_ctl) {
+    bool was = m_ctl->enabled;
+    m_ctl->enabled = enable != FALSE;
+    if (m_owner) {
+      GetBackend().SyncControl(m_owner, m_ctl);
+      // A disabled control cannot keep the focus.
+      if (!m_ctl->enabled && m_owner->FocusId() == m_ctl->tpl.id) m_owner->NextDlgCtrl();
+    }
+    return was ? FALSE : TRUE;
+  }
+  bool was = m_enabled;
+  m_enabled = enable != FALSE;
+  GetBackend().SyncWindow(this);
+  return was ? FALSE : TRUE;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return (m_ctl ? m_ctl->enabled : m_enabled) ? TRUE : FALSE; }
+
+BOOL CWnd::ShowWindow(int cmd) {
+  bool show = cmd != SW_HIDE;
+  if (m_ctl) {
+    bool was = m_ctl->visible;
+    m_ctl->visible = show;
+    if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
+    return was ? TRUE : FALSE;
+  }
+  bool was = m_visible;
+  m_visible = show;
+  m_showCmd = cmd;
+  GetBackend().SyncWindow(this);
+  return was ? TRUE : FALSE;
+}
+
+BOOL CWnd::IsWindowVisible() const { return (m_ctl ? m_ctl->visible : m_visible) ? TRUE : FALSE; }
+
+CWnd* CWnd::SetFocus() {
+  if (m_ctl && m_owner) {
+    CWnd* old = m_owner->GetFocus();
+    m_owner->GotoDlgCtrlId(m_ctl->tpl.id);
+    return old;
+  }
+  return nullptr;
+}
+
+void CWnd::Invalidate(BOOL) {
+  if (m_ctl) {
+    if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
+    return;
+  }
+  GetBackend().Invalidate(this);
+}
+
+void CWnd::InvalidateRect(const CRect*, BOOL erase) { Invalidate(erase); }
+
+void CWnd::UpdateWindow() {
+  if (!m_ctl) GetBackend().UpdateWindow(this);
+}
+
+void CWnd::GetClientRect(CRect* r) const {
+  if (m_ctl) {
+    *r = CRect(0, 0, m_ctl->rectPx.Width(), m_ctl->rectPx.Height());
+    return;
+  }
+  CSize sz = GetBackend().ClientSize(this);
+  *r = CRect(0, 0, sz.cx, sz.cy);
+}
+
+void CWnd::GetWindowRect(CRect* r) const {
+  if (m_ctl) {
+    CPoint o = m_owner ? GetBackend().ScreenOrigin(m_owner) : CPoint();
+    *r = m_ctl->rectPx;
+    r->OffsetRect(o.x, o.y);
+    return;
+  }
+  CPoint o = GetBackend().ScreenOrigin(this);
+  CSize sz = GetBackend().ClientSize(this);
+  *r = CRect(o.x, o.y, o.x + sz.cx, o.y + sz.cy);
+}
+
+void CWnd::MoveWindow(int x, int y, int w, int h, BOOL) {
+  if (m_ctl) {
+    m_ctl->rectPx = CRect(x, y, x + w, y + h);
+    if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
+    return;
+  }
+  m_rect = CRect(x, y, x + w, y + h);
+  GetBackend().SyncWindow(this);
+}
+
+void CWnd::ScreenToClient(CPoint* p) const {
+  CPoint o = GetBackend().ScreenOrigin(m_ctl && m_owner ? static_cast<const CWnd*>(m_owner) : this);
+  if (m_ctl) o = o + m_ctl->rectPx.TopLeft();
+  *p = *p - o;
+}
+
+void CWnd::ClientToScreen(CPoint* p) const {
+  CPoint o = GetBackend().ScreenOrigin(m_ctl && m_owner ? static_cast<const CWnd*>(m_owner) : this);
+  if (m_ctl) o = o + m_ctl->rectPx.TopLeft();
+  *p = *p + o;
+}
+
+void CWnd::ScreenToClient(CRect* r) const {
+  CPoint a = r->TopLeft(), b = r->BottomRight();
+  ScreenToClient(&a);
+  ScreenToClient(&b);
+  *r = CRect(a.x, a.y, b.x, b.y);
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (m_ctl || !m_created) return FALSE;
+  if (auto* dlg = dynamic_cast<CDialog*>(this)) {
+    dlg->RouteDestroy();
+  } else {
+    OnDestroy();
+  }
+  GetBackend().DestroyWindow(this);
+  m_created = false;
+  m_visible = false;
+  return TRUE;
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT ms, void*) {
+  GetBackend().SetTimer(this, id, ms);
+  return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) {
+  GetBackend().KillTimer(this, id);
+  return TRUE;
+}
+
+void CWnd::SetCapture() { GetBackend().SetCapture(this); }
+void CWnd::ReleaseCapture() { GetBackend().ReleaseCapture(); }
+
+void CWnd::OnClose() {
+  if (auto* dlg = dynamic_cast<CDialog*>(this)) {
+    dlg->RouteCommand(IDCANCEL);
+  } else {
+    DestroyWindow();
+  }
+}
+
+CWnd* CWnd::GetDlgItem(int) const { return nullptr; }
+
+void CWnd::SetDlgItemText(int id, const CString& text) {
+  if (CWnd* w = GetDlgItem(id)) w->SetWindowText(text);
+}
+
+CString CWnd::GetDlgItemTextStr(int id) const {
+  CWnd* w = GetDlgItem(id);
+  return w ? w->GetWindowTextStr() : CString();
+}
+
+void CWnd::CheckDlgButton(int id, UINT check) {
+  if (CWnd* w = GetDlgItem(id)) w->SetCheck(static_cast<int>(check));
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const {
+  CWnd* w = GetDlgItem(id);
+  return w ? static_cast<UINT>(w->GetCheck()) : 0;
+}
+
+void CWnd::CheckRadioButton(int firstId, int lastId, int checkId) {
+  for (int id = firstId; id <= lastId; ++id)
+    if (CWnd* w = GetDlgItem(id)) w->SetCheck(id == checkId ? 1 : 0);
+}
+
+int CWnd::GetCheckedRadioButton(int firstId, int lastId) const {
+  for (int id = firstId; id <= lastId; ++id) {
+    CWnd* w = GetDlgItem(id);
+    if (w && w->GetCheck()) return id;
+  }
+  return 0;
+}
+
+void CWnd::SetCheck(int check) {
+  if (!m_ctl) return;
+  m_ctl->checked = check;
+  if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
+}
+
+int CWnd::GetCheck() const { return m_ctl ? m_ctl->checked : 0; }
+
+void CWnd::OnCommandRange(int first, int last, std::function<void(UINT)> h) {
+  m_commandRanges.emplace_back(first, last, std::move(h));
+}
+
+BOOL CWnd::OnCommand(UINT id, UINT code) {
+  auto it = m_commands.find({code, static_cast<int>(id)});
+  if (it != m_commands.end()) {
+    Handler h = it->second;  // a handler may replace the map entry while it runs
+    h();
+    return TRUE;
+  }
+  if (code == BN_CLICKED) {
+    for (auto& [first, last, h] : m_commandRanges) {
+      if (static_cast<int>(id) >= first && static_cast<int>(id) <= last) {
+        auto fn = h;
+        fn(id);
+        return TRUE;
+      }
+    }
+  }
+  return FALSE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data exchange
+
+namespace {
+struct DataExchangeFailure {};
+}  // namespace
+
+void CDataExchange::Fail() {
+  if (auto* dlg = dynamic_cast<CDialog*>(m_pDlgWnd)) {
+    if (m_idLastControl != 0) dlg->GotoDlgCtrlId(m_idLastControl);
+  }
+  throw DataExchangeFailure{};
+}
+
+bool ParseDoubleText(const CString& text, double* out) {
+  std::string s = text.Utf8();
+  const char* p = s.c_str();
+  while (*p == ' ' || *p == '\t') ++p;
+  if (*p == '\0') return false;
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(p, &end);
+  if (end == p) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0') return false;
+  if (!std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+bool ParseIntText(const CString& text, int* out) {
+  std::string s = text.Utf8();
+  const char* p = s.c_str();
+  while (*p == ' ' || *p == '\t') ++p;
+  if (*p == '\0') return false;
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(p, &end, 10);
+  if (end == p) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+CString FormatDoubleText(double v) { return CString::Formatted("%.*g", DBL_DIG, v); }
+
+static CString ControlText(CDataExchange* dx, int id) {
+  CWnd* w = dx->m_pDlgWnd->GetDlgItem(id);
+  return w ? w->GetWindowTextStr() : CString();
+}
+
+static void SetControlText(CDataExchange* dx, int id, const CString& t) {
+  if (CWnd* w = dx->m_pDlgWnd->GetDlgItem(id)) {
+    if (w->GetWindowTextStr() != t) w->SetWindowText(t);
+  }
+}
+
+void DDX_Text(CDataExchange* dx, int id, CString& value) {
+  dx->PrepareEditCtrl(id);
+  if (dx->m_bSaveAndValidate) value = ControlText(dx, id);
+  else SetControlText(dx, id, value);
+}
+
+void DDX_Text(CDataExchange* dx, int id, int& value) {
+  dx->PrepareEditCtrl(id);
+  if (dx->m_bSaveAndValidate) {
+    int v = 0;
+    if (!ParseIntText(ControlText(dx, id), &v)) {
+      AfxMessageBox(CString("Enter an integer."), MB_ICONEXCLAMATION);
+      dx->Fail();
+    }
+    value = v;
+  } else {
+    SetControlText(dx, id, CString::Formatted("%d", value));
+  }
+}
+
+void DDX_Text(CDataExchange* dx, int id, double& value) {
+  dx->PrepareEditCtrl(id);
+  if (dx->m_bSaveAndValidate) {
+    double v = 0;
+    if (!ParseDoubleText(ControlText(dx, id), &v)) {
+      AfxMessageBox(CString("Enter a number."), MB_ICONEXCLAMATION);
+      dx->Fail();
+    }
+    value = v;
+  } else {
+    SetControlText(dx, id, FormatDoubleText(value));
+  }
+}
+
+void DDX_Text(CDataExchange* dx, int id, float& value) {
+  dx->PrepareEditCtrl(id);
+  if (dx->m_bSaveAndValidate) {
+    double v = 0;
+    if (!ParseDoubleText(ControlText(dx, id), &v)) {
+      AfxMessageBox(CString("Enter a number."), MB_ICONEXCLAMATION);
+      dx->Fail();
+    }
+    value = static_cast<float>(v);
+  } else {
+    SetControlText(dx, id, CString::Formatted("%.*g", FLT_DIG, static_cast<double>(value)));
+  }
+}
+
+void DDX_Check(CDataExchange* dx, int id, int& value) {
+  dx->PrepareCtrl(id);
+  CWnd* w = dx->m_pDlgWnd->GetDlgItem(id);
+  if (!w) return;
+  if (dx->m_bSaveAndValidate) value = w->GetCheck();
+  else w->SetCheck(value);
+}
+
+void DDX_Radio(CDataExchange* dx, int firstId, int& value) {
+  dx->PrepareCtrl(firstId);
+  auto* dlg = dynamic_cast<CDialog*>(dx->m_pDlgWnd);
+  if (!dlg) return;
+  // The group runs from firstId over the following radio buttons until the next group start.
+  const auto& ctls = dlg->Controls();
+  size_t start = ctls.size();
+  for (size_t i = 0; i < ctls.size(); ++i)
+    if (ctls[i]->tpl.id == firstId) { start = i; break; }
+  if (start == ctls.size()) return;
+  int index = 0;
+  if (dx->m_bSaveAndValidate) value = -1;
+  for (size_t i = start; i < ctls.size(); ++i) {
+    ControlState* c = ctls[i].get();
+    if (c->tpl.kind != CtlKind::RadioButton) break;
+    if (i != start && (c->tpl.style & CS_GROUP)) break;
+    if (dx->m_bSaveAndValidate) {
+      if (c->checked) value = index;
+    } else {
+      c->checked = (index == value) ? 1 : 0;
+      GetBackend().SyncControl(dlg, c);
+    }
+    ++index;
+  }
+}
+
+void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
+  auto* dlg = dynamic_cast<CDialog*>(dx->m_pDlgWnd);
+  if (!dlg || control.IsControl()) return;
+  if (ControlState* c = dlg->FindControl(id)) {
+    control.AttachControl(dlg, c);
+    c->attached = &control;
+  }
+}
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) {
+  if (!dx->m_bSaveAndValidate) return;
+  if (value < minVal || value > maxVal) {
+    CString msg = CString::Formatted("Enter an integer between %d and %d.", minVal, maxVal);
+    AfxMessageBox(msg, MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
+}
+
+void DDV_MinMaxDouble(CDataExchange* dx, double value, double minVal, double maxVal) {
+  if (!dx->m_bSaveAndValidate) return;
+  if (value < minVal || value > maxVal) {
+    CString msg = CString::Formatted("Enter a number between %.*g and %.*g.", DBL_DIG, minVal, DBL_DIG, maxVal);
+    AfxMessageBox(msg, MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
+}
+
+void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
+  if (!dx->m_bSaveAndValidate) return;
+  if (value.GetLength() > maxChars) {
+    AfxMessageBox(CString::Formatted("Enter no more than %d characters.", maxChars), MB_ICONEXCLAMATION);
+    dx->Fail();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDialog
+
+CDialog::CDialog(UINT templateId, CWnd* parent) {
+  m_parent = parent;
+  m_tpl = FindDialogTemplate(templateId);
+}
+
+CDialog::CDialog(const wchar_t* templateName, CWnd* parent) {
+  m_parent = parent;
+  m_tpl = FindDialogTemplate(CString(templateName));
+}
+
+CDialog::~CDialog() {
+  if (m_created && !m_modal) {
+    GetBackend().DestroyWindow(this);
+    m_created = false;
+  }
+}
+
+void CDialog::BuildControls() {
+  m_controls.clear();
+  m_focusId = 0;
+  if (!m_tpl) return;
+  m_caption = m_tpl->caption;
+  for (const auto& t : m_tpl->controls) {
+    auto c = std::make_unique<ControlState>();
+    c->tpl = t;
+    c->text = (t.kind == CtlKind::Edit) ? CString() : t.text;
+    if (t.kind == CtlKind::OwnerButton || t.kind == CtlKind::Bitmap) c->bitmapName = t.text;
+    c->enabled = !(t.style & CS_DISABLED);
+    c->visible = !(t.style & CS_HIDDEN);
+    c->rectPx = CRect(DluToPixelX(t.x), DluToPixelY(t.y), DluToPixelX(t.x + t.cx), DluToPixelY(t.y + t.cy));
+    c->wrapper = std::make_unique<CWnd>();
+    c->wrapper->AttachControl(this, c.get());
+    m_controls.push_back(std::move(c));
+  }
+}
+
+ControlState* CDialog::FindControl(int id) const {
+  if (id == IDC_STATIC) return nullptr;
+  for (const auto& c : m_controls)
+    if (c->tpl.id == id) return c.get();
+  return nullptr;
+}
+
+CWnd* CDialog::GetDlgItem(int id) const {
+  ControlState* c = FindControl(id);
+  if (!c) return nullptr;
+  return c->attached ? c->attached : c->wrapper.get();
+}
+
+namespace {
+bool TakesFocus(const ControlState& c) {
+  if (!c.enabled || !c.visible || (c.tpl.style & CS_NOTABSTOP)) return false;
+  switch (c.tpl.kind) {
+    case CtlKind::PushButton: case CtlKind::DefPushButton: case CtlKind::CheckBox:
+    case CtlKind::PushLikeCheck: case CtlKind::RadioButton: case CtlKind::Edit:
+    case CtlKind::OwnerButton: case CtlKind::ComboBox: case CtlKind::ListBox: case CtlKind::Grid:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+CWnd* CDialog::GetFocus() const { return m_focusId ? GetDlgItem(m_focusId) : nullptr; }
+
+void CDialog::GotoDlgCtrl(CWnd* ctl) {
+  if (ctl && ctl->IsControl()) GotoDlgCtrlId(ctl->GetDlgCtrlID());
+}
+
+void CDialog::GotoDlgCtrlId(int id) {
+  ControlState* c = FindControl(id);
+  if (!c) return;
+  RouteFocus(id);
+  GetBackend().SyncFocus(this, c);
+}
+
+void CDialog::NextDlgCtrl() {
+  if (m_controls.empty()) return;
+  size_t n = m_controls.size(), start = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (m_controls[i]->tpl.id == m_focusId) { start = i; break; }
+  for (size_t k = 1; k <= n; ++k) {
+    ControlState* c = m_controls[(start + k) % n].get();
+    if (TakesFocus(*c)) {
+      GotoDlgCtrlId(c->tpl.id);
+      return;
+    }
+  }
+}
+
+int CDialog::GetDefID() const {
+  for (const auto& c : m_controls)
+    if (c->tpl.kind == CtlKind::DefPushButton) return c->tpl.id;
+  return IDOK;
+}
+
+INT_PTR CDialog::DoModal() {
+  if (!m_tpl) return -1;  // no such dialog resource
+  m_modal = true;
+  m_ended = false;
+  m_result = IDCANCEL;
+  BuildControls();
+  m_created = true;
+  INT_PTR r = GetBackend().RunModal(this);
+  if (m_created) {
+    RouteDestroy();
+    m_created = false;
+  }
+  m_modal = false;
+  return r;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  if (templateId) m_tpl = FindDialogTemplate(templateId);
+  if (parent) m_parent = parent;
+  if (!m_tpl) return FALSE;
+  m_modal = false;
+  m_ended = false;
+  BuildControls();
+  m_created = true;
+  if (!GetBackend().CreateModeless(this)) {
+    m_created = false;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CDialog::InitFromTemplate() {}
+
+void CDialog::EndDialog(int result) {
+  m_result = result;
+  m_ended = true;
+  if (m_modal) {
+    GetBackend().EndModal(this, result);
+  } else {
+    ShowWindow(SW_HIDE);
+  }
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::UpdateData(BOOL save) {
+  CDataExchange dx(this, save);
+  try {
+    DoDataExchange(&dx);
+  } catch (const DataExchangeFailure&) {
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CDialog::RouteCommand(int id, UINT code) {
+  if (OnCommand(static_cast<UINT>(id), code)) return;
+  if (code != BN_CLICKED) return;
+  if (id == IDOK) OnOK();
+  else if (id == IDCANCEL) OnCancel();
+}
+
+void CDialog::RouteEnter() {
+  ControlState* f = FindControl(m_focusId);
+  if (f && f->enabled && (f->tpl.kind == CtlKind::PushButton || f->tpl.kind == CtlKind::OwnerButton)) {
+    RouteButtonClick(f->tpl.id);
+    return;
+  }
+  if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_MULTILINE)) return;
+  int def = GetDefID();
+  ControlState* d = FindControl(def);
+  if (d && !d->enabled) return;
+  RouteCommand(def);
+}
+
+void CDialog::RouteEscape() {
+  ControlState* c = FindControl(IDCANCEL);
+  if (c && !c->enabled) return;
+  RouteCommand(IDCANCEL);
+}
+
+void CDialog::RouteClose() { OnClose(); }
+
+void CDialog::RouteHelp() {
+  HELPINFO info;
+  info.iCtrlId = m_focusId;
+  OnHelpInfo(&info);
+}
+
+void CDialog::RouteButtonClick(int id) {
+  ControlState* c = FindControl(id);
+  if (c) {
+    if (!c->enabled || !c->visible) return;
+    if (c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::PushLikeCheck) {
+      c->checked = c->checked ? 0 : 1;
+      GetBackend().SyncControl(this, c);
+    } else if (c->tpl.kind == CtlKind::RadioButton) {
+      // Automatic radio buttons: check this one, uncheck the rest of its group.
+      size_t idx = 0;
+      for (size_t i = 0; i < m_controls.size(); ++i)
+        if (m_controls[i].get() == c) idx = i;
+      size_t first = idx;
+      while (first > 0 && !(m_controls[first]->tpl.style & CS_GROUP) &&
+             m_controls[first - 1]->tpl.kind == CtlKind::RadioButton)
+        --first;
+      for (size_t i = first; i < m_controls.size(); ++i) {
+        ControlState* r = m_controls[i].get();
+        if (r->tpl.kind != CtlKind::RadioButton) break;
+        if (i != first && (r->tpl.style & CS_GROUP)) break;
+        int want = (r == c) ? 1 : 0;
+        if (r->checked != want) {
+          r->checked = want;
+          GetBackend().SyncControl(this, r);
+        }
+      }
+    }
+  }
+  RouteCommand(id, BN_CLICKED);
+}
+
+void CDialog::RouteTextTyped(int id, const CString& text) {
+  ControlState* c = FindControl(id);
+  if (!c || !c->enabled) return;
+  c->text = text;
+  RouteCommand(id, EN_CHANGE);
+}
+
+void CDialog::RouteFocus(int id) {
+  if (id == m_focusId) return;
+  int old = m_focusId;
+  m_focusId = id;
+  if (ControlState* o = FindControl(old)) {
+    if (o->tpl.kind == CtlKind::Edit) RouteCommand(old, EN_KILLFOCUS);
+  }
+  if (m_focusId != id) return;  // a kill-focus handler moved the focus elsewhere
+  if (ControlState* n = FindControl(id)) {
+    if (n->tpl.kind == CtlKind::Edit) RouteCommand(id, EN_SETFOCUS);
+  }
+}
+
+void CDialog::RouteMouse(int kind, UINT flags, CPoint pt) {
+  switch (kind) {
+    case MOUSE_MOVE: OnMouseMove(flags, pt); break;
+    case MOUSE_LDOWN: OnLButtonDown(flags, pt); break;
+    case MOUSE_LUP: OnLButtonUp(flags, pt); break;
+    case MOUSE_RDOWN: OnRButtonDown(flags, pt); break;
+    case MOUSE_RUP: OnRButtonUp(flags, pt); break;
+    case MOUSE_LDBL: OnLButtonDblClk(flags, pt); break;
+    default: break;
+  }
+}
+
+void CDialog::RouteTimer(UINT_PTR id) { OnTimer(id); }
+
+void CDialog::RoutePaint(CDC* dc) {
+  CDC* saved = m_paintTarget;
+  m_paintTarget = dc;
+  try {
+    OnPaint();
+  } catch (...) {
+    m_paintTarget = saved;
+    throw;
+  }
+  m_paintTarget = saved;
+}
+
+void CDialog::RouteDestroy() {
+  OnDestroy();
+  for (auto& c : m_controls) {
+    if (c->attached) {
+      c->attached->AttachControl(nullptr, nullptr);
+      c->attached = nullptr;
+    }
+  }
+}
+
+CDialog::CtlColors CDialog::QueryCtlColors(ControlState* ctl) {
+  CRecordingDC probe;
+  CWnd* wnd = ctl ? GetDlgItem(ctl->tpl.id) : this;
+  UINT kind = CTLCOLOR_DLG;
+  if (ctl) {
+    switch (ctl->tpl.kind) {
+      case CtlKind::Static: case CtlKind::GroupBox: case CtlKind::Frame: case CtlKind::Bitmap:
+      case CtlKind::CheckBox: case CtlKind::RadioButton:
+        kind = CTLCOLOR_STATIC; break;
+      case CtlKind::Edit: kind = (ctl->tpl.style & CS_READONLY) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT; break;
+      default: kind = CTLCOLOR_BTN; break;
+    }
+  }
+  COLORREF text0 = probe.GetTextColor();
+  CBrush* b = OnCtlColor(&probe, wnd, kind);
+  CtlColors out;
+  if (!b) {
+    if (probe.GetTextColor() != text0) {
+      out.custom = true;
+      out.text = probe.GetTextColor();
+      out.back = probe.GetBkColor();
+      out.transparent = true;
+    }
+    return out;
+  }
+  out.custom = true;
+  out.text = probe.GetTextColor();
+  out.back = b->m_null ? probe.GetBkColor() : b->m_color;
+  out.transparent = b->m_null || probe.State().bkMode == TRANSPARENT;
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control classes
+
+BOOL CBitmapButton::AutoLoad(int id, CWnd* parent) {
+  auto* dlg = dynamic_cast<CDialog*>(parent);
+  if (!dlg) return FALSE;
+  ControlState* c = dlg->FindControl(id);
+  if (!c) return FALSE;
+  AttachControl(dlg, c);
+  c->attached = this;
+  c->bitmapName = c->tpl.text;
+  GetBackend().SyncControl(dlg, c);
+  return TRUE;
+}
+
+BOOL CBitmapButton::LoadBitmaps(const wchar_t* name) {
+  if (!m_ctl) return FALSE;
+  m_ctl->bitmapName = CString(name);
+  if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
+  return TRUE;
+}
+
+BOOL CToolTipCtrl::AddTool(CWnd* ctl, const CString& text) {
+  if (!ctl || !ctl->IsControl()) return FALSE;
+  ctl->Control()->tooltip = text;
+  if (ctl->OwnerDialog()) GetBackend().SyncControl(ctl->OwnerDialog(), ctl->Control());
+  return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Message boxes
+
+int MessageBoxCaption(const CString& text, const CString& caption, UINT type) {
+  return GetBackend().MessageBox(text, caption, type);
+}
+
+int AfxMessageBox(const CString& text, UINT type, UINT) {
+  CWinAppEx* app = AfxGetApp();
+  CString caption = app ? app->m_pszAppName : CString("Omvik+");
+  return MessageBoxCaption(text, caption, type);
+}

@@ -1,0 +1,713 @@
+#include "wx/WxBackend.h"
+
+#include <dlfcn.h>
+#include <wx/dcbuffer.h>
+#include <wx/evtloop.h>
+#include <wx/html/htmlwin.h>
+#include <wx/tglbtn.h>
+#include <wx/tooltip.h>
+#include <wx/wx.h>
+
+#include <clocale>
+#include <map>
+#include <memory>
+
+#include "App.h"
+#include "Backend.h"
+#include "ButtonFaces.h"
+#include "Wnd.h"
+#include "wx/WxSurface.h"
+
+namespace {
+
+class WxBackend;
+WxBackend* g_wx = nullptr;
+
+// ---------------------------------------------------------------------------------------------
+// Owner-drawn button and picture: painted with our own face drawing.
+
+class FaceButton : public wxWindow {
+ public:
+  FaceButton(wxWindow* parent, CDialog* dlg, ControlState* ctl, const wxRect& r, bool clickable)
+      : wxWindow(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE | wxWANTS_CHARS),
+        m_dlg(dlg), m_ctl(ctl), m_clickable(clickable) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &FaceButton::OnPaintEvt, this);
+    if (clickable) {
+      Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
+        m_pressed = true;
+        CaptureMouse();
+        Refresh();
+      });
+      Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+        if (HasCapture()) ReleaseMouse();
+        bool inside = GetClientRect().Contains(e.GetPosition());
+        m_pressed = false;
+        Refresh();
+        if (inside && m_ctl->enabled) m_dlg->RouteButtonClick(m_ctl->tpl.id);
+      });
+      Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_pressed = false; });
+    }
+  }
+
+ private:
+  void OnPaintEvt(wxPaintEvent&) {
+    wxAutoBufferedPaintDC pdc(this);
+    WxSurface surf(&pdc, false);
+    CDC dc(&surf, false);
+    wxSize s = GetClientSize();
+    CRect r(0, 0, s.x, s.y);
+    if (m_clickable) {
+      DrawButtonFace(dc, m_ctl->bitmapName, r, m_pressed, m_ctl->enabled);
+    } else {
+      dc.FillSolidRect(r, RGB(240, 240, 240));
+      DrawButtonFace(dc, m_ctl->bitmapName, r, false, true);
+    }
+  }
+  CDialog* m_dlg;
+  ControlState* m_ctl;
+  bool m_clickable;
+  bool m_pressed = false;
+};
+
+// A frame control: a rectangle outline (an etched or black frame of the template).
+class FramePanel : public wxWindow {
+ public:
+  FramePanel(wxWindow* parent, const wxRect& r)
+      : wxWindow(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE | wxTRANSPARENT_WINDOW) {
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+      wxPaintDC dc(this);
+      dc.SetPen(wxPen(wxColour(128, 128, 128)));
+      dc.SetBrush(*wxTRANSPARENT_BRUSH);
+      wxSize s = GetClientSize();
+      dc.DrawRectangle(0, 0, s.x, s.y);
+    });
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The dialog window
+
+class DialogWindow : public wxDialog {
+ public:
+  DialogWindow(wxWindow* parent, CDialog* dlg)
+      : wxDialog(parent, wxID_ANY, wxString::FromUTF8(dlg->m_caption.Utf8()), wxDefaultPosition,
+                 wxDefaultSize, Style(dlg)),
+        m_dlg(dlg) {
+    SetFont(wxFont(wxFontInfo(8).FaceName("Liberation Sans")));
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    const DialogTemplate& t = dlg->Template();
+    SetClientSize(DluToPixelX(t.cx), DluToPixelY(t.cy));
+    Bind(wxEVT_PAINT, &DialogWindow::OnPaintEvt, this);
+    Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+      if (e.CanVeto()) e.Veto();
+      m_dlg->RouteClose();
+    });
+    auto mouse = [this](int kind) {
+      return [this, kind](wxMouseEvent& e) {
+        UINT flags = 0;
+        if (e.LeftIsDown()) flags |= MK_LBUTTON;
+        if (e.RightIsDown()) flags |= MK_RBUTTON;
+        if (e.ShiftDown()) flags |= MK_SHIFT;
+        if (e.ControlDown()) flags |= MK_CONTROL;
+        m_dlg->RouteMouse(kind, flags, CPoint(e.GetX(), e.GetY()));
+        e.Skip();
+      };
+    };
+    Bind(wxEVT_MOTION, mouse(CDialog::MOUSE_MOVE));
+    Bind(wxEVT_LEFT_DOWN, mouse(CDialog::MOUSE_LDOWN));
+    Bind(wxEVT_LEFT_UP, mouse(CDialog::MOUSE_LUP));
+    Bind(wxEVT_RIGHT_DOWN, mouse(CDialog::MOUSE_RDOWN));
+    Bind(wxEVT_RIGHT_UP, mouse(CDialog::MOUSE_RUP));
+    Bind(wxEVT_LEFT_DCLICK, mouse(CDialog::MOUSE_LDBL));
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+      wxSize s = GetClientSize();
+      m_dlg->OnSize(0, s.x, s.y);
+      Refresh(false);
+      e.Skip();
+    });
+  }
+
+  static long Style(CDialog* dlg) {
+    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (dlg->TemplateId() && (dlg->Template().style & DS_RESIZABLE)) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
+    return style;
+  }
+
+  CDialog* Dlg() { return m_dlg; }
+  bool m_syncing = false;
+
+ private:
+  void OnPaintEvt(wxPaintEvent&) {
+    wxAutoBufferedPaintDC pdc(this);
+    CDialog::CtlColors cc = m_dlg->QueryCtlColors(nullptr);
+    wxColour back = cc.custom ? ToWx(cc.back) : GetBackgroundColour();
+    if (auto* ex = dynamic_cast<CDialogEx*>(m_dlg); ex && ex->m_hasBackColor) back = ToWx(ex->m_backColor);
+    pdc.SetBackground(wxBrush(back));
+    pdc.Clear();
+    m_paintDC = &pdc;
+    m_dlg->OnPaint();
+    m_paintDC = nullptr;
+  }
+
+  void OnCharHook(wxKeyEvent& e) {
+    switch (e.GetKeyCode()) {
+      case WXK_RETURN:
+      case WXK_NUMPAD_ENTER: {
+        ControlState* f = m_dlg->FindControl(m_dlg->FocusId());
+        if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_MULTILINE)) {
+          e.Skip();
+          return;
+        }
+        m_dlg->RouteEnter();
+        return;
+      }
+      case WXK_ESCAPE:
+        m_dlg->RouteEscape();
+        return;
+      case WXK_F1:
+        m_dlg->RouteHelp();
+        return;
+      default:
+        e.Skip();
+    }
+  }
+
+ public:
+  wxDC* m_paintDC = nullptr;
+
+ private:
+  CDialog* m_dlg;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+class WxBackend : public Backend {
+ public:
+  INT_PTR RunModal(CDialog* dlg) override {
+    DialogWindow* w = Build(dlg);
+    Initialise(dlg);
+    if (!dlg->HasEnded()) {
+      w->CentreOnScreen();
+      w->ShowModal();
+    }
+    Forget(dlg);
+    w->Hide();
+    w->Destroy();
+    return dlg->ModalResult();
+  }
+
+  void EndModal(CDialog* dlg, int result) override {
+    if (auto* w = Win(dlg); w && w->IsModal()) w->EndModal(result);
+  }
+
+  bool CreateModeless(CDialog* dlg) override {
+    DialogWindow* w = Build(dlg);
+    Initialise(dlg);
+    dlg->m_visible = true;
+    w->Show();
+    return true;
+  }
+
+  void DestroyWindow(CWnd* wnd) override {
+    if (auto* w = dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend))) {
+      if (auto* dlg = dynamic_cast<CDialog*>(wnd)) Forget(dlg);
+      wnd->m_backend = nullptr;
+      w->Destroy();
+    }
+  }
+
+  void SyncControl(CDialog* dlg, ControlState* c) override {
+    auto* w = static_cast<wxWindow*>(c->backend);
+    DialogWindow* dw = Win(dlg);
+    if (!w || !dw) return;
+    dw->m_syncing = true;
+    wxString text = wxString::FromUTF8(c->text.Utf8());
+    switch (c->tpl.kind) {
+      case CtlKind::Edit: {
+        auto* t = static_cast<wxTextCtrl*>(w);
+        if (t->GetValue() != text) t->ChangeValue(text);
+        break;
+      }
+      case CtlKind::CheckBox:
+        static_cast<wxCheckBox*>(w)->SetValue(c->checked != 0);
+        if (w->GetLabel() != text) w->SetLabel(text);
+        break;
+      case CtlKind::PushLikeCheck:
+        static_cast<wxToggleButton*>(w)->SetValue(c->checked != 0);
+        if (w->GetLabel() != text) w->SetLabel(text);
+        break;
+      case CtlKind::RadioButton:
+        if (c->checked) static_cast<wxRadioButton*>(w)->SetValue(true);
+        else if (static_cast<wxRadioButton*>(w)->GetValue()) static_cast<wxRadioButton*>(w)->SetValue(false);
+        if (w->GetLabel() != text) w->SetLabel(text);
+        break;
+      case CtlKind::OwnerButton:
+      case CtlKind::Bitmap:
+      case CtlKind::Frame:
+      case CtlKind::Custom:
+      case CtlKind::Grid:
+        w->Refresh();
+        break;
+      case CtlKind::ComboBox:
+      case CtlKind::ListBox:
+        break;
+      default:
+        if (w->GetLabel() != text) w->SetLabel(text);
+        break;
+    }
+    w->Enable(c->enabled);
+    w->Show(c->visible);
+    w->SetToolTip(c->tooltip.IsEmpty() ? wxString() : wxString::FromUTF8(c->tooltip.Utf8()));
+    wxRect want(c->rectPx.left, c->rectPx.top, c->rectPx.Width(), c->rectPx.Height());
+    if (w->GetRect() != want) w->SetSize(want);
+    ApplyColours(dlg, c, w);
+    dw->m_syncing = false;
+  }
+
+  void SyncWindow(CWnd* wnd) override {
+    auto* w = static_cast<wxTopLevelWindow*>(wxDynamicCast(static_cast<wxObject*>(wnd->m_backend), wxTopLevelWindow));
+    if (!w) return;
+    wxString title = wxString::FromUTF8(wnd->m_caption.Utf8());
+    if (w->GetTitle() != title) w->SetTitle(title);
+    if (wnd->IsCreated()) {
+      if (wnd->m_visible && !w->IsShown()) w->Show();
+      else if (!wnd->m_visible && w->IsShown() && !(wxDynamicCast(w, wxDialog) && wxDynamicCast(w, wxDialog)->IsModal())) w->Hide();
+      if (wnd->m_showCmd == SW_SHOWMAXIMIZED) w->Maximize();
+    }
+    w->Enable(wnd->m_enabled);
+    if (!wnd->m_rect.IsRectEmpty()) {
+      wxRect r(wnd->m_rect.left, wnd->m_rect.top, wnd->m_rect.Width(), wnd->m_rect.Height());
+      if (w->GetRect() != r) w->SetSize(r);
+    }
+  }
+
+  void SyncFocus(CDialog* dlg, ControlState* c) override {
+    if (auto* w = static_cast<wxWindow*>(c->backend)) {
+      if (w->IsShown() && w->IsEnabled() && wxWindow::FindFocus() != w) w->SetFocus();
+      if (c->tpl.kind == CtlKind::Edit) static_cast<wxTextCtrl*>(w)->SelectAll();
+    }
+  }
+
+  void Invalidate(CWnd* wnd) override {
+    if (auto* w = WinOf(wnd)) w->Refresh(false);
+  }
+
+  void UpdateWindow(CWnd* wnd) override {
+    if (auto* w = WinOf(wnd)) w->Update();
+  }
+
+  CSize ClientSize(const CWnd* wnd) const override {
+    if (auto* w = WinOf(const_cast<CWnd*>(wnd))) {
+      wxSize s = w->GetClientSize();
+      return CSize(s.x, s.y);
+    }
+    if (auto* dlg = dynamic_cast<const CDialog*>(wnd); dlg && dlg->TemplateId())
+      return CSize(DluToPixelX(dlg->Template().cx), DluToPixelY(dlg->Template().cy));
+    return CSize(800, 600);
+  }
+
+  CPoint ScreenOrigin(const CWnd* wnd) const override {
+    if (auto* w = WinOf(const_cast<CWnd*>(wnd))) {
+      wxPoint p = w->ClientToScreen(wxPoint(0, 0));
+      return CPoint(p.x, p.y);
+    }
+    return CPoint();
+  }
+
+  DCSurface* PaintSurface(CWnd* wnd) override {
+    if (auto* dw = dynamic_cast<DialogWindow*>(WinOf(wnd)); dw && dw->m_paintDC) {
+      return new WxSurface(dw->m_paintDC, false);
+    }
+    return ClientSurface(wnd);
+  }
+
+  DCSurface* ClientSurface(CWnd* wnd) override {
+    if (auto* w = WinOf(wnd)) return new WxSurface(new wxClientDC(w), true);
+    return new RecordingSurface();
+  }
+
+  void SetTimer(CWnd* wnd, UINT_PTR id, UINT ms) override {
+    auto& t = m_timers[{wnd, id}];
+    if (!t) {
+      t = std::make_unique<wxTimer>();
+      t->Bind(wxEVT_TIMER, [wnd, id](wxTimerEvent&) {
+        if (auto* dlg = dynamic_cast<CDialog*>(wnd)) dlg->RouteTimer(id);
+        else wnd->OnTimer(id);
+      });
+    }
+    t->Start(static_cast<int>(ms));
+  }
+
+  void KillTimer(CWnd* wnd, UINT_PTR id) override {
+    auto it = m_timers.find({wnd, id});
+    if (it != m_timers.end()) {
+      it->second->Stop();
+      m_timers.erase(it);
+    }
+  }
+
+  void SetCapture(CWnd* wnd) override {
+    if (auto* w = WinOf(wnd); w && !w->HasCapture()) {
+      w->CaptureMouse();
+      m_capture = w;
+    }
+  }
+
+  void ReleaseCapture() override {
+    if (m_capture && m_capture->HasCapture()) m_capture->ReleaseMouse();
+    m_capture = nullptr;
+  }
+
+  void PumpPaint() override {
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+  }
+
+  int MessageBox(const CString& text, const CString& caption, UINT type) override {
+    long style = 0;
+    switch (type & MB_TYPEMASK) {
+      case MB_OKCANCEL: style = wxOK | wxCANCEL; break;
+      case MB_YESNO: style = wxYES_NO; break;
+      case MB_YESNOCANCEL: style = wxYES_NO | wxCANCEL; break;
+      default: style = wxOK; break;
+    }
+    switch (type & MB_ICONMASK) {
+      case MB_ICONERROR: style |= wxICON_ERROR; break;
+      case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
+      case MB_ICONEXCLAMATION: style |= wxICON_WARNING; break;
+      case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
+      default: break;
+    }
+    wxMessageDialog box(wxGetActiveWindow(), wxString::FromUTF8(text.Utf8()), wxString::FromUTF8(caption.Utf8()),
+                        style);
+    switch (box.ShowModal()) {
+      case wxID_OK: return IDOK;
+      case wxID_YES: return IDYES;
+      case wxID_NO: return IDNO;
+      default: return IDCANCEL;
+    }
+  }
+
+  void ShowHelpTopic(const CString& topic) override {
+    CString path = platform::HelpFolder() + "/" + topic;
+    if (!platform::FileExists(path)) return;  // a missing topic shows nothing
+    if (!m_help) {
+      m_help = new wxFrame(nullptr, wxID_ANY, "Omvik+ Help", wxDefaultPosition, wxSize(700, 560));
+      m_helpHtml = new wxHtmlWindow(m_help);
+      m_help->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+        m_help = nullptr;
+        m_helpHtml = nullptr;
+        e.Skip();
+      });
+    }
+    m_helpHtml->LoadPage(wxString::FromUTF8(path.Utf8()));
+    m_help->Show();
+    m_help->Raise();
+  }
+
+  bool ShellOpen(const CString& target) override {
+    wxString t = wxString::FromUTF8(target.Utf8());
+    if (t.StartsWith("http://") || t.StartsWith("https://") || t.StartsWith("mailto:"))
+      return wxLaunchDefaultBrowser(t);
+    if (!platform::FileExists(target)) return false;
+    return wxLaunchDefaultApplication(t);
+  }
+
+  DialogWindow* Win(CDialog* dlg) const {
+    return dynamic_cast<DialogWindow*>(static_cast<wxObject*>(dlg->m_backend));
+  }
+
+  static wxWindow* WinOf(CWnd* wnd) {
+    if (!wnd) return nullptr;
+    if (wnd->IsControl()) return static_cast<wxWindow*>(wnd->Control()->backend);
+    return dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend));
+  }
+
+  // Grid controls are made by the grid view module when it is linked in.
+  std::function<wxWindow*(wxWindow*, CDialog*, ControlState*, const wxRect&)> makeGrid;
+
+ private:
+  DialogWindow* Build(CDialog* dlg) {
+    wxWindow* parent = WinOf(dlg->GetParent());
+    if (!parent) parent = wxGetActiveWindow();
+    if (parent && (wxTheApp->IsScheduledForDestruction(parent) || !parent->IsShown())) parent = nullptr;
+    auto* w = new DialogWindow(parent, dlg);
+    dlg->m_backend = static_cast<wxObject*>(w);
+    w->m_syncing = true;
+    bool firstRadio = true;
+    for (const auto& cp : dlg->Controls()) {
+      ControlState* c = cp.get();
+      wxRect r(c->rectPx.left, c->rectPx.top, c->rectPx.Width(), c->rectPx.Height());
+      wxString text = wxString::FromUTF8(c->text.Utf8());
+      wxWindow* cw = nullptr;
+      long align = (c->tpl.style & CS_CENTER) ? wxALIGN_CENTRE_HORIZONTAL
+                   : (c->tpl.style & CS_RIGHT) ? wxALIGN_RIGHT : wxALIGN_LEFT;
+      int id = c->tpl.id;
+      if (c->tpl.kind != CtlKind::RadioButton) firstRadio = true;
+      switch (c->tpl.kind) {
+        case CtlKind::PushButton:
+        case CtlKind::DefPushButton: {
+          auto* b = new wxButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
+          if (c->tpl.kind == CtlKind::DefPushButton) b->SetDefault();
+          b->Bind(wxEVT_BUTTON, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
+          cw = b;
+          break;
+        }
+        case CtlKind::CheckBox: {
+          auto* b = new wxCheckBox(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
+          b->Bind(wxEVT_CHECKBOX, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
+          cw = b;
+          break;
+        }
+        case CtlKind::PushLikeCheck: {
+          auto* b = new wxToggleButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
+          b->Bind(wxEVT_TOGGLEBUTTON, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
+          cw = b;
+          break;
+        }
+        case CtlKind::RadioButton: {
+          long st = (firstRadio || (c->tpl.style & CS_GROUP)) ? wxRB_GROUP : 0;
+          firstRadio = false;
+          auto* b = new wxRadioButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize(), st);
+          b->Bind(wxEVT_RADIOBUTTON, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
+          cw = b;
+          break;
+        }
+        case CtlKind::GroupBox:
+          cw = new wxStaticBox(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
+          cw->Lower();
+          break;
+        case CtlKind::Static: {
+          auto* s = new wxStaticText(w, wxID_ANY, text, r.GetPosition(), r.GetSize(), align | wxST_NO_AUTORESIZE);
+          if (c->tpl.style & CS_NOTIFY)
+            s->Bind(wxEVT_LEFT_DOWN, [dlg, id](wxMouseEvent&) { dlg->RouteButtonClick(id); });
+          cw = s;
+          break;
+        }
+        case CtlKind::Edit: {
+          long st = wxTE_PROCESS_ENTER;
+          if (c->tpl.style & CS_MULTILINE) st = wxTE_MULTILINE;
+          if (c->tpl.style & CS_READONLY) st |= wxTE_READONLY;
+          if (c->tpl.style & CS_PASSWORD) st |= wxTE_PASSWORD;
+          if (c->tpl.style & CS_CENTER) st |= wxTE_CENTRE;
+          if (c->tpl.style & CS_RIGHT) st |= wxTE_RIGHT;
+          auto* t = new wxTextCtrl(w, wxID_ANY, text, r.GetPosition(), r.GetSize(), st);
+          t->Bind(wxEVT_TEXT, [dlg, id, w, t](wxCommandEvent&) {
+            if (!w->m_syncing) dlg->RouteTextTyped(id, CString(t->GetValue().utf8_string()));
+          });
+          cw = t;
+          break;
+        }
+        case CtlKind::Frame:
+          cw = new FramePanel(w, r);
+          break;
+        case CtlKind::Bitmap:
+          cw = new FaceButton(w, dlg, c, r, false);
+          break;
+        case CtlKind::OwnerButton:
+          cw = new FaceButton(w, dlg, c, r, true);
+          break;
+        case CtlKind::ComboBox: {
+          auto* ch = new wxChoice(w, wxID_ANY, r.GetPosition(), wxSize(r.width, -1));
+          cw = ch;
+          break;
+        }
+        case CtlKind::ListBox:
+          cw = new wxListBox(w, wxID_ANY, r.GetPosition(), r.GetSize());
+          break;
+        case CtlKind::Grid:
+          if (makeGrid) cw = makeGrid(w, dlg, c, r);
+          break;
+        case CtlKind::Custom:
+          break;
+      }
+      if (!cw) continue;
+      c->backend = cw;
+      cw->Bind(wxEVT_SET_FOCUS, [dlg, id](wxFocusEvent& e) {
+        dlg->RouteFocus(id);
+        e.Skip();
+      });
+      cw->Enable(c->enabled);
+      cw->Show(c->visible);
+      if (!c->tooltip.IsEmpty()) cw->SetToolTip(wxString::FromUTF8(c->tooltip.Utf8()));
+      ApplyColours(dlg, c, cw);
+    }
+    w->m_syncing = false;
+    return w;
+  }
+
+  static void ApplyColours(CDialog* dlg, ControlState* c, wxWindow* w) {
+    if (c->tpl.kind != CtlKind::Static && c->tpl.kind != CtlKind::CheckBox &&
+        c->tpl.kind != CtlKind::RadioButton && c->tpl.kind != CtlKind::GroupBox &&
+        c->tpl.kind != CtlKind::Edit)
+      return;
+    CDialog::CtlColors cc = dlg->QueryCtlColors(c);
+    if (!cc.custom) return;
+    w->SetForegroundColour(ToWx(cc.text));
+    w->SetBackgroundColour(ToWx(cc.back));
+  }
+
+  void Initialise(CDialog* dlg) {
+    BOOL focusDefault = dlg->OnInitDialog();
+    for (const auto& c : dlg->Controls()) SyncControl(dlg, c.get());
+    if (auto* w = Win(dlg)) w->SetTitle(wxString::FromUTF8(dlg->m_caption.Utf8()));
+    if (focusDefault && dlg->FocusId() == 0) {
+      for (const auto& c : dlg->Controls()) {
+        const ControlState& s = *c;
+        bool focusable = s.enabled && s.visible && !(s.tpl.style & CS_NOTABSTOP) && s.backend &&
+                         s.tpl.kind != CtlKind::Static && s.tpl.kind != CtlKind::GroupBox &&
+                         s.tpl.kind != CtlKind::Frame && s.tpl.kind != CtlKind::Bitmap &&
+                         s.tpl.kind != CtlKind::Custom;
+        if (focusable) {
+          dlg->GotoDlgCtrlId(s.tpl.id);
+          break;
+        }
+      }
+    } else if (dlg->FocusId() != 0) {
+      if (ControlState* f = dlg->FindControl(dlg->FocusId())) SyncFocus(dlg, f);
+    }
+  }
+
+  void Forget(CDialog* dlg) {
+    for (auto it = m_timers.begin(); it != m_timers.end();) {
+      if (it->first.first == dlg) {
+        it->second->Stop();
+        it = m_timers.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (const auto& c : dlg->Controls()) c->backend = nullptr;
+    dlg->m_backend = nullptr;
+  }
+
+  std::map<std::pair<CWnd*, UINT_PTR>, std::unique_ptr<wxTimer>> m_timers;
+  wxWindow* m_capture = nullptr;
+  wxFrame* m_help = nullptr;
+  wxHtmlWindow* m_helpHtml = nullptr;
+};
+
+// GTK's default theme makes controls larger than the dialog templates allow.
+void ApplyCompactTheme() {
+  using NewFn = void* (*)();
+  using LoadFn = int (*)(void*, const char*, long, void**);
+  using ScreenFn = void* (*)();
+  using AddFn = void (*)(void*, void*, unsigned);
+  auto newProvider = reinterpret_cast<NewFn>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+  auto load = reinterpret_cast<LoadFn>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+  auto screen = reinterpret_cast<ScreenFn>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+  auto add = reinterpret_cast<AddFn>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+  if (!newProvider || !load || !screen || !add) return;
+  const char* css =
+      "button, entry, combobox button, spinbutton { min-height: 0; min-width: 0; padding: 1px 4px; }\n"
+      "checkbutton, radiobutton { min-height: 0; padding: 0; }\n"
+      "check, radio { min-height: 12px; min-width: 12px; margin: 0 4px 0 0; }\n"
+      "entry { padding: 0 2px; }\n";
+  void* provider = newProvider();
+  load(provider, css, -1, nullptr);
+  if (void* s = screen()) add(s, provider, 800 /* GTK_STYLE_PROVIDER_PRIORITY_USER */);
+}
+
+class OmvikWxApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+void AssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+  // An assertion must never open a dialog that nobody can close (tests, Xvfb): report it.
+  fprintf(stderr, "wx assertion: %s:%d %s: %s %s\n", static_cast<const char*>(file.utf8_str()), line,
+          static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+          static_cast<const char*>(msg.utf8_str()));
+}
+
+}  // namespace
+
+namespace platform {
+
+bool InitWxBackend(int argc, char** argv) {
+  wxSetAssertHandler(AssertHandler);
+  wxApp::SetInstance(new OmvikWxApp());
+  if (!wxEntryStart(argc, argv)) return false;
+  if (!wxTheApp->CallOnInit()) return false;
+  // Files and messages use the C conventions for numbers, whatever the desktop's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  wxInitAllImageHandlers();
+  ApplyCompactTheme();
+  g_wx = new WxBackend();
+  SetBackend(g_wx);
+  return true;
+}
+
+void ShutdownWxBackend() {
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+}
+
+int RunWxApplication(int argc, char** argv, const std::function<CWinAppEx*()>& makeApp) {
+  if (!InitWxBackend(argc, argv)) return 1;
+  CWinAppEx* app = makeApp();
+  int code = 0;
+  if (app && app->InitInstance()) {
+    if (app->m_pMainWnd && WxWindowOf(app->m_pMainWnd)) {
+      wxTheApp->SetTopWindow(WxWindowOf(app->m_pMainWnd));
+      wxTheApp->OnRun();
+    }
+    code = app->ExitInstance();
+  }
+  ShutdownWxBackend();
+  return code;
+}
+
+wxWindow* WxWindowOf(CWnd* wnd) {
+  if (!wnd) return nullptr;
+  if (wnd->IsControl()) return static_cast<wxWindow*>(wnd->Control()->backend);
+  return dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend));
+}
+
+bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) {
+  wxWindow* w = WxWindowOf(wnd);
+  if (!w) return false;
+  w->Refresh();
+  w->Update();
+  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+  // GTK draws the window with its children into an image: independent of what the screen shows.
+  using SurfaceCreate = void* (*)(int, int, int);
+  using Create = void* (*)(void*);
+  using Draw = void (*)(void*, void*);
+  using WritePng = int (*)(void*, const char*);
+  using Destroy = void (*)(void*);
+  using GetInt = int (*)(void*);
+  auto surfaceCreate = reinterpret_cast<SurfaceCreate>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
+  auto create = reinterpret_cast<Create>(dlsym(RTLD_DEFAULT, "cairo_create"));
+  auto draw = reinterpret_cast<Draw>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
+  auto writePng = reinterpret_cast<WritePng>(dlsym(RTLD_DEFAULT, "cairo_surface_write_to_png"));
+  auto destroyCr = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
+  auto destroySurface = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
+  auto allocW = reinterpret_cast<GetInt>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+  auto allocH = reinterpret_cast<GetInt>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+  if (!surfaceCreate || !create || !draw || !writePng || !destroyCr || !destroySurface || !allocW || !allocH)
+    return false;
+  void* widget = w->GetHandle();
+  int width = allocW(widget), height = allocH(widget);
+  if (width <= 0 || height <= 0) return false;
+  void* surface = surfaceCreate(1 /* CAIRO_FORMAT_RGB24 */, width, height);
+  void* cr = create(surface);
+  draw(widget, cr);
+  int status = writePng(surface, pngPath);
+  destroyCr(cr);
+  destroySurface(surface);
+  return status == 0;
+}
+
+void CallLater(int ms, std::function<void()> fn) {
+  auto* t = new wxTimer();
+  t->Bind(wxEVT_TIMER, [t, fn](wxTimerEvent&) {
+    fn();
+    t->Stop();
+    wxTheApp->CallAfter([t] { delete t; });
+  });
+  t->StartOnce(ms);
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// The wxWidgets backend: real windows for the dialogs of the platform layer.
+#pragma once
+
+#include <functional>
+
+class CWinAppEx;
+class wxWindow;
+class CWnd;
+
+namespace platform {
+
+// Runs the program under wxWidgets: initialises the toolkit, installs the backend, makes the
+// application object through `makeApp`, runs its InitInstance and, while a main window exists,
+// the event loop; returns the process exit code.
+int RunWxApplication(int argc, char** argv, const std::function<CWinAppEx*()>& makeApp);
+
+// Initialises the toolkit and installs the backend without running a loop (GUI tests).
+bool InitWxBackend(int argc, char** argv);
+void ShutdownWxBackend();
+
+// The wx window of a platform window (nullptr when it has none).
+wxWindow* WxWindowOf(CWnd* wnd);
+
+// Saves a screenshot of a window (with its children) as a PNG file.
+bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath);
+
+// Runs `fn` from the event loop after `ms` milliseconds.
+void CallLater(int ms, std::function<void()> fn);
+
+}  // namespace platform

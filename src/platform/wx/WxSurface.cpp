@@ -1,0 +1,214 @@
+#include "wx/WxSurface.h"
+
+#include <wx/wx.h>
+
+#include <cmath>
+#include <vector>
+
+wxColour ToWx(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+wxString MapFaceName(const CString& face) {
+  CString f = face;
+  if (f == "Times New Roman") return "Liberation Serif";
+  if (f == "Symbol") return "Standard Symbols PS";
+  if (f == "Courier New" || f == "Courier") return "Liberation Mono";
+  if (f.IsEmpty() || f == "MS Sans Serif" || f == "MS Shell Dlg" || f == "MS Shell Dlg 2" ||
+      f == "Microsoft Sans Serif" || f == "Arial" || f == "System")
+    return "Liberation Sans";
+  return wxString::FromUTF8(f.Utf8());
+}
+
+WxSurface::WxSurface(wxDC* dc, bool owns, int dpi) : m_dc(dc), m_owns(owns), m_dpi(dpi) {}
+
+WxSurface::~WxSurface() {
+  if (m_owns) delete m_dc;
+}
+
+CSize WxSurface::DeviceSize() const {
+  wxSize s = m_dc->GetSize();
+  return CSize(s.x, s.y);
+}
+
+namespace {
+wxPoint Dev(const DCState& st, CPoint p) {
+  CPoint d = st.ToDevice(p);
+  return wxPoint(d.x, d.y);
+}
+}  // namespace
+
+void WxSurface::Apply(const DCState& st, bool fill) {
+  // Pen: widths are logical units; dashed styles apply to thin pens only, as on the original platform.
+  const CPen& p = st.pen;
+  if (p.m_style == PS_NULL) {
+    m_dc->SetPen(*wxTRANSPARENT_PEN);
+  } else {
+    int w = p.m_width <= 0 ? 1 : static_cast<int>(std::lround(st.LengthToDevice(p.m_width)));
+    if (w < 1) w = 1;
+    wxPenStyle style = wxPENSTYLE_SOLID;
+    if (w == 1 || p.m_width <= 1) {
+      switch (p.m_style) {
+        case PS_DASH: style = wxPENSTYLE_LONG_DASH; break;
+        case PS_DOT: style = wxPENSTYLE_DOT; break;
+        case PS_DASHDOT: case PS_DASHDOTDOT: style = wxPENSTYLE_DOT_DASH; break;
+        default: break;
+      }
+    }
+    wxPen pen(ToWx(p.m_color), w, style);
+    pen.SetCap(wxCAP_ROUND);
+    m_dc->SetPen(pen);
+  }
+  if (!fill || st.brush.m_null) {
+    m_dc->SetBrush(*wxTRANSPARENT_BRUSH);
+  } else if (st.brush.m_hatch >= 0) {
+    wxBrushStyle bs = wxBRUSHSTYLE_CROSSDIAG_HATCH;
+    switch (st.brush.m_hatch) {
+      case HS_HORIZONTAL: bs = wxBRUSHSTYLE_HORIZONTAL_HATCH; break;
+      case HS_VERTICAL: bs = wxBRUSHSTYLE_VERTICAL_HATCH; break;
+      case HS_FDIAGONAL: bs = wxBRUSHSTYLE_FDIAGONAL_HATCH; break;
+      case HS_BDIAGONAL: bs = wxBRUSHSTYLE_BDIAGONAL_HATCH; break;
+      case HS_CROSS: bs = wxBRUSHSTYLE_CROSS_HATCH; break;
+      default: break;
+    }
+    m_dc->SetBrush(wxBrush(ToWx(st.brush.m_color), bs));
+  } else {
+    m_dc->SetBrush(wxBrush(ToWx(st.brush.m_color)));
+  }
+  m_dc->SetLogicalFunction(st.rop2 == R2_NOTXORPEN || st.rop2 == R2_XORPEN ? wxXOR : wxCOPY);
+}
+
+void WxSurface::Line(CPoint a, CPoint b, const DCState& st) {
+  Apply(st, false);
+  m_dc->DrawLine(Dev(st, a), Dev(st, b));
+}
+
+void WxSurface::Polyline(const CPoint* pts, int n, const DCState& st) {
+  Apply(st, false);
+  std::vector<wxPoint> v(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = Dev(st, pts[i]);
+  m_dc->DrawLines(n, v.data());
+}
+
+void WxSurface::Polygon(const CPoint* pts, int n, const DCState& st) {
+  Apply(st, true);
+  std::vector<wxPoint> v(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = Dev(st, pts[i]);
+  m_dc->DrawPolygon(n, v.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+static wxRect DevRect(const DCState& st, const CRect& r) {
+  wxPoint a = Dev(st, r.TopLeft()), b = Dev(st, r.BottomRight());
+  int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+  return wxRect(l, t, std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+void WxSurface::Rectangle(const CRect& r, const DCState& st) {
+  Apply(st, true);
+  m_dc->DrawRectangle(DevRect(st, r));
+}
+
+void WxSurface::Ellipse(const CRect& r, const DCState& st) {
+  Apply(st, true);
+  m_dc->DrawEllipse(DevRect(st, r));
+}
+
+static double DevAngle(const wxRect& rr, wxPoint p) {
+  double cx = rr.x + rr.width / 2.0, cy = rr.y + rr.height / 2.0;
+  return std::atan2(-(p.y - cy), p.x - cx) * 180.0 / M_PI;
+}
+
+void WxSurface::Arc(const CRect& r, CPoint s, CPoint e, const DCState& st) {
+  Apply(st, false);
+  wxRect rr = DevRect(st, r);
+  double a1 = DevAngle(rr, Dev(st, s)), a2 = DevAngle(rr, Dev(st, e));
+  // Arcs run counterclockwise from start to end in logical space; a y-up mapping mirrors that.
+  if (st.ScaleY() < 0) std::swap(a1, a2);
+  m_dc->DrawEllipticArc(rr.x, rr.y, rr.width, rr.height, a1, a2);
+}
+
+void WxSurface::Pie(const CRect& r, CPoint s, CPoint e, const DCState& st) {
+  Apply(st, true);
+  wxRect rr = DevRect(st, r);
+  double a1 = DevAngle(rr, Dev(st, s)), a2 = DevAngle(rr, Dev(st, e));
+  if (st.ScaleY() < 0) std::swap(a1, a2);
+  m_dc->DrawEllipticArc(rr.x, rr.y, rr.width, rr.height, a1, a2);
+}
+
+void WxSurface::FillRect(const CRect& r, const CBrush& b, const DCState& st) {
+  DCState s = st;
+  s.brush = b;
+  s.pen = CPen(PS_NULL, 1, 0);
+  Apply(s, true);
+  wxRect rr = DevRect(st, r);
+  m_dc->DrawRectangle(rr.x, rr.y, rr.width + 1, rr.height + 1);
+}
+
+wxFont WxSurface::MakeFont(const DCState& st) const {
+  const LOGFONT& lf = st.font;
+  double logical = lf.lfHeight == 0 ? 12.0 : std::fabs(static_cast<double>(lf.lfHeight));
+  double px = logical * std::fabs(st.ScaleY());
+  // A positive height is the cell height; the character height is about 82 % of it.
+  if (lf.lfHeight > 0) px *= 0.82;
+  double pt = px * 72.0 / m_dpi;
+  if (pt < 1.0) pt = 1.0;
+  wxFontInfo info(pt);
+  info.FaceName(MapFaceName(lf.lfFaceName));
+  if (lf.lfWeight >= 600) info.Bold();
+  if (lf.lfItalic) info.Italic();
+  if (lf.lfUnderline) info.Underlined();
+  return wxFont(info);
+}
+
+void WxSurface::Text(CPoint p, const CString& text, const DCState& st) {
+  wxFont font = MakeFont(st);
+  m_dc->SetFont(font);
+  m_dc->SetTextForeground(ToWx(st.textColor));
+  m_dc->SetTextBackground(ToWx(st.bkColor));
+  m_dc->SetBackgroundMode(st.bkMode == OPAQUE ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+  wxString s = wxString::FromUTF8(text.Utf8());
+  wxCoord w = 0, h = 0, descent = 0;
+  m_dc->GetTextExtent(s, &w, &h, &descent);
+  wxPoint d = Dev(st, p);
+  double angle = st.font.lfEscapement / 10.0;
+  if (angle == 0.0) {
+    UINT a = st.textAlign;
+    if ((a & TA_CENTER) == TA_CENTER) d.x -= w / 2;
+    else if (a & TA_RIGHT) d.x -= w;
+    if ((a & TA_BASELINE) == TA_BASELINE) d.y -= (h - descent);
+    else if (a & TA_BOTTOM) d.y -= h;
+    m_dc->DrawText(s, d);
+  } else {
+    m_dc->DrawRotatedText(s, d, angle);
+  }
+}
+
+void WxSurface::SetPixel(CPoint p, COLORREF c, const DCState& st) {
+  m_dc->SetPen(wxPen(ToWx(c), 1));
+  m_dc->DrawPoint(Dev(st, p));
+}
+
+void WxSurface::Image(const CRect& dest, const PixelImage& img, const DCState& st) {
+  if (img.width <= 0 || img.height <= 0) return;
+  wxImage wi(img.width, img.height);
+  unsigned char* data = wi.GetData();
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      COLORREF c = img.Get(x, y);
+      size_t i = (static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 3;
+      data[i] = static_cast<unsigned char>(GetRValue(c));
+      data[i + 1] = static_cast<unsigned char>(GetGValue(c));
+      data[i + 2] = static_cast<unsigned char>(GetBValue(c));
+    }
+  wxRect rr = DevRect(st, dest);
+  if (rr.width <= 0 || rr.height <= 0) return;
+  wi.Rescale(rr.width, rr.height, wxIMAGE_QUALITY_BILINEAR);
+  m_dc->DrawBitmap(wxBitmap(wi), rr.x, rr.y);
+}
+
+CSize WxSurface::TextExtent(const CString& text, const DCState& st) {
+  m_dc->SetFont(MakeFont(st));
+  wxCoord w = 0, h = 0;
+  m_dc->GetTextExtent(wxString::FromUTF8(text.Utf8()), &w, &h);
+  double sx = std::fabs(st.ScaleX()), sy = std::fabs(st.ScaleY());
+  return CSize(static_cast<int>(std::lround(w / (sx > 0 ? sx : 1.0))),
+               static_cast<int>(std::lround(h / (sy > 0 ? sy : 1.0))));
+}

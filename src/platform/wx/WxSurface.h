@@ -1,0 +1,47 @@
+// A drawing surface over a wxDC: screen, memory image, printer page or PDF.
+#pragma once
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include <functional>
+
+#include "DC.h"
+
+class WxSurface : public DCSurface {
+ public:
+  WxSurface(wxDC* dc, bool owns, int dpi = 96);
+  ~WxSurface() override;
+
+  void Line(CPoint a, CPoint b, const DCState& st) override;
+  void Polyline(const CPoint* pts, int n, const DCState& st) override;
+  void Polygon(const CPoint* pts, int n, const DCState& st) override;
+  void Rectangle(const CRect& r, const DCState& st) override;
+  void Ellipse(const CRect& r, const DCState& st) override;
+  void Arc(const CRect& r, CPoint s, CPoint e, const DCState& st) override;
+  void Pie(const CRect& r, CPoint s, CPoint e, const DCState& st) override;
+  void FillRect(const CRect& r, const CBrush& b, const DCState& st) override;
+  void Text(CPoint p, const CString& text, const DCState& st) override;
+  void SetPixel(CPoint p, COLORREF c, const DCState& st) override;
+  void Image(const CRect& dest, const PixelImage& img, const DCState& st) override;
+  CSize TextExtent(const CString& text, const DCState& st) override;
+  CSize DeviceSize() const override;
+  int Dpi() const override { return m_dpi; }
+
+  wxDC* Dc() { return m_dc; }
+  // Page hooks for printing: a callback set by the print layer.
+  std::function<void()> onBeginPage, onEndPage;
+  void BeginPage() override { if (onBeginPage) onBeginPage(); }
+  void EndPage() override { if (onEndPage) onEndPage(); }
+
+ private:
+  void Apply(const DCState& st, bool fill);
+  wxFont MakeFont(const DCState& st) const;
+  wxDC* m_dc;
+  bool m_owns;
+  int m_dpi;
+};
+
+wxColour ToWx(COLORREF c);
+// Our font faces: the Windows names map to their metric twins on this system.
+wxString MapFaceName(const CString& face);

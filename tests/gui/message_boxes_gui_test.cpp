@@ -1,0 +1,71 @@
+// The real wx backend under Xvfb: numbered message boxes open, draw, take answers and close.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "app/OmvikApp.h"
+#include "app/PoliceWarning.h"
+#include "app/Policing.h"
+#include "wx/WxBackend.h"
+
+namespace {
+
+std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
+
+bool NonEmptyFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && st.st_size > 1000;
+}
+
+TEST(MessageBoxesUnderWx, NumberedBoxShowsAndClosesWithEnter) {
+  CPolicing box;
+  box.SetError1110();
+  std::string path = Shot("numbered_message_box");
+  bool saved = false;
+  platform::CallLater(400, [&] {
+    saved = platform::SaveWindowScreenshot(&box, path.c_str());
+    EXPECT_EQ(box.GetDlgItemTextStr(1039), CString("Error No.1110"));
+    box.RouteEnter();
+  });
+  EXPECT_EQ(box.DoModal(), IDOK);
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(NonEmptyFile(path));
+}
+
+TEST(MessageBoxesUnderWx, TwoChoiceWarningTakesTheAnswerChosen) {
+  CPoliceWarning1 box;
+  box.m_result = 1;
+  box.SetWarning1119(30.0, 28.0);
+  std::string path = Shot("two_choice_warning");
+  platform::CallLater(400, [&] {
+    platform::SaveWindowScreenshot(&box, path.c_str());
+    box.RouteButtonClick(IDOK);  // "Continue"
+  });
+  box.DoModal();
+  EXPECT_EQ(box.m_result, 0);
+  EXPECT_TRUE(NonEmptyFile(path));
+
+  CPoliceWarning1 again;
+  again.m_result = 1;
+  again.SetWarning1119(30.0, 28.0);
+  platform::CallLater(300, [&] { again.RouteEscape(); });
+  again.DoModal();
+  EXPECT_EQ(again.m_result, 1);  // Escape keeps "return to correct"
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
+  if (!platform::InitWxBackend(argc, argv)) {
+    fprintf(stderr, "cannot initialise the display\n");
+    return 1;
+  }
+  CreateTheApp();
+  int rc = RUN_ALL_TESTS();
+  platform::ShutdownWxBackend();
+  return rc;
+}
