@@ -71,6 +71,19 @@ CWinAppEx::~CWinAppEx() {
 
 CWinAppEx* AfxGetApp() { return g_app; }
 
+namespace {
+HCURSOR g_cursor = IDC_ARROW;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+  HCURSOR old = g_cursor;
+  g_cursor = cursor;
+  GetBackend().SetCursorShape(cursor);
+  return old;
+}
+
+HCURSOR platform::CurrentCursor() { return g_cursor; }
+
 void CWinAppEx::SetRegistryKey(const CString& key) { m_pszRegistryKey = key; }
 
 int CWinAppEx::GetProfileInt(const CString& section, const CString& entry, int defaultValue) {

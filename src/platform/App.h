@@ -8,6 +8,17 @@
 
 class CWnd;
 
+// Cursors: standard shapes by their classic ids, the program's own by resource id.
+using HCURSOR = int;
+constexpr HCURSOR IDC_ARROW = 32512;
+constexpr HCURSOR IDC_IBEAM = 32513;
+constexpr HCURSOR IDC_WAIT = 32514;
+constexpr HCURSOR IDC_CROSS = 32515;
+constexpr HCURSOR IDC_SIZEALL = 32646;
+constexpr HCURSOR IDC_HAND = 32649;
+// Sets the pointer shape; returns the previous one.
+HCURSOR SetCursor(HCURSOR cursor);
+
 // Restart-manager support flags (kept as values; Linux has no restart manager).
 constexpr DWORD AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS = 0x7F;
 
@@ -29,6 +40,8 @@ class CWinAppEx {
   DWORD m_dwRestartManagerSupportFlags = 0;
 
   void SetAppID(const CString& id) { m_appUserModelId = id; }
+  HCURSOR LoadStandardCursor(HCURSOR id) const { return id; }
+  HCURSOR LoadCursor(UINT resourceId) const { return static_cast<HCURSOR>(resourceId); }
   void SetRegistryKey(const CString& key);
 
   // Settings profile: a key-value file in the user's configuration folder.
@@ -57,6 +70,9 @@ void SetHelpFolder(const CString& folder);
 void ShowHelpTopic(const CString& topic);
 // Opens an existing file or a web address with the desktop's default program.
 bool OpenWithDesktop(const CString& target);
+
+// The pointer shape last set (tests read it).
+HCURSOR CurrentCursor();
 
 // The settings file used by the profile; tests point it elsewhere.
 CString ProfilePath();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "App.h"
 #include "DC.h"
 #include "Wnd.h"
 #include "headless/Headless.h"
@@ -236,3 +237,11 @@ TEST(DataExchangeParsing, NumbersAndIntegers) {
 }
 
 }  // namespace
+
+TEST(Cursors, SetCursorReturnsThePreviousShape) {
+  SetCursor(IDC_ARROW);
+  EXPECT_EQ(SetCursor(IDC_CROSS), IDC_ARROW);
+  EXPECT_EQ(platform::CurrentCursor(), IDC_CROSS);
+  EXPECT_EQ(SetCursor(AfxGetApp() ? AfxGetApp()->LoadCursor(591) : 591), IDC_CROSS);
+  EXPECT_EQ(platform::CurrentCursor(), 591);
+}

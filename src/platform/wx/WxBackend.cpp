@@ -406,6 +406,23 @@ class WxBackend : public Backend {
     m_help->Raise();
   }
 
+  void SetCursorShape(int cursorId) override {
+    wxStockCursor stock = wxCURSOR_ARROW;
+    switch (cursorId) {
+      case IDC_CROSS: stock = wxCURSOR_CROSS; break;
+      case IDC_WAIT: stock = wxCURSOR_WAIT; break;
+      case IDC_IBEAM: stock = wxCURSOR_IBEAM; break;
+      case IDC_SIZEALL: stock = wxCURSOR_SIZING; break;
+      case IDC_HAND: stock = wxCURSOR_HAND; break;
+      case IDC_ARROW: stock = wxCURSOR_ARROW; break;
+      default: stock = wxCURSOR_CROSS; break;  // the program's own pointers are cross-hair pointers
+    }
+    wxPoint pt;
+    if (wxWindow* w = wxFindWindowAtPointer(pt)) {
+      w->SetCursor(wxCursor(stock));
+    }
+  }
+
   bool ShellOpen(const CString& target) override {
     wxString t = wxString::FromUTF8(target.Utf8());
     if (t.StartsWith("http://") || t.StartsWith("https://") || t.StartsWith("mailto:"))

@@ -1,5 +1,7 @@
 #include "wx/WxSurface.h"
 
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
 #include <wx/wx.h>
 
 #include <cmath>
@@ -18,7 +20,7 @@ wxString MapFaceName(const CString& face) {
   return wxString::FromUTF8(f.Utf8());
 }
 
-WxSurface::WxSurface(wxDC* dc, bool owns, int dpi) : m_dc(dc), m_owns(owns), m_dpi(dpi) {}
+WxSurface::WxSurface(wxDC* dc, bool owns, int dpi) : m_dc(dc), m_owns(owns), m_dpi(dpi), m_fontPpi(dpi) {}
 
 WxSurface::~WxSurface() {
   if (m_owns) delete m_dc;
@@ -148,7 +150,7 @@ wxFont WxSurface::MakeFont(const DCState& st) const {
   double px = logical * std::fabs(st.ScaleY());
   // A positive height is the cell height; the character height is about 82 % of it.
   if (lf.lfHeight > 0) px *= 0.82;
-  double pt = px * 72.0 / m_dpi;
+  double pt = px * 72.0 / m_fontPpi;
   if (pt < 1.0) pt = 1.0;
   wxFontInfo info(pt);
   info.FaceName(MapFaceName(lf.lfFaceName));
@@ -200,6 +202,13 @@ void WxSurface::Image(const CRect& dest, const PixelImage& img, const DCState& s
     }
   wxRect rr = DevRect(st, dest);
   if (rr.width <= 0 || rr.height <= 0) return;
+  if (auto* gdc = dynamic_cast<wxGCDC*>(m_dc); gdc && gdc->GetGraphicsContext()) {
+    // A graphics context scales the image itself (and keeps its own resolution in a PDF); it
+    // needs no display, unlike wxBitmap.
+    wxGraphicsContext* gc = gdc->GetGraphicsContext();
+    gc->DrawBitmap(gc->CreateBitmapFromImage(wi), rr.x, rr.y, rr.width, rr.height);
+    return;
+  }
   wi.Rescale(rr.width, rr.height, wxIMAGE_QUALITY_BILINEAR);
   m_dc->DrawBitmap(wxBitmap(wi), rr.x, rr.y);
 }

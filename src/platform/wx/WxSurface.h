@@ -29,6 +29,9 @@ class WxSurface : public DCSurface {
   int Dpi() const override { return m_dpi; }
 
   wxDC* Dc() { return m_dc; }
+  // Fonts are sized for this many pixels per inch of the wxDC (its GetPPI), which differs from
+  // the device resolution on printer pages, PDF pages and images drawn through a graphics context.
+  void SetFontPpi(double ppi) { m_fontPpi = ppi > 0 ? ppi : m_dpi; }
   // Page hooks for printing: a callback set by the print layer.
   std::function<void()> onBeginPage, onEndPage;
   void BeginPage() override { if (onBeginPage) onBeginPage(); }
@@ -40,6 +43,7 @@ class WxSurface : public DCSurface {
   wxDC* m_dc;
   bool m_owns;
   int m_dpi;
+  double m_fontPpi;
 };
 
 wxColour ToWx(COLORREF c);

@@ -1,0 +1,423 @@
+#include "WxGrid.h"
+
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+#include <wx/image.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Grid.h"
+
+namespace {
+
+wxColour Colour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+wxString WxText(const CString& s) { return wxString(s.wstr()); }
+
+int WxAlign(long halign) {
+  switch (halign) {
+    case GRID_HALIGN_RIGHT: return wxALIGN_RIGHT;
+    case GRID_HALIGN_CENTER: return wxALIGN_CENTRE;
+    default: return wxALIGN_LEFT;
+  }
+}
+
+// Draws a picture cell: the picture centred, scaled down when the cell is smaller; a picture
+// known only by its name shows the name, so that a missing picture is seen.
+class PictureRenderer : public wxGridCellRenderer {
+ public:
+  PictureRenderer(std::shared_ptr<PixelImage> image, const wxString& name) : m_image(std::move(image)), m_name(name) {}
+
+  void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col, bool selected) override {
+    wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, selected);
+    if (m_image && m_image->width > 0 && m_image->height > 0) {
+      if (!m_bitmap.IsOk()) {
+        wxImage img(m_image->width, m_image->height, false);
+        for (int y = 0; y < m_image->height; ++y)
+          for (int x = 0; x < m_image->width; ++x) {
+            COLORREF c = m_image->Get(x, y);
+            img.SetRGB(x, y, GetRValue(c), GetGValue(c), GetBValue(c));
+          }
+        m_source = img;
+        m_bitmap = wxBitmap(img);
+      }
+      wxBitmap bmp = m_bitmap;
+      int w = m_image->width, h = m_image->height;
+      double scale = std::min({1.0, (rect.width - 2) / static_cast<double>(w), (rect.height - 2) / static_cast<double>(h)});
+      if (scale < 1.0 && scale > 0) {
+        w = std::max(1, static_cast<int>(w * scale));
+        h = std::max(1, static_cast<int>(h * scale));
+        bmp = wxBitmap(m_source.Scale(w, h, wxIMAGE_QUALITY_HIGH));
+      }
+      dc.DrawBitmap(bmp, rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, false);
+    } else if (!m_name.empty()) {
+      dc.SetTextForeground(attr.GetTextColour());
+      dc.SetFont(attr.GetFont());
+      grid.DrawTextRectangle(dc, m_name, rect, wxALIGN_CENTRE, wxALIGN_CENTRE);
+    }
+  }
+
+  wxSize GetBestSize(wxGrid&, wxGridCellAttr&, wxDC&, int, int) override {
+    return m_image ? wxSize(m_image->width + 2, m_image->height + 2) : wxSize(20, 20);
+  }
+
+  wxGridCellRenderer* Clone() const override { return new PictureRenderer(m_image, m_name); }
+
+ private:
+  std::shared_ptr<PixelImage> m_image;
+  wxString m_name;
+  wxImage m_source;
+  wxBitmap m_bitmap;
+};
+
+class WxGridView : public wxGrid {
+ public:
+  WxGridView(wxWindow* parent, const wxRect& rect)
+      : wxGrid(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxWANTS_CHARS | wxBORDER_SUNKEN), m_observer(this) {
+    CreateGrid(0, 0, wxGrid::wxGridSelectCells);
+    DisableDragGridSize();
+    SetDefaultCellFont(parent->GetFont());
+    SetLabelFont(parent->GetFont());
+    SetRowLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    wxClientDC dc(this);
+    dc.SetFont(GetDefaultCellFont());
+    m_charWidth = std::max(1, dc.GetCharWidth());
+    m_lineHeight = std::max(1, dc.GetCharHeight());
+    SetDefaultRowSize(m_lineHeight + 6, true);
+    ShowCursor(false);
+
+    Bind(wxEVT_GRID_CELL_LEFT_CLICK, &WxGridView::OnClick, this);
+    Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &WxGridView::OnLabelClick, this);
+    Bind(wxEVT_GRID_CELL_CHANGING, &WxGridView::OnChanging, this);
+    Bind(wxEVT_GRID_CELL_CHANGED, &WxGridView::OnChanged, this);
+    Bind(wxEVT_GRID_EDITOR_HIDDEN, &WxGridView::OnEditorHidden, this);
+    Bind(wxEVT_GRID_SELECT_CELL, &WxGridView::OnSelect, this);
+    Bind(wxEVT_KEY_DOWN, &WxGridView::OnKey, this);
+    Bind(wxEVT_CHILD_FOCUS, &WxGridView::OnChildFocus, this);
+  }
+
+  ~WxGridView() override {
+    if (m_model && m_model->View() == &m_observer) m_model->SetView(nullptr);
+  }
+
+  void SetModel(CFpspread1* model) {
+    if (m_model == model) return;
+    if (m_model && m_model->View() == &m_observer) m_model->SetView(nullptr);
+    m_model = model;
+    if (m_model) m_model->SetView(&m_observer);
+    EnableEditing(m_model != nullptr);
+    Sync();
+  }
+
+  void SetFocus() override { GetGridWindow()->SetFocus(); }
+
+ private:
+  class Observer : public GridView {
+   public:
+    explicit Observer(WxGridView* v) : m_v(v) {}
+    void Refresh(unsigned changes) override { m_v->Schedule(changes); }
+    void ModelDestroyed() override {
+      m_v->m_model = nullptr;
+      m_v->EnableEditing(false);
+    }
+
+   private:
+    WxGridView* m_v;
+  };
+
+  // The program changes a table in many small calls: redo the view once, after them.
+  void Schedule(unsigned changes) {
+    m_changes |= changes;
+    if (m_scheduled) return;
+    m_scheduled = true;
+    CallAfter([this] {
+      m_scheduled = false;
+      Sync();
+    });
+  }
+
+  // The wx grid holds the data cells: wx row r is data row r + 1, wx column c data column
+  // c + 1. The row labels are the row-number column; the column labels, drawn here, are the
+  // header rows with their spans. Both stay in place while the cells scroll.
+  static long ModelRow(int wxRow) { return wxRow + 1; }
+  static long ModelCol(int wxCol) { return wxCol + 1; }
+
+  int ColPixels(long col) const {
+    return static_cast<int>(m_model->ColWidth(col) * m_charWidth + 0.5) + 8;
+  }
+
+  // Splits a text into the lines it shows at `width` pixels: its own line breaks kept, words
+  // moved to the next line when they do not fit.
+  static wxArrayString WrapLines(wxDC& dc, const wxString& text, int width) {
+    wxArrayString out;
+    wxStringTokenizer paragraphs(text, "\n", wxTOKEN_RET_EMPTY_ALL);
+    while (paragraphs.HasMoreTokens()) {
+      wxString para = paragraphs.GetNextToken(), line;
+      wxStringTokenizer words(para, " ", wxTOKEN_STRTOK);
+      while (words.HasMoreTokens()) {
+        wxString word = words.GetNextToken();
+        wxString tryLine = line.empty() ? word : line + " " + word;
+        if (!line.empty() && dc.GetTextExtent(tryLine).x > width) {
+          out.Add(line);
+          line = word;
+        } else {
+          line = tryLine;
+        }
+      }
+      out.Add(line);
+    }
+    if (out.empty()) out.Add(wxString());
+    return out;
+  }
+
+  // The header cell drawn at model column `col`, header row index k, with its extent in
+  // columns and rows; false for a cell covered by another one's span.
+  bool HeaderCell(long col, int k, long* cols, long* rows) const {
+    const long row = GRID_HEADER_ROW + k;
+    *cols = 1;
+    *rows = 1;
+    if (const GridSpan* s = m_model->SpanAt(col, row)) {
+      if (s->col != col || s->row != row) return false;
+      const long lastCol = col == GRID_ROW_NUMBER_COL ? 0 : m_model->ColCount();
+      *cols = std::max(1L, std::min(s->col + s->cols - 1, lastCol) - col + 1);
+      *rows = std::max(1L, std::min<long>(s->rows, m_headerHeights.size() - k));
+    }
+    return true;
+  }
+
+  int HeaderWidth(long col, long cols) const {
+    if (col == GRID_ROW_NUMBER_COL) return GetRowLabelSize();
+    int w = 0;
+    for (long c = col; c < col + cols; ++c) w += GetColSize(static_cast<int>(c - 1));
+    return w;
+  }
+
+  int HeaderTop(int k) const {
+    int y = 0;
+    for (int i = 0; i < k; ++i) y += m_headerHeights[static_cast<size_t>(i)];
+    return y;
+  }
+
+  int HeaderHeight(int k, long rows) const { return HeaderTop(k + static_cast<int>(rows)) - HeaderTop(k); }
+
+  // Heights of the header rows: each row as high as one line of text, grown where a cell's
+  // text needs more lines than its rows give it.
+  void LayOutHeaders() {
+    const int headers = static_cast<int>(m_model->HeaderRowCount());
+    m_headerHeights.assign(static_cast<size_t>(headers), m_lineHeight + 6);
+    wxClientDC dc(this);
+    dc.SetFont(GetLabelFont());
+    for (int k = 0; k < headers; ++k) {
+      for (long c = 0; c <= m_model->ColCount(); ++c) {
+        long cols = 1, rows = 1;
+        if (!HeaderCell(c, k, &cols, &rows)) continue;
+        wxString text = WxText(m_model->DisplayText(c, GRID_HEADER_ROW + k));
+        if (text.empty()) continue;
+        int need = static_cast<int>(WrapLines(dc, text, std::max(1, HeaderWidth(c, cols) - 6)).size()) * m_lineHeight + 6;
+        int have = HeaderHeight(k, rows);
+        if (need > have) m_headerHeights[static_cast<size_t>(k + rows - 1)] += need - have;
+      }
+    }
+    SetColLabelSize(headers > 0 ? HeaderTop(headers) : 0);
+  }
+
+  void DrawHeaderCell(wxDC& dc, long col, int k, int x) {
+    long cols = 1, rows = 1;
+    if (!HeaderCell(col, k, &cols, &rows)) return;
+    wxRect rect(x, HeaderTop(k), HeaderWidth(col, cols), HeaderHeight(k, rows));
+    GridCellLook look = m_model->Look(col, GRID_HEADER_ROW + k);
+    dc.SetPen(wxPen(GetGridLineColour()));
+    dc.SetBrush(wxBrush(Colour(look.back)));
+    dc.DrawRectangle(rect.x - 1, rect.y - 1, rect.width + 1, rect.height + 1);
+    dc.SetTextForeground(Colour(look.fore));
+    dc.SetFont(GetLabelFont());
+    wxRect inner = rect;
+    inner.Deflate(3, 2);
+    DrawTextRectangle(dc, WrapLines(dc, WxText(m_model->DisplayText(col, GRID_HEADER_ROW + k)), inner.width), inner,
+                      wxALIGN_CENTRE, wxALIGN_CENTRE);
+  }
+
+  void DrawColLabels(wxDC& dc, const wxArrayInt&) override {
+    if (!m_model) return;
+    for (int k = 0; k < static_cast<int>(m_headerHeights.size()); ++k)
+      for (long c = 1; c <= m_model->ColCount(); ++c) DrawHeaderCell(dc, c, k, GetColLeft(static_cast<int>(c - 1)));
+  }
+
+  void DrawCornerLabel(wxDC& dc) override {
+    if (!m_model) return;
+    for (int k = 0; k < static_cast<int>(m_headerHeights.size()); ++k) DrawHeaderCell(dc, GRID_ROW_NUMBER_COL, k, 0);
+  }
+
+  void Sync() {
+    if (IsCellEditControlShown()) {
+      m_syncAfterEdit = true;
+      return;
+    }
+    unsigned changes = m_changes;
+    m_changes = 0;
+    BeginBatch();
+    const int rows = m_model ? static_cast<int>(m_model->RowCount()) : 0;
+    const int cols = m_model ? static_cast<int>(m_model->ColCount()) : 0;
+    if (GetNumberRows() < rows) AppendRows(rows - GetNumberRows());
+    else if (GetNumberRows() > rows) DeleteRows(rows, GetNumberRows() - rows);
+    if (GetNumberCols() < cols) AppendCols(cols - GetNumberCols());
+    else if (GetNumberCols() > cols) DeleteCols(cols, GetNumberCols() - cols);
+    if (!m_model) {
+      m_headerHeights.clear();
+      EndBatch();
+      return;
+    }
+
+    SetRowLabelSize(ColPixels(GRID_ROW_NUMBER_COL));
+    for (int c = 0; c < cols; ++c) SetColSize(c, ColPixels(ModelCol(c)));
+    for (int r = 0; r < rows; ++r) {
+      const long mr = ModelRow(r);
+      for (int c = 0; c < cols; ++c) {
+        const long mc = ModelCol(c);
+        GridCellLook look = m_model->Look(mc, mr);
+        auto* attr = new wxGridCellAttr;
+        attr->SetBackgroundColour(Colour(look.back));
+        attr->SetTextColour(Colour(look.fore));
+        attr->SetAlignment(WxAlign(look.halign), wxALIGN_CENTRE);
+        attr->SetReadOnly(!m_model->CanUserEdit(mc, mr));
+        attr->SetOverflow(false);
+        if (look.type == GRID_CELL_TYPE_PICTURE)
+          attr->SetRenderer(new PictureRenderer(look.picture, WxText(look.pictureName)));
+        SetAttr(r, c, attr);
+        SetCellValue(r, c, WxText(m_model->DisplayText(mc, mr)));
+      }
+    }
+    // Spans among the data rows; the cells they cover show nothing of their own.
+    for (const GridSpan& s : m_model->Spans()) {
+      if (s.row < 1 || s.col < 1 || s.row > rows || s.col > cols) continue;
+      const int r1 = static_cast<int>(s.row - 1), c1 = static_cast<int>(s.col - 1);
+      const int r2 = std::min(r1 + static_cast<int>(s.rows), rows) - 1;
+      const int c2 = std::min(c1 + static_cast<int>(s.cols), cols) - 1;
+      if (r2 == r1 && c2 == c1) continue;
+      for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+          if (r != r1 || c != c1) SetCellValue(r, c, wxString());
+      SetCellSize(r1, c1, r2 - r1 + 1, c2 - c1 + 1);
+    }
+    LayOutHeaders();
+
+    // The cursor shows once the user picks a cell; a program that addresses a header row
+    // leaves no data cell current.
+    if ((changes & GRID_CHANGED_ACTIVE) && m_model->IsHeaderRow(m_model->GetRow())) ShowCursor(false);
+    EndBatch();
+    ForceRefresh();
+    GetGridColLabelWindow()->Refresh();
+    GetGridCornerLabelWindow()->Refresh();
+  }
+
+  void ShowCursor(bool show) {
+    SetCellHighlightPenWidth(show ? 2 : 0);
+    SetCellHighlightROPenWidth(show ? 1 : 0);
+  }
+
+  void Click(long col, long row) {
+    CallAfter([this, col, row] {
+      if (m_model) m_model->UserClickCell(col, row);
+    });
+  }
+
+  void OnClick(wxGridEvent& e) {
+    e.Skip();
+    ShowCursor(true);
+    Click(ModelCol(e.GetCol()), ModelRow(e.GetRow()));
+  }
+
+  // A click on a row number reports column 0 and makes its row current; a click on the
+  // header reports the header cell under the mouse.
+  void OnLabelClick(wxGridEvent& e) {
+    if (!m_model) return;
+    if (e.GetRow() >= 0) {
+      if (GetNumberCols() > 0) {
+        ShowCursor(true);
+        SetGridCursor(e.GetRow(), 0);
+      }
+      Click(GRID_ROW_NUMBER_COL, ModelRow(e.GetRow()));
+      return;
+    }
+    const int y = e.GetPosition().y;
+    for (int k = 0; k < static_cast<int>(m_headerHeights.size()); ++k) {
+      if (y < HeaderTop(k + 1)) {
+        Click(e.GetCol() >= 0 ? ModelCol(e.GetCol()) : GRID_ROW_NUMBER_COL, GRID_HEADER_ROW + k);
+        return;
+      }
+    }
+  }
+
+  void OnSelect(wxGridEvent& e) {
+    e.Skip();
+    if (m_userActs) ShowCursor(true);
+  }
+
+  void OnChanging(wxGridEvent& e) {
+    if (!m_model || !m_model->AcceptsUserText(ModelCol(e.GetCol()), ModelRow(e.GetRow()), CString(e.GetString().ToStdWstring()))) {
+      e.Veto();
+      wxBell();
+    }
+  }
+
+  void OnChanged(wxGridEvent& e) {
+    if (!m_model) return;
+    CString text(GetCellValue(e.GetRow(), e.GetCol()).ToStdWstring());
+    m_model->UserEditCell(ModelCol(e.GetCol()), ModelRow(e.GetRow()), text);
+  }
+
+  void OnEditorHidden(wxGridEvent& e) {
+    e.Skip();
+    if (m_syncAfterEdit) {
+      m_syncAfterEdit = false;
+      Schedule(0);
+    }
+  }
+
+  // Enter outside editing belongs to the dialog, as from any other control.
+  void OnKey(wxKeyEvent& e) {
+    m_userActs = true;
+    int key = e.GetKeyCode();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !IsCellEditControlShown() && m_model && m_model->OwnerDialog()) {
+      CallAfter([this] {
+        if (m_model && m_model->OwnerDialog()) m_model->OwnerDialog()->RouteEnter();
+      });
+      return;
+    }
+    e.Skip();
+  }
+
+  void OnChildFocus(wxChildFocusEvent& e) {
+    e.Skip();
+    if (m_model && m_model->OwnerDialog() && m_model->IsControl()) {
+      int id = m_model->GetDlgCtrlID();
+      if (m_model->OwnerDialog()->FocusId() != id) m_model->OwnerDialog()->RouteFocus(id);
+    }
+  }
+
+  Observer m_observer;
+  CFpspread1* m_model = nullptr;
+  unsigned m_changes = 0;
+  bool m_scheduled = false;
+  bool m_syncAfterEdit = false;
+  bool m_userActs = false;  // the user has used the keyboard in the grid
+  std::vector<int> m_headerHeights;  // pixels, one per header row
+  int m_charWidth = 6;
+  int m_lineHeight = 13;
+};
+
+}  // namespace
+
+wxWindow* CreateWxGridView(wxWindow* parent, CFpspread1* model, const wxRect& rect) {
+  auto* view = new WxGridView(parent, rect);
+  view->SetModel(model);
+  return view;
+}
+
+void SetWxGridModel(wxWindow* view, CFpspread1* model) {
+  if (auto* v = dynamic_cast<WxGridView*>(view)) v->SetModel(model);
+}

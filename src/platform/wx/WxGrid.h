@@ -1,0 +1,18 @@
+// The wx view of a spreadsheet grid model (CFpspread1): a wxGrid whose top rows show the
+// model's column-header rows (with their spans) and whose first column shows the row numbers,
+// both frozen while the data scrolls. The user's edits and clicks go back to the model, which
+// raises CellEdited and CellClicked for the owning dialog. The view follows the model through
+// the GridView interface and redraws after the program's changes, once they are done.
+//
+// Keys: outside cell editing, Enter goes to the owning dialog (RouteEnter) as it does from any
+// other control; the view also tells the dialog when the grid takes the focus (RouteFocus).
+#pragma once
+
+class wxWindow;
+class wxRect;
+class CFpspread1;
+
+// Creates the view as a child of `parent` at `rect` (pixels). `model` may be null and given
+// later with SetWxGridModel (for a control created before the dialog's DDX_Control bound it).
+wxWindow* CreateWxGridView(wxWindow* parent, CFpspread1* model, const wxRect& rect);
+void SetWxGridModel(wxWindow* view, CFpspread1* model);

@@ -1,0 +1,22 @@
+// The wx part of printing, the common dialogs and off-screen images (no wx header here, so GUI
+// tests may include it).
+#pragma once
+
+#include "CString.h"
+#include "Print.h"
+
+namespace platform {
+
+// Installs the print service (toolkit printing, print dialog, preview), the common dialogs and the
+// image surfaces of the wx backend. Called once the toolkit runs.
+void InstallWxPrintServices();
+
+// Sends every print to this PDF file, one PDF page per printed page, with no print dialog (tests,
+// and printing where no printer exists); an empty path prints to the printer again.
+void SetPrintToFile(const CString& pdfPath);
+
+// Prints the chosen pages of a job into a PDF file on Letter paper at 600 dots per inch, the
+// origin at the paper's top-left corner. False when the file cannot be written.
+bool PrintJobToPdf(PrintJob& job, const CString& pdfPath);
+
+}  // namespace platform
