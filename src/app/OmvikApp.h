@@ -2,7 +2,10 @@
 // setting is a public member; the member groups below are declared in this order.
 #pragma once
 
+#include <vector>
+
 #include "App.h"
+#include "Frame.h"
 #include "app/AppConstants.h"
 #include "app/AppStateMembers.h"
 #include "app/AppSimplifiedMembers.h"
@@ -25,6 +28,13 @@ class COmvikApp : public CWinAppEx,
  public:
   COmvikApp();
   ~COmvikApp() override;
+
+  // Start-up and shut-down of the program.
+  BOOL InitInstance() override;
+  int ExitInstance() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // The command line as start-up reads it (set by main before InitInstance).
+  std::vector<CString> m_commandLine;
 
   // Restores the defaults after a project is closed; keeps the text language, the version
   // texts, the folders, the Main Menu pointer and the per-point Top-Down tables of the last run.

@@ -26,6 +26,16 @@ constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 
+// a * b / c in 64 bits, rounded to the nearest integer (halves away from zero); -1 when c is 0.
+constexpr int MulDiv(int a, int b, int c) {
+  if (c == 0) return -1;
+  const std::int64_t num = static_cast<std::int64_t>(a) * b;
+  const bool negative = (num < 0) != (c < 0);
+  const std::int64_t an = num < 0 ? -num : num, ac = c < 0 ? -static_cast<std::int64_t>(c) : c;
+  const std::int64_t q = (an + ac / 2) / ac;
+  return static_cast<int>(negative ? -q : q);
+}
+
 struct CSize {
   int cx = 0, cy = 0;
   constexpr CSize() = default;

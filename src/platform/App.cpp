@@ -84,6 +84,8 @@ HCURSOR SetCursor(HCURSOR cursor) {
 
 HCURSOR platform::CurrentCursor() { return g_cursor; }
 
+CSize platform::ScreenSize() { return GetBackend().ScreenSize(); }
+
 void CWinAppEx::SetRegistryKey(const CString& key) { m_pszRegistryKey = key; }
 
 int CWinAppEx::GetProfileInt(const CString& section, const CString& entry, int defaultValue) {

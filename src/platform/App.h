@@ -31,6 +31,8 @@ class CWinAppEx {
 
   virtual BOOL InitInstance() { return TRUE; }
   virtual int ExitInstance() { return 0; }
+  // Offered every key and mouse-button press before it is dispatched; TRUE consumes it.
+  virtual BOOL PreTranslateMessage(struct MSG* msg) { return FALSE; }
 
   CWnd* m_pMainWnd = nullptr;
   CString m_pszAppName = "Omvik+";
@@ -70,6 +72,9 @@ void SetHelpFolder(const CString& folder);
 void ShowHelpTopic(const CString& topic);
 // Opens an existing file or a web address with the desktop's default program.
 bool OpenWithDesktop(const CString& target);
+
+// Size of the screen in pixels (headless: 1280 by 1024).
+CSize ScreenSize();
 
 // The pointer shape last set (tests read it).
 HCURSOR CurrentCursor();

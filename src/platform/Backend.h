@@ -38,6 +38,7 @@ class Backend {
   virtual void SetCapture(CWnd* wnd) {}
   virtual void ReleaseCapture() {}
   virtual CPoint ScreenOrigin(const CWnd* wnd) const { return CPoint(); }
+  virtual CSize ScreenSize() const { return CSize(1280, 1024); }
 
   // Let a long computation in the user-interface thread keep the window painted.
   virtual void PumpPaint() {}

@@ -418,10 +418,8 @@ int CDC::AbortDoc() {
 // Window DCs
 
 CPaintDC::CPaintDC(CWnd* wnd) : m_wnd(wnd) {
-  CDialog* dlg = dynamic_cast<CDialog*>(wnd);
-  if (dlg && dlg->PaintTarget()) {
+  if (CDC* target = wnd ? wnd->PaintTargetDC() : nullptr) {
     // A paint routed with an explicit target (a test, a capture): draw there, not owning it.
-    CDC* target = dlg->PaintTarget();
     Attach(target->Surface(), false);
     m_st = target->State();
     return;

@@ -519,7 +519,7 @@ BOOL CFpspread1::SaveToFile(const CString& path, BOOL) {
       for (const GridSpan& s : m_spans) out << "span " << s.col << ' ' << s.row << ' ' << s.cols << ' ' << s.rows << '\n';
       for (const auto& [key, cell] : m_cells) {
         if (cell.text.IsEmpty() || key.second > cols) continue;
-        if (key.first < GRID_HEADER_ROW + m_headerRows || key.first <= rows)
+        if (key.first < 1 ? IsHeaderRow(key.first) : key.first <= rows)
           out << "cell " << key.second << ' ' << key.first << ' ' << EscapeLine(cell.text) << '\n';
       }
       out.flush();

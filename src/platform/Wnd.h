@@ -129,6 +129,9 @@ class CWnd {
   void OnSetFocusId(int id, Handler h) { m_commands[{EN_SETFOCUS, id}] = std::move(h); }
   void OnChangeId(int id, Handler h) { m_commands[{EN_CHANGE, id}] = std::move(h); }
 
+  // The DC a routed paint must draw into (tests, captures); nullptr paints on the window.
+  virtual CDC* PaintTargetDC() const { return nullptr; }
+
   // The class name used in records and by test scripts (e.g. "CPolicing").
   CString ClassName() const;
 
@@ -229,6 +232,7 @@ class CDialog : public CWnd {
   bool HasEnded() const { return m_ended; }
   int ModalResult() const { return m_result; }
   CDC* PaintTarget() const { return m_paintTarget; }
+  CDC* PaintTargetDC() const override { return m_paintTarget; }
 
   enum MouseKind { MOUSE_MOVE, MOUSE_LDOWN, MOUSE_LUP, MOUSE_RDOWN, MOUSE_RUP, MOUSE_LDBL };
 

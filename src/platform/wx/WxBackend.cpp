@@ -16,6 +16,7 @@
 #include "Backend.h"
 #include "ButtonFaces.h"
 #include "Wnd.h"
+#include "wx/WxPrint.h"
 #include "wx/WxSurface.h"
 
 namespace {
@@ -274,7 +275,11 @@ class WxBackend : public Backend {
     if (wnd->IsCreated()) {
       if (wnd->m_visible && !w->IsShown()) w->Show();
       else if (!wnd->m_visible && w->IsShown() && !(wxDynamicCast(w, wxDialog) && wxDynamicCast(w, wxDialog)->IsModal())) w->Hide();
-      if (wnd->m_showCmd == SW_SHOWMAXIMIZED) w->Maximize();
+      if (wnd->m_showCmd == SW_SHOWMAXIMIZED) {
+        w->Maximize();
+        // Without a window manager nothing maximises: fill the display ourselves.
+        if (!w->IsMaximized()) w->SetSize(wxGetClientDisplayRect());
+      }
     }
     w->Enable(wnd->m_enabled);
     if (!wnd->m_rect.IsRectEmpty()) {
@@ -314,6 +319,11 @@ class WxBackend : public Backend {
       return CPoint(p.x, p.y);
     }
     return CPoint();
+  }
+
+  CSize ScreenSize() const override {
+    wxRect r = wxGetClientDisplayRect();
+    return CSize(r.width, r.height);
   }
 
   DCSurface* PaintSurface(CWnd* wnd) override {
@@ -626,9 +636,19 @@ void ApplyCompactTheme() {
   if (void* s = screen()) add(s, provider, 800 /* GTK_STYLE_PROVIDER_PRIORITY_USER */);
 }
 
+}  // namespace
+
+namespace platform {
+void InstallWxFrames();
+int FilterAppEvent(wxEvent& e);
+}  // namespace platform
+
+namespace {
+
 class OmvikWxApp : public wxApp {
  public:
   bool OnInit() override { return true; }
+  int FilterEvent(wxEvent& e) override { return platform::FilterAppEvent(e); }
 };
 
 void AssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
@@ -653,6 +673,8 @@ bool InitWxBackend(int argc, char** argv) {
   ApplyCompactTheme();
   g_wx = new WxBackend();
   SetBackend(g_wx);
+  InstallWxFrames();
+  InstallWxPrintServices();
   return true;
 }
 

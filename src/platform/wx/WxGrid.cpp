@@ -79,6 +79,7 @@ class WxGridView : public wxGrid {
       : wxGrid(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxWANTS_CHARS | wxBORDER_SUNKEN), m_observer(this) {
     CreateGrid(0, 0, wxGrid::wxGridSelectCells);
     DisableDragGridSize();
+    SetTabBehaviour(wxGrid::Tab_Leave);  // Tab at the last cell moves on to the next control
     SetDefaultCellFont(parent->GetFont());
     SetLabelFont(parent->GetFont());
     SetRowLabelAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
@@ -166,6 +167,13 @@ class WxGridView : public wxGrid {
           line = word;
         } else {
           line = tryLine;
+        }
+        // A word wider than the cell is broken where it reaches the edge.
+        while (line.length() > 1 && dc.GetTextExtent(line).x > width) {
+          size_t n = line.length() - 1;
+          while (n > 1 && dc.GetTextExtent(line.Left(n)).x > width) --n;
+          out.Add(line.Left(n));
+          line = line.Mid(n);
         }
       }
       out.Add(line);

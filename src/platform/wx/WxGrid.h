@@ -1,6 +1,7 @@
-// The wx view of a spreadsheet grid model (CFpspread1): a wxGrid whose top rows show the
-// model's column-header rows (with their spans) and whose first column shows the row numbers,
-// both frozen while the data scrolls. The user's edits and clicks go back to the model, which
+// The wx view of a spreadsheet grid model (CFpspread1): a wxGrid whose cells are the data
+// cells, whose row labels are the row-number column and whose column-label area is drawn as
+// the model's header rows with their spans, so headers and row numbers stay in place while
+// the data scrolls. The user's edits and clicks go back to the model, which
 // raises CellEdited and CellClicked for the owning dialog. The view follows the model through
 // the GridView interface and redraws after the program's changes, once they are done.
 //

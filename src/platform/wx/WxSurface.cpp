@@ -4,6 +4,7 @@
 #include <wx/graphics.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,6 +47,11 @@ void WxSurface::Apply(const DCState& st, bool fill) {
   } else {
     int w = p.m_width <= 0 ? 1 : static_cast<int>(std::lround(st.LengthToDevice(p.m_width)));
     if (w < 1) w = 1;
+    // A page shown smaller than its dots (print preview): the thinnest pen still covers one
+    // pixel of the output, as a thin pen does on the original platform.
+    double sx = 1.0, sy = 1.0;
+    m_dc->GetUserScale(&sx, &sy);
+    if (sx > 0 && sx < 1.0) w = std::max(w, static_cast<int>(std::ceil(1.0 / sx)));
     wxPenStyle style = wxPENSTYLE_SOLID;
     if (w == 1 || p.m_width <= 1) {
       switch (p.m_style) {

@@ -1,0 +1,806 @@
+#include "analysis/RotationalKernel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+// Bishop's simplified method of slices (Bishop 1955): for a circle of radius R the factor of
+// safety F solves
+//     F = sum_i [ R (c_i b_i + (V_i - U_i) tan(phi_i)) / cos(alpha_i) ] / (1 + tan(alpha_i)
+//     tan(phi_i) / F)
+//         / M_D,
+// iterated from the ordinary method of slices; M_D is the driving moment about the centre. The
+// reinforcement either adds its moment afterwards (AASHTO/FHWA) or is taken off the driving
+// moment inside the iteration (Comprehensive).
+
+namespace {
+
+using namespace rotk;
+
+// Single-precision literals of the kernel, as the doubles they widen to.
+constexpr double kRootPad = 9.999999747378752e-05;        // under every segment-circle root
+constexpr double kOnCircleFloor = 9.999999747378752e-06;  // Y on the circle when R^2 - dx^2 <= 0
+constexpr double kEndAngleEps = 1.0000000116860974e-07;
+constexpr double kHalfPi = 1.570796251296997;
+constexpr double kFrictionToRadians = 0.01744999922811985;  // 0.01745 in single precision
+constexpr double kLayerPad = 0.009999999776482582;
+constexpr double kFlatSlope = 9.999999747378752e-05;
+constexpr double kSliceEndTol = 9.999999747378752e-06;
+constexpr double kAngleZero = 9.999999747378752e-06;
+constexpr double kSurchargeDegToRad = 0.017453279346227646;
+constexpr double kPiSliceTable = 3.141590118408203;
+constexpr double kPiLowerEnd = 3.1415927410125732;
+constexpr double kFsFloor = 1.000000013351432e-10;
+constexpr double kTermFloor = 9.999999747378752e-06;
+constexpr double kConvergence = 0.0010000000474974513;
+constexpr double kDrivingFloor = 9.999999974752427e-07;
+constexpr double kNoResult = 1000000.0;
+constexpr int kUpdateLimit = 300;
+// Doubling the angle step this often makes every step reach the lower end; a circle that still
+// needs more than 128 slices has more fixed boundaries than the table holds.
+constexpr int kMaxRestarts = 40;
+
+// Position on the profile: interval i joins points i - 1 and i; t is the fraction along it.
+struct At {
+  int i;
+  double t;
+};
+
+class Evaluation {
+ public:
+  Evaluation(const RotationalKernelInput& in, const RotationalTrialCircle& c,
+             RotationalKernelContext& ctx, RotationalKernelOutput& out)
+      : in_(in), c_(c), k_(ctx), out_(out), x_(in.profileX) {
+    n_ = std::clamp(in.profilePointCount, 0, kMaxProfilePoints);
+    layers_ = std::clamp(in.layerCount, 0, kMaxLayers);
+    waterLines_ = std::clamp(in.waterLineCount, 0, kWaterLines);
+  }
+
+  void Run();
+
+ private:
+  // Profile.
+  At Locate(double x) {
+    int i = std::clamp(k_.interval, 1, n_ - 1);
+    while (i > 1 && x < x_[i - 1]) --i;
+    while (i < n_ - 1 && x >= x_[i]) ++i;
+    k_.interval = i;
+    return {i, (x - x_[i - 1]) / (x_[i] - x_[i - 1])};
+  }
+  static double Value(const double* row, At at) {
+    return row[at.i - 1] + at.t * (row[at.i] - row[at.i - 1]);
+  }
+  double Line(int k, At at) const { return Value(in_.boundaryY[k], at); }
+
+  // Circle.
+  double Dist(double x, double y) const {
+    const double dx = x - k_.xc;
+    const double dy = y - k_.yc;
+    return std::sqrt(dx * dx + dy * dy);
+  }
+  bool Inside(double x, double y) const { return k_.r - Dist(x, y) > 0.0; }
+  double CircleY(double x) const {
+    const double dx = x - k_.xc;
+    const double rad = k_.r * k_.r - dx * dx;
+    return rad > 0.0 ? k_.yc + std::sqrt(rad) : k_.yc + kOnCircleFloor;
+  }
+  // Intersection of the line through (x1, y1), (x2, y2) with the circle: the larger root
+  // (sign +1) or the smaller (-1).
+  double LineCircleRoot(double x1, double y1, double x2, double y2, double sign) const {
+    const double m = (y2 - y1) / (x2 - x1);
+    const double a = 1.0 + m * m;
+    const double b = 2.0 * (k_.xc + m * k_.yc + m * m * x2 - m * y2);
+    const double q = y2 - m * x2 - k_.yc;
+    const double c = q * q + k_.xc * k_.xc - k_.r * k_.r;
+    // A line that misses the circle by more than the pad would take the root of a negative
+    // number; it then touches at its nearest point.
+    const double rad = std::max(0.0, b * b - 4.0 * a * c + kRootPad);
+    return (b + sign * std::sqrt(rad)) / (2.0 * a);
+  }
+  double SegmentRoot(const double* row, int i, double sign) const {
+    return LineCircleRoot(x_[i - 1], row[i - 1], x_[i], row[i], sign);
+  }
+
+  int BandAt(double y, At at, bool exactOnLine) const {
+    for (int k = 0; k < kLines; ++k) {
+      const double line = Line(k, at);
+      if (y <= line) {
+        if (exactOnLine && y == line) return k;
+        return std::max(k - 1, 0);
+      }
+    }
+    return kLines - 1;
+  }
+
+  bool FindEnds();
+  bool Slice();
+  bool SliceOnce(double dTheta, int bandUp, int firstNext, bool& overflow);
+  void CutLayers();
+  void SliceLoads();
+  void Iterate();
+  void FinalForces(double f);
+  void Outputs();
+
+  const RotationalKernelInput& in_;
+  const RotationalTrialCircle& c_;
+  RotationalKernelContext& k_;
+  RotationalKernelOutput& out_;
+  const double* x_;
+  int n_ = 0;
+  int layers_ = 0;
+  int waterLines_ = 0;
+  int method_ = ROT_METHOD_AASHTO_FHWA;
+  double fs_ = 0.0;
+  int iterations_ = 0;
+  bool evaluated_ = false;  // reached the iteration
+  bool forcesDone_ = false;
+  double ratio_ = 0.0;
+};
+
+// Ends of the arc (steps 2 to 5 of the geometry). Returns false with the status set when the
+// circle cannot form a sliding mass.
+bool Evaluation::FindEnds() {
+  k_.r = std::sqrt((c_.exitPointX - k_.xc) * (c_.exitPointX - k_.xc) +
+                   (c_.exitPointY - k_.yc) * (c_.exitPointY - k_.yc));
+  if (n_ < 2) {
+    k_.status = ROT_STATUS_NO_INTERSECTION;
+    return false;
+  }
+  const double* crack = in_.crackBaseY;
+  const double* ground = in_.boundaryY[0];
+
+  int upperIndex = -1;
+  bool haveLower = false;
+  for (int i = 0; i < n_; ++i) {
+    if (Inside(x_[i], crack[i])) {
+      upperIndex = i;
+      break;
+    }
+  }
+  if (upperIndex == 0) {
+    // The first point lies inside: the circle leaves the profile behind the crest, and there is
+    // no segment before it to end the arc on.
+    k_.status = ROT_STATUS_NO_INTERSECTION;
+    return false;
+  }
+  if (upperIndex > 0) {
+    k_.xUp = SegmentRoot(crack, upperIndex, -1.0);
+    k_.yUp = Value(crack, Locate(k_.xUp));
+  } else {
+    for (int i = 0; i < n_; ++i) {
+      if (Inside(x_[i], ground[i])) {
+        upperIndex = i;
+        break;
+      }
+    }
+    if (upperIndex >= 0) {
+      k_.xUp = x_[upperIndex];
+      const double dx = x_[upperIndex] - k_.xc;
+      k_.yUp = k_.yc + std::sqrt(k_.r * k_.r - dx * dx);
+    } else {
+      // No profile point inside: an interval cut twice between its end points.
+      for (int i = 1; i < n_; ++i) {
+        const double s = (ground[i] - ground[i - 1]) / (x_[i] - x_[i - 1]);
+        double xf = 0.0;
+        double d = 0.0;
+        if (std::fabs(s) >= kFlatSlope) {
+          xf = ((k_.yc - ground[i - 1]) + s * x_[i - 1] + k_.xc / s) / (1.0 / s + s);
+          const double gf = ground[i - 1] + s * (xf - x_[i - 1]);
+          d = Dist(xf, gf);
+        } else {
+          xf = k_.xc;
+          d = std::fabs(ground[i - 1] - k_.yc);
+        }
+        if (d < k_.r && x_[i - 1] <= xf && xf < x_[i]) {
+          k_.xUp = SegmentRoot(crack, i, -1.0);
+          k_.yUp = Value(crack, Locate(k_.xUp));
+          k_.xDown = SegmentRoot(ground, i, 1.0);
+          k_.yDown = Value(ground, Locate(k_.xDown));
+          haveLower = true;
+          upperIndex = i;
+          break;
+        }
+      }
+      if (!haveLower) {
+        k_.status = ROT_STATUS_NO_INTERSECTION;
+        return false;
+      }
+    }
+  }
+
+  if (!haveLower) {
+    for (int j = upperIndex + 1; j < n_; ++j) {
+      const double d = Dist(x_[j], ground[j]) - k_.r;
+      if (d > 0.0) {
+        k_.xDown = SegmentRoot(ground, j, 1.0);
+        haveLower = true;
+        break;
+      }
+      if (d == 0.0) {
+        k_.xDown = x_[j];
+        haveLower = true;
+        break;
+      }
+    }
+    if (!haveLower) {
+      // The circle reaches past the last point: the arc has no lower end on the profile.
+      k_.status = ROT_STATUS_NO_INTERSECTION;
+      return false;
+    }
+    k_.yDown = Value(ground, Locate(k_.xDown));
+  }
+
+  if (!std::isfinite(k_.xUp) || !std::isfinite(k_.yUp) || !std::isfinite(k_.xDown) ||
+      !std::isfinite(k_.yDown)) {
+    k_.status = ROT_STATUS_NO_INTERSECTION;
+    return false;
+  }
+  if (k_.yDown < k_.yc) {
+    k_.status = ROT_STATUS_LOWER_END_ABOVE_CENTRE;
+    return false;
+  }
+  if (k_.yUp < k_.yc) {
+    k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
+    return false;
+  }
+  if (k_.xDown - k_.xUp == 0.0) {
+    k_.status = ROT_STATUS_ZERO_CHORD;
+    return false;
+  }
+  return true;
+}
+
+// One slicing pass with the angle step dTheta. Returns true when the lower end was reached;
+// overflow is set when a 130th boundary would be needed.
+bool Evaluation::SliceOnce(double dTheta, int bandUp, int firstNext, bool& overflow) {
+  overflow = false;
+  k_.boundaryCount = 1;
+  k_.bx[0] = k_.xUp;
+  k_.by[0] = k_.yUp;
+  double prevAngle =
+      k_.yUp - k_.yc > kEndAngleEps ? std::atan((k_.xc - k_.xUp) / (k_.yUp - k_.yc)) : kHalfPi;
+  k_.bAngle[0] = prevAngle;
+  double prevX = k_.xUp;
+  int next = firstNext;  // the next profile point beyond the previous boundary
+  int band = bandUp;
+  // Each step either adds a boundary or moves the last one by one boundary line; neither can
+  // happen more often than this without reaching the end.
+  const int stepLimit = kMaxBoundaries * (kLines + 2);
+  for (int step = 0; step < stepLimit; ++step) {
+    double angle = prevAngle - dTheta;
+    if (angle < 0.0 && prevAngle > 0.0) angle = 0.0;
+    double x = k_.xc - k_.r * std::sin(angle);
+    if (next < n_ && prevX < x_[next] && x_[next] < x) x = x_[next];
+    if (x > k_.xDown) x = k_.xDown;
+    const double candidate = x;
+    double y = CircleY(x);
+    if (x != k_.xDown) {
+      const int newBand = BandAt(y, Locate(x), false);
+      if (newBand != band && next >= 1 && next < n_) {
+        // The base crossed a boundary line on the current interval: the boundary moves to the
+        // crossing, and the next crossing is found at the next step.
+        if (newBand > band) {
+          x = SegmentRoot(in_.boundaryY[band + 1], next, -1.0);
+          band += 1;
+        } else {
+          x = SegmentRoot(in_.boundaryY[band], next, 1.0);
+          band -= 1;
+        }
+        // A crossing found off the step (the root of the whole line, not of the segment) stays
+        // within it, so the slicing always moves on.
+        if (!(x >= prevX)) x = prevX;
+        if (!(x <= candidate)) x = candidate;
+        y = CircleY(x);
+      }
+    }
+    double a = y == k_.yc ? -kHalfPi : std::atan((k_.xc - x) / (y - k_.yc));
+    if (std::fabs(a) < kAngleZero) a = 0.0;
+    if (x == prevX) {
+      const int last = k_.boundaryCount - 1;
+      k_.bx[last] = x;
+      k_.by[last] = y;
+      k_.bAngle[last] = a;
+    } else {
+      if (k_.boundaryCount == kMaxBoundaries) {
+        overflow = true;
+        return false;
+      }
+      const int b = k_.boundaryCount++;
+      k_.bx[b] = x;
+      k_.by[b] = y;
+      k_.bAngle[b] = a;
+    }
+    if (next < n_ && x == x_[next]) ++next;
+    if (std::fabs(x - k_.xDown) <= kSliceEndTol) return true;
+    prevAngle = a;
+    prevX = x;
+  }
+  return false;
+}
+
+bool Evaluation::Slice() {
+  const int bandUp = BandAt(k_.yUp, Locate(k_.xUp), true);
+  int firstNext = 0;
+  while (firstNext < n_ && !(x_[firstNext] > k_.xUp)) ++firstNext;
+
+  const double thetaUp =
+      k_.yUp - k_.yc > kEndAngleEps ? std::atan((k_.xc - k_.xUp) / (k_.yUp - k_.yc)) : kHalfPi;
+  const double thetaDown = k_.yDown - k_.yc > kEndAngleEps
+                               ? std::atan((k_.xDown - k_.xc) / (k_.yDown - k_.yc))
+                               : kHalfPi;
+  double dTheta = (thetaUp + thetaDown) / 50.0;
+  // An arc that does not turn towards the lower end cannot be stepped along.
+  if (!(dTheta > 0.0) || !std::isfinite(dTheta)) {
+    k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
+    return false;
+  }
+  for (int restart = 0; restart <= kMaxRestarts; ++restart) {
+    bool overflow = false;
+    if (SliceOnce(dTheta, bandUp, firstNext, overflow)) {
+      k_.sliceCount = k_.boundaryCount - 1;
+      return k_.sliceCount > 0;
+    }
+    if (!overflow) break;
+    dTheta *= 2.0;
+  }
+  // More fixed boundaries (profile points, line crossings) than 128 slices can hold: the circle
+  // cannot be built.
+  k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
+  return false;
+}
+
+// Reinforcement cut points and forces (before the slice loop).
+void Evaluation::CutLayers() {
+  k_.cutCount = 0;
+  k_.mr = 0.0;
+  std::memset(k_.cut, 0, sizeof k_.cut);
+  for (int j = 0; j < layers_; ++j) {
+    k_.cutX[j] = 0.0;
+    k_.cutT[j] = 0.0;
+    k_.beta[j] = 0.0;
+    k_.theta[j] = 0.0;
+    k_.cutMoment[j] = 0.0;
+    k_.layerSliceIndex[j] = -1;
+    const double dy = in_.layerY[j] - k_.yc;
+    const double d2 = k_.r * k_.r + kLayerPad - dy * dy;
+    if (d2 < kLayerPad) continue;
+    const double x = k_.xc - std::sqrt(d2);
+    if (x > in_.tavailX1[j]) continue;
+    double t = in_.tavailT1[j];
+    if (x <= in_.tavailX4[j]) {
+      t = in_.tavailT4[j];
+    } else {
+      for (int p = 1; p < kCurvePoints; ++p) {
+        const double xa = in_.tavailCurveX[p - 1][j];
+        const double xb = in_.tavailCurveX[p][j];
+        if (xa > x && x >= xb) {
+          const double ta = in_.tavailCurveT[p - 1][j];
+          const double tb = in_.tavailCurveT[p][j];
+          t = std::max(0.0, ta - (xa - x) * (ta - tb) / (xa - xb));
+        }
+      }
+    }
+    const double beta = std::acos(std::clamp(dy / k_.r, -1.0, 1.0));
+    const double theta = in_.ror * beta;
+    const double moment = k_.r * t * std::cos(beta - theta);
+    k_.cut[j] = true;
+    ++k_.cutCount;
+    k_.cutX[j] = x;
+    k_.cutT[j] = t;
+    k_.beta[j] = beta;
+    k_.theta[j] = theta;
+    k_.cutMoment[j] = moment;
+    k_.mr += moment;
+  }
+}
+
+// Slice loads and moment terms, the end thrusts and the crack water.
+void Evaluation::SliceLoads() {
+  const int ns = k_.sliceCount;
+  const double gw = in_.waterUnitWeight;
+  const double kh = in_.seismicKh;
+  const double r = k_.r;
+  double md = 0.0;
+  double s0 = 0.0;
+  for (int i = 0; i < ns; ++i) {
+    const double xl = k_.bx[i];
+    const double b = k_.bx[i + 1] - xl;
+    const double xm = xl + b / 2.0;
+    const double ym = CircleY(xm);
+    const double alpha = std::atan((k_.xc - xm) / (ym - k_.yc));
+    const double sinA = std::sin(alpha);
+    const double cosA = std::cos(alpha);
+    const double tanA = sinA / cosA;
+    k_.width[i] = b;
+    k_.xm[i] = xm;
+    k_.ym[i] = ym;
+    k_.alpha[i] = alpha;
+    k_.sinA[i] = sinA;
+    k_.cosA[i] = cosA;
+    k_.tanA[i] = tanA;
+    k_.groundLeft[i] = Value(in_.boundaryY[0], Locate(xl));
+
+    const At at = Locate(xm);
+    const double groundMid = Line(0, at);
+
+    // Soil weight, layer by layer down to the base.
+    double weight = 0.0;
+    double above = groundMid;
+    int band = 0;
+    for (int k = 1; k < kLines; ++k) {
+      const double line = Line(k, at);
+      if (!(line <= ym)) break;
+      weight += in_.soilUnitWeight[k - 1] * b * (line - above);
+      above = line;
+      band = k;
+    }
+    weight += in_.soilUnitWeight[band] * b * (ym - above);
+    const double flag = in_.soilStressMode[band] == 0 ? 1.0 : 0.0;
+
+    // Surcharges and strips.
+    double qv = 0.0;
+    double qh = 0.0;
+    for (const auto& z : in_.surcharge) {
+      if (z.on == 1 && z.to < xm && xm <= z.from) {
+        const double omega = z.inclination * kSurchargeDegToRad;
+        qv += z.load * b * std::cos(omega);
+        qh += z.load * b * std::sin(omega);
+      }
+    }
+    if (in_.stripOn == 1) {
+      for (int k = 0; k < 3; ++k)
+        if (in_.stripFarX[k] < xm && xm <= in_.stripNearX[k]) qv += in_.stripPressure[k] * b;
+    }
+
+    // Water.
+    double u = 0.0;
+    double uForce = 0.0;
+    double ponding = 0.0;
+    if (waterLines_ == 1) {
+      const double yw = Value(in_.phreaticY, at);
+      if (yw < ym) {
+        const double slope =
+            (in_.phreaticY[at.i] - in_.phreaticY[at.i - 1]) / (x_[at.i] - x_[at.i - 1]);
+        const double cw = std::cos(std::atan(slope));
+        const double head = gw * (ym - yw) * cw * cw;
+        u = flag * head;
+        uForce = in_.stressMode == 1 ? 0.0 : flag * b * head;
+        ponding = std::max(0.0, (groundMid - yw) * gw * b);
+      }
+    } else if (waterLines_ > 1) {
+      int j = 0;
+      while (j < waterLines_ && !(Value(in_.piezoY[j], at) > ym)) ++j;
+      if (j > 0) {
+        if (j == waterLines_) {
+          // Below every line passed: the deepest line's pressure holds on.
+          u = in_.piezoPressure[waterLines_ - 1];
+        } else {
+          const double y0 = Value(in_.piezoY[j - 1], at);
+          const double y1 = Value(in_.piezoY[j], at);
+          const double p0 = in_.piezoPressure[j - 1];
+          const double p1 = in_.piezoPressure[j];
+          u = p0 + (ym - y0) / (y1 - y0) * (p1 - p0);
+        }
+        u *= flag;
+        uForce = u * b;
+      }
+    }
+
+    const double v = weight + qv + ponding;
+    const double cb = k_.cohesion[band] * b;
+    const double sh = kh * weight;
+    const double tanPhi = k_.tanPhi[band];
+
+    md += qh * std::fabs(k_.groundLeft[i] - k_.yc) - (kh / 2.0) * weight * (ym - groundMid) +
+          r * (v * sinA + kh * weight * cosA);
+    k_.bishopA[i] = tanA * tanPhi;
+    k_.bishopK[i] = std::max(0.0, r * (cb + (v - uForce) * tanPhi) / cosA);
+    s0 += r * (cb / cosA + std::max(0.0, tanPhi * (v * cosA - uForce / cosA)));
+
+    k_.band[i] = band;
+    k_.weight[i] = weight;
+    k_.qv[i] = qv;
+    k_.pore[i] = u;
+    k_.uForce[i] = uForce;
+    k_.ponding[i] = ponding;
+    k_.cb[i] = cb;
+    k_.v[i] = v;
+    k_.vMinusU[i] = v - uForce;
+    k_.baseLength[i] = b / cosA;
+    k_.sliceTanPhi[i] = tanPhi;
+    k_.seismic[i] = sh;
+  }
+
+  // Water thrusts at the two ends of the sliding mass.
+  out_.pondingUpper = 0.0;
+  out_.pondingLower = 0.0;
+  if (waterLines_ == 1 && ns > 0) {
+    const double ywUp = Value(in_.phreaticY, Locate(k_.xm[0]));
+    const double hUp = CircleY(k_.xUp) - ywUp;
+    if (hUp > 0.0) {
+      const double p = 0.5 * gw * (1.0 + in_.seismicOnPonding * kh) * hUp * hUp;
+      md += p * (ywUp + 2.0 * hUp / 3.0 - k_.yc);
+      out_.pondingUpper = p;
+    }
+    const double ywDown = Value(in_.phreaticY, Locate(k_.xm[ns - 1]));
+    const double hDown = k_.ym[ns - 1] - ywDown;
+    if (hDown > 0.0) {
+      const double p = 0.5 * gw * (1.0 - in_.seismicOnPonding * kh) * hDown * hDown;
+      md -= p * (ywDown + 2.0 * hDown / 3.0 - k_.yc);
+      out_.pondingLower = p;
+    }
+  }
+  // The crack water pushes at a third of its depth above the crack base.
+  md += std::max(0.0, c_.crackWaterThrust * (k_.yUp - c_.crackWaterDepth / 3.0 - k_.yc));
+  k_.md = md;
+  k_.s0 = s0;
+
+  // The slice that holds each cut point, and the vertical terms of the layer forces per slice.
+  for (int i = 0; i < ns; ++i) {
+    k_.layerD[i] = 0.0;
+    k_.layerE[i] = 0.0;
+  }
+  for (int j = 0; j < layers_; ++j) {
+    if (!k_.cut[j]) continue;
+    const double x = k_.cutX[j];
+    int slice = -1;
+    for (int i = 0; i < ns; ++i) {
+      if (k_.bx[i] <= x && x < k_.bx[i + 1]) {
+        slice = i;
+        break;
+      }
+    }
+    k_.layerSliceIndex[j] = slice;
+  }
+  // Summed slice by slice in layer order.
+  for (int j = 0; j < layers_; ++j) {
+    const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
+    if (i < 0) continue;
+    k_.layerD[i] += k_.cutT[j] * std::sin(k_.theta[j]) / std::cos(k_.beta[j]);
+    k_.layerE[i] += k_.cutT[j] * std::sin(k_.theta[j]);
+  }
+}
+
+void Evaluation::Iterate() {
+  const int ns = k_.sliceCount;
+  const double md = k_.md;
+  const bool comprehensive = method_ == ROT_METHOD_COMPREHENSIVE;
+  double f = 0.0;
+  k_.xres = 0.0;
+  k_.xdrv = 0.0;
+  k_.s = k_.s0;
+  if (method_ == ROT_METHOD_AASHTO_FHWA) {
+    f = k_.s0 / md;
+    ratio_ = k_.mr / md;
+  } else if (comprehensive) {
+    k_.mr = 0.0;
+    const double rr = k_.s0;
+    const double dd = md;
+    if (rr < 0.0 || dd <= 0.0) k_.status = ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE;
+    f = dd > 0.0 ? std::max(0.0, rr) / dd : std::max(0.0, rr) / kDrivingFloor;
+  } else {
+    f = 1.0;
+  }
+
+  // The driving deduction of the layer forces does not change from pass to pass.
+  double xdrv = 0.0;
+  if (comprehensive) {
+    for (int j = 0; j < layers_; ++j)
+      if (k_.cut[j] && k_.layerSliceIndex[j] >= 0)
+        xdrv += k_.cutT[j] * k_.r * std::cos(k_.beta[j] - k_.theta[j]);
+  }
+
+  int counter = 1;
+  double mean = f;
+  bool dropped = false;
+  bool converged = false;
+  k_.haveNormalPass = false;
+  for (;;) {
+    if (counter > 1) {
+      if (counter > kUpdateLimit) break;
+      const double before = f;
+      if (ns > 0 && f <= kFsFloor) f = kFsFloor;
+      k_.lastPassF = f;
+      k_.haveNormalPass = true;
+      if (std::fabs(before - mean) <= kConvergence) {
+        converged = true;
+        break;
+      }
+    } else {
+      mean = f;
+    }
+    ++counter;
+    mean = (mean + f) / 2.0;
+    if (std::fabs(mean) < kConvergence) mean = kConvergence;
+    double s = 0.0;
+    dropped = false;
+    for (int i = 0; i < ns; ++i) {
+      const double m = k_.bishopA[i] / mean + 1.0;
+      if (m > kTermFloor)
+        s += k_.bishopK[i] / m;
+      else
+        dropped = true;
+    }
+    k_.s = s;
+    if (method_ == ROT_METHOD_AASHTO_FHWA) {
+      f = s / md;
+      ratio_ = k_.mr / md;
+    } else if (comprehensive) {
+      double xres = c_.facingMoment1 + c_.facingMoment2;
+      for (int j = 0; j < layers_; ++j) {
+        const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
+        if (i < 0) continue;
+        const double tp = k_.sliceTanPhi[i];
+        xres += k_.cutT[j] * k_.r * std::sin(k_.theta[j]) * tp /
+                (std::cos(k_.beta[j]) + std::sin(k_.beta[j]) * tp / mean);
+      }
+      k_.xres = xres;
+      k_.xdrv = xdrv;
+      const double rr = s - xres;
+      const double dd = md - xdrv;
+      if (rr < 0.0 || dd <= 0.0) k_.status = ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE;
+      f = dd > 0.0 ? std::max(0.0, rr) / dd : std::max(0.0, rr) / kDrivingFloor;
+    } else {
+      f = 1.0;
+    }
+  }
+
+  // Moment outputs.
+  out_.soilMoment = k_.s;
+  out_.drivingMoment = md;
+  out_.reinfMoment = comprehensive ? 0.0 : k_.mr;
+  out_.reinfMomentResisting = comprehensive ? k_.xres : 0.0;
+  out_.reinfMomentDriving = comprehensive ? k_.xdrv : 0.0;
+
+  double result = f;
+  if (!converged) {
+    if (k_.status == ROT_STATUS_OK) k_.status = ROT_STATUS_NO_CONVERGENCE;
+    iterations_ = kUpdateLimit + 1;
+  } else {
+    if (method_ == ROT_METHOD_AASHTO_FHWA) {
+      result = f + ratio_;
+    } else if (method_ == ROT_METHOD_REINFORCEMENT_FS) {
+      const double unbalanced = md - k_.s;
+      if (unbalanced <= 0.0) {
+        k_.status = ROT_STATUS_SOIL_SUFFICES;
+        fs_ = kNoResult;
+        iterations_ = 0;
+        return;
+      }
+      result = k_.mr / unbalanced;
+    }
+    if (dropped) k_.status = ROT_STATUS_TERMS_DROPPED;
+    iterations_ = counter;
+  }
+  if (result >= kNoResult) result = kNoResult;
+  fs_ = result;
+  FinalForces(result);
+}
+
+// Normal and shear forces of the slices at the final factor of safety, and the layer forces.
+void Evaluation::FinalForces(double f) {
+  const int ns = k_.sliceCount;
+  const bool comprehensive = method_ == ROT_METHOD_COMPREHENSIVE;
+  const bool vertical = method_ != ROT_METHOD_AASHTO_FHWA;
+  forcesDone_ = true;
+  // Effective normal forces of the last pass, for the normal stress.
+  if (k_.haveNormalPass) {
+    const double fp = k_.lastPassF;
+    for (int i = 0; i < ns; ++i) {
+      const double m = k_.bishopA[i] / fp + 1.0;
+      double normal = 0.0;
+      if (m > kTermFloor) {
+        const double d = vertical ? k_.layerD[i] : 0.0;
+        normal = (k_.vMinusU[i] - k_.tanA[i] * k_.cb[i] / fp - d) / (m * k_.cosA[i]);
+      }
+      out_.sliceNormalStress[i] = k_.baseLength[i] > 0.0 ? normal / k_.baseLength[i] : 0.0;
+    }
+  }
+  // A factor of safety that is not positive leaves no forces (and is rejected below).
+  if (!(f > 0.0)) return;
+  for (int i = 0; i < ns; ++i) {
+    const double m = k_.bishopA[i] / f + 1.0;
+    if (!(m > kTermFloor)) continue;
+    const double e = comprehensive ? k_.layerE[i] : 0.0;
+    const double normal =
+        (k_.v[i] - k_.tanA[i] * k_.cb[i] / f - k_.uForce[i] - e) / (m * k_.cosA[i]);
+    out_.sliceNormalForce[i] = normal;
+    out_.sliceShearForce[i] =
+        std::max(0.0, k_.cb[i] / (k_.cosA[i] * f) + normal * k_.sliceTanPhi[i] / f);
+  }
+  if (in_.reinforcementChoice != 2 && layers_ > 0) {
+    for (int j = 0; j < layers_; ++j) {
+      const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
+      if (i < 0) continue;
+      out_.layerForce[j] = method_ == ROT_METHOD_AASHTO_FHWA ? k_.cutT[j] / f : k_.cutT[j];
+      out_.layerTheta[j] = k_.theta[j] * 180.0 / kPiSliceTable;
+      out_.layerSlice[j] = i + 1;
+    }
+  }
+}
+
+void Evaluation::Outputs() {
+  out_.fs = fs_;
+  out_.status = k_.status;
+  out_.iterations = iterations_;
+  if (!evaluated_) return;  // a rejected circle has no slices
+  const int ns = k_.sliceCount;
+  out_.lowerEndAngle = ns > 0 ? k_.alpha[ns - 1] * 180.0 / kPiLowerEnd : 0.0;
+  out_.xUp = -k_.xUp;
+  out_.yUp = -CircleY(k_.xUp);
+  out_.xDown = -k_.xDown;
+  out_.yDown = -CircleY(k_.xDown);
+  for (int j = 0; j < layers_; ++j) {
+    if (!k_.cut[j]) continue;
+    out_.layerCutX[j] = k_.cutX[j];
+    out_.layerCutY[j] = in_.layerY[j];
+    out_.layerCutT[j] = k_.cutT[j];
+    out_.layerForceAngle[j] = k_.theta[j];
+    out_.layerCutMoment[j] = k_.cutMoment[j];
+    out_.layerRadiusAngle[j] = k_.beta[j];
+  }
+  out_.sliceCount = ns;
+  for (int i = 0; i < ns; ++i) {
+    out_.sliceBoundaryX[i] = -k_.bx[i];
+    out_.sliceBoundaryTopY[i] = -k_.groundLeft[i];
+    out_.sliceStressX[i] = -k_.xm[i];
+    out_.slicePorePressure[i] = k_.pore[i];
+    out_.sliceXMid[i] = k_.xm[i];
+    out_.sliceYMid[i] = k_.ym[i];
+    out_.sliceSoil[i] = k_.band[i] + 1;
+    out_.sliceAlpha[i] = k_.alpha[i] * 180.0 / kPiSliceTable;
+    out_.sliceWidth[i] = k_.width[i];
+    out_.sliceWeight[i] = k_.weight[i];
+    out_.sliceSurcharge[i] = k_.qv[i];
+    out_.sliceWaterForce[i] = k_.uForce[i] / k_.cosA[i];
+    out_.sliceSeismic[i] = k_.seismic[i];
+    out_.slicePonding[i] = k_.ponding[i];
+  }
+}
+
+void Evaluation::Run() {
+  k_.status = ROT_STATUS_OK;
+  k_.xc = c_.centreX;
+  k_.yc = c_.centreY;
+  k_.interval = 1;
+  method_ = in_.method;
+  for (int k = 0; k < kLines; ++k) {
+    k_.phi[k] = in_.soilFriction[k] * kFrictionToRadians;
+    k_.tanPhi[k] = std::tan(k_.phi[k]);
+    k_.cohesion[k] = in_.soilCohesion[k];
+  }
+
+  if (!FindEnds() || !Slice()) {
+    fs_ = kNoResult;
+    iterations_ = 1;
+  } else {
+    evaluated_ = true;
+    CutLayers();
+    if (method_ == ROT_METHOD_REINFORCEMENT_FS && k_.cutCount == 0) {
+      // Without a cut layer the circle is judged as AASHTO/FHWA Bishop on soils strengthened by
+      // the strength factor.
+      k_.status = ROT_STATUS_NO_LAYER_CUT;
+      method_ = ROT_METHOD_AASHTO_FHWA;
+      for (int k = 0; k < kLines; ++k) {
+        k_.cohesion[k] *= in_.strengthFactor;
+        k_.phi[k] = std::atan(in_.strengthFactor * std::tan(k_.phi[k]));
+        k_.tanPhi[k] = std::tan(k_.phi[k]);
+      }
+    }
+    SliceLoads();
+    Iterate();
+  }
+  if (!(fs_ > 0.0)) {
+    fs_ = kNoResult;
+    k_.status = ROT_STATUS_FS_NOT_POSITIVE;
+  }
+  Outputs();
+}
+
+}  // namespace
+
+void RotationalTrialKernel(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
+                           RotationalKernelContext& ctx, RotationalKernelOutput& out) {
+  std::memset(static_cast<void*>(&out), 0, sizeof out);
+  Evaluation(in, circle, ctx, out).Run();
+}

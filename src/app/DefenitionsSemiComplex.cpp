@@ -1,0 +1,3 @@
+#include "app/DefenitionsSemiComplex.h"
+
+CDefenitionsSemiComplex::CDefenitionsSemiComplex(CWnd* parent) : CHelpNoteDialog(IDD, Look{}, parent) {}

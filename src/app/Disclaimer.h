@@ -1,0 +1,29 @@
+// The disclaimer: shown from the first screen and the About box, and printed on one page.
+#pragma once
+
+#include "Print.h"
+#include "Wnd.h"
+
+// Draws the printed disclaimer on a device context prepared by PrepareTextPrinterDC: the heading
+// and the text in a 10-point font of the device's resolution, one line every 1.25 font heights,
+// an empty line between the paragraphs, the heading indented three times as far as the text.
+void PrintDisclaimerPage(CDC& dc);
+
+class CDisclaimer : public CDialog {
+ public:
+  enum { IDD = 612 };
+
+  explicit CDisclaimer(CWnd* parent = nullptr);
+  ~CDisclaimer() override;
+
+  virtual void PreparePrinterDC(CDC* dc, HDC printerDC);
+
+ protected:
+  BOOL OnInitDialog() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  void OnPrint();
+
+  CBrush* m_backgroundBrush;  // white
+};

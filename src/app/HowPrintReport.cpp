@@ -1,0 +1,3 @@
+#include "app/HowPrintReport.h"
+
+CHowPrintReport::CHowPrintReport(CWnd* parent) : CHelpNoteDialog(IDD, Look{}, parent) {}

@@ -1,0 +1,3 @@
+#include "app/Question3PartLines.h"
+
+CQuestion3PartLines::CQuestion3PartLines(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "Terminology"}, parent) {}

@@ -1,0 +1,3 @@
+#include "app/QuestionRfRf.h"
+
+CQuestionRfRf::CQuestionRfRf(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "NOTE"}, parent) {}

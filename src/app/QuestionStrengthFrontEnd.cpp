@@ -1,0 +1,3 @@
+#include "app/QuestionStrengthFrontEnd.h"
+
+CQuestionStrengthFrontEnd::CQuestionStrengthFrontEnd(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "Strength at Front-End of Reinforcement"}, parent) {}

@@ -1,0 +1,4 @@
+#include "app/MainFrame.h"
+
+int ShowFirstScreen() { return 0; }
+void ShowAboutBox() {}

@@ -1,0 +1,30 @@
+// The maker page: the maker's name, address and contact lines; opens the maker's web site and
+// prints the contact details on one page.
+#pragma once
+
+#include "Print.h"
+#include "Wnd.h"
+
+// Draws the printed contact page on a device context prepared by PrepareTextPrinterDC: the
+// maker's name, address and contact lines between two rules of hyphens, in a font of 10/54 inch.
+void PrintMakerPage(CDC& dc);
+
+class CTavin : public CDialog {
+ public:
+  enum { IDD = 683 };
+
+  explicit CTavin(CWnd* parent = nullptr);
+  ~CTavin() override;
+
+  virtual void PreparePrinterDC(CDC* dc, HDC printerDC);
+
+ protected:
+  BOOL OnInitDialog() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  void OnOpenWebSite();
+  void OnPrint();
+
+  CBrush* m_backgroundBrush;  // white
+};

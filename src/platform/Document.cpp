@@ -1,0 +1,407 @@
+#include "Document.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <new>
+
+#include "App.h"
+#include "Archive.h"
+#include "CommonDialogs.h"
+#include "Wnd.h"
+
+namespace {
+
+CString FileNameOf(const CString& path) {
+  const int slash = path.ReverseFind(L'/');
+  return slash < 0 ? path : path.Mid(slash + 1);
+}
+
+CString FolderOf(const CString& path) {
+  const int slash = path.ReverseFind(L'/');
+  if (slash < 0) return ".";
+  return slash == 0 ? CString("/") : path.Left(slash);
+}
+
+CString FullPath(const CString& path) {
+  if (path.IsEmpty() || path[0] == L'/') return path;
+  CString folder = platform::CurrentDirectory();
+  if (folder.IsEmpty()) return path;
+  return folder + "/" + path;
+}
+
+// The file a save finally replaces: a link is followed, so that the link stays.
+CString SaveTarget(const CString& path) {
+  char resolved[PATH_MAX];
+  if (::realpath(path.Utf8().c_str(), resolved)) return CString(std::string(resolved));
+  return path;
+}
+
+// Creates an empty temporary file in the folder of `target`, with the permissions the saved file
+// should have (those of the file it replaces, else the usual ones for a new file).
+CString CreateTemporaryBeside(const CString& target) {
+  std::string pattern = (FolderOf(target) + "/." + FileNameOf(target) + ".XXXXXX").Utf8();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    const int e = errno;
+    throw CFileException(CFileException::OsErrorToException(e), e, target);
+  }
+  mode_t mode;
+  struct stat st;
+  if (::stat(target.Utf8().c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  ::close(fd);
+  return CString(pattern);
+}
+
+std::unique_ptr<CRecentFileList>& RecentList() {
+  static std::unique_ptr<CRecentFileList> list;
+  return list;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CDocument
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument() {
+  if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
+}
+
+void CDocument::SetPathName(const CString& path, BOOL addToMru) {
+  m_strPathName = FullPath(path);
+  m_strTitle = FileNameOf(m_strPathName);
+  if (addToMru) {
+    if (CRecentFileList* list = platform::RecentFileList()) list->Add(m_strPathName);
+  }
+}
+
+BOOL CDocument::OnNewDocument() {
+  DeleteContents();
+  m_strPathName.Empty();
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const CString& path) {
+  CFileException openError;
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &openError)) {
+    ReportSaveLoadException(path, &openError, FALSE, AFX_TEXT_FAILED_TO_OPEN_DOC);
+    return FALSE;
+  }
+  DeleteContents();
+  SetModifiedFlag(TRUE);  // raised while the file is read
+  auto fail = [&](const std::exception& e) {
+    file.Abort();
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    ReportSaveLoadException(path, &e, FALSE, AFX_TEXT_FAILED_TO_OPEN_DOC);
+    return FALSE;
+  };
+  try {
+    if (file.GetLength() != 0) {
+      CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+      Serialize(ar);
+      ar.Close();
+    }
+    file.Close();
+  } catch (const CException& e) {
+    return fail(e);
+  } catch (const std::bad_alloc& e) {
+    return fail(e);
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const CString& path) {
+  CString temporary;
+  CFile file;
+  auto fail = [&](const std::exception& e) {
+    file.Abort();
+    if (!temporary.IsEmpty()) std::remove(temporary.Utf8().c_str());
+    ReportSaveLoadException(path, &e, TRUE, AFX_TEXT_FAILED_TO_SAVE_DOC);
+    return FALSE;
+  };
+  try {
+    const CString target = SaveTarget(path);
+    temporary = CreateTemporaryBeside(target);
+    CFileException openError;
+    if (!file.Open(temporary, CFile::modeWrite, &openError)) {
+      openError.m_strFileName = path;
+      throw openError;
+    }
+    {
+      CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
+      Serialize(ar);
+      ar.Close();
+    }
+    file.Flush();
+    file.Close();
+    CFile::Rename(temporary, target);
+    temporary.Empty();
+  } catch (const CFileException& e) {
+    CFileException named = e;
+    named.m_strFileName = path;  // the user knows the file by the name they saved to
+    return fail(named);
+  } catch (const CException& e) {
+    return fail(e);
+  } catch (const std::bad_alloc& e) {
+    return fail(e);
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+void CDocument::OnCloseDocument() {
+  const BOOL autoDelete = m_bAutoDelete;
+  if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
+  DeleteContents();
+  if (autoDelete) delete this;
+}
+
+void CDocument::OnFileClose() {
+  if (!SaveModified()) return;
+  OnCloseDocument();
+}
+
+BOOL CDocument::SaveModified() {
+  if (!IsModified()) return TRUE;
+  CString prompt(AFX_TEXT_ASK_TO_SAVE);
+  prompt.Replace("%1", m_strPathName.IsEmpty() ? m_strTitle : m_strPathName);
+  switch (AfxMessageBox(prompt, MB_YESNOCANCEL)) {
+    case IDYES: return DoFileSave();
+    case IDNO: return TRUE;
+    default: return FALSE;  // Cancel, Escape and the close box keep the document
+  }
+}
+
+BOOL CDocument::DoSave(const CString& path, BOOL replace) {
+  CString newName = path;
+  if (newName.IsEmpty()) {
+    newName = m_strPathName;
+    if (replace && newName.IsEmpty()) {
+      newName = m_strTitle;
+      for (int i = 0; i < newName.GetLength(); ++i) {
+        const wchar_t c = newName[i];
+        if (c == L':' || c == L'/' || c == L'\\') {
+          newName = newName.Left(i);
+          break;
+        }
+      }
+      CString ext;
+      if (m_pDocTemplate && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.IsEmpty()) newName += ext;
+    }
+    if (!AfxDoPromptFileName(newName, AFX_TEXT_SAVE_FILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pDocTemplate))
+      return FALSE;
+  }
+  // A failed save leaves every file as it was: nothing is removed here.
+  if (!OnSaveDocument(newName)) return FALSE;
+  if (replace) SetPathName(newName);
+  return TRUE;
+}
+
+BOOL CDocument::DoFileSave() {
+  const std::string path = m_strPathName.Utf8();
+  const bool readOnly = !path.empty() && ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+  if (m_strPathName.IsEmpty() || readOnly) return DoSave(CString());
+  return DoSave(m_strPathName);
+}
+
+void CDocument::ReportSaveLoadException(const CString& path, const std::exception* e, BOOL saving,
+                                        const CString& defaultText) {
+  CString text;
+  if (const auto* fileError = dynamic_cast<const CFileException*>(e)) {
+    CFileException named = *fileError;
+    if (named.m_strFileName.IsEmpty()) named.m_strFileName = path;
+    text = named.GetErrorMessage();
+  } else if (const auto* error = dynamic_cast<const CException*>(e)) {
+    text = error->GetErrorMessage();
+  }
+  if (text.IsEmpty()) text = defaultText;
+  AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDocTemplate
+
+CDocTemplate::CDocTemplate(UINT resourceId, const CString& docStrings, DocumentFactory factory)
+    : m_resourceId(resourceId), m_factory(std::move(factory)) {
+  CString field;
+  for (int i = 0; i < docStrings.GetLength(); ++i) {
+    if (docStrings[i] == L'\n') {
+      m_strings.push_back(field);
+      field.Empty();
+    } else {
+      field += docStrings[i];
+    }
+  }
+  m_strings.push_back(field);
+}
+
+CDocTemplate::~CDocTemplate() {
+  std::vector<CDocument*> documents;
+  documents.swap(m_documents);
+  for (CDocument* doc : documents) {
+    doc->m_pDocTemplate = nullptr;
+    if (doc->m_bAutoDelete) delete doc;
+  }
+}
+
+BOOL CDocTemplate::GetDocString(CString& out, DocStringIndex index) const {
+  const auto i = static_cast<size_t>(index);
+  out = i < m_strings.size() ? m_strings[i] : CString();
+  return i < m_strings.size();
+}
+
+CDocument* CDocTemplate::OpenDocumentFile(const CString& path) {
+  CDocument* doc = m_factory ? m_factory() : nullptr;
+  if (!doc) return nullptr;
+  doc->m_pDocTemplate = this;
+  auto discard = [&] {
+    doc->m_pDocTemplate = nullptr;
+    delete doc;
+    return nullptr;
+  };
+  if (path.IsEmpty()) {
+    CString name;
+    GetDocString(name, fileNewName);
+    if (name.IsEmpty()) name = "Untitled";
+    doc->SetTitle(name + CString::Formatted("%d", m_untitledCount + 1));
+    if (!doc->OnNewDocument()) return discard();
+    ++m_untitledCount;
+  } else {
+    if (!doc->OnOpenDocument(path)) return discard();
+    doc->SetPathName(path);
+  }
+  AddDocument(doc);
+  return doc;
+}
+
+CDocument* CDocTemplate::OnFileOpen() {
+  CString name;
+  if (!AfxDoPromptFileName(name, AFX_TEXT_OPEN_FILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, this)) return nullptr;
+  return OpenDocumentFile(name);
+}
+
+CDocument* CDocTemplate::OpenRecentFile(int index) {
+  CRecentFileList* list = platform::RecentFileList();
+  if (!list || index < 0 || index >= list->GetSize() || (*list)[index].IsEmpty()) return nullptr;
+  const CString path = (*list)[index];
+  CDocument* doc = OpenDocumentFile(path);
+  if (!doc) list->Remove(index);
+  return doc;
+}
+
+void CDocTemplate::AddDocument(CDocument* doc) {
+  if (std::find(m_documents.begin(), m_documents.end(), doc) == m_documents.end()) m_documents.push_back(doc);
+  doc->m_pDocTemplate = this;
+}
+
+void CDocTemplate::RemoveDocument(CDocument* doc) {
+  m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), doc), m_documents.end());
+}
+
+BOOL CDocTemplate::SaveAllModified() {
+  const std::vector<CDocument*> documents = m_documents;
+  for (CDocument* doc : documents) {
+    if (!doc->SaveModified()) return FALSE;
+  }
+  return TRUE;
+}
+
+void CDocTemplate::CloseAllDocuments() {
+  while (!m_documents.empty()) {
+    CDocument* doc = m_documents.back();
+    doc->OnCloseDocument();
+    RemoveDocument(doc);  // a document that does not delete itself still leaves the list
+  }
+}
+
+BOOL AfxDoPromptFileName(CString& fileName, const CString& title, DWORD flags, BOOL openFileDialog,
+                         CDocTemplate* tmpl) {
+  CString filter;
+  CString defExt;
+  CString name, ext;
+  if (tmpl && tmpl->GetDocString(name, CDocTemplate::filterName) && !name.IsEmpty() &&
+      tmpl->GetDocString(ext, CDocTemplate::filterExt) && !ext.IsEmpty()) {
+    filter += name + "|*" + ext + "|";
+    defExt = ext[0] == L'.' ? ext.Mid(1) : ext;
+  }
+  filter += AFX_TEXT_ALL_FILES_FILTER;
+  filter += "|";
+  CFileDialog dialog(openFileDialog, defExt.IsEmpty() ? OptionalText() : OptionalText(defExt),
+                     fileName.IsEmpty() ? OptionalText() : OptionalText(fileName),
+                     OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | flags, filter);
+  dialog.m_ofn.lpstrTitle = title;
+  if (dialog.DoModal() != IDOK) return FALSE;
+  fileName = dialog.GetPathName();
+  return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// CRecentFileList
+
+CRecentFileList::CRecentFileList(UINT start, const CString& section, const CString& entryFormat, int size)
+    : m_start(start), m_section(section), m_entryFormat(entryFormat), m_names(static_cast<size_t>(std::max(size, 0))) {}
+
+void CRecentFileList::Add(const CString& path) {
+  if (m_names.empty() || path.IsEmpty()) return;
+  auto it = std::find(m_names.begin(), m_names.end(), path);
+  if (it != m_names.end()) m_names.erase(it);
+  else m_names.pop_back();
+  m_names.insert(m_names.begin(), path);
+  WriteList();
+}
+
+void CRecentFileList::Remove(int index) {
+  if (index < 0 || index >= GetSize()) return;
+  m_names.erase(m_names.begin() + index);
+  m_names.emplace_back();
+  WriteList();
+}
+
+void CRecentFileList::ReadList() {
+  CWinAppEx* app = AfxGetApp();
+  if (!app) return;
+  for (size_t i = 0; i < m_names.size(); ++i) {
+    CString entry = m_entryFormat;
+    entry.Replace("%d", CString::Formatted("%u", static_cast<unsigned>(i + m_start)));
+    m_names[i] = app->GetProfileString(m_section, entry, CString());
+  }
+}
+
+void CRecentFileList::WriteList() const {
+  CWinAppEx* app = AfxGetApp();
+  if (!app) return;
+  for (size_t i = 0; i < m_names.size(); ++i) {
+    CString entry = m_entryFormat;
+    entry.Replace("%d", CString::Formatted("%u", static_cast<unsigned>(i + m_start)));
+    app->WriteProfileString(m_section, entry, m_names[i]);
+  }
+}
+
+namespace platform {
+
+void LoadRecentFileList(int size) {
+  RecentList() = std::make_unique<CRecentFileList>(1, "Recent File List", "File%d", size);
+  RecentList()->ReadList();
+}
+
+CRecentFileList* RecentFileList() { return RecentList().get(); }
+
+}  // namespace platform

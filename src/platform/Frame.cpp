@@ -1,0 +1,143 @@
+#include "Frame.h"
+
+#include "Backend.h"
+
+namespace {
+std::map<UINT, const MenuTemplate*>& Menus() {
+  static std::map<UINT, const MenuTemplate*> m;
+  return m;
+}
+std::map<UINT, const ToolbarTemplate*>& Toolbars() {
+  static std::map<UINT, const ToolbarTemplate*> m;
+  return m;
+}
+
+// Without a window system the frames keep their state only.
+class HeadlessFrames : public FrameService {
+ public:
+  bool CreateFrame(CFrameWnd*) override { return true; }
+  void SyncMenu(CFrameWnd*) override {}
+  void SyncBars(CFrameWnd*) override {}
+  bool CreatePopup(CPopupWnd*, const CRect&) override { return true; }
+};
+FrameService* g_frames = nullptr;
+}  // namespace
+
+const MenuTemplate* FindMenuTemplate(UINT id) {
+  auto it = Menus().find(id);
+  return it == Menus().end() ? nullptr : it->second;
+}
+const ToolbarTemplate* FindToolbarTemplate(UINT id) {
+  auto it = Toolbars().find(id);
+  return it == Toolbars().end() ? nullptr : it->second;
+}
+MenuTemplateRegistrar::MenuTemplateRegistrar(const MenuTemplate& t) { Menus()[t.id] = &t; }
+ToolbarTemplateRegistrar::ToolbarTemplateRegistrar(const ToolbarTemplate& t) { Toolbars()[t.id] = &t; }
+
+FrameService& GetFrameService() {
+  static HeadlessFrames headless;
+  return g_frames ? *g_frames : headless;
+}
+void SetFrameService(FrameService* s) { g_frames = s; }
+
+CFrameWnd::CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() {
+  if (m_created) {
+    GetBackend().DestroyWindow(this);
+    m_created = false;
+  }
+}
+
+BOOL CFrameWnd::LoadFrame(UINT menuId, const CString& title) {
+  if (menuId && !FindMenuTemplate(menuId)) return FALSE;
+  m_menuId = menuId;
+  m_caption = title;
+  m_created = true;
+  if (!GetFrameService().CreateFrame(this)) {
+    m_created = false;
+    return FALSE;
+  }
+  if (OnCreate() == -1) {
+    GetBackend().DestroyWindow(this);
+    m_created = false;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CFrameWnd::SetMenuTemplate(UINT menuId) {
+  m_menuId = menuId;
+  if (m_created) GetFrameService().SyncMenu(this);
+}
+
+BOOL CFrameWnd::CreateToolBar(UINT toolbarId) {
+  if (!FindToolbarTemplate(toolbarId)) return FALSE;
+  m_toolbarId = toolbarId;
+  m_toolbarShown = true;
+  GetFrameService().SyncBars(this);
+  return TRUE;
+}
+
+BOOL CFrameWnd::CreateStatusBar(const std::vector<CString>& panes) {
+  m_statusPanes = panes;
+  m_statusShown = true;
+  GetFrameService().SyncBars(this);
+  return TRUE;
+}
+
+void CFrameWnd::SetStatusText(int pane, const CString& text) {
+  if (pane < 0 || pane >= static_cast<int>(m_statusPanes.size())) return;
+  m_statusPanes[static_cast<size_t>(pane)] = text;
+  GetFrameService().SyncBars(this);
+}
+
+void CFrameWnd::ShowToolBar(bool show) {
+  m_toolbarShown = show;
+  GetFrameService().SyncBars(this);
+}
+
+void CFrameWnd::ShowStatusBar(bool show) {
+  m_statusShown = show;
+  GetFrameService().SyncBars(this);
+}
+
+CCmdUI CFrameWnd::QueryCommand(UINT id) {
+  CCmdUI ui;
+  ui.m_nID = id;
+  auto it = m_updates.find(id);
+  if (it != m_updates.end()) {
+    it->second(&ui);
+  } else if (m_fallbackUpdate) {
+    m_fallbackUpdate(id, &ui);
+  } else if (!m_commands.count({BN_CLICKED, static_cast<int>(id)}) && !m_fallback) {
+    ui.m_enabled = false;  // no handler: the framework disables the item
+  }
+  return ui;
+}
+
+bool CFrameWnd::RouteFrameCommand(UINT id) {
+  if (!QueryCommand(id).m_enabled) return false;
+  if (OnCommand(id, BN_CLICKED)) return true;
+  if (m_fallback) return m_fallback(id) != FALSE;
+  return false;
+}
+
+BOOL CPopupWnd::CreatePopup(const CRect& rect, CWnd* owner) {
+  m_parent = owner;
+  m_rect = rect;
+  m_created = true;
+  m_visible = true;
+  if (!GetFrameService().CreatePopup(this, rect)) {
+    m_created = false;
+    m_visible = false;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CPopupWnd::RoutePaint(CDC* dc) {
+  CDC* saved = m_paintTarget;
+  m_paintTarget = dc;
+  OnPaint();
+  m_paintTarget = saved;
+}

@@ -1,0 +1,125 @@
+// Frame windows: the main window with its menu bar, toolbar and status bar, and pop-up
+// windows the program paints itself (the splash window). Menus and toolbars are templates
+// registered by id, like dialog templates.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "Wnd.h"
+
+struct MenuItem {
+  enum Kind { COMMAND, SEPARATOR, POPUP };
+  Kind kind = COMMAND;
+  CString text;  // "&New\tCtrl+N": the accelerator after a tab is shown and bound
+  UINT id = 0;
+  std::vector<MenuItem> items;  // POPUP
+};
+
+struct MenuTemplate {
+  UINT id = 0;
+  std::vector<MenuItem> popups;
+};
+
+struct ToolbarButton {
+  UINT id = 0;          // 0: separator
+  CString face;         // code-drawn face name
+  CString tooltip;
+};
+
+struct ToolbarTemplate {
+  UINT id = 0;
+  std::vector<ToolbarButton> buttons;
+};
+
+const MenuTemplate* FindMenuTemplate(UINT id);
+const ToolbarTemplate* FindToolbarTemplate(UINT id);
+struct MenuTemplateRegistrar {
+  explicit MenuTemplateRegistrar(const MenuTemplate& t);
+};
+struct ToolbarTemplateRegistrar {
+  explicit ToolbarTemplateRegistrar(const ToolbarTemplate& t);
+};
+
+// The state a command shows in menus and toolbars.
+class CCmdUI {
+ public:
+  UINT m_nID = 0;
+  bool m_enabled = true;
+  int m_checked = 0;
+  CString m_text;
+  bool m_textSet = false;
+  void Enable(BOOL on = TRUE) { m_enabled = on != FALSE; }
+  void SetCheck(int check = 1) { m_checked = check; }
+  void SetText(const CString& t) { m_text = t; m_textSet = true; }
+};
+
+class CFrameWnd : public CWnd {
+ public:
+  CFrameWnd();
+  ~CFrameWnd() override;
+
+  // Creates the frame window with menu `menuId` (0: none) and caption `title`.
+  BOOL LoadFrame(UINT menuId, const CString& title);
+  // Replaces the menu bar.
+  void SetMenuTemplate(UINT menuId);
+  UINT MenuId() const { return m_menuId; }
+  BOOL CreateToolBar(UINT toolbarId);
+  BOOL CreateStatusBar(const std::vector<CString>& panes);
+  void SetStatusText(int pane, const CString& text);
+  void ShowToolBar(bool show);
+  void ShowStatusBar(bool show);
+  bool m_toolbarShown = false, m_statusShown = false;
+  UINT m_toolbarId = 0;
+  std::vector<CString> m_statusPanes;
+  void DragAcceptFiles(BOOL on = TRUE) { m_acceptFiles = on != FALSE; }
+  bool m_acceptFiles = false;
+
+  virtual int OnCreate() { return 0; }
+  // Files dropped on the frame.
+  virtual void OnDropFiles(const std::vector<CString>& files) {}
+
+  // Update handlers: called before a menu opens and while idle, per command id.
+  void OnUpdateId(UINT id, std::function<void(CCmdUI*)> h) { m_updates[id] = std::move(h); }
+  CCmdUI QueryCommand(UINT id);
+  // A command from a menu, toolbar or accelerator: runs only when enabled.
+  bool RouteFrameCommand(UINT id);
+
+  // Commands that no frame handler takes go to this fallback (the application's commands).
+  std::function<BOOL(UINT)> m_fallback;
+  std::function<void(UINT, CCmdUI*)> m_fallbackUpdate;
+
+ protected:
+  UINT m_menuId = 0;
+  std::map<UINT, std::function<void(CCmdUI*)>> m_updates;
+};
+
+// A pop-up window without caption that the program paints itself.
+class CPopupWnd : public CWnd {
+ public:
+  BOOL CreatePopup(const CRect& rect, CWnd* owner);
+  void RoutePaint(CDC* dc);
+  CDC* PaintTargetDC() const override { return m_paintTarget; }
+
+ private:
+  CDC* m_paintTarget = nullptr;
+};
+
+// The frame service of the backend (wx: real frames; headless: state only).
+class FrameService {
+ public:
+  virtual ~FrameService() = default;
+  virtual bool CreateFrame(CFrameWnd* frame) = 0;
+  virtual void SyncMenu(CFrameWnd* frame) = 0;
+  virtual void SyncBars(CFrameWnd* frame) = 0;
+  virtual bool CreatePopup(CPopupWnd* wnd, const CRect& rect) = 0;
+};
+FrameService& GetFrameService();
+void SetFrameService(FrameService* s);
+
+// Messages offered to the application before they are dispatched.
+struct MSG {
+  enum Kind { KEY_DOWN, SYS_KEY_DOWN, LBUTTON_DOWN, RBUTTON_DOWN, MBUTTON_DOWN, OTHER };
+  Kind message = OTHER;
+};

@@ -1,0 +1,174 @@
+// Frames and pop-up windows under wxWidgets.
+#include <wx/dcbuffer.h>
+#include <wx/wx.h>
+
+#include "App.h"
+#include "Backend.h"
+#include "ButtonFaces.h"
+#include "Frame.h"
+#include "wx/WxSurface.h"
+
+namespace {
+
+wxString Wx(const CString& s) { return wxString::FromUTF8(s.Utf8()); }
+
+// wx reserves ids from 0x7FFF up; the program's command ids above that travel as negative ids.
+int ToWxId(UINT id) { return id >= 0x7FFF ? static_cast<int>(id) - 65536 : static_cast<int>(id); }
+UINT FromWxId(int id) { return id < 0 ? static_cast<UINT>(id + 65536) : static_cast<UINT>(id); }
+
+wxBitmap FaceBitmap(const CString& face, int w, int h) {
+  wxBitmap bmp(w, h, 24);
+  wxMemoryDC mem(bmp);
+  {
+    WxSurface surf(&mem, false);
+    CDC dc(&surf, false);
+    DrawButtonFace(dc, face, CRect(0, 0, w, h), false, true);
+  }
+  mem.SelectObject(wxNullBitmap);
+  return bmp;
+}
+
+wxMenu* BuildMenu(const std::vector<MenuItem>& items) {
+  auto* m = new wxMenu();
+  for (const auto& it : items) {
+    switch (it.kind) {
+      case MenuItem::SEPARATOR: m->AppendSeparator(); break;
+      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(it.items), Wx(it.text)); break;
+      case MenuItem::COMMAND: m->Append(ToWxId(it.id), Wx(it.text)); break;
+    }
+  }
+  return m;
+}
+
+class FrameWindow : public wxFrame {
+ public:
+  explicit FrameWindow(CFrameWnd* frame)
+      : wxFrame(nullptr, wxID_ANY, Wx(frame->m_caption), wxDefaultPosition, wxSize(1024, 768)), m_frame(frame) {
+    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_frame->RouteFrameCommand(FromWxId(e.GetId())); });
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+      CCmdUI ui = m_frame->QueryCommand(FromWxId(e.GetId()));
+      e.Enable(ui.m_enabled);
+      if (e.IsCheckable()) e.Check(ui.m_checked != 0);
+      if (ui.m_textSet) e.SetText(Wx(ui.m_text));
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+      if (e.CanVeto()) e.Veto();
+      m_frame->OnClose();
+    });
+    DragAcceptFiles(true);
+    Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& e) {
+      if (!m_frame->m_acceptFiles) return;
+      std::vector<CString> files;
+      for (int i = 0; i < e.GetNumberOfFiles(); ++i) files.emplace_back(e.GetFiles()[i].utf8_string());
+      m_frame->OnDropFiles(files);
+    });
+  }
+  CFrameWnd* m_frame;
+};
+
+class PopupWindow : public wxFrame {
+ public:
+  PopupWindow(wxWindow*, CPopupWnd* wnd, const CRect& r)
+      : wxFrame(nullptr, wxID_ANY, "", wxPoint(r.left, r.top), wxSize(r.Width(), r.Height()),
+                wxFRAME_NO_TASKBAR | wxBORDER_NONE | wxSTAY_ON_TOP),
+        m_wnd(wnd) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+      wxAutoBufferedPaintDC pdc(this);
+      WxSurface surf(&pdc, false);
+      CDC dc(&surf, false);
+      m_wnd->RoutePaint(&dc);
+    });
+    auto press = [this](wxMouseEvent& e) {
+      m_wnd->OnLButtonDown(0, CPoint(e.GetX(), e.GetY()));
+    };
+    Bind(wxEVT_LEFT_DOWN, press);
+  }
+  CPopupWnd* m_wnd;
+};
+
+class WxFrames : public FrameService {
+ public:
+  bool CreateFrame(CFrameWnd* frame) override {
+    auto* w = new FrameWindow(frame);
+    frame->m_backend = static_cast<wxObject*>(w);
+    SyncMenu(frame);
+    return true;
+  }
+
+  void SyncMenu(CFrameWnd* frame) override {
+    auto* w = Win(frame);
+    if (!w) return;
+    const MenuTemplate* t = FindMenuTemplate(frame->MenuId());
+    auto* bar = new wxMenuBar();
+    if (t)
+      for (const auto& popup : t->popups) bar->Append(BuildMenu(popup.items), Wx(popup.text));
+    wxMenuBar* old = w->GetMenuBar();
+    w->SetMenuBar(bar);
+    delete old;
+  }
+
+  void SyncBars(CFrameWnd* frame) override {
+    auto* w = Win(frame);
+    if (!w) return;
+    if (frame->m_toolbarId && !w->GetToolBar()) {
+      if (const ToolbarTemplate* t = FindToolbarTemplate(frame->m_toolbarId)) {
+        wxToolBar* tb = w->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+        tb->SetToolBitmapSize(wxSize(16, 15));
+        for (const auto& b : t->buttons) {
+          if (b.id == 0) tb->AddSeparator();
+          else tb->AddTool(ToWxId(b.id), Wx(b.tooltip), FaceBitmap(b.face, 16, 15), Wx(b.tooltip));
+        }
+        tb->Realize();
+      }
+    }
+    if (wxToolBar* tb = w->GetToolBar()) tb->Show(frame->m_toolbarShown);
+    if (!frame->m_statusPanes.empty()) {
+      wxStatusBar* sb = w->GetStatusBar();
+      if (!sb) sb = w->CreateStatusBar(static_cast<int>(frame->m_statusPanes.size()));
+      std::vector<int> widths(frame->m_statusPanes.size(), 60);
+      widths[0] = -1;
+      sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+      for (size_t i = 0; i < frame->m_statusPanes.size(); ++i)
+        sb->SetStatusText(Wx(frame->m_statusPanes[i]), static_cast<int>(i));
+      sb->Show(frame->m_statusShown);
+    }
+    w->SendSizeEvent();
+  }
+
+  bool CreatePopup(CPopupWnd* wnd, const CRect& rect) override {
+    wxWindow* owner = nullptr;
+    if (CWnd* p = wnd->GetParent()) owner = dynamic_cast<wxWindow*>(static_cast<wxObject*>(p->m_backend));
+    auto* w = new PopupWindow(owner, wnd, rect);
+    wnd->m_backend = static_cast<wxObject*>(w);
+    w->Show();
+    w->Raise();
+    return true;
+  }
+
+ private:
+  static FrameWindow* Win(CFrameWnd* f) { return dynamic_cast<FrameWindow*>(static_cast<wxObject*>(f->m_backend)); }
+};
+
+}  // namespace
+
+namespace platform {
+void InstallWxFrames() {
+  static WxFrames frames;
+  SetFrameService(&frames);
+}
+
+// Key and mouse-button presses go to the application before anything else sees them.
+int FilterAppEvent(wxEvent& e) {
+  wxEventType t = e.GetEventType();
+  MSG msg;
+  if (t == wxEVT_KEY_DOWN) msg.message = MSG::KEY_DOWN;
+  else if (t == wxEVT_LEFT_DOWN) msg.message = MSG::LBUTTON_DOWN;
+  else if (t == wxEVT_RIGHT_DOWN) msg.message = MSG::RBUTTON_DOWN;
+  else if (t == wxEVT_MIDDLE_DOWN) msg.message = MSG::MBUTTON_DOWN;
+  else return -1;
+  CWinAppEx* app = AfxGetApp();
+  if (app && app->PreTranslateMessage(&msg)) return 1;
+  return -1;
+}
+}  // namespace platform

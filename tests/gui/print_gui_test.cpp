@@ -1,0 +1,219 @@
+// Printing, preview and off-screen capture through the wx backend under Xvfb: a two-page
+// document drawn in twips becomes a two-page PDF whose one-inch square measures one inch.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Bmp.h"
+#include "DC.h"
+#include "Print.h"
+#include "Wnd.h"
+#include "wx/WxBackend.h"
+#include "wx/WxPrint.h"
+
+namespace {
+
+std::string Out(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/print_gui/" + name; }
+
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return out;
+}
+
+class CTwoPageView : public CView {
+ public:
+  std::vector<std::string> calls;
+  BOOL OnPreparePrinting(CPrintInfo* info) override {
+    info->SetMaxPage(2);
+    return DoPreparePrinting(info);
+  }
+  void OnPrint(CDC* dc, CPrintInfo* info) override {
+    calls.push_back("page " + std::to_string(info->m_nCurPage));
+    dc->SetMapMode(MM_TWIPS);
+    CFont font;
+    font.CreateFont(-200, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Times New Roman");
+    CFont* old = dc->SelectObject(&font);
+    dc->MoveTo(500, -610);
+    dc->LineTo(11200, -610);
+    // One inch square, one inch from the top-left corner of the page.
+    dc->FillSolidRect(CRect(1440, -1440, 2880, -2880), RGB(0, 0, 0));
+    // A picture stretched upright into one inch, three inches from the left: red and green
+    // above, blue and white below.
+    PixelImage picture;
+    picture.Resize(2, 2);
+    picture.Set(0, 0, RGB(255, 0, 0));
+    picture.Set(1, 0, RGB(0, 255, 0));
+    picture.Set(0, 1, RGB(0, 0, 255));
+    platform::StretchImage(*dc, picture, CPoint(4320, -1440), CSize(1440, 1440));
+    dc->SetBkColor(RGB(255, 255, 255));
+    dc->TextOut(600, -14650, CString::Formatted("Page %u of  %u", info->m_nCurPage, info->GetMaxPage()));
+    dc->SelectObject(old);
+  }
+  void OnEndPrintPreview(CDC*, CPrintInfo*, CPoint, CPreviewView*) override { calls.push_back("end preview"); }
+};
+
+// Colour of a pixel of a binary PPM file.
+COLORREF ColourAt(const std::string& ppm, int x, int y) {
+  std::ifstream f(ppm, std::ios::binary);
+  std::string magic;
+  int w = 0, h = 0, maxv = 0;
+  f >> magic >> w >> h >> maxv;
+  f.get();
+  if (magic != "P6" || x < 0 || y < 0 || x >= w || y >= h) return 0xFFFFFFFF;
+  f.seekg((static_cast<std::streamoff>(y) * w + x) * 3, std::ios::cur);
+  int r = f.get(), g = f.get(), b = f.get();
+  return RGB(r, g, b);
+}
+
+// Grey level of a pixel of a binary PGM file.
+int GreyAt(const std::string& pgm, int x, int y) {
+  std::ifstream f(pgm, std::ios::binary);
+  std::string magic;
+  int w = 0, h = 0, maxv = 0;
+  f >> magic >> w >> h >> maxv;
+  f.get();
+  if (magic != "P5" || x < 0 || y < 0 || x >= w || y >= h) return -1;
+  f.seekg(static_cast<std::streamoff>(y) * w + x, std::ios::cur);
+  return f.get();
+}
+
+TEST(PrintUnderWx, TwoPageTwipsDocumentPrintsToATwoPagePdf) {
+  const std::string pdf = Out("two_pages.pdf");
+  std::remove(pdf.c_str());
+  platform::SetPrintToFile(CString(pdf));
+  CTwoPageView view;
+  view.OnFilePrint();
+  platform::SetPrintToFile(CString());
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"page 1", "page 2"}));
+
+  const std::string info = Shell("pdfinfo '" + pdf + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
+
+  // At 72 pixels per inch the square covers pixels 72 to 143 on both pages.
+  const std::string prefix = Out("page");
+  Shell("pdftoppm -r 72 -gray '" + pdf + "' '" + prefix + "'");
+  for (const char* page : {"-1.pgm", "-2.pgm"}) {
+    const std::string pgm = prefix + page;
+    EXPECT_LT(GreyAt(pgm, 74, 74), 64) << page;
+    EXPECT_LT(GreyAt(pgm, 141, 141), 64) << page;
+    EXPECT_GT(GreyAt(pgm, 69, 108), 192) << page;
+    EXPECT_GT(GreyAt(pgm, 147, 108), 192) << page;
+    EXPECT_GT(GreyAt(pgm, 108, 147), 192) << page;
+  }
+  // The picture stands upright over pixels 216 to 287, whatever its own size.
+  Shell("pdftoppm -r 72 -f 1 -l 1 '" + pdf + "' '" + prefix + "c'");
+  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 230, 85), RGB(255, 0, 0));
+  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 274, 85), RGB(0, 255, 0));
+  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 230, 130), RGB(0, 0, 255));
+  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 274, 130), RGB(255, 255, 255));
+  const std::string text = Shell("pdftotext '" + pdf + "' - 2>&1");
+  EXPECT_NE(text.find("Page 1 of"), std::string::npos) << text;
+  EXPECT_NE(text.find("Page 2 of"), std::string::npos) << text;
+}
+
+TEST(PrintUnderWx, PrintDialogDocumentPrintsToPdfInDeviceUnits) {
+  const std::string pdf = Out("disclaimer.pdf");
+  std::remove(pdf.c_str());
+  platform::SetPrintToFile(CString(pdf));
+  {
+    CPrintDialog pd(FALSE, PD_ALLPAGES | PD_RETURNDC);
+    pd.m_pd.nFromPage = pd.m_pd.nToPage = pd.m_pd.nMinPage = pd.m_pd.nMaxPage = 1;
+    ASSERT_EQ(pd.DoModal(), IDOK);
+    CDC dc;
+    dc.Attach(pd.GetPrinterDC());
+    const int dpi = dc.GetDeviceCaps(LOGPIXELSY);
+    ASSERT_GT(dpi, 0);
+    dc.StartDoc(CString("Disclaimer"));
+    dc.StartPage();
+    // Half an inch square at one inch, in device units.
+    dc.FillSolidRect(CRect(dpi, dpi, dpi + dpi / 2, dpi + dpi / 2), RGB(0, 0, 0));
+    dc.TextOut(dpi, 3 * dpi, CString("D I S C L A I M E R"));
+    dc.EndPage();
+    EXPECT_GT(dc.EndDoc(), 0);
+  }
+  platform::SetPrintToFile(CString());
+  EXPECT_NE(Shell("pdfinfo '" + pdf + "' 2>&1").find("Pages:           1"), std::string::npos);
+  const std::string prefix = Out("disclaimer");
+  Shell("pdftoppm -r 72 -gray '" + pdf + "' '" + prefix + "'");
+  EXPECT_LT(GreyAt(prefix + "-1.pgm", 90, 90), 64);
+  EXPECT_GT(GreyAt(prefix + "-1.pgm", 110, 90), 192);
+  std::string text = Shell("pdftotext '" + pdf + "' - 2>&1");
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());  // the extractor's own spacing
+  EXPECT_NE(text.find("DISCLAIMER"), std::string::npos) << text;
+}
+
+// A dialog that hosts the event loop while the preview is open.
+constexpr UINT IDD_PRINT_GUI_HOST = 9501;
+const DialogTemplate kHost{IDD_PRINT_GUI_HOST, "IDD_PRINT_GUI_HOST", 120, 60, "Host", "MS Shell Dlg", 8,
+                           DS_MODALFRAME, 0, 0, {{CtlKind::DefPushButton, IDOK, "OK", 35, 40, 50, 14}}};
+const DialogTemplateRegistrar kHostReg(kHost);
+
+class CHost : public CDialogEx {
+ public:
+  CHost() : CDialogEx(IDD_PRINT_GUI_HOST) { SetBackgroundColor(RGB(193, 224, 255)); }
+  void OnPaint() override {
+    CPaintDC dc(this);
+    dc.FillSolidRect(CRect(10, 10, 40, 30), RGB(255, 0, 0));
+  }
+};
+
+TEST(PrintUnderWx, PreviewShowsPagesAndReportsItsEnd) {
+  CTwoPageView view;
+  CHost host;
+  bool started = false, openAfterClose = true;
+  size_t callsWhileOpen = 0;
+  platform::CallLater(300, [&] { started = view.DoPrintPreview() != FALSE; });
+  platform::CallLater(1500, [&] {
+    callsWhileOpen = view.calls.size();
+    platform::ClosePrintPreview();
+    openAfterClose = platform::IsPrintPreviewOpen();
+  });
+  platform::CallLater(1900, [&] { host.RouteButtonClick(IDOK); });
+  host.DoModal();
+  EXPECT_TRUE(started);
+  EXPECT_GE(callsWhileOpen, 1u);  // the first page was drawn for the preview
+  ASSERT_FALSE(view.calls.empty());
+  EXPECT_EQ(view.calls.front(), "page 1");
+  EXPECT_EQ(view.calls.back(), "end preview");
+  EXPECT_FALSE(openAfterClose);
+}
+
+TEST(CaptureUnderWx, DialogDrawingIsRenderedOffScreenIntoABmp) {
+  CHost dlg;
+  const std::string path = Out("capture.bmp");
+  ASSERT_TRUE(platform::CaptureToBmp(dlg, CSize(60, 40), CString(path)));
+  PixelImage img;
+  ASSERT_TRUE(platform::ReadBmpFile(CString(path), img));
+  EXPECT_EQ(img.width, 60);
+  EXPECT_EQ(img.height, 40);
+  EXPECT_EQ(img.Get(25, 20), RGB(255, 0, 0));
+  EXPECT_EQ(img.Get(5, 5), RGB(193, 224, 255));
+  EXPECT_EQ(img.Get(50, 35), RGB(193, 224, 255));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  mkdir((std::string(OMVIK_BINARY_DIR) + "/print_gui").c_str(), 0755);
+  if (!platform::InitWxBackend(argc, argv)) {
+    fprintf(stderr, "cannot initialise the display\n");
+    return 1;
+  }
+  int rc = RUN_ALL_TESTS();
+  platform::ShutdownWxBackend();
+  return rc;
+}
