@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Frame.h"
+#include "app/FirstScreen.h"
 
 // Command ids of the frame.
 constexpr UINT IDR_MAINFRAME = 128;
@@ -25,8 +26,6 @@ constexpr UINT ID_WORKING_WITH_OMVIK = 32850;
 constexpr UINT ID_DXF_EXPORT = 32831;
 constexpr UINT ID_IMPORT = 32833;
 
-// The exit code of a start that the user ended on the first screen.
-constexpr int FIRST_SCREEN_EXIT_CODE = 2018;
 
 // The first screen, shown modally before any window exists; returns its exit choice
 // (0 accepted, 1 exit, 100 closed without a choice).

@@ -1,4 +1,14 @@
+#include "app/AboutDlg.h"
+#include "app/FirstScreen.h"
 #include "app/MainFrame.h"
 
-int ShowFirstScreen() { return 0; }
-void ShowAboutBox() {}
+int ShowFirstScreen() {
+  CFirstScreen screen;
+  screen.DoModal();
+  return screen.m_exitChoice;
+}
+
+void ShowAboutBox() {
+  CAboutDlg about;
+  about.DoModal();
+}

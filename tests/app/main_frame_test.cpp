@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "app/OmvikApp.h"
+#include "headless/Headless.h"
+
+TEST(MainFrameDeathTest, ExitBoxOfTheFirstScreenEndsTheProcessWith2018) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        headless::Reset();
+        headless::ExpectPress("CFirstScreen", 1117);
+        CMainFrame frame;
+      },
+      // A process status holds only the low 8 bits of the exit code: 2018 is seen as 226.
+      ::testing::ExitedWithCode(FIRST_SCREEN_EXIT_CODE & 0xFF), "");
+}
+
+TEST(MainFrame, AcceptingTheFirstScreenBuildsTheFrameWithMenuToolbarAndStatusBar) {
+  headless::Reset();
+  headless::ExpectPress("CFirstScreen", 1116);
+  auto* frame = new CMainFrame();
+  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, "Omvik"));
+  EXPECT_EQ(frame->MenuId(), IDR_MAINFRAME);
+  EXPECT_TRUE(frame->m_toolbarShown);
+  ASSERT_EQ(frame->m_statusPanes.size(), 4u);
+  EXPECT_EQ(frame->m_statusPanes[1], CString("CAP"));
+  // View toggles show their state; help commands open their topics.
+  frame->RouteFrameCommand(ID_VIEW_TOOLBAR);
+  EXPECT_FALSE(frame->m_toolbarShown);
+  EXPECT_EQ(frame->QueryCommand(ID_VIEW_TOOLBAR).m_checked, 0);
+  frame->RouteFrameCommand(ID_WORKING_WITH_OMVIK);
+  frame->RouteFrameCommand(ID_HELP_FINDER);
+  auto help = headless::RecordsOf(headless::Record::HELP);
+  ASSERT_EQ(help.size(), 2u);
+  EXPECT_EQ(help[0].who, CString("Working_with_Omvik.htm"));
+  EXPECT_EQ(help[1].who, CString("Structure_of_Help.htm"));
+  // Commands without a handler yet stay disabled.
+  EXPECT_FALSE(frame->QueryCommand(ID_FILE_NEW).m_enabled);
+  delete frame;
+  headless::Reset();
+}
