@@ -1,11 +1,13 @@
 #include "wx/WxSurface.h"
 
+#include <dlfcn.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 #include <wx/wx.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 wxColour ToWx(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
@@ -194,8 +196,115 @@ void WxSurface::SetPixel(CPoint p, COLORREF c, const DCState& st) {
   m_dc->DrawPoint(Dev(st, p));
 }
 
+namespace {
+
+// Stretching without blending neighbouring pixels needs cairo's own filter setting, which the
+// graphics context does not pass on; the functions come from the cairo library wx loaded.
+struct cairo_t;
+struct cairo_surface_t;
+struct CairoImageApi {
+  cairo_surface_t* (*imageCreate)(int, int, int) = nullptr;
+  unsigned char* (*imageData)(cairo_surface_t*) = nullptr;
+  int (*imageStride)(cairo_surface_t*) = nullptr;
+  int (*surfaceStatus)(cairo_surface_t*) = nullptr;
+  void (*surfaceFlush)(cairo_surface_t*) = nullptr;
+  void (*surfaceMarkDirty)(cairo_surface_t*) = nullptr;
+  void (*surfaceDestroy)(cairo_surface_t*) = nullptr;
+  void (*save)(cairo_t*) = nullptr;
+  void (*restore)(cairo_t*) = nullptr;
+  void (*translate)(cairo_t*, double, double) = nullptr;
+  void (*scale)(cairo_t*, double, double) = nullptr;
+  void (*setSourceSurface)(cairo_t*, cairo_surface_t*, double, double) = nullptr;
+  void* (*getSource)(cairo_t*) = nullptr;
+  void (*patternSetFilter)(void*, int) = nullptr;
+  void (*patternSetExtend)(void*, int) = nullptr;
+  void (*rectangle)(cairo_t*, double, double, double, double) = nullptr;
+  void (*fill)(cairo_t*) = nullptr;
+  bool ok = false;
+};
+
+template <class F>
+void Sym(F& fn, const char* name) {
+  fn = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+const CairoImageApi& CairoImage() {
+  static CairoImageApi c = [] {
+    CairoImageApi k;
+    Sym(k.imageCreate, "cairo_image_surface_create");
+    Sym(k.imageData, "cairo_image_surface_get_data");
+    Sym(k.imageStride, "cairo_image_surface_get_stride");
+    Sym(k.surfaceStatus, "cairo_surface_status");
+    Sym(k.surfaceFlush, "cairo_surface_flush");
+    Sym(k.surfaceMarkDirty, "cairo_surface_mark_dirty");
+    Sym(k.surfaceDestroy, "cairo_surface_destroy");
+    Sym(k.save, "cairo_save");
+    Sym(k.restore, "cairo_restore");
+    Sym(k.translate, "cairo_translate");
+    Sym(k.scale, "cairo_scale");
+    Sym(k.setSourceSurface, "cairo_set_source_surface");
+    Sym(k.getSource, "cairo_get_source");
+    Sym(k.patternSetFilter, "cairo_pattern_set_filter");
+    Sym(k.patternSetExtend, "cairo_pattern_set_extend");
+    Sym(k.rectangle, "cairo_rectangle");
+    Sym(k.fill, "cairo_fill");
+    k.ok = k.imageCreate && k.imageData && k.imageStride && k.surfaceStatus && k.surfaceFlush &&
+           k.surfaceMarkDirty && k.surfaceDestroy && k.save && k.restore && k.translate && k.scale &&
+           k.setSourceSurface && k.getSource && k.patternSetFilter && k.patternSetExtend && k.rectangle && k.fill;
+    return k;
+  }();
+  return c;
+}
+
+// Draws the image stretched into r of a cairo context, every pixel as it is (colour-on-colour).
+bool DrawNearest(void* native, const PixelImage& img, const wxRect& r) {
+  const CairoImageApi& c = CairoImage();
+  if (!c.ok || !native) return false;
+  constexpr int kFormatRgb24 = 1, kFilterNearest = 3, kExtendPad = 3;
+  cairo_surface_t* s = c.imageCreate(kFormatRgb24, img.width, img.height);
+  if (!s) return false;
+  if (c.surfaceStatus(s) != 0) {
+    c.surfaceDestroy(s);
+    return false;
+  }
+  c.surfaceFlush(s);
+  unsigned char* data = c.imageData(s);
+  const int stride = c.imageStride(s);
+  for (int y = 0; y < img.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+    for (int x = 0; x < img.width; ++x) {
+      COLORREF px = img.Get(x, y);
+      row[x] = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(px)) << 16) |
+               (static_cast<std::uint32_t>(GetGValue(px)) << 8) | static_cast<std::uint32_t>(GetBValue(px));
+    }
+  }
+  c.surfaceMarkDirty(s);
+  auto* cr = static_cast<cairo_t*>(native);
+  c.save(cr);
+  c.translate(cr, r.x, r.y);
+  c.scale(cr, static_cast<double>(r.width) / img.width, static_cast<double>(r.height) / img.height);
+  c.setSourceSurface(cr, s, 0, 0);
+  void* pattern = c.getSource(cr);
+  c.patternSetFilter(pattern, kFilterNearest);
+  c.patternSetExtend(pattern, kExtendPad);
+  c.rectangle(cr, 0, 0, img.width, img.height);
+  c.fill(cr);
+  c.restore(cr);
+  c.surfaceDestroy(s);
+  return true;
+}
+
+}  // namespace
+
 void WxSurface::Image(const CRect& dest, const PixelImage& img, const DCState& st) {
   if (img.width <= 0 || img.height <= 0) return;
+  wxRect rr = DevRect(st, dest);
+  if (rr.width <= 0 || rr.height <= 0) return;
+  auto* gdc = dynamic_cast<wxGCDC*>(m_dc);
+  wxGraphicsContext* gc = gdc ? gdc->GetGraphicsContext() : nullptr;
+  // A graphics context scales the image itself (and keeps its own resolution in a PDF); it
+  // needs no display, unlike wxBitmap.
+  if (gc && DrawNearest(gc->GetNativeContext(), img, rr)) return;
   wxImage wi(img.width, img.height);
   unsigned char* data = wi.GetData();
   for (int y = 0; y < img.height; ++y)
@@ -206,12 +315,7 @@ void WxSurface::Image(const CRect& dest, const PixelImage& img, const DCState& s
       data[i + 1] = static_cast<unsigned char>(GetGValue(c));
       data[i + 2] = static_cast<unsigned char>(GetBValue(c));
     }
-  wxRect rr = DevRect(st, dest);
-  if (rr.width <= 0 || rr.height <= 0) return;
-  if (auto* gdc = dynamic_cast<wxGCDC*>(m_dc); gdc && gdc->GetGraphicsContext()) {
-    // A graphics context scales the image itself (and keeps its own resolution in a PDF); it
-    // needs no display, unlike wxBitmap.
-    wxGraphicsContext* gc = gdc->GetGraphicsContext();
+  if (gc) {
     gc->DrawBitmap(gc->CreateBitmapFromImage(wi), rr.x, rr.y, rr.width, rr.height);
     return;
   }
