@@ -5,6 +5,9 @@
 #include "headless/Headless.h"
 
 TEST(MainFrameDeathTest, ExitBoxOfTheFirstScreenEndsTheProcessWith2018) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the leak check at exit replaces the exit status under the sanitizers";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
