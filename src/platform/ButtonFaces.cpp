@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -102,17 +104,29 @@ void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink) {
   dc.SelectObject(of);
 }
 
+std::map<std::wstring, PictureDrawer>& Pictures() {
+  static std::map<std::wstring, PictureDrawer> pictures;
+  return pictures;
+}
+
 }  // namespace
+
+PictureRegistrar::PictureRegistrar(const char* name, PictureDrawer draw) { Pictures()[CString(name).wstr()] = draw; }
 
 bool HasButtonFace(const CString& name) {
   static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R",
                                 "MOVE_U", "MOVE_D", "TRUNCATE", "QUESTION"};
   for (const char* k : known)
     if (name == k) return true;
-  return false;
+  return Pictures().count(name.wstr()) > 0;
 }
 
 void DrawButtonFace(CDC& dc, const CString& name, const CRect& r, bool pressed, bool enabled) {
+  auto picture = Pictures().find(name.wstr());
+  if (picture != Pictures().end()) {
+    picture->second(dc, r);
+    return;
+  }
   Bevel(dc, r, pressed);
   CRect in = r;
   if (pressed) in.OffsetRect(1, 1);

@@ -32,6 +32,12 @@ std::string Shell(const std::string& cmd) {
   return out;
 }
 
+// The page count pdfinfo reports, or -1.
+int PageCount(const std::string& info) {
+  size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
 class CTwoPageView : public CView {
  public:
   std::vector<std::string> calls;
@@ -99,7 +105,7 @@ TEST(PrintUnderWx, TwoPageTwipsDocumentPrintsToATwoPagePdf) {
   EXPECT_EQ(view.calls, (std::vector<std::string>{"page 1", "page 2"}));
 
   const std::string info = Shell("pdfinfo '" + pdf + "' 2>&1");
-  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_EQ(PageCount(info), 2) << info;
   EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
 
   // At 72 pixels per inch the square covers pixels 72 to 143 on both pages.
@@ -145,7 +151,7 @@ TEST(PrintUnderWx, PrintDialogDocumentPrintsToPdfInDeviceUnits) {
     EXPECT_GT(dc.EndDoc(), 0);
   }
   platform::SetPrintToFile(CString());
-  EXPECT_NE(Shell("pdfinfo '" + pdf + "' 2>&1").find("Pages:           1"), std::string::npos);
+  EXPECT_EQ(PageCount(Shell("pdfinfo '" + pdf + "' 2>&1")), 1);
   const std::string prefix = Out("disclaimer");
   Shell("pdftoppm -r 72 -gray '" + pdf + "' '" + prefix + "'");
   EXPECT_LT(GreyAt(prefix + "-1.pgm", 90, 90), 64);

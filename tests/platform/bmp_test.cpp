@@ -186,6 +186,35 @@ TEST(BmpFile, MalformedHeadersAreRefused) {
   }
 }
 
+TEST(BmpFile, RandomlyDamagedFilesNeverReadPastTheirEnd) {
+  // Run under the address sanitizer this catches any read outside the buffer.
+  const std::vector<Bytes> seeds = {
+      platform::EncodeBmp(Sample()),
+      IndexedFile(4, 5, 3, {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 255, 0)}, Bytes(12, 0x12)),
+  };
+  std::uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 8;
+  };
+  for (const Bytes& seed : seeds) {
+    for (int round = 0; round < 3000; ++round) {
+      Bytes b = seed;
+      const int edits = 1 + static_cast<int>(next() % 4);
+      for (int e = 0; e < edits; ++e) b[next() % b.size()] = static_cast<std::uint8_t>(next());
+      b.resize(b.size() - next() % 3);
+      // An exact-size copy, so that any overrun leaves the allocation.
+      std::vector<std::uint8_t> exact(b.begin(), b.end());
+      PixelImage out;
+      if (platform::DecodeBmp(exact.data(), exact.size(), out)) {
+        EXPECT_GT(out.width, 0);
+        EXPECT_GT(out.height, 0);
+        EXPECT_EQ(out.bgr.size(), static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 3);
+      }
+    }
+  }
+}
+
 TEST(BmpFile, IndexedPicturesReadThroughTheirColourTable) {
   const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255), red = RGB(255, 0, 0), teal = RGB(0, 128, 128);
   PixelImage out;

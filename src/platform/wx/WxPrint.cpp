@@ -233,11 +233,19 @@ class PreviewFrame : public wxPreviewFrame {
  public:
   PreviewFrame(wxPrintPreview* preview, wxWindow* parent, const wxString& title, std::function<void()> onClose)
       : wxPreviewFrame(preview, parent, title, wxDefaultPosition, wxSize(900, 1000)), m_onClose(std::move(onClose)) {
-    Bind(wxEVT_CLOSE_WINDOW, &PreviewFrame::OnClosing, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+      Finish();
+      e.Skip();  // the preview frame's own handler destroys it
+    });
+    // Destroyed without a close (its parent went first): the end is reported all the same.
+    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+      if (e.GetEventObject() == this) Finish();
+      e.Skip();
+    });
   }
 
  private:
-  void OnClosing(wxCloseEvent& e);
+  void Finish();
   std::function<void()> m_onClose;
 };
 
@@ -315,12 +323,11 @@ class WxPrintService : public PrintService {
   wxWindow* m_frame = nullptr;
 };
 
-void PreviewFrame::OnClosing(wxCloseEvent& e) {
+void PreviewFrame::Finish() {
   if (g_service) g_service->Closed(this);
   auto done = std::move(m_onClose);
   m_onClose = nullptr;
   if (done) done();
-  e.Skip();  // the preview frame's own handler destroys it
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// The shell's dialogs under the real wx backend: each opens from its template, shows its texts and
+// closes; screenshots are kept for review.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/AboutDlg.h"
+#include "app/Disclaimer.h"
+#include "app/FirstScreen.h"
+#include "app/HelpSteepSlope.h"
+#include "app/ModifyGeneralInfo.h"
+#include "app/ModifyUnits.h"
+#include "app/OmvikApp.h"
+#include "app/QuestionFstar.h"
+#include "app/ShowNoshowLogo.h"
+#include "app/Tavin.h"
+#include "wx/WxBackend.h"
+
+namespace {
+
+std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
+
+bool NonEmptyFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && st.st_size > 1000;
+}
+
+// Shows the dialog, takes its screenshot, then closes it with `close`.
+void ShowAndShoot(CDialog& dlg, const char* name, std::function<void()> close) {
+  const std::string path = Shot(name);
+  bool saved = false;
+  platform::CallLater(400, [&] {
+    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
+    close();
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(saved) << name;
+  EXPECT_TRUE(NonEmptyFile(path)) << name;
+}
+
+TEST(ShellDialogsUnderWx, FirstScreenAcceptsAndEscapeLeaves) {
+  CFirstScreen screen;
+  ShowAndShoot(screen, "first_screen", [&] { screen.RouteButtonClick(1116); });
+  EXPECT_EQ(screen.m_exitChoice, 0);
+
+  CFirstScreen again;
+  platform::CallLater(300, [&] { again.RouteEscape(); });
+  again.DoModal();
+  EXPECT_EQ(again.m_exitChoice, 1);
+}
+
+TEST(ShellDialogsUnderWx, AboutMakerPageAndDisclaimer) {
+  CAboutDlg about;
+  ShowAndShoot(about, "about_box", [&] { about.RouteEnter(); });
+  CTavin maker;
+  ShowAndShoot(maker, "maker_page", [&] { maker.RouteEnter(); });
+  CDisclaimer disclaimer;
+  ShowAndShoot(disclaimer, "disclaimer", [&] { disclaimer.RouteEnter(); });
+}
+
+TEST(ShellDialogsUnderWx, IdentificationAndUnits) {
+  CModifyGeneralInfo info;
+  ShowAndShoot(info, "project_identification", [&] { info.RouteEscape(); });
+  CModifyUnits units;
+  ShowAndShoot(units, "units", [&] { units.RouteEscape(); });
+}
+
+TEST(ShellDialogsUnderWx, HelpAndNotices) {
+  CHelpSteepSlope steep;
+  ShowAndShoot(steep, "steep_slope", [&] { steep.RouteButtonClick(1059); });
+  EXPECT_EQ(steep.m_continueToResults, 1);
+  CQuestionFstar fstar;
+  ShowAndShoot(fstar, "question_fstar", [&] { fstar.RouteEnter(); });
+  CShowNoshowLogo logo;
+  ShowAndShoot(logo, "notice_logo", [&] { logo.RouteEscape(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
+  if (!platform::InitWxBackend(argc, argv)) {
+    fprintf(stderr, "cannot initialise the display\n");
+    return 1;
+  }
+  CreateTheApp();
+  int rc = RUN_ALL_TESTS();
+  platform::ShutdownWxBackend();
+  return rc;
+}
