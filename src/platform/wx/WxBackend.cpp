@@ -18,6 +18,8 @@
 #include "Wnd.h"
 #include "wx/WxPrint.h"
 #include "wx/WxSurface.h"
+#include "wx/WxGrid.h"
+#include "Grid.h"
 
 namespace {
 
@@ -544,7 +546,8 @@ class WxBackend : public Backend {
           cw = new wxListBox(w, wxID_ANY, r.GetPosition(), r.GetSize());
           break;
         case CtlKind::Grid:
-          if (makeGrid) cw = makeGrid(w, dlg, c, r);
+          // The model is bound by the dialog's data exchange during initialisation.
+          cw = makeGrid ? makeGrid(w, dlg, c, r) : CreateWxGridView(w, nullptr, r);
           break;
         case CtlKind::Custom:
           break;
@@ -577,6 +580,10 @@ class WxBackend : public Backend {
 
   void Initialise(CDialog* dlg) {
     BOOL focusDefault = dlg->OnInitDialog();
+    for (const auto& c : dlg->Controls()) {
+      if (c->tpl.kind != CtlKind::Grid || !c->backend) continue;
+      if (auto* grid = dynamic_cast<CFpspread1*>(c->attached)) SetWxGridModel(static_cast<wxWindow*>(c->backend), grid);
+    }
     for (const auto& c : dlg->Controls()) SyncControl(dlg, c.get());
     if (auto* w = Win(dlg)) w->SetTitle(wxString::FromUTF8(dlg->m_caption.Utf8()));
     if (focusDefault && dlg->FocusId() == 0) {
