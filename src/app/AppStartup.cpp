@@ -31,6 +31,8 @@ BOOL COmvikApp::InitInstance() {
   if (automation || unregister) return unregister ? FALSE : TRUE;
   frame->ShowWindow(SW_SHOWMAXIMIZED);
   frame->UpdateWindow();
+  // The splash window belongs over its owner, also when the frame was shown after it.
+  if (g_splashWnd) g_splashWnd->BringWindowToTop();
   return TRUE;
 }
 

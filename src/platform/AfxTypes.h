@@ -56,6 +56,10 @@ struct CRect {
   int left = 0, top = 0, right = 0, bottom = 0;
   constexpr CRect() = default;
   constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
+  constexpr CRect(CPoint topLeft, CPoint bottomRight)
+      : left(topLeft.x), top(topLeft.y), right(bottomRight.x), bottom(bottomRight.y) {}
+  constexpr CRect(CPoint topLeft, CSize size)
+      : left(topLeft.x), top(topLeft.y), right(topLeft.x + size.cx), bottom(topLeft.y + size.cy) {}
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   CPoint TopLeft() const { return {left, top}; }

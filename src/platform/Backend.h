@@ -25,6 +25,7 @@ class Backend {
   virtual void SyncWindow(CWnd* wnd) {}
   virtual void SyncFocus(CDialog* dlg, ControlState* ctl) {}
 
+  virtual void BringToTop(CWnd* wnd) {}
   virtual void Invalidate(CWnd* wnd) {}
   virtual void UpdateWindow(CWnd* wnd) {}
   virtual CSize ClientSize(const CWnd* wnd) const = 0;

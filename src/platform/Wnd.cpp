@@ -100,6 +100,10 @@ void CWnd::Invalidate(BOOL) {
 
 void CWnd::InvalidateRect(const CRect*, BOOL erase) { Invalidate(erase); }
 
+void CWnd::BringWindowToTop() {
+  if (!m_ctl) GetBackend().BringToTop(this);
+}
+
 void CWnd::UpdateWindow() {
   if (!m_ctl) GetBackend().UpdateWindow(this);
 }

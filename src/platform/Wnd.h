@@ -67,6 +67,7 @@ class CWnd {
   void InvalidateRect(const CRect* r, BOOL erase = TRUE);
   void UpdateWindow();
   void RedrawWindow() { Invalidate(); UpdateWindow(); }
+  void BringWindowToTop();
   void GetClientRect(CRect* r) const;
   void GetWindowRect(CRect* r) const;
   void MoveWindow(int x, int y, int w, int h, BOOL repaint = TRUE);

@@ -11,6 +11,7 @@
 #include <clocale>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "App.h"
 #include "Backend.h"
@@ -189,6 +190,11 @@ class DialogWindow : public wxDialog {
 class WxBackend : public Backend {
  public:
   INT_PTR RunModal(CDialog* dlg) override {
+    struct Pusher {
+      std::vector<CDialog*>& stack;
+      Pusher(std::vector<CDialog*>& s, CDialog* d) : stack(s) { stack.push_back(d); }
+      ~Pusher() { stack.pop_back(); }
+    } push(m_modalStack, dlg);
     DialogWindow* w = Build(dlg);
     Initialise(dlg);
     if (!dlg->HasEnded()) {
@@ -295,6 +301,10 @@ class WxBackend : public Backend {
       if (w->IsShown() && w->IsEnabled() && wxWindow::FindFocus() != w) w->SetFocus();
       if (c->tpl.kind == CtlKind::Edit) static_cast<wxTextCtrl*>(w)->SelectAll();
     }
+  }
+
+  void BringToTop(CWnd* wnd) override {
+    if (auto* w = WinOf(wnd)) w->Raise();
   }
 
   void Invalidate(CWnd* wnd) override {
@@ -452,6 +462,8 @@ class WxBackend : public Backend {
     if (wnd->IsControl()) return static_cast<wxWindow*>(wnd->Control()->backend);
     return dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend));
   }
+
+  std::vector<CDialog*> m_modalStack;
 
   // Grid controls are made by the grid view module when it is linked in.
   std::function<wxWindow*(wxWindow*, CDialog*, ControlState*, const wxRect&)> makeGrid;
@@ -744,6 +756,22 @@ bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) {
   destroyCr(cr);
   destroySurface(surface);
   return status == 0;
+}
+
+::CDialog* TopModalDialog() {
+  if (!g_wx || g_wx->m_modalStack.empty()) return nullptr;
+  return g_wx->m_modalStack.back();
+}
+
+void RunEventLoop() { wxTheApp->OnRun(); }
+
+void SimulateKeyPress(CWnd* wnd, int keyCode) {
+  wxWindow* w = WxWindowOf(wnd);
+  if (!w) return;
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  key.m_keyCode = keyCode;
+  key.SetEventObject(w);
+  w->GetEventHandler()->ProcessEvent(key);
 }
 
 void CallLater(int ms, std::function<void()> fn) {

@@ -6,6 +6,7 @@
 class CWinAppEx;
 class wxWindow;
 class CWnd;
+class CDialog;
 
 namespace platform {
 
@@ -23,6 +24,15 @@ wxWindow* WxWindowOf(CWnd* wnd);
 
 // Saves a screenshot of a window (with its children) as a PNG file.
 bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath);
+
+// The modal dialog shown last and still open (GUI tests drive it), or nullptr.
+::CDialog* TopModalDialog();
+
+// Runs the toolkit's event loop until the last top-level window is gone.
+void RunEventLoop();
+
+// Delivers a key press to a window as the toolkit would (GUI tests).
+void SimulateKeyPress(CWnd* wnd, int keyCode);
 
 // Runs `fn` from the event loop after `ms` milliseconds.
 void CallLater(int ms, std::function<void()> fn);

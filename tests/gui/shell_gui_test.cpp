@@ -1,0 +1,75 @@
+// The program's start-up under the wx backend: first screen, maximised main frame, splash
+// window closed by a key, About box.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/MainFrame.h"
+#include "app/OmvikApp.h"
+#include "app/SplashWnd.h"
+#include "wx/WxBackend.h"
+
+namespace {
+
+std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
+
+TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
+  CString firstScreenClass, aboutClass;
+  bool firstSaved = false, frameSaved = false, splashSaved = false, aboutSaved = false;
+  platform::CallLater(500, [&] {
+    CDialog* first = platform::TopModalDialog();
+    ASSERT_NE(first, nullptr);
+    firstScreenClass = first->ClassName();
+    firstSaved = platform::SaveWindowScreenshot(first, Shot("first_screen").c_str());
+    first->RouteButtonClick(1116);  // accept the disclaimer
+  });
+  ASSERT_TRUE(theApp.InitInstance());
+  EXPECT_EQ(firstScreenClass, CString("CFirstScreen"));
+  auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->IsWindowVisible());
+  ASSERT_NE(g_splashWnd, nullptr);
+
+  platform::CallLater(700, [&] {
+    frameSaved = platform::SaveWindowScreenshot(frame, Shot("main_frame").c_str());
+    splashSaved = platform::SaveWindowScreenshot(g_splashWnd, Shot("splash").c_str());
+    // A key press anywhere closes the splash window and goes no further.
+    platform::SimulateKeyPress(frame, 'A');
+    EXPECT_EQ(g_splashWnd, nullptr);
+    platform::CallLater(500, [&] {
+      CDialog* about = platform::TopModalDialog();
+      ASSERT_NE(about, nullptr);
+      aboutClass = about->ClassName();
+      aboutSaved = platform::SaveWindowScreenshot(about, Shot("about_box").c_str());
+      about->RouteCommand(IDOK);
+    });
+    EXPECT_TRUE(frame->RouteFrameCommand(ID_APP_ABOUT));
+    frame->RouteFrameCommand(ID_APP_EXIT);
+  });
+  platform::RunEventLoop();
+  EXPECT_TRUE(firstSaved);
+  EXPECT_TRUE(frameSaved);
+  EXPECT_TRUE(splashSaved);
+  EXPECT_TRUE(aboutSaved);
+  EXPECT_EQ(aboutClass, CString("CAboutDlg"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
+  char tmpl[] = "/tmp/omvik-gui-XXXXXX";
+  if (const char* dir = mkdtemp(tmpl)) {
+    setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
+  }
+  if (!platform::InitWxBackend(argc, argv)) return 1;
+  CreateTheApp();
+  int rc = RUN_ALL_TESTS();
+  platform::ShutdownWxBackend();
+  return rc;
+}
