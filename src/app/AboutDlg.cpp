@@ -15,7 +15,9 @@ constexpr COLORREF kBackground = RGB(193, 224, 255);
 }  // namespace
 
 CAboutDlg::CAboutDlg(CWnd* parent)
-    : CDialogEx(IDD, parent), m_backgroundBrush(new CBrush(kBackground)), m_makerNameText(MAKER_NAME),
+    : CDialogEx(IDD, parent),
+      m_backgroundBrush(new CBrush(kBackground)),
+      m_makerNameText(MAKER_NAME),
       m_rightsText(MAKER_RIGHTS_LINE) {
   OnCommandId(kMakerPage, [this] { OnMakerPage(); });
   OnCommandId(kDisclaimer, [this] { OnDisclaimer(); });

@@ -78,7 +78,8 @@ void CDisclaimer::PreparePrinterDC(CDC* dc, HDC) { PrepareTextPrinterDC(dc); }
 
 void CDisclaimer::OnPrint() {
   UpdateData(TRUE);
-  PrintOnePage("test", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintDisclaimerPage);
+  PrintOnePage(
+      "test", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintDisclaimerPage);
 }
 
 CBrush* CDisclaimer::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {

@@ -21,8 +21,12 @@ constexpr int kUndecided = 100;
 }  // namespace
 
 CFirstScreen::CFirstScreen(CWnd* parent)
-    : CDialog(IDD, parent), m_exitChoice(kUndecided), m_backgroundBrush(new CBrush(RGB(192, 192, 192))),
-      m_makerNameText(MAKER_NAME), m_rightsText(MAKER_RIGHTS_LINE), m_warningText(MAKER_WARNING_LINE) {
+    : CDialog(IDD, parent),
+      m_exitChoice(kUndecided),
+      m_backgroundBrush(new CBrush(RGB(192, 192, 192))),
+      m_makerNameText(MAKER_NAME),
+      m_rightsText(MAKER_RIGHTS_LINE),
+      m_warningText(MAKER_WARNING_LINE) {
   OnCommandId(kAccept, [this] { OnAccept(); });
   OnCommandId(kExit, [this] { OnExit(); });
   OnCommandId(kDisclaimer, [this] { OnDisclaimer(); });

@@ -7,8 +7,7 @@ namespace {
 constexpr int kOpenManual = 1124;
 }  // namespace
 
-CHelpAboutTo::CHelpAboutTo(CWnd* parent)
-    : CHelpNoteDialog(IDD, Look{.caption = "About To :  Important"}, parent) {
+CHelpAboutTo::CHelpAboutTo(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "About To :  Important"}, parent) {
   OnCommandId(kOpenManual, [this] { OnOpenManual(); });
 }
 

@@ -3,4 +3,6 @@
 #include "app/AppConstants.h"
 
 CHelpEssentials::CHelpEssentials(CWnd* parent)
-    : CShowNoShowNotice(IDD, Look{.background = RGB(255, 178, 128), .caption = "Essential", .germanCaption = "Essential"}, INFO_BOX_ESSENTIALS, true, parent) {}
+    : CShowNoShowNotice(
+          IDD, Look{.background = RGB(255, 178, 128), .caption = "Essential", .germanCaption = "Essential"},
+          INFO_BOX_ESSENTIALS, true, parent) {}

@@ -14,8 +14,7 @@ BOOL CHelpNoteDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   if (m_look.caption) {
     CString caption(m_look.caption);
-    if (theApp.m_isGermanText)
-      caption = m_look.germanCaption ? CString(m_look.germanCaption) : caption + "(G)";
+    if (theApp.m_isGermanText) caption = m_look.germanCaption ? CString(m_look.germanCaption) : caption + "(G)";
     SetWindowText(caption);
   }
   PolicingHideDialogIdLabel(*this);

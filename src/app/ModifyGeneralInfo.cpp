@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/DialogColors.h"
 #include "app/OmvikApp.h"
+#include "app/OmvikDoc.h"
 #include "app/Policing.h"
 #include "app/SettingsFiles.h"
 #include "app/ShowNoshowLogo.h"
@@ -26,24 +27,15 @@ struct Field {
 };
 
 const Field kFields[] = {
-    {1021, &CModifyGeneralInfo::m_projectTitle, 40},
-    {1022, &CModifyGeneralInfo::m_projectNumber, 30},
-    {1023, &CModifyGeneralInfo::m_projectNumberSuffix, 30},
-    {1024, &CModifyGeneralInfo::m_clientName, 30},
-    {1025, &CModifyGeneralInfo::m_projectDateTime, 30},
-    {1026, &CModifyGeneralInfo::m_designerName, 30},
-    {1027, &CModifyGeneralInfo::m_stationNumber, 30},
-    {1028, &CModifyGeneralInfo::m_projectDescription, 400},
-    {1029, &CModifyGeneralInfo::m_companyName, 100},
-    {1030, &CModifyGeneralInfo::m_companyStreet, 100},
-    {1031, &CModifyGeneralInfo::m_companyStreet2, 100},
-    {1032, &CModifyGeneralInfo::m_companyCity, 30},
-    {1033, &CModifyGeneralInfo::m_companyState, 20},
-    {1034, &CModifyGeneralInfo::m_companyZip, 20},
-    {1124, &CModifyGeneralInfo::m_companyCountry, 30},
-    {1035, &CModifyGeneralInfo::m_companyPhone, 30},
-    {1036, &CModifyGeneralInfo::m_companyFax, 30},
-    {1037, &CModifyGeneralInfo::m_companyEmail, 70},
+    {1021, &CModifyGeneralInfo::m_projectTitle, 40},        {1022, &CModifyGeneralInfo::m_projectNumber, 30},
+    {1023, &CModifyGeneralInfo::m_projectNumberSuffix, 30}, {1024, &CModifyGeneralInfo::m_clientName, 30},
+    {1025, &CModifyGeneralInfo::m_projectDateTime, 30},     {1026, &CModifyGeneralInfo::m_designerName, 30},
+    {1027, &CModifyGeneralInfo::m_stationNumber, 30},       {1028, &CModifyGeneralInfo::m_projectDescription, 400},
+    {1029, &CModifyGeneralInfo::m_companyName, 100},        {1030, &CModifyGeneralInfo::m_companyStreet, 100},
+    {1031, &CModifyGeneralInfo::m_companyStreet2, 100},     {1032, &CModifyGeneralInfo::m_companyCity, 30},
+    {1033, &CModifyGeneralInfo::m_companyState, 20},        {1034, &CModifyGeneralInfo::m_companyZip, 20},
+    {1124, &CModifyGeneralInfo::m_companyCountry, 30},      {1035, &CModifyGeneralInfo::m_companyPhone, 30},
+    {1036, &CModifyGeneralInfo::m_companyFax, 30},          {1037, &CModifyGeneralInfo::m_companyEmail, 70},
 };
 
 // The company lines of "COMPANY.INF" in file order, with the longest text each line keeps.
@@ -81,8 +73,8 @@ CString FormatDateTimeText(const std::tm& t) {
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const char* day = (t.tm_wday >= 0 && t.tm_wday < 7) ? kDays[t.tm_wday] : "???";
   const char* month = (t.tm_mon >= 0 && t.tm_mon < 12) ? kMonths[t.tm_mon] : "???";
-  return CString::Formatted("%s %s %02d %02d:%02d:%02d %d", day, month, t.tm_mday, t.tm_hour, t.tm_min,
-                            t.tm_sec, t.tm_year + 1900);
+  return CString::Formatted("%s %s %02d %02d:%02d:%02d %d", day, month, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
+                            t.tm_year + 1900);
 }
 
 CModifyGeneralInfo::CModifyGeneralInfo(CWnd* parent)
@@ -181,6 +173,7 @@ void CModifyGeneralInfo::OnOkClicked() {
   }
   // Enter in the date and time or the country field, or in no field at all, does nothing.
   if (focus != IDOK) return;
+  MarkProjectModified();
 
   if (m_designerName.IsEmpty()) {
     CPolicing box;

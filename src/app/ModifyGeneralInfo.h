@@ -63,6 +63,6 @@ class CModifyGeneralInfo : public CDialogEx {
   // Keeps a typed text within its field's length.
   void LimitTyping(int id, int maxChars);
 
-  CBrush* m_brush;  // light grey background
+  CBrush* m_brush;               // light grey background
   bool m_fillingFields = false;  // the program, not the user, is setting the field texts
 };

@@ -5,6 +5,7 @@
 #include "app/AppConstants.h"
 #include "app/DialogColors.h"
 #include "app/OmvikApp.h"
+#include "app/OmvikDoc.h"
 #include "app/Policing.h"
 #include "app/SettingsFiles.h"
 
@@ -61,6 +62,7 @@ void CModifyUnits::OnSelectEnglish() {
 }
 
 void CModifyUnits::OnOkClicked() {
+  MarkProjectModified();
   theApp.m_unitSystem = m_units;
   WriteUnitsFile(m_units);  // a file that cannot be written is not reported
   EndDialog(IDOK);

@@ -1,3 +1,4 @@
 #include "app/Note13Extra.h"
 
-CNote13Extra::CNote13Extra(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "Omvik limit on Theta-exit was triggered"}, parent) {}
+CNote13Extra::CNote13Extra(CWnd* parent)
+    : CHelpNoteDialog(IDD, Look{.caption = "Omvik limit on Theta-exit was triggered"}, parent) {}

@@ -1,3 +1,4 @@
 #include "app/Question3PartLines.h"
 
-CQuestion3PartLines::CQuestion3PartLines(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "Terminology"}, parent) {}
+CQuestion3PartLines::CQuestion3PartLines(CWnd* parent)
+    : CHelpNoteDialog(IDD, Look{.caption = "Terminology"}, parent) {}

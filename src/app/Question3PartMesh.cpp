@@ -1,3 +1,4 @@
 #include "app/Question3PartMesh.h"
 
-CQuestion3PartMesh::CQuestion3PartMesh(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "Terminology"}, parent) {}
+CQuestion3PartMesh::CQuestion3PartMesh(CWnd* parent)
+    : CHelpNoteDialog(IDD, Look{.caption = "Terminology"}, parent) {}

@@ -1,3 +1,6 @@
 #include "app/QuestionDirectSlide.h"
 
-CQuestionDirectSlide::CQuestionDirectSlide(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "Two-part wedge analysis procedure", .helpTopic = "Question_Direct_Sliding.htm"}, parent) {}
+CQuestionDirectSlide::CQuestionDirectSlide(CWnd* parent)
+    : CHelpNoteDialog(
+          IDD, Look{.caption = "Two-part wedge analysis procedure", .helpTopic = "Question_Direct_Sliding.htm"},
+          parent) {}

@@ -1,3 +1,4 @@
 #include "app/QuestionSelectNsNe.h"
 
-CQuestionSelectNsNe::CQuestionSelectNsNe(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "Selecting Ns and Ne", .helpTopic = "Question_Select_N.htm"}, parent) {}
+CQuestionSelectNsNe::CQuestionSelectNsNe(CWnd* parent)
+    : CHelpNoteDialog(IDD, Look{.caption = "Selecting Ns and Ne", .helpTopic = "Question_Select_N.htm"}, parent) {}

@@ -1,3 +1,4 @@
 #include "app/QuestionStrengthFrontEnd.h"
 
-CQuestionStrengthFrontEnd::CQuestionStrengthFrontEnd(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "Strength at Front-End of Reinforcement"}, parent) {}
+CQuestionStrengthFrontEnd::CQuestionStrengthFrontEnd(CWnd* parent)
+    : CHelpNoteDialog(IDD, Look{.caption = "Strength at Front-End of Reinforcement"}, parent) {}

@@ -1,10 +1,9 @@
 #include "app/SettingsFiles.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
-#include <iterator>
-
-#include <unistd.h>
 
 #include "app/OmvikApp.h"
 
@@ -54,7 +53,11 @@ bool ReadSettingsLines(const CString& path, std::vector<CString>& lines) {
   if (path.IsEmpty()) return false;
   std::ifstream in(path.Utf8(), std::ios::binary);
   if (!in) return false;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // A settings file holds a few short lines; more than this is not one of ours and is not read on.
+  constexpr std::streamsize kMaxBytes = 1 << 20;
+  std::string content(static_cast<size_t>(kMaxBytes), '\0');
+  in.read(content.data(), kMaxBytes);
+  content.resize(static_cast<size_t>(in.gcount()));
   size_t start = 0;
   while (start < content.size()) {
     size_t end = content.find('\n', start);

@@ -17,7 +17,9 @@ bool ShouldShowNotice(int infoBoxIndex) {
 
 CShowNoShowNotice::CShowNoShowNotice(UINT templateId, const Look& look, int infoBoxIndex, bool writesBothWays,
                                      CWnd* parent)
-    : CHelpNoteDialog(templateId, look, parent), m_doNotShowAgain(0), m_infoBoxIndex(infoBoxIndex),
+    : CHelpNoteDialog(templateId, look, parent),
+      m_doNotShowAgain(0),
+      m_infoBoxIndex(infoBoxIndex),
       m_writesBothWays(writesBothWays) {}
 
 void CShowNoShowNotice::DoDataExchange(CDataExchange* dx) {

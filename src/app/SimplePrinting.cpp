@@ -10,7 +10,8 @@ void PrepareTextPrinterDC(CDC* dc) {
 
 void PrintOnePage(const char* docName, const std::function<void(CDC*)>& prepare,
                   const std::function<void(CDC&)>& draw) {
-  CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_RETURNDC);
+  CPrintDialog dialog(FALSE,
+                      PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_RETURNDC);
   dialog.m_pd.nFromPage = 1;
   dialog.m_pd.nToPage = 1;
   dialog.m_pd.nMinPage = 1;

@@ -1,3 +1,4 @@
 #include "app/SliceDetails.h"
 
-CSliceDetails::CSliceDetails(CWnd* parent) : CHelpNoteDialog(IDD, Look{.background = RGB(192, 192, 192), .caption = "Slice Details"}, parent) {}
+CSliceDetails::CSliceDetails(CWnd* parent)
+    : CHelpNoteDialog(IDD, Look{.background = RGB(192, 192, 192), .caption = "Slice Details"}, parent) {}

@@ -52,10 +52,13 @@ void CTavin::OnOpenWebSite() {
 
 void CTavin::OnPrint() {
   UpdateData(TRUE);
-  PrintOnePage("Disclaimer", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintMakerPage);
+  PrintOnePage(
+      "Disclaimer", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintMakerPage);
 }
 
-CBrush* CTavin::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_backgroundBrush); }
+CBrush* CTavin::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return SolidCtlColor(dc, ctlColor, m_backgroundBrush);
+}
 
 void CTavin::OnDestroy() {
   CDialog::OnDestroy();

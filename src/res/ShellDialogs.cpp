@@ -46,6 +46,7 @@ static const DialogTemplate kAboutBox{
     .style = DS_MODALFRAME | DS_SYSMENU | DS_CENTER,
     .controls =
         {
+            {CtlKind::DefPushButton, IDOK, "&OK", 296, 282, 80, 16},
             {CtlKind::Static, IDC_STATIC, "Stability Analysis of Geosynthetic Reinforced Soil Structures", 7, 7, 369,
              10, CS_CENTER},
             {CtlKind::Static, IDC_STATIC, "Program Omvik +", 7, 19, 369, 10, CS_CENTER},
@@ -72,7 +73,6 @@ static const DialogTemplate kAboutBox{
             {CtlKind::Bitmap, IDC_STATIC, "#498", 0, 122, 383, 146},
             {CtlKind::PushButton, 1313, "Tavin\nEngineering\n( contact )", 7, 273, 80, 30, CS_MULTILINE},
             {CtlKind::PushButton, 1314, "&DISCLAIMER", 151, 282, 80, 16},
-            {CtlKind::DefPushButton, IDOK, "&OK", 296, 282, 80, 16},
         },
 };
 
@@ -87,6 +87,7 @@ static const DialogTemplate kTavin{
     .style = DS_MODALFRAME | DS_SYSMENU | DS_CENTER,
     .controls =
         {
+            {CtlKind::DefPushButton, IDOK, "&OK", 140, 190, 70, 16},
             {CtlKind::GroupBox, IDC_STATIC, "", 10, 6, 220, 62},
             {CtlKind::Static, IDC_STATIC, MAKER_NAME, 20, 15, 200, 10},
             {CtlKind::Static, IDC_STATIC, MAKER_STREET, 20, 27, 200, 10},
@@ -100,7 +101,6 @@ static const DialogTemplate kTavin{
             {CtlKind::PushButton, 1330, "OPEN", 186, 137, 44, 14},
             {CtlKind::Static, IDC_STATIC, "____________________________________________________", 10, 150, 220, 10},
             {CtlKind::PushButton, 1315, "&PRINT", 30, 190, 70, 16},
-            {CtlKind::DefPushButton, IDOK, "&OK", 140, 190, 70, 16},
             {CtlKind::Static, 1154, "IDD_TAVIN", 10, 216, 80, 9},
         },
 };
@@ -114,6 +114,7 @@ static const DialogTemplate kDisclaimer{
     .style = DS_MODALFRAME | DS_SYSMENU | DS_CENTER,
     .controls =
         {
+            {CtlKind::DefPushButton, IDOK, "&RETURN", 259, 218, 70, 16},
             {CtlKind::Static, IDC_STATIC, "D I S C L A I M E R", 7, 7, 445, 10, CS_CENTER},
             // First paragraph: 6 lines.
             {CtlKind::Static, IDC_STATIC,
@@ -167,7 +168,6 @@ static const DialogTemplate kDisclaimer{
              "fitness for a particular purpose. By using Omvik+ the user accepts the terms of this disclaimer.", 10,
              177, 442, 9},
             {CtlKind::PushButton, 1315, "&PRINT", 130, 218, 70, 16},
-            {CtlKind::DefPushButton, IDOK, "&RETURN", 259, 218, 70, 16},
         },
 };
 

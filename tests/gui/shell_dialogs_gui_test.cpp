@@ -1,7 +1,6 @@
 // The shell's dialogs under the real wx backend: each opens from its template, shows its texts and
 // closes; screenshots are kept for review.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <functional>
@@ -9,14 +8,24 @@
 #include <string>
 
 #include "app/AboutDlg.h"
+#include "app/DefenitionsSemiComplex.h"
 #include "app/Disclaimer.h"
 #include "app/FirstScreen.h"
+#include "app/HelpHowSafetyMap.h"
 #include "app/HelpSteepSlope.h"
+#include "app/HowPrintReport.h"
 #include "app/ModifyGeneralInfo.h"
 #include "app/ModifyUnits.h"
+#include "app/Note13Extra.h"
 #include "app/OmvikApp.h"
+#include "app/Question3PartLines.h"
+#include "app/Question3PartMesh.h"
+#include "app/QuestionDirectSlide.h"
 #include "app/QuestionFstar.h"
+#include "app/QuestionRfRf.h"
 #include "app/ShowNoshowLogo.h"
+#include "app/SliceDetails.h"
+#include "app/SliceNotation.h"
 #include "app/Tavin.h"
 #include "wx/WxBackend.h"
 
@@ -79,10 +88,36 @@ TEST(ShellDialogsUnderWx, HelpAndNotices) {
   ShowAndShoot(logo, "notice_logo", [&] { logo.RouteEscape(); });
 }
 
+template <class T>
+void ShootHelp(const char* name) {
+  T dlg;
+  ShowAndShoot(dlg, name, [&] { dlg.RouteEnter(); });
+  EXPECT_EQ(dlg.ModalResult(), IDOK) << name;
+}
+
+TEST(ShellDialogsUnderWx, HelpDialogsWithPictures) {
+  ShootHelp<CDefenitionsSemiComplex>("help_definitions");
+  ShootHelp<CHelpHowSafetyMap>("help_safety_map");
+  ShootHelp<CHowPrintReport>("help_print_report");
+  ShootHelp<CNote13Extra>("help_theta_exit");
+  ShootHelp<CQuestion3PartLines>("help_three_part_lines");
+  ShootHelp<CQuestion3PartMesh>("help_three_part_mesh");
+  ShootHelp<CQuestionDirectSlide>("help_direct_slide");
+  ShootHelp<CQuestionRfRf>("help_reduction_factors");
+  ShootHelp<CSliceDetails>("help_slice_details");
+  ShootHelp<CSliceNotation>("help_slice_notation");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // The dialogs read settings files: keep them away from the user's own folders.
+  char scratch[] = "/tmp/omvik-gui-XXXXXX";
+  if (const char* dir = mkdtemp(scratch)) {
+    setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
+  }
   mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
   if (!platform::InitWxBackend(argc, argv)) {
     fprintf(stderr, "cannot initialise the display\n");
