@@ -41,6 +41,7 @@ constexpr UINT CS_NUMBER = 0x800;
 constexpr UINT CS_PASSWORD = 0x1000;
 constexpr UINT CS_SUNKEN = 0x2000;
 constexpr UINT CS_NOTIFY = 0x4000;   // statics that report clicks
+constexpr UINT CS_WANTRETURN = 0x8000;  // multi-line edits that take Enter as a line break
 
 struct ControlTemplate {
   CtlKind kind = CtlKind::Static;
@@ -57,6 +58,7 @@ constexpr UINT DS_CENTER = 0x4;
 constexpr UINT DS_SYSMENU = 0x8;
 constexpr UINT DS_RESIZABLE = 0x10;
 constexpr UINT DS_MAXIMIZE = 0x20;
+constexpr UINT DS_NOCAPTION = 0x40;     // a pop-up without caption bar
 
 struct DialogTemplate {
   UINT id = 0;

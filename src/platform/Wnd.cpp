@@ -608,7 +608,7 @@ void CDialog::RouteEnter() {
     RouteButtonClick(f->tpl.id);
     return;
   }
-  if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_MULTILINE)) return;
+  if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_WANTRETURN)) return;
   int def = GetDefID();
   ControlState* d = FindControl(def);
   if (d && !d->enabled) return;
@@ -663,7 +663,8 @@ void CDialog::RouteButtonClick(int id) {
 void CDialog::RouteTextTyped(int id, const CString& text) {
   ControlState* c = FindControl(id);
   if (!c || !c->enabled) return;
-  c->text = text;
+  c->text = (c->limitText > 0 && text.GetLength() > c->limitText) ? text.Left(c->limitText) : text;
+  if (c->text.GetLength() != text.GetLength()) GetBackend().SyncControl(this, c);
   RouteCommand(id, EN_CHANGE);
 }
 
@@ -768,6 +769,12 @@ BOOL CBitmapButton::LoadBitmaps(const wchar_t* name) {
   m_ctl->bitmapName = CString(name);
   if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
   return TRUE;
+}
+
+void CEdit::SetLimitText(int maxChars) {
+  if (!m_ctl) return;
+  m_ctl->limitText = maxChars > 0 ? maxChars : 0;
+  if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* ctl, const CString& text) {

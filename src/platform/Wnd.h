@@ -33,6 +33,7 @@ struct ControlState {
   CWnd* attached = nullptr;       // a subclassing control object (DDX_Control, AutoLoad)
   std::vector<CString> items;     // combo and list boxes
   int curSel = -1;
+  int limitText = 0;              // edits: most characters the user may type (0: no limit)
 };
 
 // Timer and help information.
@@ -260,7 +261,12 @@ class CDialogEx : public CDialog {
 
 // Control classes the program subclasses onto dialog controls.
 class CButton : public CWnd {};
-class CEdit : public CWnd {};
+class CEdit : public CWnd {
+ public:
+  // Limits what the user can type (0: no limit); text set by the program is not cut.
+  void SetLimitText(int maxChars);
+  void LimitText(int maxChars) { SetLimitText(maxChars); }
+};
 class CStatic : public CWnd {};
 
 class CBitmapButton : public CButton {

@@ -245,3 +245,41 @@ TEST(Cursors, SetCursorReturnsThePreviousShape) {
   EXPECT_EQ(SetCursor(AfxGetApp() ? AfxGetApp()->LoadCursor(591) : 591), IDC_CROSS);
   EXPECT_EQ(platform::CurrentCursor(), 591);
 }
+
+namespace {
+constexpr UINT IDD_TEST_NOTES = 9002;
+const DialogTemplate kTestNotes{IDD_TEST_NOTES, "IDD_TEST_NOTES", 200, 100, "Notes", "MS Shell Dlg", 8,
+                                DS_MODALFRAME, 0, 0,
+                                {
+                                    {CtlKind::Edit, 1001, "", 7, 7, 100, 30, CS_MULTILINE},
+                                    {CtlKind::Edit, 1002, "", 7, 40, 100, 30, CS_MULTILINE | CS_WANTRETURN},
+                                    {CtlKind::DefPushButton, IDOK, "&OK", 90, 80, 50, 14},
+                                }};
+const DialogTemplateRegistrar kNotesReg(kTestNotes);
+
+class CTestNotes : public CDialog {
+ public:
+  CTestNotes() : CDialog(IDD_TEST_NOTES) {}
+  BOOL OnInitDialog() override {
+    static_cast<CEdit*>(GetDlgItem(1001))->SetLimitText(5);
+    return CDialog::OnInitDialog();
+  }
+};
+}  // namespace
+
+TEST(EditControls, TypedTextIsLimitedAndOnlyWantReturnEditsKeepEnter) {
+  headless::Reset();
+  CTestNotes dlg;
+  headless::Expect("CTestNotes", [](headless::Driver& d) {
+    d.Type(1001, "abcdefgh");
+    EXPECT_EQ(d.Text(1001), CString("abcde"));
+    d.Focus(1002);
+    d.Enter();  // a line break for this edit: the dialog stays
+    EXPECT_FALSE(d.Ended());
+    d.Focus(1001);
+    d.Enter();  // a plain multi-line edit passes Enter to the default button
+    EXPECT_TRUE(d.Ended());
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  headless::Reset();
+}

@@ -134,6 +134,7 @@ class DialogWindow : public wxDialog {
   }
 
   static long Style(CDialog* dlg) {
+    if (dlg->TemplateId() && (dlg->Template().style & DS_NOCAPTION)) return wxBORDER_RAISED;
     long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
     if (dlg->TemplateId() && (dlg->Template().style & DS_RESIZABLE)) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
     return style;
@@ -160,7 +161,7 @@ class DialogWindow : public wxDialog {
       case WXK_RETURN:
       case WXK_NUMPAD_ENTER: {
         ControlState* f = m_dlg->FindControl(m_dlg->FocusId());
-        if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_MULTILINE)) {
+        if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_WANTRETURN)) {
           e.Skip();
           return;
         }
@@ -237,6 +238,7 @@ class WxBackend : public Backend {
       case CtlKind::Edit: {
         auto* t = static_cast<wxTextCtrl*>(w);
         if (t->GetValue() != text) t->ChangeValue(text);
+        t->SetMaxLength(static_cast<unsigned long>(c->limitText));
         break;
       }
       case CtlKind::CheckBox:
