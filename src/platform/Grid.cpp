@@ -7,12 +7,16 @@
 #include <numeric>
 #include <system_error>
 
+#include "GridPrint.h"
+
 namespace {
 
 constexpr COLORREF kHeaderBack = RGB(228, 228, 228);
 
+// The default handler is the initial value (not set from another file's static initialiser),
+// so it is there from the first print and a handler the program sets always wins.
 GridPrintHandler& PrintHandler() {
-  static GridPrintHandler h;
+  static GridPrintHandler h = PrintGridSheet;
   return h;
 }
 

@@ -54,10 +54,11 @@
 //   cell (a header cell reports its header row number, a row number cell column 0).
 //
 // Print and export
-//   PrintSheet records the request (header, footer, options) and hands it to the print handler
-//   installed with SetGridPrintHandler; without one it only records. SaveToFile writes the
-//   working sheet file (our own text format), ExportToExcel an .xlsx workbook of the sheet as
-//   shown. Both replace their file only when the whole file was written and say so in a
+//   PrintSheet records the request (header, footer, options) and hands it to the print handler:
+//   PrintGridSheet (GridPrint.h) unless another was installed with SetGridPrintHandler;
+//   SetGridPrintHandler(nullptr) leaves none, and PrintSheet then only records. SaveToFile
+//   writes the working sheet file (our own text format), ExportToExcel an .xlsx workbook of the
+//   sheet as shown. Both replace their file only when the whole file was written and say so in a
 //   message when they fail. Paths given with "\" separators are taken with "/".
 #pragma once
 

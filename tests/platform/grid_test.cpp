@@ -421,7 +421,7 @@ TEST(GridTest, PrintRecordsTheRequestAndHandsItToThePrintHandler) {
   g.SetPrintOption88(10);
   g.SetPrintOption214(0);
   g.SetPrintOption405(1);
-  EXPECT_TRUE(g.PrintSheet(1));  // no handler: recorded only
+  EXPECT_TRUE(g.PrintSheet(1));  // prints through the default handler
   EXPECT_EQ(g.PrintCount(), 1);
 
   GridPrintRequest seen;
