@@ -33,12 +33,21 @@ int ShowFirstScreen();
 // The About box.
 void ShowAboutBox();
 
+class CDocTemplate;
+// The document template of the program, made at start-up (nullptr before).
+CDocTemplate* ProjectDocTemplate();
+// Number of recent files the menus list.
+constexpr int RECENT_FILE_COUNT = 6;
+
 class CMainFrame : public CFrameWnd {
  public:
   // Shows the first screen; ends the process with FIRST_SCREEN_EXIT_CODE when the user chose to exit.
   CMainFrame();
   int OnCreate() override;
   void OnClose() override;
+  void OnDropFiles(const std::vector<CString>& files) override;
+  // The menu follows the project: menu 130 while one is open, menu 128 otherwise.
+  void SyncProjectMenu();
   // Every help request of the frame opens the help overview.
   void WinHelp();
   // The visual style id; only stored on this platform, where the desktop theme draws the frame.

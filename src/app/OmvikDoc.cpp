@@ -4,6 +4,7 @@
 #include "Archive.h"
 #include "Wnd.h"
 #include "app/ArrayFill.h"
+#include "app/ModifyUnits.h"
 #include "app/OmvikApp.h"
 #include "app/Policing.h"
 
@@ -249,9 +250,12 @@ void COmvikDoc::OnUpdateReinforcementColors(bool& enabled) const {
   enabled = static_cast<bool>(DocumentDialogs().modifyReinfColors);
 }
 
-void COmvikDoc::OnUnits() { Run(DocumentDialogs().modifyUnits); }
+void COmvikDoc::OnUnits() {
+  CModifyUnits units;
+  units.DoModal();
+}
 
-void COmvikDoc::OnUpdateUnits(bool& enabled) const { enabled = static_cast<bool>(DocumentDialogs().modifyUnits); }
+void COmvikDoc::OnUpdateUnits(bool& enabled) const { enabled = true; }
 
 void COmvikDoc::OnInfoBoxesOn() {
   FillArray(theApp.m_infoBoxDisplay, "SHOW");

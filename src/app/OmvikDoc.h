@@ -73,7 +73,6 @@ class COmvikDoc : public CDocument {
     std::function<void()> simpleSoilColors;                      // CSimpleSoilColors
     std::function<void()> modifySoilColors;                      // CModifySoilColors
     std::function<void()> modifyReinfColors;                     // CModifyReinfColors
-    std::function<void()> modifyUnits;                           // CModifyUnits
     std::function<void(const CString& openedFor)> dataBaseGeosynthetic;  // CDataBaseGeosynthetic
     std::function<void(const CString& openedFor)> dataBaseMetallics;     // CDataBaseMetallics
   };

@@ -1,6 +1,7 @@
 #include "app/ProjectFile.h"
 
 #include "Archive.h"
+#include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 
 namespace {
@@ -71,7 +72,14 @@ class ArchiveReader final : public ProjectItemVisitor {
 // ---------------------------------------------------------------------------------------------
 // ProjectFileImage
 
-void ProjectFileImage::Stage(int& member, int value) { m_ints[&member] = value; }
+// Room for a whole current-format file, so that reading does not grow the tables.
+ProjectFileImage::ProjectFileImage() {
+  m_ints.reserve(1200);
+  m_colours.reserve(32);
+  m_texts.reserve(340);
+}
+
+void ProjectFileImage::Stage(int& member, int value) { m_ints.emplace_back(&member, value); }
 
 void ProjectFileImage::Stage(COLORREF& member, COLORREF value) { m_colours.emplace_back(&member, value); }
 
@@ -80,8 +88,9 @@ void ProjectFileImage::Stage(double& member, double value) { m_reals.emplace_bac
 void ProjectFileImage::Stage(CString& member, const CString& value) { m_texts.emplace_back(&member, value); }
 
 int ProjectFileImage::ValueOf(const int& member) const {
-  const auto it = m_ints.find(const_cast<int*>(&member));
-  return it == m_ints.end() ? member : it->second;
+  for (auto it = m_ints.rbegin(); it != m_ints.rend(); ++it)
+    if (it->first == &member) return it->second;
+  return member;
 }
 
 void ProjectFileImage::TakeOver() const {
@@ -94,7 +103,10 @@ void ProjectFileImage::TakeOver() const {
 // ---------------------------------------------------------------------------------------------
 // Tables
 
-void CheckProjectTables(const ProjectFileImage& image, const COmvikApp& a) {
+namespace {
+
+template <class Project>
+void CheckTables(const ProjectFileImage& image, const Project& a) {
   auto within = [&](const int& member, int lo, int hi) {
     const int value = image.ValueOf(member);
     if (value < lo || value > hi) RefuseTable();
@@ -197,10 +209,8 @@ void CheckProjectTables(const ProjectFileImage& image, const COmvikApp& a) {
   allWithin(a.m_facingRemovalTo, -1, 150);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Writing and reading
-
-void WriteProjectFile(CArchive& ar, COmvikApp& app) {
+template <class Project>
+void Write(CArchive& ar, Project& app) {
   ArchiveWriter writer(ar);
   ar << PROJECT_FILE_VERSION;
   ar << app.m_programVersionText;
@@ -208,7 +218,8 @@ void WriteProjectFile(CArchive& ar, COmvikApp& app) {
   VisitProjectItems(writer, app, PROJECT_ITEM_FIRST_BODY, PROJECT_ITEM_LAST);
 }
 
-ProjectFileImage ReadProjectFile(CArchive& ar, COmvikApp& app) {
+template <class Project>
+ProjectFileImage Read(CArchive& ar, Project& app) {
   ProjectFileImage image;
   ArchiveReader reader(ar, image);
   int version = 0;
@@ -221,15 +232,27 @@ ProjectFileImage ReadProjectFile(CArchive& ar, COmvikApp& app) {
   VisitProjectItems(reader, app, PROJECT_ITEM_FIRST_BODY, PROJECT_ITEM_LAST_UNCONDITIONAL);
   if (version >= 6) VisitProjectItems(reader, app, 296, 297);
   if (version >= 7) VisitProjectItems(reader, app, 298, 298);
-  CheckProjectTables(image, app);
+  CheckTables(image, app);
   return image;
 }
 
-ProjectFileImage ReadOldProjectFile(CArchive& ar, COmvikApp& app) {
+template <class Project>
+ProjectFileImage ReadOld(CArchive& ar, Project& app) {
   ProjectFileImage image;
   ArchiveReader reader(ar, image);
   const int oldVersion = reader.FixedInt(0);
   VisitOldFormatSegments(reader, app, oldVersion);
-  CheckProjectTables(image, app);
+  CheckTables(image, app);
   return image;
 }
+
+}  // namespace
+
+void CheckProjectTables(const ProjectFileImage& image, const COmvikApp& app) { CheckTables(image, app); }
+void CheckProjectTables(const ProjectFileImage& image, const ProjectMembers& project) { CheckTables(image, project); }
+void WriteProjectFile(CArchive& ar, COmvikApp& app) { Write(ar, app); }
+void WriteProjectFile(CArchive& ar, ProjectMembers& project) { Write(ar, project); }
+ProjectFileImage ReadProjectFile(CArchive& ar, COmvikApp& app) { return Read(ar, app); }
+ProjectFileImage ReadProjectFile(CArchive& ar, ProjectMembers& project) { return Read(ar, project); }
+ProjectFileImage ReadOldProjectFile(CArchive& ar, COmvikApp& app) { return ReadOld(ar, app); }
+ProjectFileImage ReadOldProjectFile(CArchive& ar, ProjectMembers& project) { return ReadOld(ar, project); }

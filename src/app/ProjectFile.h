@@ -7,15 +7,35 @@
 // complete, sound file is taken over (ProjectFileImage::TakeOver).
 #pragma once
 
-#include <unordered_map>
+#include <deque>
 #include <utility>
 #include <vector>
 
 #include "AfxTypes.h"
 #include "CString.h"
+#include "app/AppDomainMembers.h"
+#include "app/AppGeneralMembers.h"
+#include "app/AppReinforcementMembers.h"
+#include "app/AppRerunMembers.h"
+#include "app/AppResultMembers.h"
+#include "app/AppSettingsMembers.h"
+#include "app/AppSimplifiedMembers.h"
+#include "app/AppStateMembers.h"
 
 class CArchive;
 class COmvikApp;
+
+// The member groups of the application object without its framework part. Everything below
+// works on the application object or on this (the fuzz target reads into one, with no program
+// around it).
+struct ProjectMembers : AppStateMembers,
+                        AppSimplifiedMembers,
+                        AppReinforcementMembers,
+                        AppDomainMembers,
+                        AppGeneralMembers,
+                        AppResultMembers,
+                        AppRerunMembers,
+                        AppSettingsMembers {};
 
 // The format version every save writes.
 constexpr int PROJECT_FILE_VERSION = 7;
@@ -48,13 +68,16 @@ class ProjectItemVisitor {
 
 // Visits items `first` to `last` of the current format (within 4 to 298) of `app`.
 void VisitProjectItems(ProjectItemVisitor& visitor, COmvikApp& app, int first, int last);
+void VisitProjectItems(ProjectItemVisitor& visitor, ProjectMembers& project, int first, int last);
 // Visits the old format after its version (segments 2 to 62) for an old file of `oldVersion`.
 void VisitOldFormatSegments(ProjectItemVisitor& visitor, COmvikApp& app, int oldVersion);
+void VisitOldFormatSegments(ProjectItemVisitor& visitor, ProjectMembers& project, int oldVersion);
 
 // The values of a project file that was read, not yet in the application object. Each value is
 // bound to the member it is for; the last value given for a member wins.
 class ProjectFileImage {
  public:
+  ProjectFileImage();
   void Stage(int& member, int value);
   void Stage(COLORREF& member, COLORREF value);
   void Stage(double& member, double value);
@@ -66,20 +89,24 @@ class ProjectFileImage {
   void TakeOver() const;
 
  private:
-  std::unordered_map<int*, int> m_ints;
+  std::vector<std::pair<int*, int>> m_ints;
   std::vector<std::pair<COLORREF*, COLORREF>> m_colours;
-  std::vector<std::pair<double*, double>> m_reals;
+  std::deque<std::pair<double*, double>> m_reals;  // some 20,000: kept in blocks
   std::vector<std::pair<CString*, CString>> m_texts;
 };
 
 // Writes items 1 to 298 of `app` (version 7).
 void WriteProjectFile(CArchive& ar, COmvikApp& app);
+void WriteProjectFile(CArchive& ar, ProjectMembers& project);
 // Reads a current-format file for `app`. Throws CArchiveException: endOfFile for a short file,
 // badSchema for a version above 7, badIndex for a count, mode or index outside its table,
 // genericException for a string length that does not fit; CFileException for the file system.
 ProjectFileImage ReadProjectFile(CArchive& ar, COmvikApp& app);
+ProjectFileImage ReadProjectFile(CArchive& ar, ProjectMembers& project);
 // Reads an old-format file for `app`, with the same failures.
 ProjectFileImage ReadOldProjectFile(CArchive& ar, COmvikApp& app);
+ProjectFileImage ReadOldProjectFile(CArchive& ar, ProjectMembers& project);
 // Throws CArchiveException::badIndex when a count, mode or index that `image` would give `app`
 // lies outside the table it drives.
 void CheckProjectTables(const ProjectFileImage& image, const COmvikApp& app);
+void CheckProjectTables(const ProjectFileImage& image, const ProjectMembers& project);

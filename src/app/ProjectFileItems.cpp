@@ -1,7 +1,9 @@
 // The item list of the project file: for each item number the members it holds, in file order,
 // and the old format's segments. Array items hold every element whatever the counts beside them.
-#include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
+
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ void PointPairs(ProjectItemVisitor& v, double (&x)[10], double (&y)[10]) {
   }
 }
 
-void VisitItem(ProjectItemVisitor& v, COmvikApp& a, int item) {
+template <class Project>
+void VisitItem(ProjectItemVisitor& v, Project& a, int item) {
   switch (item) {
     // --- Program settings, report selections, modes and project identification.
     case 4: v.Int(a.m_designCode); break;
@@ -479,14 +482,14 @@ void VisitItem(ProjectItemVisitor& v, COmvikApp& a, int item) {
   }
 }
 
-}  // namespace
-
-void VisitProjectItems(ProjectItemVisitor& visitor, COmvikApp& app, int first, int last) {
+template <class Project>
+void VisitItems(ProjectItemVisitor& visitor, Project& app, int first, int last) {
   for (int item = first; item <= last; ++item) VisitItem(visitor, app, item);
 }
 
-void VisitOldFormatSegments(ProjectItemVisitor& v, COmvikApp& a, int oldVersion) {
-  auto items = [&](int first, int last) { VisitProjectItems(v, a, first, last); };
+template <class Project>
+void VisitOldSegments(ProjectItemVisitor& v, Project& a, int oldVersion) {
+  auto items = [&](int first, int last) { VisitItems(v, a, first, last); };
 
   v.Text(a.m_savedByVersionText);  // 2
   v.FixedText();                   // 3
@@ -572,4 +575,22 @@ void VisitOldFormatSegments(ProjectItemVisitor& v, COmvikApp& a, int oldVersion)
     items(265, 268);
   }
   if (oldVersion >= 4) items(269, 277);  // 62
+}
+
+}  // namespace
+
+void VisitProjectItems(ProjectItemVisitor& visitor, COmvikApp& app, int first, int last) {
+  VisitItems(visitor, app, first, last);
+}
+
+void VisitProjectItems(ProjectItemVisitor& visitor, ProjectMembers& project, int first, int last) {
+  VisitItems(visitor, project, first, last);
+}
+
+void VisitOldFormatSegments(ProjectItemVisitor& visitor, COmvikApp& app, int oldVersion) {
+  VisitOldSegments(visitor, app, oldVersion);
+}
+
+void VisitOldFormatSegments(ProjectItemVisitor& visitor, ProjectMembers& project, int oldVersion) {
+  VisitOldSegments(visitor, project, oldVersion);
 }

@@ -198,21 +198,26 @@ void CFile::Rename(const CString& oldPath, const CString& newPath) {
 // CMemFile
 
 UINT CMemFile::Read(void* buffer, UINT count) {
-  const size_t n = m_pos >= m_data.size() ? 0 : std::min<size_t>(count, m_data.size() - m_pos);
-  if (n) std::memcpy(buffer, m_data.data() + m_pos, n);
+  const size_t n = m_pos >= m_size ? 0 : std::min<size_t>(count, m_size - m_pos);
+  if (n) std::memcpy(buffer, Bytes() + m_pos, n);
   m_pos += n;
   return static_cast<UINT>(n);
 }
 
 void CMemFile::Write(const void* buffer, UINT count) {
+  if (m_view) {
+    m_data.assign(m_view, m_view + m_size);
+    m_view = nullptr;
+  }
   if (m_pos + count > m_data.size()) m_data.resize(m_pos + count);
   if (count) std::memcpy(m_data.data() + m_pos, buffer, count);
   m_pos += count;
+  m_size = m_data.size();
 }
 
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
   const LONGLONG base = from == current ? static_cast<LONGLONG>(m_pos)
-                        : from == end   ? static_cast<LONGLONG>(m_data.size())
+                        : from == end   ? static_cast<LONGLONG>(m_size)
                                         : 0;
   if (base + offset < 0) throw CFileException(CFileException::badSeek, EINVAL, GetFilePath());
   m_pos = static_cast<size_t>(base + offset);
@@ -224,7 +229,10 @@ ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
 
 CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_loading((mode & load) != 0) {
   if (m_file) m_strFileName = m_file->GetFilePath();
-  if (!m_loading) m_buffer.reserve(kArchiveBufferSize);
+  if (m_loading)
+    m_buffer.resize(kArchiveBufferSize);
+  else
+    m_buffer.reserve(kArchiveBufferSize);
 }
 
 CArchive::~CArchive() {
@@ -240,10 +248,8 @@ void CArchive::ThrowArchive(int cause) const { throw CArchiveException(cause, m_
 
 void CArchive::Flush() {
   if (m_loading || m_buffer.empty()) return;
-  std::vector<BYTE> out;
-  out.swap(m_buffer);
-  m_buffer.reserve(kArchiveBufferSize);
-  m_file->Write(out.data(), static_cast<UINT>(out.size()));
+  m_file->Write(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
+  m_buffer.clear();
 }
 
 void CArchive::Close() {
@@ -253,14 +259,12 @@ void CArchive::Close() {
 }
 
 void CArchive::Abort() {
-  m_buffer.clear();
+  if (!m_loading) m_buffer.clear();
   m_closed = true;
 }
 
 void CArchive::FillBuffer() {
-  m_buffer.resize(kArchiveBufferSize);
-  const UINT n = m_file->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
-  m_buffer.resize(n);
+  m_bufferEnd = m_file->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
   m_bufferPos = 0;
 }
 
@@ -269,11 +273,11 @@ UINT CArchive::Read(void* buffer, UINT count) {
   auto* out = static_cast<BYTE*>(buffer);
   UINT done = 0;
   while (done < count) {
-    if (m_bufferPos >= m_buffer.size()) {
+    if (m_bufferPos >= m_bufferEnd) {
       FillBuffer();
-      if (m_buffer.empty()) break;
+      if (m_bufferEnd == 0) break;
     }
-    const size_t n = std::min<size_t>(count - done, m_buffer.size() - m_bufferPos);
+    const size_t n = std::min<size_t>(count - done, m_bufferEnd - m_bufferPos);
     std::memcpy(out + done, m_buffer.data() + m_bufferPos, n);
     m_bufferPos += n;
     done += static_cast<UINT>(n);
@@ -293,7 +297,7 @@ ULONGLONG CArchive::GetRemaining() const {
   const ULONGLONG length = m_file->GetLength();
   const ULONGLONG position = m_file->GetPosition();
   const ULONGLONG inFile = length > position ? length - position : 0;
-  return inFile + (m_buffer.size() - m_bufferPos);
+  return inFile + (m_bufferEnd - m_bufferPos);
 }
 
 template <typename T>

@@ -123,26 +123,30 @@ class CFile {
   CString m_path;
 };
 
-// A file held in memory: what is written can be read back, and bytes given at construction are
-// read as a file's content.
+// A file held in memory: what is written can be read back. Bytes given at construction are the
+// file's content, read in place (the caller keeps them alive); a write first takes a copy.
 class CMemFile : public CFile {
  public:
   CMemFile() = default;
-  CMemFile(const BYTE* data, size_t size) : m_data(data, data + size) {}
+  CMemFile(const BYTE* data, size_t size) : m_view(data), m_size(size) {}
 
   BOOL Open(const CString&, UINT, CFileException* = nullptr) override { return TRUE; }
   UINT Read(void* buffer, UINT count) override;
   void Write(const void* buffer, UINT count) override;
-  ULONGLONG GetLength() const override { return m_data.size(); }
+  ULONGLONG GetLength() const override { return m_size; }
   ULONGLONG GetPosition() const override { return m_pos; }
   ULONGLONG Seek(LONGLONG offset, UINT from) override;
   void Flush() override {}
   void Close() override {}
   void Abort() override {}
-  const std::vector<BYTE>& Data() const { return m_data; }
+  std::vector<BYTE> Data() const { return std::vector<BYTE>(Bytes(), Bytes() + m_size); }
 
  private:
+  const BYTE* Bytes() const { return m_view ? m_view : m_data.data(); }
+
   std::vector<BYTE> m_data;
+  const BYTE* m_view = nullptr;
+  size_t m_size = 0;
   size_t m_pos = 0;
 };
 
@@ -206,8 +210,9 @@ class CArchive {
   CFile* m_file;
   bool m_loading;
   bool m_closed = false;
-  std::vector<BYTE> m_buffer;
-  size_t m_bufferPos = 0;  // loading: next byte of the buffer to read
+  std::vector<BYTE> m_buffer;  // storing: bytes not yet written; loading: bytes read ahead
+  size_t m_bufferPos = 0;      // loading: next byte of the buffer to read
+  size_t m_bufferEnd = 0;      // loading: end of the bytes read ahead
 };
 
 namespace platform {

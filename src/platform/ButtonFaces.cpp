@@ -104,6 +104,99 @@ void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink) {
   dc.SelectObject(of);
 }
 
+
+// Small toolbar pictures: a page, a folder, a printer and so on, in 16 by 15 pixels or larger.
+void Page(CDC& dc, const CRect& r, COLORREF ink) {
+  int w = r.Width(), h = r.Height();
+  CPoint pts[5] = {{r.left + w / 5, r.top + 1}, {r.left + w * 3 / 5, r.top + 1}, {r.right - w / 5, r.top + h / 4},
+                   {r.right - w / 5, r.bottom - 2}, {r.left + w / 5, r.bottom - 2}};
+  CPen pen(PS_SOLID, 1, ink);
+  CBrush paper(RGB(255, 255, 255));
+  CPen* op = dc.SelectObject(&pen);
+  CBrush* ob = dc.SelectObject(&paper);
+  dc.Polygon(pts, 5);
+  dc.SelectObject(op);
+  dc.SelectObject(ob);
+}
+
+void Shape(CDC& dc, const CPoint* pts, int n, COLORREF fill, COLORREF ink) {
+  CPen pen(PS_SOLID, 1, ink);
+  CBrush brush(fill);
+  CPen* op = dc.SelectObject(&pen);
+  CBrush* ob = dc.SelectObject(&brush);
+  dc.Polygon(pts, n);
+  dc.SelectObject(op);
+  dc.SelectObject(ob);
+}
+
+void Stroke(CDC& dc, CPoint a, CPoint b, COLORREF ink, int width = 1) {
+  CPen pen(PS_SOLID, width, ink);
+  CPen* op = dc.SelectObject(&pen);
+  dc.MoveTo(a);
+  dc.LineTo(b);
+  dc.SelectObject(op);
+}
+
+bool ToolbarPicture(CDC& dc, const CString& name, const CRect& r, COLORREF ink) {
+  int l = r.left, t = r.top, w = r.Width(), h = r.Height();
+  auto P = [&](int px, int py) { return CPoint(l + px * w / 16, t + py * h / 15); };
+  const COLORREF red = RGB(200, 0, 0), green = RGB(0, 120, 0), white = RGB(255, 255, 255);
+  if (name == "NEW") {
+    Page(dc, r, ink);
+  } else if (name == "OPEN") {
+    CPoint back[4] = {P(1, 3), P(6, 3), P(7, 5), P(1, 5)};
+    CPoint body[4] = {P(1, 5), P(14, 5), P(14, 13), P(1, 13)};
+    Shape(dc, back, 4, RGB(230, 190, 60), ink);
+    Shape(dc, body, 4, RGB(250, 215, 90), ink);
+  } else if (name == "CLOSE") {
+    Page(dc, r, ink);
+    Stroke(dc, P(5, 5), P(11, 11), red, 2);
+    Stroke(dc, P(11, 5), P(5, 11), red, 2);
+  } else if (name == "SAVE") {
+    CPoint disk[4] = {P(2, 1), P(14, 1), P(14, 14), P(2, 14)};
+    CPoint label[4] = {P(4, 1), P(12, 1), P(12, 6), P(4, 6)};
+    Shape(dc, disk, 4, RGB(40, 70, 160), ink);
+    Shape(dc, label, 4, white, ink);
+  } else if (name == "PRINT") {
+    CPoint paper[4] = {P(4, 1), P(12, 1), P(12, 6), P(4, 6)};
+    CPoint body[4] = {P(1, 6), P(15, 6), P(15, 12), P(1, 12)};
+    Shape(dc, paper, 4, white, ink);
+    Shape(dc, body, 4, RGB(170, 170, 170), ink);
+    Stroke(dc, P(4, 10), P(12, 10), ink);
+  } else if (name == "PREVIEW") {
+    Page(dc, r, ink);
+    Magnifier(dc, CRect(P(5, 5), P(16, 15)), false, ink);
+  } else if (name == "DXF") {
+    CPoint tri[3] = {P(2, 13), P(14, 13), P(2, 2)};
+    Shape(dc, tri, 3, RGB(255, 255, 230), ink);
+    Stroke(dc, P(4, 11), P(9, 11), green);
+  } else if (name == "IMPORT") {
+    Page(dc, r, ink);
+    Stroke(dc, P(0, 8), P(9, 8), green, 2);
+    CPoint head[3] = {P(11, 8), P(7, 5), P(7, 11)};
+    Shape(dc, head, 3, green, green);
+  } else if (name == "ABOUT") {
+    CPen pen(PS_SOLID, 1, ink);
+    CBrush blue(RGB(40, 90, 200));
+    CPen* op = dc.SelectObject(&pen);
+    CBrush* ob = dc.SelectObject(&blue);
+    dc.Ellipse(CRect(P(2, 1), P(15, 14)));
+    dc.SelectObject(op);
+    dc.SelectObject(ob);
+    Stroke(dc, P(8, 6), P(8, 12), white, 2);
+    Stroke(dc, P(8, 3), P(8, 4), white, 2);
+  } else if (name == "EXIT") {
+    CPoint door[4] = {P(2, 1), P(9, 1), P(9, 14), P(2, 14)};
+    Shape(dc, door, 4, RGB(150, 100, 50), ink);
+    Stroke(dc, P(8, 8), P(14, 8), red, 2);
+    CPoint head[3] = {P(15, 8), P(12, 5), P(12, 11)};
+    Shape(dc, head, 3, red, red);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 std::map<std::wstring, PictureDrawer>& Pictures() {
   static std::map<std::wstring, PictureDrawer> pictures;
   return pictures;
@@ -114,8 +207,9 @@ std::map<std::wstring, PictureDrawer>& Pictures() {
 PictureRegistrar::PictureRegistrar(const char* name, PictureDrawer draw) { Pictures()[CString(name).wstr()] = draw; }
 
 bool HasButtonFace(const CString& name) {
-  static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R",
-                                "MOVE_U", "MOVE_D", "TRUNCATE", "QUESTION"};
+  static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R", "MOVE_U", "MOVE_D",
+                                "TRUNCATE", "QUESTION", "NEW", "OPEN", "CLOSE", "SAVE", "PRINT", "PREVIEW",
+                                "DXF", "IMPORT", "ABOUT", "EXIT"};
   for (const char* k : known)
     if (name == k) return true;
   return Pictures().count(name.wstr()) > 0;
@@ -140,5 +234,5 @@ void DrawButtonFace(CDC& dc, const CString& name, const CRect& r, bool pressed, 
   else if (name == "MOVE_D") Arrow(dc, in, 0, 1, ink);
   else if (name == "TRUNCATE") Label(dc, in, CString("TRUNCATE"), enabled ? RGB(128, 0, 0) : kGrey);
   else if (name == "QUESTION") Label(dc, in, CString("?"), ink);
-  else Label(dc, in, name, ink);
+  else if (!ToolbarPicture(dc, name, in, ink)) Label(dc, in, name, ink);
 }

@@ -107,6 +107,8 @@ CCmdUI CFrameWnd::QueryCommand(UINT id) {
   auto it = m_updates.find(id);
   if (it != m_updates.end()) {
     it->second(&ui);
+  } else if (m_commands.count({BN_CLICKED, static_cast<int>(id)})) {
+    // The frame's own command without an update rule: enabled.
   } else if (m_fallbackUpdate) {
     m_fallbackUpdate(id, &ui);
   } else if (!m_commands.count({BN_CLICKED, static_cast<int>(id)}) && !m_fallback) {

@@ -10,7 +10,8 @@
 #include "Wnd.h"
 
 struct MenuItem {
-  enum Kind { COMMAND, SEPARATOR, POPUP };
+  // RECENT_FILES stands for the list of recently used files, with ids from `id` on.
+  enum Kind { COMMAND, SEPARATOR, POPUP, RECENT_FILES };
   Kind kind = COMMAND;
   CString text;  // "&New\tCtrl+N": the accelerator after a tab is shown and bound
   UINT id = 0;
@@ -85,6 +86,9 @@ class CFrameWnd : public CWnd {
   CCmdUI QueryCommand(UINT id);
   // A command from a menu, toolbar or accelerator: runs only when enabled.
   bool RouteFrameCommand(UINT id);
+
+  // The recently used files the menus list in place of a RECENT_FILES item.
+  std::function<std::vector<CString>()> m_recentFiles;
 
   // Commands that no frame handler takes go to this fallback (the application's commands).
   std::function<BOOL(UINT)> m_fallback;

@@ -43,3 +43,49 @@ TEST(MainFrame, AcceptingTheFirstScreenBuildsTheFrameWithMenuToolbarAndStatusBar
   delete frame;
   headless::Reset();
 }
+
+#include "Document.h"
+#include "app/OmvikDoc.h"
+#include "app/SplashWnd.h"
+
+TEST(StartUp, FileNewOpensAProjectWithItsMenuAndExitClosesIt) {
+  headless::Reset();
+  headless::ExpectPress("CFirstScreen", 1116);
+  ASSERT_TRUE(theApp.InitInstance());
+  auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->IsWindowVisible());
+  EXPECT_EQ(frame->m_showCmd, SW_SHOWMAXIMIZED);
+  // The first key or mouse press only closes the splash window.
+  ASSERT_NE(g_splashWnd, nullptr);
+  MSG press;
+  press.message = MSG::LBUTTON_DOWN;
+  EXPECT_TRUE(theApp.PreTranslateMessage(&press));
+  EXPECT_EQ(g_splashWnd, nullptr);
+  EXPECT_FALSE(theApp.PreTranslateMessage(&press));
+
+  EXPECT_EQ(frame->MenuId(), IDR_MAINFRAME);
+  EXPECT_TRUE(frame->QueryCommand(ID_FILE_NEW).m_enabled);
+  EXPECT_FALSE(frame->QueryCommand(ID_FILE_SAVE).m_enabled);
+  EXPECT_TRUE(frame->RouteFrameCommand(ID_FILE_NEW));
+  ASSERT_NE(COmvikDoc::GetProjectDocument(), nullptr);
+  EXPECT_EQ(frame->MenuId(), IDR_OMVIK_DOC);
+  EXPECT_EQ(theApp.m_isProjectOpen, 1);
+  EXPECT_FALSE(frame->QueryCommand(ID_FILE_NEW).m_enabled);  // one project at a time
+  EXPECT_TRUE(frame->QueryCommand(ID_FILE_SAVE).m_enabled);
+
+  // A modified project asks before the program ends; Cancel keeps everything running.
+  MarkProjectModified();
+  headless::ExpectMessageBox(IDCANCEL, "Save changes");
+  frame->RouteFrameCommand(ID_APP_EXIT);
+  EXPECT_TRUE(frame->IsCreated());
+  EXPECT_NE(COmvikDoc::GetProjectDocument(), nullptr);
+  headless::ExpectMessageBox(IDNO, "Save changes");
+  frame->RouteFrameCommand(ID_APP_EXIT);
+  EXPECT_FALSE(frame->IsCreated());
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), nullptr);
+  theApp.ExitInstance();
+  theApp.m_pMainWnd = nullptr;
+  delete frame;
+  EXPECT_EQ(headless::Reset(), 0u);
+}

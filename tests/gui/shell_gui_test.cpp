@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "Document.h"
 #include "app/MainFrame.h"
+#include "app/OmvikDoc.h"
 #include "app/OmvikApp.h"
 #include "app/SplashWnd.h"
 #include "wx/WxBackend.h"
@@ -18,7 +20,7 @@ std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/sc
 
 TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
   CString firstScreenClass, aboutClass;
-  bool firstSaved = false, frameSaved = false, splashSaved = false, aboutSaved = false;
+  bool firstSaved = false, frameSaved = false, splashSaved = false, aboutSaved = false, projectSaved = false;
   platform::CallLater(500, [&] {
     CDialog* first = platform::TopModalDialog();
     ASSERT_NE(first, nullptr);
@@ -47,13 +49,23 @@ TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
       about->RouteCommand(IDOK);
     });
     EXPECT_TRUE(frame->RouteFrameCommand(ID_APP_ABOUT));
-    frame->RouteFrameCommand(ID_APP_EXIT);
+    // File New opens a project; the frame then shows the project's menu.
+    EXPECT_TRUE(frame->QueryCommand(ID_FILE_NEW).m_enabled);
+    EXPECT_TRUE(frame->RouteFrameCommand(ID_FILE_NEW));
+    EXPECT_NE(COmvikDoc::GetProjectDocument(), nullptr);
+    EXPECT_EQ(frame->MenuId(), IDR_OMVIK_DOC);
+    platform::CallLater(300, [&] {
+      projectSaved = platform::SaveWindowScreenshot(frame, Shot("main_frame_project").c_str());
+      if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
+      frame->RouteFrameCommand(ID_APP_EXIT);
+    });
   });
   platform::RunEventLoop();
   EXPECT_TRUE(firstSaved);
   EXPECT_TRUE(frameSaved);
   EXPECT_TRUE(splashSaved);
   EXPECT_TRUE(aboutSaved);
+  EXPECT_TRUE(projectSaved);
   EXPECT_EQ(aboutClass, CString("CAboutDlg"));
 }
 

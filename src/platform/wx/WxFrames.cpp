@@ -28,13 +28,22 @@ wxBitmap FaceBitmap(const CString& face, int w, int h) {
   return bmp;
 }
 
-wxMenu* BuildMenu(const std::vector<MenuItem>& items) {
+wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>& recent) {
   auto* m = new wxMenu();
   for (const auto& it : items) {
     switch (it.kind) {
       case MenuItem::SEPARATOR: m->AppendSeparator(); break;
-      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(it.items), Wx(it.text)); break;
+      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(it.items, recent), Wx(it.text)); break;
       case MenuItem::COMMAND: m->Append(ToWxId(it.id), Wx(it.text)); break;
+      case MenuItem::RECENT_FILES:
+        if (recent.empty()) m->Append(ToWxId(it.id), Wx(it.text));
+        for (size_t i = 0; i < recent.size(); ++i) {
+          // "&" in a path would turn into a mnemonic: double it.
+          wxString path = Wx(recent[i]);
+          path.Replace("&", "&&");
+          m->Append(ToWxId(it.id + static_cast<UINT>(i)), wxString::Format("&%d %s", static_cast<int>(i + 1), path));
+        }
+        break;
     }
   }
   return m;
@@ -56,6 +65,15 @@ class FrameWindow : public wxFrame {
       m_frame->OnClose();
     });
     DragAcceptFiles(true);
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+      // The recent-file list changes when projects are opened and saved: rebuild the menus then.
+      if (m_frame->m_recentFiles && m_frame->m_recentFiles() != m_shownRecent && !m_menuOpen) {
+        GetFrameService().SyncMenu(m_frame);
+      }
+      e.Skip();
+    });
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) { m_menuOpen = true; e.Skip(); });
+    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) { m_menuOpen = false; e.Skip(); });
     Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& e) {
       if (!m_frame->m_acceptFiles) return;
       std::vector<CString> files;
@@ -64,6 +82,8 @@ class FrameWindow : public wxFrame {
     });
   }
   CFrameWnd* m_frame;
+  std::vector<CString> m_shownRecent;
+  bool m_menuOpen = false;
 };
 
 class PopupWindow : public wxFrame {
@@ -100,9 +120,10 @@ class WxFrames : public FrameService {
     auto* w = Win(frame);
     if (!w) return;
     const MenuTemplate* t = FindMenuTemplate(frame->MenuId());
+    w->m_shownRecent = frame->m_recentFiles ? frame->m_recentFiles() : std::vector<CString>();
     auto* bar = new wxMenuBar();
     if (t)
-      for (const auto& popup : t->popups) bar->Append(BuildMenu(popup.items), Wx(popup.text));
+      for (const auto& popup : t->popups) bar->Append(BuildMenu(popup.items, w->m_shownRecent), Wx(popup.text));
     wxMenuBar* old = w->GetMenuBar();
     w->SetMenuBar(bar);
     delete old;

@@ -1,0 +1,543 @@
+#include <gtest/gtest.h>
+
+#include "ProjectFileSupport.h"
+#include "app/Policing.h"
+
+using namespace project_file_test;
+
+namespace {
+
+constexpr int kOldBlackWhite = 1;
+constexpr double kOldThetaExitMin = -33.5;
+const char* const kOldVersionText = "Omvik(3.0) 3.0.12";
+
+// An old-format file of `oldVersion` built segment by segment from the old layout's table, with
+// the project in theApp; dropped values hold numbers of their own.
+Bytes BuildOldFile(int oldVersion) {
+  COmvikApp& a = theApp;
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  TestWriter w(ar);
+  auto items = [&](int first, int last) { VisitProjectItems(w, a, first, last); };
+  auto drop = [&](int count, auto value) {
+    for (int i = 0; i < count; ++i) ar << value;
+  };
+  ar << oldVersion;                    // 1
+  ar << CString(kOldVersionText);      // 2
+  ar << CString("reserved");           // 3
+  ar << 4;                             // 4
+  items(5, 5);                         // 5
+  drop(5, 6);                          // 6
+  items(8, 8);                         // 7
+  items(9, 9);                         // 8
+  ar << kOldBlackWhite;                // 9
+  ar << 10;                            // 10
+  items(12, 45);                       // 11
+  for (int i = 0; i < 100; ++i) ar << -12.0 << a.m_gridPhreaticY[i];  // 12
+  items(47, 64);                       // 13
+  ar << 14;                            // 14
+  items(65, 65);                       // 15
+  ar << -16.0;                         // 16
+  items(66, 69);                       // 17
+  for (int t = 0; t < 5; ++t) {        // 18
+    ar << a.m_geoTypeName[t] << a.m_geoUltimateStrength[t] << a.m_geoRfInstallation[t] << a.m_geoRfDurability[t]
+       << a.m_geoRfCreep[t];
+    ar << 18 << -18.0 << a.m_geoCoverageRatio[t] << 18 << 18 << CString("dropped");
+    drop(7, -18.5);
+    ar << 18;
+  }
+  items(71, 81);                       // 19
+  items(83, 88);                       // 20
+  items(90, 100);                      // 21
+  ar << 22;                            // 22
+  items(101, 101);                     // 23
+  drop(100, -24.0);                    // 24
+  items(102, 102);                     // 25
+  drop(100, -26.0);                    // 26
+  items(103, 106);                     // 27
+  items(108, 113);                     // 28
+  ar << 29;                            // 29
+  drop(5, -29.0);
+  ar << 29;
+  drop(5, -29.5);
+  items(116, 116);                     // 30
+  ar << 31 << -31.0 << -31.5;          // 31
+  items(117, 117);                     // 32
+  ar << -33.0;                         // 33
+  items(118, 129);                     // 34
+  drop(10, 35);                        // 35
+  items(130, 133);                     // 36
+  ar << -37.0;                         // 37
+  items(134, 136);                     // 38
+  if (oldVersion >= 4) items(137, 139);  // 39
+  items(140, 140);                     // 40
+  if (oldVersion >= 3) items(141, 143);  // 41
+  items(144, 156);                     // 42
+  drop(2, -43.0);                      // 43
+  items(157, 202);                     // 44
+  drop(3, CString("dropped"));         // 45
+  items(204, 204);                     // 46
+  drop(145, CString("x"));             // 47
+  items(206, 209);                     // 48
+  items(210, 216);                     // 49
+  drop(21, 50);                        // 50
+  items(218, 223);                     // 51
+  drop(108, 52);                       // 52
+  items(236, 239);                     // 53
+  drop(105, 54);                       // 54
+  items(242, 249);                     // 55
+  drop(132, -56.0);                    // 56
+  items(254, 259);                     // 57
+  ar << kOldThetaExitMin;              // 58
+  items(260, 262);                     // 59
+  drop(131, -60.0);                    // 60
+  if (oldVersion >= 1) {               // 61
+    drop(100, -61.0);
+    items(265, 268);
+  }
+  if (oldVersion >= 4) items(269, 277);  // 62
+  ar.Close();
+  return file.Data();
+}
+
+// The current items an old file of `oldVersion` holds, and those it does not.
+std::vector<std::pair<int, int>> ItemsInOldFormat(int oldVersion) {
+  std::vector<std::pair<int, int>> r = {{5, 5},     {8, 9},     {12, 81},   {83, 88},   {90, 106},
+                                        {108, 113}, {116, 136}, {140, 140}, {144, 202}, {204, 204},
+                                        {206, 216}, {218, 223}, {236, 239}, {242, 249}, {254, 262}};
+  if (oldVersion >= 4) r.push_back({137, 139});
+  if (oldVersion >= 3) r.push_back({141, 143});
+  if (oldVersion >= 1) r.push_back({265, 268});
+  if (oldVersion >= 4) r.push_back({269, 277});
+  return r;
+}
+
+std::vector<std::pair<int, int>> ItemsNotInOldFormat(int oldVersion) {
+  std::vector<std::pair<int, int>> r = {{4, 4},     {6, 7},     {10, 11},   {82, 82},   {89, 89},   {107, 107},
+                                        {114, 115}, {224, 234}, {240, 240}, {250, 252}, {263, 263}, {278, 298}};
+  if (oldVersion < 4) r.push_back({137, 139});
+  if (oldVersion < 3) r.push_back({141, 143});
+  if (oldVersion < 1) r.push_back({265, 268});
+  if (oldVersion < 4) r.push_back({269, 277});
+  return r;
+}
+
+// Counts the values of each type that a reader takes from an old file.
+struct ValueCounter : ProjectItemVisitor {
+  int ints = 0, reals = 0, texts = 0;
+  void Int(int&) override { ++ints; }
+  void Colour(COLORREF&) override { ++ints; }
+  void Real(double&) override { ++reals; }
+  void Text(CString&) override { ++texts; }
+  void RealCopied(double&, double&) override { ++reals; }
+  void TextCopied(CString&, CString&) override { ++texts; }
+  int FixedInt(int w) override {
+    ++ints;
+    return w;
+  }
+  double FixedReal(double w) override {
+    ++reals;
+    return w;
+  }
+  void FixedText() override { ++texts; }
+  void Assign(int&, int) override {}
+};
+
+using ProjectDocument = ProjectTest;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The old format
+
+TEST_F(ProjectDocument, AnOldFileHoldsTheValuesItsLayoutGives) {
+  ValueCounter counter;
+  VisitOldFormatSegments(counter, theApp, 4);
+  EXPECT_EQ(counter.ints + 1, 1094);  // with the version, segment 1
+  EXPECT_EQ(counter.reals, 19915);
+  EXPECT_EQ(counter.texts, 321);
+
+  FillDistinctProject();
+  const size_t stringBytes = BuildOldFile(4).size() - (1094 * 4 + 19915 * 8);
+  EXPECT_GT(stringBytes, 321u * 4);
+}
+
+TEST_F(ProjectDocument, OldFilesOfEachVersionReadAndConvert) {
+  for (int oldVersion : {4, 3, 0}) {
+    SCOPED_TRACE(oldVersion);
+    ResetTheApp();
+    const std::vector<StoredValue> defaults = SnapshotItems(ItemsNotInOldFormat(oldVersion));
+    FillDistinctProject();
+    theApp.m_geometryInputKind = GEOMETRY_INPUT_POINTS;
+    const std::vector<StoredValue> expected = SnapshotItems(ItemsInOldFormat(oldVersion));
+    const Bytes old = BuildOldFile(oldVersion);
+    WriteFileBytes(Path("A.QRD"), old);
+    ResetTheApp();
+    theApp.m_loadedFileVersion = 6;
+
+    ExpectConfirmation("Confirmation No.102", "B E W A R E");
+    COmvikDoc* doc = Open(Path("A.QRD"));
+    ASSERT_NE(doc, nullptr);
+    if (oldVersion == 0) {
+      // Version 0 takes the sections input whatever the file says.
+      EXPECT_EQ(theApp.m_geometryInputKind, GEOMETRY_INPUT_SECTIONS);
+      theApp.m_geometryInputKind = GEOMETRY_INPUT_POINTS;  // compare the rest
+    }
+    EXPECT_TRUE(SameValues(expected, SnapshotItems(ItemsInOldFormat(oldVersion))));
+    EXPECT_TRUE(SameValues(defaults, SnapshotItems(ItemsNotInOldFormat(oldVersion))));
+    EXPECT_EQ(theApp.m_printBlackWhite, kOldBlackWhite);
+    EXPECT_EQ(theApp.m_thetaExitMin, kOldThetaExitMin);
+    EXPECT_EQ(theApp.m_savedByVersionText, CString(kOldVersionText));
+    EXPECT_EQ(theApp.m_loadedFileVersion, 6);
+    EXPECT_EQ(theApp.m_projectFilePath, Path("A.QRD"));
+    EXPECT_EQ(doc->GetTitle(), CString("A.QRD"));
+
+    // Save writes the current format beside the old file, which stays as it was.
+    theApp.m_isGermanText = 0;
+    ExpectConfirmation("Confirmation No.103", "B E W A R E");
+    doc->OnFileSave();
+    const Bytes converted = ReadFileBytes(Path("A.QRDp"));
+    ASSERT_GT(converted.size(), 4u);
+    EXPECT_EQ(GetInt(converted, 0), PROJECT_FILE_VERSION);
+    EXPECT_EQ(ReadFileBytes(Path("A.QRD")), old);
+    EXPECT_EQ(theApp.m_projectFilePath, Path("A.QRDp"));
+    EXPECT_EQ(doc->GetPathName(), Path("A.QRD"));
+
+    // Every Save of it converts again.
+    ExpectConfirmation("Confirmation No.103");
+    doc->OnFileSave();
+
+    const std::vector<StoredValue> asConverted = SnapshotAllItems();
+    doc->OnFileClose();
+    ASSERT_NE(Open(Path("A.QRDp")), nullptr);
+    EXPECT_TRUE(SameValues(asConverted, SnapshotAllItems()));
+    m_template->CloseAllDocuments();
+    std::filesystem::remove(Path("A.QRDp").Utf8());
+  }
+}
+
+TEST_F(ProjectDocument, TheOldExtensionIsKnownInCapitalsOrSmallLetters) {
+  FillDistinctProject();
+  WriteFileBytes(Path("b.qrd"), BuildOldFile(4));
+  const Bytes current = SaveToBytes();
+  WriteFileBytes(Path("c.Qrd"), current);
+  ResetTheApp();
+
+  ExpectConfirmation("Confirmation No.102");
+  ASSERT_NE(Open(Path("b.qrd")), nullptr);
+  m_template->CloseAllDocuments();
+  // A mixed form is a current file: no confirmation.
+  ASSERT_NE(Open(Path("c.Qrd")), nullptr);
+  EXPECT_EQ(theApp.m_loadedFileVersion, 7);
+}
+
+TEST_F(ProjectDocument, AShortOldFileOpensNothing) {
+  FillDistinctProject();
+  const Bytes old = BuildOldFile(4);
+  WriteFileBytes(Path("short.QRD"), Bytes(old.begin(), old.end() - 9));
+  ResetTheApp();
+  headless::ExpectMessageBox(IDOK, "Unexpected file format.");
+  EXPECT_EQ(Open(Path("short.QRD")), nullptr);
+  EXPECT_EQ(theApp.m_slopeHeight, 6.0);
+  EXPECT_EQ(m_menusCreated, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+TEST_F(ProjectDocument, NewAndOpenAreGreyWhileAProjectIsOpenAndCloseRestoresTheDefaults) {
+  COmvikDoc* doc = NewProject();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(m_menusCreated, 1);
+  EXPECT_EQ(theApp.m_isProjectOpen, 1);
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), doc);
+  EXPECT_EQ(theApp.m_mainMenuDialog, reinterpret_cast<CStart*>(&m_fakeMenu));
+  for (UINT id : {COmvikDoc::ID_FILE_NEW, COmvikDoc::ID_FILE_OPEN, COmvikDoc::ID_FILE_MRU_FILE1}) {
+    bool enabled = true;
+    EXPECT_TRUE(doc->OnUpdateCommand(id, enabled));
+    EXPECT_FALSE(enabled) << id;
+  }
+
+  theApp.m_slopeHeight = 9.0;
+  theApp.m_isGermanText = 1;
+  doc->OnFileClose();  // not modified: no question
+  EXPECT_EQ(m_menusDestroyed, 1);
+  EXPECT_EQ(theApp.m_mainMenuDialog, nullptr);
+  EXPECT_EQ(theApp.m_isProjectOpen, 0);
+  EXPECT_EQ(theApp.m_slopeHeight, 6.0);
+  EXPECT_EQ(theApp.m_isGermanText, 1);  // the language survives a closed project
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), nullptr);
+  COmvikDoc closed;
+  bool enabled = false;
+  closed.OnUpdateFileNewOrOpen(enabled);
+  EXPECT_TRUE(enabled);
+}
+
+TEST_F(ProjectDocument, SaveAsRecordsTheProjectFileNameOnlyForProjectFiles) {
+  COmvikDoc* doc = NewProject();
+  headless::ExpectFileDialog(Path("C.QRDp"));
+  doc->OnFileSaveAs();
+  EXPECT_EQ(theApp.m_projectFilePath, Path("C.QRDp"));
+  const headless::Record* dialog = headless::LastRecord(headless::Record::FILE_DIALOG);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->details.at("filter"), CString("Omvik Files (*.QRDp)|*.QRDp|All Files (*.*)|*.*|"));
+  EXPECT_EQ(dialog->details.at("defExt"), CString("QRDp"));
+
+  headless::ExpectFileDialog(Path("C.txt"));
+  doc->OnFileSaveAs();
+  EXPECT_EQ(ReadFileBytes(Path("C.txt")), ReadFileBytes(Path("C.QRDp")));
+  EXPECT_EQ(theApp.m_projectFilePath, Path("C.QRDp"));
+  EXPECT_EQ(doc->GetTitle(), CString("C.txt"));
+
+  // A save that fails records nothing.
+  headless::ExpectMessageBox(IDOK, "was not found.");
+  EXPECT_FALSE(doc->DoSave(Path("none/D.QRDp")));
+  EXPECT_EQ(theApp.m_projectFilePath, Path("C.QRDp"));
+}
+
+TEST_F(ProjectDocument, AnEmptyFileOpensOnTheValuesInMemory) {
+  WriteFileBytes(Path("empty.QRDp"), {});
+  theApp.m_slopeHeight = 9.0;
+  COmvikDoc* doc = Open(Path("empty.QRDp"));
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(theApp.m_slopeHeight, 9.0);
+  EXPECT_EQ(m_menusCreated, 1);
+  EXPECT_EQ(theApp.m_projectFilePath, Path("empty.QRDp"));
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ((*platform::RecentFileList())[0], Path("empty.QRDp"));
+}
+
+TEST_F(ProjectDocument, AFileThatFailsLeavesTheOpenProjectAsItWas) {
+  theApp.m_slopeHeight = 7.0;
+  const Bytes good = SaveToBytes();
+  theApp.m_numPiezoLines = 21;
+  const Bytes tooManyLines = SaveToBytes();
+  ResetTheApp();
+  WriteFileBytes(Path("good.QRDp"), good);
+  WriteFileBytes(Path("lines.QRDp"), tooManyLines);
+  COmvikDoc* doc = Open(Path("good.QRDp"));
+  ASSERT_NE(doc, nullptr);
+  theApp.m_crestWidthA = 3.5;  // an edit of the open project
+  MarkProjectModified();
+  const std::vector<StoredValue> before = SnapshotAllItems();
+
+  for (size_t cut : {size_t{2}, size_t{12}, good.size() / 2, good.size() - 1}) {
+    SCOPED_TRACE(cut);
+    WriteFileBytes(Path("cut.QRDp"), Bytes(good.begin(), good.begin() + static_cast<long>(cut)));
+    headless::ExpectMessageBox(IDOK, "Unexpected file format.");
+    EXPECT_EQ(Open(Path("cut.QRDp")), nullptr);
+  }
+  headless::ExpectMessageBox(IDOK, "Unexpected file format.");
+  EXPECT_EQ(Open(Path("lines.QRDp")), nullptr);
+  headless::ExpectMessageBox(IDOK, Path("missing.QRDp") + " was not found.");
+  EXPECT_EQ(Open(Path("missing.QRDp")), nullptr);
+
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), doc);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(SameValues(before, SnapshotAllItems()));
+  EXPECT_EQ(theApp.m_projectFilePath, Path("good.QRDp"));
+  EXPECT_EQ(m_menusCreated, 1);
+  EXPECT_EQ(m_menusDestroyed, 0);
+}
+
+TEST_F(ProjectDocument, OpeningOverAnOpenProjectClosesItAfterAskingToSave) {
+  theApp.m_slopeHeight = 7.0;
+  WriteFileBytes(Path("seven.QRDp"), SaveToBytes());
+  theApp.m_slopeHeight = 8.0;
+  WriteFileBytes(Path("eight.QRDp"), SaveToBytes());
+  ResetTheApp();
+
+  COmvikDoc* first = NewProject();
+  theApp.m_slopeHeight = 9.0;
+  theApp.m_rotationalAnalysisDone = 1;  // a result the file does not hold
+  MarkProjectModified();
+  ASSERT_TRUE(first->IsModified());
+
+  headless::ExpectMessageBox(IDCANCEL, "Save changes to Omvik1?");
+  EXPECT_EQ(Open(Path("seven.QRDp")), nullptr);
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), first);
+  EXPECT_EQ(theApp.m_slopeHeight, 9.0);
+
+  headless::ExpectMessageBox(IDNO);
+  COmvikDoc* second = Open(Path("seven.QRDp"));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), second);
+  EXPECT_EQ(theApp.m_slopeHeight, 7.0);
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);  // the old project was closed first
+  EXPECT_EQ(m_menusCreated, 2);
+  EXPECT_EQ(m_menusDestroyed, 1);
+  EXPECT_EQ(m_template->GetDocuments().size(), 1u);
+
+  // Yes saves the open project under its own name before the other one opens.
+  theApp.m_slopeHeight = 7.5;
+  MarkProjectModified();
+  headless::ExpectMessageBox(IDYES, Path("seven.QRDp"));
+  ASSERT_NE(Open(Path("eight.QRDp")), nullptr);
+  EXPECT_EQ(theApp.m_slopeHeight, 8.0);
+  m_template->CloseAllDocuments();
+  ASSERT_NE(Open(Path("seven.QRDp")), nullptr);
+  EXPECT_EQ(theApp.m_slopeHeight, 7.5);
+}
+
+TEST_F(ProjectDocument, ClosingOrQuittingWithAModifiedProjectAsks) {
+  COmvikDoc* doc = NewProject();
+  MarkProjectModified();
+  headless::ExpectMessageBox(IDCANCEL, "Save changes to Omvik1?");
+  doc->OnFileClose();
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), doc);
+
+  headless::ExpectMessageBox(IDCANCEL);
+  EXPECT_FALSE(m_template->SaveAllModified());
+  headless::ExpectMessageBox(IDYES);
+  headless::ExpectFileDialog(Path("quit.QRDp"));
+  EXPECT_TRUE(m_template->SaveAllModified());
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_FALSE(ReadFileBytes(Path("quit.QRDp")).empty());
+
+  MarkProjectModified();
+  headless::ExpectMessageBox(IDNO);
+  EXPECT_TRUE(doc->OnCommand(COmvikDoc::ID_FILE_CLOSE));
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+TEST_F(ProjectDocument, InfoBoxCommandsSetEveryEntryAndConfirm) {
+  COmvikDoc* doc = NewProject();
+  theApp.m_infoBoxDisplay[4] = "NOSHOW";
+  ExpectConfirmation("Confirmation No.100");
+  EXPECT_TRUE(doc->OnCommand(COmvikDoc::ID_INFO_BOXES_ON));
+  for (const auto& s : theApp.m_infoBoxDisplay) EXPECT_EQ(s, CString("SHOW"));
+  ExpectConfirmation("Confirmation No.100");  // also when every entry already shows
+  doc->OnInfoBoxesOn();
+  ExpectConfirmation("Confirmation No.101");
+  doc->OnInfoBoxesOff();
+  for (const auto& s : theApp.m_infoBoxDisplay) EXPECT_EQ(s, CString("NOSHOW"));
+}
+
+TEST_F(ProjectDocument, CommandsOfDialogsNotProvidedAreDisabledAndDoNothing) {
+  COmvikDoc* doc = NewProject();
+  for (UINT id : {COmvikDoc::ID_CREATE_DXF_FILE, COmvikDoc::ID_IMPORT_FILE, COmvikDoc::ID_SOIL_PROPERTIES,
+                  COmvikDoc::ID_GRAPHIC_SCALE, COmvikDoc::ID_SOIL_COLORS, COmvikDoc::ID_REINFORCEMENT_COLORS,
+                  COmvikDoc::ID_DATABASE}) {
+    bool enabled = true;
+    EXPECT_TRUE(doc->OnUpdateCommand(id, enabled));
+    EXPECT_FALSE(enabled) << id;
+    EXPECT_TRUE(doc->OnCommand(id));
+  }
+  bool enabled = false;
+  EXPECT_TRUE(doc->OnUpdateCommand(COmvikDoc::ID_UNITS, enabled));
+  EXPECT_TRUE(enabled);
+  EXPECT_FALSE(doc->OnUpdateCommand(12345, enabled));
+  EXPECT_FALSE(doc->OnCommand(12345));
+}
+
+TEST_F(ProjectDocument, DialogCommandsChooseTheirDialogByTheProject) {
+  COmvikDoc* doc = NewProject();
+  std::vector<std::string> opened;
+  auto& d = COmvikDoc::DocumentDialogs();
+  d.soilDataSimple = [&] { opened.push_back("simple"); };
+  d.soilDataComplex10 = [&] { opened.push_back("complex10"); };
+  d.soilDataComplex25 = [&] { opened.push_back("complex25"); };
+  d.simpleSoilColors = [&] { opened.push_back("simpleColors"); };
+  d.modifySoilColors = [&] { opened.push_back("modifyColors"); };
+  d.pagesSetting = [&](int layers) { opened.push_back("pages" + std::to_string(layers)); };
+  d.dataBaseGeosynthetic = [&](const CString& f) { opened.push_back("geo " + f.Utf8()); };
+  d.dataBaseMetallics = [&](const CString& f) { opened.push_back("metal " + f.Utf8()); };
+
+  struct Case {
+    int mode;
+    int layers;
+    const char* soils;
+    const char* colours;
+    bool graphicScale;
+  };
+  const Case cases[] = {
+      {GEOMETRY_SIMPLIFIED, 25, "simple", "simpleColors", false},
+      {GEOMETRY_TIERED, 3, "simple", "modifyColors", true},
+      {GEOMETRY_GENERAL, 10, "complex10", "modifyColors", true},
+      {GEOMETRY_GENERAL, 11, "complex25", "modifyColors", true},
+      {GEOMETRY_NONE, 12, "complex25", "modifyColors", true},
+      {GEOMETRY_NONE, 2, "complex10", "modifyColors", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode * 100 + c.layers);
+    theApp.m_geometryMode = c.mode;
+    theApp.m_numSoilLayers = c.layers;
+    opened.clear();
+    doc->OnSoilProperties();
+    doc->OnSoilColors();
+    EXPECT_EQ(opened, (std::vector<std::string>{c.soils, c.colours}));
+    bool enabled = !c.graphicScale;
+    doc->OnUpdateGraphicScale(enabled);
+    EXPECT_EQ(enabled, c.graphicScale);
+  }
+  theApp.m_numProfileLayers = 4;
+  opened.clear();
+  doc->OnGraphicScale();
+  theApp.m_reinforcementMaterial = MATERIAL_GEOSYNTHETIC;
+  doc->OnDatabase();
+  theApp.m_reinforcementMaterial = MATERIAL_METALLIC;
+  doc->OnDatabase();
+  EXPECT_EQ(opened, (std::vector<std::string>{"pages4", "geo DataBase", "metal DataBase"}));
+}
+
+TEST_F(ProjectDocument, AnImportThatSucceedsAsksForTheGridToBeBuilt) {
+  COmvikDoc* doc = NewProject();
+  INT_PTR answer = IDCANCEL;
+  COmvikDoc::DocumentDialogs().importFromTesk = [&] { return answer; };
+  bool enabled = false;
+  doc->OnUpdateImportFile(enabled);
+  EXPECT_TRUE(enabled);
+  theApp.m_xGridBuilt = 1;
+  doc->OnImportFile();
+  EXPECT_EQ(theApp.m_xGridBuilt, 1);
+  answer = IDOK;
+  doc->OnImportFile();
+  EXPECT_EQ(theApp.m_xGridBuilt, 0);
+}
+
+TEST_F(ProjectDocument, HelpAndManualCommandsOpenTheirTopicsAndFiles) {
+  COmvikDoc* doc = NewProject();
+  const std::pair<UINT, const char*> topics[] = {
+      {COmvikDoc::ID_HELP_FINDER, "Structure_of_Help.htm"},
+      {COmvikDoc::ID_HELP_WORKING_WITH, "Working_with_Omvik.htm"},
+      {COmvikDoc::ID_HELP_EXAMPLE_COMPLEX, "Example_Complex.htm"},
+      {COmvikDoc::ID_HELP_EXAMPLE_SAFETY_MAP, "Example_Safety_Map.htm"},
+  };
+  for (const auto& [id, topic] : topics) {
+    headless::ClearRecords();
+    EXPECT_TRUE(doc->OnCommand(id));
+    const headless::Record* help = headless::LastRecord(headless::Record::HELP);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->who, CString(topic));
+  }
+
+  const CString startup = theApp.m_startupDirectory;
+  theApp.m_startupDirectory = CString(m_folder);
+  WriteFileBytes(Path("FHWA-NHI-00-044.pdf"), {'%', 'P'});
+  headless::ClearRecords();
+  EXPECT_TRUE(doc->OnCommand(COmvikDoc::ID_MANUAL_NHI_00_044));
+  const headless::Record* shell = headless::LastRecord(headless::Record::SHELL);
+  ASSERT_NE(shell, nullptr);
+  EXPECT_EQ(shell->who, Path("FHWA-NHI-00-044.pdf"));
+
+  headless::ExpectMessageBox(IDOK,
+                             "Omvik+ could not locate program 'AcroRd32.exe' (i.e., the Adobe readear) \nor "
+                             "'FHWA-NHI-00-043.pdf' does not exist in the same directory as Omvik+");
+  headless::ClearRecords();
+  EXPECT_TRUE(doc->OnCommand(COmvikDoc::ID_MANUAL_NHI_00_043));
+  EXPECT_EQ(headless::LastRecord(headless::Record::SHELL), nullptr);
+  theApp.m_startupDirectory = startup;
+}
+
+TEST_F(ProjectDocument, PrintingIsEnabledOnlyWhenThereIsSomethingToPrint) {
+  COmvikDoc* doc = NewProject();
+  bool enabled = true;
+  doc->OnUpdateCommand(COmvikDoc::ID_FILE_PRINT, enabled);
+  EXPECT_FALSE(enabled);
+  theApp.m_canPrint = 1;
+  doc->OnUpdateCommand(COmvikDoc::ID_FILE_PRINT_PREVIEW, enabled);
+  EXPECT_TRUE(enabled);
+}
