@@ -451,6 +451,21 @@ CDialog::~CDialog() {
   }
 }
 
+namespace {
+// Callers cast GetDlgItem to the control's class, so the wrapper must really be one.
+std::unique_ptr<CWnd> MakeControlWrapper(CtlKind kind) {
+  switch (kind) {
+    case CtlKind::Edit: return std::make_unique<CEdit>();
+    case CtlKind::PushButton: case CtlKind::DefPushButton: case CtlKind::CheckBox:
+    case CtlKind::PushLikeCheck: case CtlKind::RadioButton: case CtlKind::OwnerButton:
+      return std::make_unique<CButton>();
+    case CtlKind::Static: return std::make_unique<CStatic>();
+    default: return std::make_unique<CWnd>();
+  }
+}
+}  // namespace
+
+
 void CDialog::BuildControls() {
   m_controls.clear();
   m_focusId = 0;
@@ -464,7 +479,7 @@ void CDialog::BuildControls() {
     c->enabled = !(t.style & CS_DISABLED);
     c->visible = !(t.style & CS_HIDDEN);
     c->rectPx = CRect(DluToPixelX(t.x), DluToPixelY(t.y), DluToPixelX(t.x + t.cx), DluToPixelY(t.y + t.cy));
-    c->wrapper = std::make_unique<CWnd>();
+    c->wrapper = MakeControlWrapper(t.kind);
     c->wrapper->AttachControl(this, c.get());
     m_controls.push_back(std::move(c));
   }
