@@ -40,6 +40,28 @@ constexpr int kUpdateLimit = 300;
 // needs more than 128 slices has more fixed boundaries than the table holds.
 constexpr int kMaxRestarts = 40;
 
+// The Bishop terms of every slice at the mean factor f: m_i = a_i / f + 1 and K_i / m_i, two
+// slices at a time. Each lane rounds exactly as the scalar expression does.
+void BishopTerms(const double* a, const double* k, double f, int n, double* m, double* term) {
+  typedef double Pair __attribute__((vector_size(16)));
+  const Pair fp = {f, f};
+  const Pair one = {1.0, 1.0};
+  int i = 0;
+  for (; i + 1 < n; i += 2) {
+    Pair pa, pk;
+    std::memcpy(&pa, a + i, sizeof pa);
+    std::memcpy(&pk, k + i, sizeof pk);
+    const Pair pm = pa / fp + one;
+    const Pair pt = pk / pm;
+    std::memcpy(m + i, &pm, sizeof pm);
+    std::memcpy(term + i, &pt, sizeof pt);
+  }
+  for (; i < n; ++i) {
+    m[i] = a[i] / f + 1.0;
+    term[i] = k[i] / m[i];
+  }
+}
+
 // Position on the profile: interval i joins points i - 1 and i; t is the fraction along it.
 struct At {
   int i;
@@ -112,6 +134,31 @@ class Evaluation {
     return kLines - 1;
   }
 
+  // Soil strength of a band for this evaluation, found when a slice first needs it: friction
+  // converted with the kernel's own degree factor, strengthened under method 2 without a cut
+  // layer.
+  void PrepareSoil(int band) {
+    if (k_.soilReady[band]) return;
+    double phi = in_.soilFriction[band] * kFrictionToRadians;
+    double c = in_.soilCohesion[band];
+    if (strengthened_) {
+      c *= in_.strengthFactor;
+      phi = std::atan(in_.strengthFactor * std::tan(phi));
+    }
+    k_.phi[band] = phi;
+    k_.tanPhi[band] = std::tan(phi);
+    k_.cohesion[band] = c;
+    k_.soilReady[band] = true;
+  }
+  double TanPhi(int band) {
+    PrepareSoil(band);
+    return k_.tanPhi[band];
+  }
+  double Cohesion(int band) {
+    PrepareSoil(band);
+    return k_.cohesion[band];
+  }
+
   bool FindEnds();
   bool Slice();
   bool SliceOnce(double dTheta, int bandUp, int firstNext, bool& overflow);
@@ -135,6 +182,7 @@ class Evaluation {
   bool evaluated_ = false;  // reached the iteration
   bool forcesDone_ = false;
   double ratio_ = 0.0;
+  bool strengthened_ = false;
 };
 
 // Ends of the arc (steps 2 to 5 of the geometry). Returns false with the status set when the
@@ -407,10 +455,12 @@ void Evaluation::SliceLoads() {
     const double b = k_.bx[i + 1] - xl;
     const double xm = xl + b / 2.0;
     const double ym = CircleY(xm);
-    const double alpha = std::atan((k_.xc - xm) / (ym - k_.yc));
-    const double sinA = std::sin(alpha);
-    const double cosA = std::cos(alpha);
-    const double tanA = sinA / cosA;
+    // alpha = atan(q); its sine, cosine and tangent follow from q itself.
+    const double q = (k_.xc - xm) / (ym - k_.yc);
+    const double alpha = std::atan(q);
+    const double cosA = 1.0 / std::sqrt(1.0 + q * q);
+    const double sinA = q * cosA;
+    const double tanA = q;
     k_.width[i] = b;
     k_.xm[i] = xm;
     k_.ym[i] = ym;
@@ -487,9 +537,9 @@ void Evaluation::SliceLoads() {
     }
 
     const double v = weight + qv + ponding;
-    const double cb = k_.cohesion[band] * b;
+    const double cb = Cohesion(band) * b;
     const double sh = kh * weight;
-    const double tanPhi = k_.tanPhi[band];
+    const double tanPhi = TanPhi(band);
 
     md += qh * std::fabs(k_.groundLeft[i] - k_.yc) - (kh / 2.0) * weight * (ym - groundMid) +
           r * (v * sinA + kh * weight * cosA);
@@ -612,12 +662,16 @@ void Evaluation::Iterate() {
     ++counter;
     mean = (mean + f) / 2.0;
     if (std::fabs(mean) < kConvergence) mean = kConvergence;
+    // The terms are formed apart from the sum so that the divisions can run side by side; the
+    // sum still adds them in slice order.
+    double* const m = k_.bishopM;
+    double* const term = k_.bishopTerm;
+    BishopTerms(k_.bishopA, k_.bishopK, mean, ns, m, term);
     double s = 0.0;
     dropped = false;
     for (int i = 0; i < ns; ++i) {
-      const double m = k_.bishopA[i] / mean + 1.0;
-      if (m > kTermFloor)
-        s += k_.bishopK[i] / m;
+      if (m[i] > kTermFloor)
+        s += term[i];
       else
         dropped = true;
     }
@@ -724,6 +778,8 @@ void Evaluation::Outputs() {
   out_.status = k_.status;
   out_.iterations = iterations_;
   if (!evaluated_) return;  // a rejected circle has no slices
+  out_.dirtySlices = k_.sliceCount;
+  out_.dirtyLayers = layers_;
   const int ns = k_.sliceCount;
   out_.lowerEndAngle = ns > 0 ? k_.alpha[ns - 1] * 180.0 / kPiLowerEnd : 0.0;
   out_.xUp = -k_.xUp;
@@ -764,11 +820,8 @@ void Evaluation::Run() {
   k_.yc = c_.centreY;
   k_.interval = 1;
   method_ = in_.method;
-  for (int k = 0; k < kLines; ++k) {
-    k_.phi[k] = in_.soilFriction[k] * kFrictionToRadians;
-    k_.tanPhi[k] = std::tan(k_.phi[k]);
-    k_.cohesion[k] = in_.soilCohesion[k];
-  }
+  strengthened_ = false;
+  std::fill(k_.soilReady, k_.soilReady + kLines, false);
 
   if (!FindEnds() || !Slice()) {
     fs_ = kNoResult;
@@ -781,11 +834,7 @@ void Evaluation::Run() {
       // the strength factor.
       k_.status = ROT_STATUS_NO_LAYER_CUT;
       method_ = ROT_METHOD_AASHTO_FHWA;
-      for (int k = 0; k < kLines; ++k) {
-        k_.cohesion[k] *= in_.strengthFactor;
-        k_.phi[k] = std::atan(in_.strengthFactor * std::tan(k_.phi[k]));
-        k_.tanPhi[k] = std::tan(k_.phi[k]);
-      }
+      strengthened_ = true;
     }
     SliceLoads();
     Iterate();
@@ -797,10 +846,38 @@ void Evaluation::Run() {
   Outputs();
 }
 
+// Clears the scalars and the array entries an earlier call may have written.
+void ClearOutput(RotationalKernelOutput& o) {
+  const int slices = std::clamp(o.dirtySlices, 0, kOutSlots);
+  const int layers = std::clamp(o.dirtyLayers, 0, kOutSlots);
+  for (double* a : {o.sliceNormalStress, o.slicePorePressure, o.sliceBoundaryX, o.sliceBoundaryTopY,
+                    o.sliceStressX, o.sliceXMid, o.sliceYMid, o.sliceAlpha, o.sliceWidth,
+                    o.sliceWeight, o.sliceSurcharge, o.sliceWaterForce, o.sliceSeismic,
+                    o.sliceNormalForce, o.sliceShearForce, o.slicePonding})
+    std::fill(a, a + slices, 0.0);
+  std::fill(o.sliceSoil, o.sliceSoil + slices, 0);
+  for (double* a : {o.layerCutX, o.layerCutY, o.layerCutT, o.layerForceAngle, o.layerCutMoment,
+                    o.layerRadiusAngle})
+    std::fill(a, a + std::min(layers, kMaxLayers), 0.0);
+  for (double* a : {o.layerForce, o.layerTheta}) std::fill(a, a + layers, 0.0);
+  std::fill(o.layerSlice, o.layerSlice + layers, 0);
+  o.fs = 0.0;
+  o.status = 0;
+  o.lowerEndAngle = 0.0;
+  o.soilMoment = o.drivingMoment = o.reinfMoment = 0.0;
+  o.reinfMomentResisting = o.reinfMomentDriving = 0.0;
+  o.xUp = o.yUp = o.xDown = o.yDown = 0.0;
+  o.sliceCount = 0;
+  o.pondingUpper = o.pondingLower = 0.0;
+  o.iterations = 0;
+  o.dirtySlices = 0;
+  o.dirtyLayers = 0;
+}
+
 }  // namespace
 
 void RotationalTrialKernel(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
                            RotationalKernelContext& ctx, RotationalKernelOutput& out) {
-  std::memset(static_cast<void*>(&out), 0, sizeof out);
+  ClearOutput(out);
   Evaluation(in, circle, ctx, out).Run();
 }

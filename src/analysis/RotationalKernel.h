@@ -159,6 +159,11 @@ struct RotationalKernelOutput {
   double pondingUpper = 0.0;
   double pondingLower = 0.0;
   int iterations = 0;
+
+  // Entries of the slice and per-layer arrays that the last call may have left non-zero; the
+  // next call clears only these, so every entry beyond the counts reads 0.
+  int dirtySlices = rotk::kOutSlots;
+  int dirtyLayers = rotk::kOutSlots;
 };
 
 // Working storage of one evaluation. Its content after a call has no meaning to the caller.
@@ -172,6 +177,7 @@ struct RotationalKernelContext {
   double phi[rotk::kLines]{};
   double tanPhi[rotk::kLines]{};
   double cohesion[rotk::kLines]{};
+  bool soilReady[rotk::kLines]{};
   // Slice boundaries.
   int boundaryCount = 0;
   double bx[rotk::kMaxBoundaries + 1]{};
@@ -189,6 +195,7 @@ struct RotationalKernelContext {
   double v[rotk::kOutSlots]{}, vMinusU[rotk::kOutSlots]{}, bishopA[rotk::kOutSlots]{},
       bishopK[rotk::kOutSlots]{};
   double baseLength[rotk::kOutSlots]{}, sliceTanPhi[rotk::kOutSlots]{};
+  double bishopM[rotk::kOutSlots]{}, bishopTerm[rotk::kOutSlots]{};
   double seismic[rotk::kOutSlots]{};
   double layerD[rotk::kOutSlots]{};  // vertical layer-force terms per slice
   double layerE[rotk::kOutSlots]{};

@@ -61,21 +61,33 @@ void RotationalResultStore::StartRun() {
 
   FillArray(a.m_rotEntryFs, FS_NO_RESULT);
   FillArray(a.m_rotExitFs, FS_NO_RESULT);
-  for (auto* t : {a.m_rotEntryStatus, a.m_rotExitStatus})
-    std::fill(t, t + ROT_POINT_TABLE_SIZE, 0);
+  for (auto* t : {a.m_rotEntryStatus, a.m_rotExitStatus}) std::fill(t, t + ROT_POINT_TABLE_SIZE, 0);
   for (auto* t : {a.m_rotEntryXc, a.m_rotEntryYc, a.m_rotEntryRadius, a.m_rotEntryXUp,
                   a.m_rotEntryYUp, a.m_rotEntryXDown, a.m_rotEntryYDown, a.m_rotEntryTheta,
                   a.m_rotExitXc, a.m_rotExitYc, a.m_rotExitRadius, a.m_rotExitXUp, a.m_rotExitYUp,
                   a.m_rotExitXDown, a.m_rotExitYDown, a.m_rotExitTheta})
     std::fill(t, t + ROT_POINT_TABLE_SIZE, 0.0);
 
-  for (auto* t :
-       {a.m_rotCritSliceSpareA, a.m_rotCritShearStressFull, a.m_rotCritStressX,
-        a.m_rotCritSliceBoundaryX, a.m_rotCritSliceBoundaryTopY, a.m_rotCritSliceSpareB,
-        a.m_rotCritShearStress, a.m_rotSliceXMid, a.m_rotSliceYMid, a.m_rotSliceAlpha,
-        a.m_rotSliceWidth, a.m_rotSliceWeight, a.m_rotSliceSurcharge, a.m_rotSliceWaterForce,
-        a.m_rotSliceSeismic, a.m_rotLayerT, a.m_rotLayerTheta, a.m_rotSliceNormalForce,
-        a.m_rotSliceShearForce, a.m_rotSlicePonding})
+  for (auto* t : {a.m_rotCritSliceSpareA,
+                  a.m_rotCritShearStressFull,
+                  a.m_rotCritStressX,
+                  a.m_rotCritSliceBoundaryX,
+                  a.m_rotCritSliceBoundaryTopY,
+                  a.m_rotCritSliceSpareB,
+                  a.m_rotCritShearStress,
+                  a.m_rotSliceXMid,
+                  a.m_rotSliceYMid,
+                  a.m_rotSliceAlpha,
+                  a.m_rotSliceWidth,
+                  a.m_rotSliceWeight,
+                  a.m_rotSliceSurcharge,
+                  a.m_rotSliceWaterForce,
+                  a.m_rotSliceSeismic,
+                  a.m_rotLayerT,
+                  a.m_rotLayerTheta,
+                  a.m_rotSliceNormalForce,
+                  a.m_rotSliceShearForce,
+                  a.m_rotSlicePonding})
     std::fill(t, t + 130, 0.0);
   FillArray(a.m_rotSliceSoil, 0);
   FillArray(a.m_rotLayerSlice, 0);
@@ -83,9 +95,9 @@ void RotationalResultStore::StartRun() {
 
 void RotationalResultStore::StartSearch() {
   COmvikApp& a = m_app;
-  for (auto* t : {a.m_rotTrialXUp, a.m_rotTrialYUp, a.m_rotTrialXDown, a.m_rotTrialYDown,
-                  a.m_rotTrialTheta, a.m_rotTrialXc, a.m_rotTrialYc, a.m_rotTrialRadius,
-                  a.m_rotTrialFs, a.m_rotTrialFsMap})
+  for (auto* t :
+       {a.m_rotTrialXUp, a.m_rotTrialYUp, a.m_rotTrialXDown, a.m_rotTrialYDown, a.m_rotTrialTheta,
+        a.m_rotTrialXc, a.m_rotTrialYc, a.m_rotTrialRadius, a.m_rotTrialFs, a.m_rotTrialFsMap})
     std::fill(t, t + TRIAL_STORE_SIZE, 0.0);
   for (int k = 0; k < 10; ++k) {
     a.m_rotBestFs[k] = FS_BEST_INIT + k;
@@ -112,9 +124,9 @@ void RotationalResultStore::InsertTenLowest(double fs, double xUp, double yUp, d
     }
   }
   if (row < 0) return;  // not lower than the tenth, or equal to a factor already listed
-  for (double* t : {a.m_rotBestFs, a.m_rotBestXUp, a.m_rotBestYUp, a.m_rotBestXDown,
-                    a.m_rotBestYDown, a.m_rotBestTheta, a.m_rotBestXc, a.m_rotBestYc,
-                    a.m_rotBestRadius})
+  for (double* t :
+       {a.m_rotBestFs, a.m_rotBestXUp, a.m_rotBestYUp, a.m_rotBestXDown, a.m_rotBestYDown,
+        a.m_rotBestTheta, a.m_rotBestXc, a.m_rotBestYc, a.m_rotBestRadius})
     std::copy_backward(t + row, t + 9, t + 10);
   a.m_rotBestFs[row] = fs;
   a.m_rotBestXUp[row] = xUp;
@@ -238,7 +250,9 @@ void RotationalResultStore::FinishSearch(int entryCount, int exitCount) {
   a.m_rotCritPondingLeft = c.pondingLower;
   const int n = c.sliceCount;
   a.m_rotCritSliceCount = n;
-  auto copy = [](const auto* from, int count, auto* to) { std::copy(from, from + count, to); };
+  auto copy = [](const auto* from, int count, auto* to) {
+    std::copy(from, from + std::clamp(count, 0, 130), to);
+  };
   copy(c.stressX, n, a.m_rotCritStressX);
   copy(c.boundaryX, n, a.m_rotCritSliceBoundaryX);
   copy(c.boundaryTopY, n, a.m_rotCritSliceBoundaryTopY);

@@ -50,8 +50,8 @@ class RotationalResultStore {
  private:
   struct PointBest;
   struct Critical;
-  void InsertTenLowest(double fs, double xUp, double yUp, double xDown, double yDown,
-                       double theta, double xc, double yc, double radius);
+  void InsertTenLowest(double fs, double xUp, double yUp, double xDown, double yDown, double theta,
+                       double xc, double yc, double radius);
 
   COmvikApp& m_app;
   int m_counter = ROT_TRIAL_COUNTER_START;

@@ -2,10 +2,12 @@
 #include <memory>
 
 #include "Document.h"
+#include "app/DesktopRegistration.h"
 #include "app/MainFrame.h"
 #include "app/OmvikDoc.h"
 #include "app/OmvikApp.h"
 #include "app/SplashWnd.h"
+#include "app/Start.h"
 
 namespace {
 std::unique_ptr<CDocTemplate> g_docTemplate;
@@ -31,6 +33,7 @@ BOOL COmvikApp::InitInstance() {
   platform::LoadRecentFileList(RECENT_FILE_COUNT);
   g_docTemplate = CreateOmvikDocTemplate();
   if (!g_docTemplate) return FALSE;
+  InstallMainMenu();
 
   auto* frame = new CMainFrame();
   if (!frame->LoadFrame(IDR_MAINFRAME, "Omvik")) {
@@ -39,7 +42,15 @@ BOOL COmvikApp::InitInstance() {
   }
   m_pMainWnd = frame;
   frame->DragAcceptFiles();
-  if (automation || unregister) return unregister ? FALSE : TRUE;
+  // Automation does not exist here: such a start shows no window and ends. The unregister
+  // switch removes the desktop registration and ends; any other start writes it again.
+  if (unregister) {
+    UnregisterProjectFileType(platform::DataHome());
+    CSplashWnd::HideSplashScreen();
+    return FALSE;
+  }
+  if (automation) return FALSE;
+  RegisterProjectFileType(platform::DataHome(), platform::ExecutablePath());
   frame->ShowWindow(SW_SHOWMAXIMIZED);
   frame->UpdateWindow();
   // A project named on the command line opens now; one that cannot be opened has shown its

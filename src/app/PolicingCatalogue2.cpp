@@ -323,8 +323,10 @@ void CPolicing::SetError2502() {
 
 void CPolicing::SetError2601(int from) {
   CString text = "\n";
-  text += from == 1 ? "When switching from Simplified Geometry, to either General or Tiered"
-                    : "When switching from General Geometry, to either Tiered or Simplified geometry";
+  // 3 names the tiered geometry being left, which the two original texts could not.
+  text += from == 1   ? "When switching from Simplified Geometry, to either General or Tiered"
+          : from == 3 ? "When switching from Tiered Geometry, to either Simplified or General geometry"
+                      : "When switching from General Geometry, to either Tiered or Simplified geometry";
   text += ", all relevant data must be redefined (i.e., Geometry, Reinforcement and other input.).";
   Store("Error No.2601", text);
 }

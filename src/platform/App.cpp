@@ -138,6 +138,14 @@ CString CurrentDirectory() {
   return CString(buf);
 }
 
+CString ExecutablePath() {
+  char exe[4096];
+  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return CString();
+  exe[n] = '\0';
+  return CString(exe);
+}
+
 bool DirectoryExists(const CString& path) {
   struct stat st {};
   return stat(path.Utf8().c_str(), &st) == 0 && S_ISDIR(st.st_mode);

@@ -61,6 +61,8 @@ namespace platform {
 CString ConfigHome();
 CString DataHome();
 CString CurrentDirectory();
+// The running program's own file.
+CString ExecutablePath();
 bool EnsureDirectory(const CString& path);
 bool FileExists(const CString& path);
 bool DirectoryExists(const CString& path);

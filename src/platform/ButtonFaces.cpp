@@ -89,6 +89,21 @@ void FitScreen(CDC& dc, const CRect& r, COLORREF ink) {
   dc.SelectObject(op);
 }
 
+// A cross-hair in a ring: pick a point in the picture.
+void CrossHair(CDC& dc, const CRect& r, COLORREF ink) {
+  CPoint c = r.CenterPoint();
+  int rad = std::max(2, std::min(r.Width(), r.Height()) * 3 / 10);
+  CPen pen(PS_SOLID, 1, ink);
+  CPen* op = dc.SelectObject(&pen);
+  dc.SelectStockObject(NULL_BRUSH);
+  dc.Ellipse(c.x - rad, c.y - rad, c.x + rad + 1, c.y + rad + 1);
+  dc.MoveTo(c.x - rad - 2, c.y);
+  dc.LineTo(c.x + rad + 3, c.y);
+  dc.MoveTo(c.x, c.y - rad - 2);
+  dc.LineTo(c.x, c.y + rad + 3);
+  dc.SelectObject(op);
+}
+
 void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink) {
   CFont font;
   LOGFONT lf;
@@ -208,7 +223,7 @@ PictureRegistrar::PictureRegistrar(const char* name, PictureDrawer draw) { Pictu
 
 bool HasButtonFace(const CString& name) {
   static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R", "MOVE_U", "MOVE_D",
-                                "TRUNCATE", "QUESTION", "NEW", "OPEN", "CLOSE", "SAVE", "PRINT", "PREVIEW",
+                                "TRUNCATE", "QUESTION", "ONOFF", "NEW", "OPEN", "CLOSE", "SAVE", "PRINT", "PREVIEW",
                                 "DXF", "IMPORT", "ABOUT", "EXIT"};
   for (const char* k : known)
     if (name == k) return true;
@@ -234,5 +249,6 @@ void DrawButtonFace(CDC& dc, const CString& name, const CRect& r, bool pressed, 
   else if (name == "MOVE_D") Arrow(dc, in, 0, 1, ink);
   else if (name == "TRUNCATE") Label(dc, in, CString("TRUNCATE"), enabled ? RGB(128, 0, 0) : kGrey);
   else if (name == "QUESTION") Label(dc, in, CString("?"), ink);
+  else if (name == "ONOFF") CrossHair(dc, in, ink);
   else if (!ToolbarPicture(dc, name, in, ink)) Label(dc, in, name, ink);
 }

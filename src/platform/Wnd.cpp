@@ -465,7 +465,6 @@ std::unique_ptr<CWnd> MakeControlWrapper(CtlKind kind) {
 }
 }  // namespace
 
-
 void CDialog::BuildControls() {
   m_controls.clear();
   m_focusId = 0;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "analysis/RotationalKernel.h"
@@ -23,8 +24,8 @@ struct Pt {
 double PolyAt(const std::vector<Pt>& line, double x) {
   for (size_t i = 1; i < line.size(); ++i)
     if (x < line[i].x || i + 1 == line.size())
-      return line[i - 1].y + (line[i].y - line[i - 1].y) * (x - line[i - 1].x) /
-                                 (line[i].x - line[i - 1].x);
+      return line[i - 1].y +
+             (line[i].y - line[i - 1].y) * (x - line[i - 1].x) / (line[i].x - line[i - 1].x);
   return line.back().y;
 }
 
@@ -196,8 +197,8 @@ TEST_F(TwoLayerSlope, SlicesMatchAHandCalculationAndTheFactorSolvesBishopsEquati
     const double alpha = std::atan((xc - xm) / (ym - yc));
     const double g = PolyAt(slope.ground, xm);
     const double l1 = PolyAt(line1, xm);
-    const double weight = ym > l1 ? 17.0 * b * (l1 - g) + 19.0 * b * (ym - l1)
-                                  : 17.0 * b * (ym - g);
+    const double weight =
+        ym > l1 ? 17.0 * b * (l1 - g) + 19.0 * b * (ym - l1) : 17.0 * b * (ym - g);
     const double yw = PolyAt(phreatic, xm);
     double u = 0.0;
     if (yw < ym) {
@@ -369,18 +370,41 @@ TEST(RotationalKernel, GeometricRejectionsCarryTheirStatus) {
   };
   const double far = 140737488355328.0;  // 2^47: a coordinate whose resolution is 1/32 m
   const Case cases[] = {
-      {"circle in the air above the ground", {{-100, -10}, {-20, -10}, {0, 0}, {100, 0}},
-       50, -60, 50, -50, ROT_STATUS_NO_INTERSECTION},
+      {"circle in the air above the ground",
+       {{-100, -10}, {-20, -10}, {0, 0}, {100, 0}},
+       50,
+       -60,
+       50,
+       -50,
+       ROT_STATUS_NO_INTERSECTION},
       {"centre below the ground in front of the toe: lower end above the centre",
-       {{-100, -10}, {-20, -10}, {0, 0}, {100, 0}}, 10, 2, 10, -3,
+       {{-100, -10}, {-20, -10}, {0, 0}, {100, 0}},
+       10,
+       2,
+       10,
+       -3,
        ROT_STATUS_LOWER_END_ABOVE_CENTRE},
       {"centre below the crest level: upper end above the centre",
-       {{-100, -10}, {-20, -10}, {0, 0}, {100, 0}}, -12, -2, 0, 0,
+       {{-100, -10}, {-20, -10}, {0, 0}, {100, 0}},
+       -12,
+       -2,
+       0,
+       0,
        ROT_STATUS_UPPER_END_ABOVE_CENTRE},
-      {"first profile point inside the circle", {{-25, -10}, {-20, -10}, {0, 0}, {100, 0}},
-       -8, -18, 0, 0, ROT_STATUS_NO_INTERSECTION},
+      {"first profile point inside the circle",
+       {{-25, -10}, {-20, -10}, {0, 0}, {100, 0}},
+       -8,
+       -18,
+       0,
+       0,
+       ROT_STATUS_NO_INTERSECTION},
       {"grazing circle whose chord is below the coordinate resolution",
-       {{-1000, 0}, {2 * far, 0}}, far, -0.5, far, 0.5, ROT_STATUS_ZERO_CHORD},
+       {{-1000, 0}, {2 * far, 0}},
+       far,
+       -0.5,
+       far,
+       0.5,
+       ROT_STATUS_ZERO_CHORD},
   };
   for (const Case& cs : cases) {
     SCOPED_TRACE(cs.what);
@@ -398,6 +422,160 @@ TEST(RotationalKernel, GeometricRejectionsCarryTheirStatus) {
     EXPECT_EQ(out.iterations, 1);
     EXPECT_EQ(out.sliceCount, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The factor of safety that solves Bishop's equation for the slice table of `out`, with the
+// driving moment reduced by `deduction`; soil 1 only (c, phi in degrees).
+double SolveBishop(const RotationalKernelOutput& out, double r, double c, double phi,
+                   double driving) {
+  const double tanPhi = std::tan(phi * kFrictionFactor);
+  auto resisting = [&](double f) {
+    double s = 0.0;
+    for (int i = 0; i < out.sliceCount; ++i) {
+      const double a = out.sliceAlpha[i] * 3.141590118408203 / 180.0;
+      const double v = out.sliceWeight[i] + out.sliceSurcharge[i] + out.slicePonding[i];
+      s += r * (c * out.sliceWidth[i] + v * tanPhi) /
+           (std::cos(a) * (1.0 + std::tan(a) * tanPhi / f));
+    }
+    return s;
+  };
+  double f = 1.0;
+  for (int k = 0; k < 200; ++k) f = resisting(f) / driving;
+  return f;
+}
+
+TEST(RotationalKernel, ComprehensiveBishopTakesHorizontalLayerForcesOffTheDrivingMoment) {
+  const RotationalTrialCircle circle = ToeCircle();
+  const double r = std::sqrt(8.0 * 8.0 + 18.0 * 18.0);
+  const double dy = -5.0 - circle.centreY;
+  const double t = 20.0;
+  Slope slope = TwoToOneSlope();
+  slope.Soil(0, 5.0, 30.0, 18.0);
+  AddLayer(*slope.in, t);
+  slope.in->ror = 0.0;  // horizontal forces: no vertical component enters the bases
+  slope.in->method = ROT_METHOD_COMPREHENSIVE;
+  Kernel kernel;
+  const RotationalKernelOutput& out = kernel(*slope.in, circle);
+  ASSERT_EQ(out.status, ROT_STATUS_OK);
+  EXPECT_DOUBLE_EQ(out.reinfMoment, 0.0);
+  EXPECT_NEAR(out.reinfMomentDriving, t * dy, 1e-3);
+  EXPECT_DOUBLE_EQ(out.reinfMomentResisting, 0.0);
+  EXPECT_NEAR(out.fs, SolveBishop(out, r, 5.0, 30.0, out.drivingMoment - out.reinfMomentDriving),
+              2e-3);
+  // The slice table shows the full force.
+  EXPECT_DOUBLE_EQ(out.layerForce[0], t);
+}
+
+TEST(RotationalKernel, ComprehensiveBishopFlagsLayerMomentsBeyondTheDrivingMoment) {
+  Slope slope = TwoToOneSlope();
+  slope.Soil(0, 5.0, 30.0, 18.0);
+  AddLayer(*slope.in, 1.0e6);
+  slope.in->method = ROT_METHOD_COMPREHENSIVE;
+  Kernel kernel;
+  const RotationalKernelOutput& out = kernel(*slope.in, ToeCircle());
+  EXPECT_EQ(out.status, ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE);
+  EXPECT_DOUBLE_EQ(out.fs, 1000000.0);
+}
+
+TEST(RotationalKernel, ReinforcementMethodWithoutACutLayerJudgesStrengthenedSoil) {
+  // Method 2 with no layer: AASHTO/FHWA Bishop with c and tan(phi) times 1.3.
+  Slope slope = TwoToOneSlope();
+  slope.Soil(0, 5.0, 30.0, 18.0);
+  slope.in->method = ROT_METHOD_REINFORCEMENT_FS;
+  Slope strengthened = TwoToOneSlope();
+  const double phi = std::atan(1.3 * std::tan(30.0 * kFrictionFactor)) / kFrictionFactor;
+  strengthened.Soil(0, 5.0 * 1.3, phi, 18.0);
+  Kernel k0, k1;
+  const RotationalKernelOutput& a = k0(*slope.in, ToeCircle());
+  const RotationalKernelOutput& b = k1(*strengthened.in, ToeCircle());
+  EXPECT_EQ(a.status, ROT_STATUS_NO_LAYER_CUT);
+  ASSERT_EQ(b.status, ROT_STATUS_OK);
+  EXPECT_NEAR(a.fs, b.fs, 1e-9);
+}
+
+TEST(RotationalKernel, PiezometricPressureIsInterpolatedBetweenLinesAndHeldBelowTheDeepest) {
+  Slope slope = TwoToOneSlope();
+  slope.Soil(0, 5.0, 30.0, 18.0);
+  RotationalKernelInput& k = *slope.in;
+  // Lines 6 m above the toe (10 kPa) and at the toe (50 kPa), then the far line.
+  const double lineY[3] = {-6.0, 0.0, 10000.0};
+  const double p[3] = {10.0, 50.0, 50.0};
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < rotk::kProfileSlots; ++i) k.piezoY[j][i] = lineY[j];
+    k.piezoPressure[j] = p[j];
+  }
+  k.waterLineCount = 3;
+  k.stressMode = 0;
+  for (int s = 0; s < rotk::kLines; ++s) k.soilStressMode[s] = 0;
+  Kernel kernel;
+  const RotationalKernelOutput& out = kernel(k, ToeCircle());
+  ASSERT_EQ(out.status, ROT_STATUS_OK);
+  int dry = 0, between = 0, below = 0;
+  for (int i = 0; i < out.sliceCount; ++i) {
+    const double ym = out.sliceYMid[i];
+    double u = 0.0;
+    if (ym >= 0.0) {
+      u = 50.0;
+      ++below;
+    } else if (ym >= -6.0) {
+      u = 10.0 + (ym + 6.0) / 6.0 * 40.0;
+      ++between;
+    } else {
+      ++dry;
+    }
+    EXPECT_NEAR(out.slicePorePressure[i], u, 1e-9) << i;
+    EXPECT_NEAR(out.sliceWaterForce[i] * std::cos(out.sliceAlpha[i] * 3.141590118408203 / 180.0),
+                u * out.sliceWidth[i], 1e-9);
+  }
+  EXPECT_GT(dry, 0);
+  EXPECT_GT(between, 0);
+  EXPECT_GT(below, 0);
+}
+
+TEST(RotationalKernel, ANegativeFactorOfSafetyIsNoResult) {
+  // Soil that pulls upwards turns the driving moment round. The soil's own factor is floored at
+  // 1e-10 before it divides (a factor the run discards); the reinforcement's share MR / MD is
+  // then negative and so is the result.
+  Slope soilOnly = TwoToOneSlope();
+  soilOnly.Soil(0, 20.0, 0.0, -18.0);
+  Slope reinforced = TwoToOneSlope();
+  reinforced.Soil(0, 20.0, 0.0, -18.0);
+  AddLayer(*reinforced.in, 20.0);
+  Kernel k0, k1;
+  const RotationalKernelOutput& a = k0(*soilOnly.in, ToeCircle());
+  EXPECT_LT(a.drivingMoment, 0.0);
+  EXPECT_DOUBLE_EQ(a.fs, 1.000000013351432e-10);
+  const RotationalKernelOutput& b = k1(*reinforced.in, ToeCircle());
+  EXPECT_EQ(b.status, ROT_STATUS_FS_NOT_POSITIVE);
+  EXPECT_DOUBLE_EQ(b.fs, 1000000.0);
+}
+
+TEST(RotationalKernel, ManyProfilePointsSliceWithinTheTableAndEachPointIsABoundary) {
+  // The same slope with a profile point every 0.25 m from X = -30 to the toe.
+  std::vector<Pt> pts = {{-100, -10}};
+  for (int k = 0; k <= 120; ++k) {
+    const double x = -30.0 + 0.25 * k;
+    pts.push_back({x, x < -20.0 ? -10.0 : x / 2.0});
+  }
+  pts.push_back({100, 0});
+  Slope fine(pts);
+  fine.Soil(0, 5.0, 30.0, 18.0);
+  Slope coarse = TwoToOneSlope();
+  coarse.Soil(0, 5.0, 30.0, 18.0);
+  Kernel k0, k1;
+  const RotationalKernelOutput& a = k0(*fine.in, ToeCircle());
+  const RotationalKernelOutput& b = k1(*coarse.in, ToeCircle());
+  ASSERT_EQ(a.status, ROT_STATUS_OK);
+  ASSERT_LE(a.sliceCount, 128);
+  std::set<long> boundaries;
+  for (int i = 0; i < a.sliceCount; ++i) boundaries.insert(std::lround(-a.sliceBoundaryX[i] * 1e6));
+  for (const Pt& p : pts)
+    if (p.x > -26.0 && p.x < 0.0) EXPECT_TRUE(boundaries.count(std::lround(p.x * 1e6))) << p.x;
+  EXPECT_NEAR(a.fs, b.fs, 1e-3 * b.fs);
 }
 
 }  // namespace

@@ -89,3 +89,33 @@ TEST(StartUp, FileNewOpensAProjectWithItsMenuAndExitClosesIt) {
   delete frame;
   EXPECT_EQ(headless::Reset(), 0u);
 }
+
+#include "app/DesktopRegistration.h"
+
+TEST(StartUp, EveryStartRegistersTheFileTypeAndTheSwitchesEndWithoutAWindow) {
+  headless::Reset();
+  CString home = platform::DataHome();
+  // A plain start writes the desktop entry and the MIME type.
+  headless::ExpectPress("CFirstScreen", 1116);
+  ASSERT_TRUE(theApp.InitInstance());
+  EXPECT_TRUE(platform::FileExists(DesktopEntryPath(home)));
+  EXPECT_TRUE(platform::FileExists(MimePackagePath(home)));
+  auto* first = theApp.m_pMainWnd;
+  theApp.ExitInstance();
+  CSplashWnd::HideSplashScreen();
+
+  struct Case { const char* arg; bool registered; };
+  for (const Case& c : {Case{"/Automation", true}, Case{"-Embedding", true}, Case{"/Unregister", false}}) {
+    headless::ExpectPress("CFirstScreen", 1116);  // the first screen still comes first
+    theApp.m_commandLine = {CString(c.arg)};
+    EXPECT_FALSE(theApp.InitInstance()) << c.arg;
+    EXPECT_FALSE(theApp.m_pMainWnd->IsWindowVisible()) << c.arg;
+    EXPECT_EQ(g_splashWnd, nullptr) << c.arg;
+    EXPECT_EQ(platform::FileExists(DesktopEntryPath(home)), c.registered) << c.arg;
+    delete theApp.m_pMainWnd;
+  }
+  theApp.m_commandLine.clear();
+  theApp.m_pMainWnd = nullptr;
+  delete first;
+  EXPECT_EQ(headless::Reset(), 0u);
+}

@@ -535,6 +535,9 @@ std::vector<ValueCase> ValueCases() {
       {"SetError2601", SI, [](CPolicing& b) { b.SetError2601(2); }, "Error No.2601",
        "\nWhen switching from General Geometry, to either Tiered or Simplified geometry, all relevant "
        "data must be redefined (i.e., Geometry, Reinforcement and other input.)."},
+      {"SetError2601", SI, [](CPolicing& b) { b.SetError2601(3); }, "Error No.2601",
+       "\nWhen switching from Tiered Geometry, to either Simplified or General geometry, all relevant "
+       "data must be redefined (i.e., Geometry, Reinforcement and other input.)."},
       {"SetError2604", SI, [](CPolicing& b) { b.SetError2604(1); }, "Error No.2604",
        "The number of points describing the soil strata exceeded 100 The program may crash.\n\nPlease correct."},
       {"SetError2604", SI, [](CPolicing& b) { b.SetError2604(2); }, "Error No.2604",

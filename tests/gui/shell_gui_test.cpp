@@ -1,5 +1,5 @@
 // The program's start-up under the wx backend: first screen, maximised main frame, splash
-// window closed by a key, About box.
+// window closed by a key, About box, File New with the Main Menu.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +12,7 @@
 #include "app/OmvikDoc.h"
 #include "app/OmvikApp.h"
 #include "app/SplashWnd.h"
+#include "app/Start.h"
 #include "wx/WxBackend.h"
 
 namespace {
@@ -20,7 +21,8 @@ std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/sc
 
 TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
   CString firstScreenClass, aboutClass;
-  bool firstSaved = false, frameSaved = false, splashSaved = false, aboutSaved = false, projectSaved = false;
+  bool firstSaved = false, frameSaved = false, splashSaved = false, aboutSaved = false, projectSaved = false,
+       menuSaved = false;
   platform::CallLater(500, [&] {
     CDialog* first = platform::TopModalDialog();
     ASSERT_NE(first, nullptr);
@@ -54,8 +56,13 @@ TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
     EXPECT_TRUE(frame->RouteFrameCommand(ID_FILE_NEW));
     EXPECT_NE(COmvikDoc::GetProjectDocument(), nullptr);
     EXPECT_EQ(frame->MenuId(), IDR_OMVIK_DOC);
+    // ... and the modeless Main Menu over it.
+    ASSERT_NE(theApp.m_mainMenuDialog, nullptr);
+    EXPECT_TRUE(theApp.m_mainMenuDialog->IsWindowVisible());
     platform::CallLater(300, [&] {
       projectSaved = platform::SaveWindowScreenshot(frame, Shot("main_frame_project").c_str());
+      if (theApp.m_mainMenuDialog)
+        menuSaved = platform::SaveWindowScreenshot(theApp.m_mainMenuDialog, Shot("main_menu_after_file_new").c_str());
       if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
       frame->RouteFrameCommand(ID_APP_EXIT);
     });
@@ -66,6 +73,7 @@ TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
   EXPECT_TRUE(splashSaved);
   EXPECT_TRUE(aboutSaved);
   EXPECT_TRUE(projectSaved);
+  EXPECT_TRUE(menuSaved);
   EXPECT_EQ(aboutClass, CString("CAboutDlg"));
 }
 

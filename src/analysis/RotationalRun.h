@@ -1,0 +1,148 @@
+// The rotational run: prepares the kernel input from the project, computes the available tensile
+// resistance of every reinforcement layer, tries every combination of entry point, exit point
+// and exit angle, and leaves what it found in the rotational result store of the application.
+//
+// Frame. Lengths in m from the toe: x into the slope, y up (the simplified toe is the origin;
+// the general geometry subtracts the toe's grid point). The kernel receives everything turned
+// 180 degrees about the toe (x and y negated). Angles are stored in degrees and converted with
+// DEGREES_TO_RADIANS.
+//
+// The run is synchronous; the caller may ask to be called back after each entry point (progress
+// text) and regularly while circles are evaluated (to keep a window painted).
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "CString.h"
+#include "analysis/RotationalKernel.h"
+#include "analysis/RotationalResultStore.h"
+
+class COmvikApp;
+
+class RotationalRun {
+ public:
+  explicit RotationalRun(COmvikApp& app);
+  ~RotationalRun();
+  RotationalRun(const RotationalRun&) = delete;
+  RotationalRun& operator=(const RotationalRun&) = delete;
+
+  // What the run dialog takes when it opens: unit factors, the simplified geometry (face angle
+  // capped at 89.99999 degrees) and the layer lengths; clears the depths and breakpoints.
+  void TakeProjectValues();
+
+  // The whole analysis (driver), ending with the search.
+  void RunRotationalAnalysis();
+  // The circle search over entry points, exit points and exit angles.
+  void RunRotationalSearch();
+  // The circle through the entry and exit points on the ground whose radius at the exit point
+  // makes theta (degrees) with the vertical: sets m_circleEntryY, m_circleExitY, m_circleXc,
+  // m_circleYc, m_circleRadius.
+  void BuildTrialCircle(double entryX, double exitX, double theta);
+  // Ground elevation of the general geometry at an absolute abscissa of the common grid.
+  double GroundElevationAt(double x) const;
+
+  // Available tensile resistance (one layer at a time; type = 0-based reinforcement type).
+  double FrontPulloutReach(int layer, double xFront, double xRear, double tdes, double t1,
+                           int type);
+  double RearPulloutReach(int layer, double xFront, double xRear, double tdes, int type);
+  void FrontStrengthProfile(int layer, double x1, double x2, double x4, double tdes, double tstart,
+                            int type);
+  void RearStrengthProfile(int layer, double x1, double x3, double x4, double t3, int type);
+  double StripLoadStressOnLayer(int layer, int strip, double xFront, double xRear);
+  double OverburdenAboveLayer(int layer, double x);
+  // Pressure head of the water at the layer at x, m, never negative.
+  double WaterHeadAboveReinforcement(int layer, double x);
+
+  // Facing units above the level of the first exit point (m_exitFromX): their weight, and
+  // whether the level lies within the facing. The driver calls it once the limits are known.
+  void PrepareFacing();
+  // Moments of the facing units' horizontal resistance about the current circle's centre; also
+  // writes the resistance to m_tdFacingRh[0].
+  void FacingTerms(double& blockOnBlock, double& blockOnFoundation);
+
+  // Callbacks: after each entry point with the progress row, and at least every 50 ms while
+  // the search works.
+  std::function<void(const CString&)> m_onProgress;
+  std::function<void()> m_onPump;
+
+  COmvikApp& m_app;
+  int m_runCompleted = 0;
+
+  // Display values.
+  int m_isEnglish = 0;
+  double m_lengthFactor = 1.0, m_pressureFactor = 1.0, m_lineLoadFactor = 1.0, m_forceFactor = 1.0;
+  double m_runSlopeHeight = 0.0, m_runSlopeAngle = 0.0;
+  double m_runCrestWidthA = 0.0, m_runCrestWidthB = 0.0, m_runBackslopeAngle = 0.0;
+  double m_runSurchargeLoad[3]{};
+  double m_runToeSlopeAngle = 0.0;
+  double m_layerLength[100]{};
+
+  // The trial circle being evaluated.
+  double m_circleXc = 0.0, m_circleYc = 0.0, m_circleRadius = 0.0;
+  double m_circleEntryY = 0.0, m_circleExitY = 0.0;
+  // Search limits.
+  double m_entryFromX = 0.0, m_entryToX = 0.0, m_exitFromX = 0.0, m_exitToX = 0.0;
+
+  // Seismic values of the run.
+  double m_seismicAcceleration = 0.0;
+  double m_verticalFactor = 1.0;
+  double m_seismicKh = 0.0;
+  int m_seismicOnPonding = 0;
+  // Reinforcement layers of this run (below-toe layers appended), never above 100.
+  int m_layerCount = 0;
+  double m_layerDepth[100]{};
+
+  // Working values of the tensile resistance.
+  double m_pulloutT = 0.0;
+  double m_rearPullout = 0.0;
+  double m_frontProfile[11]{};
+  double m_rearProfile[11]{};
+  double m_stripBandRight[3]{};
+  double m_stripBandLeft[3]{};
+  double m_boundaryHeightAbove[26]{};
+  double m_layerSoilFriction = 0.0;
+  double m_layerSoilCohesion = 0.0;
+
+  // The kernel's input block and working storage, and the store the search fills.
+  std::unique_ptr<RotationalKernelInput> m_kernelInput;
+  std::unique_ptr<RotationalKernelContext> m_kernelContext;
+  std::unique_ptr<RotationalKernelOutput> m_kernelOutput;
+  RotationalResultStore m_store;
+
+  CString m_progressText;
+
+ private:
+  bool Simplified() const;
+  double SimplifiedGround(double x) const;
+  double GeneralGround(double x, bool entry) const;
+  double DesignStrength(int type) const;
+  double PulloutIncrement(int layer, double x, int type, const double stripStress[3]);
+  void StripStresses(int layer, double xFront, double xRear, double stripStress[3]);
+  void AvailableResistance(int layer);
+  void BuildResistanceCurves();
+  void PrepareKernelInput(double crestOffset);
+  void EvaluateTrialCircle(int entry, int exit, double entryX, double exitX, double theta);
+  void Pump();
+
+  // Breakpoints of each layer (x positive into the slope until the curves are built).
+  double m_tavail[8][100]{};
+  // Facing: the level's weight of units and whether the first exit point lies within it.
+  bool m_facingWithin = false;
+  double m_facingWeight = 0.0;
+  // Ground elevations of the last entry and exit points asked for.
+  double m_lastEntryX = 0.0, m_lastEntryY = 0.0, m_lastExitX = 0.0, m_lastExitY = 0.0;
+  bool m_haveLastEntry = false, m_haveLastExit = false;
+  std::chrono::steady_clock::time_point m_lastPump;
+  int m_pumpCountdown = 0;
+};
+
+// Runs the whole rotational analysis of the application's project without a dialog. Returns
+// true when the search finished (the result store is then filled).
+bool RunRotationalAnalysis(COmvikApp& app,
+                           const std::function<void(const CString&)>& onProgress = {},
+                           const std::function<void()>& onPump = {});
+
+// The progress piece appended after each entry point, chosen by the number of entry points.
+CString RotationalProgressPiece(int entryCount);

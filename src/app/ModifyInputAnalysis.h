@@ -1,0 +1,82 @@
+// CModifyInputAnalysis: the Input Data Menu, the hub from which every input dialog of the current
+// geometry mode is opened. Its RETURN checks the input as a whole, computes the final
+// reinforcement layout and only then closes the menu; after an import it first builds the common
+// grid of the general geometry.
+#pragma once
+
+#include <functional>
+
+#include "Wnd.h"
+
+struct PreRunMessage;
+
+class CModifyInputAnalysis : public CDialog {
+ public:
+  enum { IDD = 599 };
+
+  // The input dialogs of other subsystems, each shown modally. A button whose dialog is not
+  // provided stays disabled.
+  struct InputDialogs {
+    std::function<void()> modifyGeometrySimple;       // CModifyGeometrySimple
+    std::function<void()> numOfSoilLayers;            // CNumOfSoilLayers
+    std::function<void()> modifyGeometrySemiComplex;  // CModifyGeometrySemiComplex
+    std::function<void()> modifySurchargeComplex;     // CModifySurchargeComplex
+    std::function<void()> modifyWaterSimple;          // CModifyWaterSimple
+    std::function<void()> modifyWaterComplexInterm;   // CModifyWaterComplexInterm
+    std::function<void()> modifyCrackSimple;          // CModifyCrackSimple
+    std::function<void()> modifyCrackComplex;         // CModifyCrackComplex
+    std::function<void()> modifySoilSimple;           // CModifySoilSimple
+    std::function<void()> modifySoilSemiComplex;      // CModifySoilSemiComplex
+    std::function<void()> modifySeismicity;           // CModifySeismicity
+    std::function<void()> modifyReinforcement;        // CModifyReinforcement
+    // CFacingElements_Simple and CFacingElements_UpDown, given the view to start from.
+    std::function<void(double scale, double shiftY, double shiftX)> facingElementsSimple;
+    std::function<void(double scale, double shiftY, double shiftX)> facingElementsUpDown;
+  };
+  static InputDialogs& Dialogs();
+
+  explicit CModifyInputAnalysis(CWnd* parent = nullptr);
+  ~CModifyInputAnalysis() override;
+
+  // Builds the common grid from the boundaries an import left (see BuildCommonGrid).
+  void BuildCommonGrid();
+  // RETURN: the pre-run checks; the menu closes with IDOK only when every one passes.
+  void OnReturn();
+
+  int m_isEnglish;
+  double m_lengthFactor;
+  int m_layersWithinH;
+  int m_useFacing;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  void OnUnits();
+  void OnGeneralInformation();
+  void OnSlopeGeometry();
+  void OnSurcharge();
+  void OnWaterPressure();
+  void OnTensionCrack();
+  void OnSoilData();
+  void OnSeismicParameters();
+  void OnReinforcement();
+  void OnFacingCheck();
+  void OnFacingElements();
+
+ private:
+  // The dialog button `id` opens in the current geometry mode, if it is provided.
+  bool HasDialog(int id) const;
+  void TakeUnitSystem();
+
+  CBrush* m_backgroundBrush;
+  CString m_geometryButtonText;
+};
+
+// Shows the numbered message (or, for Error 1301, the geometry-mismatch box) that a pre-run
+// check found.
+void ShowPreRunMessage(const PreRunMessage& message);

@@ -1,0 +1,3 @@
+#include "app/Test.h"
+
+CTest::CTest(CWnd* parent) : CDialogEx(IDD, parent) {}

@@ -1,0 +1,300 @@
+#include "input/DataBaseDialog.h"
+
+#include "CommonDialogs.h"
+#include "app/OmvikDoc.h"
+#include "input/DatabaseProblem.h"
+#include "input/InputDialogCommon.h"
+#include "input/ReinforcementLayout.h"
+
+namespace {
+constexpr const char* kFilter = "Files may be:  *.TXT  ||";
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+}  // namespace
+
+CDataBaseDialog::CDataBaseDialog(UINT templateId, const Kind& kind, CWnd* parent)
+    : CDialogEx(templateId, parent), m_entryCount(1), m_selectedRow(-1), m_kind(kind), m_pickType(0),
+      m_unitSystem(UNITS_SI), m_fileRefused(false), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  m_table.version = DatabaseVersion(kind.kind);
+  m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
+  m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
+  OnCommandId(IDC_PICK_OK, [this] { OnPick(); });
+}
+
+CDataBaseDialog::~CDataBaseDialog() { delete m_brush; }
+
+void CDataBaseDialog::DoDataExchange(CDataExchange* dx) {
+  CDialogEx::DoDataExchange(dx);
+  DDX_Control(dx, m_kind.gridId, m_grid);
+  DDX_Text(dx, IDC_PICK_HINT, m_pickHint);
+  DDX_Text(dx, IDC_FILE, m_fileText);
+}
+
+void CDataBaseDialog::ReportReadFailure(const DatabaseReadResult& result) {
+  const bool metallic = m_kind.kind == DatabaseKind::Metallic;
+  CString text;
+  switch (result.status) {
+    case DatabaseReadStatus::Ok: return;
+    case DatabaseReadStatus::CannotOpen:
+      text = CString("The database file cannot be opened:\n") + theApp.m_databaseFilePath;
+      break;
+    case DatabaseReadStatus::OtherKind:
+      text = CString("The file ") + theApp.m_databaseFilePath +
+             (metallic ? " is a database of GEOSYNTHETIC products (*_GEOSYNTHETIC.TXT).\n"
+                       : " is a database of METALLIC products (*_METALLIC.TXT).\n") +
+             "It cannot be shown here, and it is not overwritten.";
+      break;
+    case DatabaseReadStatus::TooManyEntries:
+      text = CString("The file ") + theApp.m_databaseFilePath +
+             " is not a reinforcement database (it announces more than 100 entries).\nIt is not overwritten.";
+      break;
+    case DatabaseReadStatus::Truncated:
+      text = CString("The database file ") + theApp.m_databaseFilePath +
+             " ends before all its entries.\nIt is not shown and not overwritten.";
+      break;
+    case DatabaseReadStatus::NotANumber:
+      text = CString("Line ") + CString::Formatted("%d", result.line) + " of the database file " +
+             theApp.m_databaseFilePath + " holds no number where one is needed.\nIt is not shown and not overwritten.";
+      break;
+    case DatabaseReadStatus::NameTooLong:
+      text = CString("The name on line ") + CString::Formatted("%d", result.line) + " of the database file " +
+             theApp.m_databaseFilePath +
+             " is longer than 38 characters.\nThe file is not shown and not overwritten.";
+      break;
+  }
+  AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+bool CDataBaseDialog::ObtainFile() {
+  if (!theApp.m_databaseFilePath.IsEmpty()) {
+    const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, theApp.m_databaseFilePath, m_unitSystem, m_table);
+    if (r.status != DatabaseReadStatus::Ok) {
+      ReportReadFailure(r);
+      // A file that no longer exists may be written anew; any other file is left alone.
+      m_fileRefused = !(r.status == DatabaseReadStatus::CannotOpen && !platform::FileExists(theApp.m_databaseFilePath));
+    }
+    return true;
+  }
+  CDatabaseProblem problem;
+  problem.DoModal();
+  if (problem.m_choice == DATABASE_LOCATE) {
+    CFileDialog open(TRUE, "INF", m_kind.initialName, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter);
+    if (open.DoModal() != IDOK) return false;
+    theApp.m_databaseFilePath = open.GetPathName();
+    const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, theApp.m_databaseFilePath, m_unitSystem, m_table);
+    if (r.status != DatabaseReadStatus::Ok) {
+      ReportReadFailure(r);
+      m_fileRefused = true;
+    }
+    return true;
+  }
+  if (problem.m_choice == DATABASE_CREATE) {
+    CFileDialog save(FALSE, "INF", m_kind.initialName, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kFilter);
+    if (save.DoModal() != IDOK) return false;
+    const CString path = save.GetPathName();
+    if (!CreateDatabaseFile(path, m_kind.kind, m_unitSystem, m_table)) {
+      AfxMessageBox(CString("The database file could not be created:\n") + path, MB_ICONEXCLAMATION);
+      return false;
+    }
+    theApp.m_databaseFilePath = path;
+    return true;
+  }
+  return false;
+}
+
+void CDataBaseDialog::SetUpGrid() {
+  const bool english = m_unitSystem == UNITS_ENGLISH;
+  m_grid.SetColHeaderRows(5);
+  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
+  m_grid.AddCellSpan(1, GRID_HEADER_ROW, 1, 5);
+  for (long c = 2; c <= 7; ++c) {
+    const bool unitRow = c - 1 <= m_kind.unitColumns;
+    m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, unitRow ? 4 : 5);
+  }
+  m_grid.SetRow(GRID_HEADER_ROW);
+  m_grid.SetCol(1);
+  m_grid.SetText(IsPickMode() ? m_kind.nameHeaderPick : m_kind.nameHeaderEdit);
+  for (long c = 2; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetRow(GRID_HEADER_ROW);
+    m_grid.SetText(m_kind.headers[c - 2]);
+    if (c - 1 <= m_kind.unitColumns) {
+      m_grid.SetRow(GRID_HEADER_ROW + 4);
+      m_grid.SetText(english ? m_kind.unitsEnglish[c - 2] : m_kind.unitsSi[c - 2]);
+    }
+  }
+  for (long c = 1; c <= 7; ++c) m_grid.SetColWidth(c, m_kind.widths[c - 1]);
+  m_grid.SetMaxCols(7);
+  m_grid.SetMaxRows(10);
+  if (IsPickMode())
+    m_grid.SetAlternatingRowColors(RGB(220, 220, 220), kBlack, RGB(255, 255, 255), kBlack);
+  else
+    m_grid.SetAlternatingRowColors(RGB(164, 209, 255), kBlack, RGB(217, 236, 255), kBlack);
+}
+
+void CDataBaseDialog::FillRows() {
+  const int count = static_cast<int>(m_table.entries.size());
+  for (int i = 0; i < count; ++i) {
+    const DatabaseEntry& e = m_table.entries[i];
+    m_grid.SetRow(i + 1);
+    m_grid.SetCol(1);
+    m_grid.SetCellHAlign(GRID_HALIGN_LEFT);
+    m_grid.SetValue(e.name);
+    for (long c = 2; c <= 7; ++c) {
+      m_grid.SetCol(c);
+      m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+      m_grid.SetValue(CString::Formatted(m_kind.formats[c - 2], e.value[c - 2]));
+    }
+  }
+}
+
+BOOL CDataBaseDialog::OnInitDialog() {
+  CDialogEx::OnInitDialog();
+  SetWindowText(CaptionByTextMode(m_kind.caption));
+  m_unitSystem = theApp.m_unitSystem;
+  m_pickType = 0;
+  const CString prefix(m_kind.targetPrefix);
+  if (m_target.GetLength() == prefix.GetLength() + 1 && m_target.Left(prefix.GetLength()) == prefix) {
+    const wchar_t digit = m_target[prefix.GetLength()];
+    if (digit >= L'1' && digit <= L'5') m_pickType = digit - L'0';
+  }
+  // Before a file is read the table is empty, every number 1.0.
+  m_table.entries.clear();
+  if (!ObtainFile()) {
+    EndDialog(IDOK);
+    return TRUE;
+  }
+  m_entryCount = static_cast<int>(m_table.entries.size());
+  SetUpGrid();
+  const bool pick = IsPickMode();
+  auto show = [this](int id, bool on) {
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(on ? SW_SHOW : SW_HIDE);
+  };
+  show(IDOK, !pick);
+  show(IDC_PICK_OK, pick);
+  show(IDC_EDIT_HINT, !pick);
+  show(IDC_MENU_HINT, pick);
+  show(IDC_PICK_PICTURE, pick);
+  m_pickHint = pick ? CString("Click on numeral to replace data of\n") + m_kind.targetPrefix + " Type #" +
+                          CString::Formatted("%d", m_pickType)
+                    : CString();
+  FillRows();
+  const long lastRow = pick ? m_entryCount : 100;
+  m_grid.SetBlockMode(TRUE);
+  m_grid.SetCol(1);
+  m_grid.SetRow(1);
+  m_grid.SetCol2(7);
+  m_grid.SetRow2(pick ? 100 : lastRow);
+  m_grid.SetBlockOption97(pick ? TRUE : FALSE);
+  if (lastRow >= 1) {
+    m_grid.SetRow2(lastRow);
+    m_grid.SetBlockOption12(TRUE);
+    m_grid.SetBlockOption64(TRUE);
+  }
+  m_grid.SetBlockMode(FALSE);
+  m_grid.SetUsedRowCount(pick ? m_entryCount : 100);
+  m_fileText = theApp.m_databaseFilePath;
+  theApp.m_lastDatabaseFile = theApp.m_databaseFilePath;
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDataBaseDialog::OnGridEdit(long col, long row) {
+  if (IsPickMode()) return;
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  if (col >= 2 && col <= 7) m_grid.SetCellDecimals(2);
+  m_entryCount = static_cast<int>(m_grid.GetDataRowCount());
+}
+
+void CDataBaseDialog::OnGridClick(long col, long row) {
+  if (!IsPickMode()) {
+    if (col == GRID_ROW_NUMBER_COL && row >= 0) {
+      m_grid.DeleteRows(row, 1);
+      m_entryCount = static_cast<int>(m_grid.GetDataRowCount());
+    }
+    return;
+  }
+  m_selectedRow = static_cast<int>(row);
+  TakeTableFromGrid();
+}
+
+void CDataBaseDialog::TakeTableFromGrid() {
+  const int count = CutInto(m_entryCount, 0, DATABASE_MAX_ENTRIES);
+  std::vector<DatabaseEntry> entries(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    m_grid.SetRow(i + 1);
+    m_grid.SetCol(1);
+    entries[i].name = m_grid.GetValue();
+    for (long c = 2; c <= 7; ++c) {
+      m_grid.SetCol(c);
+      entries[i].value[c - 2] = ParseCellFloat(m_grid.GetValue());
+    }
+  }
+  m_table.entries = std::move(entries);
+}
+
+void CDataBaseDialog::OnOK() {
+  // "SAVE and Exit" is the default button of edit mode only.
+  if (!IsPickMode()) OnSave();
+}
+
+void CDataBaseDialog::OnSave() {
+  UpdateData(TRUE);
+  TakeTableFromGrid();
+  if (m_fileRefused) {
+    AfxMessageBox(CString("The database file ") + theApp.m_databaseFilePath +
+                      " was not read in full, so it is not overwritten.\nUse Cancel to leave.",
+                  MB_ICONEXCLAMATION);
+    return;
+  }
+  for (size_t i = 0; i < m_table.entries.size(); ++i)
+    if (!CheckEntry(m_table.entries[i], static_cast<int>(i) + 1)) return;
+  const DatabaseTableCheck check = CheckDatabaseTable(m_kind.kind, m_table, m_unitSystem);
+  if (check.fault != DatabaseTableFault::None) {
+    const CString line = CString::Formatted("%d", check.entry + 1);
+    CString text;
+    if (check.fault == DatabaseTableFault::NameTooLong)
+      text = "\nThe name of data line #" + line + " is longer than 38 characters.\nPlease shorten it.";
+    else if (check.fault == DatabaseTableFault::NameNotStorable)
+      text = "\nThe name of data line #" + line + " holds characters the database file cannot store.\nPlease correct.";
+    else
+      text = "\nA value of data line #" + line + " is too large for the database file.\nPlease correct.";
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+    return;
+  }
+  if (!WriteDatabaseFile(theApp.m_databaseFilePath, m_kind.kind, m_table, m_unitSystem)) {
+    AfxMessageBox(CString("The database file could not be written:\n") + theApp.m_databaseFilePath +
+                      "\nThe file was not changed.",
+                  MB_ICONEXCLAMATION);
+    return;
+  }
+  EndDialog(IDOK);
+}
+
+void CDataBaseDialog::OnPick() {
+  if (!IsPickMode()) return;
+  MarkProjectModified();
+  if (m_selectedRow == -1) {
+    ShowPolicing([](CPolicing& b) { b.SetError2002(); });
+    return;
+  }
+  const int index = m_selectedRow - 1;
+  if (index >= 0 && index < static_cast<int>(m_table.entries.size()))
+    WriteType(m_table.entries[static_cast<size_t>(index)], m_pickType);
+  EndDialog(IDOK);
+}
+
+CBrush* CDataBaseDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CDataBaseDialog::OnDestroy() {
+  CDialogEx::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CDataBaseDialog::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp("Database_Problem.htm");
+  return TRUE;
+}

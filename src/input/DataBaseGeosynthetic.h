@@ -1,0 +1,14 @@
+// The geosynthetic reinforcement database: T ult, RFid, RFd, RFc, RFa and Rc per product.
+#pragma once
+
+#include "input/DataBaseDialog.h"
+
+class CDataBaseGeosynthetic : public CDataBaseDialog {
+ public:
+  enum { IDD = 690 };
+  explicit CDataBaseGeosynthetic(CWnd* parent = nullptr);
+
+ protected:
+  bool CheckEntry(const DatabaseEntry& entry, int line) override;
+  void WriteType(const DatabaseEntry& entry, int type) override;
+};

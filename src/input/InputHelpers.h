@@ -1,0 +1,30 @@
+// Small helpers shared by the input dialogs of the simplified and tiered geometry.
+#pragma once
+
+#include "Wnd.h"
+
+// Takes the number in field `id` into `value` when the field holds one, and otherwise leaves
+// `value` as it is without a prompt. Paints and pointer moves read the fields this way: a prompt
+// there would come back at every repaint or movement of the mouse.
+inline void ReadNumberQuietly(const CDialog& dlg, int id, double& value) {
+  double v = 0;
+  if (ParseDoubleText(dlg.GetDlgItemTextStr(id), &v)) value = v;
+}
+
+// Guards a leave-field handler that may move the focus back: moving the focus out of another
+// field with a handler of its own must not start that handler while the first one runs.
+class FocusHandlerGuard {
+ public:
+  explicit FocusHandlerGuard(bool& busy) : m_busy(busy), m_entered(!busy) { m_busy = true; }
+  ~FocusHandlerGuard() {
+    if (m_entered) m_busy = false;
+  }
+  FocusHandlerGuard(const FocusHandlerGuard&) = delete;
+  FocusHandlerGuard& operator=(const FocusHandlerGuard&) = delete;
+  // False when another handler of the dialog is already running.
+  bool Entered() const { return m_entered; }
+
+ private:
+  bool& m_busy;
+  bool m_entered;
+};

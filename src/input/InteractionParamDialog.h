@@ -1,0 +1,64 @@
+// The common part of the four interaction-parameter dialogs (geosynthetic and metallic, one type
+// or five): per type a few coefficients in fields numbered by type, and for the project ROR and
+// Fs-po. The fields are exchanged column by column (every type of one coefficient, then the next),
+// then Fs-po and ROR; Enter moves through a type's coefficients and on to the next present type.
+#pragma once
+
+#include <vector>
+
+#include "Wnd.h"
+
+class CInteractionParamDialog : public CDialog {
+ public:
+  ~CInteractionParamDialog() override;
+
+  // 1 when type k + 1 exists in the opener's type table; only types #2 to #5 are consulted.
+  int m_typePresent[5];
+
+ protected:
+  static constexpr int IDC_ROR = 1142;
+  static constexpr int IDC_FSPO = 1215;
+  static constexpr int IDC_FSPO_LABEL = 1016;
+  static constexpr int IDC_DEFAULT = 1004;
+  static constexpr int IDC_DIRECT_SLIDE = 1316;
+
+  // One coefficient: the field of type k is idBase + k; its range and where it is stored.
+  struct Coefficient {
+    int idBase;
+    double min, max;
+    double* stored;  // application array of 5
+  };
+
+  CInteractionParamDialog(UINT templateId, int typeCount, std::vector<Coefficient> coefficients,
+                          const char* helpTopic, CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  // The caption the dialog shows.
+  virtual CString Caption() const = 0;
+  // DEFAULT: the working values of every type, Fs-po and ROR.
+  virtual void OnDefault() = 0;
+  // Extra exchange after ROR (the metallic depth label).
+  virtual void ExchangeExtra(CDataExchange* dx) {}
+
+  // The field that follows `id` in the Enter order, 0 when `id` is not in it.
+  int NextInEnterOrder(int id) const;
+  int FieldId(size_t coefficient, int type) const { return m_coefficients[coefficient].idBase + type + 1; }
+
+  int m_typeCount;
+  std::vector<Coefficient> m_coefficients;
+  double m_value[6][5];  // working copies [coefficient][type]
+  double m_fsPo;
+  double m_ror;
+  const char* m_helpTopic;
+  CBitmapButton m_directSlide;
+  CBrush* m_brush;
+};
+
+// Caption of the interaction dialogs by geometry mode.
+CString InteractionCaptionByGeometry(const char* simplified, const char* general, const char* tiered);

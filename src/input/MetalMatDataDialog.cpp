@@ -1,0 +1,113 @@
+#include "input/MetalMatDataDialog.h"
+
+#include "app/OmvikDoc.h"
+#include "input/InputDialogCommon.h"
+#include "input/ReinforcementLayout.h"
+
+CMetalMatDataDialog::CMetalMatDataDialog(UINT templateId, int typeCount, CWnd* parent)
+    : CDialog(templateId, parent), m_typePresent{1, 1, 1, 1, 1}, m_thickness{}, m_barSpacing{},
+      m_typeCount(typeCount), m_unitSystem(UNITS_SI), m_mmFactor(1.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  for (int k = 0; k < m_typeCount; ++k) {
+    m_thickness[k] = theApp.m_metalBarThickness[k];
+    m_barSpacing[k] = theApp.m_metalBarSpacing[k];
+  }
+  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
+}
+
+CMetalMatDataDialog::~CMetalMatDataDialog() { delete m_brush; }
+
+void CMetalMatDataDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  for (int k = 0; k < m_typeCount; ++k) DDX_Text(dx, IDC_T_FIRST + k, m_thickness[k]);
+  for (int k = 0; k < m_typeCount; ++k) DDX_Text(dx, IDC_ST_FIRST + k, m_barSpacing[k]);
+  DDX_Text(dx, IDC_UNIT_T, m_unitText);
+  DDX_Text(dx, IDC_UNIT_ST, m_unitText);
+}
+
+BOOL CMetalMatDataDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_truncate.AutoLoad(IDC_TRUNCATE, this);
+  m_unitSystem = theApp.m_unitSystem;
+  m_mmFactor = DisplayFactors::Of(m_unitSystem).mm;
+  for (int k = 0; k < m_typeCount; ++k) {
+    m_thickness[k] *= m_mmFactor;
+    m_barSpacing[k] *= m_mmFactor;
+  }
+  m_unitText = m_unitSystem == UNITS_ENGLISH ? "[ inch ]" : "[ mm ]";
+  for (int k = 1; k < m_typeCount; ++k) {
+    if (m_typePresent[k] != 0) continue;
+    if (CWnd* w = GetDlgItem(IDC_T_FIRST + k)) w->EnableWindow(FALSE);
+    if (CWnd* w = GetDlgItem(IDC_ST_FIRST + k)) w->EnableWindow(FALSE);
+  }
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+int CMetalMatDataDialog::NextInEnterOrder(int id) const {
+  if (id >= IDC_T_FIRST && id < IDC_T_FIRST + m_typeCount) return IDC_ST_FIRST + (id - IDC_T_FIRST);
+  if (id >= IDC_ST_FIRST && id < IDC_ST_FIRST + m_typeCount) {
+    for (int next = id - IDC_ST_FIRST + 1; next < m_typeCount; ++next)
+      if (m_typePresent[next] == 1) return IDC_T_FIRST + next;
+    return IDC_T_FIRST;
+  }
+  return 0;
+}
+
+void CMetalMatDataDialog::OnOK() {
+  UpdateData(TRUE);  // a refused field keeps the focus; the press then acts as an Enter there
+  const int focus = FocusId();
+  if (const int next = NextInEnterOrder(focus)) {
+    GotoDlgCtrlId(next);
+    return;
+  }
+  if (focus != IDOK) return;
+  // The default pullout factors divide by St: a type that can still be edited needs one.
+  for (int k = 0; k < m_typeCount; ++k) {
+    if (k > 0 && m_typePresent[k] != 1) continue;
+    if (m_barSpacing[k] > 0.0) continue;
+    AfxMessageBox(CString::Formatted("The distance between transverse bars, St, of type #%d must be greater "
+                                     "than zero.\nPlease correct.",
+                                     k + 1),
+                  MB_ICONEXCLAMATION);
+    GotoDlgCtrlId(IDC_ST_FIRST + k);
+    return;
+  }
+  for (int k = 0; k < m_typeCount; ++k) {
+    theApp.m_metalBarThickness[k] = m_thickness[k] / m_mmFactor;
+    theApp.m_metalBarSpacing[k] = m_barSpacing[k] / m_mmFactor;
+  }
+  CDialog::OnOK();
+}
+
+void CMetalMatDataDialog::OnDefault() {
+  const bool english = m_unitSystem == UNITS_ENGLISH;
+  for (int k = 0; k < m_typeCount; ++k) {
+    m_thickness[k] = english ? 0.39 : 10.0;
+    m_barSpacing[k] = english ? 11.8 : 300.0;
+  }
+  UpdateData(FALSE);
+}
+
+void CMetalMatDataDialog::OnTruncate() {
+  UpdateData(TRUE);
+  for (int k = 0; k < m_typeCount; ++k) {
+    m_thickness[k] = TruncateToThousandths(m_thickness[k]);
+    m_barSpacing[k] = TruncateToThousandths(m_barSpacing[k]);
+  }
+  UpdateData(FALSE);
+}
+
+CBrush* CMetalMatDataDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CMetalMatDataDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CMetalMatDataDialog::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp("Metal_Mat_Data.htm");
+  return TRUE;
+}

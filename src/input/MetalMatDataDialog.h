@@ -1,0 +1,42 @@
+// The common part of the metal mat data dialogs: per metallic type the thickness t of a
+// transverse bar and the distance St between transverse bars, in mm (inch in English units).
+#pragma once
+
+#include "Wnd.h"
+
+class CMetalMatDataDialog : public CDialog {
+ public:
+  ~CMetalMatDataDialog() override;
+
+  int m_typePresent[5];       // 1 when the type exists; types #2 to #5 are consulted
+  double m_thickness[5];      // display units
+  double m_barSpacing[5];     // display units
+
+ protected:
+  static constexpr int IDC_T_FIRST = 1198;
+  static constexpr int IDC_ST_FIRST = 1203;
+  static constexpr int IDC_UNIT_T = 1196;
+  static constexpr int IDC_UNIT_ST = 1197;
+  static constexpr int IDC_DEFAULT = 1004;
+  static constexpr int IDC_TRUNCATE = 1058;
+
+  CMetalMatDataDialog(UINT templateId, int typeCount, CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  void OnDefault();
+  void OnTruncate();
+  int NextInEnterOrder(int id) const;
+
+  int m_typeCount;
+  int m_unitSystem;
+  double m_mmFactor;  // mm to display units
+  CString m_unitText;
+  CBitmapButton m_truncate;
+  CBrush* m_brush;
+};

@@ -1,0 +1,3 @@
+#include "input/MetalMatDataMulti.h"
+
+CMetalMatDataMulti::CMetalMatDataMulti(CWnd* parent) : CMetalMatDataDialog(IDD, 5, parent) {}

@@ -1,0 +1,244 @@
+#include "input/ModifyBelowToe.h"
+
+#include <cmath>
+
+#include "app/QuestionStrengthFrontEnd.h"
+#include "input/InputDialogCommon.h"
+#include "input/ReinforcementLayout.h"
+
+namespace {
+constexpr int IDC_GRID = 1027;
+constexpr int IDC_COUNT = 1332;
+constexpr int IDC_QUESTION = 1213;
+constexpr int kColumns = 6;
+
+int DecimalsOf(long col) { return (col == 4 || col == 5) ? 0 : 2; }
+}  // namespace
+
+CModifyBelowToe::CModifyBelowToe(CWnd* parent)
+    : CDialog(IDD, parent), m_layerCount(theApp.m_numBelowToeLayers), m_typeApplicable{1, 0, 0, 0, 0}, m_depth{},
+      m_frontX{}, m_length{}, m_type{}, m_frontPercent{}, m_rearPullout{}, m_lengthFactor(1.0),
+      m_lineLoadFactor(1.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
+  m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
+  OnCommandId(IDC_QUESTION, [] {
+    CQuestionStrengthFrontEnd note;
+    note.DoModal();
+  });
+}
+
+CModifyBelowToe::~CModifyBelowToe() { delete m_brush; }
+
+void CModifyBelowToe::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_GRID, m_grid);
+  DDX_Text(dx, IDC_COUNT, m_layerCount);
+}
+
+void CModifyBelowToe::WriteRow(int row, int i) {
+  const CString texts[kColumns] = {CString::Formatted("%.2f", m_depth[i]),  CString::Formatted("%.2f", m_frontX[i]),
+                                   CString::Formatted("%.2f", m_length[i]), CString::Formatted("%d", m_type[i]),
+                                   CString::Formatted("%d", m_frontPercent[i]),
+                                   CString::Formatted("%.2f", m_rearPullout[i])};
+  m_grid.SetRow(row);
+  for (long c = 1; c <= kColumns; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetCellDecimals(DecimalsOf(c));
+    m_grid.SetValue(texts[c - 1]);
+  }
+}
+
+BOOL CModifyBelowToe::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(CaptionByTextMode("Input of Layers Below Toe Elevation"));
+  m_question.AutoLoad(IDC_QUESTION, this);
+  m_tooltip.Create(this);
+  m_tooltip.AddTool(GetDlgItem(IDC_QUESTION), CaptionByTextMode("Strength at fron-end"));
+  m_tooltip.Activate(TRUE);
+  const DisplayFactors f = DisplayFactors::Current();
+  m_lengthFactor = f.length;
+  m_lineLoadFactor = f.lineLoad;
+  m_layerCount = CutInto(m_layerCount, 1, MAX_BELOW_TOE_LAYERS);
+
+  const bool english = f.english;
+  m_grid.SetColHeaderRows(5);
+  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
+  for (long c : {1L, 2L, 3L, 6L}) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, 4);
+  m_grid.AddCellSpan(4, GRID_HEADER_ROW, 1, 5);
+  m_grid.AddCellSpan(5, GRID_HEADER_ROW, 1, 5);
+  const char* headers[kColumns] = {"Vertical\nDistance\nfrom Toe", "\nX at\nFront-End", "Length", "Type #",
+                                   "% of T-avilable at Front-End (<\u2013 that side)",
+                                   "Pullout Resistance at Back-End, Tr-o (that side \u2013>)"};
+  const char* length = english ? "[ ft ]" : "[ m ]";
+  const char* units[kColumns] = {length, length, length, "", "", english ? "[ lb/ft.]" : "[ kN/m.]"};
+  const double widths[kColumns] = {8, 8, 8, 6, 9, 10};
+  for (long c = 1; c <= kColumns; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetRow(GRID_HEADER_ROW);
+    m_grid.SetText(headers[c - 1]);
+    if (*units[c - 1]) {
+      m_grid.SetRow(GRID_HEADER_ROW + 4);
+      m_grid.SetText(units[c - 1]);
+    }
+    m_grid.SetColWidth(c, widths[c - 1]);
+  }
+  m_grid.SetMaxCols(kColumns);
+  m_grid.SetMaxRows(10);
+  m_grid.SetBlockMode(TRUE);
+  m_grid.SetCol(GRID_ALL);
+  m_grid.SetRow(GRID_ALL);
+  m_grid.SetCol2(GRID_ALL);
+  m_grid.SetRow2(GRID_ALL);
+  m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+  m_grid.SetCellDecimals(2);
+  m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  m_grid.SetBlockMode(FALSE);
+  m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+
+  for (int i = 0; i < m_layerCount; ++i) {
+    m_depth[i] = theApp.m_belowToeDepth[i] * m_lengthFactor;
+    m_frontX[i] = theApp.m_belowToeFrontX[i] * m_lengthFactor;
+    m_length[i] = theApp.m_belowToeLength[i] * m_lengthFactor;
+    m_type[i] = theApp.m_belowToeType[i];
+    m_frontPercent[i] = theApp.m_belowToeFrontPercent[i];
+    m_rearPullout[i] = theApp.m_belowToeRearPullout[i] * m_lineLoadFactor;
+    WriteRow(i + 1, i);
+  }
+  for (int r = m_layerCount + 1; r <= MAX_BELOW_TOE_LAYERS; ++r) {
+    m_grid.SetRow(r);
+    for (long c = 1; c <= kColumns; ++c) {
+      m_grid.SetCol(c);
+      m_grid.SetCellDecimals(DecimalsOf(c));
+    }
+  }
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CModifyBelowToe::OnGridEdit(long col, long row) {
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  m_layerCount = static_cast<int>(m_grid.GetDataRowCount());
+  m_grid.SetSortKey(1, 1);
+  m_grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
+  m_grid.SortBlock(1, 1, kColumns, m_layerCount, GRID_SORT_BY_ROW);
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellDecimals(DecimalsOf(col));
+  UpdateData(FALSE);
+}
+
+void CModifyBelowToe::OnGridClick(long col, long row) {
+  if (col != GRID_ROW_NUMBER_COL || row < 0) return;
+  m_grid.DeleteRows(row, 1);
+  m_layerCount = static_cast<int>(m_grid.GetDataRowCount());
+  UpdateData(FALSE);
+}
+
+void CModifyBelowToe::ReadRows(int n) {
+  for (int i = 0; i < n; ++i) {
+    m_grid.SetRow(i + 1);
+    auto cell = [this](long c) {
+      m_grid.SetCol(c);
+      return m_grid.GetValue();
+    };
+    m_depth[i] = ParseCellFloat(cell(1));
+    m_frontX[i] = ParseCellFloat(cell(2));
+    m_length[i] = ParseCellFloat(cell(3));
+    m_type[i] = ParseCellInt(cell(4));
+    m_frontPercent[i] = ParseCellInt(cell(5));
+    m_rearPullout[i] = ParseCellFloat(cell(6));
+  }
+}
+
+bool CModifyBelowToe::Check(int n) {
+  int zeros = 0, lastZero = 0;
+  for (int i = 0; i < n; ++i) {
+    const int row = i + 1;
+    if (m_length[i] < 0.001) {
+      ++zeros;
+      lastZero = row;
+    }
+    const int type = m_type[i];
+    if (type < 1 || type > 5) {
+      ShowPolicing([&](CPolicing& b) { b.SetError1183(row, 0); });
+      return false;
+    }
+    if (type >= 2 && m_typeApplicable[type - 1] != 1) {
+      ShowPolicing([&](CPolicing& b) {
+        if (type == 2) b.SetError1191(row, 0);
+        else if (type == 3) b.SetError1192(row, 0);
+        else if (type == 4) b.SetError1193(row, 0);
+        else b.SetError1194(row, 0);
+      });
+      return false;
+    }
+    if (m_frontPercent[i] < 0 || m_frontPercent[i] > 100) {
+      ShowPolicing([&](CPolicing& b) { b.SetError1184(row, 0); });
+      return false;
+    }
+    if (m_rearPullout[i] < 0) {
+      ShowPolicing([](CPolicing& b) { b.SetError1176(); });
+      return false;
+    }
+  }
+  int samePair = 0;
+  for (int i = 0; i + 1 < n; ++i)
+    if (std::fabs(m_depth[i + 1] - m_depth[i]) < 0.001) samePair = i + 1;
+  if (samePair > 0) {
+    ShowPolicing([&](CPolicing& b) { b.SetError1181(samePair, 1); });
+    return false;
+  }
+  if (zeros >= 1) {
+    ShowPolicing([&](CPolicing& b) { b.SetError1182(lastZero, zeros); });
+    return false;
+  }
+  if (n < 1 || n > MAX_BELOW_TOE_LAYERS) {
+    ShowPolicing([](CPolicing& b) { b.SetError1189(); });
+    return false;
+  }
+  return true;
+}
+
+void CModifyBelowToe::OnOK() {
+  UpdateData(TRUE);
+  const int n = m_layerCount > MAX_BELOW_TOE_LAYERS ? MAX_BELOW_TOE_LAYERS : m_layerCount;
+  ReadRows(n < 0 ? 0 : n);
+  const int focus = FocusId();
+  if (focus == IDC_GRID) {
+    GotoDlgCtrlId(IDC_COUNT);
+    return;
+  }
+  if (focus == IDC_COUNT) {
+    GotoDlgCtrlId(IDC_GRID);
+    return;
+  }
+  if (focus != IDOK) return;
+  if (!Check(n)) return;
+  for (int i = 0; i < n; ++i) {
+    theApp.m_belowToeDepth[i] = m_depth[i] / m_lengthFactor;
+    theApp.m_belowToeFrontX[i] = m_frontX[i] / m_lengthFactor;
+    theApp.m_belowToeLength[i] = m_length[i] / m_lengthFactor;
+    theApp.m_belowToeType[i] = m_type[i];
+    theApp.m_belowToeFrontPercent[i] = m_frontPercent[i];
+    theApp.m_belowToeRearPullout[i] = m_rearPullout[i] / m_lineLoadFactor;
+  }
+  for (int i = n; i < MAX_BELOW_TOE_LAYERS; ++i) theApp.m_belowToeType[i] = 1;
+  theApp.m_numBelowToeLayers = n;
+  EndDialog(IDOK);
+}
+
+CBrush* CModifyBelowToe::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CModifyBelowToe::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CModifyBelowToe::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp("Modify_Below_Toe.htm");
+  return TRUE;
+}

@@ -1,0 +1,56 @@
+#include "input/ModifyDesignParamMetalMulti.h"
+
+#include <cmath>
+
+#include "app/QuestionFstar.h"
+#include "input/InputDialogCommon.h"
+
+namespace {
+constexpr int IDC_DEPTH_LABEL = 1204;
+constexpr int IDC_QUESTION = 1195;
+}  // namespace
+
+bool MetalPulloutDefault(double factor, double thickness, double spacing, double& value) {
+  if (!(spacing > 0.0)) return false;
+  value = std::trunc(1000.0 * factor * thickness / spacing) / 1000.0;
+  return true;
+}
+
+CModifyDesignParamMetalMulti::CModifyDesignParamMetalMulti(CWnd* parent)
+    : CInteractionParamDialog(IDD, 5,
+                              {{1106, 0.1, 1.0, theApp.m_metalSlidingFrictionCoef},
+                               {1142, 0.0, 1.0, theApp.m_metalSlidingAdhesionCoef},
+                               {1184, 0.01, 2.0, theApp.m_metalPulloutFactorTop},
+                               {1189, 0.01, 2.0, theApp.m_metalPulloutFactorDeep},
+                               {1111, 0.1, 1.0, theApp.m_metalScaleEffectFactor}},
+                              "Modify_Design_Param_Multi_Metal.htm", parent) {
+  OnCommandId(IDC_QUESTION, [] {
+    CQuestionFstar note;
+    note.DoModal();
+  });
+}
+
+BOOL CModifyDesignParamMetalMulti::OnInitDialog() {
+  m_question.AutoLoad(IDC_QUESTION, this);
+  m_depthLabel = theApp.m_unitSystem == UNITS_ENGLISH ? "19.7 ft and below" : "6 m and below";
+  return CInteractionParamDialog::OnInitDialog();
+}
+
+CString CModifyDesignParamMetalMulti::Caption() const {
+  return CaptionByTextMode("Interaction Parameters -- Multiple Type");
+}
+
+void CModifyDesignParamMetalMulti::ExchangeExtra(CDataExchange* dx) { DDX_Text(dx, IDC_DEPTH_LABEL, m_depthLabel); }
+
+void CModifyDesignParamMetalMulti::OnDefault() {
+  for (int k = 0; k < 5; ++k) {
+    m_value[0][k] = 1.0;
+    m_value[1][k] = 0.0;
+    // A spacing of 0 gives no factor: the fields keep what they show.
+    MetalPulloutDefault(20.0, theApp.m_metalBarThickness[k], theApp.m_metalBarSpacing[k], m_value[2][k]);
+    MetalPulloutDefault(10.0, theApp.m_metalBarThickness[k], theApp.m_metalBarSpacing[k], m_value[3][k]);
+    m_value[4][k] = 1.0;
+  }
+  m_fsPo = 1.5;
+  m_ror = 0.0;
+}

@@ -1,0 +1,557 @@
+#include "input/ModifyGeometrySemiComplex.h"
+
+#include <algorithm>
+
+#include "App.h"
+#include "app/AppConstants.h"
+#include "app/DefenitionsSemiComplex.h"
+#include "app/DialogColors.h"
+#include "app/NumericHelpers.h"
+#include "app/OmvikApp.h"
+#include "app/OmvikDoc.h"
+#include "app/Policing.h"
+#include "input/InputHelpers.h"
+
+namespace {
+
+constexpr int kToeX = 1274, kToeY = 1275, kAlpha = 1050, kToeLength = 1258, kTierCount = 1276;
+constexpr int kTable = 1037, kGridlines = 1086;
+// Enter moves the focus along the fields in this cycle.
+constexpr int kEnterCycle[4] = {kToeLength, kToeX, kToeY, kAlpha};
+
+CString German(const char* text) { return theApp.m_isGermanText ? CString(text) + "(G)" : CString(text); }
+
+int Clamped(int count) { return std::clamp(count, 0, TIER_TABLE_SIZE); }
+
+}  // namespace
+
+CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
+    : CDialog(IDD, parent),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_pressureFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_forceFactor(1.0),
+      m_unitWeightFactor(1.0),
+      m_clientWidth(0),
+      m_clientHeight(0),
+      m_tierCount(5),
+      m_tierH{},
+      m_tierI{},
+      m_tierOffset{},
+      m_tierDxBottom{},
+      m_tierDxTop{},
+      m_totalHeight(0),
+      m_zoom(0.35),
+      m_shiftY(0),
+      m_shiftX(0),
+      m_areaRight(1.0),
+      m_areaLeft(0.435),
+      m_areaBottom(0.79),
+      m_areaTop(0.0),
+      m_originX(0.56),
+      m_originY(0.6),
+      m_brush(new CBrush(RGB(192, 192, 192))),
+      m_shownTierCount(theApp.m_numTiers),
+      m_toeLength(theApp.m_slopingToeLength),
+      m_toeX(0),
+      m_toeY(0),
+      m_toeAngle(theApp.m_toeSlopeAngle),
+      m_toolTips{},
+      m_showGridlines(0) {
+  OnCommandId(IDOK, [this] { OnOkClicked(); });
+  OnKillFocusId(kAlpha, [this] { OnKillFocusInput(); });
+  OnKillFocusId(kToeLength, [this] { OnKillFocusInput(); });
+  OnCommandId(1004, [this] { OnDefault(); });
+  OnCommandId(1058, [this] { OnTruncate(); });
+  OnCommandId(1277, [this] { OnDefinitions(); });
+  OnCommandId(1180, [this] { OnZoomIn(); });
+  OnCommandId(1181, [this] { OnZoomOut(); });
+  OnCommandId(1017, [this] { OnFitScreen(); });
+  OnCommandId(1013, [this] { OnMoveLeft(); });
+  OnCommandId(1014, [this] { OnMoveRight(); });
+  OnCommandId(1016, [this] { OnMoveUp(); });
+  OnCommandId(1015, [this] { OnMoveDown(); });
+  OnCommandId(kGridlines, [this] { OnGridlines(); });
+  m_grid.OnCellEdited([this](long col, long row) { OnGridEdit(col, row); });
+  m_grid.OnCellClicked([this](long col, long row) { OnGridClick(col, row); });
+}
+
+CModifyGeometrySemiComplex::~CModifyGeometrySemiComplex() {
+  delete m_brush;
+  for (CToolTipCtrl*& tip : m_toolTips) {
+    delete tip;
+    tip = nullptr;
+  }
+}
+
+void CModifyGeometrySemiComplex::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, kTable, m_grid);
+  DDX_Text(dx, kToeX, m_toeX);
+  DDX_Text(dx, kToeY, m_toeY);
+  DDX_Text(dx, kAlpha, m_toeAngle);
+  DDX_Text(dx, kToeLength, m_toeLength);
+  DDX_Text(dx, kTierCount, m_shownTierCount);
+  DDX_Text(dx, 1042, m_lengthUnitText[0]);
+  DDX_Text(dx, 1045, m_lengthUnitText[1]);
+  DDX_Text(dx, 1047, m_lengthUnitText[2]);
+  DDX_Text(dx, 1178, m_cursorXText);
+  DDX_Text(dx, 1177, m_cursorYText);
+  DDX_Check(dx, kGridlines, m_showGridlines);
+}
+
+double* CModifyGeometrySemiComplex::TierColumn(int col) {
+  switch (col) {
+    case 1: return m_tierH;
+    case 2: return m_tierI;
+    case 3: return m_tierOffset;
+    case 4: return m_tierDxBottom;
+    default: return m_tierDxTop;
+  }
+}
+
+void CModifyGeometrySemiComplex::WriteCell(int col, int row, double display, double stored) {
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellHAlign(GRID_HALIGN_CENTER);
+  m_grid.SetValue(CString::Formatted("%.2f", display));
+  CellOrigin& o = m_origin[row - 1][col - 1];
+  o.written = true;
+  o.edited = false;
+  o.display = display;
+  o.stored = stored;
+}
+
+void CModifyGeometrySemiComplex::ClearCell(int col, int row) {
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetValue(CString());
+  m_origin[row - 1][col - 1] = CellOrigin{};
+}
+
+BOOL CModifyGeometrySemiComplex::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(German("Tiered Geometry"));
+
+  m_truncateButton.AutoLoad(1058, this);
+  m_zoomInButton.AutoLoad(1180, this);
+  m_zoomOutButton.AutoLoad(1181, this);
+  m_fitScreenButton.AutoLoad(1017, this);
+  m_moveLeftButton.AutoLoad(1013, this);
+  m_moveRightButton.AutoLoad(1014, this);
+  m_moveUpButton.AutoLoad(1016, this);
+  m_moveDownButton.AutoLoad(1015, this);
+  static const struct {
+    int id;
+    const char* text;
+  } kTips[7] = {
+      {1015, "Move drawing down"}, {1016, "Move drawing up"}, {1014, "Move drawing right"},
+      {1013, "Move drawing left"}, {1017, "Fit to screen"},   {1181, "Zoom out"},
+      {1180, "Zoom In"},
+  };
+  for (int k = 0; k < 7; ++k) {
+    delete m_toolTips[k];
+    m_toolTips[k] = new CToolTipCtrl;
+    m_toolTips[k]->Create(this);
+    m_toolTips[k]->AddTool(GetDlgItem(kTips[k].id), German(kTips[k].text));
+    m_toolTips[k]->Activate(TRUE);
+  }
+
+  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
+  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
+  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
+  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  m_toeLength *= m_lengthFactor;
+  for (CString& text : m_lengthUnitText) text = m_isEnglish ? "[ft]" : "[m]";
+
+  m_tierCount = m_shownTierCount;
+
+  // The toe of whatever geometry the common grid holds.
+  const int toe = theApp.m_toeGridIndex;
+  if (toe >= 0 && toe < 150) {
+    m_toeX = theApp.m_gridX[toe] * m_lengthFactor;
+    m_toeY = theApp.m_gridY[0][toe] * m_lengthFactor;
+  }
+
+  m_areaRight = 1.0;
+  m_areaLeft = 0.435;
+  m_areaBottom = 0.79;
+  m_areaTop = 0.0;
+  m_originX = 0.56;
+  m_originY = 0.6;
+
+  // The tier table: six header rows over five numeric columns of ten rows.
+  m_grid.SetColHeaderRows(6);
+  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 6);
+  m_grid.AddCellSpan(1, GRID_HEADER_ROW, 3, 1);
+  m_grid.AddCellSpan(4, GRID_HEADER_ROW, 2, 1);
+  for (long k = 1; k <= 5; ++k) m_grid.AddCellSpan(k, GRID_HEADER_ROW + 1, 1, 4);
+  m_grid.SetRow(GRID_HEADER_ROW);
+  m_grid.SetCol(1);
+  m_grid.SetText("Face of slope");
+  m_grid.SetCol(4);
+  m_grid.SetText("Back of slope");
+  static const char* kHeadings[5] = {"Height,\n\nH\n", "Slope,\n\ni\n", "Top\n\nOffset\n",
+                                     "Distance\nof Back,\nat Bottom\ndx-b", "Distance\nof Back,\nat Top\ndx-t"};
+  const char* length = m_isEnglish ? "[ ft ]" : "[ m ]";
+  const char* units[5] = {length, "[ desgrees ]", length, length, length};
+  static const double kWidths[5] = {6, 8, 6, 7, 7};
+  for (long k = 1; k <= 5; ++k) {
+    m_grid.SetCol(k);
+    m_grid.SetRow(GRID_HEADER_ROW + 1);
+    m_grid.SetText(kHeadings[k - 1]);
+    m_grid.SetRow(GRID_HEADER_ROW + 5);
+    m_grid.SetText(units[k - 1]);
+    m_grid.SetColWidth(k, kWidths[k - 1]);
+  }
+  m_grid.SetMaxCols(5);
+  m_grid.SetMaxRows(TIER_TABLE_SIZE);
+  m_grid.SetBlockMode(TRUE);
+  m_grid.SetCol(GRID_ALL);
+  m_grid.SetRow(GRID_ALL);
+  m_grid.SetCol2(GRID_ALL);
+  m_grid.SetRow2(GRID_ALL);
+  m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+  m_grid.SetCellDecimals(2);
+  m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+  m_grid.SetBlockMode(FALSE);
+
+  // A stored count beyond the table fills only the rows the table has.
+  const double* stored[5] = {theApp.m_tierHeight, theApp.m_tierSlope, theApp.m_tierTopOffset,
+                             theApp.m_tierBackBottom, theApp.m_tierBackTop};
+  for (int k = 1; k <= Clamped(m_tierCount); ++k) {
+    for (int col = 1; col <= kColumns; ++col) {
+      const double si = stored[col - 1][k - 1];
+      const double display = col == 2 ? si : si * m_lengthFactor;
+      TierColumn(col)[k - 1] = display;
+      WriteCell(col, k, display, si);
+    }
+  }
+  m_grid.SetUsedRowCount(TIER_TABLE_SIZE);
+  m_grid.SetOption67(5);
+
+  m_totalHeight = 0;
+  for (int k = 0; k < Clamped(m_tierCount); ++k) m_totalHeight += m_tierH[k];
+
+  PolicingHideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+SlopeViewFrame CModifyGeometrySemiComplex::ViewFrame() const {
+  SlopeViewFrame f;
+  f.areaLeft = m_areaLeft;
+  f.areaRight = m_areaRight;
+  f.areaTop = m_areaTop;
+  f.areaBottom = m_areaBottom;
+  f.originX = m_originX;
+  f.originY = m_originY;
+  f.zoom = m_zoom;
+  f.shiftX = m_shiftX;
+  f.shiftY = m_shiftY;
+  f.showGridlines = m_showGridlines;
+  return f;
+}
+
+void CModifyGeometrySemiComplex::SetViewFrame(const SlopeViewFrame& f) {
+  m_zoom = f.zoom;
+  m_shiftX = f.shiftX;
+  m_shiftY = f.shiftY;
+}
+
+TieredSlopeScene CModifyGeometrySemiComplex::Scene() const {
+  TieredSlopeScene sc;
+  sc.tierCount = Clamped(m_tierCount);
+  for (int t = 0; t < sc.tierCount; ++t) {
+    sc.height[t] = m_tierH[t];
+    sc.faceAngle[t] = m_tierI[t];
+    sc.topOffset[t] = m_tierOffset[t];
+    sc.backBottom[t] = m_tierDxBottom[t];
+    sc.backTop[t] = m_tierDxTop[t];
+  }
+  sc.toeLength = m_toeLength;
+  sc.toeAngle = m_toeAngle;
+  sc.english = m_isEnglish != 0;
+  return sc;
+}
+
+void CModifyGeometrySemiComplex::ReadFieldsQuietly() {
+  ReadNumberQuietly(*this, kToeX, m_toeX);
+  ReadNumberQuietly(*this, kToeY, m_toeY);
+  ReadNumberQuietly(*this, kAlpha, m_toeAngle);
+  ReadNumberQuietly(*this, kToeLength, m_toeLength);
+}
+
+void CModifyGeometrySemiComplex::ReadTable() {
+  for (int row = 1; row <= Clamped(m_tierCount); ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      const CellOrigin& o = m_origin[row - 1][col - 1];
+      double value = 0;
+      if (o.written && !o.edited) {
+        value = o.display;
+      } else {
+        m_grid.SetCol(col);
+        m_grid.SetRow(row);
+        if (!ParseDoubleText(m_grid.GetValue(), &value)) value = 0;
+      }
+      TierColumn(col)[row - 1] = value;
+    }
+  }
+}
+
+void CModifyGeometrySemiComplex::InvalidateFraction(double left, double top, double right, double bottom, int grow) {
+  CRect client;
+  GetClientRect(&client);
+  const CRect r(ToPixel(left * client.Width()) - grow, ToPixel(top * client.Height()),
+                ToPixel(right * client.Width()), ToPixel(bottom * client.Height()) + grow);
+  InvalidateRect(&r, TRUE);
+}
+
+void CModifyGeometrySemiComplex::AfterTableEvent() {
+  ReadFieldsQuietly();
+  m_tierCount = static_cast<int>(m_grid.GetDataRowCount());
+  ReadTable();
+  m_totalHeight = 0;
+  for (int k = 0; k < Clamped(m_tierCount); ++k) m_totalHeight += m_tierH[k];
+  m_shownTierCount = m_tierCount;
+  UpdateData(FALSE);
+  InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom, 2);
+}
+
+void CModifyGeometrySemiComplex::OnGridEdit(long col, long row) {
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellHAlign(GRID_HALIGN_CENTER);
+  if (col >= 1 && col <= kColumns && row >= 1 && row <= TIER_TABLE_SIZE) m_origin[row - 1][col - 1].edited = true;
+  AfterTableEvent();
+}
+
+void CModifyGeometrySemiComplex::OnGridClick(long col, long row) {
+  if (col == GRID_ROW_NUMBER_COL && row >= 1 && row <= TIER_TABLE_SIZE && m_grid.DeleteRows(row, 1)) {
+    for (int r = static_cast<int>(row) - 1; r + 1 < TIER_TABLE_SIZE; ++r)
+      for (int c = 0; c < kColumns; ++c) m_origin[r][c] = m_origin[r + 1][c];
+    for (int c = 0; c < kColumns; ++c) m_origin[TIER_TABLE_SIZE - 1][c] = CellOrigin{};
+  }
+  AfterTableEvent();
+}
+
+void CModifyGeometrySemiComplex::OnDefault() {
+  ReadNumberQuietly(*this, kToeX, m_toeX);
+  ReadNumberQuietly(*this, kToeY, m_toeY);
+  m_shownTierCount = m_tierCount = 2;
+  m_toeAngle = 0;
+  m_toeLength = RoundToDecimals(5.0, 1);
+  const double L = m_lengthFactor;
+  for (int row = 1; row <= 2; ++row) {
+    const int t = row - 1;
+    m_tierH[t] = 5 * L;
+    m_tierI[t] = 75;
+    m_tierOffset[t] = 2 * L;
+    m_tierDxBottom[t] = 5 * L;
+    m_tierDxTop[t] = 5 * L;
+    WriteCell(1, row, m_tierH[t], 5.0);
+    WriteCell(2, row, m_tierI[t], 75.0);
+    WriteCell(3, row, m_tierOffset[t], 2.0);
+    WriteCell(4, row, m_tierDxBottom[t], 5.0);
+    WriteCell(5, row, m_tierDxTop[t], 5.0);
+  }
+  for (int row = 3; row <= TIER_TABLE_SIZE; ++row)
+    for (int col = 1; col <= kColumns; ++col) ClearCell(col, row);
+  m_totalHeight = m_tierH[0] + m_tierH[1];
+  UpdateData(FALSE);
+  InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom);
+}
+
+void CModifyGeometrySemiComplex::OnTruncate() {
+  if (!UpdateData(TRUE)) return;
+  m_toeLength = RoundToDecimals(m_toeLength, 3);
+  m_toeX = RoundToDecimals(m_toeX, 3);
+  m_toeY = RoundToDecimals(m_toeY, 3);
+  UpdateData(FALSE);
+}
+
+void CModifyGeometrySemiComplex::OnDefinitions() {
+  CDefenitionsSemiComplex definitions;
+  definitions.DoModal();
+}
+
+void CModifyGeometrySemiComplex::OnKillFocusInput() {
+  ReadFieldsQuietly();
+  InvalidateFraction(m_areaLeft, 0, 1, 1);
+}
+
+void CModifyGeometrySemiComplex::OnZoomIn() {
+  SlopeViewFrame f = ViewFrame();
+  ZoomViewIn(f);
+  SetViewFrame(f);
+  InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom, 2);
+}
+
+void CModifyGeometrySemiComplex::OnZoomOut() {
+  SlopeViewFrame f = ViewFrame();
+  ZoomViewOut(f);
+  SetViewFrame(f);
+  InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom, 2);
+}
+
+void CModifyGeometrySemiComplex::OnFitScreen() {
+  SlopeViewFrame f = ViewFrame();
+  FitView(f, TIERED_VIEW_STEPS);
+  SetViewFrame(f);
+  Invalidate();
+}
+
+void CModifyGeometrySemiComplex::Move(int dx, int dy) {
+  SlopeViewFrame f = ViewFrame();
+  MoveView(f, TIERED_VIEW_STEPS, dx, dy);
+  SetViewFrame(f);
+  InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom, 2);
+}
+
+void CModifyGeometrySemiComplex::OnGridlines() {
+  m_showGridlines = m_showGridlines ? 0 : 1;
+  InvalidateFraction(0.3, 0.078, 1, 1);
+}
+
+bool CModifyGeometrySemiComplex::RefuseDegenerateTiers() {
+  const int tiers = Clamped(m_tierCount);
+  double total = 0;
+  for (int t = 0; t < tiers; ++t) {
+    total += m_tierH[t];
+    if (!(m_tierI[t] > 0)) {
+      AfxMessageBox(CString::Formatted("The slope angle of tier #%d should be greater than 0°.\nPlease correct.", t + 1),
+                    MB_ICONEXCLAMATION);
+      return true;
+    }
+  }
+  if (!(total > 0)) {
+    AfxMessageBox(CString("The total height of the tiers should be greater than zero.\nPlease correct."),
+                  MB_ICONEXCLAMATION);
+    return true;
+  }
+  return false;
+}
+
+void CModifyGeometrySemiComplex::OnOkClicked() {
+  const bool read = UpdateData(TRUE) != FALSE;
+  MarkProjectModified();
+  // A field without a number has been reported and holds the focus.
+  if (!read) return;
+  ReadTable();
+
+  const int tiers = Clamped(m_tierCount);
+  int backBelow = 0, overhang = 0;
+  for (int k = 1; k <= tiers; ++k)
+    if (m_tierDxTop[k - 1] < m_tierDxBottom[k - 1]) backBelow = k;
+  for (int k = 1; k < tiers; ++k)
+    if (m_tierOffset[k - 1] + m_tierDxBottom[k] < m_tierDxTop[k - 1]) overhang = k;
+
+  CWnd* focus = GetFocus();
+  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
+  for (int k = 0; k < 4; ++k) {
+    if (focusId == kEnterCycle[k]) {
+      GotoDlgCtrlId(kEnterCycle[(k + 1) % 4]);
+      return;
+    }
+  }
+  if (focusId != IDOK) return;
+
+  if (m_shownTierCount < 1 || m_shownTierCount > TIER_TABLE_SIZE) {
+    CPolicing box;
+    box.SetError2230(m_shownTierCount);
+    box.DoModal();
+    GotoDlgCtrlId(kTierCount);
+    return;
+  }
+  if (backBelow != 0) {
+    CPolicing box;
+    box.SetError2231(backBelow);
+    box.DoModal();
+    return;
+  }
+  if (overhang != 0) {
+    CPolicing box;
+    box.SetError2232(overhang);
+    box.DoModal();
+    return;
+  }
+  if (m_toeAngle > 89.9 || m_toeAngle < -30) {
+    CPolicing box;
+    box.SetError1118();
+    box.DoModal();
+    GotoDlgCtrlId(kAlpha);
+    return;
+  }
+  if (RefuseDegenerateTiers()) return;
+
+  TieredGeometryInput in;
+  in.tierCount = m_tierCount;
+  for (int t = 0; t < tiers; ++t) {
+    in.height[t] = m_tierH[t];
+    in.faceAngle[t] = m_tierI[t];
+    in.topOffset[t] = m_tierOffset[t];
+    in.backBottom[t] = m_tierDxBottom[t];
+    in.backTop[t] = m_tierDxTop[t];
+  }
+  in.toeLength = m_toeLength;
+  in.toeAngle = m_toeAngle;
+  in.toeX = m_toeX;
+  in.toeY = m_toeY;
+  in.lengthFactor = m_lengthFactor;
+  m_shownTierCount = m_tierCount;
+  if (!ConvertTieredGeometry(theApp, in)) return;
+  // Cells the user left alone keep the stored value exactly.
+  double* stored[5] = {theApp.m_tierHeight, theApp.m_tierSlope, theApp.m_tierTopOffset, theApp.m_tierBackBottom,
+                       theApp.m_tierBackTop};
+  for (int t = 0; t < tiers; ++t)
+    for (int col = 0; col < kColumns; ++col)
+      if (m_origin[t][col].written && !m_origin[t][col].edited) stored[col][t] = m_origin[t][col].stored;
+  EndDialog(IDOK);
+}
+
+void CModifyGeometrySemiComplex::OnPaint() {
+  CPaintDC dc(this);
+  ReadFieldsQuietly();
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  DrawTieredSlope(dc, theApp, Scene(), ViewFrame(), m_clientWidth, m_clientHeight);
+}
+
+void CModifyGeometrySemiComplex::OnMouseMove(UINT, CPoint pt) {
+  ReadFieldsQuietly();
+  CRect client;
+  GetClientRect(&client);
+  double x = 0, y = 0;
+  if (TieredReadout(Scene(), ViewFrame(), client.Width(), client.Height(), pt, &x, &y)) {
+    SetCursor(IDC_CROSS);
+    const char* format = theApp.m_displayPrecision == PRECISION_FINE ? "%.2f" : "%.1f";
+    m_cursorXText = ReadoutText("X", x + m_toeX, format, m_isEnglish != 0);
+    m_cursorYText = ReadoutText("Y", y + m_toeY, format, m_isEnglish != 0);
+  } else {
+    SetCursor(IDC_ARROW);
+    m_cursorXText = ReadoutNotAvailable("X");
+    m_cursorYText = ReadoutNotAvailable("Y");
+  }
+  SetDlgItemText(1178, m_cursorXText);
+  SetDlgItemText(1177, m_cursorYText);
+}
+
+BOOL CModifyGeometrySemiComplex::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("Modify_Geometry_Semi_Complex.htm");
+  return TRUE;
+}
+
+CBrush* CModifyGeometrySemiComplex::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return SolidCtlColor(dc, ctlColor, m_brush);
+}
+
+void CModifyGeometrySemiComplex::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}

@@ -1,0 +1,96 @@
+// A tiered slope: the toe, a sloping toe in front of it and 1 to 10 tiers in a table, drawn to
+// scale. OK turns the tiers into three soil layers of the general geometry.
+#pragma once
+
+#include "Grid.h"
+#include "Wnd.h"
+#include "input/TieredGeometry.h"
+#include "ui/SlopeDrawing.h"
+
+class CModifyGeometrySemiComplex : public CDialog {
+ public:
+  enum { IDD = 686 };
+
+  explicit CModifyGeometrySemiComplex(CWnd* parent = nullptr);
+  ~CModifyGeometrySemiComplex() override;
+
+  int m_isEnglish;
+  double m_lengthFactor;
+  double m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
+  int m_clientWidth, m_clientHeight;
+  int m_tierCount;
+  double m_tierH[TIER_TABLE_SIZE];
+  double m_tierI[TIER_TABLE_SIZE];
+  double m_tierOffset[TIER_TABLE_SIZE];
+  double m_tierDxBottom[TIER_TABLE_SIZE];
+  double m_tierDxTop[TIER_TABLE_SIZE];
+  double m_totalHeight;
+  double m_zoom;
+  double m_shiftY, m_shiftX;
+  double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop, m_originX, m_originY;
+  CBrush* m_brush;
+  int m_shownTierCount;
+  double m_toeLength;
+  CString m_lengthUnitText[3];
+  double m_toeX, m_toeY;
+  CString m_cursorXText, m_cursorYText;
+  double m_toeAngle;
+  CToolTipCtrl* m_toolTips[7];
+  CBitmapButton m_truncateButton, m_zoomInButton, m_zoomOutButton, m_fitScreenButton, m_moveLeftButton,
+      m_moveRightButton, m_moveUpButton, m_moveDownButton;
+  CFpspread1 m_grid;
+  int m_showGridlines;
+
+  SlopeViewFrame ViewFrame() const;
+  TieredSlopeScene Scene() const;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnPaint() override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  void OnOkClicked();
+  void OnKillFocusInput();
+  void OnGridEdit(long col, long row);
+  void OnGridClick(long col, long row);
+  void OnDefault();
+  void OnTruncate();
+  void OnDefinitions();
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnFitScreen();
+  void OnMoveLeft() { Move(-1, 0); }
+  void OnMoveRight() { Move(1, 0); }
+  void OnMoveUp() { Move(0, -1); }
+  void OnMoveDown() { Move(0, 1); }
+  void OnGridlines();
+
+ private:
+  // What the dialog itself wrote into a table cell: the text, the value it stands for in
+  // display units and the stored value in SI. A cell the user has not edited gives back these
+  // values, not its two-decimal text, so OK without an edit stores the tiers unchanged.
+  struct CellOrigin {
+    bool written = false;
+    bool edited = false;
+    double display = 0;
+    double stored = 0;
+  };
+  static constexpr int kColumns = 5;
+  double* TierColumn(int col);
+  void WriteCell(int col, int row, double display, double stored);
+  void ClearCell(int col, int row);
+  // Re-reads rows 1 .. m_tierCount into the tier arrays.
+  void ReadTable();
+  void AfterTableEvent();
+  void SetViewFrame(const SlopeViewFrame& frame);
+  void ReadFieldsQuietly();
+  void Move(int dx, int dy);
+  void InvalidateFraction(double left, double top, double right, double bottom, int grow = 0);
+  // Tier values no drawing or conversion can take: a face angle of 0 or below, no height.
+  bool RefuseDegenerateTiers();
+  CellOrigin m_origin[TIER_TABLE_SIZE][kColumns];
+};

@@ -1,0 +1,449 @@
+#include "input/ModifyGeometrySimple.h"
+
+#include "App.h"
+#include "CommonDialogs.h"
+#include "app/AppConstants.h"
+#include "app/DialogColors.h"
+#include "app/OmvikApp.h"
+#include "app/OmvikDoc.h"
+#include "app/PoliceWarning.h"
+#include "app/Policing.h"
+#include "input/InputHelpers.h"
+#include "input/ReinforcementLayout.h"
+#include "input/ModifyStripSimple.h"
+
+namespace {
+
+constexpr int kHeight = 1043, kAngleI = 1044, kWidthA = 1046, kWidthB = 1048, kBeta = 1049, kAlpha = 1050;
+constexpr int kQ[3] = {1051, 1052, 1053};
+// Enter moves the focus along the value fields in this cycle.
+constexpr int kEnterCycle[9] = {kHeight, kAngleI, kWidthA, kWidthB, kBeta, kAlpha, 1051, 1052, 1053};
+constexpr int kStripButton = 1253, kStripSwitch = 1254, kStripStatus = 1270;
+constexpr int kGridlines = 1086;
+
+void ShowError(void (CPolicing::*set)()) {
+  CPolicing box;
+  (box.*set)();
+  box.DoModal();
+}
+
+CString German(const char* text) { return theApp.m_isGermanText ? CString(text) + "(G)" : CString(text); }
+
+}  // namespace
+
+CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
+    : CDialog(IDD, parent),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_pressureFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_forceFactor(1.0),
+      m_clientWidth(0),
+      m_clientHeight(0),
+      m_zoom(theApp.m_simpleViewScale),
+      m_areaRight(0.999),
+      m_areaLeft(0.385),
+      m_areaBottom(0.7),
+      m_areaTop(0.0),
+      m_originX(0.5),
+      m_originY(0.5),
+      m_shiftY(theApp.m_simpleViewShiftY),
+      m_shiftX(theApp.m_simpleViewShiftX),
+      m_brush(new CBrush(RGB(192, 192, 192))),
+      m_heightH(theApp.m_slopeHeight),
+      m_angleI(theApp.m_slopeAngle),
+      m_widthA(theApp.m_crestWidthA),
+      m_widthB(theApp.m_crestWidthB),
+      m_angleBeta(theApp.m_backslopeAngle),
+      m_surchargeQ{theApp.m_surchargeLoad[0], theApp.m_surchargeLoad[1], theApp.m_surchargeLoad[2]},
+      m_toeAngle(theApp.m_toeSlopeAngle),
+      m_stripLoadSwitch(theApp.m_useStripLoads),
+      m_showGridlines(0),
+      m_toolTips{} {
+  OnCommandId(IDOK, [this] { OnOkClicked(); });
+  for (int id : kEnterCycle) OnKillFocusId(id, [this] { OnKillFocusInput(); });
+  OnCommandId(1004, [this] { OnDefault(); });
+  OnCommandId(1058, [this] { OnTruncate(); });
+  OnCommandId(kStripButton, [this] { OnViewStripLoads(); });
+  OnCommandId(kStripSwitch, [this] { OnStripLoadSwitch(); });
+  OnCommandId(1019, [this] { OnReinforcedSoilColor(); });
+  OnCommandId(1020, [this] { OnRetainedSoilColor(); });
+  OnCommandId(1021, [this] { OnFoundationSoilColor(); });
+  OnCommandId(1180, [this] { OnZoomIn(); });
+  OnCommandId(1181, [this] { OnZoomOut(); });
+  OnCommandId(1017, [this] { OnFitScreen(); });
+  OnCommandId(1013, [this] { OnMoveLeft(); });
+  OnCommandId(1014, [this] { OnMoveRight(); });
+  OnCommandId(1016, [this] { OnMoveUp(); });
+  OnCommandId(1015, [this] { OnMoveDown(); });
+  OnCommandId(kGridlines, [this] { OnGridlines(); });
+}
+
+CModifyGeometrySimple::~CModifyGeometrySimple() {
+  delete m_brush;
+  for (CToolTipCtrl*& tip : m_toolTips) {
+    delete tip;
+    tip = nullptr;
+  }
+}
+
+void CModifyGeometrySimple::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, kHeight, m_heightH);
+  DDX_Text(dx, kAngleI, m_angleI);
+  DDX_Text(dx, kWidthA, m_widthA);
+  DDX_Text(dx, kWidthB, m_widthB);
+  DDX_Text(dx, kBeta, m_angleBeta);
+  DDX_Text(dx, kAlpha, m_toeAngle);
+  for (int k = 0; k < 3; ++k) DDX_Text(dx, kQ[k], m_surchargeQ[k]);
+  DDX_Text(dx, 1042, m_lengthUnitText[0]);
+  DDX_Text(dx, 1045, m_lengthUnitText[1]);
+  DDX_Text(dx, 1047, m_lengthUnitText[2]);
+  DDX_Text(dx, 1055, m_pressureUnitText[0]);
+  DDX_Text(dx, 1056, m_pressureUnitText[1]);
+  DDX_Text(dx, 1057, m_pressureUnitText[2]);
+  DDX_Check(dx, kStripSwitch, m_stripLoadSwitch);
+  DDX_Text(dx, 1178, m_cursorXText);
+  DDX_Text(dx, 1177, m_cursorYText);
+  DDX_Text(dx, kStripStatus, m_stripLoadText);
+  DDX_Check(dx, kGridlines, m_showGridlines);
+}
+
+BOOL CModifyGeometrySimple::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(German("Slope Geometry -- Simplified"));
+
+  m_truncateButton.AutoLoad(1058, this);
+  m_zoomInButton.AutoLoad(1180, this);
+  m_zoomOutButton.AutoLoad(1181, this);
+  m_fitScreenButton.AutoLoad(1017, this);
+  m_moveLeftButton.AutoLoad(1013, this);
+  m_moveRightButton.AutoLoad(1014, this);
+  m_moveUpButton.AutoLoad(1016, this);
+  m_moveDownButton.AutoLoad(1015, this);
+
+  static const struct {
+    int id;
+    const char* text;
+  } kTips[11] = {
+      {1058, "Truncate values to third place after decimal point"},
+      {1015, "Move drawing down"},
+      {1016, "Move drawing up"},
+      {1014, "Move drawing right"},
+      {1013, "Move drawing left"},
+      {1017, "Fit to screen"},
+      {1181, "Zoom out"},
+      {1180, "Zoom In"},
+      {1019, "Change color of Reinforced Soil when reinforcement is present"},
+      {1020, "Change color of Retained Soil"},
+      {1021, "Change color of Foundation Soil"},
+  };
+  for (int k = 0; k < 11; ++k) {
+    delete m_toolTips[k];
+    m_toolTips[k] = new CToolTipCtrl;
+    m_toolTips[k]->Create(this);
+    m_toolTips[k]->AddTool(GetDlgItem(kTips[k].id), German(kTips[k].text));
+    m_toolTips[k]->Activate(TRUE);
+  }
+
+  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
+  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
+  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
+  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_heightH *= m_lengthFactor;
+  m_widthA *= m_lengthFactor;
+  m_widthB *= m_lengthFactor;
+  for (double& q : m_surchargeQ) q *= m_pressureFactor;
+
+  for (CString& text : m_lengthUnitText) text = m_isEnglish ? "[ft]" : "[m]";
+  for (CString& text : m_pressureUnitText) text = m_isEnglish ? "[lb/ft ²]" : "[kPa]";
+
+  m_areaRight = 0.999;
+  m_areaLeft = 0.385;
+  m_areaBottom = 0.7;
+  m_areaTop = 0.0;
+  m_originX = 0.5;
+  m_originY = 0.5;
+
+  if (CWnd* button = GetDlgItem(kStripButton)) button->EnableWindow(m_stripLoadSwitch ? TRUE : FALSE);
+  m_stripLoadText = German(m_stripLoadSwitch ? "Strip loads are invoked" : "Strip loads are disabled");
+
+  PolicingHideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+SlopeViewFrame CModifyGeometrySimple::ViewFrame() const {
+  SlopeViewFrame f;
+  f.areaLeft = m_areaLeft;
+  f.areaRight = m_areaRight;
+  f.areaTop = m_areaTop;
+  f.areaBottom = m_areaBottom;
+  f.originX = m_originX;
+  f.originY = m_originY;
+  f.zoom = m_zoom;
+  f.shiftX = m_shiftX;
+  f.shiftY = m_shiftY;
+  f.showGridlines = m_showGridlines;
+  return f;
+}
+
+void CModifyGeometrySimple::SetViewFrame(const SlopeViewFrame& f) {
+  m_zoom = f.zoom;
+  m_shiftX = f.shiftX;
+  m_shiftY = f.shiftY;
+}
+
+SimplifiedSlopeScene CModifyGeometrySimple::Scene() const {
+  SimplifiedSlopeScene sc;
+  sc.height = m_heightH;
+  sc.faceAngle = m_angleI;
+  sc.crestWidthA = m_widthA;
+  sc.crestWidthB = m_widthB;
+  sc.backslopeAngle = m_angleBeta;
+  sc.toeAngle = m_toeAngle;
+  for (int k = 0; k < 3; ++k) sc.surcharge[k] = m_surchargeQ[k];
+  sc.stripLoads = m_stripLoadSwitch;
+  sc.lengthFactor = m_lengthFactor;
+  sc.lineLoadFactor = m_lineLoadFactor;
+  sc.english = m_isEnglish != 0;
+  return sc;
+}
+
+void CModifyGeometrySimple::ReadFieldsQuietly() {
+  ReadNumberQuietly(*this, kHeight, m_heightH);
+  ReadNumberQuietly(*this, kAngleI, m_angleI);
+  ReadNumberQuietly(*this, kWidthA, m_widthA);
+  ReadNumberQuietly(*this, kWidthB, m_widthB);
+  ReadNumberQuietly(*this, kBeta, m_angleBeta);
+  ReadNumberQuietly(*this, kAlpha, m_toeAngle);
+  for (int k = 0; k < 3; ++k) ReadNumberQuietly(*this, kQ[k], m_surchargeQ[k]);
+}
+
+void CModifyGeometrySimple::InvalidateFraction(double left, double top, double right, double bottom) {
+  CRect client;
+  GetClientRect(&client);
+  const CRect r(ToPixel(left * client.Width()), ToPixel(top * client.Height()), ToPixel(right * client.Width()),
+                ToPixel(bottom * client.Height()));
+  InvalidateRect(&r, TRUE);
+}
+
+void CModifyGeometrySimple::OnOkClicked() {
+  const bool read = UpdateData(TRUE) != FALSE;
+  theApp.m_geometryChangedForSliding = 1;
+  MarkProjectModified();
+  // A field without a number has been reported and holds the focus.
+  if (!read) return;
+
+  CWnd* focus = GetFocus();
+  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
+  for (int k = 0; k < 9; ++k) {
+    if (focusId == kEnterCycle[k]) {
+      GotoDlgCtrlId(kEnterCycle[(k + 1) % 9]);
+      return;
+    }
+  }
+  if (focusId != IDOK) return;
+
+  const double hMin = m_isEnglish ? 3.0 : 1.0, hMax = m_isEnglish ? 150.0 : 50.0;
+  if (m_heightH < hMin) {
+    ShowError(&CPolicing::SetError1110);
+    GotoDlgCtrlId(kHeight);
+    return;
+  }
+  if (m_heightH > hMax) {
+    ShowError(&CPolicing::SetError1111);
+    GotoDlgCtrlId(kHeight);
+    return;
+  }
+  if (m_angleI < 10) {
+    ShowError(&CPolicing::SetError1112);
+    GotoDlgCtrlId(kAngleI);
+    return;
+  }
+  if (m_angleI > 90) {
+    ShowError(&CPolicing::SetError1113);
+    GotoDlgCtrlId(kAngleI);
+    return;
+  }
+  if (m_widthA < 0 || m_widthB < 0) {
+    const bool a = m_widthA < 0;
+    CPolicing box;
+    box.SetError1114(a ? 1 : 2);
+    box.DoModal();
+    GotoDlgCtrlId(a ? kWidthA : kWidthB);
+    return;
+  }
+  if (m_angleBeta < 0) {
+    ShowError(&CPolicing::SetError1115);
+    GotoDlgCtrlId(kBeta);
+    return;
+  }
+  if (m_angleBeta > 90) {
+    ShowError(&CPolicing::SetError1116);
+    GotoDlgCtrlId(kBeta);
+    return;
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (m_surchargeQ[k] < 0) {
+      ShowError(&CPolicing::SetError1117);
+      GotoDlgCtrlId(kQ[k]);
+      return;
+    }
+  }
+  if (m_toeAngle > 89.9 || m_toeAngle < -30) {
+    ShowError(&CPolicing::SetError1118);
+    GotoDlgCtrlId(kAlpha);
+    return;
+  }
+
+  if (m_angleBeta > theApp.m_retainedSoilFrictionAngle || m_angleBeta > theApp.m_reinforcedSoilFrictionAngle) {
+    CPoliceWarning1 warning;
+    warning.m_result = 1;
+    warning.SetWarning1119(theApp.m_reinforcedSoilFrictionAngle, theApp.m_retainedSoilFrictionAngle);
+    warning.DoModal();
+    GotoDlgCtrlId(kBeta);
+    if (warning.m_result != 0) return;
+  }
+
+  theApp.m_slopeHeight = m_heightH / m_lengthFactor;
+  theApp.m_slopeAngle = m_angleI;
+  theApp.m_crestWidthA = m_widthA / m_lengthFactor;
+  theApp.m_crestWidthB = m_widthB / m_lengthFactor;
+  theApp.m_backslopeAngle = m_angleBeta;
+  for (int k = 0; k < 3; ++k) theApp.m_surchargeLoad[k] = m_surchargeQ[k] / m_pressureFactor;
+  theApp.m_toeSlopeAngle = m_toeAngle;
+  theApp.m_useStripLoads = m_stripLoadSwitch;
+  theApp.m_simpleViewShiftY = m_shiftY;
+  theApp.m_simpleViewShiftX = m_shiftX;
+  theApp.m_simpleViewScale = m_zoom;
+  EndDialog(IDOK);
+}
+
+void CModifyGeometrySimple::OnKillFocusInput() {
+  // Only the drawing follows the fields here; a field without a number is reported at OK.
+  ReadFieldsQuietly();
+  InvalidateFraction(m_areaLeft - 0.05, 0, 1, m_areaBottom + 0.1);
+}
+
+void CModifyGeometrySimple::OnDefault() {
+  m_heightH = m_isEnglish ? 20.0 : 6.0;
+  m_angleI = 45;
+  m_widthA = m_isEnglish ? 6.0 : 2.0;
+  m_widthB = m_isEnglish ? 6.0 : 2.0;
+  m_angleBeta = 30;
+  for (double& q : m_surchargeQ) q = 0;
+  m_toeAngle = 0;
+  UpdateData(FALSE);
+  InvalidateFraction(0.38, 0, 1, 0.7);
+}
+
+void CModifyGeometrySimple::OnTruncate() {
+  if (!UpdateData(TRUE)) return;
+  for (double* v : {&m_heightH, &m_angleI, &m_widthA, &m_widthB, &m_angleBeta, &m_surchargeQ[0], &m_surchargeQ[1],
+                    &m_surchargeQ[2], &m_toeAngle})
+    *v = TruncateToThousandths(*v);
+  UpdateData(FALSE);
+}
+
+void CModifyGeometrySimple::OnViewStripLoads() {
+  CModifyStripSimple strips;
+  strips.DoModal();
+  Invalidate();
+}
+
+void CModifyGeometrySimple::OnStripLoadSwitch() {
+  ReadFieldsQuietly();
+  m_stripLoadSwitch = m_stripLoadSwitch != 1 ? 1 : 0;
+  if (CWnd* button = GetDlgItem(kStripButton)) button->EnableWindow(m_stripLoadSwitch == 1 ? TRUE : FALSE);
+  m_stripLoadText = m_stripLoadSwitch == 1 ? "Strip loads are invoked" : "Strip loads are disabled";
+  Invalidate();
+  UpdateData(FALSE);
+}
+
+void CModifyGeometrySimple::ChooseSoilColor(int soil) {
+  CColorDialog colour;
+  if (colour.DoModal() == IDOK) theApp.m_soilColour[soil] = colour.GetColor();
+  InvalidateFraction(0.37, 0, 1, 0.715);
+  static const double kSwatch[3][2] = {{0.016, 0.1}, {0.1097, 0.1937}, {0.2075, 0.2915}};
+  InvalidateFraction(kSwatch[soil][0], 0.635, kSwatch[soil][1], 0.71);
+}
+
+void CModifyGeometrySimple::OnZoomIn() {
+  SlopeViewFrame f = ViewFrame();
+  ZoomViewIn(f);
+  SetViewFrame(f);
+  InvalidateFraction(m_areaLeft, m_areaTop, m_areaRight, m_areaBottom);
+}
+
+void CModifyGeometrySimple::OnZoomOut() {
+  SlopeViewFrame f = ViewFrame();
+  ZoomViewOut(f);
+  SetViewFrame(f);
+  InvalidateFraction(m_areaLeft, m_areaTop, m_areaRight, m_areaBottom);
+}
+
+void CModifyGeometrySimple::OnFitScreen() {
+  SlopeViewFrame f = ViewFrame();
+  FitView(f, SIMPLE_VIEW_STEPS);
+  SetViewFrame(f);
+  InvalidateFraction(m_areaLeft, m_areaTop, m_areaRight, m_areaBottom);
+}
+
+void CModifyGeometrySimple::Move(int dx, int dy) {
+  // The members go back to the controls: take what is being typed first.
+  ReadFieldsQuietly();
+  SlopeViewFrame f = ViewFrame();
+  MoveView(f, SIMPLE_VIEW_STEPS, dx, dy);
+  SetViewFrame(f);
+  UpdateData(FALSE);
+  InvalidateFraction(0.37, 0, 1, 0.715);
+}
+
+void CModifyGeometrySimple::OnGridlines() {
+  m_showGridlines = m_showGridlines ? 0 : 1;
+  InvalidateFraction(0.37, 0, 1, 0.715);
+}
+
+void CModifyGeometrySimple::OnPaint() {
+  CPaintDC dc(this);
+  ReadFieldsQuietly();
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  DrawSimplifiedSlope(dc, theApp, Scene(), ViewFrame(), m_clientWidth, m_clientHeight);
+}
+
+void CModifyGeometrySimple::OnMouseMove(UINT, CPoint pt) {
+  ReadFieldsQuietly();
+  CRect client;
+  GetClientRect(&client);
+  double x = 0, y = 0;
+  if (SimplifiedReadout(Scene(), ViewFrame(), client.Width(), client.Height(), pt, &x, &y)) {
+    SetCursor(IDC_CROSS);
+    m_cursorXText = ReadoutText("X", x, "%.2f", m_isEnglish != 0);
+    m_cursorYText = ReadoutText("Y", y, "%.2f", m_isEnglish != 0);
+  } else {
+    SetCursor(IDC_ARROW);
+    m_cursorXText = ReadoutNotAvailable("X");
+    m_cursorYText = ReadoutNotAvailable("Y");
+  }
+  // Only the read-out goes to the controls: a field being typed in keeps its text.
+  SetDlgItemText(1178, m_cursorXText);
+  SetDlgItemText(1177, m_cursorYText);
+}
+
+BOOL CModifyGeometrySimple::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("Modify_Geometry_Simple.htm");
+  return TRUE;
+}
+
+CBrush* CModifyGeometrySimple::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CModifyGeometrySimple::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}

@@ -1,0 +1,83 @@
+// The slope of the simplified geometry: height, face angle, crest and backslope, sloping toe
+// and three uniform surcharges, with the strip-load switch, the soil colours and a drawing of
+// the slope to scale.
+#pragma once
+
+#include "Wnd.h"
+#include "ui/SlopeDrawing.h"
+
+class CModifyGeometrySimple : public CDialog {
+ public:
+  enum { IDD = 605 };
+
+  explicit CModifyGeometrySimple(CWnd* parent = nullptr);
+  ~CModifyGeometrySimple() override;
+
+  int m_isEnglish;
+  double m_lengthFactor;
+  double m_pressureFactor;
+  double m_lineLoadFactor;
+  double m_forceFactor;
+  int m_clientWidth, m_clientHeight;
+  double m_zoom;
+  double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
+  double m_originX, m_originY;
+  double m_shiftY, m_shiftX;
+  CBrush* m_brush;
+  double m_heightH;
+  double m_angleI;
+  double m_widthA;
+  double m_widthB;
+  double m_angleBeta;
+  double m_surchargeQ[3];
+  double m_toeAngle;
+  CString m_lengthUnitText[3];
+  CString m_pressureUnitText[3];
+  int m_stripLoadSwitch;
+  CString m_cursorXText, m_cursorYText;
+  CString m_stripLoadText;
+  int m_showGridlines;
+  CBitmapButton m_truncateButton, m_zoomInButton, m_zoomOutButton, m_fitScreenButton, m_moveLeftButton,
+      m_moveRightButton, m_moveUpButton, m_moveDownButton;
+  CButton m_reinforcedColorButton, m_retainedColorButton, m_foundationColorButton;
+  CToolTipCtrl* m_toolTips[11];
+
+  // The drawing frame and the values being edited, as the shared drawing takes them.
+  SlopeViewFrame ViewFrame() const;
+  SimplifiedSlopeScene Scene() const;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnPaint() override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  void OnOkClicked();
+  void OnKillFocusInput();
+  void OnDefault();
+  void OnTruncate();
+  void OnViewStripLoads();
+  void OnStripLoadSwitch();
+  void OnReinforcedSoilColor() { ChooseSoilColor(0); }
+  void OnRetainedSoilColor() { ChooseSoilColor(1); }
+  void OnFoundationSoilColor() { ChooseSoilColor(2); }
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnFitScreen();
+  void OnMoveLeft() { Move(-1, 0); }
+  void OnMoveRight() { Move(1, 0); }
+  void OnMoveUp() { Move(0, -1); }
+  void OnMoveDown() { Move(0, 1); }
+  void OnGridlines();
+
+ private:
+  void ChooseSoilColor(int soil);
+  void Move(int dx, int dy);
+  void SetViewFrame(const SlopeViewFrame& frame);
+  // Reads the nine values and the switches without prompting for a field that holds no number.
+  void ReadFieldsQuietly();
+  void InvalidateFraction(double left, double top, double right, double bottom);
+};

@@ -1,0 +1,98 @@
+#include "input/ModifyReinfGeoMulti.h"
+
+#include <fstream>
+
+#include "input/DataBaseGeosynthetic.h"
+#include "input/ModifyDesignParamGeoMulti.h"
+#include "input/ModifyReinfGeoSingle.h"
+
+CModifyReinfGeoMulti::CModifyReinfGeoMulti(CWnd* parent) : CReinfMultiTypeDialog(IDD, parent) {}
+
+CString CModifyReinfGeoMulti::Caption() const { return CaptionByTextMode("Geosynthetic Reinforcement -- Multi Type"); }
+
+void CModifyReinfGeoMulti::SetUpTypeGrid() { SetUpGeoTypeGrid(m_grid, 5, m_factors.english); }
+
+void CModifyReinfGeoMulti::LoadType(int k, CString& name, double value[6]) const {
+  name = theApp.m_geoTypeName[k];
+  value[0] = theApp.m_geoUltimateStrength[k] * m_factors.lineLoad;
+  value[1] = theApp.m_geoRfInstallation[k];
+  value[2] = theApp.m_geoRfDurability[k];
+  value[3] = theApp.m_geoRfCreep[k];
+  value[4] = theApp.m_geoRfAdditional[k];
+  value[5] = theApp.m_geoCoverageRatio[k];
+}
+
+void CModifyReinfGeoMulti::ClearStoredType(int k, bool) {
+  theApp.m_geoTypeName[k].Empty();
+  theApp.m_geoUltimateStrength[k] = 1;
+  theApp.m_geoRfInstallation[k] = 1;
+  theApp.m_geoRfDurability[k] = 1;
+  theApp.m_geoRfCreep[k] = 1;
+  theApp.m_geoRfAdditional[k] = 1;
+  theApp.m_geoCoverageRatio[k] = 1;
+}
+
+int CModifyReinfGeoMulti::TypeRule(const double v[6]) const {
+  if (v[0] < 0) return 1;
+  if (v[1] < 1) return 2;
+  if (v[2] < 1) return 3;
+  if (v[3] < 1) return 4;
+  if (v[4] < 1) return 5;
+  if (v[5] < 0.05) return 6;
+  return 0;
+}
+
+void CModifyReinfGeoMulti::ShowTypeError(int rule, const CString& name) {
+  ShowPolicing([rule, &name](CPolicing& b) { b.SetError11791(rule, name); });
+}
+
+void CModifyReinfGeoMulti::StoreType(int k) {
+  theApp.m_geoTypeName[k] = m_typeName[k];
+  theApp.m_geoUltimateStrength[k] = m_typeValue[k][0] / m_factors.lineLoad;
+  theApp.m_geoRfInstallation[k] = m_typeValue[k][1];
+  theApp.m_geoRfDurability[k] = m_typeValue[k][2];
+  theApp.m_geoRfCreep[k] = m_typeValue[k][3];
+  theApp.m_geoRfAdditional[k] = m_typeValue[k][4];
+  theApp.m_geoCoverageRatio[k] = m_typeValue[k][5];
+}
+
+double CModifyReinfGeoMulti::TypeStrength(int k) const {
+  const double* v = m_typeValue[k];
+  return GeoLongTermStrength(v[0] / m_factors.lineLoad, v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+}
+
+void CModifyReinfGeoMulti::OnInteraction() {
+  CModifyDesignParamGeoMulti parameters;
+  for (int k = 0; k < 5; ++k) parameters.m_typePresent[k] = m_typeDefined[k];
+  parameters.DoModal();
+}
+
+void CModifyReinfGeoMulti::OnDatabasePick(int k) {
+  std::ifstream probe(theApp.m_databaseFilePath.Utf8(), std::ios::binary);
+  if (theApp.m_databaseFilePath.IsEmpty() || !probe) {
+    ShowPolicing([](CPolicing& b) { b.SetError1178(); });
+    return;
+  }
+  probe.close();
+  CDataBaseGeosynthetic database;
+  database.m_target = CString("Geosynthetic") + CString::Formatted("%d", k + 1);
+  database.DoModal();
+  ReloadAfterPick(k);
+}
+
+void CModifyReinfGeoMulti::DefaultTypes() {
+  m_typeName[0] = "Geosynthetic";
+  const double first[6] = {100.0 * m_factors.lineLoad, 1.2, 1.1, 1.67, 1.0, 1.0};
+  for (int i = 0; i < 6; ++i) m_typeValue[0][i] = first[i];
+  for (int k = 1; k < 5; ++k) {
+    m_typeName[k].Empty();
+    m_typeValue[k][0] = 100.0;
+    for (int i = 1; i < 6; ++i) m_typeValue[k][i] = 1.0;
+  }
+  m_typeCount = 1;
+  m_typeDefined[0] = 1;
+  for (int k = 1; k < 5; ++k) m_typeDefined[k] = 0;
+  WriteRow(0, true);
+  for (int k = 1; k < 5; ++k) EmptyRow(k);
+  UpdateData(FALSE);
+}

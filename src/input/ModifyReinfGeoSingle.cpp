@@ -1,0 +1,124 @@
+#include "input/ModifyReinfGeoSingle.h"
+
+#include <fstream>
+
+#include "input/DataBaseGeosynthetic.h"
+#include "input/ModifyDesignParamGeoSingle.h"
+
+void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
+  grid.SetColHeaderRows(5);
+  grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
+  for (long c = 1; c <= 7; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, c == 2 ? 4 : 5);
+  const char* headers[7] = {"Geosynthetic Designated Name",
+                            "Geosynthetic Ultimate Strength,\nT ult",
+                            "Reduction Factor for Installation Damage,\nRFid",
+                            "Reduction Factor for Durability,\n\nRFd",
+                            "Reduction Factor for Creep,\n\nRFc",
+                            "Additional Reduction Factor,\n\nRFa",
+                            "Coverage Ratio,\nRc"};
+  const double widths[7] = {17, 10, 8, 8, 8, 8, 8};
+  for (long c = 1; c <= 7; ++c) {
+    grid.SetCol(c);
+    grid.SetRow(GRID_HEADER_ROW);
+    grid.SetText(headers[c - 1]);
+    grid.SetColWidth(c, widths[c - 1]);
+  }
+  grid.SetCol(2);
+  grid.SetRow(GRID_HEADER_ROW + 4);
+  grid.SetText(english ? "[lb/ft]" : "[kN/m]");
+  grid.SetMaxCols(7);
+  grid.SetMaxRows(rows);
+  grid.SetBlockMode(TRUE);
+  grid.SetCol(2);
+  grid.SetRow(1);
+  grid.SetCol2(7);
+  grid.SetRow2(rows);
+  grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+  grid.SetCellDecimals(2);
+  grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  grid.SetBlockMode(FALSE);
+  grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+}
+
+CModifyReinfGeoSingle::CModifyReinfGeoSingle(CWnd* parent) : CReinfSingleTypeDialog(IDD, parent) {
+  m_checksAboveToeOnLeaving = true;
+}
+
+CString CModifyReinfGeoSingle::Caption() const { return CaptionByTextMode("Geosynthetic Reinforcement -- Single Type"); }
+
+void CModifyReinfGeoSingle::SetUpTypeGrid() {
+  SetUpGeoTypeGrid(m_grid, 2, m_factors.english);
+  m_grid.SetRow(1);
+  m_grid.SetCol(1);
+  m_grid.SetValue(ShownTypeName(theApp.m_geoTypeName[0]));
+  const double values[6] = {theApp.m_geoUltimateStrength[0] * m_factors.lineLoad, theApp.m_geoRfInstallation[0],
+                            theApp.m_geoRfDurability[0], theApp.m_geoRfCreep[0], theApp.m_geoRfAdditional[0],
+                            theApp.m_geoCoverageRatio[0]};
+  for (long c = 2; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetValue(CString::Formatted("%.2f", values[c - 2]));
+  }
+}
+
+int CModifyReinfGeoSingle::TypeRule() const {
+  const double* v = m_typeValue;
+  if (v[0] < 0) return 1;
+  if (v[1] < 1) return 2;
+  if (v[2] < 1) return 3;
+  if (v[3] < 1) return 4;
+  if (v[4] < 1) return 5;
+  if (v[5] < 0.05) return 6;
+  return 0;
+}
+
+void CModifyReinfGeoSingle::ShowTypeError(int rule) {
+  const CString name = m_typeName;
+  ShowPolicing([rule, &name](CPolicing& b) { b.SetError11791(rule, name); });
+}
+
+void CModifyReinfGeoSingle::WriteType() {
+  theApp.m_geoTypeName[0] = m_typeName;
+  theApp.m_geoUltimateStrength[0] = m_typeValue[0] / m_factors.lineLoad;
+  theApp.m_geoRfInstallation[0] = m_typeValue[1];
+  theApp.m_geoRfDurability[0] = m_typeValue[2];
+  theApp.m_geoRfCreep[0] = m_typeValue[3];
+  theApp.m_geoRfAdditional[0] = m_typeValue[4];
+  theApp.m_geoCoverageRatio[0] = m_typeValue[5];
+}
+
+double CModifyReinfGeoSingle::ViewStrength() const {
+  const double* v = m_typeValue;
+  return GeoLongTermStrength(v[0] / m_factors.lineLoad, v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+}
+
+bool CModifyReinfGeoSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
+
+void CModifyReinfGeoSingle::OnDatabase() {
+  std::ifstream probe(theApp.m_databaseFilePath.Utf8(), std::ios::binary);
+  if (theApp.m_databaseFilePath.IsEmpty() || !probe) {
+    ShowPolicing([](CPolicing& b) { b.SetError1178(); });
+    return;
+  }
+  probe.close();
+  CDataBaseGeosynthetic database;
+  database.m_target = "Geosynthetic1";
+  database.DoModal();
+  m_typeName = theApp.m_geoTypeName[0];
+  const double values[6] = {theApp.m_geoUltimateStrength[0] * m_factors.lineLoad, theApp.m_geoRfInstallation[0],
+                            theApp.m_geoRfDurability[0], theApp.m_geoRfCreep[0], theApp.m_geoRfAdditional[0],
+                            theApp.m_geoCoverageRatio[0]};
+  for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);
+  static const char* const formats[6] = {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"};
+  WriteTypeRow(formats);
+}
+
+void CModifyReinfGeoSingle::OnInteraction() {
+  CModifyDesignParamGeoSingle parameters;
+  parameters.DoModal();
+}
+
+void CModifyReinfGeoSingle::OnDefault() {
+  UpdateData(TRUE);
+  DefaultLayout();
+  UpdateData(FALSE);
+}

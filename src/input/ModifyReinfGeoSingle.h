@@ -1,0 +1,28 @@
+// A slope reinforced with one geosynthetic product (type #1) in regularly spaced layers.
+#pragma once
+
+#include "input/ReinfSingleTypeDialog.h"
+
+class CModifyReinfGeoSingle : public CReinfSingleTypeDialog {
+ public:
+  enum { IDD = 634 };
+  explicit CModifyReinfGeoSingle(CWnd* parent = nullptr);
+
+ protected:
+  CString Caption() const override;
+  const char* HelpTopic() const override { return "Modify_Reinf_Geo_Analysis_Single.htm"; }
+  void SetUpTypeGrid() override;
+  int TypeRule() const override;
+  void ShowTypeError(int rule) override;
+  void WriteType() override;
+  double ViewStrength() const override;
+  bool ZeroStrength() const override;
+  void OnDatabase() override;
+  void OnInteraction() override;
+  void OnDefault() override;
+  bool FrontOnSimplifiedFace() const override { return false; }
+};
+
+// The header and look of a geosynthetic type grid (single or multiple types).
+class CFpspread1;
+void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english);

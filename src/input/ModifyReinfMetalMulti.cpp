@@ -1,0 +1,167 @@
+#include "input/ModifyReinfMetalMulti.h"
+
+#include <fstream>
+
+#include "input/DataBaseMetallics.h"
+#include "input/MetalAcCalculator.h"
+#include "input/MetalMatDataMulti.h"
+#include "input/ModifyDesignParamMetalMulti.h"
+
+namespace {
+constexpr int IDC_CALCULATOR = 1163;
+}
+
+CModifyReinfMetalMulti::CModifyReinfMetalMulti(CWnd* parent) : CReinfMultiTypeDialog(IDD, parent) {
+  OnCommandId(IDC_CALCULATOR, [this] { OnCalculator(); });
+}
+
+CString CModifyReinfMetalMulti::Caption() const { return CaptionByTextMode("Metal Reinforcement -- Multiple Type"); }
+
+void CModifyReinfMetalMulti::SetUpTypeGrid() {
+  const bool english = m_factors.english;
+  m_grid.SetColHeaderRows(5);
+  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
+  for (long c = 1; c <= 7; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, (c >= 2 && c <= 4) ? 4 : 5);
+  const char* headers[7] = {"Metalic Designated Name",
+                            "Yield Strength of Steel,\nFy",
+                            "Design\nCross-Section\nArea of Each\nMat,  Ac",
+                            "Gross Width\nof Mat,  b",
+                            "Yield Strength Recuction\nFactor,\nRFy",
+                            "Additional Reduction Factor,\n\nRFa",
+                            "Coverage\nRatio, Rc\nRc=b/Sh"};
+  const double widths[7] = {17, 10, 11, 9, 9, 9, 8};
+  const char* unitsSi[3] = {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"};
+  const char* unitsEnglish[3] = {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"};
+  for (long c = 1; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetRow(GRID_HEADER_ROW);
+    m_grid.SetText(headers[c - 1]);
+    m_grid.SetColWidth(c, widths[c - 1]);
+    if (c >= 2 && c <= 4) {
+      m_grid.SetRow(GRID_HEADER_ROW + 4);
+      m_grid.SetText(english ? unitsEnglish[c - 2] : unitsSi[c - 2]);
+    }
+  }
+  m_grid.SetMaxCols(7);
+  m_grid.SetMaxRows(5);
+  m_grid.SetBlockMode(TRUE);
+  for (long c = 2; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetRow(1);
+    m_grid.SetCol2(c);
+    m_grid.SetRow2(5);
+    m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+    m_grid.SetCellDecimals((c == 3 && english) ? 3 : 2);
+    m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  }
+  m_grid.SetBlockMode(FALSE);
+  m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+}
+
+const char* CModifyReinfMetalMulti::RowFormat(long col, bool afterPick) const {
+  if (col == 3 && !afterPick && m_factors.english) return "%.3f";
+  return "%.2f";
+}
+
+void CModifyReinfMetalMulti::LoadType(int k, CString& name, double value[6]) const {
+  name = theApp.m_metalTypeName[k];
+  value[0] = theApp.m_metalYieldStrength[k] * m_factors.mpa;
+  value[1] = theApp.m_metalArea[k] * m_factors.mm2;
+  value[2] = theApp.m_metalMatWidth[k] * m_factors.mm;
+  value[3] = theApp.m_metalRfYield[k];
+  value[4] = theApp.m_metalRfAdditional[k];
+  value[5] = theApp.m_metalCoverageRatio[k];
+}
+
+void CModifyReinfMetalMulti::ClearStoredType(int k, bool afterOk) {
+  // At opening the slot is emptied; after an OK it keeps a blank name, which a later opening
+  // again counts as unused.
+  theApp.m_metalTypeName[k] = afterOk ? CString(" ") : CString();
+  theApp.m_metalYieldStrength[k] = 1;
+  theApp.m_metalArea[k] = 1;
+  theApp.m_metalMatWidth[k] = 1;
+  theApp.m_metalRfYield[k] = 1;
+  theApp.m_metalRfAdditional[k] = 1;
+  theApp.m_metalCoverageRatio[k] = 1;
+}
+
+int CModifyReinfMetalMulti::TypeRule(const double v[6]) const {
+  const bool bad[6] = {v[0] < 0, v[1] <= 0, v[2] <= 0, v[3] < 1, v[4] < 1, v[5] < 0.05};
+  for (int i = 0; i < 6; ++i)
+    if (bad[i]) return i + 1;
+  return 0;
+}
+
+void CModifyReinfMetalMulti::ShowTypeError(int rule, const CString& name) {
+  ShowPolicing([rule, &name](CPolicing& b) { b.SetError11792(rule, name); });
+}
+
+void CModifyReinfMetalMulti::StoreType(int k) {
+  theApp.m_metalTypeName[k] = m_typeName[k];
+  theApp.m_metalYieldStrength[k] = m_typeValue[k][0] / m_factors.mpa;
+  theApp.m_metalArea[k] = m_typeValue[k][1] / m_factors.mm2;
+  theApp.m_metalMatWidth[k] = m_typeValue[k][2] / m_factors.mm;
+  theApp.m_metalRfYield[k] = m_typeValue[k][3];
+  theApp.m_metalRfAdditional[k] = m_typeValue[k][4];
+  theApp.m_metalCoverageRatio[k] = m_typeValue[k][5];
+}
+
+double CModifyReinfMetalMulti::TypeStrength(int k) const {
+  const double* v = m_typeValue[k];
+  return MetalAvailableStrength(v[0] / m_factors.mpa, v[1] / m_factors.mm2, v[2] / m_factors.mm, v[3], v[4], v[5]) *
+         m_factors.lineLoad;
+}
+
+void CModifyReinfMetalMulti::OnInteraction() {
+  CMetalMatDataMulti mats;
+  for (int k = 0; k < 5; ++k) mats.m_typePresent[k] = m_typeDefined[k];
+  if (mats.DoModal() != IDOK) return;
+  CModifyDesignParamMetalMulti parameters;
+  for (int k = 0; k < 5; ++k) parameters.m_typePresent[k] = m_typeDefined[k];
+  parameters.DoModal();
+}
+
+void CModifyReinfMetalMulti::OnDatabasePick(int k) {
+  std::ifstream probe(theApp.m_databaseFilePath.Utf8(), std::ios::binary);
+  if (theApp.m_databaseFilePath.IsEmpty() || !probe) {
+    ShowPolicing([](CPolicing& b) { b.SetError1177(); });
+    return;
+  }
+  probe.close();
+  CDataBaseMetallics database;
+  database.m_target = CString("Metallic") + CString::Formatted("%d", k + 1);
+  database.DoModal();
+  ReloadAfterPick(k);
+}
+
+void CModifyReinfMetalMulti::DefaultTypes() {
+  m_typeName[0] = "Metallic";
+  const double first[6] = {450.0 * m_factors.mpa, 100.0 * m_factors.mm2, 450.0 * m_factors.mm, 2.08, 1.0, 0.45};
+  for (int i = 0; i < 6; ++i) m_typeValue[0][i] = first[i];
+  for (int k = 1; k < 5; ++k) {
+    m_typeName[k].Empty();
+    m_typeValue[k][0] = 100.0;
+    for (int i = 1; i < 6; ++i) m_typeValue[k][i] = 1.0;
+  }
+  m_typeCount = 1;
+  m_typeDefined[0] = 1;
+  for (int k = 1; k < 5; ++k) m_typeDefined[k] = 0;
+  WriteRow(0, true);
+  for (int k = 1; k < 5; ++k) EmptyRow(k);
+  UpdateData(FALSE);
+}
+
+void CModifyReinfMetalMulti::OnCalculator() {
+  CMetalAcCalculator calculator;
+  calculator.m_mode = AC_CALCULATOR_MULTI;
+  calculator.DoModal();
+  const int k = calculator.m_transferType;
+  if (k < 1 || k > m_typeCount) return;
+  m_typeValue[k - 1][1] = m_factors.english ? calculator.m_acIn2 : calculator.m_acMm2;
+  m_grid.SetRow(k);
+  m_grid.SetCol(3);
+  m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+  m_grid.SetCellDecimals(m_factors.english ? 3 : 2);
+  m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  m_grid.SetValue(CString::Formatted("%.2f", m_typeValue[k - 1][1]));
+}

@@ -1,0 +1,28 @@
+// A slope reinforced with up to five metallic types (metal mats); the layers come from the layer
+// table. Adds the cross-section calculator and the metal mat data before the interaction parameters.
+#pragma once
+
+#include "input/ReinfMultiTypeDialog.h"
+
+class CModifyReinfMetalMulti : public CReinfMultiTypeDialog {
+ public:
+  enum { IDD = 658 };
+  explicit CModifyReinfMetalMulti(CWnd* parent = nullptr);
+
+ protected:
+  CString Caption() const override;
+  const char* HelpTopic() const override { return "Modify_Reinf_Metal_Analysis_Multi.htm"; }
+  void SetUpTypeGrid() override;
+  void LoadType(int k, CString& name, double value[6]) const override;
+  void ClearStoredType(int k, bool afterOk) override;
+  int TypeRule(const double value[6]) const override;
+  void ShowTypeError(int rule, const CString& name) override;
+  void StoreType(int k) override;
+  double TypeStrength(int k) const override;
+  void OnInteraction() override;
+  void OnDatabasePick(int k) override;
+  void DefaultTypes() override;
+  long EditedDecimals(long col) const override { return col == 3 ? 3 : 2; }
+  const char* RowFormat(long col, bool afterPick) const override;
+  void OnCalculator();
+};

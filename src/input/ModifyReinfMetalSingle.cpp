@@ -1,0 +1,166 @@
+#include "input/ModifyReinfMetalSingle.h"
+
+#include <fstream>
+
+#include "input/DataBaseMetallics.h"
+#include "input/MetalAcCalculator.h"
+#include "input/MetalMatDataSingle.h"
+#include "input/ModifyDesignParamMetalSingle.h"
+
+namespace {
+constexpr int IDC_CALCULATOR = 1163;
+}
+
+void SetUpMetalSingleTypeGrid(CFpspread1& grid, bool english) {
+  grid.SetColHeaderRows(5);
+  grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
+  for (long c = 1; c <= 7; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, (c >= 2 && c <= 4) ? 4 : 5);
+  const char* headers[7] = {"Metalic Designated Name",
+                            "Yield\nStrength of\nSteel, Fy\n",
+                            "Design Cross-Section Area of Each Mat , Ac",
+                            "Gross Width of Mat ,  b\n",
+                            "Yield Strength Reduction Factor,\nRFy",
+                            "Additional Reduction Factor,\n\nRFa",
+                            "Coverage Ratio, Rc\n\n\nRc = b/Sh"};
+  const double widths[7] = {17, 9, 10, 8, 8, 8, 8};
+  const char* unitsSi[3] = {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"};
+  const char* unitsEnglish[3] = {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"};
+  for (long c = 1; c <= 7; ++c) {
+    grid.SetCol(c);
+    grid.SetRow(GRID_HEADER_ROW);
+    grid.SetText(headers[c - 1]);
+    grid.SetColWidth(c, widths[c - 1]);
+    if (c >= 2 && c <= 4) {
+      grid.SetRow(GRID_HEADER_ROW + 4);
+      grid.SetText(english ? unitsEnglish[c - 2] : unitsSi[c - 2]);
+    }
+  }
+  grid.SetMaxCols(7);
+  grid.SetMaxRows(2);
+  const long decimals[6] = {english ? 2L : 1L, english ? 3L : 2L, 2, 2, 2, 2};
+  grid.SetBlockMode(TRUE);
+  for (long c = 2; c <= 7; ++c) {
+    grid.SetCol(c);
+    grid.SetRow(1);
+    grid.SetCol2(c);
+    grid.SetRow2(2);
+    grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+    grid.SetCellDecimals(decimals[c - 2]);
+    grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  }
+  grid.SetBlockMode(FALSE);
+  grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+}
+
+CModifyReinfMetalSingle::CModifyReinfMetalSingle(CWnd* parent) : CReinfSingleTypeDialog(IDD, parent) {
+  OnCommandId(IDC_CALCULATOR, [this] { OnCalculator(); });
+}
+
+CString CModifyReinfMetalSingle::Caption() const { return CaptionByTextMode("Metal Reinforcement -- Single Type"); }
+
+void CModifyReinfMetalSingle::SetUpTypeGrid() {
+  SetUpMetalSingleTypeGrid(m_grid, m_factors.english);
+  m_grid.SetRow(1);
+  m_grid.SetCol(1);
+  m_grid.SetValue(ShownTypeName(theApp.m_metalTypeName[0]));
+  const double values[6] = {theApp.m_metalYieldStrength[0] * m_factors.mpa, theApp.m_metalArea[0] * m_factors.mm2,
+                            theApp.m_metalMatWidth[0] * m_factors.mm,       theApp.m_metalRfYield[0],
+                            theApp.m_metalRfAdditional[0],                  theApp.m_metalCoverageRatio[0]};
+  for (long c = 2; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetValue(CString::Formatted(c == 3 ? "%.3f" : "%.2f", values[c - 2]));
+  }
+}
+
+int CModifyReinfMetalSingle::TypeRule() const {
+  const double* v = m_typeValue;
+  if (v[0] < 0) return 1;
+  if (v[1] < 0) return 2;
+  if (v[2] <= 0) return 3;  // the available resistance divides by the width
+  if (v[3] < 1) return 4;
+  if (v[4] < 1) return 5;
+  if (v[5] < 0.05) return 6;
+  return 0;
+}
+
+void CModifyReinfMetalSingle::ShowTypeError(int rule) {
+  const CString name = m_typeName;
+  ShowPolicing([rule, &name](CPolicing& b) { b.SetError11792(rule, name); });
+}
+
+void CModifyReinfMetalSingle::WriteType() {
+  theApp.m_metalTypeName[0] = m_typeName;
+  theApp.m_metalYieldStrength[0] = m_typeValue[0] / m_factors.mpa;
+  theApp.m_metalArea[0] = m_typeValue[1] / m_factors.mm2;
+  theApp.m_metalMatWidth[0] = m_typeValue[2] / m_factors.mm;
+  theApp.m_metalRfYield[0] = m_typeValue[3];
+  theApp.m_metalRfAdditional[0] = m_typeValue[4];
+  theApp.m_metalCoverageRatio[0] = m_typeValue[5];
+}
+
+double CModifyReinfMetalSingle::ViewStrength() const {
+  const double* v = m_typeValue;
+  return MetalAvailableStrength(v[0] / m_factors.mpa, v[1] / m_factors.mm2, v[2] / m_factors.mm, v[3], v[4], v[5]) *
+         m_factors.lineLoad;
+}
+
+bool CModifyReinfMetalSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
+
+void CModifyReinfMetalSingle::OnDatabase() {
+  std::ifstream probe(theApp.m_databaseFilePath.Utf8(), std::ios::binary);
+  if (theApp.m_databaseFilePath.IsEmpty() || !probe) {
+    ShowPolicing([](CPolicing& b) { b.SetError1177(); });
+    return;
+  }
+  probe.close();
+  CDataBaseMetallics database;
+  database.m_target = "Metallic1";
+  database.DoModal();
+  m_typeName = theApp.m_metalTypeName[0];
+  const double values[6] = {theApp.m_metalYieldStrength[0] * m_factors.mpa, theApp.m_metalArea[0] * m_factors.mm2,
+                            theApp.m_metalMatWidth[0] * m_factors.mm,       theApp.m_metalRfYield[0],
+                            theApp.m_metalRfAdditional[0],                  theApp.m_metalCoverageRatio[0]};
+  for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);
+  static const char* const formats[6] = {"%.2f", "%.3f", "%.2f", "%.2f", "%.2f", "%.2f"};
+  WriteTypeRow(formats);
+}
+
+void CModifyReinfMetalSingle::OnInteraction() {
+  CMetalMatDataSingle mats;
+  mats.m_typePresent[0] = 1;
+  for (int k = 1; k < 5; ++k) mats.m_typePresent[k] = 0;
+  if (mats.DoModal() != IDOK) return;
+  CModifyDesignParamMetalSingle parameters;
+  parameters.m_typePresent[0] = 1;
+  for (int k = 1; k < 5; ++k) parameters.m_typePresent[k] = 0;
+  parameters.DoModal();
+}
+
+void CModifyReinfMetalSingle::OnDefault() {
+  // The fields are not taken first: values typed since the last exchange are dropped.
+  m_typeName = "Metallic";
+  m_typeValue[0] = 450.0 * m_factors.mpa;
+  m_typeValue[1] = 100.0 * m_factors.mm2;
+  m_typeValue[2] = 450.0 * m_factors.mm;
+  m_typeValue[3] = 2.08;
+  m_typeValue[4] = 1.0;
+  m_typeValue[5] = 0.45;
+  static const char* const formats[6] = {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"};
+  WriteTypeRow(formats);
+  DefaultLayout();
+  UpdateData(FALSE);
+}
+
+void CModifyReinfMetalSingle::OnCalculator() {
+  CMetalAcCalculator calculator;
+  calculator.m_mode = AC_CALCULATOR_SINGLE;
+  calculator.DoModal();
+  if (calculator.m_transferType != 1) return;
+  m_typeValue[1] = m_factors.english ? calculator.m_acIn2 : calculator.m_acMm2;
+  m_grid.SetRow(1);
+  m_grid.SetCol(3);
+  m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+  m_grid.SetCellDecimals(m_factors.english ? 3 : 2);
+  m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  m_grid.SetValue(CString::Formatted("%.3f", m_typeValue[1]));
+}

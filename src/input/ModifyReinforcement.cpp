@@ -1,0 +1,118 @@
+#include "input/ModifyReinforcement.h"
+
+#include "app/OmvikDoc.h"
+#include "input/InputDialogCommon.h"
+#include "input/ModifyReinfGeoMulti.h"
+#include "input/ModifyReinfGeoSingle.h"
+#include "input/ModifyReinfMetalMulti.h"
+#include "input/ModifyReinfMetalSingle.h"
+#include "input/ReinforcementNeighbours.h"
+
+namespace {
+constexpr int IDC_SINGLE = 1011;
+constexpr int IDC_MULTIPLE = 1012;
+constexpr int IDC_NONE = 1014;
+constexpr int IDC_MARK_SINGLE = 1015;
+constexpr int IDC_MARK_MULTIPLE = 1013;
+constexpr int IDC_MARK_NONE = 1016;
+}  // namespace
+
+CModifyReinforcement::CModifyReinforcement(CWnd* parent)
+    : CDialog(IDD, parent), m_choice(theApp.m_reinforcementChoice), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  OnCommandId(IDC_SINGLE, [this] { OnSingleType(); });
+  OnCommandId(IDC_MULTIPLE, [this] { OnMultipleTypes(); });
+  OnCommandId(IDC_NONE, [this] { OnNoReinforcement(); });
+}
+
+CModifyReinforcement::~CModifyReinforcement() { delete m_brush; }
+
+void CModifyReinforcement::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Radio(dx, IDC_SINGLE, m_choice);
+}
+
+void CModifyReinforcement::ShowMarkers(int choice) {
+  if (CWnd* w = GetDlgItem(IDC_MARK_SINGLE)) w->ShowWindow(choice == REINF_SINGLE_TYPE ? SW_SHOW : SW_HIDE);
+  if (CWnd* w = GetDlgItem(IDC_MARK_MULTIPLE)) w->ShowWindow(choice == REINF_MULTIPLE_TYPES ? SW_SHOW : SW_HIDE);
+  if (CWnd* w = GetDlgItem(IDC_MARK_NONE)) w->ShowWindow(choice == REINF_NONE ? SW_SHOW : SW_HIDE);
+}
+
+BOOL CModifyReinforcement::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(CaptionByTextMode("Reinforcement Types Choice :  Single / Multiple / None"));
+  if (theApp.m_topDownMode == 1) {
+    if (CWnd* w = GetDlgItem(IDC_NONE)) w->EnableWindow(FALSE);
+    // The Top-Down analysis starts from an explicit single or multiple choice.
+    if (m_choice == REINF_NONE) {
+      m_choice = REINF_NOT_CHOSEN;
+      theApp.m_reinforcementChoice = REINF_NOT_CHOSEN;
+    }
+  }
+  ShowMarkers(m_choice);
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CModifyReinforcement::OnSingleType() {
+  theApp.m_inputModified = 1;
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  MarkProjectModified();
+  ShowMarkers(REINF_SINGLE_TYPE);
+  if (theApp.m_topDownMode == 1) {
+    RunNeighbour(ReinforcementNeighbourDialogs().reinfGeoSingleUpDown);
+  } else if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) {
+    CModifyReinfMetalSingle dlg;
+    dlg.DoModal();
+  } else {
+    CModifyReinfGeoSingle dlg;
+    dlg.DoModal();
+  }
+  CDialog::OnOK();
+}
+
+void CModifyReinforcement::OnMultipleTypes() {
+  theApp.m_inputModified = 1;
+  theApp.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
+  MarkProjectModified();
+  ShowMarkers(REINF_MULTIPLE_TYPES);
+  if (theApp.m_topDownMode == 1) {
+    RunNeighbour(ReinforcementNeighbourDialogs().reinfComplexUpDown);
+  } else if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) {
+    CModifyReinfMetalMulti dlg;
+    dlg.DoModal();
+  } else {
+    CModifyReinfGeoMulti dlg;
+    dlg.DoModal();
+  }
+  CDialog::OnOK();
+}
+
+void CModifyReinforcement::OnNoReinforcement() {
+  theApp.m_inputModified = 1;
+  theApp.m_reinforcementChoice = REINF_NONE;
+  MarkProjectModified();
+  m_choice = REINF_NONE;
+  ShowMarkers(REINF_NONE);
+}
+
+void CModifyReinforcement::OnOK() {
+  if (theApp.m_reinforcementChoice == REINF_NOT_CHOSEN) {
+    ShowPolicing([](CPolicing& b) { b.SetError1187(); });
+    return;
+  }
+  CDialog::OnOK();
+}
+
+CBrush* CModifyReinforcement::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CModifyReinforcement::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CModifyReinforcement::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp("Modify_Reinforcement.htm");
+  return TRUE;
+}

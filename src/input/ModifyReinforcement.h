@@ -1,0 +1,31 @@
+// The reinforcement choice: a single type, several types or none. The radios write the choice at
+// once and lead on to the type dialog of the material (or to the Top-Down input); OK only checks
+// that a choice exists.
+#pragma once
+
+#include "Wnd.h"
+
+class CModifyReinforcement : public CDialog {
+ public:
+  enum { IDD = 618 };
+
+  explicit CModifyReinforcement(CWnd* parent = nullptr);
+  ~CModifyReinforcement() override;
+
+  int m_choice;  // radio group 1011 / 1012 / 1014; -1 none chosen
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  void OnSingleType();
+  void OnMultipleTypes();
+  void OnNoReinforcement();
+  void ShowMarkers(int choice);
+
+  CBrush* m_brush;  // grey background
+};

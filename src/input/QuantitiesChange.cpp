@@ -1,0 +1,60 @@
+#include "input/QuantitiesChange.h"
+
+#include "app/OmvikDoc.h"
+#include "input/InputDialogCommon.h"
+
+namespace {
+constexpr int IDC_TERMINATES = 1120;
+constexpr int IDC_LRE = 1122;
+constexpr int IDC_UNIT = 1042;
+}  // namespace
+
+CQuantitiesChange::CQuantitiesChange(CWnd* parent)
+    : CDialog(IDD, parent), m_faceOption(theApp.m_quantityFaceOption), m_reembedment(theApp.m_reembedmentLength),
+      m_lengthFactor(1.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {}
+
+CQuantitiesChange::~CQuantitiesChange() { delete m_brush; }
+
+void CQuantitiesChange::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Radio(dx, IDC_TERMINATES, m_faceOption);
+  DDX_Text(dx, IDC_LRE, m_reembedment);
+  DDX_Text(dx, IDC_UNIT, m_unitText);
+}
+
+BOOL CQuantitiesChange::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(CaptionByTextMode("Reinforcement Quantities"));
+  m_lengthFactor = DisplayFactors::Current().length;
+  m_reembedment *= m_lengthFactor;
+  m_unitText = theApp.m_unitSystem == UNITS_ENGLISH ? "[ft]" : "[m]";
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CQuantitiesChange::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  MarkProjectModified();
+  if (m_reembedment < 0) {
+    ShowPolicing([](CPolicing& b) { b.SetError2000(); });
+    GotoDlgCtrlId(IDC_LRE);
+    return;
+  }
+  theApp.m_quantityFaceOption = m_faceOption;
+  theApp.m_reembedmentLength = m_reembedment / m_lengthFactor;
+  EndDialog(IDOK);
+}
+
+CBrush* CQuantitiesChange::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CQuantitiesChange::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CQuantitiesChange::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp("Modify_Reinf_Geo_Analysis_Multi.htm");
+  return TRUE;
+}

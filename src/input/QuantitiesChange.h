@@ -1,0 +1,28 @@
+// Reinforcement quantities: how the reinforcement ends at the face (terminated, or wrapped
+// around with a re-embedment length), which decides how the report counts its total length.
+#pragma once
+
+#include "Wnd.h"
+
+class CQuantitiesChange : public CDialog {
+ public:
+  enum { IDD = 631 };
+
+  explicit CQuantitiesChange(CWnd* parent = nullptr);
+  ~CQuantitiesChange() override;
+
+  int m_faceOption;         // radios 1120 (0 terminates) / 1121 (1 wrapped)
+  double m_reembedment;     // Lre in display units, edit 1122
+  CString m_unitText;       // label 1042
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  double m_lengthFactor;
+  CBrush* m_brush;
+};

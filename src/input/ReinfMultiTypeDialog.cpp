@@ -1,0 +1,298 @@
+#include "input/ReinfMultiTypeDialog.h"
+
+#include "app/OmvikDoc.h"
+#include "app/ShowNoShowNotice.h"
+#include "app/ShowNoshowParam.h"
+#include "input/QuantitiesChange.h"
+#include "input/SeeManualComplex.h"
+#include "input/SeeManualSimple.h"
+
+CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent), m_layerCount(theApp.m_numReinfTableRows), m_belowToe(theApp.m_hasLayersBelowToe),
+      m_typeValue{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_interactionReminder(1), m_undefinedType(0),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
+  m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
+  OnCommandId(IDC_DEFAULT, [this] { DefaultTypes(); });
+  OnCommandId(IDC_LAYER_TABLE, [this] { OnLayerTable(); });
+  OnCommandId(IDC_INTERACTION, [this] {
+    m_interactionReminder = 0;
+    OnInteraction();
+  });
+  OnCommandId(IDC_QUANTITIES, [] {
+    CQuantitiesChange quantities;
+    quantities.DoModal();
+  });
+  for (int k = 0; k < 5; ++k) OnCommandId(kDatabaseIds[k], [this, k] { OnDatabasePick(k); });
+}
+
+CReinfMultiTypeDialog::~CReinfMultiTypeDialog() { delete m_brush; }
+
+void CReinfMultiTypeDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_GRID, m_grid);
+  DDX_Text(dx, IDC_LAYER_COUNT, m_layerCount);
+  DDX_Radio(dx, IDC_RADIO_BELOW_NO, m_belowToe);
+}
+
+BOOL CReinfMultiTypeDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(Caption());
+  for (int k = 0; k < 5; ++k) m_databaseButtons[k].AutoLoad(kDatabaseIds[k], this);
+  m_factors = DisplayFactors::Current();
+  // Types #2 to #5 without a name are not counted (type #1 always is).
+  m_typeCount = 5;
+  for (int k = 1; k < 5; ++k) {
+    CString name;
+    double values[6];
+    LoadType(k, name, values);
+    if (IsUnusedTypeName(name)) --m_typeCount;
+  }
+  SetUpTypeGrid();
+  for (int k = 0; k < 5; ++k) {
+    if (k < m_typeCount) {
+      LoadType(k, m_typeName[k], m_typeValue[k]);
+      m_typeName[k] = ShownTypeName(m_typeName[k]);
+      WriteRow(k, false);
+      m_typeDefined[k] = 1;
+    } else {
+      ClearStoredType(k, false);
+      m_typeName[k].Empty();
+      for (double& v : m_typeValue[k]) v = 1.0;
+      EmptyRow(k);
+      m_typeDefined[k] = 0;
+    }
+  }
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CReinfMultiTypeDialog::WriteRow(int k, bool afterPick) {
+  m_grid.SetRow(k + 1);
+  m_grid.SetCol(1);
+  m_grid.SetValue(m_typeName[k]);
+  for (long c = 2; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetValue(m_typeName[k].IsEmpty() && afterPick ? CString()
+                                                         : CString::Formatted(RowFormat(c, afterPick), m_typeValue[k][c - 2]));
+  }
+}
+
+void CReinfMultiTypeDialog::EmptyRow(int k) {
+  m_grid.SetRow(k + 1);
+  for (long c = 1; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetValue(CString());
+  }
+}
+
+void CReinfMultiTypeDialog::ReadRows(int count) {
+  for (int k = 0; k < count && k < 5; ++k) {
+    m_grid.SetRow(k + 1);
+    m_grid.SetCol(1);
+    m_typeName[k] = m_grid.GetValue();
+    for (long c = 2; c <= 7; ++c) {
+      m_grid.SetCol(c);
+      m_typeValue[k][c - 2] = ParseCellFloat(m_grid.GetValue());
+    }
+    m_typeDefined[k] = 1;
+  }
+}
+
+void CReinfMultiTypeDialog::OnGridEdit(long col, long row) {
+  if (col >= 2 && col <= 7) {
+    m_grid.SetCol(col);
+    m_grid.SetRow(row);
+    m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+    m_grid.SetCellDecimals(EditedDecimals(col));
+  }
+  m_typeCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, 5);
+  ReadRows(m_typeCount);
+}
+
+bool CReinfMultiTypeDialog::RefuseTypeDeletion(int row) {
+  if (row < 1 || row > m_typeCount) return false;  // an empty row moves no type
+  bool used = false;
+  const int layers = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
+  for (int i = 0; i < layers; ++i)
+    if (theApp.m_reinfTableType[i] >= row) used = true;
+  if (m_belowToe == 1) {
+    const int below = CutInto(theApp.m_numBelowToeLayers, 0, MAX_BELOW_TOE_LAYERS);
+    for (int i = 0; i < below; ++i)
+      if (theApp.m_belowToeType[i] >= row) used = true;
+  }
+  if (!used) return false;
+  AfxMessageBox(CString::Formatted("\nType #%d cannot be deleted: reinforcement layers use it or a type listed after "
+                                   "it, and they would be given another type.\nChange the layers first (\"Modify "
+                                   "configuration\").",
+                                   row),
+                MB_ICONEXCLAMATION);
+  return true;
+}
+
+void CReinfMultiTypeDialog::OnGridClick(long col, long row) {
+  if (col != GRID_ROW_NUMBER_COL || row < 0) return;
+  UpdateData(TRUE);
+  if (RefuseTypeDeletion(static_cast<int>(row))) return;
+  m_grid.DeleteRows(row, 1);
+  m_typeCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, 5);
+  ReadRows(m_typeCount);
+  for (int k = m_typeCount; k < 5; ++k) {
+    m_typeName[k].Empty();
+    m_typeDefined[k] = 0;
+  }
+}
+
+void CReinfMultiTypeDialog::OnLayerTable() {
+  UpdateData(TRUE);
+  if (m_typeCount == 0) {
+    ShowPolicing([](CPolicing& b) { b.SetError1186(); });
+    return;
+  }
+  ReadRows(m_typeCount);
+  const bool simplified = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED;
+  auto hand = [this, simplified](CSeeManualDialog& view) {
+    view.m_belowToeEnabled = m_belowToe;
+    for (int k = 0; k < 5; ++k) {
+      view.m_typeDefined[k] = m_typeDefined[k];
+      view.m_typeStrength[k] = m_typeDefined[k] ? TypeStrength(k) : (simplified ? 1.0 : 0.0);
+    }
+    if (view.DoModal() == IDOK) m_layerCount = CutInto(view.m_layerCount, 1, MAX_REINF_LAYERS);
+    // After Cancel the stored table is unchanged, and so is n.
+  };
+  if (simplified) {
+    CSeeManualSimple view;
+    hand(view);
+  } else {
+    CSeeManualComplex view;
+    hand(view);
+  }
+  UpdateData(FALSE);
+}
+
+void CReinfMultiTypeDialog::ReloadAfterPick(int k) {
+  LoadType(k, m_typeName[k], m_typeValue[k]);
+  m_typeCount = 0;
+  for (int t = 0; t < 5; ++t) {
+    for (double& v : m_typeValue[t]) v = ReloadRounded(v);
+    WriteRow(t, true);
+    m_typeDefined[t] = 1;
+    if (!m_typeName[t].IsEmpty()) ++m_typeCount;
+  }
+}
+
+void CReinfMultiTypeDialog::OnOK() {
+  UpdateData(TRUE);
+  MarkProjectModified();
+  m_undefinedType = 0;
+  if (FocusId() != IDOK) return;
+
+  // 1 to 3: the layer table.
+  m_layerCount = CutInto(m_layerCount, 1, MAX_REINF_LAYERS);
+  const int n = m_layerCount;
+  m_withinHeight = 1;
+  if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED)
+    for (int i = 0; i < n; ++i)
+      if (theApp.m_reinfTableElevation[i] > theApp.m_slopeHeight) m_withinHeight = 0;
+  int zeros = 0;
+  for (int i = 0; i < n; ++i)
+    if (theApp.m_reinfTableLength[i] < 0.001) ++zeros;
+  if (!m_withinHeight) {
+    const double height = theApp.m_slopeHeight * m_factors.length;
+    ShowPolicing([height](CPolicing& b) { b.SetError1170(height); });
+    GotoDlgCtrlId(IDC_LAYER_TABLE);
+    return;
+  }
+  if (zeros >= 1) {
+    ShowPolicing([zeros](CPolicing& b) { b.SetError1180ZeroLength(zeros); });
+    return;
+  }
+  // 5 and 7, checked before anything is written so that a refused OK changes nothing.
+  ReadRows(m_typeCount);
+  bool zeroStrength = false;
+  for (int k = 0; k < m_typeCount; ++k) {
+    if (m_typeName[k].GetLength() > MAX_TYPE_NAME_CHARS) {
+      AfxMessageBox(CString::Formatted("\nThe designated name of type #%d is longer than %d characters.\nPlease "
+                                       "shorten it.",
+                                       k + 1, MAX_TYPE_NAME_CHARS),
+                    MB_ICONEXCLAMATION);
+      return;
+    }
+    if (const int rule = TypeRule(m_typeValue[k])) {
+      ShowTypeError(rule, m_typeName[k]);
+      return;
+    }
+    if (m_typeValue[k][0] <= 0.01) zeroStrength = true;
+  }
+  for (int k = m_typeCount; k < 5; ++k) m_typeDefined[k] = 0;
+  for (int i = 0; i < n; ++i) {
+    const int type = theApp.m_reinfTableType[i];
+    if (type < 1 || type > 5 || !m_typeDefined[type - 1]) m_undefinedType = 1;
+  }
+  if (m_undefinedType) {
+    ShowPolicing([](CPolicing& b) { b.SetError1171(); });
+    return;
+  }
+
+  // 4: the computed layout from the table, every slot cleared first.
+  for (int i = 0; i < MAX_REINF_LAYERS; ++i) {
+    theApp.m_reinfElevation[i] = 0;
+    theApp.m_reinfLength[i] = 0;
+    theApp.m_reinfTypeNumber[i] = -1;
+    theApp.m_reinfTypeName[i] = "---";
+    theApp.m_reinfFrontX[i] = 0;
+    theApp.m_reinfRearX[i] = 0;
+  }
+  for (int i = 0; i < n; ++i) {
+    const double e = theApp.m_reinfTableElevation[i];
+    theApp.m_reinfElevation[i] = e;
+    theApp.m_reinfFrontPercent[i] = theApp.m_reinfTableFrontPercent[i];
+    theApp.m_reinfLength[i] = theApp.m_reinfTableLength[i];
+    double front = 0;
+    FindLayerFrontX(theApp, e, &front);  // no rising segment: the front stays at the toe
+    theApp.m_reinfFrontX[i] = front;
+    theApp.m_reinfRearX[i] = front + theApp.m_reinfTableLength[i];
+  }
+  theApp.m_numReinfLayers = n;
+  theApp.m_hasLayersBelowToe = m_belowToe;
+  // 5, 6: the types.
+  for (int k = 0; k < m_typeCount; ++k) StoreType(k);
+  for (int k = m_typeCount; k < 5; ++k) ClearStoredType(k, true);
+  // 8: the layers' types.
+  for (int i = 0; i < n; ++i) {
+    const int type = theApp.m_reinfTableType[i];
+    theApp.m_reinfTypeNumber[i] = type;
+    theApp.m_reinfTypeName[i] = m_typeName[type - 1];
+    theApp.m_reinfTypeIndex[i] = type - 1;
+  }
+  // 9, 10.
+  if (m_interactionReminder && ShouldShowNotice(INFO_BOX_REINF_PARAMETERS)) {
+    CShowNoshowParam notice;
+    notice.DoModal();
+  }
+  if (zeroStrength) ShowPolicing([](CPolicing& b) { b.SetError1172(); });
+  theApp.m_numReinfTypes = m_typeCount;
+  CDialog::OnOK();
+}
+
+void CReinfMultiTypeDialog::OnCancel() {
+  if (!m_withinHeight) {
+    const double height = theApp.m_slopeHeight * m_factors.length;
+    ShowPolicing([height](CPolicing& b) { b.SetError1170(height); });
+  }
+  EndDialog(IDCANCEL);
+}
+
+CBrush* CReinfMultiTypeDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CReinfMultiTypeDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CReinfMultiTypeDialog::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp(HelpTopic());
+  return TRUE;
+}

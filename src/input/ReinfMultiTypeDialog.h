@@ -1,0 +1,82 @@
+// The common part of the two multiple-type reinforcement dialogs (geosynthetic and metallic): up
+// to five types in a grid, one row per type; the layers come from the layer table of the manual
+// layout dialog. OK checks the table and the types, builds the computed layout from the table
+// and gives every layer its type.
+#pragma once
+
+#include "Grid.h"
+#include "Wnd.h"
+#include "input/InputDialogCommon.h"
+#include "input/ReinforcementLayout.h"
+
+class CReinfMultiTypeDialog : public CDialog {
+ public:
+  ~CReinfMultiTypeDialog() override;
+
+  int m_layerCount;          // n, field 1164
+  int m_belowToe;            // radios 1329 / 1330
+  CString m_typeName[5];     // working copies, display units
+  double m_typeValue[5][6];
+  int m_typeCount;           // c
+  int m_typeDefined[5];
+  int m_withinHeight;        // 0 after an OK that found a table layer above the slope
+  int m_interactionReminder;
+  int m_undefinedType;
+
+ protected:
+  static constexpr int IDC_LAYER_COUNT = 1164;
+  static constexpr int IDC_RADIO_BELOW_NO = 1329;
+  static constexpr int IDC_GRID = 1003;
+  static constexpr int IDC_DEFAULT = 1004;
+  static constexpr int IDC_LAYER_TABLE = 1167;
+  static constexpr int IDC_INTERACTION = 1096;
+  static constexpr int IDC_QUANTITIES = 1119;
+  static constexpr int kDatabaseIds[5] = {1161, 1168, 1169, 1170, 1171};
+
+  CReinfMultiTypeDialog(UINT templateId, CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  void OnCancel() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  // What the material decides.
+  virtual CString Caption() const = 0;
+  virtual const char* HelpTopic() const = 0;
+  virtual void SetUpTypeGrid() = 0;
+  // The stored type k in display units.
+  virtual void LoadType(int k, CString& name, double value[6]) const = 0;
+  // Clears type k in the application object (after the last type in use), at opening or by OK.
+  virtual void ClearStoredType(int k, bool afterOk) = 0;
+  virtual int TypeRule(const double value[6]) const = 0;
+  virtual void ShowTypeError(int rule, const CString& name) = 0;
+  virtual void StoreType(int k) = 0;
+  // Available tensile resistance of type k in display units.
+  virtual double TypeStrength(int k) const = 0;
+  virtual void OnInteraction() = 0;
+  virtual void OnDatabasePick(int k) = 0;
+  virtual void DefaultTypes() = 0;
+  // Decimals of a number cell of column `col` as the edit leaves it.
+  virtual long EditedDecimals(long col) const = 0;
+  // Formats of the numbers of a row written after a database pick or DEFAULT.
+  virtual const char* RowFormat(long col, bool afterPick) const = 0;
+
+  void WriteRow(int k, bool afterPick);
+  void EmptyRow(int k);
+  void ReadRows(int count);
+  void OnGridEdit(long col, long row);
+  void OnGridClick(long col, long row);
+  void OnLayerTable();
+  // Reloads type k after a database pick and rewrites every row.
+  void ReloadAfterPick(int k);
+  // A row may be deleted only when no layer would move to another type.
+  bool RefuseTypeDeletion(int row);
+
+  DisplayFactors m_factors;
+  CFpspread1 m_grid;
+  CBitmapButton m_databaseButtons[5];
+  CBrush* m_brush;
+};

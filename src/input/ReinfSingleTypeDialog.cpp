@@ -1,0 +1,435 @@
+#include "input/ReinfSingleTypeDialog.h"
+
+#include <cmath>
+
+#include "app/OmvikDoc.h"
+#include "app/QuestionStrengthFrontEnd.h"
+#include "app/ShowNoShowNotice.h"
+#include "app/ShowNoshowParam.h"
+#include "input/ModifyBelowToe.h"
+#include "input/ModifySimpleLengthInput.h"
+#include "input/QuantitiesChange.h"
+#include "input/SeeSingleComplex.h"
+#include "input/SeeSingleSimple.h"
+
+CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent), m_frontPercent(theApp.m_frontEndStrengthPercent),
+      m_rearPullout(theApp.m_rearPulloutResistance), m_spacingMode(theApp.m_reinfSpacingMode),
+      m_numEqual(theApp.m_numEquallySpacedReinf), m_spacing(theApp.m_reinfSpacing),
+      m_numAboveToe(theApp.m_numReinfAboveToe), m_firstElevation(theApp.m_firstReinfElevation),
+      m_lengthMode(theApp.m_reinfLengthMode), m_uniformLength(theApp.m_uniformReinfLength),
+      m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_interactionReminder(1), m_layerMarked{},
+      m_lastMarkedLayer(0), m_checksAboveToeOnLeaving(false), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
+  OnCommandId(IDC_RADIO_NUMBER, [this] { OnSpacingMode(SPACING_EQUAL_COUNT); });
+  OnCommandId(IDC_RADIO_SPACING, [this] { OnSpacingMode(SPACING_FIXED); });
+  OnCommandId(IDC_RADIO_UNIFORM, [this] { OnUniformLength(); });
+  OnCommandId(IDC_RADIO_PER_LAYER, [this] { OnLengths(); });
+  OnCommandId(IDC_MODIFY_LENGTHS, [this] { OnLengths(); });
+  OnCommandId(IDC_RADIO_BELOW_NO, [this] { OnBelowToeChoice(); });
+  OnCommandId(IDC_RADIO_BELOW_YES, [this] { OnBelowToeChoice(); });
+  OnCommandId(IDC_BELOW_TOE, [this] { OnBelowToe(); });
+  OnKillFocusId(IDC_ABOVE_TOE, [this] { OnAboveToeKillFocus(); });
+  OnCommandId(IDC_DATABASE, [this] { OnDatabase(); });
+  OnCommandId(IDC_LAYOUT_VIEW, [this] { OnLayoutView(); });
+  OnCommandId(IDC_INTERACTION, [this] {
+    m_interactionReminder = 0;
+    OnInteraction();
+  });
+  OnCommandId(IDC_QUANTITIES, [] {
+    CQuantitiesChange quantities;
+    quantities.DoModal();
+  });
+  OnCommandId(IDC_QUESTION, [] {
+    CQuestionStrengthFrontEnd note;
+    note.DoModal();
+  });
+}
+
+CReinfSingleTypeDialog::~CReinfSingleTypeDialog() { delete m_brush; }
+
+bool CReinfSingleTypeDialog::General() const {
+  return theApp.m_geometryMode == GEOMETRY_GENERAL || theApp.m_geometryMode == GEOMETRY_TIERED;
+}
+
+void CReinfSingleTypeDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_GRID, m_grid);
+  DDX_Text(dx, IDC_PERCENT, m_frontPercent);
+  DDV_MinMaxInt(dx, m_frontPercent, 0, 100);
+  DDX_Text(dx, IDC_PULLOUT, m_rearPullout);
+  DDX_Radio(dx, IDC_RADIO_NUMBER, m_spacingMode);
+  DDX_Text(dx, IDC_NUMBER, m_numEqual);
+  DDV_MinMaxInt(dx, m_numEqual, 1, 100);
+  DDX_Text(dx, IDC_SPACING, m_spacing);
+  DDV_MinMaxDouble(dx, m_spacing, 0.01, 10000);
+  DDX_Text(dx, IDC_ABOVE_TOE, m_numAboveToe);
+  DDX_Text(dx, IDC_FIRST, m_firstElevation);
+  DDV_MinMaxDouble(dx, m_firstElevation, 0, 10000);
+  DDX_Radio(dx, IDC_RADIO_UNIFORM, m_lengthMode);
+  DDX_Text(dx, IDC_LENGTH, m_uniformLength);
+  DDV_MinMaxDouble(dx, m_uniformLength, 0, 100000);
+  DDX_Radio(dx, IDC_RADIO_BELOW_NO, m_belowToe);
+}
+
+BOOL CReinfSingleTypeDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(Caption());
+  m_truncate.AutoLoad(IDC_TRUNCATE, this);
+  m_question.AutoLoad(IDC_QUESTION, this);
+  m_database.AutoLoad(IDC_DATABASE, this);
+  m_factors = DisplayFactors::Current();
+  m_rearPullout *= m_factors.lineLoad;
+  m_spacing *= m_factors.length;
+  m_firstElevation *= m_factors.length;
+  m_uniformLength *= m_factors.length;
+  if (General()) m_spacingMode = SPACING_FIXED;
+  if (CWnd* w = GetDlgItem(IDC_BELOW_TOE)) w->ShowWindow(m_belowToe != 0 ? SW_SHOW : SW_HIDE);
+  ShowSpacingControls();
+  ShowLengthControls();
+  if (General()) {
+    if (CWnd* w = GetDlgItem(IDC_RADIO_NUMBER)) w->EnableWindow(FALSE);
+  } else {
+    if (CWnd* w = GetDlgItem(IDC_ABOVE_TOE_LABEL)) w->ShowWindow(SW_HIDE);
+    if (CWnd* w = GetDlgItem(IDC_ABOVE_TOE)) w->ShowWindow(SW_HIDE);
+  }
+  const char* length = m_factors.english ? "[ft]" : "[m]";
+  SetDlgItemText(1042, length);
+  SetDlgItemText(1045, length);
+  SetDlgItemText(1047, length);
+  SetDlgItemText(1111, m_factors.english ? "[lb/ft.]" : "[kN/m.]");
+  SetUpTypeGrid();
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CReinfSingleTypeDialog::ShowSpacingControls() {
+  const bool fixed = m_spacingMode == SPACING_FIXED;
+  if (CWnd* w = GetDlgItem(IDC_NUMBER)) w->ShowWindow(fixed ? SW_HIDE : SW_SHOW);
+  if (CWnd* w = GetDlgItem(IDC_SPACING)) w->ShowWindow(fixed ? SW_SHOW : SW_HIDE);
+}
+
+void CReinfSingleTypeDialog::ShowLengthControls() {
+  const bool perLayer = m_lengthMode == LENGTH_PER_LAYER;
+  if (CWnd* w = GetDlgItem(IDC_LENGTH)) {
+    w->ShowWindow(perLayer ? SW_HIDE : SW_SHOW);
+    if (!perLayer) w->EnableWindow(TRUE);
+  }
+  if (CWnd* w = GetDlgItem(IDC_MODIFY_LENGTHS)) w->EnableWindow(perLayer ? TRUE : FALSE);
+}
+
+SingleLayerRule CReinfSingleTypeDialog::LayerRule() const {
+  if (General()) return GeneralLayerRule(m_numAboveToe, m_spacing);
+  return SimplifiedLayerRule(m_spacingMode, m_numEqual, m_spacing, m_firstElevation,
+                             theApp.m_slopeHeight * m_factors.length);
+}
+
+double CReinfSingleTypeDialog::LayerElevationM(const SingleLayerRule& rule, int i) const {
+  return (m_firstElevation + i * rule.spacing) / m_factors.length;
+}
+
+int CReinfSingleTypeDialog::MarkLayers(const SingleLayerRule& rule) {
+  int last = 0;
+  for (int i = 0; i < rule.count && i < MAX_REINF_LAYERS; ++i) {
+    double front = 0;
+    m_layerMarked[i] = FindLayerFrontX(theApp, LayerElevationM(rule, i), &front) ? 0 : 1;
+    if (m_layerMarked[i]) last = i + 1;
+  }
+  return last;
+}
+
+int CReinfSingleTypeDialog::NextField(int id) const {
+  const bool simplified = !General();
+  switch (id) {
+    case IDC_PERCENT: return m_spacingMode == SPACING_EQUAL_COUNT ? IDC_NUMBER : IDC_SPACING;
+    case IDC_NUMBER: return IDC_FIRST;
+    case IDC_SPACING: return IDC_FIRST;
+    case IDC_FIRST:
+      if (m_lengthMode == LENGTH_UNIFORM) return IDC_LENGTH;
+      return simplified ? IDC_PERCENT : IDC_ABOVE_TOE;
+    case IDC_LENGTH: return simplified ? IDC_PERCENT : IDC_ABOVE_TOE;
+    case IDC_ABOVE_TOE: return IDC_PERCENT;
+    default: return 0;
+  }
+}
+
+void CReinfSingleTypeDialog::ReadTypeRow() {
+  m_grid.SetRow(1);
+  m_grid.SetCol(1);
+  m_typeName = m_grid.GetValue();
+  for (long c = 2; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_typeValue[c - 2] = ParseCellFloat(m_grid.GetValue());
+  }
+}
+
+bool CReinfSingleTypeDialog::RefuseLongName() {
+  if (m_typeName.GetLength() <= MAX_TYPE_NAME_CHARS) return false;
+  AfxMessageBox(CString::Formatted("\nThe designated name of type #1 is longer than %d characters.\nPlease shorten it.",
+                                   MAX_TYPE_NAME_CHARS),
+                MB_ICONEXCLAMATION);
+  return true;
+}
+
+void CReinfSingleTypeDialog::OnOK() {
+  // A refused field keeps the focus, and the press then acts as an Enter there.
+  UpdateData(TRUE);
+  MarkProjectModified();
+  m_lastMarkedLayer = 0;
+  const int focus = FocusId();
+  if (const int next = NextField(focus)) {
+    GotoDlgCtrlId(next);
+    return;
+  }
+  if (focus != IDOK) return;
+
+  // A. Count and lengths.
+  if (General()) {
+    m_numAboveToe = CutInto(m_numAboveToe, 1, MAX_REINF_LAYERS);
+    SetDlgItemText(IDC_ABOVE_TOE, CString::Formatted("%d", m_numAboveToe));
+  }
+  const SingleLayerRule rule = LayerRule();
+  int zeros = 0;
+  if (m_lengthMode == LENGTH_PER_LAYER) {
+    for (int i = 0; i < rule.count; ++i)
+      if (theApp.m_reinfUserLength[i] < 0.001) ++zeros;
+  } else if (m_uniformLength < 0.0001) {
+    zeros = 1;
+  }
+  // B. Layers that meet no ground segment.
+  if (General()) m_lastMarkedLayer = MarkLayers(rule);
+  // C. Checks.
+  const double height = theApp.m_slopeHeight * m_factors.length;
+  if (!General() && m_spacingMode == SPACING_FIXED && m_spacing > height) {
+    ShowPolicing([height](CPolicing& b) { b.SetError1168(height); });
+    GotoDlgCtrlId(IDC_SPACING);
+    return;
+  }
+  if (!General() && m_firstElevation > height) {
+    ShowPolicing([height](CPolicing& b) { b.SetError1174(height); });
+    GotoDlgCtrlId(IDC_FIRST);
+    return;
+  }
+  if (zeros >= 1) {
+    ShowPolicing([zeros](CPolicing& b) { b.SetError1180ZeroLength(zeros); });
+    return;
+  }
+  if (m_lastMarkedLayer > 0) {
+    const int layer = m_lastMarkedLayer;
+    ShowPolicing([layer](CPolicing& b) { b.SetError2608(layer); });
+    return;
+  }
+  // E, first half: the type is checked before anything is written, so that a refused type
+  // leaves the layout of the project as it was.
+  ReadTypeRow();
+  if (RefuseLongName()) return;
+  if (const int rule6 = TypeRule()) {
+    ShowTypeError(rule6);
+    return;
+  }
+
+  // D. Layout parameters, then the computed layout in every slot.
+  theApp.m_reinfSpacingMode = m_spacingMode;
+  theApp.m_numEquallySpacedReinf = m_numEqual;
+  theApp.m_reinfSpacing = m_spacing / m_factors.length;
+  theApp.m_firstReinfElevation = m_firstElevation / m_factors.length;
+  theApp.m_reinfLengthMode = m_lengthMode;
+  theApp.m_uniformReinfLength = m_uniformLength / m_factors.length;
+  theApp.m_frontEndStrengthPercent = m_frontPercent;
+  theApp.m_rearPulloutResistance = m_rearPullout / m_factors.lineLoad;
+  theApp.m_numReinfAboveToe = m_numAboveToe;
+  theApp.m_hasLayersBelowToe = m_belowToe;
+  const bool faceFront = FrontOnSimplifiedFace() && !General();
+  double* frontX = faceFront ? theApp.m_reinfFrontXSimple : theApp.m_reinfFrontX;
+  double* rearX = faceFront ? theApp.m_reinfRearXSimple : theApp.m_reinfRearX;
+  for (int i = 0; i < MAX_REINF_LAYERS; ++i) {
+    theApp.m_reinfElevation[i] = 0;
+    theApp.m_reinfLength[i] = 0;
+    theApp.m_reinfTypeNumber[i] = -1;
+    theApp.m_reinfTypeName[i] = "---";
+    frontX[i] = 0;
+    rearX[i] = 0;
+  }
+  double angle = theApp.m_slopeAngle;
+  if (angle > 89.999) angle = 89.999;
+  double tanFace = std::tan(angle * DEGREES_TO_RADIANS);
+  if (!(std::fabs(tanFace) > 1e-9)) tanFace = 1e-9;  // a flat face cannot divide
+  const int count = CutInto(rule.count, 0, MAX_REINF_LAYERS);
+  for (int i = 0; i < count; ++i) {
+    const double e = LayerElevationM(rule, i);
+    const double length = m_lengthMode == LENGTH_PER_LAYER ? theApp.m_reinfUserLength[i] : m_uniformLength / m_factors.length;
+    theApp.m_reinfElevation[i] = e;
+    theApp.m_reinfFrontPercent[i] = m_frontPercent;
+    theApp.m_reinfLength[i] = length;
+    double front = 0;
+    if (faceFront) front = e / tanFace;
+    else FindLayerFrontX(theApp, e, &front);  // no rising segment: the front stays at the toe
+    frontX[i] = front;
+    rearX[i] = front + length;
+  }
+  theApp.m_numReinfLayers = count;
+
+  // E, second half: the type and the layers' type.
+  WriteType();
+  for (int i = 0; i < theApp.m_numReinfLayers; ++i) {
+    theApp.m_reinfTypeNumber[i] = 1;
+    theApp.m_reinfTypeName[i] = m_typeName;
+    theApp.m_reinfTypeIndex[i] = 0;
+  }
+  if (m_interactionReminder && ShouldShowNotice(INFO_BOX_REINF_PARAMETERS)) {
+    CShowNoshowParam notice;
+    notice.DoModal();
+  }
+  if (ZeroStrength()) ShowPolicing([](CPolicing& b) { b.SetError1172(); });
+  CDialog::OnOK();
+}
+
+void CReinfSingleTypeDialog::OnCancel() {
+  if (General()) {
+    // With the values last taken from the fields.
+    SingleLayerRule rule = GeneralLayerRule(m_numAboveToe, m_spacing);
+    const int last = MarkLayers(rule);
+    if (last > 0) {
+      ShowPolicing([last](CPolicing& b) { b.SetError2608(last); });
+      return;
+    }
+  }
+  EndDialog(IDCANCEL);
+}
+
+void CReinfSingleTypeDialog::OnSpacingMode(int mode) {
+  UpdateData(TRUE);
+  m_spacingMode = mode;
+  ShowSpacingControls();
+  UpdateData(FALSE);
+}
+
+void CReinfSingleTypeDialog::OnUniformLength() {
+  UpdateData(TRUE);
+  m_lengthMode = LENGTH_UNIFORM;
+  ShowLengthControls();
+  UpdateData(FALSE);
+}
+
+void CReinfSingleTypeDialog::OnLengths() {
+  UpdateData(TRUE);
+  m_lengthMode = LENGTH_PER_LAYER;
+  ShowLengthControls();
+  const SingleLayerRule rule = LayerRule();
+  CModifySimpleLengthInput lengths;
+  lengths.m_numLayers = CutInto(rule.count, 1, MAX_REINF_LAYERS);
+  for (int i = 0; i < lengths.m_numLayers; ++i) lengths.m_elevation[i] = LayerElevationM(rule, i);
+  lengths.DoModal();
+  UpdateData(FALSE);
+}
+
+void CReinfSingleTypeDialog::OnBelowToeChoice() {
+  UpdateData(TRUE);
+  if (CWnd* w = GetDlgItem(IDC_BELOW_TOE)) w->ShowWindow(m_belowToe != 0 ? SW_SHOW : SW_HIDE);
+  UpdateData(FALSE);
+}
+
+void CReinfSingleTypeDialog::OnBelowToe() {
+  CModifyBelowToe below;
+  below.m_typeApplicable[0] = 1;
+  for (int k = 1; k < 5; ++k) below.m_typeApplicable[k] = 0;
+  below.DoModal();
+}
+
+void CReinfSingleTypeDialog::OnAboveToeKillFocus() {
+  if (!m_checksAboveToeOnLeaving) return;
+  UpdateData(TRUE);
+  if (m_numAboveToe > MAX_REINF_LAYERS) {
+    ShowPolicing([](CPolicing& b) { b.SetError1188(); });
+    GotoDlgCtrlId(IDC_ABOVE_TOE);
+  }
+}
+
+void CReinfSingleTypeDialog::OnTruncate() {
+  UpdateData(TRUE);
+  m_spacing = TruncateToThousandths(m_spacing);
+  m_firstElevation = TruncateToThousandths(m_firstElevation);
+  m_uniformLength = TruncateToThousandths(m_uniformLength);
+  UpdateData(FALSE);
+}
+
+void CReinfSingleTypeDialog::DefaultLayout() {
+  m_numEqual = 10;
+  m_spacing = m_factors.english ? 1.5 : 0.5;
+  m_firstElevation = m_factors.english ? 0.6 : 0.2;
+  m_spacingMode = General() ? SPACING_FIXED : SPACING_EQUAL_COUNT;
+  m_frontPercent = 100;
+  m_rearPullout = 0;
+  if (General()) {
+    if (CWnd* w = GetDlgItem(IDC_RADIO_NUMBER)) w->EnableWindow(FALSE);
+    if (CWnd* w = GetDlgItem(IDC_ABOVE_TOE_LABEL)) w->ShowWindow(SW_SHOW);
+    if (CWnd* w = GetDlgItem(IDC_ABOVE_TOE)) w->ShowWindow(SW_SHOW);
+  } else {
+    if (CWnd* w = GetDlgItem(IDC_NUMBER)) w->ShowWindow(SW_SHOW);
+    if (CWnd* w = GetDlgItem(IDC_SPACING)) w->ShowWindow(SW_HIDE);
+    if (CWnd* w = GetDlgItem(IDC_ABOVE_TOE_LABEL)) w->ShowWindow(SW_HIDE);
+    if (CWnd* w = GetDlgItem(IDC_ABOVE_TOE)) w->ShowWindow(SW_HIDE);
+  }
+}
+
+void CReinfSingleTypeDialog::OnLayoutView() {
+  UpdateData(TRUE);
+  ReadTypeRow();
+  const double strength = ViewStrength();
+  const double lf = m_factors.length;
+  if (General()) {
+    m_numAboveToe = CutInto(m_numAboveToe, 1, MAX_REINF_LAYERS);
+    SetDlgItemText(IDC_ABOVE_TOE, CString::Formatted("%d", m_numAboveToe));
+    CSeeSingleComplex view;
+    view.m_spacingMode = m_spacingMode;
+    view.m_numEquallySpaced = CutInto(m_numEqual, 1, MAX_REINF_LAYERS);
+    view.m_spacing = m_spacing / lf;
+    view.m_firstElevation = m_firstElevation / lf;
+    view.m_lengthMode = m_lengthMode;
+    view.m_uniformLength = m_uniformLength / lf;
+    view.m_typeNumber = 1;
+    view.m_rearPullout = m_rearPullout / m_factors.lineLoad;
+    view.m_availableStrength = strength;
+    view.m_layersBelowToe = m_belowToe;
+    view.m_numLayersAboveToe = m_numAboveToe;
+    view.DoModal();
+  } else {
+    CSeeSingleSimple view;
+    view.m_spacingMode = m_spacingMode;
+    view.m_numEquallySpaced = CutInto(m_numEqual, 1, MAX_REINF_LAYERS);
+    view.m_spacing = m_spacing / lf;
+    view.m_firstElevation = m_firstElevation / lf;
+    view.m_lengthMode = m_lengthMode;
+    view.m_uniformLength = m_uniformLength / lf;
+    view.m_typeNumber = 1;
+    view.m_rearPullout = m_rearPullout / m_factors.lineLoad;
+    view.m_availableStrength = strength;
+    view.m_layersBelowToe = m_belowToe;
+    view.DoModal();
+  }
+}
+
+void CReinfSingleTypeDialog::WriteTypeRow(const char* const formats[6]) {
+  m_grid.SetRow(1);
+  m_grid.SetCol(1);
+  m_grid.SetValue(m_typeName);
+  for (long c = 2; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetValue(m_typeName.IsEmpty() ? CString() : CString::Formatted(formats[c - 2], m_typeValue[c - 2]));
+  }
+}
+
+CBrush* CReinfSingleTypeDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CReinfSingleTypeDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CReinfSingleTypeDialog::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp(HelpTopic());
+  return TRUE;
+}

@@ -1,0 +1,127 @@
+// The common part of the two single-type reinforcement dialogs (geosynthetic and metallic): the
+// layout parameters of regularly spaced layers (number or spacing, first elevation, uniform or
+// per-layer lengths, % of T-available at the front end, Tr-o, layers below the toe), the Enter
+// navigation, the checks and the generation of the computed layout on OK, and the buttons that
+// lead to the lengths, layout view, below-toe, quantities and database dialogs. The type of
+// reinforcement (#1) lives in a one-row grid that the two materials describe differently.
+#pragma once
+
+#include "Grid.h"
+#include "Wnd.h"
+#include "input/InputDialogCommon.h"
+#include "input/ReinforcementLayout.h"
+
+class CReinfSingleTypeDialog : public CDialog {
+ public:
+  ~CReinfSingleTypeDialog() override;
+
+  // Working copies of the layout parameters (display units).
+  int m_frontPercent;      // 1295
+  double m_rearPullout;    // 1112, Tr-o
+  int m_spacingMode;       // radios 1135 / 1136
+  int m_numEqual;          // 1165
+  double m_spacing;        // 1138
+  int m_numAboveToe;       // 1066
+  double m_firstElevation; // 1139
+  int m_lengthMode;        // radios 1159 / 1160
+  double m_uniformLength;  // 1158
+  int m_belowToe;          // radios 1329 / 1330
+
+  // Type #1 as read from the grid, display units (geosynthetic: Tult, RFid, RFd, RFc, RFa, Rc;
+  // metallic: Fy, Ac, b, RFy, RFa, Rc).
+  CString m_typeName;
+  double m_typeValue[6];
+
+  int m_interactionReminder;   // 1 until "Interaction Parameters" is pressed
+  int m_layerMarked[100];      // general geometry: the layer meets no ground segment
+  int m_lastMarkedLayer;       // 1-based, 0 when none
+
+ protected:
+  static constexpr int IDC_PERCENT = 1295;
+  static constexpr int IDC_PULLOUT = 1112;
+  static constexpr int IDC_RADIO_NUMBER = 1135;
+  static constexpr int IDC_RADIO_SPACING = 1136;
+  static constexpr int IDC_NUMBER = 1165;
+  static constexpr int IDC_SPACING = 1138;
+  static constexpr int IDC_ABOVE_TOE = 1066;
+  static constexpr int IDC_ABOVE_TOE_LABEL = 1121;
+  static constexpr int IDC_FIRST = 1139;
+  static constexpr int IDC_RADIO_UNIFORM = 1159;
+  static constexpr int IDC_RADIO_PER_LAYER = 1160;
+  static constexpr int IDC_LENGTH = 1158;
+  static constexpr int IDC_MODIFY_LENGTHS = 1029;
+  static constexpr int IDC_RADIO_BELOW_NO = 1329;
+  static constexpr int IDC_RADIO_BELOW_YES = 1330;
+  static constexpr int IDC_BELOW_TOE = 1326;
+  static constexpr int IDC_GRID = 1003;
+  static constexpr int IDC_DEFAULT = 1004;
+  static constexpr int IDC_TRUNCATE = 1058;
+  static constexpr int IDC_DATABASE = 1161;
+  static constexpr int IDC_LAYOUT_VIEW = 1166;
+  static constexpr int IDC_INTERACTION = 1096;
+  static constexpr int IDC_QUANTITIES = 1119;
+  static constexpr int IDC_QUESTION = 1213;
+
+  CReinfSingleTypeDialog(UINT templateId, CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  void OnCancel() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  // What the material decides.
+  virtual CString Caption() const = 0;
+  virtual const char* HelpTopic() const = 0;
+  virtual void SetUpTypeGrid() = 0;
+  // The first failed rule of the type (1 to 6), 0 when it is valid; shows nothing.
+  virtual int TypeRule() const = 0;
+  virtual void ShowTypeError(int rule) = 0;
+  virtual void WriteType() = 0;
+  // Available tensile resistance of the type for the layout view, display units.
+  virtual double ViewStrength() const = 0;
+  virtual bool ZeroStrength() const = 0;
+  virtual void OnDatabase() = 0;
+  virtual void OnInteraction() = 0;
+  virtual void OnDefault() = 0;
+  // The metallic dialog places the front ends of the simplified geometry on the face.
+  virtual bool FrontOnSimplifiedFace() const = 0;
+
+  bool General() const;
+  // The layers at or above the toe of the current working values (display units).
+  SingleLayerRule LayerRule() const;
+  // Elevation of layer i in metres.
+  double LayerElevationM(const SingleLayerRule& rule, int i) const;
+  // Reads row 1 of the type grid into m_typeName and m_typeValue (single precision).
+  void ReadTypeRow();
+  // The field that follows `id` in the Enter navigation, 0 when none.
+  int NextField(int id) const;
+  // Marks the layers that meet no rising ground segment (general geometry); the last one.
+  int MarkLayers(const SingleLayerRule& rule);
+  void ShowSpacingControls();
+  void ShowLengthControls();
+  void OnSpacingMode(int mode);
+  void OnUniformLength();
+  void OnLengths();
+  void OnBelowToeChoice();
+  void OnBelowToe();
+  void OnLayoutView();
+  void OnTruncate();
+  void OnAboveToeKillFocus();
+  // Defaults of the layout parameters, shared by both materials.
+  void DefaultLayout();
+  // The type's grid row after a database pick: name, and the numbers with `formats`.
+  void WriteTypeRow(const char* const formats[6]);
+  // A name longer than the type table can hold is refused (true when refused).
+  bool RefuseLongName();
+
+  DisplayFactors m_factors;
+  CFpspread1 m_grid;
+  CBitmapButton m_truncate;
+  CBitmapButton m_question;
+  CBitmapButton m_database;
+  bool m_checksAboveToeOnLeaving;  // the geosynthetic dialog refuses n > 100 on leaving 1066
+  CBrush* m_brush;
+};

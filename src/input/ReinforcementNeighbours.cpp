@@ -1,0 +1,6 @@
+#include "input/ReinforcementNeighbours.h"
+
+ReinforcementNeighbours& ReinforcementNeighbourDialogs() {
+  static ReinforcementNeighbours dialogs;
+  return dialogs;
+}

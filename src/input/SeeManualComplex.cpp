@@ -1,0 +1,193 @@
+#include "input/SeeManualComplex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/NumericHelpers.h"
+#include "input/InputDialogCommon.h"
+#include "input/ReinforcementLayout.h"
+#include "input/SoilDataComplex10.h"
+#include "input/SoilDataComplex25.h"
+
+CSeeManualComplex::CSeeManualComplex(CWnd* parent)
+    : CSeeManualDialog(IDD, true, parent), m_layerInAir{}, m_soilLayerCount(1) {}
+
+BOOL CSeeManualComplex::OnInitDialog() {
+  CSeeManualDialog::OnInitDialog();
+  m_soilLayerCount = theApp.m_numSoilLayers;
+  if (CWnd* w = GetDlgItem(IDC_BELOW_TOE)) w->EnableWindow(m_belowToeEnabled != 0);
+  return TRUE;
+}
+
+void CSeeManualComplex::OnSoilData() {
+  if (theApp.m_numSoilLayers > 10) {
+    CSoilDataComplex25 soils;
+    soils.DoModal();
+  } else {
+    CSoilDataComplex10 soils;
+    soils.DoModal();
+  }
+}
+
+double CSeeManualComplex::GroundElevationAt(double x) const {
+  const int n = CutInto(theApp.m_gridPointCount, 1, 100);
+  return InterpolateGroundElevation(x, n, m_gridCopy.x, theApp.m_gridY[0]);
+}
+
+double CSeeManualComplex::LayerFront(int j, const FrameGridCopy& grid) {
+  const double e = m_layerElevation[j] / m_lengthFactor;
+  double front = 0.0;
+  const bool found = FindLayerFrontX(grid.x, grid.y[0], grid.count, grid.toe, e, &front);
+  m_layerInAir[j] = found ? 0 : 1;
+  return grid.x[grid.toe] + front;
+}
+
+void CSeeManualComplex::MarkLayersInAir() {
+  FrameGridCopy grid;
+  grid.Make(FrameScene::FromApp(theApp), 1);
+  const int n = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
+  for (int j = 0; j < n; ++j) LayerFront(j, grid);
+}
+
+void CSeeManualComplex::Draw(CDC& dc) {
+  FrameView view;
+  view.zoom = m_viewZoom;
+  view.shiftX = m_viewShiftX;
+  view.shiftY = m_viewShiftY;
+  view.areaLeft = m_areaLeft;
+  view.areaRight = m_areaRight;
+  view.areaTop = m_areaTop;
+  view.areaBottom = m_areaBottom;
+  view.clientWidth = m_clientWidth;
+  view.clientHeight = m_clientHeight;
+  FrameScene scene = FrameScene::FromApp(theApp);
+  scene.numLayers = m_soilLayerCount;
+  scene.lineLoadFactor = m_lineLoadFactor;
+  FrameOptions opt;
+  opt.showGridlines = m_showGridlines != 0;
+  opt.stripCaptionAnchor = CaptionAnchor::AreaLeft;
+  opt.stripCaptionX = 0.05;
+  opt.toeLabel = true;
+  opt.toeLabelOpaque = true;
+  opt.piezometricLines = false;
+  opt.crackWaterLine = false;
+  GeneralFramePainter frame(dc, scene, view, opt, m_gridCopy);
+  if (!frame.Valid()) return;
+  frame.DrawBase();
+
+  const GeneralMapping& map = frame.Map();
+  const double s = map.s;
+  const double yToe = frame.ToeY();
+  const int count = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
+  const int width = count <= 4 ? 3 : (count <= 14 ? 2 : 1);
+  for (int j = 0; j < count; ++j) {
+    const double e = m_layerElevation[j] / m_lengthFactor;
+    const double y = yToe - e * s;
+    const double xf = map.X(LayerFront(j, m_gridCopy));
+    double lp = m_layerLength[j] / m_lengthFactor * s;
+    COLORREF colour = TypeColour(m_layerType[j]);
+    if (!(lp > 0.1)) {
+      colour = RGB(0, 0, 0);
+      lp = -0.1 * s;
+    }
+    CPen pen(PS_SOLID, width, colour);
+    CPen* old = dc.SelectObject(&pen);
+    frame.Line(xf, y, xf + lp, y);
+    if (m_layerRearPullout[j] > 0.0001) frame.Line(xf + lp, y - 3, xf + lp, y + 2);
+    dc.SelectObject(old);
+  }
+  const int below = std::clamp(theApp.m_numBelowToeLayers, 0, MAX_BELOW_TOE_LAYERS);
+  if (m_belowToeEnabled == 1) {
+    for (int j = 0; j < below; ++j) {
+      CPen pen(PS_SOLID, 1, TypeColour(theApp.m_belowToeType[j]));
+      CPen* old = dc.SelectObject(&pen);
+      const double x = map.X(theApp.m_belowToeFrontX[j]);
+      const double y = yToe + std::fabs(theApp.m_belowToeDepth[j]) * s;
+      const double lp = theApp.m_belowToeLength[j] * s;
+      frame.Line(x, y, x + lp, y);
+      if (theApp.m_belowToeRearPullout[j] * m_lineLoadFactor > 0.0001) frame.Line(x + lp, y - 3, x + lp, y + 2);
+      dc.SelectObject(old);
+    }
+  }
+  const double xText = map.xL + 0.25 * m_clientWidth;
+  frame.Text(xText, 0.776 * m_clientHeight,
+             CString("Number of layers at or above the Toe = ") + CString::Formatted("%d", count), RGB(0, 0, 0), true);
+  if (m_belowToeEnabled == 1)
+    frame.Text(xText, 0.806 * m_clientHeight,
+               CString("Number of layers below the Toe = ") + CString::Formatted("%d", below), RGB(0, 0, 0), true);
+  frame.DrawWaterLines();
+  frame.DrawCrack();
+  DrawLegend(dc, 0.839);
+}
+
+void CSeeManualComplex::ReadOut(CPoint pt) {
+  FrameView view;
+  view.zoom = m_viewZoom;
+  view.shiftX = m_viewShiftX;
+  view.shiftY = m_viewShiftY;
+  view.areaLeft = m_areaLeft;
+  view.areaRight = m_areaRight;
+  view.areaTop = m_areaTop;
+  view.areaBottom = m_areaBottom;
+  view.clientWidth = m_clientWidth;
+  view.clientHeight = m_clientHeight;
+  const GeneralMapping map(FrameScene::FromApp(theApp), view);
+  const bool inside = map.Valid() && view.Inside(pt);
+  FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor,
+               theApp.m_unitSystem == UNITS_ENGLISH, GeneralReadoutDecimals(theApp.m_displayPrecision), m_readoutX,
+               m_readoutY);
+}
+
+void CSeeManualComplex::OnOK() {
+  UpdateData(TRUE);
+  ReadGrid(m_layerCount);
+  const int focus = FocusId();
+  if (focus != IDOK) {
+    if (focus == IDC_GRID) GotoDlgCtrlId(IDC_QUESTION);
+    return;
+  }
+  if (m_layerCount > MAX_REINF_LAYERS || m_layerCount < 1) {
+    ShowPolicing([](CPolicing& b) { b.SetError1188(); });
+    return;
+  }
+  int samePair = 0;
+  for (int i = 1; i < m_layerCount; ++i)
+    if (std::fabs(m_layerElevation[i] - m_layerElevation[i - 1]) < 0.001) samePair = i;
+  if (samePair > 0) {
+    ShowPolicing([&](CPolicing& b) { b.SetError1181(samePair, 1); });
+    return;
+  }
+  MarkLayersInAir();
+  int lastAir = 0, zeros = 0, lastZero = 0;
+  for (int i = 0; i < m_layerCount; ++i) {
+    if (m_layerInAir[i] > 0) lastAir = i + 1;
+    if (m_layerLength[i] < 0.001) {
+      ++zeros;
+      lastZero = i + 1;
+    }
+    const int type = m_layerType[i];
+    if (type < 1 || type > 5) {
+      ShowPolicing([](CPolicing& b) { b.SetError1183(0, 0); });
+      return;
+    }
+    if ((type == 2 && m_typeDefined[1] == 0) || (type == 3 && m_typeDefined[2] == 0) ||
+        (type == 4 && m_typeDefined[3] == 0) || (type == 5 && !(m_typeDefined[4] > 0))) {
+      ShowPolicing([type](CPolicing& b) {
+        if (type == 2) b.SetError1191(0, 0);
+        else if (type == 3) b.SetError1192(0, 0);
+        else if (type == 4) b.SetError1193(0, 0);
+        else b.SetError1194(0, 0);
+      });
+      return;
+    }
+    if (m_layerFrontPercent[i] < 0 || m_layerFrontPercent[i] > 100) {
+      ShowPolicing([](CPolicing& b) { b.SetError1184(0, 0); });
+      return;
+    }
+  }
+  if (zeros > 0) ShowPolicing([&](CPolicing& b) { b.SetError1182(lastZero, zeros); });
+  if (lastAir > 0) ShowPolicing([&](CPolicing& b) { b.SetError1185(lastAir, 1); });
+  if (zeros > 0 || lastAir > 0) return;
+  WriteBack();
+  CDialog::OnOK();
+}

@@ -1,0 +1,175 @@
+#include "input/SeeManualSimple.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/InputDialogCommon.h"
+#include "input/ReinforcementLayout.h"
+#include "input/SoilDataSimple.h"
+
+CSeeManualSimple::CSeeManualSimple(CWnd* parent) : CSeeManualDialog(IDD, false, parent), m_originX(0.5), m_originY(0.5) {}
+
+BOOL CSeeManualSimple::OnInitDialog() {
+  CSeeManualDialog::OnInitDialog();
+  if (CWnd* w = GetDlgItem(IDC_BELOW_TOE)) w->ShowWindow(m_belowToeEnabled != 0 ? SW_SHOW : SW_HIDE);
+  return TRUE;
+}
+
+void CSeeManualSimple::OnSoilData() {
+  CSoilDataSimple soils;
+  soils.DoModal();
+}
+
+void CSeeManualSimple::Draw(CDC& dc) {
+  if (m_layerCount > MAX_REINF_LAYERS) m_layerCount = MAX_REINF_LAYERS;
+  FrameView view;
+  view.zoom = m_viewZoom;
+  view.shiftX = m_viewShiftX;
+  view.shiftY = m_viewShiftY;
+  view.areaLeft = m_areaLeft;
+  view.areaRight = m_areaRight;
+  view.areaTop = m_areaTop;
+  view.areaBottom = m_areaBottom;
+  view.toeX = m_originX;
+  view.toeY = m_originY;
+  view.clientWidth = m_clientWidth;
+  view.clientHeight = m_clientHeight;
+  FrameScene scene = FrameScene::FromApp(theApp);
+  scene.lineLoadFactor = m_lineLoadFactor;
+  FrameOptions opt;
+  opt.showGridlines = m_showGridlines != 0;
+  opt.stripCaptionAnchor = CaptionAnchor::Toe;
+  opt.stripCaptionX = 0.05;
+  opt.crackWaterLine = false;
+  opt.originTextX = 0.05;
+  opt.dimensionExtension = 75;
+  opt.dimensionLine = 60;
+  opt.dimensionLabel = 80;
+  opt.lengthFactor = m_lengthFactor;
+  opt.english = theApp.m_unitSystem == UNITS_ENGLISH;
+  dc.SetTextColor(RGB(0, 0, 255));
+  SimplifiedFramePainter frame(dc, scene, view, opt);
+  if (!frame.Valid()) return;
+  frame.DrawBase();
+  frame.DrawWaterLines();
+  frame.DrawCrack();
+  frame.DrawOrigin();
+
+  const SimplifiedMapping& map = frame.Map();
+  const double s = map.s, x0 = map.x0, y0 = map.y0;
+  const double run = frame.FaceRunPx();
+  const double height = theApp.m_slopeHeight;
+  const int count = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
+  const int width = count <= 4 ? 3 : (count <= 14 ? 2 : 1);
+  for (int j = 0; j < count; ++j) {
+    const double e = m_layerElevation[j] / m_lengthFactor;
+    const double y = y0 - e * s;
+    const double xf = x0 + run * e / height;
+    double lp = m_layerLength[j] / m_lengthFactor * s;
+    COLORREF colour = TypeColour(m_layerType[j]);
+    if (!(lp > 0.1)) {
+      colour = RGB(255, 0, 0);
+      lp = -0.1 * s;
+    }
+    CPen pen(PS_SOLID, width, colour);
+    CPen* old = dc.SelectObject(&pen);
+    frame.Line(xf, y, xf + lp, y);
+    if (m_layerRearPullout[j] > 0.0001) frame.Line(xf + lp, y - 3, xf + lp, y + 2);
+    dc.SelectObject(old);
+  }
+  const int below = std::clamp(theApp.m_numBelowToeLayers, 0, MAX_BELOW_TOE_LAYERS);
+  if (m_belowToeEnabled == 1) {
+    for (int j = 0; j < below; ++j) {
+      CPen pen(PS_SOLID, 1, TypeColour(theApp.m_belowToeType[j]));
+      CPen* old = dc.SelectObject(&pen);
+      const double x = x0 + theApp.m_belowToeFrontX[j] * s;
+      const double y = y0 + std::fabs(theApp.m_belowToeDepth[j]) * s;
+      const double lp = theApp.m_belowToeLength[j] * s;
+      frame.Line(x, y, x + lp, y);
+      if (theApp.m_belowToeRearPullout[j] * m_lineLoadFactor > 0.0001) frame.Line(x + lp, y - 3, x + lp, y + 2);
+      dc.SelectObject(old);
+    }
+  }
+  const double xText = x0 + 0.2 * m_clientWidth;
+  frame.Text(xText, 0.776 * m_clientHeight,
+             CString("Number of layers at or above the Toe = ") + CString::Formatted("%d", count), RGB(0, 0, 0), true);
+  if (m_belowToeEnabled == 1)
+    frame.Text(xText, 0.806 * m_clientHeight,
+               CString("Number of layers below the Toe = ") + CString::Formatted("%d", below), RGB(0, 0, 0), true);
+  frame.DrawHeightDimension(true);
+  DrawLegend(dc, 0.832);
+}
+
+void CSeeManualSimple::ReadOut(CPoint pt) {
+  FrameView view;
+  view.zoom = m_viewZoom;
+  view.shiftX = m_viewShiftX;
+  view.shiftY = m_viewShiftY;
+  view.areaLeft = m_areaLeft;
+  view.areaRight = m_areaRight;
+  view.areaTop = m_areaTop;
+  view.areaBottom = m_areaBottom;
+  view.toeX = m_originX;
+  view.toeY = m_originY;
+  view.clientWidth = m_clientWidth;
+  view.clientHeight = m_clientHeight;
+  const SimplifiedMapping map(FrameScene::FromApp(theApp), view);
+  const bool inside = map.Valid() && view.Inside(pt);
+  FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor,
+               theApp.m_unitSystem == UNITS_ENGLISH, 2, m_readoutX, m_readoutY);
+}
+
+void CSeeManualSimple::OnOK() {
+  UpdateData(TRUE);
+  ReadGrid(m_layerCount);
+  const int n = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
+  int lastAir = 0, zeros = 0, lastZero = 0;
+  for (int i = 0; i < n; ++i) {
+    const int layer = i + 1;
+    if (m_layerLength[i] < 0.001) {
+      ++zeros;
+      lastZero = layer;
+    }
+    if (m_layerElevation[i] / m_lengthFactor >= theApp.m_slopeHeight - 0.001) lastAir = layer;
+    const int type = m_layerType[i];
+    if (type < 1 || type > 5) {
+      ShowPolicing([layer](CPolicing& b) { b.SetError1183(layer, 1); });
+      return;
+    }
+    if ((type == 2 && m_typeDefined[1] == 0) || (type == 3 && m_typeDefined[2] == 0) ||
+        (type == 4 && m_typeDefined[3] == 0) || (type == 5 && !(m_typeDefined[4] > 0))) {
+      ShowPolicing([type, layer](CPolicing& b) {
+        if (type == 2) b.SetError1191(layer, 1);
+        else if (type == 3) b.SetError1192(layer, 1);
+        else if (type == 4) b.SetError1193(layer, 1);
+        else b.SetError1194(layer, 1);
+      });
+      return;
+    }
+    if (m_layerFrontPercent[i] < 0 || m_layerFrontPercent[i] > 100) {
+      ShowPolicing([layer](CPolicing& b) { b.SetError1184(layer, 1); });
+      return;
+    }
+  }
+  int samePair = 0;
+  for (int i = 1; i < n; ++i)
+    if (std::fabs(m_layerElevation[i] - m_layerElevation[i - 1]) < 0.001) samePair = i;
+  if (samePair > 0) {
+    ShowPolicing([&](CPolicing& b) { b.SetError1181(samePair, 1); });
+    return;
+  }
+  if (zeros > 0) {
+    ShowPolicing([&](CPolicing& b) { b.SetError1182(lastZero, zeros); });
+    return;
+  }
+  if (lastAir > 0) {
+    ShowPolicing([&](CPolicing& b) { b.SetError1185(lastAir, 0); });
+    return;
+  }
+  if (m_layerCount > MAX_REINF_LAYERS || m_layerCount < 1) {
+    ShowPolicing([](CPolicing& b) { b.SetError1188(); });
+    return;
+  }
+  WriteBack();
+  CDialog::OnOK();
+}

@@ -1,0 +1,95 @@
+#include "input/SeeSingleComplex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/InputDialogCommon.h"
+#include "input/SoilDataComplex10.h"
+#include "input/SoilDataComplex25.h"
+
+CSeeSingleComplex::CSeeSingleComplex(CWnd* parent)
+    : CSeeSingleView(IDD, true, parent), m_numLayersAboveToe(5), m_numLayers(1) {}
+
+CString CSeeSingleComplex::Caption() const { return CaptionByTextMode("Single Reinforcement -- General Geometry"); }
+
+BOOL CSeeSingleComplex::OnInitDialog() {
+  m_numLayers = theApp.m_numSoilLayers;
+  return CSeeSingleView::OnInitDialog();
+}
+
+void CSeeSingleComplex::SetArea(FrameView& v) const {
+  v.areaLeft = 0.25;
+  v.areaRight = 1.0;
+  v.areaTop = 0.0;
+  v.areaBottom = 0.7;
+}
+
+void CSeeSingleComplex::OnSoilData() {
+  if (theApp.m_numSoilLayers > 10) {
+    CSoilDataComplex25 soils;
+    soils.DoModal();
+  } else {
+    CSoilDataComplex10 soils;
+    soils.DoModal();
+  }
+}
+
+double CSeeSingleComplex::LayerFrontX(int i) const {
+  const int toe = CutInto(theApp.m_toeGridIndex, 0, CutInto(theApp.m_gridPointCount, 1, 100) - 1);
+  const double z = m_firstElevation + i * m_spacing;
+  double front = 0.0;
+  FindLayerFrontX(theApp, z, &front);  // none found: the toe's x
+  return theApp.m_gridX[toe] + front;
+}
+
+void CSeeSingleComplex::Draw(CDC& dc) {
+  const FrameView view = View();
+  FrameScene scene = FrameScene::FromApp(theApp);
+  scene.numLayers = m_numLayers;
+  FrameOptions opt;
+  opt.showGridlines = m_showGridlines != 0;
+  opt.toeLabel = true;
+  opt.piezometricLines = false;
+  opt.crackWaterLine = false;
+  GeneralFramePainter frame(dc, scene, view, opt, m_gridCopy);
+  if (!frame.Valid()) return;
+  frame.DrawBase();
+
+  const GeneralMapping& map = frame.Map();
+  const double s = map.s;
+  const int count = CutInto(m_numLayersAboveToe, 1, MAX_REINF_LAYERS);
+  const double yToe = frame.ToeY();
+  for (int i = 0; i < count; ++i) {
+    const double z = m_firstElevation + i * m_spacing;
+    DrawLayer(dc, map.X(LayerFrontX(i)), yToe - z * s, LayerLength(i) * s, s, count);
+  }
+  const int below = std::clamp(theApp.m_numBelowToeLayers, 0, 10);
+  if (m_layersBelowToe == 1) {
+    for (int j = 0; j < below; ++j)
+      DrawBelowToe(dc, map.X(theApp.m_belowToeFrontX[j]), yToe + std::fabs(theApp.m_belowToeDepth[j]) * s,
+                   theApp.m_belowToeLength[j] * s, theApp.m_belowToeType[j]);
+  }
+  const double x = 0.42 * m_clientWidth;
+  frame.Text(x, m_clientHeight * 0.85, CString::Formatted("%d", count) + " layers of reinforcement at/above the Toe.",
+             RGB(0, 0, 0), true);
+  if (m_layersBelowToe == 1)
+    frame.Text(x, m_clientHeight * (0.85 + 0.032), CString::Formatted("%d", below) + " layers of reinforcement below the Toe.",
+               RGB(0, 0, 0), true);
+  frame.DrawWaterLines();
+  frame.DrawCrack();
+}
+
+void CSeeSingleComplex::ReadOut(CPoint pt) {
+  const FrameView view = View();
+  const GeneralMapping map(FrameScene::FromApp(theApp), view);
+  const bool inside = map.Valid() && view.Inside(pt);
+  FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor, m_isEnglish != 0,
+               GeneralReadoutDecimals(theApp.m_displayPrecision), m_cursorXText, m_cursorYText);
+}
+
+void CSeeSingleComplex::OnOK() {
+  theApp.m_generalViewZoom = m_viewScale;
+  theApp.m_generalViewShiftY = m_viewShiftY;
+  theApp.m_generalViewShiftX = m_viewShiftX;
+  EndDialog(IDOK);
+}

@@ -1,0 +1,172 @@
+#include "input/SeeSingleView.h"
+
+#include <cmath>
+
+#include "input/InputDialogCommon.h"
+#include "input/ModifyReinfColors.h"
+#include "input/ReinforcementLayout.h"
+
+namespace {
+struct ViewButton {
+  int id;
+  const char* tip;
+};
+const ViewButton kViewButtons[7] = {
+    {FRAME_ID_ZOOM_IN, "Zoom In"},           {FRAME_ID_ZOOM_OUT, "Zoom out"},
+    {FRAME_ID_FIT_SCREEN, "Fit to screen"},  {FRAME_ID_MOVE_L, "Move drawing left"},
+    {FRAME_ID_MOVE_R, "Move drawing right"}, {FRAME_ID_MOVE_U, "Move drawing up"},
+    {FRAME_ID_MOVE_D, "Move drawing down"},
+};
+
+COLORREF TypeColour(int type) {
+  const COLORREF c = theApp.m_reinforcementColour[type - 1];
+  return RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c));
+}
+}  // namespace
+
+int LayerPenWidth(int count) {
+  if (count <= 4) return 3;
+  if (count <= 14) return 2;
+  return 1;
+}
+
+CSeeSingleView::CSeeSingleView(UINT templateId, bool general, CWnd* parent)
+    : CDialog(templateId, parent), m_spacingMode(0), m_numEquallySpaced(0), m_spacing(0), m_firstElevation(0),
+      m_lengthMode(0), m_uniformLength(0), m_typeNumber(1), m_availableStrength(0), m_rearPullout(0),
+      m_layersBelowToe(0), m_showGridlines(0), m_isEnglish(0), m_lengthFactor(1.0), m_clientWidth(0),
+      m_clientHeight(0), m_general(general), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  if (general) {
+    m_viewScale = theApp.m_generalViewZoom;
+    m_viewShiftY = theApp.m_generalViewShiftY;
+    m_viewShiftX = theApp.m_generalViewShiftX;
+  } else {
+    m_viewScale = theApp.m_simpleViewScale;
+    m_viewShiftY = theApp.m_simpleViewShiftY;
+    m_viewShiftX = theApp.m_simpleViewShiftX;
+  }
+  for (const ViewButton& b : kViewButtons) OnCommandId(b.id, [this, id = b.id] { OnViewButton(id); });
+  OnCommandId(FRAME_ID_GRIDLINES, [this] {
+    m_showGridlines = m_showGridlines ? 0 : 1;
+    Invalidate();
+  });
+  OnCommandId(IDC_COLOURS, [this] {
+    CModifyReinfColors colours;
+    colours.DoModal();
+    Invalidate();
+  });
+  OnCommandId(IDC_SOIL_DATA, [this] { OnSoilData(); });
+}
+
+CSeeSingleView::~CSeeSingleView() { delete m_brush; }
+
+void CSeeSingleView::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, IDC_AVAILABLE, m_availableText);
+  DDX_Text(dx, FRAME_ID_READOUT_X, m_cursorXText);
+  DDX_Text(dx, FRAME_ID_READOUT_Y, m_cursorYText);
+  DDX_Check(dx, FRAME_ID_GRIDLINES, m_showGridlines);
+}
+
+BOOL CSeeSingleView::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(Caption());
+  for (int i = 0; i < 7; ++i) {
+    m_buttons[i].AutoLoad(kViewButtons[i].id, this);
+    m_tooltips[i].Create(this);
+    m_tooltips[i].AddTool(GetDlgItem(kViewButtons[i].id), CaptionByTextMode(kViewButtons[i].tip));
+    m_tooltips[i].Activate(TRUE);
+  }
+  const DisplayFactors f = DisplayFactors::Current();
+  m_isEnglish = f.english ? 1 : 0;
+  m_lengthFactor = f.length;
+  m_availableText = CString("Tavailable = ") + CString::Formatted("%.2f", m_availableStrength) +
+                    (f.english ? " [lb/ft]" : " [kN/m]");
+  const bool metal = theApp.m_reinforcementMaterial == MATERIAL_METALLIC;
+  if (CWnd* w = GetDlgItem(IDC_PICTURE_GEO)) w->ShowWindow(metal ? SW_HIDE : SW_SHOW);
+  if (CWnd* w = GetDlgItem(IDC_PICTURE_METAL)) w->ShowWindow(metal ? SW_SHOW : SW_HIDE);
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+FrameView CSeeSingleView::View() const {
+  FrameView v;
+  v.zoom = m_viewScale;
+  v.shiftX = m_viewShiftX;
+  v.shiftY = m_viewShiftY;
+  v.clientWidth = m_clientWidth;
+  v.clientHeight = m_clientHeight;
+  SetArea(v);
+  return v;
+}
+
+void CSeeSingleView::OnViewButton(int id) {
+  FrameView v = View();
+  ApplyFrameViewButton(v, id, m_general);
+  m_viewScale = v.zoom;
+  m_viewShiftX = v.shiftX;
+  m_viewShiftY = v.shiftY;
+  if (!m_general && (id == FRAME_ID_MOVE_L || id == FRAME_ID_MOVE_R || id == FRAME_ID_MOVE_U || id == FRAME_ID_MOVE_D))
+    UpdateData(FALSE);
+  Invalidate();
+}
+
+void CSeeSingleView::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  Draw(dc);
+}
+
+void CSeeSingleView::OnMouseMove(UINT, CPoint pt) {
+  UpdateData(TRUE);
+  ReadOut(pt);
+  UpdateData(FALSE);
+}
+
+double CSeeSingleView::LayerLength(int i) const {
+  return m_lengthMode == LENGTH_PER_LAYER ? theApp.m_reinfUserLength[i] : m_uniformLength;
+}
+
+void CSeeSingleView::DrawLayer(CDC& dc, double x, double y, double lengthPx, double scale, int count) {
+  const int width = LayerPenWidth(count);
+  const bool zero = !(lengthPx > 0.1);
+  const bool typed = m_typeNumber >= 1 && m_typeNumber <= 5;
+  CPen pen(PS_SOLID, width, (!zero && typed) ? TypeColour(m_typeNumber) : RGB(0, 0, 0));
+  if (zero) lengthPx = -0.1 * scale;
+  CPen* old = dc.SelectObject(&pen);
+  dc.MoveTo(FramePx(x), FramePx(y));
+  dc.LineTo(FramePx(x + lengthPx), FramePx(y));
+  if (m_rearPullout > 0.0001) {
+    dc.MoveTo(FramePx(x + lengthPx), FramePx(y - 3));
+    dc.LineTo(FramePx(x + lengthPx), FramePx(y + 2));
+  }
+  dc.SelectObject(old);
+}
+
+void CSeeSingleView::DrawBelowToe(CDC& dc, double x, double y, double lengthPx, int type) {
+  CPen pen(PS_SOLID, 1, (type >= 1 && type <= 5) ? TypeColour(type) : RGB(0, 0, 0));
+  CPen* old = dc.SelectObject(&pen);
+  dc.MoveTo(FramePx(x), FramePx(y));
+  dc.LineTo(FramePx(x + lengthPx), FramePx(y));
+  if (m_rearPullout > 0.0001) {
+    dc.MoveTo(FramePx(x + lengthPx), FramePx(y - 3));
+    dc.LineTo(FramePx(x + lengthPx), FramePx(y + 2));
+  }
+  dc.SelectObject(old);
+}
+
+CBrush* CSeeSingleView::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CSeeSingleView::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CSeeSingleView::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp("See_Manual_Input.htm");
+  return TRUE;
+}

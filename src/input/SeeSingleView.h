@@ -1,0 +1,81 @@
+// The common part of the two layout views of a single reinforcement type: the opener's layout
+// values, the view buttons with their tooltips, the T-available line with the formula picture of
+// the material, the colour and soil-data buttons, and the reinforcement pens of the drawing.
+#pragma once
+
+#include "DC.h"
+#include "Wnd.h"
+#include "input/ReinforcementLayout.h"
+#include "ui/DrawingFrame.h"
+
+class CSeeSingleView : public CDialog {
+ public:
+  ~CSeeSingleView() override;
+
+  // Set by the opener after construction (SI units; T-available in display units).
+  int m_spacingMode;
+  int m_numEquallySpaced;
+  double m_spacing;
+  double m_firstElevation;
+  int m_lengthMode;
+  double m_uniformLength;
+  int m_typeNumber;
+  double m_availableStrength;
+  double m_rearPullout;
+  int m_layersBelowToe;
+
+  // View state and display.
+  double m_viewScale;
+  double m_viewShiftY;
+  double m_viewShiftX;
+  int m_showGridlines;
+  int m_isEnglish;
+  double m_lengthFactor;
+  CString m_availableText;  // 1237
+  CString m_cursorXText;    // 1178
+  CString m_cursorYText;    // 1177
+  int m_clientWidth;
+  int m_clientHeight;
+
+ protected:
+  static constexpr int IDC_SOIL_DATA = 1231;
+  static constexpr int IDC_COLOURS = 1026;
+  static constexpr int IDC_PICTURE_GEO = 1152;
+  static constexpr int IDC_PICTURE_METAL = 1153;
+  static constexpr int IDC_AVAILABLE = 1237;
+
+  CSeeSingleView(UINT templateId, bool general, CWnd* parent);
+
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnPaint() override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+
+  virtual CString Caption() const = 0;
+  virtual void Draw(CDC& dc) = 0;
+  virtual void ReadOut(CPoint pt) = 0;
+  virtual void OnSoilData() = 0;
+
+  // The frame view of the current state and client size.
+  FrameView View() const;
+  virtual void SetArea(FrameView& view) const = 0;
+  void OnViewButton(int id);
+  // The length of layer i (m).
+  double LayerLength(int i) const;
+  // Draws one layer at (x, y) of `lengthPx` pixels with the pen of its type and the width of
+  // `count` layers; a layer not longer than 0.1 pixel shows as a black 0.1 m stub out of the face.
+  void DrawLayer(CDC& dc, double x, double y, double lengthPx, double scale, int count);
+  void DrawBelowToe(CDC& dc, double frontX, double y, double lengthPx, int type);
+
+  bool m_general;
+  FrameGridCopy m_gridCopy;
+  CBitmapButton m_buttons[7];
+  CToolTipCtrl m_tooltips[7];
+  CBrush* m_brush;
+};
+
+// Pen width of the layers of a drawing by their number: 3 up to 4 layers, 2 up to 14, else 1.
+int LayerPenWidth(int count);

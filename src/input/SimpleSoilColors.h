@@ -1,0 +1,46 @@
+// The fill colours of the three soils of the simplified geometry, with a settings file that
+// keeps them for later projects.
+#pragma once
+
+#include "Wnd.h"
+
+// The settings file of the saved colours: three lines, reinforced, retained and foundation,
+// each the colour in decimal followed by a carriage return and a line feed.
+constexpr const char* SOIL_COLORS_FILE_NAME = "ColorSimple.INF";
+constexpr COLORREF DEFAULT_SIMPLE_SOIL_COLOURS[3] = {8454143, 4227327, 28637};
+
+// Writes the three colours; false when the file cannot be written.
+bool WriteSimpleSoilColors(const COLORREF colours[3]);
+// Reads the three colours into `colours` only when the whole file holds three colours.
+enum class SoilColorsRead { OK, MISSING, INVALID };
+SoilColorsRead ReadSimpleSoilColors(COLORREF colours[3]);
+
+class CSimpleSoilColors : public CDialog {
+ public:
+  enum { IDD = 614 };
+
+  explicit CSimpleSoilColors(CWnd* parent = nullptr);
+  ~CSimpleSoilColors() override;
+
+  int m_clientWidth, m_clientHeight;
+  COLORREF m_pendingColour[3];  // reinforced, retained, foundation
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnPaint() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  void OnChooseColor(int soil);
+  void OnOkClicked();
+  void OnDefault();
+  void OnSaveForNewProjects();
+  void OnRetrieveSavedColors();
+
+  CBrush* m_brush;
+
+ private:
+  CRect SwatchRect(int soil) const;
+  void InvalidateSwatches();
+};

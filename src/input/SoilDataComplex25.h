@@ -1,0 +1,26 @@
+// Soils 1 to 25 of the general soil tables, read only, in two blocks side by side.
+#pragma once
+
+#include "input/SoilDataTable.h"
+
+// Value statics of soil `layer` (1 to 25) in both general tables: soils 1 to 10 have the same ids
+// in both.
+int SoilData25UnitWeightId(int layer);
+int SoilData25FrictionId(int layer);
+int SoilData25CohesionId(int layer);
+
+class CSoilDataComplex25 : public CSoilDataTable {
+ public:
+  enum { IDD = 677 };
+
+  explicit CSoilDataComplex25(CWnd* parent = nullptr);
+
+  CString m_unitWeightText[25];
+  CString m_frictionText[25];
+  CString m_cohesionText[25];
+  CString m_unitWeightUnitText[2], m_cohesionUnitText[2];  // left and right block
+
+ protected:
+  void FillCells() override;
+  void DoDataExchange(CDataExchange* dx) override;
+};

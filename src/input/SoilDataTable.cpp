@@ -1,0 +1,80 @@
+#include "input/SoilDataTable.h"
+
+#include <cmath>
+
+#include "App.h"
+#include "app/AppConstants.h"
+#include "app/DialogColors.h"
+#include "app/OmvikApp.h"
+#include "app/Policing.h"
+
+CSoilDataTable::CSoilDataTable(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_pressureFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_forceFactor(1.0),
+      m_unitWeightFactor(1.0),
+      m_brush(new CBrush(RGB(192, 192, 192))) {}
+
+CSoilDataTable::~CSoilDataTable() { delete m_brush; }
+
+BOOL CSoilDataTable::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(theApp.m_isGermanText ? "Soil Data(G)" : "Soil Data");
+  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
+  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
+  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
+  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  FillCells();
+  m_reductionText = ReductionFactorLine();
+  PolicingHideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+CString CSoilDataTable::FrictionText(double degrees) const { return CString::Formatted("%.2f", degrees) + " °"; }
+
+CString CSoilDataTable::CohesionText(double kPa) const { return CString::Formatted("%.2f", kPa * m_pressureFactor); }
+
+CString CSoilDataTable::UnitWeightText(double kNm3) const {
+  return CString::Formatted("%.2f", kNm3 * m_unitWeightFactor);
+}
+
+CString CSoilDataTable::ReductionFactorLine() {
+  // 0.001 or more, with room for the binary form of a factor such as 1.001.
+  const double least = 0.001 - 1e-9;
+  if (std::fabs(theApp.m_rfCohesion - 1.0) < least && std::fabs(theApp.m_rfTanPhi - 1.0) < least) return CString();
+  return "Reduction Factor for cohesion = " + CString::Formatted("%.2f", theApp.m_rfCohesion) + " and " +
+         "Reduction Factor for friction = " + CString::Formatted("%.2f", theApp.m_rfTanPhi);
+}
+
+void CSoilDataTable::FillGeneralSoil(int layer, bool always, CString& unitWeight, CString& friction,
+                                     CString& cohesion) const {
+  const int k = layer - 1;
+  if (always || theApp.m_numSoilLayers >= layer) {
+    unitWeight = UnitWeightText(theApp.m_soilUnitWeight[k]);
+    friction = FrictionText(theApp.m_soilFrictionAngle[k]);
+    cohesion = CohesionText(theApp.m_soilCohesion[k]);
+  } else {
+    unitWeight.Empty();
+    friction = "--- N / A --";
+    cohesion.Empty();
+  }
+}
+
+BOOL CSoilDataTable::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("View_Soils_Data.htm");
+  return TRUE;
+}
+
+CBrush* CSoilDataTable::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CSoilDataTable::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}

@@ -1,0 +1,36 @@
+// What the read-only soil tables share: the display factors, the number formats, the line of the
+// strength reduction factors, the caption, the colours and the help topic.
+#pragma once
+
+#include "Wnd.h"
+
+class CSoilDataTable : public CDialog {
+ public:
+  ~CSoilDataTable() override;
+
+  int m_isEnglish;
+  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
+  CBrush* m_brush;
+
+ protected:
+  CSoilDataTable(UINT templateId, CWnd* parent);
+
+  // Writes the cell texts from the project; called by the initialisation after the factors.
+  virtual void FillCells() = 0;
+
+  BOOL OnInitDialog() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  CString FrictionText(double degrees) const;    // "34.00 °"
+  CString CohesionText(double kPa) const;        // in display units, "%.2f"
+  CString UnitWeightText(double kNm3) const;     // in display units, "%.2f"
+  // Empty unless a reduction factor differs from 1 by 0.001 or more.
+  static CString ReductionFactorLine();
+  // Soil layers of the general tables: unit weight, friction angle and cohesion of layer k, or
+  // the not-available mark when the project has fewer layers.
+  void FillGeneralSoil(int layer, bool always, CString& unitWeight, CString& friction, CString& cohesion) const;
+
+  CString m_reductionText;  // static 1146
+};

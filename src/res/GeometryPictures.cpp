@@ -1,0 +1,222 @@
+// Pictures of the geometry, soil and strip-load dialogs, drawn by code: Greek symbols, the sketch
+// of the simplified slope, the soil headings and the strip footings. Each is laid out on a canvas
+// of its own nominal size and scaled into the control that shows it.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "ButtonFaces.h"
+#include "DC.h"
+
+namespace {
+
+constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kGrey = RGB(192, 192, 192);
+constexpr COLORREF kBlue = RGB(0, 0, 200);
+constexpr COLORREF kRed = RGB(190, 0, 0);
+constexpr COLORREF kReinforced = RGB(255, 255, 128);
+constexpr COLORREF kRetained = RGB(255, 128, 64);
+constexpr COLORREF kFoundation = RGB(221, 111, 0);
+
+class Sketch {
+ public:
+  Sketch(CDC& dc, const CRect& r, double w, double h, COLORREF back = kGrey) : m_dc(dc) {
+    m_s = std::min(r.Width() / w, r.Height() / h);
+    m_ox = r.left + (r.Width() - w * m_s) / 2;
+    m_oy = r.top + (r.Height() - h * m_s) / 2;
+    dc.FillSolidRect(r, back);
+    dc.SetBkMode(TRANSPARENT);
+  }
+
+  CPoint P(double x, double y) const {
+    return CPoint(static_cast<int>(std::lround(m_ox + x * m_s)), static_cast<int>(std::lround(m_oy + y * m_s)));
+  }
+
+  void Line(std::initializer_list<double> xy, COLORREF c = kInk, int width = 1, int style = PS_SOLID) {
+    std::vector<CPoint> pts = Points(xy);
+    CPen pen(style, width, c);
+    CPen* old = m_dc.SelectObject(&pen);
+    m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(old);
+  }
+
+  void Fill(std::initializer_list<double> xy, COLORREF fill, COLORREF outline = kInk) {
+    std::vector<CPoint> pts = Points(xy);
+    CPen pen(PS_SOLID, 1, outline);
+    CBrush brush(fill);
+    CPen* op = m_dc.SelectObject(&pen);
+    CBrush* ob = m_dc.SelectObject(&brush);
+    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(op);
+    m_dc.SelectObject(ob);
+  }
+
+  // A line with an arrow head at its end (x2, y2).
+  void Arrow(double x1, double y1, double x2, double y2, COLORREF c = kInk, double head = 3) {
+    Line({x1, y1, x2, y2}, c);
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    if (len <= 0) return;
+    const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+    Fill({x2, y2, x2 - head * ux - head * 0.5 * uy, y2 - head * uy + head * 0.5 * ux, x2 - head * ux + head * 0.5 * uy,
+          y2 - head * uy - head * 0.5 * ux},
+         c, c);
+  }
+
+  // A dimension between two points with arrows at both ends.
+  void Dimension(double x1, double y1, double x2, double y2, COLORREF c = kBlue) {
+    Arrow((x1 + x2) / 2, (y1 + y2) / 2, x1, y1, c);
+    Arrow((x1 + x2) / 2, (y1 + y2) / 2, x2, y2, c);
+  }
+
+  void Text(double x, double y, const CString& text, double size, COLORREF c = kInk, bool italic = false,
+            bool centred = false, const char* face = "Times New Roman") {
+    CFont font;
+    LOGFONT lf;
+    lf.lfHeight = -std::max(6, static_cast<int>(std::lround(size * m_s)));
+    lf.lfItalic = italic ? 1 : 0;
+    lf.lfFaceName = face;
+    font.CreateFontIndirect(lf);
+    CFont* old = m_dc.SelectObject(&font);
+    m_dc.SetTextColor(c);
+    m_dc.SetTextAlign((centred ? TA_CENTER : TA_LEFT) | TA_TOP);
+    const CPoint p = P(x, y);
+    m_dc.TextOut(p.x, p.y, text);
+    m_dc.SetTextAlign(TA_LEFT | TA_TOP);
+    m_dc.SelectObject(old);
+  }
+
+ private:
+  std::vector<CPoint> Points(std::initializer_list<double> xy) const {
+    std::vector<CPoint> pts;
+    const double* v = xy.begin();
+    for (size_t i = 0; i + 1 < xy.size(); i += 2) pts.push_back(P(v[i], v[i + 1]));
+    return pts;
+  }
+
+  CDC& m_dc;
+  double m_s = 1, m_ox = 0, m_oy = 0;
+};
+
+// A Greek letter (or a short symbol) filling its small picture.
+void Symbol(CDC& dc, const CRect& r, const wchar_t* text) {
+  Sketch s(dc, r, 10, 12);
+  s.Text(5, -1, CString(text), 12, kInk, true, true);
+}
+
+void DrawAlpha(CDC& dc, const CRect& r) { Symbol(dc, r, L"α"); }
+void DrawGamma(CDC& dc, const CRect& r) { Symbol(dc, r, L"γ"); }
+void DrawPhi(CDC& dc, const CRect& r) { Symbol(dc, r, L"φ"); }
+
+void DrawUpArrow(CDC& dc, const CRect& r) {
+  Sketch s(dc, r, 9, 11);
+  s.Arrow(4.5, 11, 4.5, 1, RGB(0, 0, 160), 3.5);
+}
+
+// Reduction-factor symbols: RF with the quantity it divides.
+void ReductionSymbol(CDC& dc, const CRect& r, const wchar_t* sub) {
+  Sketch s(dc, r, 40, 13);
+  s.Text(2, 0, CString("RF"), 11, kInk, true);
+  s.Text(17, 4, CString(sub), 8, kInk, true);
+}
+void DrawRfCohesion(CDC& dc, const CRect& r) { ReductionSymbol(dc, r, L"coh"); }
+void DrawRfFriction(CDC& dc, const CRect& r) { ReductionSymbol(dc, r, L"tanφ"); }
+
+// Soil headings: a swatch in the soil's default colour and its name.
+void Heading(CDC& dc, const CRect& r, COLORREF colour, const char* name) {
+  Sketch s(dc, r, 130, 13);
+  s.Fill({1, 2, 19, 2, 19, 11, 1, 11}, colour);
+  s.Text(24, 0, CString(name), 11, kInk, false, false, "MS Sans Serif");
+}
+void DrawReinforcedHeading(CDC& dc, const CRect& r) { Heading(dc, r, kReinforced, "Reinforced soil"); }
+void DrawRetainedHeading(CDC& dc, const CRect& r) { Heading(dc, r, kRetained, "Retained soil"); }
+void DrawFoundationHeading(CDC& dc, const CRect& r) { Heading(dc, r, kFoundation, "Foundation soil"); }
+
+// The simplified slope with its dimensions: sloping toe alpha, face angle i, height H, crest
+// width A, backslope width B and angle beta.
+void DrawSimpleSlopeSketch(CDC& dc, const CRect& r) {
+  Sketch s(dc, r, 182, 108, RGB(255, 255, 255));
+  // toe (40, 80), crest (75, 35), end of crest (105, 35), top of backslope (150, 15)
+  s.Fill({0, 92, 40, 80, 75, 35, 105, 35, 150, 15, 182, 15, 182, 108, 0, 108}, kRetained);
+  s.Fill({0, 92, 40, 80, 182, 80, 182, 108, 0, 108}, kFoundation);
+  s.Line({40, 80, 182, 80}, kInk, 1, PS_DOT);
+  s.Line({105, 35, 182, 35}, kInk, 1, PS_DOT);
+  s.Text(10, 72, CString(L"α"), 11, kInk, true);
+  s.Text(60, 68, CString("i"), 11, kInk, true);
+  s.Dimension(28, 80, 28, 35);
+  s.Line({24, 35, 75, 35}, kInk, 1, PS_DOT);
+  s.Text(18, 50, CString("H"), 11, kBlue, true);
+  s.Dimension(75, 28, 105, 28);
+  s.Text(86, 17, CString("A"), 11, kBlue, true);
+  s.Dimension(105, 10, 150, 10);
+  s.Text(124, -1, CString("B"), 11, kBlue, true);
+  s.Text(120, 23, CString(L"β"), 11, kInk, true);
+}
+
+// A slope in perspective with its strip footing: force Pv on the footing or a pressure Qv under
+// it; d from the toe point (general) or from the slope edge (simplified) to the footing centre.
+void StripPicture(CDC& dc, const CRect& r, bool fromToe, bool pressure) {
+  Sketch s(dc, r, 120, 180, RGB(255, 255, 255));
+  // Block of soil in perspective: toe at (15, 150), crest at (45, 80).
+  s.Fill({0, 150, 15, 150, 45, 80, 105, 80, 120, 70, 120, 165, 0, 165}, kRetained);
+  s.Fill({45, 80, 105, 80, 120, 70, 60, 70}, RGB(255, 210, 170));
+  s.Fill({0, 150, 15, 150, 120, 150, 120, 165, 0, 165}, kFoundation);
+  // Footing centred at x = 85 on the crest.
+  s.Fill({74, 74, 96, 74, 99, 71, 77, 71}, RGB(160, 160, 160));
+  if (pressure) {
+    for (double x = 76; x <= 94; x += 4.5) s.Arrow(x, 52, x, 70, kRed, 2.5);
+    s.Line({76, 52, 94, 52}, kRed);
+    s.Text(80, 40, CString("Qv"), 10, kRed, true);
+  } else {
+    s.Arrow(86, 40, 86, 70, kRed, 4);
+    s.Text(89, 42, CString("Pv"), 10, kRed, true);
+  }
+  s.Dimension(75, 95, 97, 95);
+  s.Line({75, 78, 75, 98}, kInk, 1, PS_DOT);
+  s.Line({97, 78, 97, 98}, kInk, 1, PS_DOT);
+  s.Text(83, 97, CString("b"), 9, kBlue, true);
+  const double from = fromToe ? 15 : 45;
+  s.Line({from, fromToe ? 150.0 : 80.0, from, 118}, kInk, 1, PS_DOT);
+  s.Line({86, 78, 86, 118}, kInk, 1, PS_DOT);
+  s.Dimension(from, 114, 86, 114);
+  s.Text((from + 86) / 2 - 2, 116, CString("d"), 9, kBlue, true);
+  if (fromToe) s.Text(2, 168, CString("Toe point"), 8, kInk);
+  else s.Text(20, 62, CString("Slope edge"), 8, kInk);
+}
+void DrawStripSimpleForce(CDC& dc, const CRect& r) { StripPicture(dc, r, false, false); }
+void DrawStripSimplePressure(CDC& dc, const CRect& r) { StripPicture(dc, r, false, true); }
+void DrawStripGeneralForce(CDC& dc, const CRect& r) { StripPicture(dc, r, true, false); }
+void DrawStripGeneralPressure(CDC& dc, const CRect& r) { StripPicture(dc, r, true, true); }
+
+// The three soils of the simplified geometry, as the colour dialog assigns them.
+void DrawSoilColorsPicture(CDC& dc, const CRect& r) {
+  Sketch s(dc, r, 200, 96, RGB(255, 255, 255));
+  s.Fill({0, 62, 60, 62, 85, 20, 200, 20, 200, 62}, kRetained);
+  s.Fill({60, 62, 85, 20, 125, 20, 125, 62}, kReinforced);
+  s.Fill({0, 62, 200, 62, 200, 96, 0, 96}, kFoundation);
+  for (int k = 0; k < 5; ++k) {
+    const double y = 58 - 8 * k;
+    s.Line({60 + 25 * (62 - y) / 42, y, 125, y}, kBlue);
+  }
+  s.Text(92, 36, CString("Reinforced"), 8, kInk, false, true, "MS Sans Serif");
+  s.Text(165, 36, CString("Retained"), 8, kInk, false, true, "MS Sans Serif");
+  s.Text(100, 74, CString("Foundation"), 8, kInk, false, true, "MS Sans Serif");
+}
+
+PictureRegistrar kAlpha("#367", DrawAlpha);
+PictureRegistrar kUpArrow("#372", DrawUpArrow);
+PictureRegistrar kGamma("#415", DrawGamma);
+PictureRegistrar kPhi("#479", DrawPhi);
+PictureRegistrar kRfCohesion("#501", DrawRfCohesion);
+PictureRegistrar kRfFriction("#503", DrawRfFriction);
+PictureRegistrar kReinforcedHeading("#495", DrawReinforcedHeading);
+PictureRegistrar kRetainedHeading("#500", DrawRetainedHeading);
+PictureRegistrar kFoundationHeading("#412", DrawFoundationHeading);
+PictureRegistrar kSimpleSlopeSketch("#417", DrawSimpleSlopeSketch);
+PictureRegistrar kSoilColorsPicture("#513", DrawSoilColorsPicture);
+PictureRegistrar kStripSimpleForce("STRIP_SIMPLE_FORCE", DrawStripSimpleForce);
+PictureRegistrar kStripSimplePressure("STRIP_SIMPLE_PRESSURE", DrawStripSimplePressure);
+PictureRegistrar kStripGeneralForce("STRIP_GENERAL_FORCE", DrawStripGeneralForce);
+PictureRegistrar kStripGeneralPressure("STRIP_GENERAL_PRESSURE", DrawStripGeneralPressure);
+
+}  // namespace

@@ -1,0 +1,219 @@
+// Pictures of the rotational results, drawn by code: the faces of the print and spreadsheet
+// buttons of the result tables, the colour swatches of the safety-map classes, the STATUS pictures
+// of the tabulated results and the three notation figures.
+#include <algorithm>
+#include <cmath>
+
+#include "ButtonFaces.h"
+#include "DC.h"
+#include "ui/FsPalette.h"
+
+namespace {
+
+constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kCyan = RGB(206, 255, 255);
+
+void Box(CDC& dc, const CRect& r, COLORREF back, COLORREF frame) {
+  CBrush brush(back);
+  CPen pen(PS_SOLID, 1, frame);
+  CBrush* ob = dc.SelectObject(&brush);
+  CPen* op = dc.SelectObject(&pen);
+  dc.Rectangle(r);
+  dc.SelectObject(ob);
+  dc.SelectObject(op);
+}
+
+void Lines(CDC& dc, const CRect& r, const char* text, COLORREF colour, int height, UINT format) {
+  CFont font;
+  LOGFONT lf;
+  lf.lfHeight = -height;
+  lf.lfFaceName = "MS Sans Serif";
+  font.CreateFontIndirect(lf);
+  CFont* of = dc.SelectObject(&font);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(colour);
+  CRect box = r;
+  dc.DrawText(text, &box, format);
+  dc.SelectObject(of);
+}
+
+// A small button face: a raised grey square with a picture in it.
+void Face(CDC& dc, const CRect& r) {
+  Box(dc, r, RGB(212, 208, 200), RGB(128, 128, 128));
+  CPen white(PS_SOLID, 1, RGB(255, 255, 255));
+  CPen* op = dc.SelectObject(&white);
+  dc.MoveTo(r.left + 1, r.bottom - 2);
+  dc.LineTo(r.left + 1, r.top + 1);
+  dc.LineTo(r.right - 1, r.top + 1);
+  dc.SelectObject(op);
+}
+
+// A printer: the paper above, the body below.
+void DrawPrintTable(CDC& dc, const CRect& r) {
+  Face(dc, r);
+  const int w = r.Width(), h = r.Height();
+  Box(dc, CRect(r.left + w * 3 / 10, r.top + h / 6, r.left + w * 7 / 10, r.top + h / 2), RGB(255, 255, 255), kInk);
+  Box(dc, CRect(r.left + w / 6, r.top + h * 4 / 10, r.right - w / 6, r.bottom - h / 5), RGB(160, 160, 160), kInk);
+}
+
+// A sheet with a green grid.
+void DrawExcel(CDC& dc, const CRect& r) {
+  Face(dc, r);
+  const CRect sheet(r.left + r.Width() / 5, r.top + r.Height() / 6, r.right - r.Width() / 5, r.bottom - r.Height() / 6);
+  Box(dc, sheet, RGB(255, 255, 255), RGB(0, 128, 0));
+  CPen green(PS_SOLID, 1, RGB(0, 128, 0));
+  CPen* op = dc.SelectObject(&green);
+  for (int k = 1; k < 3; ++k) {
+    const int y = sheet.top + sheet.Height() * k / 3;
+    dc.MoveTo(sheet.left, y);
+    dc.LineTo(sheet.right, y);
+  }
+  const int x = sheet.left + sheet.Width() / 2;
+  dc.MoveTo(x, sheet.top);
+  dc.LineTo(x, sheet.bottom);
+  dc.SelectObject(op);
+}
+
+template <int k>
+void DrawClassSwatch(CDC& dc, const CRect& r) {
+  Box(dc, r, FsClassColour(k), kInk);
+}
+
+// A STATUS picture: the reason in a line or two and the number of its note, on cyan.
+template <const char* text>
+void DrawStatus(CDC& dc, const CRect& r) {
+  Box(dc, r, kCyan, kCyan);
+  Lines(dc, r, text, RGB(128, 0, 0), std::max(8, std::min(11, r.Height() / 3)), DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+}
+
+void DrawBlankStatus(CDC& dc, const CRect& r) { Box(dc, r, kCyan, kCyan); }
+
+constexpr char kOverhanging[] = "Overhanging cliff  Note #10";
+constexpr char kOutside[] = "Circle outside the slope  Note #20";
+constexpr char kNotFeasible22[] = "Circle is not feasible  Note #22";
+constexpr char kNotFeasible25[] = "Circle is not feasible  Note #25";
+constexpr char kNotConverging[] = "Fs not converging  Note #30";
+constexpr char kNegative[] = "Negative Fs  Note #40";
+constexpr char kMAlpha[] = "m-alpha near or below zero  Note #50";
+constexpr char kShallow[] = "Shallow critical circle  Note #60";
+constexpr char kParadox[] = "Paradoxical situation  Note #85";
+constexpr char kUnreinforced[] = "Unreinforced Bishop  Note #95";
+constexpr char kNotNeeded[] = "Reinforcement not needed  Note #96";
+constexpr char kThetaExit[] = "theta - exit  (click)  Note #13";
+constexpr char kThetaEntry[] = "theta - entry at limit  Note #14";
+
+// The notation figures: a slope line, circles and their marked ends.
+struct Figure {
+  CDC& dc;
+  const CRect& r;
+  double X(double f) const { return r.left + f * r.Width(); }
+  double Y(double f) const { return r.top + f * r.Height(); }
+  void Ground() {
+    CPen pen(PS_SOLID, 2, RGB(0, 128, 0));
+    CPen* op = dc.SelectObject(&pen);
+    dc.MoveTo(static_cast<int>(X(0.02)), static_cast<int>(Y(0.85)));
+    dc.LineTo(static_cast<int>(X(0.35)), static_cast<int>(Y(0.85)));
+    dc.LineTo(static_cast<int>(X(0.6)), static_cast<int>(Y(0.3)));
+    dc.LineTo(static_cast<int>(X(0.98)), static_cast<int>(Y(0.3)));
+    dc.SelectObject(op);
+  }
+  // A circular arc from (x1, y1) to (x2, y2) (fractions of the picture) hanging below the chord,
+  // its centre `rise` chord lengths above the chord's middle.
+  void ArcThrough(double x1, double y1, double x2, double y2, double rise, COLORREF colour) {
+    const double px = X(x1), py = Y(y1), qx = X(x2), qy = Y(y2);
+    const double vx = qx - px, vy = qy - py, chord = std::hypot(vx, vy);
+    if (chord <= 0) return;
+    double nx = -vy / chord, ny = vx / chord;
+    if (ny > 0) nx = -nx, ny = -ny;  // the centre lies above the chord
+    const double cx = (px + qx) / 2 + nx * rise * chord, cy = (py + qy) / 2 + ny * rise * chord;
+    const double radius = std::hypot(px - cx, py - cy);
+    const double a1 = std::atan2(py - cy, px - cx);
+    double sweep = std::atan2(qy - cy, qx - cx) - a1;
+    const double below = std::atan2(-ny, -nx);
+    auto within = [&](double s) {
+      double t = below - a1;
+      while (s > 0 ? t < 0 : t > 0) t += s > 0 ? 2 * 3.14159265358979 : -2 * 3.14159265358979;
+      return s > 0 ? t <= s : t >= s;
+    };
+    if (!within(sweep)) sweep += sweep > 0 ? -2 * 3.14159265358979 : 2 * 3.14159265358979;
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* op = dc.SelectObject(&pen);
+    for (int k = 0; k <= 40; ++k) {
+      const double a = a1 + sweep * k / 40.0;
+      const int x = static_cast<int>(cx + radius * std::cos(a)), y = static_cast<int>(cy + radius * std::sin(a));
+      if (k == 0) dc.MoveTo(x, y);
+      else dc.LineTo(x, y);
+    }
+    dc.SelectObject(op);
+  }
+  void Dot(double fx, double fy) {
+    CBrush brush(kInk);
+    CBrush* ob = dc.SelectObject(&brush);
+    const int x = static_cast<int>(X(fx)), y = static_cast<int>(Y(fy));
+    dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+    dc.SelectObject(ob);
+  }
+};
+
+void DrawNotation1(CDC& dc, const CRect& r) {
+  Box(dc, r, RGB(255, 255, 255), kInk);
+  Figure f{dc, r};
+  f.Ground();
+  f.ArcThrough(0.25, 0.85, 0.8, 0.3, 0.35, RGB(0, 0, 255));
+  f.Dot(0.25, 0.85);
+  f.Dot(0.8, 0.3);
+  Lines(dc, CRect(r.left + 2, r.top + 2, r.right, r.top + 14), "(x,y) up and down;  Theta", kInk, 9, DT_LEFT);
+}
+
+void DrawNotation2(CDC& dc, const CRect& r) {
+  Box(dc, r, RGB(255, 255, 255), kInk);
+  Figure f{dc, r};
+  f.Ground();
+  f.ArcThrough(0.25, 0.85, 0.8, 0.3, 0.6, RGB(128, 0, 128));
+  f.ArcThrough(0.25, 0.85, 0.8, 0.3, 0.35, RGB(255, 0, 0));
+  f.ArcThrough(0.25, 0.85, 0.8, 0.3, 0.15, RGB(128, 0, 128));
+  f.Dot(0.25, 0.85);
+  f.Dot(0.8, 0.3);
+}
+
+void DrawNotation3(CDC& dc, const CRect& r) {
+  Box(dc, r, RGB(255, 255, 255), kInk);
+  Figure f{dc, r};
+  f.Ground();
+  for (int k = 0; k < 4; ++k) f.ArcThrough(0.25, 0.85, 0.68 + 0.09 * k, 0.3, 0.35, RGB(128, 0, 128));
+  for (int k = 0; k < 3; ++k) f.ArcThrough(0.1 + 0.07 * k, 0.85, 0.77, 0.3, 0.35, RGB(128, 0, 128));
+  for (int k = 0; k < 4; ++k) f.Dot(0.68 + 0.09 * k, 0.3);
+  for (int k = 0; k < 3; ++k) f.Dot(0.1 + 0.07 * k, 0.85);
+}
+
+const PictureRegistrar kPrintTable("PRINT_TABLE", DrawPrintTable);
+const PictureRegistrar kExcel("EXCEL", DrawExcel);
+const PictureRegistrar kClass0("FS_CLASS_0", DrawClassSwatch<0>);
+const PictureRegistrar kClass1("FS_CLASS_1", DrawClassSwatch<1>);
+const PictureRegistrar kClass2("FS_CLASS_2", DrawClassSwatch<2>);
+const PictureRegistrar kClass3("FS_CLASS_3", DrawClassSwatch<3>);
+const PictureRegistrar kClass4("FS_CLASS_4", DrawClassSwatch<4>);
+const PictureRegistrar kClass5("FS_CLASS_5", DrawClassSwatch<5>);
+const PictureRegistrar kClass6("FS_CLASS_6", DrawClassSwatch<6>);
+const PictureRegistrar kClass7("FS_CLASS_7", DrawClassSwatch<7>);
+const PictureRegistrar kClass8("FS_CLASS_8", DrawClassSwatch<8>);
+const PictureRegistrar kClass9("FS_CLASS_9", DrawClassSwatch<9>);
+const PictureRegistrar kStatus450("#450", DrawStatus<kOverhanging>);
+const PictureRegistrar kStatus451("#451", DrawStatus<kThetaExit>);
+const PictureRegistrar kStatus452("#452", DrawStatus<kThetaEntry>);
+const PictureRegistrar kStatus453("#453", DrawStatus<kOutside>);
+const PictureRegistrar kStatus455("#455", DrawStatus<kNotFeasible22>);
+const PictureRegistrar kStatus456("#456", DrawStatus<kNotFeasible25>);
+const PictureRegistrar kStatus459("#459", DrawStatus<kNotConverging>);
+const PictureRegistrar kStatus462("#462", DrawStatus<kNegative>);
+const PictureRegistrar kStatus463("#463", DrawStatus<kMAlpha>);
+const PictureRegistrar kStatus464("#464", DrawStatus<kShallow>);
+const PictureRegistrar kStatus465("#465", DrawStatus<kParadox>);
+const PictureRegistrar kStatus466("#466", DrawStatus<kUnreinforced>);
+const PictureRegistrar kStatus467("#467", DrawStatus<kNotNeeded>);
+const PictureRegistrar kStatus475("#475", DrawBlankStatus);
+const PictureRegistrar kNotation374("#374", DrawNotation1);
+const PictureRegistrar kNotation375("#375", DrawNotation2);
+const PictureRegistrar kNotation376("#376", DrawNotation3);
+
+}  // namespace

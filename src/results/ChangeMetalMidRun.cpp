@@ -1,0 +1,47 @@
+#include "results/ChangeMetalMidRun.h"
+
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+
+CChangeMetalMidRun::CChangeMetalMidRun(CWnd* parent)
+    : CChangeReinfMidRun(IDD, parent), m_unitWeightFactor(1.0), m_mmFactor(1.0), m_mpaFactor(1.0), m_areaFactor(1.0) {}
+
+void CChangeMetalMidRun::SetExtraFactors() {
+  m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  m_mmFactor = m_isEnglish ? METAL_DIMENSION_FACTOR_ENGLISH : 1.0;
+  m_mpaFactor = m_isEnglish ? METAL_STRENGTH_FACTOR_ENGLISH : 1.0;
+  m_areaFactor = m_isEnglish ? METAL_AREA_FACTOR_ENGLISH : 1.0;
+}
+
+void CChangeMetalMidRun::FillTable(int types) {
+  const COmvikApp& a = theApp;
+  const char* const titles[7] = {"Metalic Designated Name",
+                                 "Yield Strength of Steel,\nFy",
+                                 "Design\nCross-Section\nArea of Each\nMat,  Ac",
+                                 "Gross Width\nof Mat,  b",
+                                 "Yield Strength Recuction\nFactor,\nRFy",
+                                 "Additional Reduction Factor,\n\nRFa",
+                                 "Coverage\nRatio, Rc\nRc=b/Sh"};
+  const char* const units[7] = {nullptr,
+                                m_isEnglish ? "[ kips/in.\xC2\xB2 ]" : "[ MPa ]",
+                                m_isEnglish ? "[ inch \xC2\xB2 ]" : "[ mm \xC2\xB2 ]",
+                                m_isEnglish ? "[ inch ]" : "[ mm ]",
+                                nullptr,
+                                nullptr,
+                                nullptr};
+  const double widths[7] = {17, 10, 11, 9, 9, 9, 8};
+  SetUpGrid(titles, units, widths);
+  for (int k = 0; k < types; ++k) {
+    const long row = k + 1;
+    WriteCell(1, row, a.m_metalTypeName[k], GRID_CELL_TYPE_TEXT, 0);
+    WriteCell(2, row, CString::Formatted("%.2f", a.m_metalYieldStrength[k] * m_mpaFactor), GRID_CELL_TYPE_NUMBER, 2);
+    if (m_isEnglish)
+      WriteCell(3, row, CString::Formatted("%.3f", a.m_metalArea[k] * m_areaFactor), GRID_CELL_TYPE_NUMBER, 3);
+    else
+      WriteCell(3, row, CString::Formatted("%.1f", a.m_metalArea[k]), GRID_CELL_TYPE_NUMBER, 1);
+    WriteCell(4, row, CString::Formatted("%.2f", a.m_metalMatWidth[k] * m_mmFactor), GRID_CELL_TYPE_NUMBER, 2);
+    WriteCell(5, row, CString::Formatted("%.2f", a.m_metalRfYield[k]), GRID_CELL_TYPE_NUMBER, 2);
+    WriteCell(6, row, CString::Formatted("%.2f", a.m_metalRfAdditional[k]), GRID_CELL_TYPE_NUMBER, 2);
+    WriteCell(7, row, CString::Formatted("%.2f", a.m_metalCoverageRatio[k]), GRID_CELL_TYPE_NUMBER, 2);
+  }
+}

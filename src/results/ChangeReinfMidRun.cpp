@@ -1,0 +1,184 @@
+#include "results/ChangeReinfMidRun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App.h"
+#include "app/AppConstants.h"
+#include "app/DialogColors.h"
+#include "app/OmvikApp.h"
+#include "app/OmvikDoc.h"
+#include "app/Policing.h"
+
+namespace {
+
+constexpr int kGrid = 1003;
+constexpr int kTruncate = 1058;
+constexpr int kType = 2327;
+constexpr int kLength = 2329;
+constexpr int kUniformNote = 1120;
+constexpr int kDialogIdLabel = 1154;
+
+}  // namespace
+
+CChangeReinfMidRun::CChangeReinfMidRun(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent),
+      m_layerIndex(0),
+      m_callerAnalysis(-1),
+      m_confirmed(0),
+      m_newType(0),
+      m_newLength(1.0),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_pressureFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_forceFactor(1.0),
+      m_brush(new CBrush(RGB(192, 192, 192))) {
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
+}
+
+CChangeReinfMidRun::~CChangeReinfMidRun() { delete m_brush; }
+
+int CChangeReinfMidRun::TypesOffered() {
+  switch (theApp.m_reinforcementChoice) {
+    case REINF_SINGLE_TYPE: return 1;
+    case REINF_MULTIPLE_TYPES: return std::clamp(theApp.m_numReinfTypes, 0, 5);
+    default: return 0;
+  }
+}
+
+void CChangeReinfMidRun::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, kGrid, m_grid);
+  DDX_Text(dx, 1063, m_typeText);
+  DDX_Text(dx, 1064, m_lengthText);
+  DDX_Text(dx, 1065, m_unitText);
+  DDX_Text(dx, kType, m_newType);
+  DDX_Text(dx, kLength, m_newLength);
+}
+
+BOOL CChangeReinfMidRun::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const COmvikApp& a = theApp;
+  const char* caption = "Replacing Reinforcement Type and / or Length";
+  SetWindowText(a.m_isGermanText ? CString(caption) + "(G)" : CString(caption));
+  m_truncate.AutoLoad(kTruncate, this);
+  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
+  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
+  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
+  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  SetExtraFactors();
+
+  const int layer = std::clamp(m_layerIndex, 0, 99);
+  m_newLength = a.m_reinfLength[layer] * m_lengthFactor;
+  m_newType = a.m_reinfTypeIndex[layer] + 1;
+  m_unitText = m_isEnglish ? "[ ft.]" : "[ m.]";
+  m_typeText = "The selected reinforcement number " + CString::Formatted("%d", m_layerIndex + 1) + " is of type #" +
+               CString::Formatted("%d", m_newType) + ".  Replace with type #:";
+  m_lengthText = "Previous length of reinforcement layer number " + CString::Formatted("%d", m_layerIndex + 1) +
+                 " is " + CString::Formatted("%.2f", m_newLength) +
+                 (m_isEnglish ? " ft.  Replace with:" : " m.  Replace with:");
+
+  const int types = TypesOffered();
+  FillTable(types);
+  m_grid.SetBlockMode(TRUE);
+  m_grid.SetCol(1);
+  m_grid.SetRow(1);
+  m_grid.SetCol2(7);
+  m_grid.SetRow2(std::max(types, 1));
+  m_grid.SetBlockOption12(TRUE);
+  m_grid.SetBlockOption64(TRUE);
+  m_grid.SetBlockOption97(TRUE);
+  m_grid.SetBlockMode(FALSE);
+  m_grid.SetUsedRowCount(types);
+
+  const bool uniform = a.m_reinforcementChoice == REINF_SINGLE_TYPE && a.m_reinfLengthMode == LENGTH_UNIFORM;
+  if (CWnd* note = GetDlgItem(kUniformNote)) note->ShowWindow(uniform ? SW_SHOW : SW_HIDE);
+  UpdateData(FALSE);
+  if (a.m_hideDialogIdLabel == 1)
+    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CChangeReinfMidRun::SetUpGrid(const char* const titles[7], const char* const units[7], const double widths[7]) {
+  m_grid.SetColHeaderRows(5);
+  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
+  for (long c = 1; c <= 7; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, units[c - 1] ? 4 : 5);
+  for (long c = 1; c <= 7; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetRow(GRID_HEADER_ROW);
+    m_grid.SetText(titles[c - 1]);
+    if (units[c - 1]) {
+      m_grid.SetRow(GRID_HEADER_ROW + 4);
+      m_grid.SetText(units[c - 1]);
+    }
+    m_grid.SetColWidth(c, widths[c - 1]);
+  }
+  m_grid.SetMaxCols(7);
+  m_grid.SetMaxRows(5);
+  m_grid.SetAlternatingRowColors(RGB(255, 255, 255), RGB(0, 0, 0), RGB(200, 200, 200), RGB(0, 0, 0));
+}
+
+void CChangeReinfMidRun::WriteCell(long col, long row, const CString& text, long type, long decimals) {
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellType(type);
+  if (type == GRID_CELL_TYPE_NUMBER) m_grid.SetCellDecimals(decimals);
+  m_grid.SetCellHAlign(GRID_HALIGN_CENTER);
+  m_grid.SetValue(text);
+}
+
+void CChangeReinfMidRun::OnTruncate() {
+  if (!UpdateData(TRUE)) return;
+  m_newLength = std::trunc((m_newLength + 0.0005) * 1000) / 1000;
+  UpdateData(FALSE);
+}
+
+void CChangeReinfMidRun::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  const int types = TypesOffered();
+  MarkProjectModified();
+  if (FocusId() == IDOK) {
+    if (m_newType < 1 || m_newType > types) {
+      CPolicing box;
+      box.SetError3001(types);
+      box.DoModal();
+      GotoDlgCtrlId(kType);
+      return;
+    }
+    if (m_newLength <= 0) {
+      CPolicing box;
+      box.SetError3002();
+      box.DoModal();
+      GotoDlgCtrlId(kLength);
+      return;
+    }
+    m_confirmed = 1;
+    COmvikApp& a = theApp;
+    if (m_callerAnalysis == 1) a.m_rerunRotReinf = 1;
+    else if (m_callerAnalysis == 2) a.m_rerunDsReinf = 1;
+    else if (m_callerAnalysis == 3) a.m_rerunDs3Reinf = 1;
+  }
+  EndDialog(IDOK);
+}
+
+void CChangeReinfMidRun::OnCancel() {
+  m_confirmed = 0;
+  CDialog::OnCancel();
+}
+
+CBrush* CChangeReinfMidRun::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return SolidCtlColor(dc, ctlColor, m_brush);
+}
+
+void CChangeReinfMidRun::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CChangeReinfMidRun::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic(HelpTopic());
+  return TRUE;
+}

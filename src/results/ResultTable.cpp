@@ -1,0 +1,114 @@
+#include "results/ResultTable.h"
+
+#include <algorithm>
+
+#include "App.h"
+#include "CommonDialogs.h"
+#include "app/AppConstants.h"
+#include "app/DialogColors.h"
+#include "app/OmvikApp.h"
+
+CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption)
+    : CDialog(templateId, parent),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_caption(caption),
+      m_brush(new CBrush(RGB(192, 192, 192))) {}
+
+CResultTableDialog::~CResultTableDialog() { delete m_brush; }
+
+BOOL CResultTableDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  const COmvikApp& a = theApp;
+  SetWindowText(a.m_isGermanText ? CString(m_caption) + "(G)" : CString(m_caption));
+  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
+  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
+  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  FillTables();
+  if (a.m_hideDialogIdLabel == 1)
+    if (CWnd* label = GetDlgItem(1154)) label->ShowWindow(SW_HIDE);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+CBrush* CResultTableDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CResultTableDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+BOOL CResultTableDialog::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("Results_Bishop_Analysis.htm");
+  return TRUE;
+}
+
+void CResultTableDialog::ToeOffset(double& x0, double& y0) {
+  const COmvikApp& a = theApp;
+  x0 = y0 = 0.0;
+  if (a.m_geometryMode == GEOMETRY_GENERAL || a.m_geometryMode == GEOMETRY_TIERED) {
+    const int toe = std::clamp(a.m_toeGridIndex, 0, 149);
+    x0 = a.m_gridX[toe];
+    y0 = a.m_gridY[0][toe];
+  }
+}
+
+void CResultTableDialog::WriteCell(CFpspread1& grid, long col, long row, const CString& text) {
+  grid.SetRow(row);
+  grid.SetRow2(row);
+  grid.SetCol(col);
+  grid.SetCol2(col);
+  grid.SetCellHAlign(GRID_HALIGN_CENTER);
+  grid.SetValue(text);
+}
+
+void CResultTableDialog::WriteHeader(CFpspread1& grid, long col, long headerRow, const CString& text) {
+  grid.SetRow(GRID_HEADER_ROW + headerRow - 1);
+  grid.SetCol(col);
+  grid.SetText(text);
+}
+
+void CResultTableDialog::LockBlock(CFpspread1& grid, long cols, long first, long last) {
+  if (last < first) return;
+  grid.SetCol(1);
+  grid.SetRow(first);
+  grid.SetCol2(cols);
+  grid.SetRow2(last);
+  grid.SetBlockOption12(TRUE);
+  grid.SetBlockOption64(TRUE);
+  grid.SetBlockOption97(TRUE);
+}
+
+void CResultTableDialog::ColourCell(CFpspread1& grid, long col, long row, COLORREF colour) {
+  grid.SetRow(row);
+  grid.SetRow2(row);
+  grid.SetCol(col);
+  grid.SetCol2(col);
+  grid.SetBackColor(colour);
+}
+
+void CResultTableDialog::RowColours(CFpspread1& grid) {
+  grid.SetAlternatingRowColors(RESULT_ROW_COLOUR_1, RGB(0, 0, 0), RESULT_ROW_COLOUR_2, RGB(0, 0, 0));
+}
+
+void CResultTableDialog::ExportGrid(CFpspread1& grid, const char* sheetName) {
+  CString sheet;
+  if (!theApp.m_settingsDirectory.IsEmpty()) sheet = theApp.m_settingsDirectory + "/" + sheetName;
+  CFileDialog save(FALSE, "xlsx", "*.xlsx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
+  if (save.DoModal() != IDOK) return;
+  if (!sheet.IsEmpty()) grid.SaveToFile(sheet, TRUE);
+  grid.SetExportOption381(1);
+  grid.ExportToExcel(save.GetPathName(), sheet);
+}
+
+void CResultTableDialog::PrintGrid(CFpspread1& grid, const CString& title, const char* gap) {
+  grid.SetPrintHeader("/c" + title + gap + "on  " + "/date" + "  at  " + "/time" + "/n/n");
+  grid.SetPrintFooter("/c" + theApp.m_projectFilePath);
+  grid.SetPrintOption87(100);
+  grid.SetPrintOption88(10);
+  grid.SetPrintOption214(0);
+  grid.SetPrintOption405(1);
+  grid.PrintSheet(1);
+}

@@ -1,0 +1,988 @@
+#include "results/ResultsGlobal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "App.h"
+#include "CommonDialogs.h"
+#include "app/AppConstants.h"
+#include "app/HowPrintReport.h"
+#include "app/OmvikApp.h"
+#include "app/Policing.h"
+#include "results/ChangeGeoMidRun.h"
+#include "results/ChangeMetalMidRun.h"
+#include "results/ChangeSoilMidRun.h"
+#include "results/MomentCriticalAASHTO.h"
+#include "results/MomentCriticalCompreh.h"
+#include "results/ReRunGlobal.h"
+#include "results/ResultsGlobalSlices1.h"
+#include "results/ResultsGlobalTableLast10.h"
+#include "results/ResultsTabulatedGlobal.h"
+#include "results/RotationalResultReader.h"
+#include "results/RotationalResultsDrawing.h"
+#include "results/SafetyMap.h"
+#include "ui/PictureCapture.h"
+#include "ui/SlopeDrawing.h"
+
+namespace {
+
+// Controls of dialog 597.
+constexpr int kMinFs = 1210;
+constexpr int kRadius = 1221;
+constexpr int kCursorX = 1178;
+constexpr int kCursorY = 1177;
+constexpr int kGridlines = 1086;
+constexpr int kScale = 1131;
+constexpr int kRefresh = 1009;
+constexpr int kLayerEdit = 1054;
+constexpr int kMaxLayers = 1058;
+constexpr int kLayerPlus = 1003;
+constexpr int kLayerMinus = 1008;
+constexpr int kRerun = 1301;
+constexpr int kTableLast10 = 1343;
+constexpr int kRightClickHint = 1066;
+constexpr int kDialogIdLabel = 1154;
+constexpr int kZoomIn = 1180, kZoomOut = 1181, kFitScreen = 1017;
+constexpr int kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+
+// Commands of menu 597.
+constexpr UINT kCmdTabulated = 32773;
+constexpr UINT kCmdFsDistribution = 32814;
+constexpr UINT kCmdMoments = 32816;
+constexpr UINT kCmdSliceInformation = 32780;
+constexpr UINT kCmdTenCritical = 32818;
+constexpr UINT kCmdAnalysedSample = 32820;
+constexpr UINT kCmdSlices = 32785;
+constexpr UINT kCmdNormalStress = 32787;
+constexpr UINT kCmdWaterPressure = 32789;
+constexpr UINT kCmdAllOfTheAbove = 32793;
+constexpr UINT kCmdShearStress = 32825;
+constexpr UINT kCmdSafetyMap = 32784;
+constexpr UINT kCmdCaptureScreen = 32796;
+constexpr UINT kCmdHowToPrint = 32798;
+constexpr UINT kCmdCaptureSafetyMap = 32800;
+
+// Pointer shapes over a reinforcement layer and over a soil.
+constexpr HCURSOR kCursorLayer = 591;
+constexpr HCURSOR kCursorSoil = 592;
+
+// The controls Display Safety Map hides while the map is shown.
+constexpr int kMapHidden[] = {kRerun, kMoveU, kMoveD, kMoveL, kMoveR, kFitScreen,     kZoomOut,
+                              kZoomIn, kScale, kGridlines, kTableLast10, kRightClickHint};
+
+bool Simplified() { return theApp.m_geometryMode == GEOMETRY_SIMPLIFIED; }
+
+int Trunc(double v) { return ToPixel(v); }
+
+}  // namespace
+
+CResultsGlobal::CResultsGlobal(CWnd* parent)
+    : CDialog(IDD, parent),
+      m_rerunCaption("ReRun..."),
+      m_scaleCaption("Show Scale"),
+      m_gridlinesOn(0),
+      m_scaleOn(0),
+      m_layerNumber(0),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_pressureFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_forceFactor(1.0),
+      m_clientWidth(0),
+      m_clientHeight(0),
+      m_viewZoom(0),
+      m_viewShiftY(0),
+      m_viewShiftX(0),
+      m_areaRight(1.0),
+      m_areaLeft(0.0),
+      m_areaBottom(1.0),
+      m_areaTop(0.0),
+      m_toeAtX(0.45),
+      m_toeAtY(0.6),
+      m_plotTopFs(0),
+      m_plotMinFs(0),
+      m_plotMaxFs(1.0),
+      m_layerLength{},
+      m_maxLayerLength(0.01),
+      m_layerCount(std::clamp(theApp.m_numReinfLayers, 0, 100)),
+      m_selectedLayer(102),
+      m_tavailX1{}, m_tavailX2{}, m_tavailX3{}, m_tavailX4{},
+      m_tavailT1{}, m_tavailT2{}, m_tavailT3{}, m_tavailT4{},
+      m_maxTavail(0),
+      m_exitFrom(0), m_exitTo(0), m_startFrom(0), m_startTo(0),
+      m_pointFsLow(0), m_pointFsHigh(0),
+      m_critStartIndex(0), m_critExitIndex(0),
+      m_rerunStartRange(0), m_rerunExitRange(0), m_rerunTheta(0),
+      m_rerunRequested(0),
+      m_slopeHeight(0), m_slopeAngle(0), m_crestWidthA(0), m_crestWidthB(0), m_backslopeAngle(0),
+      m_surchargeQ1(0), m_surchargeQ2(0), m_surchargeQ3(0), m_toeSlopeAngle(0),
+      m_gridX{}, m_gridY{},
+      m_circleXc(0), m_circleYc(0), m_circleRadius(0),
+      m_maxNormalStress(0), m_maxShearStress(0),
+      m_stripFractions{},
+      m_showNormalStress(0), m_showWaterPressure(0), m_showSlices(0), m_showFsDistribution(0),
+      m_showAnalysedSample(0), m_showTenCritical(0), m_showSafetyMap(0), m_showShearStress(0),
+      m_showAllChecked(0), m_fsDistributionLocked(0),
+      m_clickX(0), m_clickY(0),
+      m_zoneOutlineX{}, m_zoneOutlineY{}, m_zoneOutlineCount{},
+      m_mouseX(0), m_mouseY(0),
+      m_backgroundBrush(new CBrush(RGB(222, 222, 222))) {
+  if (Simplified()) {
+    m_viewZoom = theApp.m_simpleViewScale;
+    m_viewShiftY = theApp.m_simpleViewShiftY;
+    m_viewShiftX = theApp.m_simpleViewShiftX;
+  } else {
+    m_viewZoom = theApp.m_generalViewZoom;
+    m_viewShiftY = theApp.m_generalViewShiftY;
+    m_viewShiftX = theApp.m_generalViewShiftX;
+  }
+
+  for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
+    OnCommandId(id, [this, id] { OnViewButton(id); });
+  OnCommandId(kLayerPlus, [this] { OnLayerPlus(); });
+  OnCommandId(kLayerMinus, [this] { OnLayerMinus(); });
+  OnChangeId(kLayerEdit, [this] { OnLayerChanged(); });
+  OnCommandId(kRefresh, [this] { OnRefresh(); });
+  OnCommandId(kGridlines, [this] { OnGridlines(); });
+  OnCommandId(kScale, [this] { OnScale(); });
+  OnCommandId(kRerun, [this] { OnRerun(); });
+  OnCommandId(kTableLast10, [this] { OnTableLast10(); });
+
+  OnCommandId(kCmdTabulated, [this] { OnTabulatedResults(); });
+  OnCommandId(kCmdFsDistribution, [this] { OnFsDistribution(); });
+  OnCommandId(kCmdMoments, [this] { OnMoments(); });
+  OnCommandId(kCmdSliceInformation, [this] { OnSliceInformation(); });
+  OnCommandId(kCmdTenCritical, [this] { OnTenCritical(); });
+  OnCommandId(kCmdAnalysedSample, [this] { OnAnalysedSample(); });
+  OnCommandId(kCmdSlices, [this] { OnToggle(m_showSlices, false); });
+  OnCommandId(kCmdNormalStress, [this] { OnToggle(m_showNormalStress, false); });
+  OnCommandId(kCmdWaterPressure, [this] {
+    if (WaterPressureAvailable()) OnToggle(m_showWaterPressure, false);
+  });
+  OnCommandId(kCmdAllOfTheAbove, [this] { OnAllOfTheAbove(); });
+  OnCommandId(kCmdShearStress, [this] { OnToggle(m_showShearStress, true); });
+  OnCommandId(kCmdSafetyMap, [this] { OnDisplaySafetyMap(); });
+  OnCommandId(kCmdCaptureScreen, [this] { OnCaptureScreen(); });
+  OnCommandId(kCmdHowToPrint, [this] { OnHowToPrint(); });
+  OnCommandId(kCmdCaptureSafetyMap, [this] {
+    if (m_showSafetyMap == 1) OnCaptureSafetyMap();
+  });
+}
+
+// A dialog that was never shown still owns its brush.
+CResultsGlobal::~CResultsGlobal() { delete m_backgroundBrush; }
+
+void CResultsGlobal::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, kMinFs, m_minFsText);
+  DDX_Text(dx, kRadius, m_radiusText);
+  DDX_Text(dx, kCursorX, m_cursorXText);
+  DDX_Text(dx, kCursorY, m_cursorYText);
+  DDX_Text(dx, kRerun, m_rerunCaption);
+  DDX_Check(dx, kGridlines, m_gridlinesOn);
+  DDX_Check(dx, kScale, m_scaleOn);
+  DDX_Text(dx, kScale, m_scaleCaption);
+  DDX_Text(dx, kMaxLayers, m_maxLayersText);
+  DDX_Text(dx, kLayerEdit, m_layerNumber);
+}
+
+BOOL CResultsGlobal::OnInitDialog() {
+  CDialog::OnInitDialog();
+  COmvikApp& a = theApp;
+  const RotationalResultReader reader(a);
+
+  // 1. Caption, maximised window, picture buttons.
+  SetWindowText(a.m_isGermanText ? "Results of Bishop Analysis(G)" : "Results of Bishop Analysis");
+  ShowWindow(SW_SHOWMAXIMIZED);
+  m_zoomIn.AutoLoad(kZoomIn, this);
+  m_zoomOut.AutoLoad(kZoomOut, this);
+  m_fitScreen.AutoLoad(kFitScreen, this);
+  m_moveL.AutoLoad(kMoveL, this);
+  m_moveR.AutoLoad(kMoveR, this);
+  m_moveU.AutoLoad(kMoveU, this);
+  m_moveD.AutoLoad(kMoveD, this);
+
+  // 2. Units.
+  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
+  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
+  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
+  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+
+  // 3 to 5. Layers and the stress scales.
+  m_layerCount = reader.DrawnLayerCount();
+  m_maxNormalStress = reader.MaxNormalStress();
+  m_maxShearStress = reader.MaxShearStress();
+
+  // 6 and 7. Layer texts, the simplified slope, the search domain and the layer diagrams.
+  m_layerNumber = 0;
+  m_maxLayersText = "(Max. " + CString::Formatted("%d", m_layerCount) + " layers)";
+  m_slopeHeight = a.m_slopeHeight;
+  m_slopeAngle = a.m_slopeAngle;
+  m_crestWidthA = a.m_crestWidthA;
+  m_crestWidthB = a.m_crestWidthB;
+  m_backslopeAngle = a.m_backslopeAngle;
+  m_surchargeQ1 = a.m_surchargeLoad[0];
+  m_surchargeQ2 = a.m_surchargeLoad[1];
+  m_surchargeQ3 = a.m_surchargeLoad[2];
+  m_toeSlopeAngle = a.m_toeSlopeAngle;
+  m_exitFrom = a.m_circleExitFrom;
+  m_exitTo = a.m_circleExitTo;
+  m_startFrom = a.m_circleStartFrom;
+  m_startTo = a.m_circleStartTo;
+  m_maxTavail = 0.0;
+  for (int i = 0; i < m_layerCount; ++i) {
+    m_tavailX1[i] = a.m_tavailX1[i];
+    m_tavailX2[i] = a.m_tavailX2[i];
+    m_tavailX3[i] = a.m_tavailX3[i];
+    m_tavailX4[i] = a.m_tavailX4[i];
+    m_tavailT1[i] = a.m_tavailT1[i];
+    m_tavailT2[i] = a.m_tavailT2[i];
+    m_tavailT3[i] = a.m_tavailT3[i];
+    m_tavailT4[i] = a.m_tavailT4[i];
+    m_maxTavail = std::max({m_maxTavail, m_tavailT1[i], m_tavailT2[i], m_tavailT3[i], m_tavailT4[i]});
+  }
+  if (m_maxTavail < 0.001) m_maxTavail = 0.001;
+
+  // 8. Layout fractions.
+  m_areaRight = 1.0;
+  m_areaLeft = 0.0;
+  m_areaBottom = 1.0;
+  m_areaTop = 0.0;
+  m_toeAtX = 0.45;
+  m_toeAtY = 0.6;
+  m_stripFractions[0] = 0.01;
+  m_stripFractions[1] = 0.02;
+  m_stripFractions[2] = 0.2;
+  m_stripFractions[3] = 0.1;
+
+  // 9. Layer lengths.
+  m_maxLayerLength = 0.01;
+  for (int i = 0; i < m_layerCount; ++i) {
+    m_layerLength[i] = a.m_reinfLength[i];
+    if (m_layerLength[i] < 99999 && m_layerLength[i] > m_maxLayerLength) m_maxLayerLength = m_layerLength[i];
+  }
+
+  // 10. The user's minimum exit angle holds for one re-run only.
+  a.m_useThetaExitMin = 0;
+
+  // 11. Result texts.
+  m_minFsText = "Minimum factor of safety = " + CString::Formatted("%.2f", a.m_rotCritFs);
+  m_radiusText = "Radius = " + CString::Formatted("%.2f", a.m_rotCritRadius * m_lengthFactor) +
+                 (m_isEnglish ? " ft." : " m.");
+
+  // 12 and 13. Per-point minima and the re-run hints.
+  const RotationalPointMinima minima = reader.PointMinima();
+  m_pointFsLow = minima.low;
+  m_pointFsHigh = minima.high;
+  m_critStartIndex = minima.critStart;
+  m_critExitIndex = minima.critExit;
+  const double thetaLimit = a.m_thetaExitLoopStart - 1.0;
+  m_rerunExitRange = (m_critExitIndex == 0 || m_critExitIndex == reader.ExitCount() - 1) ? 1 : 0;
+  m_rerunStartRange = (m_critStartIndex == 0 || m_critStartIndex == reader.EntryCount() - 1) ? 1 : 0;
+  m_rerunTheta = (thetaLimit <= a.m_rotEntryTheta[m_critStartIndex] || thetaLimit <= a.m_rotExitTheta[m_critExitIndex])
+                     ? 1
+                     : 0;
+  const bool rerun = m_rerunStartRange || m_rerunExitRange || m_rerunTheta;
+  if (rerun) {
+    CString caption = "Re-Run";
+    if (m_rerunStartRange) caption += "\nX1-->X2";
+    if (m_rerunExitRange) caption += "\nX3-->X4";
+    if (m_rerunTheta) caption += "\nTheta";
+    m_rerunCaption = caption;
+  } else {
+    m_rerunCaption = "Re-Run...";
+  }
+  if (CWnd* button = GetDlgItem(kRerun)) button->EnableWindow(rerun ? TRUE : FALSE);
+
+  // 14. Safety-map range and working copy.
+  m_plotTopFs = reader.PlotTopFs();
+  m_plotMinFs = reader.SmallestPositiveTrialFs();
+  RotationalResultReader::RefillSafetyMapCopy(a);
+  m_plotMaxFs = m_plotTopFs;
+
+  // 15. Stored safety-map settings that cannot serve as they are.
+  if (a.m_safetyMapMaxFs == 100) a.m_safetyMapMaxFs = 5 * m_plotMinFs;
+  if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5;
+  if (a.m_safetyMapIncrement >= 100) a.m_safetyMapIncrement = 0.1;
+
+  // 16. Copies of the common grid, one place to the right.
+  for (int k = 0; k < 104; ++k) {
+    m_gridX[k + 1] = a.m_gridX[k];
+    for (int r = 0; r < 25; ++r) m_gridY[r][k + 1] = a.m_gridY[r][k];
+  }
+
+  // 17. The simplified picture has no scale bar.
+  if (Simplified()) {
+    m_scaleCaption = "Hide Scale";
+    if (CWnd* scale = GetDlgItem(kScale)) scale->ShowWindow(SW_HIDE);
+  }
+
+  // 18. A search larger than the store: the circles it could not keep are not drawn, but the
+  // results of the circles it kept stay on show.
+  if (reader.TrialsBeyondStore()) {
+    CPolicing box;
+    box.m_titleCode = TITLE_SLIP_LIMIT_SEARCH;
+    box.SetError3301(reader.TrialsCounted());
+    box.DoModal();
+  }
+
+  // 19. The resource label, then the members into the controls.
+  if (a.m_hideDialogIdLabel == 1)
+    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+CBrush* CResultsGlobal::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  if (!m_backgroundBrush || (ctlColor != CTLCOLOR_DLG && ctlColor != CTLCOLOR_STATIC)) return nullptr;
+  dc->SetTextColor(RGB(0, 0, 0));
+  dc->SetBkColor(RGB(222, 222, 222));
+  return m_backgroundBrush;
+}
+
+void CResultsGlobal::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_backgroundBrush;
+  m_backgroundBrush = nullptr;
+}
+
+void CResultsGlobal::OnPaint() {
+  if (Simplified())
+    PaintSimplifiedResults();
+  else
+    PaintGeneralResults();
+}
+
+void CResultsGlobal::PaintSimplifiedResults() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  RotationalResultsDrawing(dc, theApp, *this, client.Width(), client.Height()).PaintSimplified();
+}
+
+void CResultsGlobal::PaintGeneralResults() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  RotationalResultsDrawing(dc, theApp, *this, client.Width(), client.Height()).PaintGeneral();
+}
+
+CResultsGlobal::Transform CResultsGlobal::TransformFor(int width, int height) const {
+  const COmvikApp& a = theApp;
+  Transform t;
+  const double w = width, h = height;
+  if (Simplified()) {
+    t.s = h / m_slopeHeight * 0.25 * m_viewZoom;
+    t.xt = t.ox = w * m_toeAtX + m_viewShiftX;
+    t.yt = t.oy = h * m_toeAtY + m_viewShiftY;
+  } else {
+    const double bottom = h * m_areaBottom;
+    t.s = bottom / (a.m_frameUpperY - a.m_frameLowerY) * m_viewZoom;
+    t.ox = w * m_areaLeft - (a.m_frameLeftX - m_viewShiftX) * t.s + m_viewShiftX;
+    t.oy = (a.m_frameLowerY + m_viewShiftY) * t.s + bottom + m_viewShiftY;
+    const int n = std::clamp(a.m_gridPointCount, 1, 100);
+    const int toe = std::clamp(a.m_toeGridIndex, 0, n - 1);
+    t.xt = t.ox + a.m_gridX[toe] * t.s;
+    t.yt = t.oy - a.m_gridY[0][toe] * t.s;
+  }
+  if (!UsableScale(t.s)) t.s = 0.0;
+  return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void CResultsGlobal::OnOK() {
+  m_rerunRequested = 0;
+  if (Simplified()) {
+    theApp.m_simpleViewScale = m_viewZoom;
+    theApp.m_simpleViewShiftY = m_viewShiftY;
+    theApp.m_simpleViewShiftX = m_viewShiftX;
+  } else {
+    theApp.m_generalViewZoom = m_viewZoom;
+    theApp.m_generalViewShiftY = m_viewShiftY;
+    theApp.m_generalViewShiftX = m_viewShiftX;
+  }
+  CDialog::OnOK();
+}
+
+BOOL CResultsGlobal::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("Results_Bishop_Analysis.htm");
+  return TRUE;
+}
+
+void CResultsGlobal::OnViewButton(int id) {
+  const double step = Simplified() ? 10.0 : 2.0;
+  switch (id) {
+    case kZoomIn:
+      m_viewZoom *= 1.1;
+      theApp.m_resultsViewScale = m_viewZoom;
+      break;
+    case kZoomOut:
+      m_viewZoom /= 1.1;
+      theApp.m_resultsViewScale = m_viewZoom;
+      break;
+    case kFitScreen:
+      m_viewZoom = Simplified() ? 0.82645 : 0.75;
+      m_viewShiftX = m_viewShiftY = 0.0;
+      break;
+    case kMoveL:
+      m_viewShiftX -= step;
+      theApp.m_resultsViewShiftX = m_viewShiftX;
+      break;
+    case kMoveR:
+      m_viewShiftX += step;
+      theApp.m_resultsViewShiftX = m_viewShiftX;
+      break;
+    case kMoveU:
+      m_viewShiftY -= step;
+      theApp.m_resultsViewShiftY = m_viewShiftY;
+      break;
+    case kMoveD:
+      m_viewShiftY += step;
+      theApp.m_resultsViewShiftY = m_viewShiftY;
+      break;
+    default:
+      return;
+  }
+  RepaintAll();
+}
+
+void CResultsGlobal::OnLayerPlus() {
+  if (m_layerNumber < m_layerCount) {
+    UpdateData(TRUE);
+    ++m_layerNumber;
+    m_selectedLayer = m_layerNumber - 1;
+    RepaintAll();
+  }
+  UpdateData(FALSE);
+}
+
+void CResultsGlobal::OnLayerMinus() {
+  if (m_layerNumber > 0) {
+    UpdateData(TRUE);
+    --m_layerNumber;
+    m_selectedLayer = m_layerNumber > 0 ? m_layerNumber - 1 : 102;
+    RepaintAll();
+  }
+  UpdateData(FALSE);
+}
+
+void CResultsGlobal::OnLayerChanged() {
+  if (!UpdateData(TRUE)) return;  // not an integer: the number keeps its last value
+  m_selectedLayer = (m_layerNumber >= 1 && m_layerNumber <= m_layerCount) ? m_layerNumber - 1 : 102;
+  RepaintAll();
+}
+
+void CResultsGlobal::OnGridlines() {
+  m_gridlinesOn = m_gridlinesOn == 1 ? 0 : 1;
+  RepaintAll();
+}
+
+void CResultsGlobal::OnScale() {
+  m_scaleOn = m_scaleOn == 1 ? 0 : 1;
+  m_scaleCaption = m_scaleOn == 1 ? "Hide Scale" : "Show Scale";
+  UpdateData(FALSE);
+  RepaintAll();
+}
+
+void CResultsGlobal::OnRefresh() {
+  UpdateData(FALSE);
+  RepaintAll();
+}
+
+void CResultsGlobal::OnRerun() {
+  CReRunGlobal rerun;
+  rerun.m_startRangeOpen = m_rerunStartRange;
+  rerun.m_exitRangeOpen = m_rerunExitRange;
+  rerun.m_thetaMaxOpen = m_rerunTheta;
+  if (rerun.DoModal() != IDOK) return;
+  m_rerunRequested = 1;
+  CDialog::OnOK();
+}
+
+void CResultsGlobal::RepaintAll() { Invalidate(TRUE); }
+
+void CResultsGlobal::RepaintBand() {
+  // The strip where the Fs distribution and the shear stresses are drawn.
+  const double h = m_clientHeight;
+  const double top = h * (m_stripFractions[1] - m_stripFractions[0]);
+  const double bottom = h * (m_stripFractions[1] + m_stripFractions[3] + 0.05);
+  const CRect band(0, Trunc(top), m_clientWidth, Trunc(bottom));
+  InvalidateRect(&band, TRUE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands
+
+bool CResultsGlobal::WaterPressureAvailable() const {
+  return theApp.m_waterOption != WATER_NONE && theApp.m_analysisStressMode != STRESS_TOTAL;
+}
+
+void CResultsGlobal::UpdateMenuCommand(CCmdUI* ui) const {
+  const COmvikApp& a = theApp;
+  switch (ui->m_nID) {
+    case kCmdFsDistribution: ui->Enable(TRUE); ui->SetCheck(m_showFsDistribution); break;
+    case kCmdTenCritical: ui->Enable(TRUE); ui->SetCheck(m_showTenCritical); break;
+    case kCmdAnalysedSample: ui->Enable(TRUE); ui->SetCheck(m_showAnalysedSample); break;
+    case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(m_showSlices); break;
+    case kCmdNormalStress:
+      if (a.m_waterOption == WATER_PHREATIC || a.m_waterOption == WATER_PIEZOMETRIC)
+        ui->SetText(a.m_analysisStressMode == STRESS_EFFECTIVE ? "&Effective normal stress"
+                    : a.m_analysisStressMode == STRESS_TOTAL   ? "&Total normal stress"
+                                                               : "Total/&Effective normal stress");
+      else if (a.m_waterOption == WATER_NONE)
+        ui->SetText("&Normal stress");
+      ui->Enable(TRUE);
+      ui->SetCheck(m_showNormalStress);
+      break;
+    case kCmdWaterPressure: ui->Enable(WaterPressureAvailable()); ui->SetCheck(m_showWaterPressure); break;
+    case kCmdAllOfTheAbove: ui->Enable(TRUE); ui->SetCheck(0); break;
+    case kCmdShearStress: ui->Enable(TRUE); ui->SetCheck(m_showShearStress); break;
+    case kCmdSafetyMap: ui->Enable(TRUE); ui->SetCheck(m_showSafetyMap); break;
+    case kCmdCaptureSafetyMap: ui->Enable(m_showSafetyMap == 1); break;
+    default: break;  // items without an update rule stay enabled and unchecked
+  }
+}
+
+CCmdUI CResultsGlobal::QueryMenuCommand(UINT id) const {
+  CCmdUI ui;
+  ui.m_nID = id;
+  UpdateMenuCommand(&ui);
+  return ui;
+}
+
+void CResultsGlobal::OnTabulatedResults() {
+  CResultsTabulatedGlobal table;
+  table.DoModal();
+}
+
+void CResultsGlobal::OnFsDistribution() { OnToggle(m_showFsDistribution, true); }
+
+void CResultsGlobal::OnMoments() {
+  if (theApp.m_globalMethod == METHOD_AASHTO_FHWA_BISHOP) {
+    CMomentCriticalAASHTO moments;
+    moments.DoModal();
+  } else {
+    CMomentCriticalCompreh moments;
+    moments.DoModal();
+  }
+}
+
+void CResultsGlobal::OnSliceInformation() {
+  CResultsGlobalSlices1 slices;
+  slices.DoModal();
+}
+
+void CResultsGlobal::OnTenCritical() {
+  m_showTenCritical = m_showTenCritical == 1 ? 0 : 1;
+  if (CWnd* button = GetDlgItem(kTableLast10)) button->ShowWindow(m_showTenCritical == 1 ? SW_SHOW : SW_HIDE);
+  UpdateData(FALSE);
+  RepaintAll();
+}
+
+void CResultsGlobal::OnAnalysedSample() { OnToggle(m_showAnalysedSample, false); }
+
+void CResultsGlobal::OnToggle(int& flag, bool band) {
+  flag = flag == 1 ? 0 : 1;
+  if (band)
+    RepaintBand();
+  else
+    RepaintAll();
+}
+
+void CResultsGlobal::OnAllOfTheAbove() {
+  if (m_showSlices == 1 && m_showNormalStress == 1) {
+    m_showSlices = m_showNormalStress = m_showWaterPressure = 0;
+  } else {
+    m_showSlices = m_showNormalStress = 1;
+    m_showWaterPressure = WaterPressureAvailable() ? 1 : 0;
+  }
+  RepaintAll();
+}
+
+void CResultsGlobal::ShowMapHiddenControls(bool show) {
+  for (int id : kMapHidden) {
+    // The simplified picture has no scale bar, so its check box stays hidden.
+    if (id == kScale && Simplified()) continue;
+    if (CWnd* c = GetDlgItem(id)) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void CResultsGlobal::OnDisplaySafetyMap() {
+  COmvikApp& a = theApp;
+  a.m_rotationalSafetyMapReady = 0;  // an earlier capture no longer counts for the report
+  m_showSafetyMap = m_showSafetyMap == 1 ? 0 : 1;
+  const RotationalResultReader reader(a);
+  if (reader.TrialsBeyondStore()) {
+    CPolicing box;
+    box.m_titleCode = TITLE_SLIP_LIMIT_MAP;
+    box.SetWarning3300();
+    box.DoModal();
+  }
+  if (m_showSafetyMap == 1) {
+    RotationalResultReader::RefillSafetyMapCopy(a);
+    CSafetyMap settings;
+    settings.m_minFs = m_plotMinFs;
+    settings.DoModal();
+    switch (a.m_safetyMapMode) {
+      case 0: m_plotMaxFs = settings.m_maxFs; break;
+      case 1: m_plotMaxFs = a.m_safetyMapIncrement * 10 + m_plotMinFs; break;
+      default: m_plotMaxFs = settings.m_ownIncrementsMaxFs; break;
+    }
+    if (settings.m_accepted == 0) m_showSafetyMap = 0;
+  }
+  ShowMapHiddenControls(m_showSafetyMap == 0);
+  RepaintAll();
+}
+
+void CResultsGlobal::OnCaptureSafetyMap() {
+  const CString path = CaptureFilePath(theApp.m_settingsDirectory, "Veldor1.bmp");
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  if (!CaptureResultsPicture(*this, path)) return;  // nothing is ready for the report
+  theApp.m_rotationalSafetyMapReady = 1;
+  CPolicing_2Lines note;
+  note.m_titleCode = TITLE_NOTE;
+  note.SetNote2629();
+  note.DoModal();
+}
+
+void CResultsGlobal::OnCaptureScreen() {
+  CPolicing_2Lines note;
+  note.m_titleCode = TITLE_NOTE;
+  note.SetNote2629();
+  note.DoModal();
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  CFileDialog save(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
+  if (save.DoModal() != IDOK) return;
+  CaptureResultsPicture(*this, save.GetPathName());
+  for (int id : {kGridlines, kRerun, kZoomOut, kZoomIn, kFitScreen, kMoveU, kMoveD, kMoveL, kMoveR})
+    if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_SHOW);
+}
+
+void CResultsGlobal::OnHowToPrint() {
+  CHowPrintReport note;
+  note.DoModal();
+}
+
+void CResultsGlobal::OnTableLast10() {
+  CResultsGlobalTableLast10 table;
+  table.DoModal();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pointer
+
+bool CResultsGlobal::FsReadout(CPoint pt, CString& text) const {
+  const COmvikApp& a = theApp;
+  const RotationalResultReader reader(a);
+  CRect client;
+  GetClientRect(&client);
+  const Transform t = TransformFor(client.Width(), client.Height());
+  if (m_showFsDistribution != 1 || !(t.s > 0.0)) return false;
+  const int px = pt.x;
+
+  // Picks the point of a row of evenly spaced points whose half-spacing window holds px.
+  auto pick = [px](int a0, int b0, double spacing, int count) {
+    const int half = Trunc(a0 + spacing / 2) - a0;
+    if (a0 <= px && px < a0 + half) return 0;
+    if (b0 - spacing / 2 < px && px <= b0) return std::max(count - 1, 0);
+    if (!(spacing > 0.0)) return 0;
+    return std::clamp(Trunc((px - a0 + spacing / 2) / spacing), 0, std::max(count - 1, 0));
+  };
+
+  const int ns = reader.EntryCount();
+  const int a0 = Trunc(t.xt + m_startFrom * t.s), b0 = Trunc(t.xt + m_startTo * t.s);
+  const double ds = ns > 1 ? t.s * (m_startTo - m_startFrom) / (ns - 1) : 10.0;
+  double fs = 0.0;
+  bool found = false;
+  if (a0 <= px && px <= b0 && pt.y < 120 && ns > 0) {
+    fs = a.m_rotEntryFs[pick(a0, b0, ds, ns)];
+    found = true;
+  } else {
+    const int ne = reader.ExitCount();
+    auto clusterPx = [&](int j) {
+      return Simplified() ? t.xt + a.m_clusterPointX[j] * t.s : t.ox + a.m_clusterPointX[j] * t.s;
+    };
+    int c0 = Trunc(t.xt + m_exitFrom * t.s), d0 = Trunc(t.xt + m_exitTo * t.s);
+    double de = ne > 1 ? t.s * (m_exitTo - m_exitFrom) / (ne - 1) : 10.0;
+    if (reader.ExitClusters() && ne > 0) {
+      c0 = Trunc(clusterPx(0));
+      d0 = Trunc(clusterPx(ne - 1));
+      de = 10.0;
+    }
+    if (c0 <= px && px <= d0 && pt.y < 90 && ne > 0) {
+      int j = 0;
+      if (!reader.ExitClusters()) {
+        j = pick(c0, d0, de, ne);
+      } else {
+        const int half = 5;
+        if (c0 <= px && px < c0 + half) j = 0;
+        else if (d0 - half < px && px <= d0) j = ne - 1;
+        else
+          for (int k = 1; k <= ne - 2; ++k) {
+            const double x = clusterPx(k);
+            const double left = x - (x - clusterPx(k - 1)) / 2, right = x + (clusterPx(k + 1) - x) / 2;
+            if (left <= px && px < right) j = k;
+          }
+      }
+      fs = a.m_rotExitFs[std::min(j, 50)];
+      found = true;
+    }
+  }
+  if (!found) return false;
+  text = fs >= FS_NOT_FEASIBLE ? CString("Slip circle is not feasible") : "Fs = " + CString::Formatted("%.2f", fs);
+  return true;
+}
+
+void CResultsGlobal::OnMouseMove(UINT, CPoint pt) {
+  CString fsText;
+  if (FsReadout(pt, fsText)) {
+    m_cursorXText = fsText;
+    m_cursorYText.Empty();
+  } else {
+    CRect client;
+    GetClientRect(&client);
+    const double w = client.Width(), h = client.Height();
+    const Transform t = TransformFor(client.Width(), client.Height());
+    const bool inside = w * m_areaLeft < pt.x && pt.x < w * m_areaRight && h * m_areaTop < pt.y &&
+                        pt.y < h * m_areaBottom && t.s > 0.0;
+    if (inside) {
+      SetCursor(IDC_CROSS);
+      const double x = (pt.x - t.ox) / t.s, y = (t.oy - pt.y) / t.s;
+      const char* unit = m_isEnglish ? " ft." : " m.";
+      m_cursorXText = "X = " + CString::Formatted("%.2f", x * m_lengthFactor) + unit;
+      m_cursorYText = "Y = " + CString::Formatted("%.2f", y * m_lengthFactor) + unit;
+    } else {
+      SetCursor(IDC_ARROW);
+      m_cursorXText = "X = N/A";
+      m_cursorYText = "Y = N/A";
+    }
+  }
+  // Only the read-out changes: the other controls are left as they are, so a layer number being
+  // typed is not checked at every movement.
+  SetDlgItemText(kCursorX, m_cursorXText);
+  SetDlgItemText(kCursorY, m_cursorYText);
+
+  if (Simplified()) BuildZoneOutlines();
+  const int soil = SoilAt(pt);
+  if (soil >= 0) SetCursor(kCursorSoil);
+  if (LayerAt(pt) >= 0) SetCursor(kCursorLayer);
+}
+
+void CResultsGlobal::OnRButtonUp(UINT, CPoint pt) {
+  COmvikApp& a = theApp;
+  m_clickX = pt.x;
+  m_clickY = pt.y;
+  m_layerCount = RotationalResultReader(a).DrawnLayerCount();
+  if (Simplified()) BuildZoneOutlines();
+  const int layer = LayerAt(pt);
+  if (layer >= 0) {
+    int accepted = 0, type = 0;
+    double length = 0.0;
+    auto run = [&](CChangeReinfMidRun& change) {
+      change.m_callerAnalysis = 1;
+      change.m_layerIndex = layer;
+      change.DoModal();
+      accepted = change.m_confirmed;
+      type = change.m_newType;
+      length = change.m_newLength;
+    };
+    if (a.m_reinforcementMaterial == MATERIAL_METALLIC) {
+      CChangeMetalMidRun change;
+      run(change);
+    } else {
+      CChangeGeoMidRun change;
+      run(change);
+    }
+    if (accepted != 1) return;
+    a.m_slidingAnalysisDone = 0;
+    a.m_threePartAnalysisDone = 0;
+    const double stored = length / m_lengthFactor;
+    a.m_reinfTableLength[layer] = stored;
+    a.m_reinfTableType[layer] = type;
+    if (a.m_reinforcementChoice == REINF_SINGLE_TYPE && a.m_reinfLengthMode == LENGTH_PER_LAYER)
+      a.m_reinfUserLength[layer] = stored;
+    m_layerLength[layer] = stored;
+    a.m_reinfLength[layer] = stored;
+    a.m_reinfTypeIndex[layer] = type - 1;
+    Invalidate(TRUE);
+    CDialog::OnOK();
+    return;
+  }
+  const int soil = SoilAt(pt);
+  if (soil < 0) return;
+  CChangeSoilMidRun change;
+  change.m_callerAnalysis = 1;
+  change.m_soilIndex = soil;
+  change.DoModal();
+  if (change.m_confirmed != 1) return;
+  a.m_slidingAnalysisDone = 0;
+  a.m_threePartAnalysisDone = 0;
+  CDialog::OnOK();
+}
+
+int CResultsGlobal::LayerAt(CPoint pt) const {
+  const COmvikApp& a = theApp;
+  CRect client;
+  GetClientRect(&client);
+  const Transform t = TransformFor(client.Width(), client.Height());
+  if (!(t.s > 0.0)) return -1;
+  const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
+  int hit = -1;
+  for (int k = 0; k < layers; ++k) {
+    const double front = Simplified() ? a.m_reinfFrontXSimple[k] : a.m_reinfFrontX[k];
+    const int row = Trunc(t.yt - a.m_reinfElevation[k] * t.s);
+    const int left = Trunc(t.xt + front * t.s);
+    const int right = Trunc(t.xt + (front + m_layerLength[k]) * t.s);
+    if (std::abs(row - pt.y) <= 1 && left < pt.x && pt.x < right) hit = k;
+  }
+  return hit;
+}
+
+namespace {
+
+// The pointer lies below the segment from (x1, y1) to (x2, y2) (y upwards); the slopes are
+// recomputed only where their runs exceed minRun and otherwise keep their last values.
+bool BelowSegment(double x1, double y1, double x2, double y2, double x, double y, double minRun,
+                  double& segmentSlope, double& pointerSlope) {
+  if (std::fabs(x2 - x1) > minRun) segmentSlope = (y2 - y1) / (x2 - x1);
+  if (std::fabs(x - x1) > minRun) pointerSlope = (y - y1) / (x - x1);
+  return segmentSlope > pointerSlope && pointerSlope != 0.0;
+}
+
+}  // namespace
+
+int CResultsGlobal::SoilAt(CPoint pt) {
+  const COmvikApp& a = theApp;
+  CRect client;
+  GetClientRect(&client);
+  const double w = client.Width(), h = client.Height();
+  const Transform t = TransformFor(client.Width(), client.Height());
+  const double left = w * m_areaLeft, right = w * m_areaRight, top = h * m_areaTop, bottom = h * m_areaBottom;
+  if (!(left < pt.x && pt.x < right && top < pt.y && pt.y < bottom) || !(t.s > 0.0)) return -1;
+
+  if (Simplified()) {
+    // Foundation first, then the retained soil, then the ground surface (reinforced soil).
+    const int soils[3] = {3, 2, 1};
+    const int outlines[3] = {2, 1, 0};
+    double segmentSlope = 0.0, pointerSlope = 0.0;
+    for (int z = 0; z < 3; ++z) {
+      const int o = outlines[z];
+      const int count = std::clamp(m_zoneOutlineCount[o], 0, 30);
+      if (count < 2) continue;
+      const int* xs = m_zoneOutlineX[o];
+      const int* ys = m_zoneOutlineY[o];
+      if (!(xs[0] < pt.x && pt.x < xs[count - 1])) continue;
+      for (int i = 0; i + 1 < count; ++i) {
+        if (!(xs[i] < pt.x && pt.x < xs[i + 1])) continue;
+        if (BelowSegment(xs[i], -ys[i], xs[i + 1], -ys[i + 1], pt.x, -pt.y, 1.0, segmentSlope, pointerSlope))
+          return soils[z];
+        break;
+      }
+    }
+    return -1;
+  }
+
+  // General and tiered geometry: the boundaries extended to the edges of the drawing area.
+  const int n = std::clamp(a.m_gridPointCount, 1, 102);
+  const int layers = std::clamp(a.m_numProfileLayers, 0, 25);
+  m_gridX[0] = (left - t.ox) / t.s;
+  m_gridX[n + 1] = (right - t.ox) / t.s;
+  for (int r = 0; r < 25; ++r) {
+    m_gridY[r][0] = m_gridY[r][1];
+    m_gridY[r][n + 1] = m_gridY[r][n];
+    if (n + 2 < 105) m_gridY[r][n + 2] = m_gridY[r][n + 1];
+  }
+  m_mouseX = Trunc(pt.x - t.ox);
+  m_mouseY = Trunc(t.oy - pt.y);
+  const double x = m_mouseX / t.s, y = m_mouseY / t.s;
+  double segmentSlope = 0.0, pointerSlope = 0.0;
+  for (int j = layers - 1; j >= 0; --j) {
+    for (int i = 0; i <= n; ++i) {
+      const double p1 = m_gridX[i] * t.s, p2 = m_gridX[i + 1] * t.s;
+      if (!(p1 < m_mouseX && m_mouseX < p2)) continue;
+      if (BelowSegment(m_gridX[i], m_gridY[j][i], m_gridX[i + 1], m_gridY[j][i + 1], x, y, 0.1, segmentSlope,
+                       pointerSlope))
+        return j;
+      break;
+    }
+  }
+  return -1;
+}
+
+void CResultsGlobal::BuildZoneOutlines() {
+  CRect client;
+  GetClientRect(&client);
+  const double w = client.Width(), hc = client.Height();
+  const Transform t = TransformFor(client.Width(), client.Height());
+  const double left = w * m_areaLeft, right = w * m_areaRight, top = hc * m_areaTop, bottom = hc * m_areaBottom;
+  const double s = t.s, tx = t.xt, ty = t.yt;
+  const double h = m_slopeHeight * s;
+  const double tanFace = std::tan(m_slopeAngle * DEGREES_TO_RADIANS);
+  double tanBack = std::tan(m_backslopeAngle * DEGREES_TO_RADIANS);
+  const double f = m_slopeHeight / tanFace * s;
+  const double A = m_crestWidthA * s, B = m_crestWidthB * s;
+  double v = B * tanBack;
+  const double L = std::max(m_maxLayerLength, 0.01) * s;
+
+  double p0x = left, p0y = ty + std::tan(m_toeSlopeAngle * DEGREES_TO_RADIANS) * (tx - left);
+  if (p0y > bottom) {
+    p0y = bottom;
+    p0x = m_toeSlopeAngle < 0.001 ? tx : tx - (bottom - ty) / std::tan(m_toeSlopeAngle * DEGREES_TO_RADIANS);
+  }
+  const bool topInside = ty - h - v >= top;
+  if (!topInside && v <= 0) v = 0.001;
+  const double meetTopX = tx + f + A + B * (ty - h - top) / v;
+
+  auto fill = [&](int o, const std::vector<std::pair<double, double>>& pts) {
+    const int count = std::min(static_cast<int>(pts.size()), 30);
+    for (int i = 0; i < 30; ++i) {
+      const auto& p = i < count ? pts[i] : pts[0];
+      m_zoneOutlineX[o][i] = Trunc(p.first);
+      m_zoneOutlineY[o][i] = Trunc(p.second);
+    }
+    m_zoneOutlineCount[o] = count;
+  };
+
+  std::vector<std::pair<double, double>> ground = {{p0x, p0y}, {tx, ty}, {tx + f, ty - h}, {tx + f + A, ty - h}};
+  if (topInside) {
+    ground.push_back({tx + f + A + B, ty - h - v});
+    ground.push_back({right, ty - h - v});
+  } else {
+    ground.push_back({meetTopX, top});
+    ground.push_back({right, top});
+  }
+  fill(0, ground);
+
+  std::vector<std::pair<double, double>> retained = {{p0x, p0y}, {tx, ty}, {tx + L, ty}};
+  if (A >= L) {
+    retained.push_back({tx + f + L, ty - h});
+    retained.push_back({tx + f + A, ty - h});
+    if (topInside) retained.push_back({tx + f + A + B, ty - h - v});
+  } else if (L <= A + B - v / tanFace) {
+    if (tanBack == tanFace) tanBack -= 1e-7;
+    const double g = ((f + A - L) * tanFace - h) / (tanBack - tanFace);
+    retained.push_back({tx + f + A + g, ty - h - tanBack * g});
+    if (topInside) retained.push_back({tx + f + A + B, ty - h - v});
+  } else {
+    retained.push_back({tx + L + (h + v) / tanFace, ty - h - v});
+  }
+  if (topInside) {
+    retained.push_back({right, ty - h - v});
+  } else {
+    retained.push_back({meetTopX, top});
+    retained.push_back({right, top});
+  }
+  fill(1, retained);
+
+  fill(2, {{p0x, p0y}, {tx, ty}, {right, ty}});
+}

@@ -1,0 +1,81 @@
+#include "results/ResultsGlobalTableLast10.h"
+
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+
+namespace {
+
+constexpr int kGrid = 2376;
+constexpr int kPrint = 2384;
+constexpr int kExcel = 2383;
+
+}  // namespace
+
+CResultsGlobalTableLast10::CResultsGlobalTableLast10(CWnd* parent)
+    : CResultTableDialog(IDD, parent, "Tabulated -- Last 10 Critical Circles") {
+  OnCommandId(kPrint, [this] { PrintGrid(m_grid, "10 most critical circles", "    "); });
+  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp4.ss7"); });
+}
+
+void CResultsGlobalTableLast10::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }
+
+void CResultsGlobalTableLast10::FillTables() {
+  const COmvikApp& a = theApp;
+  m_excel.AutoLoad(kExcel, this);
+  m_print.AutoLoad(kPrint, this);
+  double x0 = 0.0, y0 = 0.0;
+  ToeOffset(x0, y0);
+
+  m_grid.SetColHeaderRows(3);
+  for (long c = 0; c <= 9; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, c == 0 || c == 4 ? 3 : 2);
+  m_grid.SetCellType(GRID_CELL_TYPE_TEXT);
+  m_grid.SetOption280(0);
+  m_grid.SetCellHAlign(GRID_HALIGN_CENTER);
+  m_grid.SetOption373(0);
+  const char* titles[9] = {"X center", "Y center", "Radius", "Factor of Safety", "X down",
+                           "Y down",   "X up",     "Y up",   "Theta"};
+  m_grid.SetRow(GRID_HEADER_ROW);
+  for (long c = 1; c <= 9; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetText(titles[c - 1]);
+  }
+  m_grid.SetRow(GRID_HEADER_ROW + 2);
+  for (long c = 1; c <= 9; ++c) {
+    if (c == 4) continue;
+    m_grid.SetCol(c);
+    m_grid.SetText(c == 9 ? "[ degrees ]" : m_isEnglish ? "[ ft ]" : "[ m ]");
+  }
+  for (long c = 1; c <= 9; ++c) m_grid.SetColWidth(c, c == 4 ? 10.0 : c == 9 ? 8.0 : 7.0);
+  m_grid.SetMaxCols(9);
+  m_grid.SetMaxRows(10);
+  m_grid.SetBlockMode(TRUE);
+  RowColours(m_grid);
+
+  // The lowest slot; equal values keep the first, start values never qualify.
+  int lowest = -1;
+  double minimum = FS_NO_RESULT;
+  for (int k = 0; k < 10; ++k)
+    if (a.m_rotBestFs[k] < minimum) {
+      minimum = a.m_rotBestFs[k];
+      lowest = k;
+    }
+
+  const double L = m_lengthFactor;
+  for (int k = 0; k < 10; ++k) {
+    const long row = k + 1;
+    WriteCell(m_grid, 1, row, CString::Formatted("%.2f", (a.m_rotBestXc[k] + x0) * L));
+    WriteCell(m_grid, 2, row, CString::Formatted("%.2f", (a.m_rotBestYc[k] + y0) * L));
+    WriteCell(m_grid, 3, row, CString::Formatted("%.2f", a.m_rotBestRadius[k] * L));
+    WriteCell(m_grid, 4, row, CString::Formatted("%.3f", a.m_rotBestFs[k]));
+    WriteCell(m_grid, 5, row, CString::Formatted("%.2f", (a.m_rotBestXDown[k] + x0) * L));
+    WriteCell(m_grid, 6, row, CString::Formatted("%.2f", (a.m_rotBestYDown[k] + y0) * L));
+    WriteCell(m_grid, 7, row, CString::Formatted("%.2f", (a.m_rotBestXUp[k] + x0) * L));
+    WriteCell(m_grid, 8, row, CString::Formatted("%.2f", (a.m_rotBestYUp[k] + y0) * L));
+    WriteCell(m_grid, 9, row, CString::Formatted("%.2f", a.m_rotBestTheta[k]));
+  }
+  if (lowest >= 0) ColourCell(m_grid, 4, lowest + 1, RESULT_LOWEST_COLOUR);
+  LockBlock(m_grid, 9, 1, 10);
+  LockBlock(m_grid, 9, 11, 51);
+  m_grid.SetBlockMode(FALSE);
+  m_grid.SetUsedRowCount(10);
+}

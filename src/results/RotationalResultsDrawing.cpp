@@ -1,0 +1,1279 @@
+#include "results/RotationalResultsDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/NumericHelpers.h"
+#include "app/OmvikApp.h"
+#include "results/ResultsGlobal.h"
+#include "results/RotationalResultReader.h"
+#include "ui/FsPalette.h"
+#include "ui/SlopeDrawing.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kSilver = RGB(192, 192, 192);
+constexpr COLORREF kBackground = RGB(222, 222, 222);
+constexpr COLORREF kPurple = RGB(128, 0, 128);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kDarkGreen = RGB(13, 164, 0);
+constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
+constexpr COLORREF kOrange = RGB(255, 153, 0);
+
+constexpr COLORREF kPiezoColours[20] = {
+    RGB(0, 0, 255),    RGB(0, 0, 200),   RGB(0, 0, 150),   RGB(0, 0, 100),   RGB(0, 0, 50),
+    RGB(0, 50, 0),     RGB(0, 100, 0),   RGB(0, 150, 0),   RGB(0, 200, 0),   RGB(50, 155, 50),
+    RGB(155, 50, 155), RGB(200, 0, 200), RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),
+    RGB(50, 0, 0),     RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),   RGB(255, 0, 0)};
+
+double Tan(double degrees) { return std::tan(degrees * DEGREES_TO_RADIANS); }
+double Sin(double degrees) { return std::sin(degrees * DEGREES_TO_RADIANS); }
+double Cos(double degrees) { return std::cos(degrees * DEGREES_TO_RADIANS); }
+double Degrees(double radians) { return radians / DEGREES_TO_RADIANS; }
+
+COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
+  return RGB(app.GetColorComponent(1, c) & 0xFF, app.GetColorComponent(2, c) & 0xFF,
+             app.GetColorComponent(3, c) & 0xFF);
+}
+
+}  // namespace
+
+// The pens, brushes and fonts of one paint; the objects selected before are selected back and
+// everything is deleted at the end of the paint.
+struct RotationalResultsDrawing::Tools {
+  Tools(CDC& dc, const COmvikApp& app) : dc(dc) {
+    font8.CreatePointFont(80, L"MS Sans Serif");
+    font20.CreatePointFont(200, L"MS Sans Serif");
+    for (int k = 0; k < 25; ++k) soil[k].CreateSolidBrush(StoredColour(app, app.m_soilColour[k]));
+    for (int t = 0; t < 5; ++t)
+      for (int w = 0; w < 3; ++w) reinf[t][w].CreatePen(PS_SOLID, w + 1, StoredColour(app, app.m_reinforcementColour[t]));
+    oldFont = dc.SelectObject(&font8);
+    oldBrush = dc.SelectObject(&silver);
+    oldPen = dc.SelectObject(&black1);
+  }
+  ~Tools() {
+    dc.SelectObject(oldFont);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+  }
+  CDC& dc;
+  CFont font8, font20;
+  FsPaletteTools palette;
+  CBrush soil[25];
+  CPen reinf[5][3];
+  CBrush background{kBackground};
+  CBrush silver{kSilver};
+  CBrush blackBrush{kBlack};
+  CBrush whiteBrush{kWhite};
+  CBrush orangeBrush{kOrange};
+  CBrush greenBrush{kGreen};
+  CBrush darkGreenBrush{kDarkGreen};
+  CPen black1{PS_SOLID, 1, kBlack};
+  CPen black3{PS_SOLID, 3, kBlack};
+  CPen blue1{PS_SOLID, 1, kBlue};
+  CPen blue3{PS_SOLID, 3, kBlue};
+  CPen red1{PS_SOLID, 1, kRed};
+  CPen white1{PS_SOLID, 1, kWhite};
+  CPen purple1{PS_SOLID, 1, kPurple};
+  CPen yellow1{PS_SOLID, 1, RGB(255, 255, 0)};
+  CPen silver1{PS_SOLID, 1, kSilver};
+  CPen green1{PS_SOLID, 1, kGreen};
+  CPen darkGreen1{PS_SOLID, 1, kDarkGreen};
+  CPen boxGreen1{PS_SOLID, 1, kBoxGreen};
+  CPen crack{PS_DASH, 1, RGB(189, 0, 0)};
+  CPen dotted{PS_DOT, 1, kBlack};
+  CPen surcharge[3] = {CPen(PS_SOLID, 1, RGB(0, 128, 0)), CPen(PS_SOLID, 1, RGB(255, 0, 0)),
+                       CPen(PS_SOLID, 1, RGB(128, 0, 128))};
+  CPen strip[3] = {CPen(PS_SOLID, 3, RGB(0, 0, 189)), CPen(PS_SOLID, 3, RGB(19, 142, 217)),
+                   CPen(PS_SOLID, 3, RGB(163, 73, 164))};
+  CFont* oldFont = nullptr;
+  CBrush* oldBrush = nullptr;
+  CPen* oldPen = nullptr;
+};
+
+RotationalResultsDrawing::RotationalResultsDrawing(CDC& dc, const COmvikApp& app, CResultsGlobal& dlg, int width,
+                                                   int height)
+    : m_dc(dc), m_app(app), m_dlg(dlg) {
+  dlg.m_clientWidth = width;
+  dlg.m_clientHeight = height;
+  m_w = width;
+  m_h = height;
+  m_left = m_w * dlg.m_areaLeft;
+  m_right = m_w * dlg.m_areaRight;
+  m_top = m_h * dlg.m_areaTop;
+  m_bottom = m_h * dlg.m_areaBottom;
+}
+
+RotationalResultsDrawing::~RotationalResultsDrawing() { delete m_tools; }
+
+void RotationalResultsDrawing::Line(double x1, double y1, double x2, double y2) {
+  m_dc.MoveTo(ToPixel(x1), ToPixel(y1));
+  m_dc.LineTo(ToPixel(x2), ToPixel(y2));
+}
+
+void RotationalResultsDrawing::MoveTo(double x, double y) { m_dc.MoveTo(ToPixel(x), ToPixel(y)); }
+void RotationalResultsDrawing::LineTo(double x, double y) { m_dc.LineTo(ToPixel(x), ToPixel(y)); }
+void RotationalResultsDrawing::Text(double x, double y, const CString& text) {
+  m_dc.TextOut(ToPixel(x), ToPixel(y), text);
+}
+
+void RotationalResultsDrawing::Polygon(const double* xy, int points) {
+  std::vector<CPoint> pts(points);
+  for (int i = 0; i < points; ++i) pts[i] = ToPixel(xy[2 * i], xy[2 * i + 1]);
+  m_dc.Polygon(pts.data(), points);
+}
+
+void RotationalResultsDrawing::Box(double x1, double y1, double x2, double y2, CBrush& brush) {
+  CRect r(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2));
+  r.NormalizeRect();
+  m_dc.FillRect(r, &brush);
+}
+
+void RotationalResultsDrawing::LayerPen(int type, int width) {
+  // A type outside the five keeps the pen selected before.
+  if (type >= 0 && type < 5) m_dc.SelectObject(&m_tools->reinf[type][std::clamp(width, 1, 3) - 1]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Both geometries
+
+void RotationalResultsDrawing::Background() {
+  m_tools = new Tools(m_dc, m_app);
+  m_dc.SetTextColor(kBlue);
+  m_dc.SetBkColor(kSilver);
+  m_dc.FillRect(CRect(0, 0, ToPixel(m_w), ToPixel(m_h)), &m_tools->background);
+}
+
+void RotationalResultsDrawing::Gridlines() {
+  if (m_dlg.m_gridlinesOn != 1) return;
+  SlopeFramePixels px;
+  px.width = m_w;
+  px.height = m_h;
+  px.left = m_left;
+  px.right = m_right;
+  px.top = m_top;
+  px.bottom = m_bottom;
+  DrawGridlines(m_dc, px);
+}
+
+void RotationalResultsDrawing::Axes() {
+  m_dc.SelectObject(&m_tools->black3);
+  MoveTo(m_xt, m_yt - 50);
+  LineTo(m_xt, m_yt);
+  LineTo(m_xt + 50, m_yt);
+  m_dc.SelectObject(&m_tools->black1);
+  MoveTo(m_xt - 3, m_yt - 41);
+  LineTo(m_xt, m_yt - 50);
+  LineTo(m_xt + 3, m_yt - 41);
+  MoveTo(m_xt + 41, m_yt + 3);
+  LineTo(m_xt + 50, m_yt);
+  LineTo(m_xt + 41, m_yt - 3);
+  m_dc.SetTextColor(kBlack);
+  m_dc.SetBkColor(kSilver);
+  Text(m_xt - 12, m_yt - 56, "Y");
+  m_dc.SetBkMode(TRANSPARENT);
+  Text(m_xt + 36, m_yt + 4, "X");
+}
+
+void RotationalResultsDrawing::Circle(double xc, double yc, double r, double xu, double yu, double xd, double yd,
+                                      bool fromLowerEnd) {
+  m_dlg.m_circleXc = xc;
+  m_dlg.m_circleYc = yc;
+  m_dlg.m_circleRadius = r;
+  if (!(r > 0.0)) return;
+  const double t1 = Degrees(std::atan2(xd - xc, yc - yd));
+  const double t2 = Degrees(std::atan2(xu - xc, yc - yu));
+  const double step = (t2 - t1) / 100.0;
+  auto at = [&](double t, double& px, double& py) {
+    px = X(xc + r * Sin(t));
+    py = Y(yc - r * Cos(t));
+  };
+  double px = 0, py = 0;
+  if (fromLowerEnd) {
+    MoveTo(X(xd), Y(yd));
+  } else {
+    at(t1, px, py);
+    MoveTo(px, py);
+  }
+  for (int k = 0; k < 100; ++k) {
+    at(t1 + k * step, px, py);
+    LineTo(px, py);
+  }
+  LineTo(X(xu), Y(yu));
+}
+
+bool RotationalResultsDrawing::CrossesExclusionZone(double xc, double yc, double r) const {
+  if (m_app.m_exclusionZoneGlobalUsed != 1) return false;
+  const int count = std::clamp(m_app.m_exclusionZoneGlobalPointCount, 0, 10);
+  const double* zx = m_app.m_exclusionZoneGlobalX;
+  const double* zy = m_app.m_exclusionZoneGlobalY;
+  for (int n = 0; n < count; ++n) {
+    const int next = n == 9 ? 0 : n + 1;
+    const double dn = std::hypot(zx[n] - xc, zy[n] - yc);
+    const double dnext = std::hypot(zx[next] - xc, zy[next] - yc);
+    // An edge running from outside the circle to inside it.
+    if (dn > r && r > dnext) return true;
+  }
+  return false;
+}
+
+void RotationalResultsDrawing::AnalysedSample(COLORREF textColour) {
+  if (m_dlg.m_showAnalysedSample != 1) return;
+  const COmvikApp& a = m_app;
+  const RotationalResultReader reader(a);
+  m_dc.SelectObject(&m_tools->purple1);
+  for (int i = ROT_FIRST_TRIAL_INDEX; i <= reader.LastStoredIndex(); ++i) {
+    if (CrossesExclusionZone(a.m_rotTrialXc[i], a.m_rotTrialYc[i], a.m_rotTrialRadius[i])) continue;
+    Circle(a.m_rotTrialXc[i], a.m_rotTrialYc[i], a.m_rotTrialRadius[i], a.m_rotTrialXUp[i], a.m_rotTrialYUp[i],
+           a.m_rotTrialXDown[i], a.m_rotTrialYDown[i], false);
+  }
+  m_dc.SetTextColor(textColour);
+  m_dc.SetBkColor(RGB(0, 200, 0));
+  m_dc.SetBkMode(TRANSPARENT);
+  Text(m_w * (m_dlg.m_areaLeft + 0.01), m_h * (m_dlg.m_areaBottom - 0.05), reader.SampleText());
+}
+
+void RotationalResultsDrawing::SafetyMap() {
+  if (m_dlg.m_showSafetyMap != 1) return;
+  const COmvikApp& a = m_app;
+  const RotationalResultReader reader(a);
+  SafetyMapClasses classes;
+  classes.mode = a.m_safetyMapMode;
+  classes.minFs = m_dlg.m_plotMinFs;
+  classes.maxFs = m_dlg.m_plotMaxFs;
+  classes.bounds = a.m_safetyMapBound;
+  classes.classOn = a.m_safetyMapClassOn;
+  DrawSafetyMapLegend(m_dc, classes, "Color Code Safety Factors", m_tools->palette, m_tools->silver);
+
+  // The marks of this paint go into a copy of the working array, so the next paint finds the
+  // working array as the dialog left it and draws the whole map again.
+  const int last = reader.LastStoredIndex();
+  std::vector<double> fs;
+  if (last >= ROT_FIRST_TRIAL_INDEX) fs.assign(a.m_rotTrialFsMap, a.m_rotTrialFsMap + last + 1);
+  for (int k = FS_CLASS_COUNT - 1; k >= 0; --k) {
+    if (!classes.Uniform() && a.m_safetyMapClassOn[k] != 1) continue;
+    m_dc.SelectObject(&m_tools->palette.pens[k]);
+    for (int i = ROT_FIRST_TRIAL_INDEX; i <= last; ++i) {
+      if (!classes.Takes(k, fs[i])) continue;
+      Circle(a.m_rotTrialXc[i], a.m_rotTrialYc[i], a.m_rotTrialRadius[i], a.m_rotTrialXUp[i], a.m_rotTrialYUp[i],
+             a.m_rotTrialXDown[i], a.m_rotTrialYDown[i], false);
+      fs[i] = FS_DRAWN;
+    }
+  }
+
+  // The reinforcement again over the map.
+  if (m_general) {
+    GeneralReinforcement();
+  } else {
+    const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
+    for (int i = 0; i < layers; ++i) {
+      LayerPen(a.m_reinfTypeIndex[i], 1);
+      const double y = Y(a.m_reinfElevation[i]);
+      const double xf = X(a.m_reinfFrontXSimple[i]);
+      Line(xf, y, xf + m_s * m_dlg.m_layerLength[i], y);
+    }
+    if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
+      m_dc.SelectObject(&m_tools->black1);
+      const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
+      for (int j = 0; j < below; ++j) {
+        const double y = m_yt + m_s * std::fabs(a.m_belowToeDepth[j]);
+        const double xf = X(a.m_belowToeFrontX[j]);
+        Line(xf, y, xf + m_s * a.m_belowToeLength[j], y);
+      }
+    }
+  }
+}
+
+void RotationalResultsDrawing::TenCritical() {
+  if (m_dlg.m_showTenCritical != 1) return;
+  const COmvikApp& a = m_app;
+  m_dc.SelectObject(&m_tools->purple1);
+  for (int i = 1; i < 10; ++i)
+    Circle(a.m_rotBestXc[i], a.m_rotBestYc[i], a.m_rotBestRadius[i], a.m_rotBestXUp[i], a.m_rotBestYUp[i],
+           a.m_rotBestXDown[i], a.m_rotBestYDown[i], false);
+}
+
+void RotationalResultsDrawing::CriticalCircle() {
+  const COmvikApp& a = m_app;
+  const double xc = a.m_rotCritXc, yc = a.m_rotCritYc, r = a.m_rotCritRadius;
+  m_dc.SelectObject(&m_tools->red1);
+  Circle(xc, yc, r, a.m_rotCritXUp, a.m_rotCritYUp, a.m_rotCritXDown, a.m_rotCritYDown, true);
+  if (!(r > 0.0)) return;  // no critical circle
+  m_dc.SelectObject(&m_tools->white1);
+  m_dc.Arc(ToPixel(X(xc - r)), ToPixel(Y(yc + r)), ToPixel(X(xc + r)), ToPixel(Y(yc - r)),
+           ToPixel(X(a.m_rotCritXDown)), ToPixel(Y(a.m_rotCritYDown)), ToPixel(X(a.m_rotCritXUp)),
+           ToPixel(Y(a.m_rotCritYUp)));
+  m_dc.SelectObject(&m_tools->red1);
+  const double cx = X(xc), cy = Y(yc);
+  m_dc.Ellipse(ToPixel(cx - 2), ToPixel(cy - 2), ToPixel(cx + 2), ToPixel(cy + 2));
+}
+
+void RotationalResultsDrawing::FsDistribution() {
+  if (m_dlg.m_showFsDistribution != 1) return;
+  const COmvikApp& a = m_app;
+  const RotationalResultReader reader(a);
+  const bool clusters = reader.ExitClusters();
+  const int exits = reader.ExitCount();
+  // Cluster points are absolute in the general geometry and from the toe in the simplified one.
+  auto clusterPx = [&](int j) { return m_general ? m_ox + a.m_clusterPointX[j] * m_s : X(a.m_clusterPointX[j]); };
+  const double x1 = X(m_dlg.m_startFrom), x2 = X(m_dlg.m_startTo);
+  double x3 = X(m_dlg.m_exitFrom), x4 = X(m_dlg.m_exitTo);
+  if (clusters) {
+    x3 = exits > 0 ? clusterPx(0) : x3;
+    x4 = exits > 0 ? clusterPx(exits - 1) : x4;
+  }
+  const double top = 0.01 * m_h, bottom = 0.15 * m_h;
+
+  Text(x1 - 8, bottom, "x1");
+  Text(x2 - 8, bottom, "x2");
+  Text(x1 - 18, 0.08 * m_h, "Fs");
+  Text(x1 - 18, top, "3.0");
+  Text(x3 - 8, bottom, clusters ? "Start" : "x3");
+  Text(x4 - 8, bottom, clusters ? "End" : "x4");
+  Text(x3 - 18, 0.08 * m_h, "Fs");
+  Text(x3 - 18, top, "3.0");
+  m_dc.SelectObject(&m_tools->black1);
+  Line(x1 - 1, bottom, x1 - 1, top);
+  Line(x3 - 1, bottom, x3 - 1, top);
+
+  for (const auto& band : {std::pair<double, double>{x1, x2}, std::pair<double, double>{x3, x4}}) {
+    m_dc.SelectObject(&m_tools->green1);
+    MoveTo(band.first, top);
+    LineTo(band.first, bottom);
+    LineTo(band.second, bottom);
+    LineTo(band.second, top);
+    LineTo(band.first, top);
+    Box(band.first, top, band.second, bottom, m_tools->greenBrush);
+  }
+
+  m_dlg.m_pointFsHigh = std::min(m_dlg.m_pointFsHigh, 3.0);
+  std::vector<double> clusterX(std::max(exits, 0));
+  for (int j = 0; j < exits; ++j) clusterX[j] = clusterPx(j);
+  FsPoints(a.m_rotEntryFs, reader.EntryCount(), x1, x2, nullptr, m_dlg.m_critStartIndex, false);
+  FsPoints(a.m_rotExitFs, exits, x3, x4, clusters ? clusterX.data() : nullptr, m_dlg.m_critExitIndex, true);
+}
+
+void RotationalResultsDrawing::FsPoints(const double* fs, int count, double xFirst, double xLast,
+                                        const double* clusterX, int crit, bool exitPoints) {
+  const double range = std::max(m_dlg.m_pointFsHigh - m_dlg.m_pointFsLow, 0.000001);
+  const double q = 0.1 * m_h / range;
+  const double base = 0.12 * m_h, bottom = 0.15 * m_h;
+  const double g = count > 1 ? (xLast - xFirst) / (count - 1) : 0.0;
+  bool previousHadResult = false;
+  for (int i = 0; i < count; ++i) {
+    const double x = clusterX ? clusterX[i] : xFirst + i * g;
+    const bool result = !(fs[i] > FS_NOT_FEASIBLE);
+    const double f = std::min(fs[i], 3.5);
+    double y = base - (f - m_dlg.m_pointFsLow) * q;
+    if (y < -10 || ToPixel(y) > m_h) y = -10;
+    if (!result) {
+      Box(x - 2, base, x + 2, bottom, m_tools->blackBrush);
+    } else {
+      Box(x - 2, y, x + 2, bottom, i == crit ? m_tools->orangeBrush : m_tools->whiteBrush);
+    }
+    m_dc.SelectObject(&m_tools->red1);
+    if (!result && exitPoints) {
+      MoveTo(x, base);
+      LineTo(x, y);
+    } else if (i == 0 || !previousHadResult) {
+      MoveTo(x, y);
+    } else {
+      LineTo(x, y);
+    }
+    if (result) {
+      m_dc.SelectObject(&m_tools->whiteBrush);
+      m_dc.Ellipse(ToPixel(x - 2), ToPixel(y - 2), ToPixel(x + 2), ToPixel(y + 2));
+    }
+    previousHadResult = result;
+  }
+}
+
+void RotationalResultsDrawing::TensileResistance() {
+  const COmvikApp& a = m_app;
+  if (m_general) m_dc.SetTextColor(kBoxGreen);
+  const int k = m_dlg.m_selectedLayer;
+  if (!(k >= 0 && k < 101 && k < m_dlg.m_layerCount)) return;
+  const int above = std::clamp(a.m_numReinfLayers, 0, 100);
+  double elevation = a.m_reinfElevation[k];
+  if (k >= above) elevation = -std::fabs(a.m_belowToeDepth[std::clamp(k - above, 0, 9)]);
+  const double front = m_general ? a.m_reinfFrontX[k] : a.m_reinfFrontXSimple[k];
+  const double y = Y(elevation);
+  const double xf = X(front);
+  const double xr = xf + m_dlg.m_layerLength[k] * m_s;
+  auto h = [&](double t) { return t * 30.0 / m_dlg.m_maxTavail; };
+  const double X1 = m_dlg.m_tavailX1[k], X2 = m_dlg.m_tavailX2[k], X3 = m_dlg.m_tavailX3[k], X4 = m_dlg.m_tavailX4[k];
+  const double T1 = m_dlg.m_tavailT1[k], T2 = m_dlg.m_tavailT2[k], T3 = m_dlg.m_tavailT3[k], T4 = m_dlg.m_tavailT4[k];
+
+  m_dc.SelectObject(&m_tools->green1);
+  m_dc.SelectObject(&m_tools->greenBrush);
+  const double middle[] = {xf,    y, X(X2), y, X(X2), y - h(T2), X(X3), y - h(T3),
+                           X(X3), y, X(X4), y, m_general ? xr : xf, y};
+  Polygon(middle, 7);
+
+  m_dc.SelectObject(&m_tools->darkGreen1);
+  m_dc.SelectObject(&m_tools->darkGreenBrush);
+  double ramp[28];
+  int n = 0;
+  auto add = [&](double px, double py) {
+    ramp[2 * n] = px;
+    ramp[2 * n + 1] = py;
+    ++n;
+  };
+  add(xf, y);
+  add(X(X1), y - h(T1));
+  for (int j = 1; j <= 9; ++j) add(X(X1 + j * (X2 - X1) / 10.0), y - h(a.m_reinfStrengthProfile2[k][j]));
+  add(X(X2), y - h(T2));
+  add(X(X2), y);
+  add(xf, y);
+  Polygon(ramp, n);
+  n = 0;
+  add(X(X3), y);
+  add(X(X3), y - h(T3));
+  for (int j = 1; j <= 9; ++j) add(X(X3 + j * (X4 - X3) / 10.0), y - h(a.m_reinfStrengthProfile[k][j]));
+  add(X(X4), y - h(T4));
+  add(X(X4), y);
+  add(X(X3), y);
+  Polygon(ramp, n);
+
+  m_dc.SelectObject(&m_tools->boxGreen1);
+  m_dc.SelectObject(&m_tools->whiteBrush);
+  m_dc.Rectangle(350, 110, 660, 200);
+  Line(350, 150, 660, 150);
+  m_dc.SetTextColor(kBoxGreen);
+  m_dc.SetBkColor(kWhite);
+  CString name = a.m_reinfTypeName[k];
+  if (name.GetLength() > 49) name = name.Left(49);  // the box holds names of up to 49 characters
+  Text(355, m_general ? 112 : 115,
+       "Layer #" + CString::Formatted("%d", k + 1) + "  of type #" + CString::Formatted("%d", a.m_reinfTypeNumber[k]) +
+           " :  " + name);
+  const double columns[4] = {440, 490, 540, 590};
+  const char* heads[4] = {"   1", "   2", "   3", "   4"};
+  const double xs[4] = {X1, X2, X3, X4};
+  const double ts[4] = {T1, T2, T3, T4};
+  const double labelX = m_general ? 355 : 360;
+  Text(labelX, 155, m_dlg.m_isEnglish ? "X [ft]" : "X [m]");
+  Text(labelX, 175, m_dlg.m_isEnglish ? "T [lb/ft]" : "T [kN/m]");
+  // The general table gives the abscissas in the user's coordinates, the simplified one from the toe.
+  const double toeX = m_general ? a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)] : 0.0;
+  for (int c = 0; c < 4; ++c) {
+    Text(columns[c], 130, heads[c]);
+    Text(columns[c], 155, CString::Formatted("%.2f", (xs[c] + toeX) * m_dlg.m_lengthFactor));
+    Text(columns[c], 175, CString::Formatted("%.2f", ts[c] * m_dlg.m_lineLoadFactor));
+  }
+  LayerPen(a.m_reinfTypeIndex[k], 3);
+  Line(xf, y, xr, y);
+}
+
+void RotationalResultsDrawing::StressArrow(double stressX, double value, double scale, bool skipAbove) {
+  const COmvikApp& a = m_app;
+  const double xc = a.m_rotCritXc, yc = a.m_rotCritYc, r = a.m_rotCritRadius;
+  if (skipAbove && value > 1.01 * m_dlg.m_maxNormalStress) return;
+  const double dx = stressX - xc;
+  const double dy = std::sqrt(std::max(0.0, r * r - dx * dx));
+  const double bx = X(stressX), by = m_yt - yc * m_s + dy * m_s;
+  const double phi = Degrees(std::atan2(dx, dy));
+  Line(bx, by, bx + value * scale * Sin(phi), by + value * scale * Cos(phi));
+  if (value > 10) {
+    MoveTo(bx + 7 * Sin(phi + 6), by + 7 * Cos(phi + 6));
+    LineTo(bx, by);
+    LineTo(bx + 7 * Sin(phi - 6), by + 7 * Cos(phi - 6));
+  }
+}
+
+void RotationalResultsDrawing::NormalStress() {
+  if (m_dlg.m_showNormalStress != 1) return;
+  const RotationalResultReader reader(m_app);
+  const double zoom = m_dlg.m_viewZoom;
+  const double scale = 70.0 * zoom / m_dlg.m_maxNormalStress;
+  if (m_general)
+    Box(m_w * 0.4, m_h * 0.87, m_w * 0.99, m_h * 0.93, m_tools->silver);
+  m_dc.SelectObject(&m_tools->red1);
+  const double right = 0.97 * m_w, left = right - 70.0 * zoom;
+  Line(left, 0.9 * m_h, right, 0.9 * m_h);
+  Line(left, 0.89 * m_h, left, 0.91 * m_h);
+  Line(right, 0.89 * m_h, right, 0.91 * m_h);
+  m_dc.SetTextColor(kBlack);
+  m_dc.SetBkColor(kSilver);
+  Text(m_general ? 0.408 * m_w : 0.5 * m_w, 0.89 * m_h,
+       "Sigma Scale = " + CString::Formatted("%.0f", m_dlg.m_maxNormalStress * m_dlg.m_pressureFactor) +
+           (m_dlg.m_isEnglish ? " lb/ft \xC2\xB2" : " kPa"));
+  for (int i = 0; i < reader.SliceCount(); ++i)
+    StressArrow(m_app.m_rotCritStressX[i], reader.SliceNormalStress(i), scale, true);
+}
+
+void RotationalResultsDrawing::WaterPressure() {
+  if (m_dlg.m_showWaterPressure != 1) return;
+  const RotationalResultReader reader(m_app);
+  const double scale = 70.0 * m_dlg.m_viewZoom / m_dlg.m_maxNormalStress;
+  m_dc.SelectObject(&m_tools->blue1);
+  for (int i = 0; i < reader.SliceCount(); ++i)
+    StressArrow(m_app.m_rotCritStressX[i], m_app.m_rotCritShearStress[i], scale, false);
+}
+
+void RotationalResultsDrawing::Slices() {
+  if (m_dlg.m_showSlices != 1) return;
+  const COmvikApp& a = m_app;
+  const RotationalResultReader reader(a);
+  m_dc.SelectObject(&m_tools->black1);
+  for (int i = 0; i < reader.SliceCount(); ++i) {
+    const double x = a.m_rotCritSliceBoundaryX[i];
+    const double dx = x - a.m_rotCritXc;
+    const double dy = std::sqrt(std::max(0.0, a.m_rotCritRadius * a.m_rotCritRadius - dx * dx));
+    Line(X(x), m_yt - a.m_rotCritYc * m_s + dy * m_s, X(x), Y(a.m_rotCritSliceBoundaryTopY[i]));
+  }
+}
+
+void RotationalResultsDrawing::ShearStress() {
+  if (m_dlg.m_showShearStress != 1) return;
+  const COmvikApp& a = m_app;
+  const RotationalResultReader reader(a);
+  const int n = reader.SliceCount();
+  if (n < 1) return;
+  const double first = X(a.m_rotCritSliceBoundaryX[0]);
+  const double last = X(a.m_rotCritSliceBoundaryX[n - 1]);
+  Box(first, 0.01 * m_h, last, 0.15 * m_h, m_tools->whiteBrush);
+  // Without a positive shear stress there is no scale and no bar.
+  if (m_dlg.m_maxShearStress > 0.0) {
+    const double v = 0.13 * m_h / m_dlg.m_maxShearStress;
+    m_dc.SelectObject(&m_tools->blue3);
+    for (int i = 0; i < n; ++i) {
+      const double x = X(a.m_rotCritSliceBoundaryX[i]);
+      Line(x, 0.15 * m_h, x, 0.15 * m_h - reader.SliceShearStress(i) * v);
+    }
+  }
+  m_dc.SetTextColor(kBlue);
+  m_dc.SetBkColor(kSilver);
+  Text(first + 10, 0.01 * m_h,
+       "Max Shear Stress = " + CString::Formatted("%.0f", m_dlg.m_maxShearStress * m_dlg.m_lineLoadFactor) +
+           (m_dlg.m_isEnglish ? " lb/ft" : " kN/m"));
+}
+
+void RotationalResultsDrawing::SelectedLayerNumber() {
+  const int k = m_dlg.m_selectedLayer;
+  if (!(k >= 0 && k < 100)) return;
+  m_dc.SelectObject(&m_tools->font20);
+  m_dc.SetTextColor(kBlack);
+  m_dc.SetBkColor(kBackground);
+  Text(25, 100, CString::Formatted("%d", k + 1));
+  m_dc.SelectObject(&m_tools->font8);
+}
+
+void RotationalResultsDrawing::ExclusionZone() {
+  if (m_app.m_exclusionZoneGlobalUsed != 1) return;
+  m_dc.SetBkMode(TRANSPARENT);
+  CBrush hatch(HS_DIAGCROSS, kBlack);
+  m_dc.SelectObject(&hatch);
+  m_dc.SelectObject(&m_tools->black1);
+  double pts[20];
+  for (int i = 0; i < 10; ++i) {
+    pts[2 * i] = X(m_app.m_exclusionZoneGlobalX[i]);
+    pts[2 * i + 1] = Y(m_app.m_exclusionZoneGlobalY[i]);
+  }
+  Polygon(pts, 10);
+  m_dc.SelectObject(&m_tools->silver);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Simplified slope
+
+void RotationalResultsDrawing::PaintSimplified() {
+  m_general = false;
+  const CResultsGlobal& d = m_dlg;
+  Background();
+  const CResultsGlobal::Transform t = d.TransformFor(ToPixel(m_w), ToPixel(m_h));
+  m_s = t.s;
+  m_xt = t.xt;
+  m_yt = t.yt;
+  m_usable = m_s > 0.0;
+  if (!m_usable) return;  // no slope height: nothing to scale
+  m_m = m_s * d.m_slopeHeight;
+  m_o = m_s * d.m_slopeHeight / Tan(d.m_slopeAngle);
+  m_a = m_s * d.m_crestWidthA;
+  m_b = m_s * d.m_crestWidthB;
+  m_v = m_s * d.m_crestWidthB * Tan(d.m_backslopeAngle);
+
+  SimplifiedWater();
+  SimplifiedSoils();
+  Gridlines();
+  SimplifiedSurcharges();
+  SimplifiedStrips();
+  if (m_app.m_hasWaterInCrack == 1 && m_app.m_hasTensionCrack == 1) {
+    m_dc.SelectObject(&m_tools->blue1);
+    SimplifiedCrack(m_s * m_app.m_crackDepth * (1.0 - m_app.m_crackWaterRatio));
+  }
+  if (m_app.m_hasTensionCrack == 1) {
+    m_dc.SelectObject(&m_tools->crack);
+    SimplifiedCrack(m_s * m_app.m_crackDepth);
+  }
+  SimplifiedPhreaticLine();
+  Axes();
+  SimplifiedReinforcement();
+  SimplifiedSoilLegend();
+  SimplifiedHeightDimension();
+  AnalysedSample(RGB(255, 255, 100));
+  SafetyMap();
+  TenCritical();
+  m_dc.SelectObject(&m_tools->silver);
+  CriticalCircle();
+  FsDistribution();
+  TensileResistance();
+  NormalStress();
+  WaterPressure();
+  Slices();
+  ShearStress();
+  SelectedLayerNumber();
+  ExclusionZone();
+  SimplifiedFacing();
+}
+
+void RotationalResultsDrawing::SimplifiedWater() {
+  if (m_app.m_waterOption != WATER_PHREATIC) return;
+  m_dc.SetBkMode(TRANSPARENT);
+  CBrush hatch(HS_DIAGCROSS, RGB(92, 161, 255));
+  m_dc.SelectObject(&hatch);
+  m_dc.SelectObject(&m_tools->blue1);
+  const double* px = m_app.m_simplePhreaticX;
+  const double* py = m_app.m_simplePhreaticY;
+  double pts[60];
+  int n = 0;
+  auto add = [&](double x, double y) {
+    pts[2 * n] = x;
+    pts[2 * n + 1] = y;
+    ++n;
+  };
+  add(m_left, Y(py[0]));
+  for (int k = 0; k < 10; ++k) add(X(px[k]), Y(py[k]));
+  add(m_right, Y(py[9]));
+  add(m_right, m_bottom);
+  add(m_left, m_bottom);
+  add(m_left, Y(py[0]));
+  while (n < 30) add(pts[0], pts[1]);
+  Polygon(pts, 30);
+  m_dc.SelectObject(&m_tools->silver);
+}
+
+void RotationalResultsDrawing::SimplifiedSoils() {
+  const CResultsGlobal& d = m_dlg;
+  const double x0 = m_xt, y0 = m_yt, m = m_m, o = m_o, a = m_a, b = m_b;
+  double v = m_v;
+  // Where the ground meets the left edge, or the bottom edge when the toe slope reaches it first.
+  double lx = m_left, ly = y0 + Tan(d.m_toeSlopeAngle) * (x0 - m_left);
+  if (ly > m_bottom) {
+    ly = m_bottom;
+    lx = d.m_toeSlopeAngle < 0.001 ? x0 : x0 - (m_bottom - y0) / Tan(d.m_toeSlopeAngle);
+  }
+  const bool backslopeInside = y0 - m - v >= 0;
+  if (!backslopeInside && v <= 0) v = 0.001;
+  double tailX[3], tailY[3];
+  int tail = 0;
+  if (backslopeInside) {
+    tailX[tail] = m_right, tailY[tail++] = y0 - m - v;
+  } else {
+    tailX[tail] = x0 + o + a + b * (y0 - m - m_top) / v, tailY[tail++] = m_top;
+    tailX[tail] = m_right, tailY[tail++] = m_top;
+  }
+
+  std::vector<double> pts;
+  auto add = [&](double x, double y) {
+    pts.push_back(x);
+    pts.push_back(y);
+  };
+  auto finish = [&](CBrush& brush) {
+    add(m_right, m_bottom);
+    add(m_left, m_bottom);
+    add(lx, ly);
+    add(x0, y0);
+    while (pts.size() < 60) add(x0, y0);
+    m_dc.SelectObject(&brush);
+    Polygon(pts.data(), static_cast<int>(pts.size() / 2));
+    pts.clear();
+  };
+  m_dc.SelectObject(&m_tools->yellow1);
+
+  add(x0, y0);
+  add(x0 + o, y0 - m);
+  add(x0 + o + a, y0 - m);
+  if (backslopeInside) add(x0 + o + a + b, y0 - m - v);
+  for (int i = 0; i < tail; ++i) add(tailX[i], tailY[i]);
+  finish(m_tools->soil[0]);
+
+  const double e = m_s * d.m_maxLayerLength;
+  const double tanFace = Tan(d.m_slopeAngle);
+  double tanBack = Tan(d.m_backslopeAngle);
+  add(x0, y0);
+  add(x0 + e, y0);
+  if (a >= e) {
+    add(x0 + o + e, y0 - m);
+    add(x0 + o + a, y0 - m);
+    if (backslopeInside) add(x0 + o + a + b, y0 - m - v);
+  } else if (e <= a + b - v / tanFace) {
+    if (tanBack == tanFace) tanBack -= 1e-7;
+    const double f = ((o + a - e) * tanFace - m) / (tanBack - tanFace);
+    add(x0 + o + a + f, y0 - m - tanBack * f);
+    add(x0 + o + a + b, y0 - m - v);
+  } else {
+    add(x0 + e + (m + v) / tanFace, y0 - m - v);
+  }
+  for (int i = 0; i < tail; ++i) add(tailX[i], tailY[i]);
+  finish(m_tools->soil[1]);
+
+  add(x0, y0);
+  add(m_right, y0);
+  finish(m_tools->soil[2]);
+  m_dc.SelectObject(&m_tools->silver);
+  m_dc.SelectObject(&m_tools->black1);
+}
+
+void RotationalResultsDrawing::SimplifiedSurcharges() {
+  const CResultsGlobal& d = m_dlg;
+  const double loads[3] = {d.m_surchargeQ1, d.m_surchargeQ2, d.m_surchargeQ3};
+  const double factor = SurchargeArrowFactor(loads);
+  const double step = 0.014 * m_w;
+  if (!(step > 0.0)) return;  // no width: the arrows would never advance
+  const double x0 = m_xt, y0 = m_yt;
+  const double crest = x0 + m_o, end = crest + m_a, top = end + m_b;
+  if (loads[0] > 0.001) {
+    m_dc.SelectObject(&m_tools->surcharge[0]);
+    for (double x = crest; x < end; x += step) DrawSurchargeArrow(m_dc, x, y0 - m_m, loads[0] * factor);
+  }
+  if (loads[1] > 0.001) {
+    m_dc.SelectObject(&m_tools->surcharge[1]);
+    for (double x = end; x < top; x += step)
+      DrawSurchargeArrow(m_dc, x, y0 - m_m - (x - end) / m_b * m_v, loads[1] * factor);
+  }
+  if (loads[2] > 0.001) {
+    m_dc.SelectObject(&m_tools->surcharge[2]);
+    for (double x = top; x < m_right; x += step) DrawSurchargeArrow(m_dc, x, y0 - m_m - m_v, loads[2] * factor);
+  }
+}
+
+void RotationalResultsDrawing::SimplifiedStrips() {
+  const COmvikApp& a = m_app;
+  if (a.m_useStripLoads != 1) return;
+  m_dc.SetTextColor(kBlue);
+  m_dc.SetBkColor(kSilver);
+  Text(0.4 * m_w, 0.01 * m_h, "Strip load");
+  const double x0 = m_xt, y0 = m_yt;
+  for (int k = 0; k < 3; ++k) {
+    if (!(a.m_stripForce[k] * m_dlg.m_lineLoadFactor > 0.001)) continue;
+    const double d = m_s * a.m_stripDistance[k];
+    const double x = x0 + m_o + d;
+    double yg = y0 - m_m - m_v;
+    if (d <= m_a)
+      yg = y0 - m_m;
+    else if (d < m_a + m_b)
+      yg = m_b < 0.0001 ? y0 - m_m : y0 - m_m - m_v / m_b * (d - m_a);
+    const double y = yg + m_s * a.m_stripVerticalOffset[k];
+    const double h = m_s * a.m_stripWidth[k] / 2.0;
+    m_dc.SelectObject(&m_tools->strip[k]);
+    Line(x - h, y, x + h, y);
+    Line(x, y - 3, x, y - 50);
+    m_dc.SelectObject(&m_tools->blue1);
+    MoveTo(x - 4, y - 13);
+    LineTo(x, y);
+    LineTo(x + 4, y - 13);
+  }
+}
+
+void RotationalResultsDrawing::SimplifiedCrack(double depth) {
+  const double x0 = m_xt, y0 = m_yt, m = m_m, v = m_v;
+  const double crest = x0 + m_o, end = crest + m_a, top = end + m_b;
+  const double xc = x0 + m_s * m_app.m_crackMinDistance;
+  MoveTo(crest, y0 - m);
+  if (crest <= xc && xc < end) {
+    LineTo(xc, y0 - m);
+    LineTo(xc, y0 - m + depth);
+    LineTo(end, y0 - m + depth);
+  } else {
+    LineTo(end, y0 - m);
+  }
+  if (end <= xc && xc < top) {
+    const double r = (xc - end) * Tan(m_dlg.m_backslopeAngle);
+    LineTo(xc, y0 - m - r);
+    LineTo(xc, y0 - m - r + depth);
+    LineTo(top, y0 - m - v + depth);
+  } else if (xc >= top) {
+    LineTo(top, y0 - m - v);
+  } else {
+    LineTo(top, y0 - m - v + depth);
+  }
+  if (top <= xc && xc < m_right) {
+    LineTo(xc, y0 - m - v);
+    LineTo(xc, y0 - m - v + depth);
+    LineTo(m_right, y0 - m - v + depth);
+  } else if (xc > m_right) {
+    LineTo(m_right, y0 - m - v);
+  } else {
+    LineTo(m_right, y0 - m - v + depth);
+  }
+}
+
+void RotationalResultsDrawing::SimplifiedPhreaticLine() {
+  if (m_app.m_waterOption != WATER_PHREATIC) return;
+  m_dc.SelectObject(&m_tools->blue3);
+  const double* px = m_app.m_simplePhreaticX;
+  const double* py = m_app.m_simplePhreaticY;
+  MoveTo(m_left, Y(py[0]));
+  for (int k = 0; k < 10; ++k) LineTo(X(px[k]), Y(py[k]));
+  LineTo(m_right, Y(py[9]));
+}
+
+void RotationalResultsDrawing::SimplifiedReinforcement() {
+  const COmvikApp& a = m_app;
+  const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
+  for (int i = 0; i < layers; ++i) {
+    LayerPen(a.m_reinfTypeIndex[i], 1);
+    const double y = Y(a.m_reinfElevation[i]);
+    const double xf = X(a.m_reinfFrontXSimple[i]);
+    Line(xf, y, xf + m_s * m_dlg.m_layerLength[i], y);
+  }
+  if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
+    const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
+    for (int j = 0; j < below; ++j) {
+      LayerPen(a.m_belowToeType[j] - 1, 1);
+      const double y = m_yt + m_s * std::fabs(a.m_belowToeDepth[j]);
+      const double xf = X(a.m_belowToeFrontX[j]);
+      Line(xf, y, xf + m_s * a.m_belowToeLength[j], y);
+    }
+  }
+}
+
+void RotationalResultsDrawing::SimplifiedSoilLegend() {
+  if (m_app.m_reinforcementChoice == REINF_NONE) return;
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SetTextColor(kBlack);
+  m_dc.SelectObject(&m_tools->silver1);
+  const char* names[3] = {"Reinforced soil", "Retained soil", "Foundation soil"};
+  for (int k = 0; k < 3; ++k) {
+    Text(0.5 * m_w, (0.775 + 0.04 * k) * m_h, names[k]);
+    m_dc.SelectObject(&m_tools->soil[k]);
+    m_dc.Rectangle(ToPixel(0.624 * m_w), ToPixel((0.77 + 0.04 * k) * m_h), ToPixel(0.97 * m_w),
+                   ToPixel((0.8 + 0.04 * k) * m_h));
+  }
+  m_dc.SelectObject(&m_tools->silver);
+}
+
+void RotationalResultsDrawing::SimplifiedHeightDimension() {
+  const double x0 = m_xt, y0 = m_yt, m = m_m;
+  m_dc.SelectObject(&m_tools->black1);
+  Line(x0 - 60, y0, x0 - 100, y0);
+  Line(x0 + m_o - 20, y0 - m, x0 - 100, y0 - m);
+  Line(x0 - 80, y0, x0 - 80, y0 - m);
+  MoveTo(x0 - 76, y0 - 12);
+  LineTo(x0 - 80, y0);
+  LineTo(x0 - 84, y0 - 12);
+  MoveTo(x0 - 76, y0 - m + 12);
+  LineTo(x0 - 80, y0 - m);
+  LineTo(x0 - 84, y0 - m + 12);
+  m_dc.SetTextColor(kBlack);
+  m_dc.SetBkMode(TRANSPARENT);
+  Text(x0 - 110, y0 - m / 2,
+       "H = " + CString::Formatted("%.2f", m_dlg.m_slopeHeight * m_dlg.m_lengthFactor) +
+           (m_dlg.m_isEnglish ? " ft." : " m."));
+}
+
+void RotationalResultsDrawing::SimplifiedFacing() {
+  const COmvikApp& a = m_app;
+  if (a.m_facingOn != 1) return;
+  const double x0 = m_xt, y0 = m_yt;
+  double wu = m_s * a.m_facingUnitDepth;
+  if (a.m_designCode == DESIGN_CODE_NCMA) wu = -wu;
+  m_dc.SelectObject(&m_tools->black1);
+  if (a.m_facingType != 0) {
+    MoveTo(x0, y0);
+    LineTo(x0 - wu, y0);
+    LineTo(x0 + m_o - wu, y0 - m_m);
+    LineTo(x0 + m_o, y0 - m_m);
+    LineTo(x0, y0);
+    return;
+  }
+  const double unit = a.m_facingUnitHeight;
+  if (!(unit > 0.0) || !(m_dlg.m_slopeHeight > 0.0)) return;  // no block height: nothing to stack
+  const double hu = m_s * unit;
+  const double r = m_o * unit / m_dlg.m_slopeHeight;
+  const int n = static_cast<int>(std::min(m_dlg.m_slopeHeight / unit, 100000.0));
+  const double rest = m_dlg.m_slopeHeight - n * unit;
+  CBrush hatch(HS_DIAGCROSS, RGB(175, 97, 97));
+  m_dc.SetBkMode(TRANSPARENT);
+  auto block = [&](int j, double height) {
+    const double bx = x0 + j * r, by = y0 - j * hu;
+    const double corners[8] = {bx, by, bx - wu, by, bx - wu, by - height, bx, by - height};
+    m_dc.SelectObject(&m_tools->black1);
+    MoveTo(bx, by);
+    LineTo(bx - wu, by);
+    LineTo(bx - wu, by - height);
+    LineTo(bx, by - height);
+    LineTo(bx, by);
+    m_dc.SelectObject(&hatch);
+    Polygon(corners, 4);
+  };
+  for (int j = 0; j < n; ++j) block(j, hu);
+  if (rest > 0.0001) block(n, m_s * rest);
+  m_dc.SelectObject(&m_tools->silver);
+}
+
+// ---------------------------------------------------------------------------------------------
+// General and tiered geometry
+
+void RotationalResultsDrawing::PaintGeneral() {
+  m_general = true;
+  const CResultsGlobal& d = m_dlg;
+  const COmvikApp& a = m_app;
+  Background();
+  const CResultsGlobal::Transform t = d.TransformFor(ToPixel(m_w), ToPixel(m_h));
+  m_s = t.s;
+  m_usable = m_s > 0.0 && a.m_gridPointCount >= 1;
+  if (!m_usable) return;  // no frame height or no grid: nothing to scale
+  m_ox = t.ox;
+  m_oy = t.oy;
+  m_xt = t.xt;
+  m_yt = t.yt;
+  GeneralWorkingCopies();
+
+  GeneralHatch();
+  GeneralLayers();
+  Gridlines();
+  GeneralToeMarker();
+  GeneralSurcharges();
+  GeneralStrips();
+  if (a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1) {
+    m_dc.SelectObject(&m_tools->blue1);
+    GeneralCrack((a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth) * m_s);
+  }
+  if (a.m_hasTensionCrack == 1) {
+    m_dc.SelectObject(&m_tools->crack);
+    GeneralCrack(a.m_crackDepth * m_s);
+  }
+  GeneralWaterLines();
+  Axes();
+  m_dc.SelectObject(&m_tools->black1);
+  GeneralReinforcement();
+  GeneralScaleBar();
+  AnalysedSample(RGB(100, 100, 100));
+  SafetyMap();
+  TenCritical();
+  CriticalCircle();
+  FsDistribution();
+  TensileResistance();
+  NormalStress();
+  WaterPressure();
+  Slices();
+  ShearStress();
+  SelectedLayerNumber();
+  ExclusionZone();
+  GeneralFacing();
+}
+
+void RotationalResultsDrawing::GeneralWorkingCopies() {
+  const COmvikApp& a = m_app;
+  m_n = std::clamp(a.m_gridPointCount, 1, 100);
+  m_t = std::clamp(a.m_toeGridIndex, 0, m_n - 1);
+  const int layers = std::clamp(a.m_numProfileLayers, 0, 25);
+  for (int i = 0; i < m_n; ++i) m_gx[i] = a.m_gridX[i];
+  for (int i = m_n; i < m_n + 5; ++i) m_gx[i] = a.m_gridX[m_n - 1] + 1000 + i;
+  for (int j = 0; j < 25; ++j) {
+    const bool used = j < layers || j == 0;
+    for (int i = 0; i < m_n; ++i) m_gy[j][i] = used ? a.m_gridY[j][i] : 0.0;
+    for (int i = m_n; i < m_n + 5; ++i) m_gy[j][i] = m_gy[j][m_n - 1];
+  }
+}
+
+void RotationalResultsDrawing::GeneralHatch() {
+  if (m_app.m_waterOption != WATER_PHREATIC) return;
+  m_dc.SetBkMode(TRANSPARENT);
+  CBrush hatch(HS_DIAGCROSS, RGB(92, 161, 255));
+  m_dc.SelectObject(&hatch);
+  m_dc.SelectObject(&m_tools->blue1);
+  const double* ph = m_app.m_gridPhreaticY;
+  std::vector<double> pts;
+  auto add = [&](double x, double y) {
+    pts.push_back(x);
+    pts.push_back(y);
+  };
+  add(m_left, m_oy - ph[0] * m_s);
+  for (int i = 0; i < m_n; ++i) add(m_ox + m_gx[i] * m_s, m_oy - ph[i] * m_s);
+  add(m_right, m_oy - ph[m_n - 1] * m_s);
+  add(m_right, m_bottom);
+  add(m_left, m_bottom);
+  add(m_left, m_bottom);
+  Polygon(pts.data(), static_cast<int>(pts.size() / 2));
+  m_dc.SelectObject(&m_tools->silver);
+}
+
+void RotationalResultsDrawing::GeneralLayers() {
+  const int layers = std::clamp(m_app.m_numProfileLayers, 0, 25);
+  m_dc.SelectObject(&m_tools->black1);
+  std::vector<double> pts;
+  auto add = [&](double x, double y) {
+    pts.push_back(x);
+    pts.push_back(y);
+  };
+  for (int j = 0; j < layers; ++j) {
+    pts.clear();
+    const double* yj = m_gy[j];
+    add(m_left, m_bottom);
+    add(m_left, m_oy - yj[0] * m_s);
+    for (int i = 0; i < m_n; ++i) {
+      double x = m_ox + m_gx[i] * m_s;
+      double y = m_oy - yj[i] * m_s;
+      if (x < m_left) {
+        // Pulled to the left edge along the segment to the next grid point.
+        if (m_gx[i + 1] != m_gx[i]) y -= (m_left - x) * (yj[i + 1] - yj[i]) / (m_gx[i + 1] - m_gx[i]);
+        x = m_left;
+      }
+      add(x, y);
+    }
+    add(m_right, m_oy - yj[m_n - 1] * m_s);
+    add(m_right, m_bottom);
+    add(m_left, m_bottom);
+    m_dc.SelectObject(&m_tools->soil[j]);
+    Polygon(pts.data(), static_cast<int>(pts.size() / 2));
+  }
+  m_dc.SelectObject(&m_tools->silver);
+}
+
+void RotationalResultsDrawing::GeneralToeMarker() {
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SelectObject(&m_tools->black1);
+  m_dc.SelectObject(&m_tools->blackBrush);
+  m_dc.Ellipse(ToPixel(m_xt - 3), ToPixel(m_yt - 3), ToPixel(m_xt + 3), ToPixel(m_yt + 3));
+  m_dc.SetTextColor(kBlack);
+  Text(m_xt - 70, m_yt - 50, "Toe point");
+  Line(m_xt - 35, m_yt - 35, m_xt - 5, m_yt - 5);
+  MoveTo(m_xt - 12, m_yt - 8);
+  LineTo(m_xt - 3, m_yt - 3);
+  LineTo(m_xt - 8, m_yt - 12);
+}
+
+void RotationalResultsDrawing::GeneralSurcharges() {
+  const COmvikApp& a = m_app;
+  const double factor = SurchargeArrowFactor(a.m_surchargeLoad);
+  const double spacing[3] = {m_w * 0.014, m_w * 0.012, m_w * 0.01};
+  for (int z = 0; z < 3; ++z) {
+    const double q = a.m_surchargeLoad[z];
+    if (!(q > 0.001) || !(spacing[z] > 0.0)) continue;
+    m_dc.SelectObject(&m_tools->surcharge[z]);
+    const double xs = m_ox + a.m_surchargeStartX[z] * m_s;
+    const double xe = xs + (a.m_surchargeEndX[z] - a.m_surchargeStartX[z]) * m_s;
+    const double l = q * factor;
+    const double w = a.m_surchargeInclination[z];
+    for (int j = 0; xs + j * spacing[z] < xe && j < 100000; ++j) {
+      const double x = xs + j * spacing[z];
+      const double y = m_oy - InterpolateGroundElevation(a, a.m_surchargeStartX[z] + j * spacing[z] / m_s) * m_s;
+      Line(x, y, x + l * Sin(w), y - l * Cos(w));
+      MoveTo(x - 5, y - 10);
+      LineTo(x, y);
+      LineTo(x + 5, y - 10);
+    }
+  }
+}
+
+void RotationalResultsDrawing::GeneralStrips() {
+  const COmvikApp& a = m_app;
+  if (a.m_useStripLoads != 1) return;
+  m_dc.SetTextColor(kBlue);
+  Text(m_w * 0.4, m_h * 0.05, "Strip load");
+  const double* gx = m_gx;
+  const double* ground = m_gy[0];
+  double y = 0.0;  // the level of the strip drawn before; the top edge first
+  for (int k = 0; k < 3; ++k) {
+    if (!(a.m_stripForce[k] * m_dlg.m_lineLoadFactor > 0.001)) continue;
+    const double d = a.m_stripDistance[k] * m_s;
+    const double x = m_xt + d;
+    const double b = a.m_stripWidth[k] * m_s / 2.0;
+    const double xw = gx[m_t] + d / m_s;
+    bool found = false;
+    for (int i = 0; i < m_n && !found; ++i) {
+      if ((gx[i] - gx[m_t]) * m_s <= d && d < (gx[i + 1] - gx[m_t]) * m_s) {
+        const double e = ground[i + 1] - (ground[i + 1] - ground[i]) * (gx[i + 1] - xw) / std::max(gx[i + 1] - gx[i], 0.0001);
+        y = m_oy - e * m_s;
+        found = true;
+      }
+    }
+    if (!found && (gx[m_n - 1] - gx[m_t]) * m_s <= d) y = m_oy - ground[m_n - 1] * m_s;
+    m_dc.SelectObject(&m_tools->strip[k]);
+    Line(x - b, y, x + b, y);
+    Line(x, y - 3, x, y - 50);
+    m_dc.SelectObject(&m_tools->blue1);
+    MoveTo(x - 4, y - 13);
+    LineTo(x, y);
+    LineTo(x + 4, y - 13);
+  }
+}
+
+void RotationalResultsDrawing::GeneralCrack(double offset) {
+  const COmvikApp& a = m_app;
+  const double* gx = m_gx;
+  const double* ground = m_gy[0];
+  const double xs = gx[m_t] + a.m_crackMinDistance;
+  int c = -1;
+  for (int i = 0; i < m_n; ++i)
+    if (xs <= gx[i]) {
+      c = i;
+      break;
+    }
+  const double xc = m_xt + a.m_crackMinDistance * m_s;
+  // The toe as the first grid point with the crack at or before it: the ground there.
+  double ge = ground[std::max(c, 0)];
+  if (c > 0) ge = ground[c] - (ground[c] - ground[c - 1]) * (gx[c] - xs) / std::max(gx[c] - gx[c - 1], 0.0001);
+  MoveTo(m_xt, m_yt);
+  for (int i = m_t; i < m_n; ++i) {
+    if (i == c) {
+      LineTo(xc, m_oy - ge * m_s);
+      LineTo(xc, m_oy - ge * m_s + offset);
+    }
+    const double y = m_oy - ground[i] * m_s + (c >= 0 && i >= c ? offset : 0.0);
+    LineTo(m_ox + gx[i] * m_s, y);
+  }
+  if (c < 0) {
+    LineTo(xc, m_oy - ground[m_n - 1] * m_s);
+    LineTo(xc, m_oy - ground[m_n - 1] * m_s + offset);
+    LineTo(m_right, m_oy - ground[m_n - 1] * m_s + offset);
+  }
+}
+
+void RotationalResultsDrawing::GeneralWaterLines() {
+  const COmvikApp& a = m_app;
+  auto line = [&](const double* y) {
+    MoveTo(m_left, m_oy - y[0] * m_s);
+    for (int i = 0; i < m_n; ++i) LineTo(m_ox + m_gx[i] * m_s, m_oy - y[i] * m_s);
+    LineTo(m_right, m_oy - y[m_n - 1] * m_s);
+  };
+  if (a.m_waterOption == WATER_PHREATIC) {
+    m_dc.SelectObject(&m_tools->blue3);
+    line(a.m_gridPhreaticY);
+  } else if (a.m_waterOption == WATER_PIEZOMETRIC) {
+    const int lines = std::clamp(a.m_numPiezoLines, 0, 20);
+    for (int l = 0; l < lines; ++l) {
+      CPen pen(PS_SOLID, 2, kPiezoColours[l]);
+      m_dc.SelectObject(&pen);
+      line(a.m_piezoLineY[l]);
+      m_dc.SelectObject(&m_tools->dotted);
+      line(a.m_piezoLineY[l]);
+    }
+  }
+}
+
+void RotationalResultsDrawing::GeneralReinforcement() {
+  const COmvikApp& a = m_app;
+  m_dlg.m_layerCount = RotationalResultReader(a).DrawnLayerCount();
+  const int above = std::clamp(a.m_numReinfLayers, 0, 100);
+  for (int i = 0; i < m_dlg.m_layerCount; ++i) {
+    LayerPen(a.m_reinfTypeIndex[i], 1);
+    double elevation = a.m_reinfElevation[i];
+    if (i >= above) elevation = -std::fabs(a.m_belowToeDepth[std::clamp(i - above, 0, 9)]);
+    const double f = a.m_reinfFrontX[i] * m_s;
+    const double r = f + m_dlg.m_layerLength[i] * m_s;
+    Line(m_xt + f, m_yt - elevation * m_s, m_xt + r, m_yt - elevation * m_s);
+  }
+  GeneralBelowToeLayers(true);
+}
+
+void RotationalResultsDrawing::GeneralBelowToeLayers(bool typePens) {
+  const COmvikApp& a = m_app;
+  if (a.m_hasLayersBelowToe != 1 || a.m_reinforcementChoice == REINF_NONE) return;
+  const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
+  for (int i = 0; i < below; ++i) {
+    if (typePens) LayerPen(a.m_belowToeType[i] - 1, 1);
+    const double x = m_ox + a.m_belowToeFrontX[i] * m_s;
+    const double y = m_yt + std::fabs(a.m_belowToeDepth[i]) * m_s;
+    Line(x, y, x + a.m_belowToeLength[i] * m_s, y);
+  }
+}
+
+void RotationalResultsDrawing::GeneralScaleBar() {
+  if (m_dlg.m_scaleOn != 1) return;
+  const double lf = m_dlg.m_lengthFactor;
+  const int v = static_cast<int>(std::clamp((m_gy[0][m_t + 1] - m_gy[0][m_t]) * lf, -1.0e9, 1.0e9));
+  int length = 3, ticks = 1;
+  if (v >= 200) length = 500, ticks = 51;
+  else if (v >= 100) length = 200, ticks = 21;
+  else if (v >= 50) length = 100, ticks = 11;
+  else if (v >= 30) length = 50, ticks = 6;
+  else if (v >= 20) length = 30, ticks = 4;
+  else if (v >= 10) length = 20, ticks = 3;
+  else if (v >= 1) length = 10, ticks = 2;
+  int step = 10;
+  const double xb = m_left + 10;
+  double p = length * m_s / lf;
+  double yb = m_top + 30 + p;
+  if (0.6 * m_w < yb) {
+    length = 5, ticks = 2, step = 5;
+    p = length * m_s / lf;
+    yb = m_top + 30 + p;
+  }
+  m_dc.SelectObject(&m_tools->black3);
+  Line(xb + 50, yb + 120, xb + 50, m_top + 150);
+  m_dc.SelectObject(&m_tools->black1);
+  m_dc.SetTextColor(kBlack);
+  for (int i = 0; i < ticks; ++i) {
+    const int u = i * step;
+    const double yu = yb + 120 - u / lf * m_s;
+    Line(xb + 45, yu, xb + 55, yu);
+    Text(xb + 56, yu - 5, CString::Formatted("%d", u));
+  }
+  Text(xb + 45, m_top + 125, m_dlg.m_isEnglish ? "SCALE [ft.]" : "SCALE [m.]");
+}
+
+void RotationalResultsDrawing::GeneralFacing() {
+  const COmvikApp& a = m_app;
+  if (a.m_facingOn != 1) return;
+  double e = a.m_facingUnitDepth * m_s;
+  if (a.m_designCode == DESIGN_CODE_NCMA) e = -e;
+  m_dc.SelectObject(&m_tools->black1);
+  const int last = m_n + 4;  // the grid copy's last place
+  auto px = [&](int i) { return m_ox + m_gx[i] * m_s; };
+  auto py = [&](int i) { return m_oy - m_gy[0][i] * m_s; };
+  const int segments = std::clamp(a.m_facingFromPoint, 0, 150);
+  if (a.m_facingType != 0) {
+    for (int j = 0; j < segments; ++j) {
+      const int p = a.m_facingToPoint - 1 + j, q = p + 1;
+      if (p < 0 || q > last) continue;
+      MoveTo(px(p), py(p));
+      LineTo(px(p) - e, py(p));
+      LineTo(px(q) - e, py(q));
+      LineTo(px(q), py(q));
+      LineTo(px(p), py(p));
+    }
+    return;
+  }
+  CBrush hatch(HS_DIAGCROSS, RGB(175, 97, 97));
+  m_dc.SetBkMode(TRANSPARENT);
+  const double u = a.m_facingUnitHeight;
+  for (int j = 0; j < segments; ++j) {
+    const int p = a.m_facingToPoint - 1 + j, q = p + 1;
+    if (p >= 0 && q <= last && u > 0.0) {
+      const double r = m_gy[0][q] - m_gy[0][p];
+      if (r != 0.0) {
+        const int m = static_cast<int>(std::clamp(r / u, -100000.0, 100000.0));
+        const double rest = r - m * u;
+        const double step = (m_gx[q] - m_gx[p]) * m_s * u / r;
+        auto unit = [&](int i, double height) {
+          const double bx = px(p) + i * step, by = py(p) - i * u * m_s;
+          const double corners[8] = {bx, by, bx - e, by, bx - e, by - height, bx, by - height};
+          m_dc.SelectObject(&m_tools->black1);
+          MoveTo(bx, by);
+          LineTo(bx - e, by);
+          LineTo(bx - e, by - height);
+          LineTo(bx, by - height);
+          LineTo(bx, by);
+          m_dc.SelectObject(&hatch);
+          Polygon(corners, 4);
+        };
+        for (int i = 0; i < m; ++i) unit(i, u * m_s);
+        if (rest > 0.0001) unit(m, rest * m_s);
+      }
+    }
+    // The segments of a removal are skipped; a removal that points backwards skips nothing.
+    for (int k = 0; k < 9; ++k)
+      if (j == a.m_facingRemovalFrom[k] - a.m_facingToPoint)
+        j = std::max(j, a.m_facingRemovalTo[k] - a.m_facingToPoint);
+  }
+  m_dc.SelectObject(&m_tools->silver);
+}

@@ -1,0 +1,112 @@
+// The picture of the rotational results dialog, painted anew on every paint: the slope (the
+// simplified slope with its three soils, or the soil layers of the general and tiered geometry)
+// with water, loads, crack and reinforcement, then the analysed circles, the safety map with its
+// legend, the ten most critical circles, the critical circle, the Fs distribution over the start
+// and end points, the tensile resistance of the selected layer, the stresses and slices of the
+// critical circle, the exclusion zone and the facing.
+//
+// Pixels are those of the client area (y downwards); every coordinate is computed in double
+// precision and truncated toward zero when it is handed to the device. The safety map marks the
+// trials it has drawn in a copy of the working Fs array made for this paint, so every paint shows
+// the whole map.
+#pragma once
+
+#include "DC.h"
+
+class COmvikApp;
+class CResultsGlobal;
+
+class RotationalResultsDrawing {
+ public:
+  // Paints `dlg`'s picture for a client area of width x height onto `dc`. The drawing writes the
+  // dialog's client size, the circle being drawn, the capped top of the Fs distribution and (in
+  // the general geometry) the recounted layers.
+  RotationalResultsDrawing(CDC& dc, const COmvikApp& app, CResultsGlobal& dlg, int width, int height);
+  ~RotationalResultsDrawing();
+  RotationalResultsDrawing(const RotationalResultsDrawing&) = delete;
+  RotationalResultsDrawing& operator=(const RotationalResultsDrawing&) = delete;
+
+  void PaintSimplified();
+  void PaintGeneral();
+
+ private:
+  struct Tools;
+
+  // A point relative to the toe, in pixels.
+  double X(double fromToe) const { return m_xt + fromToe * m_s; }
+  double Y(double aboveToe) const { return m_yt - aboveToe * m_s; }
+  void Line(double x1, double y1, double x2, double y2);
+  void MoveTo(double x, double y);
+  void LineTo(double x, double y);
+  void Text(double x, double y, const CString& text);
+  void Polygon(const double* xy, int points);
+
+  // Simplified slope.
+  void SimplifiedWater();
+  void SimplifiedSoils();
+  void SimplifiedSurcharges();
+  void SimplifiedStrips();
+  void SimplifiedCrack(double depth);
+  void SimplifiedPhreaticLine();
+  void SimplifiedReinforcement();
+  void SimplifiedSoilLegend();
+  void SimplifiedHeightDimension();
+  void SimplifiedFacing();
+
+  // General geometry.
+  void GeneralWorkingCopies();
+  void GeneralHatch();
+  void GeneralLayers();
+  void GeneralToeMarker();
+  void GeneralSurcharges();
+  void GeneralStrips();
+  void GeneralCrack(double offset);
+  void GeneralWaterLines();
+  void GeneralReinforcement();
+  void GeneralBelowToeLayers(bool typePens);
+  void GeneralScaleBar();
+  void GeneralFacing();
+
+  // Both geometries.
+  void Background();
+  void Gridlines();
+  void Axes();
+  void Circle(double xc, double yc, double r, double xu, double yu, double xd, double yd, bool fromLowerEnd);
+  void AnalysedSample(COLORREF textColour);
+  void SafetyMap();
+  void TenCritical();
+  void CriticalCircle();
+  void FsDistribution();
+  void FsPoints(const double* fs, int count, double xFirst, double xLast, const double* clusterX, int crit,
+                bool exitPoints);
+  void TensileResistance();
+  void NormalStress();
+  void WaterPressure();
+  void StressArrow(double stressX, double value, double scale, bool skipAbove);
+  void Slices();
+  void ShearStress();
+  void SelectedLayerNumber();
+  void ExclusionZone();
+  bool CrossesExclusionZone(double xc, double yc, double r) const;
+  void LayerPen(int type, int width);
+  // Fills the box between two corners in any order.
+  void Box(double x1, double y1, double x2, double y2, CBrush& brush);
+
+  CDC& m_dc;
+  const COmvikApp& m_app;
+  CResultsGlobal& m_dlg;
+  bool m_general = false;
+  double m_w = 0, m_h = 0;
+  double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
+  double m_s = 0;           // pixels per metre
+  double m_ox = 0, m_oy = 0;  // world origin (general)
+  double m_xt = 0, m_yt = 0;  // toe
+  bool m_usable = false;
+  // Simplified slope in pixels: height, face run, crest, backslope width and rise.
+  double m_m = 0, m_o = 0, m_a = 0, m_b = 0, m_v = 0;
+  // General working copies of the grid (150 places).
+  int m_n = 0, m_t = 0;
+  double m_gx[150] = {};
+  double m_gy[25][150] = {};
+  Tools* m_tools = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "search/DomainCompanions.h"
+
+SearchDomainCompanions& SearchDomainCompanions::Get() {
+  static SearchDomainCompanions companions;
+  return companions;
+}

@@ -1,0 +1,701 @@
+#include "ui/DrawingFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "App.h"
+#include "app/AppConstants.h"
+#include "app/NumericHelpers.h"
+#include "app/OmvikApp.h"
+#include "ui/SlopeDrawing.h"
+
+namespace {
+
+// Pens, brushes and text colours of the frame.
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kYellow = RGB(255, 255, 0);
+const COLORREF kSimpleLoads = RGB(212, 255, 255);
+const COLORREF kHatch = RGB(92, 161, 255);
+const COLORREF kCrack = RGB(189, 0, 0);
+
+const COLORREF kPiezoColours[20] = {
+    RGB(0, 0, 255),    RGB(0, 0, 200),    RGB(0, 0, 150),    RGB(0, 0, 100),    RGB(0, 0, 50),
+    RGB(0, 50, 0),     RGB(0, 100, 0),    RGB(0, 150, 0),    RGB(0, 200, 0),    RGB(50, 155, 50),
+    RGB(155, 50, 155), RGB(200, 0, 200),  RGB(150, 0, 150),  RGB(100, 0, 100),  RGB(50, 0, 50),
+    RGB(50, 0, 0),     RGB(100, 0, 0),    RGB(150, 0, 0),    RGB(200, 0, 0),    RGB(255, 0, 0)};
+
+// A colour rebuilt from its components, as every drawing does with a stored colour.
+COLORREF Rebuilt(COLORREF c) {
+  return RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c));
+}
+
+CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
+
+// Arrows of one surcharge zone run from xs while below xe, `d` pixels apart. Arrows that lie
+// beyond the client area show nothing; they are skipped so that a huge zoom cannot hang the paint.
+template <typename Draw>
+void ForEachArrow(double xs, double xe, double d, double clientWidth, Draw draw) {
+  if (!(d > 0.0) || !(xe > xs)) return;
+  long long first = 0;
+  if (xs < -10.0) first = static_cast<long long>(std::ceil((-10.0 - xs) / d));
+  for (long long j = first;; ++j) {
+    const double x = xs + static_cast<double>(j) * d;
+    if (!(x < xe) || x > clientWidth + 10.0) break;
+    draw(j, x);
+  }
+}
+
+}  // namespace
+
+FrameScene FrameScene::FromApp(const COmvikApp& app) {
+  FrameScene s;
+  s.frameUpperY = app.m_frameUpperY;
+  s.frameLowerY = app.m_frameLowerY;
+  s.frameLeftX = app.m_frameLeftX;
+  s.gridPointCount = app.m_gridPointCount;
+  s.toeGridIndex = app.m_toeGridIndex;
+  s.gridX = app.m_gridX;
+  s.gridY = app.m_gridY;
+  s.numLayers = app.m_numSoilLayers;
+  s.soilColour = app.m_soilColour;
+  s.slopeHeight = app.m_slopeHeight;
+  s.slopeAngle = app.m_slopeAngle;
+  s.crestWidthA = app.m_crestWidthA;
+  s.crestWidthB = app.m_crestWidthB;
+  s.backslopeAngle = app.m_backslopeAngle;
+  s.toeSlopeAngle = app.m_toeSlopeAngle;
+  s.waterOption = app.m_waterOption;
+  s.gridPhreaticY = app.m_gridPhreaticY;
+  s.numPiezoLines = app.m_numPiezoLines;
+  s.piezoLineY = app.m_piezoLineY;
+  s.simplePhreaticX = app.m_simplePhreaticX;
+  s.simplePhreaticY = app.m_simplePhreaticY;
+  s.surchargeLoad = app.m_surchargeLoad;
+  s.surchargeStartX = app.m_surchargeStartX;
+  s.surchargeEndX = app.m_surchargeEndX;
+  s.surchargeInclination = app.m_surchargeInclination;
+  s.useStripLoads = app.m_useStripLoads;
+  s.stripWidth = app.m_stripWidth;
+  s.stripDistance = app.m_stripDistance;
+  s.stripVerticalOffset = app.m_stripVerticalOffset;
+  s.stripForce = app.m_stripForce;
+  s.lineLoadFactor = app.m_unitSystem == UNITS_ENGLISH ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  s.hasTensionCrack = app.m_hasTensionCrack;
+  s.hasWaterInCrack = app.m_hasWaterInCrack;
+  s.crackDepth = app.m_crackDepth;
+  s.crackMinDistance = app.m_crackMinDistance;
+  s.crackWaterRatio = app.m_crackWaterRatio;
+  return s;
+}
+
+int FramePx(double v) { return ToPixel(v); }
+
+CRect FrameView::AreaRect() const {
+  return CRect(FramePx(Left()), FramePx(Top()), FramePx(Right()), FramePx(Bottom()));
+}
+
+bool FrameView::Inside(CPoint p) const {
+  return FramePx(Left()) < p.x && p.x < FramePx(Right()) && FramePx(Top()) < p.y && p.y < FramePx(Bottom());
+}
+
+bool ApplyFrameViewButton(FrameView& view, int id, bool general) {
+  const double move = general ? 5.0 : 10.0;
+  switch (id) {
+    case FRAME_ID_ZOOM_IN: view.zoom *= 1.1; return true;
+    case FRAME_ID_ZOOM_OUT: view.zoom /= 1.1; return true;
+    case FRAME_ID_FIT_SCREEN:
+      view.zoom = general ? FRAME_GENERAL_FIT_ZOOM : FRAME_SIMPLE_FIT_ZOOM;
+      view.shiftX = 0;
+      view.shiftY = 0;
+      return true;
+    case FRAME_ID_MOVE_L: view.shiftX -= move; return true;
+    case FRAME_ID_MOVE_R: view.shiftX += move; return true;
+    case FRAME_ID_MOVE_U: view.shiftY -= move; return true;
+    case FRAME_ID_MOVE_D: view.shiftY += move; return true;
+    default: return false;
+  }
+}
+
+GeneralMapping::GeneralMapping(const FrameScene& scene, const FrameView& view) {
+  xL = view.Left();
+  xR = view.Right();
+  yT = view.Top();
+  yB = view.Bottom();
+  frameLeftX = scene.frameLeftX;
+  frameLowerY = scene.frameLowerY;
+  shiftX = view.shiftX;
+  shiftY = view.shiftY;
+  const double height = scene.frameUpperY - scene.frameLowerY;
+  s = height != 0.0 ? view.zoom * (view.clientHeight * view.areaBottom) / height : 0.0;
+  valid = std::isfinite(s) && s > 0.0;
+}
+
+SimplifiedMapping::SimplifiedMapping(const FrameScene& scene, const FrameView& view) {
+  xL = view.Left();
+  xR = view.Right();
+  yT = view.Top();
+  yB = view.Bottom();
+  x0 = view.clientWidth * view.toeX + view.shiftX;
+  y0 = view.clientHeight * view.toeY + view.shiftY;
+  s = scene.slopeHeight != 0.0 ? view.clientHeight / scene.slopeHeight * 0.25 * view.zoom : 0.0;
+  valid = std::isfinite(s) && s > 0.0;
+}
+
+void FrameReadout(bool inside, double worldX, double worldY, double lengthFactor, bool english, int decimals,
+                  CString& xText, CString& yText) {
+  if (!inside) {
+    SetCursor(IDC_ARROW);
+    xText = "X = N/A";
+    yText = "Y = N/A";
+    return;
+  }
+  SetCursor(IDC_CROSS);
+  const char* unit = english ? " ft." : " m.";
+  const char* fmt = decimals == 1 ? "%.1f" : "%.2f";
+  xText = CString("X = ") + CString::Formatted(fmt, worldX * lengthFactor) + unit;
+  yText = CString("Y = ") + CString::Formatted(fmt, worldY * lengthFactor) + unit;
+}
+
+int GeneralReadoutDecimals(int displayPrecision) {
+  return (displayPrecision == PRECISION_COARSE || displayPrecision == PRECISION_MEDIUM) ? 1 : 2;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FramePainter::FramePainter(CDC& dc, const FrameScene& scene, const FrameView& view, const FrameOptions& options)
+    : m_dc(dc), m_scene(scene), m_view(view), m_opt(options) {
+  m_font.CreatePointFont(80, L"MS Sans Serif");
+  m_defaultBrush.CreateSolidBrush(FRAME_BACKGROUND);
+  m_blackPen.CreatePen(PS_SOLID, 1, kBlack);
+  m_oldFont = m_dc.SelectObject(&m_font);
+  m_oldBrush = m_dc.SelectObject(&m_defaultBrush);
+  m_oldPen = m_dc.SelectObject(&m_blackPen);
+  m_dc.SetBkColor(FRAME_BACKGROUND);
+  m_dc.SetBkMode(OPAQUE);
+}
+
+FramePainter::~FramePainter() {
+  m_dc.SelectObject(m_oldFont);
+  m_dc.SelectObject(m_oldBrush);
+  m_dc.SelectObject(m_oldPen);
+}
+
+void FramePainter::Text(double x, double y, const CString& text, COLORREF colour, bool transparent) {
+  m_dc.SetTextColor(colour);
+  m_dc.SetBkColor(FRAME_BACKGROUND);
+  m_dc.SetBkMode(transparent || m_transparent ? TRANSPARENT : OPAQUE);
+  m_dc.TextOut(FramePx(x), FramePx(y), text);
+  if (!m_transparent) m_dc.SetBkMode(OPAQUE);
+}
+
+void FramePainter::Line(double x1, double y1, double x2, double y2) {
+  m_dc.MoveTo(P(x1, y1));
+  m_dc.LineTo(P(x2, y2));
+}
+
+void FramePainter::Gridlines() {
+  if (!m_opt.showGridlines) return;
+  SlopeFramePixels px;
+  px.width = m_view.clientWidth;
+  px.height = m_view.clientHeight;
+  px.left = m_view.Left();
+  px.right = m_view.Right();
+  px.top = m_view.Top();
+  px.bottom = m_view.Bottom();
+  DrawGridlines(m_dc, px);
+}
+
+void FramePainter::SurchargeArrow(double x, double yGround, double length, double inclinationRad) {
+  if (inclinationRad == 0.0) {
+    DrawSurchargeArrow(m_dc, x, yGround, length);
+    return;
+  }
+  Line(x, yGround, x + length * std::sin(inclinationRad), yGround - length * std::cos(inclinationRad));
+  CPoint head[3] = {P(x - 5, yGround - 10), P(x, yGround), P(x + 5, yGround - 10)};
+  m_dc.Polyline(head, 3);
+}
+
+void FramePainter::StripSymbol(double c, double yg, double w, COLORREF colour) {
+  CPen bar(PS_SOLID, 3, colour);
+  CPen head(PS_SOLID, 1, colour);
+  CPen* old = m_dc.SelectObject(&bar);
+  Line(c - w, yg, c + w, yg);
+  Line(c, yg - 3, c, yg - 50);
+  m_dc.SelectObject(&head);
+  CPoint pts[3] = {P(c - 4, yg - 13), P(c, yg), P(c + 4, yg - 13)};
+  m_dc.Polyline(pts, 3);
+  m_dc.SelectObject(old);
+}
+
+void FramePainter::StripCaption(double toeX) {
+  double anchor = 0.0;
+  if (m_opt.stripCaptionAnchor == CaptionAnchor::AreaLeft) anchor = m_view.Left();
+  else if (m_opt.stripCaptionAnchor == CaptionAnchor::Toe) anchor = toeX;
+  Text(anchor + m_opt.stripCaptionX * m_view.clientWidth, 0.01 * m_view.clientHeight, "Strip load", kBlue);
+}
+
+// ---------------------------------------------------------------------------------------------
+// General frame
+
+void FrameGridCopy::Make(const FrameScene& scene, int numLayers) {
+  count = std::clamp(scene.gridPointCount, 1, 100);
+  toe = std::clamp(scene.toeGridIndex, 0, count - 1);
+  const int layers = std::clamp(numLayers, 0, 25);
+  for (int i = 0; i < count; ++i) x[i] = scene.gridX[i];
+  for (int i = count; i < count + 5; ++i) x[i] = scene.gridX[count - 1] + 1000.0 + i;
+  for (int b = 0; b < layers; ++b) {
+    for (int i = 0; i < count; ++i) y[b][i] = scene.gridY[b][i];
+    for (int i = count; i < count + 5; ++i) y[b][i] = scene.gridY[b][count - 1];
+  }
+}
+
+GeneralFramePainter::GeneralFramePainter(CDC& dc, const FrameScene& scene, const FrameView& view,
+                                         const FrameOptions& options, FrameGridCopy& grid)
+    : FramePainter(dc, scene, view, options), m_grid(grid), m_map(scene, view) {
+  m_grid.Make(scene, std::max(scene.numLayers, 1));
+}
+
+double GeneralFramePainter::ToeX() const { return m_map.X(m_grid.x[m_grid.toe]); }
+double GeneralFramePainter::ToeY() const { return m_map.Y(m_grid.y[0][m_grid.toe]); }
+
+void GeneralFramePainter::DrawBase() {
+  if (!Valid()) return;
+  Hatch();
+  Layers();
+  Gridlines();
+  Surcharges();
+  Strips();
+  PredefinedPoints();
+  Toe();
+}
+
+void GeneralFramePainter::Hatch() {
+  if (m_scene.waterOption != WATER_PHREATIC) return;
+  m_transparent = true;
+  m_dc.SetBkMode(TRANSPARENT);
+  const int n = m_grid.count;
+  std::vector<CPoint> pts;
+  pts.push_back(P(m_map.xL, m_map.Y(m_scene.gridPhreaticY[0])));
+  for (int i = 0; i < n; ++i) pts.push_back(P(m_map.X(m_scene.gridX[i]), m_map.Y(m_scene.gridPhreaticY[i])));
+  pts.push_back(P(m_map.xR, m_map.Y(m_scene.gridPhreaticY[n - 1])));
+  pts.push_back(P(m_map.xR, m_map.yB));
+  pts.push_back(P(m_map.xL, m_map.yB));
+  CBrush hatch(HS_DIAGCROSS, kHatch);
+  CPen outline(PS_SOLID, 1, kBlue);
+  CBrush* ob = m_dc.SelectObject(&hatch);
+  CPen* op = m_dc.SelectObject(&outline);
+  m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+  m_dc.SelectObject(ob);
+  m_dc.SelectObject(op);
+}
+
+void GeneralFramePainter::Layers() {
+  const int n = m_grid.count;
+  const int layers = std::clamp(m_scene.numLayers, 0, 25);
+  const double xL = m_map.xL;
+  for (int b = 0; b < layers; ++b) {
+    const double* X = m_grid.x;
+    const double* Y = m_grid.y[b];
+    std::vector<CPoint> pts;
+    pts.push_back(P(xL, m_map.yB));
+    pts.push_back(P(xL, m_map.Y(Y[0])));
+    for (int i = 0; i < n; ++i) {
+      double x = m_map.X(X[i]);
+      double y = m_map.Y(Y[i]);
+      if (x < xL) {
+        // Carried along its segment to the next point up to the left edge; a vertical step
+        // has no slope to carry it along.
+        const double dx = X[i + 1] - X[i];
+        if (dx > 0.0) y = y - (xL - x) * (Y[i + 1] - Y[i]) / dx;
+        x = xL;
+      }
+      pts.push_back(P(x, y));
+    }
+    pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
+    pts.push_back(P(m_map.xR, m_map.yB));
+    pts.push_back(P(xL, m_map.yB));
+    CBrush fill(Rebuilt(m_scene.soilColour[b]));
+    CBrush* ob = m_dc.SelectObject(&fill);
+    CPen* op = m_dc.SelectObject(&m_blackPen);
+    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(ob);
+    m_dc.SelectObject(op);
+  }
+}
+
+void GeneralFramePainter::Surcharges() {
+  const double* q = m_scene.surchargeLoad;
+  const double k = SurchargeArrowFactor(q);
+  const double spacing[3] = {0.014, 0.012, 0.010};
+  CPen pen(PS_SOLID, 1, kWhite);
+  CPen* old = m_dc.SelectObject(&pen);
+  const double s = m_map.s;
+  for (int z = 0; z < 3; ++z) {
+    if (!(q[z] > 0.001)) continue;
+    const double d = m_view.clientWidth * spacing[z];
+    const double xs = m_map.X(m_scene.surchargeStartX[z]);
+    const double xe = xs + (m_scene.surchargeEndX[z] - m_scene.surchargeStartX[z]) * s;
+    const double length = q[z] * k;
+    const double omega = m_scene.surchargeInclination[z] * DEGREES_TO_RADIANS;
+    ForEachArrow(xs, xe, d, m_view.clientWidth, [&](long long j, double x) {
+      const double worldX = (static_cast<double>(j) * d + m_scene.surchargeStartX[z] * s) / s;
+      const double yg = m_map.Y(InterpolateGroundElevation(worldX, m_grid.count, m_grid.x, m_grid.y[0]));
+      SurchargeArrow(x, yg, length, omega);
+    });
+  }
+  m_dc.SelectObject(old);
+}
+
+void GeneralFramePainter::Strips() {
+  if (m_scene.useStripLoads != 1) return;
+  const double xt = ToeX();
+  StripCaption(xt);
+  const int n = m_grid.count, t = m_grid.toe;
+  const double* X = m_grid.x;
+  const double* G = m_grid.y[0];
+  for (int k = 0; k < 3; ++k) {
+    if (!(m_scene.stripForce[k] * m_scene.lineLoadFactor > 0.001)) continue;
+    const double dist = m_scene.stripDistance[k];
+    const double c = xt + dist * m_map.s;
+    double ground = G[0];
+    if (dist >= X[n - 1] - X[t]) {
+      ground = G[n - 1];
+    } else {
+      for (int i = 0; i + 1 < n; ++i) {
+        if (X[i] - X[t] <= dist && dist < X[i + 1] - X[t]) {
+          ground = G[i + 1] - (G[i + 1] - G[i]) * (X[i + 1] - (X[t] + dist)) / std::max(X[i + 1] - X[i], 0.0001);
+          break;
+        }
+      }
+    }
+    StripSymbol(c, m_map.Y(ground), m_scene.stripWidth[k] * m_map.s / 2.0, kWhite);
+  }
+}
+
+void GeneralFramePainter::PredefinedPoints() {
+  if (!m_opt.showPredefinedPoints) return;
+  CPen pen(PS_SOLID, 1, kYellow);
+  CBrush brush(kYellow);
+  CPen* op = m_dc.SelectObject(&pen);
+  CBrush* ob = m_dc.SelectObject(&brush);
+  for (int i = 0; i < m_grid.count; ++i) {
+    const double x = m_map.X(m_grid.x[i]), y = m_map.Y(m_grid.y[0][i]);
+    m_dc.Ellipse(FramePx(x - 3), FramePx(y - 3), FramePx(x + 3), FramePx(y + 3));
+    Text(x + 7, y + 5, CString::Formatted("%d", i + 1), kBlack, true);
+  }
+  CPen white(PS_SOLID, 1, kWhite);
+  m_dc.SelectObject(&white);
+  for (int i = 0; i < m_grid.count; ++i) {
+    const double x = m_map.X(m_grid.x[i]), y = m_map.Y(m_grid.y[0][i]);
+    Line(x, y, x, m_map.yB);
+  }
+  m_dc.SelectObject(op);
+  m_dc.SelectObject(ob);
+}
+
+void GeneralFramePainter::Toe() {
+  const double xt = ToeX(), yt = ToeY();
+  CBrush black(kBlack);
+  CBrush* ob = m_dc.SelectObject(&black);
+  CPen* op = m_dc.SelectObject(&m_blackPen);
+  m_dc.Ellipse(FramePx(xt - 3), FramePx(yt - 3), FramePx(xt + 3), FramePx(yt + 3));
+  if (m_opt.toeLabel || m_opt.showPredefinedPoints) {
+    Text(xt - 70, yt - 50, "Toe point", kBlack, !m_opt.toeLabelOpaque);
+    Line(xt - 35, yt - 35, xt - 5, yt - 5);
+    CPoint head[3] = {P(xt - 12, yt - 8), P(xt - 3, yt - 3), P(xt - 8, yt - 12)};
+    m_dc.Polyline(head, 3);
+  }
+  m_dc.SelectObject(ob);
+  m_dc.SelectObject(op);
+}
+
+void GeneralFramePainter::DrawWaterLines() {
+  if (!Valid()) return;
+  const int n = m_grid.count;
+  auto line = [&](const double* Y, int width, int style, COLORREF colour) {
+    std::vector<CPoint> pts;
+    pts.push_back(P(m_map.xL, m_map.Y(Y[0])));
+    for (int i = 0; i < n; ++i) pts.push_back(P(m_map.X(m_scene.gridX[i]), m_map.Y(Y[i])));
+    pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
+    CPen pen(style, width, colour);
+    CPen* old = m_dc.SelectObject(&pen);
+    m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(old);
+  };
+  if (m_scene.waterOption == WATER_PHREATIC) {
+    line(m_scene.gridPhreaticY, 3, PS_SOLID, kBlue);
+  } else if (m_scene.waterOption == WATER_PIEZOMETRIC && m_opt.piezometricLines) {
+    const int lines = std::clamp(m_scene.numPiezoLines, 0, 20);
+    for (int k = 0; k < lines; ++k) {
+      line(m_scene.piezoLineY[k], 2, PS_SOLID, kPiezoColours[k]);
+      line(m_scene.piezoLineY[k], 1, PS_DOT, kBlack);
+    }
+  }
+}
+
+void GeneralFramePainter::DrawCrack() {
+  if (!Valid()) return;
+  const double s = m_map.s;
+  const double depth = m_scene.crackDepth;
+  if (m_opt.crackWaterLine && m_scene.hasTensionCrack == 1 && m_scene.hasWaterInCrack == 1) {
+    CPen pen(PS_SOLID, 1, kBlue);
+    CrackLine((depth - m_scene.crackWaterRatio * depth) * s, pen);
+  }
+  if (m_scene.hasTensionCrack == 1) {
+    CPen pen(PS_DASH, 1, kCrack);
+    CrackLine(depth * s, pen);
+  }
+}
+
+void GeneralFramePainter::CrackLine(double e, const CPen& penDesc) {
+  CPen pen(penDesc.m_style, penDesc.m_width, penDesc.m_color);
+  const int n = m_grid.count, t = m_grid.toe;
+  const double* X = m_grid.x;
+  const double* Y = m_grid.y[0];
+  const double Xc = X[t] + m_scene.crackMinDistance;
+  const double xt = ToeX(), yt = ToeY();
+  const double xc = xt + m_scene.crackMinDistance * m_map.s;
+  int b = -1;
+  for (int i = 0; i < n; ++i)
+    if (X[i] >= Xc) { b = i; break; }
+  std::vector<CPoint> pts;
+  pts.push_back(P(xt, yt));
+  for (int i = t; i < n; ++i) {
+    if (i == b) {
+      const double gc = b == 0 ? Y[0] : Y[b] - (Y[b] - Y[b - 1]) * (X[b] - Xc) / std::max(X[b] - X[b - 1], 0.0001);
+      const double yc = m_map.Y(gc);
+      pts.push_back(P(xc, yc));
+      pts.push_back(P(xc, yc + e));
+    }
+    const double xi = m_map.X(X[i]), yi = m_map.Y(Y[i]);
+    if (b < 0 || i < b) pts.push_back(P(xi, yi));
+    else pts.push_back(P(xi, yi + e));
+  }
+  const double yLast = m_map.Y(Y[n - 1]);
+  if (b < 0) {
+    pts.push_back(P(xc, yLast));
+    pts.push_back(P(xc, yLast + e));
+  }
+  pts.push_back(P(m_map.xR, yLast + e));
+  CPen* old = m_dc.SelectObject(&pen);
+  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+  m_dc.SelectObject(old);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Simplified frame
+
+SimplifiedFramePainter::SimplifiedFramePainter(CDC& dc, const FrameScene& scene, const FrameView& view,
+                                               const FrameOptions& options)
+    : FramePainter(dc, scene, view, options), m_map(scene, view) {
+  const double s = m_map.s;
+  double tanFace = std::tan(scene.slopeAngle * DEGREES_TO_RADIANS);
+  if (!(std::fabs(tanFace) > 1e-9)) tanFace = 1e-9;  // a flat face cannot divide
+  m_f = scene.slopeHeight * s;
+  m_g = scene.slopeHeight / tanFace * s;
+  m_a = scene.crestWidthA * s;
+  m_b = scene.crestWidthB * s;
+  m_m = std::tan(scene.backslopeAngle * DEGREES_TO_RADIANS) * scene.crestWidthB * s;
+}
+
+void SimplifiedFramePainter::DrawBase() {
+  if (!Valid()) return;
+  const double x0 = m_map.x0, y0 = m_map.y0, xL = m_map.xL, xR = m_map.xR, yT = m_map.yT, yB = m_map.yB;
+  const double s = m_map.s;
+  // Phreatic hatch over all ten stored points.
+  if (m_scene.waterOption == WATER_PHREATIC) {
+    m_transparent = true;
+    m_dc.SetBkMode(TRANSPARENT);
+    const double* X = m_scene.simplePhreaticX;
+    const double* Y = m_scene.simplePhreaticY;
+    std::vector<CPoint> pts;
+    pts.push_back(P(xL, y0 - Y[0] * s));
+    for (int k = 0; k < 10; ++k) pts.push_back(P(x0 + X[k] * s, y0 - Y[k] * s));
+    pts.push_back(P(xR, y0 - Y[9] * s));
+    pts.push_back(P(xR, yB));
+    pts.push_back(P(xL, yB));
+    CBrush hatch(HS_DIAGCROSS, kHatch);
+    CPen outline(PS_SOLID, 1, kSimpleLoads);
+    CBrush* ob = m_dc.SelectObject(&hatch);
+    CPen* op = m_dc.SelectObject(&outline);
+    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(ob);
+    m_dc.SelectObject(op);
+  }
+  const double f = m_f, g = m_g, a = m_a, b = m_b, m = m_m;
+  // The toe-slope point.
+  const double tanToe = std::tan(m_scene.toeSlopeAngle * DEGREES_TO_RADIANS);
+  CPoint toeSlope;
+  const double yP = y0 + tanToe * (x0 - xL);
+  if (yP <= yB) toeSlope = P(xL, yP);
+  else if (m_scene.toeSlopeAngle >= 0.001) toeSlope = P(x0 - (yB - y0) / tanToe, yB);
+  else toeSlope = P(x0, yB);
+  CPen yellow(PS_SOLID, 1, kYellow);
+  CPen* op = m_dc.SelectObject(&yellow);
+  {
+    std::vector<CPoint> pts = {P(x0, y0), P(x0 + g, y0 - f), P(x0 + g + a, y0 - f)};
+    if (y0 - f - m >= 0) {
+      pts.push_back(P(x0 + g + a + b, y0 - f - m));
+      pts.push_back(P(xR, y0 - f - m));
+    } else {
+      const double rise = m > 0 ? m : 0.001;
+      pts.push_back(P(x0 + g + a + b * (y0 - f - yT) / rise, yT));
+      pts.push_back(P(xR, yT));
+    }
+    pts.push_back(P(xR, yB));
+    pts.push_back(P(xL, yB));
+    pts.push_back(toeSlope);
+    pts.push_back(P(x0, y0));
+    CBrush body(Rebuilt(m_scene.soilColour[1]));
+    CBrush* ob = m_dc.SelectObject(&body);
+    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(ob);
+  }
+  {
+    CPoint pts[6] = {P(x0, y0), P(xR, y0), P(xR, yB), P(xL, yB), toeSlope, P(x0, y0)};
+    CBrush foundation(Rebuilt(m_scene.soilColour[2]));
+    CBrush* ob = m_dc.SelectObject(&foundation);
+    m_dc.Polygon(pts, 6);
+    m_dc.SelectObject(ob);
+  }
+  m_dc.SelectObject(op);
+  Gridlines();
+  // Surcharges: vertical arrows on the crest width, the backslope and beyond.
+  {
+    const double* q = m_scene.surchargeLoad;
+    const double k = SurchargeArrowFactor(q);
+    const double d = m_view.clientWidth * 0.014;
+    CPen pen(PS_SOLID, 1, kSimpleLoads);
+    CPen* old = m_dc.SelectObject(&pen);
+    if (q[0] > 0.001)
+      ForEachArrow(x0 + g, x0 + g + a, d, m_view.clientWidth,
+                   [&](long long, double x) { SurchargeArrow(x, y0 - f, q[0] * k, 0.0); });
+    if (q[1] > 0.001)
+      ForEachArrow(x0 + g + a, x0 + g + a + b, d, m_view.clientWidth, [&](long long j, double x) {
+        SurchargeArrow(x, y0 - f - (static_cast<double>(j) * d / b) * m, q[1] * k, 0.0);
+      });
+    if (q[2] > 0.001)
+      ForEachArrow(x0 + g + a + b, xR, d, m_view.clientWidth,
+                   [&](long long, double x) { SurchargeArrow(x, y0 - f - m, q[2] * k, 0.0); });
+    m_dc.SelectObject(old);
+  }
+  // Strip loads, measured from the crest.
+  if (m_scene.useStripLoads == 1) {
+    StripCaption(x0);
+    for (int k = 0; k < 3; ++k) {
+      if (!(m_scene.stripForce[k] * m_scene.lineLoadFactor > 0.001)) continue;
+      const double e = m_scene.stripDistance[k] * s;
+      double ground;
+      if (e <= a) ground = y0 - f;
+      else if (e < a + b) ground = b < 0.0001 ? y0 - f : y0 - f - m * (e - a) / b;
+      else ground = y0 - f - m;
+      const double yg = ground + m_scene.stripVerticalOffset[k] * s;
+      StripSymbol(x0 + g + e, yg, m_scene.stripWidth[k] * s / 2.0, kSimpleLoads);
+    }
+  }
+}
+
+void SimplifiedFramePainter::DrawWaterLines() {
+  if (!Valid() || m_scene.waterOption != WATER_PHREATIC) return;
+  const double x0 = m_map.x0, y0 = m_map.y0, s = m_map.s;
+  const double* X = m_scene.simplePhreaticX;
+  const double* Y = m_scene.simplePhreaticY;
+  std::vector<CPoint> pts;
+  pts.push_back(P(m_map.xL, y0 - Y[0] * s));
+  for (int k = 0; k < 10; ++k) pts.push_back(P(x0 + X[k] * s, y0 - Y[k] * s));
+  pts.push_back(P(m_map.xR, y0 - Y[9] * s));
+  CPen pen(PS_SOLID, 3, kBlue);
+  CPen* old = m_dc.SelectObject(&pen);
+  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+  m_dc.SelectObject(old);
+}
+
+void SimplifiedFramePainter::DrawCrack() {
+  if (!Valid()) return;
+  const double s = m_map.s;
+  const double depth = m_scene.crackDepth;
+  if (m_opt.crackWaterLine && m_scene.hasTensionCrack == 1 && m_scene.hasWaterInCrack == 1) {
+    CPen pen(PS_SOLID, 1, kBlue);
+    CrackLine((depth - m_scene.crackWaterRatio * depth) * s, pen);
+  }
+  if (m_scene.hasTensionCrack == 1) {
+    CPen pen(PS_DASH, 1, kCrack);
+    CrackLine(depth * s, pen);
+  }
+}
+
+void SimplifiedFramePainter::CrackLine(double e, const CPen& penDesc) {
+  CPen pen(penDesc.m_style, penDesc.m_width, penDesc.m_color);
+  const double x0 = m_map.x0, y0 = m_map.y0, xR = m_map.xR;
+  const double f = m_f, g = m_g, a = m_a, b = m_b, m = m_m;
+  const double xc = x0 + m_scene.crackMinDistance * m_map.s;
+  const double tanBack = std::tan(m_scene.backslopeAngle * DEGREES_TO_RADIANS);
+  std::vector<CPoint> pts;
+  pts.push_back(P(x0 + g, y0 - f));
+  // Crest width.
+  if (x0 + g <= xc && xc < x0 + g + a) {
+    pts.push_back(P(xc, y0 - f));
+    pts.push_back(P(xc, y0 - f + e));
+    pts.push_back(P(x0 + g + a, y0 - f + e));
+  } else {
+    pts.push_back(P(x0 + g + a, y0 - f));
+  }
+  // Backslope.
+  const double kx = x0 + g + a + b, ky = y0 - f - m;
+  if (x0 + g + a <= xc && xc < kx) {
+    const double q = (m_scene.crackMinDistance * m_map.s - g - a) * tanBack;
+    pts.push_back(P(xc, y0 - f - q));
+    pts.push_back(P(xc, y0 - f - q + e));
+    pts.push_back(P(kx, ky + e));
+  } else if (xc >= kx) {
+    pts.push_back(P(kx, ky));
+  } else {
+    pts.push_back(P(kx, ky + e));
+  }
+  // Level ground beyond.
+  if (kx <= xc && xc < xR) {
+    pts.push_back(P(xc, ky));
+    pts.push_back(P(xc, ky + e));
+    pts.push_back(P(xR, ky + e));
+  } else if (xc > xR) {
+    pts.push_back(P(xR, ky));
+  } else {
+    pts.push_back(P(xR, ky + e));
+  }
+  CPen* old = m_dc.SelectObject(&pen);
+  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+  m_dc.SelectObject(old);
+}
+
+void SimplifiedFramePainter::DrawOrigin() {
+  if (!Valid()) return;
+  const double x0 = m_map.x0, y0 = m_map.y0;
+  Text(x0 - m_opt.originTextX * m_view.clientWidth, y0 - 0.04 * m_view.clientHeight, "(X=0, Y=0)", kBlack);
+  CBrush black(kBlack);
+  CBrush* ob = m_dc.SelectObject(&black);
+  CPen* op = m_dc.SelectObject(&m_blackPen);
+  m_dc.Ellipse(FramePx(x0 - 4), FramePx(y0 - 4), FramePx(x0 + 4), FramePx(y0 + 4));
+  m_dc.SelectObject(ob);
+  m_dc.SelectObject(op);
+}
+
+void SimplifiedFramePainter::DrawHeightDimension(bool transparentLabel) {
+  if (!Valid()) return;
+  const double x0 = m_map.x0, y0 = m_map.y0, f = m_f, g = m_g;
+  const double ext = m_opt.dimensionExtension, dim = m_opt.dimensionLine;
+  CPen* op = m_dc.SelectObject(&m_blackPen);
+  Line(x0 - 20, y0, x0 - ext, y0);
+  Line(x0 + g - 20, y0 - f, x0 - ext, y0 - f);
+  Line(x0 - dim, y0, x0 - dim, y0 - f);
+  CPoint low[3] = {P(x0 - dim + 4, y0 - 12), P(x0 - dim, y0), P(x0 - dim - 4, y0 - 12)};
+  m_dc.Polyline(low, 3);
+  CPoint high[3] = {P(x0 - dim + 4, y0 - f + 12), P(x0 - dim, y0 - f), P(x0 - dim - 4, y0 - f + 12)};
+  m_dc.Polyline(high, 3);
+  m_dc.SelectObject(op);
+  const CString label = CString("H = ") + CString::Formatted("%.2f", m_scene.slopeHeight * m_opt.lengthFactor) +
+                        (m_opt.english ? " ft." : " m.");
+  Text(x0 - m_opt.dimensionLabel, y0 - f / 2.0, label, kBlack, transparentLabel);
+}

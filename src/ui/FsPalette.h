@@ -1,0 +1,43 @@
+// The factor-of-safety palette of the graphic results dialogs: ten colour classes from red
+// (class 0, the lowest factors of safety) to blue (class 9), their pens and brushes, the safety-map
+// legend and the rule that sorts a trial's factor of safety into a class.
+#pragma once
+
+#include "CString.h"
+#include "DC.h"
+
+constexpr int FS_CLASS_COUNT = 10;
+
+// The colour of class k (0..9); classes outside the range take the nearest end.
+COLORREF FsClassColour(int k);
+
+// The ten classes of one safety map. Modes 0 and 1 divide [minFs, maxFs] into ten equal classes;
+// any other mode takes the eleven bounds and the ten switches.
+struct SafetyMapClasses {
+  int mode = 0;
+  double minFs = 0.0, maxFs = 1.0;
+  const double* bounds = nullptr;  // [11], mode 2
+  const int* classOn = nullptr;    // [10], mode 2
+  bool Uniform() const { return mode == 0 || mode == 1; }
+  double Width() const { return (maxFs - minFs) / 10.0; }
+  // Lower limit a factor of safety must exceed to be drawn in class k (uniform classes).
+  double UniformLower(int k) const { return maxFs - (10 - k) * Width(); }
+  // Whether a trial of factor of safety `fs` is drawn in the pass of class k; a trial is offered
+  // to the passes from class 9 down and drawn in the first that takes it.
+  bool Takes(int k, double fs) const;
+};
+
+// Pens (3 pixels) and brushes of the ten classes, made for one paint.
+struct FsPaletteTools {
+  FsPaletteTools();
+  CPen pens[FS_CLASS_COUNT];
+  CBrush brushes[FS_CLASS_COUNT];
+};
+
+// The legend at fixed pixels: ten boxes from x 50 to 100, 30 high, class 0 from y 420 to 450 up
+// to class 9 from 150 to 180; the class values at x 120, 7 pixels above their row lines; `title` at
+// (40, 127). Uniform classes write ">" and the upper value at (120, 143). In mode 2 a class that is
+// switched off is an empty grey box outlined with its pen, without values. Texts take the DC's
+// current text colour; the grey brush is left selected after a switched-off class.
+void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title, FsPaletteTools& tools,
+                         CBrush& greyBrush);

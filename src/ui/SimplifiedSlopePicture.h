@@ -1,0 +1,83 @@
+// The picture of a simplified slope to scale: water region, the three soils, surcharge and
+// strip loads, the tension crack with its water, the phreatic line, the reinforcement layers,
+// the axes at the toe, the height dimension and the facing. The rotational search-domain dialog
+// of the simplified slope draws it beneath and between its own elements, the rotational run
+// dialog draws it whole; each caller gives the scale, the toe's pixel position and the frame.
+//
+// Model: metres from the toe, x into the slope, y up. Pixels: client coordinates, y down; every
+// coordinate handed to the device is truncated toward zero. Nothing is clipped to the frame.
+//
+// Use: construct (selects nothing yet), call the five groups in order with the caller's own
+// elements between them; the destructor selects again the font, brush and pen that were
+// selected before the first group.
+#pragma once
+
+#include "CString.h"
+#include "DC.h"
+
+class COmvikApp;
+
+struct SimplifiedPictureParams {
+  double scale = 0;                                 // S, pixels per metre
+  double x0 = 0, y0 = 0;                            // the toe, pixels
+  double left = 0, right = 0, top = 0, bottom = 0;  // L, R, T, Bm: the frame, pixels
+  double width = 0, height = 0;                     // w, h: the client area, pixels
+  double lengthFactor = 1.0;                        // 3.28084 or 1, for the height text
+  bool english = false;
+  double lineLoadFactor = 1.0;  // strip forces are drawn when force x factor > 0.001
+  // The simplified geometry as the caller holds it (face at most 89.99999 degrees, A at least
+  // 0.0001 m), metres and degrees.
+  double slopeHeight = 0, slopeAngle = 0, crestWidthA = 0, crestWidthB = 0, backslopeAngle = 0;
+  double surchargeLoad[3] = {};
+  double toeSlopeAngle = 0;
+  double longestReinfLength = 0;  // Lmax, m: width of the reinforced soil behind the face
+  int facingOn = 0;
+
+  // The geometry, loads and longest layer of the project (with the caps above), facing from
+  // m_facingOn; scale, toe, frame and client size are left to the caller.
+  static SimplifiedPictureParams FromApp(const COmvikApp& app);
+};
+
+// The largest m_reinfLength over the m_numReinfLayers layers; 0 without layers.
+double LongestReinforcementLength(const COmvikApp& app);
+
+class SimplifiedSlopePicture {
+ public:
+  SimplifiedSlopePicture(CDC& dc, const COmvikApp& app, const SimplifiedPictureParams& params);
+  ~SimplifiedSlopePicture();
+  SimplifiedSlopePicture(const SimplifiedSlopePicture&) = delete;
+  SimplifiedSlopePicture& operator=(const SimplifiedSlopePicture&) = delete;
+
+  // 1. Font and colours, water region, soil polygons.
+  void DrawGround();
+  // 2. Surcharge arrows, strip loads, crack water, tension crack, phreatic line, reinforcement
+  //    layers and layers below the toe.
+  void DrawLoadsAndLayers();
+  // 3. Axes at the toe.
+  void DrawAxes();
+  // 4. Height dimension.
+  void DrawHeightDimension();
+  // 5. Facing units or panels.
+  void DrawFacing();
+
+  // The 8-point font of the picture (for the caller's own texts).
+  CFont& Font() { return m_font; }
+
+ private:
+  CPoint P(double x, double y) const;
+  void TopOfGround(CPoint* out) const;
+  CPoint ToeSlopeCorner() const;
+  void CrackPolyline(double depthPx, const CPen& pen);
+  void Arrow(double x, double y, double length);
+
+  CDC& m_dc;
+  const COmvikApp& m_app;
+  SimplifiedPictureParams m_p;
+  CFont m_font;
+  CFont* m_oldFont = nullptr;
+  CPen* m_oldPen = nullptr;
+  CBrush* m_oldBrush = nullptr;
+  bool m_started = false;
+  // Pixel lengths: height, face run, crest, backslope width and rise, longest layer.
+  double m_hp = 0, m_f = 0, m_ap = 0, m_bp = 0, m_rp = 0, m_lp = 0;
+};

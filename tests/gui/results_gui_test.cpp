@@ -1,0 +1,134 @@
+// The rotational results under the real wx backend: after a real run of a small reinforced slope
+// the maximised results dialog shows the safety map, its capture is written for the report, and
+// the overlays of the critical circle and the tabulated results are shown; screenshots for review.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../analysis/RotationalTestSlope.h"
+#include "analysis/RotationalRun.h"
+#include "app/OmvikApp.h"
+#include "results/ResultsGlobal.h"
+#include "results/ResultsTabulatedGlobal.h"
+#include "wx/WxBackend.h"
+
+namespace {
+
+std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
+
+bool FileLargerThan(const std::string& path, long bytes) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && st.st_size > bytes;
+}
+
+// A 10 m slope at 45 degrees with four geosynthetic layers, searched from eight start points and
+// five exit points.
+void MakeProject() {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_unitSystem = UNITS_SI;
+  rottest::ConfigureHomogeneousSlope(a);
+  rottest::OneGeosyntheticType(a, 40.0);
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_numReinfLayers = 4;
+  const double elevations[4] = {1.0, 3.5, 6.0, 8.5};
+  for (int i = 0; i < 4; ++i) rottest::Layer(a, i, elevations[i], elevations[i], 7.0);
+  a.m_reinfTypeNumber[0] = a.m_reinfTypeNumber[1] = a.m_reinfTypeNumber[2] = a.m_reinfTypeNumber[3] = 1;
+  a.m_circleStartFrom = 11.0;
+  a.m_circleStartTo = 22.0;
+  a.m_numStartPoints = 8;
+  a.m_circleExitFrom = -3.0;
+  a.m_circleExitTo = 0.0;
+  a.m_numExitPoints = 5;
+  a.m_thetaExitMin = 10.0;
+  BuildProfileSimplified(a);
+}
+
+// Presses `id` in the next modal dialog that opens over `below`, once it is open.
+void AnswerNextModal(CDialog* below, int id, int tries = 50) {
+  platform::CallLater(200, [below, id, tries] {
+    CDialog* top = platform::TopModalDialog();
+    if (top && top != below)
+      top->RouteButtonClick(id);
+    else if (tries > 0)
+      AnswerNextModal(below, id, tries - 1);
+  });
+}
+
+TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
+  MakeProject();
+  ASSERT_TRUE(RunRotationalAnalysis(theApp));
+  const std::string folder = std::string(OMVIK_BINARY_DIR) + "/results-gui-settings";
+  mkdir(folder.c_str(), 0755);
+  std::remove((folder + "/Veldor1.bmp").c_str());
+  theApp.m_settingsDirectory = CString(folder);
+
+  CResultsGlobal dlg;
+  const std::string mapShot = Shot("results_safety_map");
+  bool saved = false;
+  platform::CallLater(800, [&] {
+    AnswerNextModal(&dlg, IDOK);  // the safety-map settings as stored
+    dlg.RouteCommand(32784);
+    EXPECT_EQ(dlg.m_showSafetyMap, 1);
+    platform::CallLater(800, [&] {
+      saved = platform::SaveWindowScreenshot(&dlg, mapShot.c_str());
+      AnswerNextModal(&dlg, IDOK);  // the note on captures
+      dlg.RouteCommand(32800);
+      EXPECT_EQ(theApp.m_rotationalSafetyMapReady, 1);
+      dlg.RouteButtonClick(IDOK);
+    });
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  platform::RunEventLoop();  // the closed windows go before the next test opens its own
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(FileLargerThan(mapShot, 10000));
+  EXPECT_TRUE(FileLargerThan(folder + "/Veldor1.bmp", 100000));
+}
+
+TEST(ResultsUnderWx, CriticalCircleDetailsAndTables) {
+  MakeProject();
+  ASSERT_TRUE(RunRotationalAnalysis(theApp));
+  CResultsGlobal dlg;
+  const std::string shot = Shot("results_details");
+  bool saved = false;
+  platform::CallLater(800, [&] {
+    for (int id : {32814, 32818, 32785, 32787, 32825}) dlg.RouteCommand(id);
+    dlg.RouteButtonClick(1003);  // the tensile resistance of layer 1
+    dlg.RouteButtonClick(1003);
+    platform::CallLater(600, [&] {
+      saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
+      platform::CallLater(800, [&dlg] {
+        CDialog* top = platform::TopModalDialog();
+        if (top && top != &dlg) {
+          platform::SaveWindowScreenshot(top, Shot("results_tabulated").c_str());
+          top->RouteButtonClick(IDOK);
+        }
+      });
+      dlg.RouteCommand(32773);
+      dlg.RouteButtonClick(IDOK);
+    });
+  });
+  dlg.DoModal();
+  platform::RunEventLoop();
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(FileLargerThan(shot, 10000));
+  EXPECT_TRUE(FileLargerThan(Shot("results_tabulated"), 5000));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
+  if (!platform::InitWxBackend(argc, argv)) {
+    fprintf(stderr, "cannot initialise the display\n");
+    return 1;
+  }
+  CreateTheApp();
+  int rc = RUN_ALL_TESTS();
+  platform::ShutdownWxBackend();
+  return rc;
+}
