@@ -1,8 +1,17 @@
-// Which dialog of another subsystem each button of the Main Menu and of the Input Data Menu
-// opens. A button whose dialog is not listed here stays disabled; wiring a dialog is one line.
+// Which dialog of another subsystem each button of the Main Menu and of the Input Data Menu, and
+// each command of the project menu, opens. A button or command whose dialog is not listed here
+// stays disabled; wiring a dialog is one line.
 #include "analysis/RunGlobal.h"
 #include "app/ModifyInputAnalysis.h"
+#include "app/OmvikDoc.h"
 #include "app/Start.h"
+#include "input/DataBaseGeosynthetic.h"
+#include "input/DataBaseMetallics.h"
+#include "input/ModifyReinfColors.h"
+#include "input/SimpleSoilColors.h"
+#include "input/SoilDataComplex10.h"
+#include "input/SoilDataComplex25.h"
+#include "input/SoilDataSimple.h"
 #include "input/ModifyGeometrySemiComplex.h"
 #include "input/ModifyGeometrySimple.h"
 #include "input/ModifyReinforcement.h"
@@ -13,6 +22,13 @@ namespace {
 template <class Dialog>
 void RunModal() {
   Dialog dlg;
+  dlg.DoModal();
+}
+
+template <class Database>
+void RunDatabase(const CString& openedFor) {
+  Database dlg;
+  dlg.m_target = openedFor;
   dlg.DoModal();
 }
 }  // namespace
@@ -38,6 +54,21 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifySoilSimple = RunModal<CModifySoilSimple>;
     d.modifySoilSemiComplex = RunModal<CModifySoilSemiComplex>;
     d.modifyReinforcement = RunModal<CModifyReinforcement>;
+    return d;
+  }();
+  return dialogs;
+}
+
+COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
+  static Dialogs dialogs = [] {
+    Dialogs d;
+    d.soilDataSimple = RunModal<CSoilDataSimple>;
+    d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
+    d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
+    d.simpleSoilColors = RunModal<CSimpleSoilColors>;
+    d.modifyReinfColors = RunModal<CModifyReinfColors>;
+    d.dataBaseGeosynthetic = RunDatabase<CDataBaseGeosynthetic>;
+    d.dataBaseMetallics = RunDatabase<CDataBaseMetallics>;
     return d;
   }();
   return dialogs;

@@ -90,11 +90,6 @@ COmvikDoc::MainMenuHooks& COmvikDoc::MainMenu() {
   return hooks;
 }
 
-COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
-  static Dialogs dialogs;
-  return dialogs;
-}
-
 COmvikDoc::COmvikDoc() : m_conversionState(CONVERSION_NONE) {}
 
 COmvikDoc::~COmvikDoc() {

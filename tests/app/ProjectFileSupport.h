@@ -269,6 +269,11 @@ class ProjectTest : public ::testing::Test {
     ResetTheApp();
     platform::LoadRecentFileList(6);
     m_template = CreateOmvikDocTemplate();
+    // The tests install their own stand-ins; the program's wiring comes back afterwards.
+    m_savedMainMenu = COmvikDoc::MainMenu();
+    m_savedDialogs = COmvikDoc::DocumentDialogs();
+    COmvikDoc::DocumentDialogs() = {};
+    COmvikDoc::MainMenu() = {};
     COmvikDoc::MainMenu().create = [this] {
       ++m_menusCreated;
       return reinterpret_cast<CStart*>(&m_fakeMenu);
@@ -281,8 +286,8 @@ class ProjectTest : public ::testing::Test {
   void TearDown() override {
     m_template->CloseAllDocuments();
     m_template.reset();
-    COmvikDoc::MainMenu() = {};
-    COmvikDoc::DocumentDialogs() = {};
+    COmvikDoc::MainMenu() = m_savedMainMenu;
+    COmvikDoc::DocumentDialogs() = m_savedDialogs;
     ResetTheApp();
     std::error_code ec;
     std::filesystem::remove_all(m_folder, ec);
@@ -320,6 +325,8 @@ class ProjectTest : public ::testing::Test {
   int m_menusCreated = 0;
   int m_menusDestroyed = 0;
   char m_fakeMenu = 0;
+  COmvikDoc::MainMenuHooks m_savedMainMenu;
+  COmvikDoc::Dialogs m_savedDialogs;
 };
 
 }  // namespace project_file_test

@@ -541,3 +541,37 @@ TEST_F(ProjectDocument, PrintingIsEnabledOnlyWhenThereIsSomethingToPrint) {
   doc->OnUpdateCommand(COmvikDoc::ID_FILE_PRINT_PREVIEW, enabled);
   EXPECT_TRUE(enabled);
 }
+
+// With the program's own wiring, the project menu opens the input subsystem's real dialogs.
+TEST_F(ProjectDocument, TheProgramsProjectCommandsOpenTheirDialogs) {
+  COmvikDoc* doc = NewProject();
+  COmvikDoc::DocumentDialogs() = m_savedDialogs;
+  theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  const CString databaseFile = theApp.m_databaseFilePath;
+  theApp.m_databaseFilePath.Empty();
+  struct Case { UINT command; int material; const char* dialog; };
+  for (const Case& c : {Case{COmvikDoc::ID_SOIL_PROPERTIES, MATERIAL_GEOSYNTHETIC, "CSoilDataSimple"},
+                        Case{COmvikDoc::ID_SOIL_COLORS, MATERIAL_GEOSYNTHETIC, "CSimpleSoilColors"},
+                        Case{COmvikDoc::ID_REINFORCEMENT_COLORS, MATERIAL_GEOSYNTHETIC, "CModifyReinfColors"},
+                        Case{COmvikDoc::ID_DATABASE, MATERIAL_GEOSYNTHETIC, "CDataBaseGeosynthetic"},
+                        Case{COmvikDoc::ID_DATABASE, MATERIAL_METALLIC, "CDataBaseMetallics"}}) {
+    theApp.m_reinforcementMaterial = c.material;
+    bool enabled = false;
+    EXPECT_TRUE(doc->OnUpdateCommand(c.command, enabled));
+    EXPECT_TRUE(enabled) << c.dialog;
+    bool opened = false;
+    headless::Expect(c.dialog, [&](headless::Driver& d) {
+      opened = true;
+      d.Escape();
+    });
+    // No database file has been chosen: the database asks for one as it opens, and ends when
+    // the question is cancelled.
+    if (c.command == COmvikDoc::ID_DATABASE) {
+      opened = true;
+      headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Escape(); });
+    }
+    EXPECT_TRUE(doc->OnCommand(c.command));
+    EXPECT_TRUE(opened) << c.dialog;
+  }
+  theApp.m_databaseFilePath = databaseFile;
+}

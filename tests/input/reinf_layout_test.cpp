@@ -3,6 +3,7 @@
 // rounding and cell parsing of the type tables.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "app/AppConstants.h"
@@ -18,6 +19,7 @@ struct RuleCase {
   int count;
   double top;  // elevation of the top layer
 };
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.what; }
 
 class LayerCountRule : public ::testing::TestWithParam<RuleCase> {};
 

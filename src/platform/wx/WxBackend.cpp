@@ -238,7 +238,8 @@ class WxBackend : public Backend {
       case CtlKind::Edit: {
         auto* t = static_cast<wxTextCtrl*>(w);
         if (t->GetValue() != text) t->ChangeValue(text);
-        t->SetMaxLength(static_cast<unsigned long>(c->limitText));
+        // GTK has no length limit for multi-line text; the dialog cuts typed text itself.
+        if (!(c->tpl.style & CS_MULTILINE)) t->SetMaxLength(static_cast<unsigned long>(c->limitText));
         break;
       }
       case CtlKind::CheckBox:
