@@ -8,6 +8,9 @@
 #include "input/ModifyReinforcement.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
+#include "search/GlobalComplexDomUpDown.h"
+#include "search/GlobalComplexDomain.h"
+#include "search/GlobalSimpleDomain.h"
 
 namespace {
 template <class Dialog>
@@ -15,11 +18,20 @@ void RunModal() {
   Dialog dlg;
   dlg.DoModal();
 }
+
+template <class Dialog>
+INT_PTR DoModalOf() {
+  Dialog dlg;
+  return dlg.DoModal();
+}
 }  // namespace
 
 CStart::AnalysisDialogs& CStart::Dialogs() {
   static AnalysisDialogs dialogs = [] {
     AnalysisDialogs d;
+    d.globalSimpleDomain = DoModalOf<CGlobalSimpleDomain>;
+    d.globalComplexDomain = DoModalOf<CGlobalComplexDomain>;
+    d.globalComplexDomUpDown = DoModalOf<CGlobalComplexDomUpDown>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();
