@@ -7,22 +7,26 @@
 #include "app/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
+#include "input/ModifyGeometrySemiComplex.h"
+#include "input/ModifyGeometrySimple.h"
 #include "input/ModifyReinfColors.h"
+#include "input/ModifyReinforcement.h"
+#include "input/ModifySoilSemiComplex.h"
+#include "input/ModifySoilSimple.h"
 #include "input/SimpleSoilColors.h"
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
-#include "input/ModifyGeometrySemiComplex.h"
-#include "input/ModifyGeometrySimple.h"
-#include "input/ModifyReinforcement.h"
-#include "input/ModifySoilSemiComplex.h"
-#include "input/ModifySoilSimple.h"
+#include "search/GlobalComplexDomUpDown.h"
+#include "search/GlobalComplexDomain.h"
+#include "search/GlobalSimpleDomain.h"
 
 namespace {
+// Serves hooks that want the dialog's result and, discarding it, those that do not.
 template <class Dialog>
-void RunModal() {
+INT_PTR RunModal() {
   Dialog dlg;
-  dlg.DoModal();
+  return dlg.DoModal();
 }
 
 template <class Database>
@@ -36,6 +40,9 @@ void RunDatabase(const CString& openedFor) {
 CStart::AnalysisDialogs& CStart::Dialogs() {
   static AnalysisDialogs dialogs = [] {
     AnalysisDialogs d;
+    d.globalSimpleDomain = RunModal<CGlobalSimpleDomain>;
+    d.globalComplexDomain = RunModal<CGlobalComplexDomain>;
+    d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/OmvikApp.h"
+#include "app/Start.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
@@ -135,6 +136,30 @@ TEST(SearchDomainUnderWx, ClusterDialogsShowTheirFiveClusters) {
     exit.RouteCommand(IDCANCEL);
   });
   EXPECT_EQ(exit.DoModal(), IDCANCEL);
+}
+
+TEST(SearchDomainUnderWx, MainMenuDomainButtonOpensTheSimplifiedSlopeDomain) {
+  theApp.ResetProjectData();
+  theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  theApp.m_reinforcementMaterial = MATERIAL_GEOSYNTHETIC;
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  auto* menu = new CStart;
+  ASSERT_TRUE(menu->Create(CStart::IDD));
+  CString opened;
+  bool saved = false;
+  platform::CallLater(700, [&] {
+    CDialog* domain = platform::TopModalDialog();
+    ASSERT_NE(domain, nullptr);
+    opened = domain->ClassName();
+    saved = platform::SaveWindowScreenshot(domain, Shot("domain_from_main_menu").c_str());
+    domain->RouteCommand(IDCANCEL);
+  });
+  menu->RouteButtonClick(1282);  // the search domain of the rotational panel
+  EXPECT_EQ(opened, CString("CGlobalSimpleDomain"));
+  EXPECT_TRUE(saved);
+  EXPECT_FALSE(menu->GetDlgItem(1283)->IsWindowEnabled());  // cancelled: RUN not offered
+  menu->DestroyWindow();
+  delete menu;
 }
 
 }  // namespace
