@@ -42,6 +42,10 @@ BOOL CModifyReinforcement::OnInitDialog() {
   SetWindowText(CaptionByTextMode("Reinforcement Types Choice :  Single / Multiple / None"));
   if (theApp.m_topDownMode == 1) {
     if (CWnd* w = GetDlgItem(IDC_NONE)) w->EnableWindow(FALSE);
+    // A choice whose Top-Down dialog the program does not have would open nothing.
+    const auto& neighbours = ReinforcementNeighbourDialogs();
+    if (CWnd* w = GetDlgItem(IDC_SINGLE)) w->EnableWindow(neighbours.reinfGeoSingleUpDown ? TRUE : FALSE);
+    if (CWnd* w = GetDlgItem(IDC_MULTIPLE)) w->EnableWindow(neighbours.reinfComplexUpDown ? TRUE : FALSE);
     // The Top-Down analysis starts from an explicit single or multiple choice.
     if (m_choice == REINF_NONE) {
       m_choice = REINF_NOT_CHOSEN;

@@ -241,6 +241,12 @@ TEST_F(MainMenuTest, SwitchingGeometryNamesTheGeometryLeftAndBlocksTheDomainsUnt
   Menu().Press(kSimplified);
   EXPECT_NE(LastMessageText().find("switching from General Geometry"), std::string::npos);
 
+  ExpectMessages();
+  Menu().Press(kTiered);
+  ExpectMessages();
+  Menu().Press(kGeneral);
+  EXPECT_NE(LastMessageText().find("switching from Tiered Geometry"), std::string::npos);
+
   headless::Expect("CModifyInputAnalysis", [](headless::Driver& d) { d.Escape(); });
   Menu().Press(kInputData);  // a cancelled menu re-enables the domains all the same
   for (int id : {kRotDomain, kTransDomain, kMesh, kLines}) EXPECT_TRUE(Menu().Enabled(id)) << id;

@@ -83,6 +83,9 @@ TEST_F(ChoiceTest, TopDownModeTurnsAStoredNoneIntoNoChoice) {
   theApp.m_reinforcementChoice = REINF_NONE;
   Run([](headless::Driver& d) {
     EXPECT_FALSE(d.Enabled(kNone));
+    // Without the Top-Down input dialogs neither choice would open anything.
+    EXPECT_FALSE(d.Enabled(kSingle));
+    EXPECT_FALSE(d.Enabled(kMultiple));
     EXPECT_EQ(d.Checked(kNone), 0);
     EXPECT_FALSE(d.Visible(kMarkNone));
     EXPECT_EQ(theApp.m_reinforcementChoice, REINF_NOT_CHOSEN);
