@@ -11,6 +11,7 @@
 #include "app/Start.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
 #include "search/UpDown_OtherPoints.h"
 
@@ -26,21 +27,6 @@ constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMove
 
 constexpr int kFaceIds[10] = {kPickStartFrom, kPickStartTo, kZoomIn, kZoomOut, kTruncate,
                               kFit,           kMoveL,       kMoveR,  kMoveU,   kMoveD};
-
-struct Tip {
-  int id;
-  const char* text;
-};
-constexpr Tip kTips[8] = {
-    {kTruncate, "Truncate values to third place after decimal point"},
-    {kMoveD, "Move drawing down"},
-    {kMoveU, "Move drawing up"},
-    {kMoveR, "Move drawing right"},
-    {kMoveL, "Move drawing left"},
-    {kFit, "Fit to screen"},
-    {kZoomOut, "Zoom out"},
-    {kZoomIn, "Zoom In"},
-};
 
 constexpr COLORREF kStartLabel = RGB(102, 0, 204);
 
@@ -142,10 +128,7 @@ CGlobalComplexDomUpDown::CGlobalComplexDomUpDown(CWnd* parent)
 
 CGlobalComplexDomUpDown::~CGlobalComplexDomUpDown() {
   delete m_brush;
-  for (CToolTipCtrl*& tip : m_toolTips) {
-    delete tip;
-    tip = nullptr;
-  }
+  DeleteViewToolTips(m_toolTips);
 }
 
 void CGlobalComplexDomUpDown::DoDataExchange(CDataExchange* dx) {
@@ -181,13 +164,7 @@ BOOL CGlobalComplexDomUpDown::OnInitDialog() {
     ShowPolicing([](CPolicing& box) { box.SetError1165(); });
   }
 
-  for (int k = 0; k < 8; ++k) {
-    delete m_toolTips[k];
-    m_toolTips[k] = new CToolTipCtrl;
-    m_toolTips[k]->Create(this);
-    m_toolTips[k]->AddTool(GetDlgItem(kTips[k].id), CaptionByTextMode(kTips[k].text));
-    m_toolTips[k]->Activate(TRUE);
-  }
+  CreateViewToolTips(*this, m_toolTips);
 
   const DisplayFactors f = DisplayFactors::Current();
   m_isEnglish = f.english ? 1 : 0;
@@ -240,25 +217,12 @@ void CGlobalComplexDomUpDown::ShowRangeControls(bool on) {
 }
 
 GeneralDomainTransform CGlobalComplexDomUpDown::Transform() const {
-  int w = m_clientWidth, h = m_clientHeight;
-  if (w <= 0 || h <= 0) {
-    // Not painted yet: the client area as it stands.
-    CRect client;
-    GetClientRect(&client);
-    w = client.Width();
-    h = client.Height();
-  }
+  int w = 0, h = 0;
+  DomainPictureSize(*this, m_clientWidth, m_clientHeight, w, h);
   return GeneralDomainTransform(theApp, m_frame, m_viewScale, m_viewShiftX, m_viewShiftY, w, h);
 }
 
-void CGlobalComplexDomUpDown::RedrawPicture() {
-  if (m_clientWidth <= 0 || m_clientHeight <= 0) {
-    Invalidate(TRUE);
-    return;
-  }
-  const CRect r = Transform().FrameRect();
-  InvalidateRect(&r, TRUE);
-}
+void CGlobalComplexDomUpDown::RedrawPicture() { RedrawGeneralDomainFrame(*this, m_clientWidth, m_clientHeight, Transform()); }
 
 void CGlobalComplexDomUpDown::OnKillFocusStart(bool from) {
   ReadFieldsQuietly();
@@ -510,18 +474,7 @@ void CGlobalComplexDomUpDown::OnPaint() {
 
 void CGlobalComplexDomUpDown::OnMouseMove(UINT, CPoint pt) {
   ReadFieldsQuietly();
-  const GeneralDomainTransform t = Transform();
-  if (t.Valid() && t.InsideReadout(pt)) {
-    SetCursor(IDC_CROSS);
-    m_cursorXText = DomainReadout("X", t.WorldX(pt.x) * m_lengthFactor, m_isEnglish != 0);
-    m_cursorYText = DomainReadout("Y", t.WorldY(pt.y) * m_lengthFactor, m_isEnglish != 0);
-  } else {
-    SetCursor(IDC_ARROW);
-    m_cursorXText = DomainReadoutNotAvailable("X");
-    m_cursorYText = DomainReadoutNotAvailable("Y");
-  }
-  SetDlgItemText(kReadoutX, m_cursorXText);
-  SetDlgItemText(kReadoutY, m_cursorYText);
+  ShowDomainReadout(*this, Transform(), pt, m_lengthFactor, m_isEnglish != 0, m_cursorXText, m_cursorYText);
 }
 
 void CGlobalComplexDomUpDown::OnLButtonDown(UINT, CPoint pt) {

@@ -1,0 +1,511 @@
+#include "search/DomainCommon.h"
+
+#include <algorithm>
+
+#include "App.h"
+#include "app/NumericHelpers.h"
+#include "app/OmvikDoc.h"
+#include "app/Start.h"
+#include "input/InputDialogCommon.h"
+#include "input/InputHelpers.h"
+#include "search/DomainCompanions.h"
+#include "search/DomainOverlay.h"
+#include "search/OtherPoints.h"
+#include "search/ROR_Change.h"
+#include "search/SelectNumbers.h"
+
+namespace {
+
+constexpr int kExitFromEdit = 1186, kExitToEdit = 1187, kStartFromEdit = 1188, kStartToEdit = 1189;
+constexpr int kPickExitFrom = 1190, kPickExitTo = 1191, kPickStartFrom = 1192, kPickStartTo = 1193;
+constexpr int kExitFromLabel = 1122, kExitToLabel = 1123, kUnitsNote = 1206;
+constexpr int kRadioX = 1347, kRadioY = 1346, kRadioOther = 1348;
+constexpr int kAashto = 1144, kComprehensive = 1145;
+constexpr int kRor = 1316, kQuestion = 1238, kSelectN = 1218, kExclusionZone = 1101;
+constexpr int kTruncate = 1058, kAllCircles = 1147, kGridlines = 1086;
+constexpr int kReadoutX = 1178, kReadoutY = 1177;
+constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+
+struct Tip {
+  int id;
+  const char* text;
+};
+constexpr Tip kTips[8] = {
+    {kTruncate, "Truncate values to third place after decimal point"},
+    {kMoveD, "Move drawing down"},
+    {kMoveU, "Move drawing up"},
+    {kMoveR, "Move drawing right"},
+    {kMoveL, "Move drawing left"},
+    {kFit, "Fit to screen"},
+    {kZoomOut, "Zoom out"},
+    {kZoomIn, "Zoom In"},
+};
+
+}  // namespace
+
+// --- Free helpers --------------------------------------------------------------------------------
+
+void DomainPictureSize(const CWnd& dlg, int paintedWidth, int paintedHeight, int& width, int& height) {
+  width = paintedWidth;
+  height = paintedHeight;
+  if (width <= 0 || height <= 0) {
+    // Not painted yet: the client area as it stands.
+    CRect client;
+    dlg.GetClientRect(&client);
+    width = client.Width();
+    height = client.Height();
+  }
+}
+
+void RedrawGeneralDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const GeneralDomainTransform& t) {
+  if (paintedWidth <= 0 || paintedHeight <= 0) {
+    dlg.Invalidate(TRUE);
+    return;
+  }
+  const CRect r = t.FrameRect();
+  dlg.InvalidateRect(&r, TRUE);
+}
+
+void CreateViewToolTips(CWnd& dlg, CToolTipCtrl* (&tips)[8]) {
+  for (int k = 0; k < 8; ++k) {
+    delete tips[k];
+    tips[k] = new CToolTipCtrl;
+    tips[k]->Create(&dlg);
+    tips[k]->AddTool(dlg.GetDlgItem(kTips[k].id), CaptionByTextMode(kTips[k].text));
+    tips[k]->Activate(TRUE);
+  }
+}
+
+void DeleteViewToolTips(CToolTipCtrl* (&tips)[8]) {
+  for (CToolTipCtrl*& tip : tips) {
+    delete tip;
+    tip = nullptr;
+  }
+}
+
+void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay, bool english, CString& xText,
+                       CString& yText) {
+  if (inside) {
+    SetCursor(IDC_CROSS);
+    xText = DomainReadout("X", xDisplay, english);
+    yText = DomainReadout("Y", yDisplay, english);
+  } else {
+    SetCursor(IDC_ARROW);
+    xText = DomainReadoutNotAvailable("X");
+    yText = DomainReadoutNotAvailable("Y");
+  }
+  dlg.SetDlgItemText(kReadoutX, xText);
+  dlg.SetDlgItemText(kReadoutY, yText);
+}
+
+void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, double lengthFactor, bool english,
+                       CString& xText, CString& yText) {
+  const bool inside = t.Valid() && t.InsideReadout(pt);
+  ShowDomainReadout(dlg, inside, inside ? t.WorldX(pt.x) * lengthFactor : 0.0,
+                    inside ? t.WorldY(pt.y) * lengthFactor : 0.0, english, xText, yText);
+}
+
+// --- The rotational domain dialog ----------------------------------------------------------------
+
+CRotationalDomainDialog::CRotationalDomainDialog(int idd, CWnd* parent, double viewScale, double viewShiftY,
+                                                 double viewShiftX)
+    : CDialog(idd, parent),
+      m_startFrom(theApp.m_circleStartFrom),
+      m_startTo(theApp.m_circleStartTo),
+      m_exitFrom(0),
+      m_exitTo(0),
+      m_exitFromEdit(0),
+      m_exitToEdit(0),
+      m_startFromElevation(0),
+      m_startToElevation(0),
+      m_exitFromElevation(0),
+      m_exitToElevation(0),
+      m_exitMode(0),
+      m_method(theApp.m_globalMethod),
+      m_showAllCircles(0),
+      m_showGridlines(0),
+      m_facingOn(theApp.m_facingOn),
+      m_pickTarget(0),
+      m_viewScale(viewScale),
+      m_viewShiftY(viewShiftY),
+      m_viewShiftX(viewShiftX),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_pressureFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_forceFactor(1.0),
+      m_clientWidth(0),
+      m_clientHeight(0),
+      m_pressX(0),
+      m_pressY(0),
+      m_releaseX(0),
+      m_releaseY(0),
+      m_circleCentreX(0),
+      m_circleCentreY(0),
+      m_circleRadius(0),
+      m_circleStartY(0),
+      m_circleExitY(0),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)),
+      m_rorAtOpening(theApp.m_reinforcementForceOrientation),
+      m_rorForced(false),
+      m_clustersConfirmed(false) {
+  std::copy(theApp.m_clusterPointX, theApp.m_clusterPointX + 51, m_clusterXAtOpening);
+  std::copy(theApp.m_clusterPointY, theApp.m_clusterPointY + 51, m_clusterYAtOpening);
+
+  OnKillFocusId(kStartFromEdit, [this] { OnKillFocusStart(true); });
+  OnKillFocusId(kStartToEdit, [this] { OnKillFocusStart(false); });
+  OnKillFocusId(kExitFromEdit, [this] { OnKillFocusExit(true); });
+  OnKillFocusId(kExitToEdit, [this] { OnKillFocusExit(false); });
+  OnCommandId(kPickStartFrom, [this] { OnPickButton(3); });
+  OnCommandId(kPickStartTo, [this] { OnPickButton(4); });
+  OnCommandId(kPickExitFrom,
+              [this] { OnPickButton(m_exitMode == EXIT_RANGE_X ? 1 : (m_exitMode == EXIT_RANGE_Y ? 33 : 0)); });
+  OnCommandId(kPickExitTo,
+              [this] { OnPickButton(m_exitMode == EXIT_RANGE_X ? 2 : (m_exitMode == EXIT_RANGE_Y ? 44 : 0)); });
+  OnCommandId(kRadioX, [this] { SetExitMode(EXIT_RANGE_X); });
+  OnCommandId(kRadioY, [this] { SetExitMode(EXIT_RANGE_Y); });
+  OnCommandId(kRadioOther, [this] { SetExitMode(EXIT_OTHER_POINTS); });
+  OnCommandId(kAashto, [this] { OnMethod(METHOD_AASHTO_FHWA_BISHOP); });
+  OnCommandId(kComprehensive, [this] { OnMethod(METHOD_COMPREHENSIVE_BISHOP); });
+  OnCommandId(kRor, [this] {
+    ReadFieldsQuietly();
+    OpenRorChange(m_method);
+    UpdateData(FALSE);
+  });
+  OnCommandId(kQuestion, [] { platform::ShowHelpTopic("Relative_Orientation_of_Reinforcement.htm"); });
+  OnCommandId(kSelectN, [this] { OnSelectN(); });
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
+  OnCommandId(kAllCircles, [this] {
+    m_showAllCircles = m_showAllCircles == 1 ? 0 : 1;
+    RedrawPicture();
+  });
+  OnCommandId(kZoomIn, [this] { OnZoomIn(); });
+  OnCommandId(kZoomOut, [this] { OnZoomOut(); });
+}
+
+CRotationalDomainDialog::~CRotationalDomainDialog() { delete m_brush; }
+
+void CRotationalDomainDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, kExitFromEdit, m_exitFromEdit);
+  DDX_Text(dx, kExitToEdit, m_exitToEdit);
+  DDX_Text(dx, kStartFromEdit, m_startFrom);
+  DDX_Text(dx, kStartToEdit, m_startTo);
+  DDX_Radio(dx, kRadioX, m_exitMode);
+  DDX_Radio(dx, kAashto, m_method);
+  DDX_Check(dx, kAllCircles, m_showAllCircles);
+  DDX_Check(dx, kGridlines, m_showGridlines);
+  DDX_Text(dx, kReadoutX, m_cursorXText);
+  DDX_Text(dx, kReadoutY, m_cursorYText);
+  DDX_Text(dx, kUnitsNote, m_unitsNote);
+  DDX_Text(dx, kExitFromLabel, m_exitFromLabel);
+  DDX_Text(dx, kExitToLabel, m_exitToLabel);
+  DDX_Text(dx, kRor, m_rorCaption);
+}
+
+// --- Initialisation ------------------------------------------------------------------------------
+
+void CRotationalDomainDialog::ReadDisplayFactors() {
+  const DisplayFactors f = DisplayFactors::Current();
+  m_isEnglish = f.english ? 1 : 0;
+  m_lengthFactor = f.length;
+  m_pressureFactor = f.pressure;
+  m_lineLoadFactor = f.lineLoad;
+  m_forceFactor = f.force;
+}
+
+void CRotationalDomainDialog::ApplyFacingAndCompanions() {
+  if (m_facingOn == 1) {
+    if (m_method == METHOD_AASHTO_FHWA_BISHOP) {
+      m_method = METHOD_COMPREHENSIVE_BISHOP;
+      if (CWnd* w = GetDlgItem(kAashto)) w->EnableWindow(FALSE);
+    }
+    if (CWnd* w = GetDlgItem(kRor)) w->EnableWindow(FALSE);
+    if (theApp.m_reinforcementForceOrientation > 0.0001) {
+      // Facing elements need ROR 0; Cancel gives the project its own value back.
+      theApp.m_reinforcementForceOrientation = 0.0;
+      m_rorForced = true;
+      RebuildRorCaption();
+    }
+  } else if (CWnd* w = GetDlgItem(kRor)) {
+    w->EnableWindow(TRUE);
+  }
+  if (!SearchDomainCompanions::Get().exclusionZoneGlobal)
+    if (CWnd* w = GetDlgItem(kExclusionZone)) w->EnableWindow(FALSE);
+}
+
+void CRotationalDomainDialog::RecomputeElevations() {
+  const double lf = m_lengthFactor;
+  m_startFromElevation = ProfileElevationAtStart(m_startFrom / lf) * lf;
+  m_startToElevation = ProfileElevationAtStart(m_startTo / lf) * lf;
+  m_exitFromElevation = ProfileElevationAt(m_exitFrom / lf) * lf;
+  m_exitToElevation = ProfileElevationAt(m_exitTo / lf) * lf;
+}
+
+// --- Controls ------------------------------------------------------------------------------------
+
+void CRotationalDomainDialog::ReadFieldsQuietly() {
+  ReadNumberQuietly(*this, kExitFromEdit, m_exitFromEdit);
+  ReadNumberQuietly(*this, kExitToEdit, m_exitToEdit);
+  ReadNumberQuietly(*this, kStartFromEdit, m_startFrom);
+  ReadNumberQuietly(*this, kStartToEdit, m_startTo);
+}
+
+void CRotationalDomainDialog::RebuildRorCaption() {
+  m_rorCaption = CString("ROR = ") + CString::Formatted("%.2f", theApp.m_reinforcementForceOrientation);
+}
+
+void CRotationalDomainDialog::OpenRorChange(int method) {
+  CROR_Change ror;
+  ror.m_method = method;
+  if (ror.DoModal() == IDOK) m_rorForced = false;
+  RebuildRorCaption();
+}
+
+void CRotationalDomainDialog::EnableExitControls(bool on) {
+  for (int id : {kExitFromLabel, kExitFromEdit, kPickExitFrom, kExitToLabel, kExitToEdit, kPickExitTo})
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(on ? TRUE : FALSE);
+}
+
+void CRotationalDomainDialog::OnKillFocusStart(bool from) {
+  ReadFieldsQuietly();
+  m_pickTarget = 0;
+  const double lf = m_lengthFactor;
+  if (from)
+    m_startFromElevation = ProfileElevationAtStart(m_startFrom / lf) * lf;
+  else
+    m_startToElevation = ProfileElevationAtStart(m_startTo / lf) * lf;
+  RedrawPicture();
+}
+
+void CRotationalDomainDialog::OnKillFocusExit(bool from) {
+  ReadFieldsQuietly();
+  m_pickTarget = 0;
+  const double lf = m_lengthFactor;
+  double& x = from ? m_exitFrom : m_exitTo;
+  double& y = from ? m_exitFromElevation : m_exitToElevation;
+  const double edit = from ? m_exitFromEdit : m_exitToEdit;
+  if (m_exitMode == EXIT_RANGE_X) {
+    x = edit;
+    y = ProfileElevationAt(x / lf) * lf;
+  } else if (m_exitMode == EXIT_RANGE_Y) {
+    y = edit;
+    x = ProfileXAtElevation(y / lf) * lf;
+  }
+  RedrawPicture();
+}
+
+void CRotationalDomainDialog::OnPickButton(int target) {
+  m_pickTarget = target;
+  ReadFieldsQuietly();
+}
+
+void CRotationalDomainDialog::SetExitMode(int mode) {
+  m_exitMode = mode;
+  if (mode == EXIT_OTHER_POINTS) {
+    m_exitFromLabel = "Variable...";
+    m_exitToLabel = "Variable...";
+    EnableExitControls(false);
+    UpdateData(FALSE);
+    COtherPoints clusters;
+    if (clusters.DoModal() == IDOK) m_clustersConfirmed = true;
+    ComputeExitClusterPoints();
+    RedrawPicture();
+    return;
+  }
+  if (mode == EXIT_RANGE_X) {
+    m_exitFromLabel = "From X3 value =";
+    m_exitToLabel = "to  X4 value =";
+    m_exitFromEdit = m_exitFrom;
+    m_exitToEdit = m_exitTo;
+  } else {
+    m_exitFromLabel = "From Y3 value =";
+    m_exitToLabel = "to  Y4 value =";
+    m_exitFromEdit = m_exitFromElevation;
+    m_exitToEdit = m_exitToElevation;
+  }
+  EnableExitControls(true);
+  UpdateData(FALSE);
+  RedrawPicture();
+}
+
+void CRotationalDomainDialog::OnMethod(int method) {
+  m_method = method;
+  UpdateData(FALSE);
+  const double ror = theApp.m_reinforcementForceOrientation;
+  if ((method == METHOD_AASHTO_FHWA_BISHOP && ror < 0.9999) ||
+      (method == METHOD_COMPREHENSIVE_BISHOP && ror > 0.0001)) {
+    OpenRorChange(method);
+    UpdateData(FALSE);
+  }
+}
+
+void CRotationalDomainDialog::OnSelectN() {
+  m_pickTarget = 0;
+  m_showAllCircles = 0;
+  UpdateData(FALSE);
+  CSelectNumbers numbers;
+  numbers.m_exitMode = m_exitMode;
+  numbers.DoModal();
+  RedrawPicture();
+}
+
+void CRotationalDomainDialog::OnTruncate() {
+  if (!UpdateData(TRUE)) return;
+  for (double* v : {&m_exitFrom, &m_exitTo, &m_startFrom, &m_startTo, &m_exitFromEdit, &m_exitToEdit})
+    *v = RoundToDecimals(*v, 3);
+  UpdateData(FALSE);
+}
+
+void CRotationalDomainDialog::ResetExitRangeAndMethod() {
+  m_exitMode = EXIT_RANGE_X;
+  m_exitFromLabel = "From X3 value =";
+  m_exitToLabel = "to  X4 value =";
+  m_exitFromEdit = m_exitFrom;
+  m_exitToEdit = m_exitTo;
+  EnableExitControls(true);
+  m_method = METHOD_COMPREHENSIVE_BISHOP;
+  UpdateData(FALSE);
+  RedrawPicture();
+}
+
+// --- OK and Cancel -------------------------------------------------------------------------------
+
+bool CRotationalDomainDialog::AcceptDomainOnOk(bool read) {
+  MarkProjectModified();
+  // A field that is not a number has been reported and holds the focus.
+  if (!read) return false;
+  const int focus = FocusId();
+  const int cycle[4][2] = {{kExitFromEdit, kExitToEdit},
+                           {kExitToEdit, kStartFromEdit},
+                           {kStartFromEdit, kStartToEdit},
+                           {kStartToEdit, kExitFromEdit}};
+  for (const auto& step : cycle) {
+    if (focus == step[0]) {
+      GotoDlgCtrlId(step[1]);
+      return false;
+    }
+  }
+  if (focus != IDOK) return false;
+
+  // Exit clusters without a point give the run no exit point.
+  if (m_exitMode == EXIT_OTHER_POINTS && theApp.m_exitClusterPointCount == 0) {
+    ShowPolicing([](CPolicing& box) { box.SetError1134(); });
+    return false;
+  }
+  if (m_exitTo < m_exitFrom) {
+    ShowPolicing([](CPolicing& box) { box.SetError1131(); });
+    GotoDlgCtrlId(kExitFromEdit);
+    return false;
+  }
+  if (m_startTo < m_startFrom) {
+    ShowPolicing([](CPolicing& box) { box.SetError1132(); });
+    GotoDlgCtrlId(kStartFromEdit);
+    return false;
+  }
+  if (m_exitTo > m_startFrom) {
+    ShowPolicing([](CPolicing& box) { box.SetError1133(); });
+    return false;
+  }
+  return true;
+}
+
+void CRotationalDomainDialog::WriteDomainBack(double xt, double yt) {
+  const double lf = m_lengthFactor;
+  theApp.m_circleExitFrom = (m_exitFrom - xt) / lf;
+  theApp.m_circleExitTo = (m_exitTo - xt) / lf;
+  theApp.m_circleStartFrom = (m_startFrom - xt) / lf;
+  theApp.m_circleStartTo = (m_startTo - xt) / lf;
+  theApp.m_circleExitFromElevation = (m_exitFromElevation - yt) / lf;
+  theApp.m_circleExitToElevation = (m_exitToElevation - yt) / lf;
+  theApp.m_circleStartFromElevation = (m_startFromElevation - yt) / lf;
+  theApp.m_circleStartToElevation = (m_startToElevation - yt) / lf;
+  theApp.m_globalMethod = m_method;
+  theApp.m_circleExitMode = m_exitMode;
+  theApp.m_thetaExitLoopStart = THETA_EXIT_LOOP_START_DEFAULT;
+}
+
+void CRotationalDomainDialog::OnCancel() {
+  if (m_rorForced) theApp.m_reinforcementForceOrientation = m_rorAtOpening;
+  if (!m_clustersConfirmed) {
+    std::copy(m_clusterXAtOpening, m_clusterXAtOpening + 51, theApp.m_clusterPointX);
+    std::copy(m_clusterYAtOpening, m_clusterYAtOpening + 51, theApp.m_clusterPointY);
+  }
+  CDialog::OnCancel();
+}
+
+// --- Picture -------------------------------------------------------------------------------------
+
+void CRotationalDomainDialog::OnLButtonDown(UINT, CPoint pt) {
+  m_pressX = pt.x;
+  m_pressY = pt.y;
+  Invalidate(TRUE);
+}
+
+void CRotationalDomainDialog::ApplyPick(double xd, double yd) {
+  const double lf = m_lengthFactor;
+  switch (m_pickTarget) {
+    case 1:
+      m_exitFrom = RoundToDecimals(xd, 1);
+      m_exitFromElevation = ProfileElevationAt(m_exitFrom / lf) * lf;
+      m_exitFromEdit = m_exitFrom;
+      break;
+    case 2:
+      m_exitTo = RoundToDecimals(xd, 1);
+      m_exitToElevation = ProfileElevationAt(m_exitTo / lf) * lf;
+      m_exitToEdit = m_exitTo;
+      break;
+    case 3:
+      m_startFrom = RoundToDecimals(xd, 1);
+      m_startFromElevation = ProfileElevationAtStart(m_startFrom / lf) * lf;
+      break;
+    case 4:
+      m_startTo = RoundToDecimals(xd, 1);
+      m_startToElevation = ProfileElevationAtStart(m_startTo / lf) * lf;
+      break;
+    case 33:
+      m_exitFromElevation = RoundToDecimals(yd, 1);
+      m_exitFrom = ProfileXAtElevation(m_exitFromElevation / lf) * lf;
+      m_exitFromEdit = m_exitFromElevation;
+      break;
+    case 44:
+      m_exitToElevation = RoundToDecimals(yd, 1);
+      m_exitTo = ProfileXAtElevation(m_exitToElevation / lf) * lf;
+      m_exitToEdit = m_exitToElevation;
+      break;
+    default:
+      break;
+  }
+  UpdateData(FALSE);
+  m_pickTarget = 0;
+}
+
+// --- View buttons --------------------------------------------------------------------------------
+
+void CRotationalDomainDialog::OnZoomIn() {
+  m_viewScale *= ZoomInFactor(m_pressY, m_releaseY);
+  m_pickTarget = 0;
+  Invalidate(TRUE);
+}
+
+void CRotationalDomainDialog::OnZoomOut() {
+  m_pickTarget = 0;
+  m_viewScale /= 1.1;
+  Invalidate(TRUE);
+}
+
+// --- Help and colours ----------------------------------------------------------------------------
+
+BOOL CRotationalDomainDialog::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("Global_Analysis.htm");
+  return TRUE;
+}
+
+CBrush* CRotationalDomainDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return SolidCtlColor(dc, ctlColor, m_brush);
+}
+
+void CRotationalDomainDialog::OnDestroy() {
+  delete m_brush;
+  m_brush = nullptr;
+}

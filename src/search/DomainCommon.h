@@ -1,0 +1,115 @@
+// What the search-domain dialogs share. CRotationalDomainDialog holds the state and handlers the
+// rotational domain dialogs of the simplified slope and of the general geometry have in common:
+// the X1..X2 start range, the X3..X4 / Y3..Y4 / cluster exit range, the method and ROR, the
+// picking of interval ends, the checks and write-back of OK and the restore of Cancel. Each
+// dialog gives its ground, its picture and the frame in which it shows values.
+//
+// The free helpers serve every domain dialog with a picture: the client size before the first
+// paint, the tool tips of the view buttons and the cursor read-out.
+#pragma once
+
+#include "Wnd.h"
+#include "search/GeneralDomainPicture.h"
+
+// The size of the picture: the painted one, or before the first paint the client area.
+void DomainPictureSize(const CWnd& dlg, int paintedWidth, int paintedHeight, int& width, int& height);
+
+// Repaints the frame of a general-geometry picture; before the first paint, the whole dialog.
+void RedrawGeneralDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const GeneralDomainTransform& t);
+
+// The eight tool tips of the truncate, move, fit and zoom buttons (any earlier ones replaced).
+void CreateViewToolTips(CWnd& dlg, CToolTipCtrl* (&tips)[8]);
+void DeleteViewToolTips(CToolTipCtrl* (&tips)[8]);
+
+// The X and Y read-outs of the cursor (display units), or "N/A" outside the picture; only the
+// read-out controls are written back, so that a field being typed keeps its text.
+void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay, bool english, CString& xText,
+                       CString& yText);
+// The same for the general-geometry picture: inside its read-out area when the frame has a scale.
+void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, double lengthFactor, bool english,
+                       CString& xText, CString& yText);
+
+class CRotationalDomainDialog : public CDialog {
+ public:
+  ~CRotationalDomainDialog() override;
+
+  // Ground of the dialog's copy of the slope, in the frame the dialog keeps its values in.
+  virtual double ProfileElevationAt(double x) const = 0;
+  virtual double ProfileElevationAtStart(double x) const = 0;
+  virtual double ProfileXAtElevation(double y) const = 0;
+  // The exit-cluster points into m_clusterPointX / m_clusterPointY.
+  virtual void ComputeExitClusterPoints() = 0;
+
+  void OnZoomIn();
+  void OnZoomOut();
+
+  // Interval values, display units.
+  double m_startFrom, m_startTo;        // X1, X2 (edits 1188, 1189)
+  double m_exitFrom, m_exitTo;          // X3, X4
+  double m_exitFromEdit, m_exitToEdit;  // edits 1186, 1187: X3 and X4, or Y3 and Y4 in exit mode 1
+  double m_startFromElevation, m_startToElevation, m_exitFromElevation, m_exitToElevation;
+  int m_exitMode;        // radios 1347 / 1346 / 1348
+  CString m_exitFromLabel, m_exitToLabel;
+  int m_method;          // radios 1144 / 1145
+  CString m_rorCaption;
+  int m_showAllCircles;  // check 1147
+  int m_showGridlines;   // check 1086
+  CString m_unitsNote, m_cursorXText, m_cursorYText;
+  int m_facingOn;
+  int m_pickTarget;  // 0 none, 1 X3, 2 X4, 3 X1, 4 X2, 33 Y3, 44 Y4
+  double m_viewScale, m_viewShiftY, m_viewShiftX;
+  int m_isEnglish;
+  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
+  // Picture.
+  int m_clientWidth, m_clientHeight;
+  int m_pressX, m_pressY, m_releaseX, m_releaseY;
+  double m_circleCentreX, m_circleCentreY, m_circleRadius, m_circleStartY, m_circleExitY;
+
+ protected:
+  CRotationalDomainDialog(int idd, CWnd* parent, double viewScale, double viewShiftY, double viewShiftX);
+
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnCancel() override;
+  void OnLButtonDown(UINT flags, CPoint pt) override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  // Repaints the picture after a change of the domain.
+  virtual void RedrawPicture() = 0;
+
+  // The length, pressure, line-load and force factors of the display units.
+  void ReadDisplayFactors();
+  // Facing elements need Comprehensive Bishop and ROR 0; the exclusion zone button goes with
+  // its companion dialog.
+  void ApplyFacingAndCompanions();
+  void RecomputeElevations();
+  void ReadFieldsQuietly();
+  void RebuildRorCaption();
+  void OpenRorChange(int method);
+  void EnableExitControls(bool on);
+  void OnKillFocusStart(bool from);
+  void OnKillFocusExit(bool from);
+  void OnPickButton(int target);
+  void SetExitMode(int mode);
+  void OnMethod(int method);
+  void OnSelectN();
+  void OnTruncate();
+  // The X3..X4 exit range with its labels and Comprehensive Bishop, shown and repainted.
+  void ResetExitRangeAndMethod();
+  // The focus cycle and the checks of OK (after the fields were read, `read` telling whether
+  // they all were numbers); true when the domain may be written back.
+  bool AcceptDomainOnOk(bool read);
+  // The ranges back into the project, relative to (xt, yt) in display units, with the method
+  // and the exit mode.
+  void WriteDomainBack(double xt, double yt);
+  // The interval end being picked set from the point (xd, yd) of the picture (display units).
+  void ApplyPick(double xd, double yd);
+
+  CBrush* m_brush;
+  // What the dialog changed in the project before OK, restored by Cancel.
+  double m_rorAtOpening;
+  bool m_rorForced;
+  double m_clusterXAtOpening[51], m_clusterYAtOpening[51];
+  bool m_clustersConfirmed;
+};
