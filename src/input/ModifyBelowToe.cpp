@@ -40,11 +40,15 @@ void CModifyBelowToe::WriteRow(int row, int i) {
                                    CString::Formatted("%.2f", m_length[i]), CString::Formatted("%d", m_type[i]),
                                    CString::Formatted("%d", m_frontPercent[i]),
                                    CString::Formatted("%.2f", m_rearPullout[i])};
+  const double shown[kColumns] = {m_depth[i], m_frontX[i], m_length[i], 0, 0, m_rearPullout[i]};
+  const double stored[kColumns] = {theApp.m_belowToeDepth[i], theApp.m_belowToeFrontX[i], theApp.m_belowToeLength[i],
+                                   0, 0, theApp.m_belowToeRearPullout[i]};
   m_grid.SetRow(row);
   for (long c = 1; c <= kColumns; ++c) {
     m_grid.SetCol(c);
     m_grid.SetCellDecimals(DecimalsOf(c));
-    m_grid.SetValue(texts[c - 1]);
+    if (c == 4 || c == 5) m_cells.WriteText(m_grid, texts[c - 1]);
+    else m_cells.Write(m_grid, texts[c - 1], shown[c - 1], stored[c - 1]);
   }
 }
 
@@ -120,10 +124,12 @@ void CModifyBelowToe::OnGridEdit(long col, long row) {
   m_grid.SetCol(col);
   m_grid.SetRow(row);
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+  m_cells.Edited(col, row);
   m_layerCount = static_cast<int>(m_grid.GetDataRowCount());
   m_grid.SetSortKey(1, 1);
   m_grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
-  m_grid.SortBlock(1, 1, kColumns, m_layerCount, GRID_SORT_BY_ROW);
+  m_cells.FollowRows(m_grid, 1, m_layerCount, kColumns,
+                     [this] { m_grid.SortBlock(1, 1, kColumns, m_layerCount, GRID_SORT_BY_ROW); });
   m_grid.SetCol(col);
   m_grid.SetRow(row);
   m_grid.SetCellDecimals(DecimalsOf(col));
@@ -132,24 +138,26 @@ void CModifyBelowToe::OnGridEdit(long col, long row) {
 
 void CModifyBelowToe::OnGridClick(long col, long row) {
   if (col != GRID_ROW_NUMBER_COL || row < 0) return;
-  m_grid.DeleteRows(row, 1);
+  if (m_grid.DeleteRows(row, 1)) m_cells.RowDeleted(row);
   m_layerCount = static_cast<int>(m_grid.GetDataRowCount());
   UpdateData(FALSE);
 }
 
 void CModifyBelowToe::ReadRows(int n) {
   for (int i = 0; i < n; ++i) {
-    m_grid.SetRow(i + 1);
+    const long row = i + 1;
+    m_grid.SetRow(row);
     auto cell = [this](long c) {
       m_grid.SetCol(c);
       return m_grid.GetValue();
     };
-    m_depth[i] = ParseCellFloat(cell(1));
-    m_frontX[i] = ParseCellFloat(cell(2));
-    m_length[i] = ParseCellFloat(cell(3));
+    m_depth[i] = m_cells.Shown(m_grid, 1, row);
+    m_frontX[i] = m_cells.Shown(m_grid, 2, row);
+    m_length[i] = m_cells.Shown(m_grid, 3, row);
     m_type[i] = ParseCellInt(cell(4));
     m_frontPercent[i] = ParseCellInt(cell(5));
-    m_rearPullout[i] = ParseCellFloat(cell(6));
+    m_rearPullout[i] = m_cells.Shown(m_grid, 6, row);
+    m_grid.SetCol(6);
   }
 }
 
@@ -217,13 +225,15 @@ void CModifyBelowToe::OnOK() {
   }
   if (focus != IDOK) return;
   if (!Check(n)) return;
+  // The grid holds what ReadRows just read: an untouched number goes back as the project had it.
   for (int i = 0; i < n; ++i) {
-    theApp.m_belowToeDepth[i] = m_depth[i] / m_lengthFactor;
-    theApp.m_belowToeFrontX[i] = m_frontX[i] / m_lengthFactor;
-    theApp.m_belowToeLength[i] = m_length[i] / m_lengthFactor;
+    const long row = i + 1;
+    theApp.m_belowToeDepth[i] = m_cells.Stored(m_grid, 1, row, m_lengthFactor);
+    theApp.m_belowToeFrontX[i] = m_cells.Stored(m_grid, 2, row, m_lengthFactor);
+    theApp.m_belowToeLength[i] = m_cells.Stored(m_grid, 3, row, m_lengthFactor);
     theApp.m_belowToeType[i] = m_type[i];
     theApp.m_belowToeFrontPercent[i] = m_frontPercent[i];
-    theApp.m_belowToeRearPullout[i] = m_rearPullout[i] / m_lineLoadFactor;
+    theApp.m_belowToeRearPullout[i] = m_cells.Stored(m_grid, 6, row, m_lineLoadFactor);
   }
   for (int i = n; i < MAX_BELOW_TOE_LAYERS; ++i) theApp.m_belowToeType[i] = 1;
   theApp.m_numBelowToeLayers = n;

@@ -5,6 +5,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/WrittenGridCells.h"
 
 class CModifyBelowToe : public CDialog {
  public:
@@ -34,12 +35,14 @@ class CModifyBelowToe : public CDialog {
 
   void OnGridEdit(long col, long row);
   void OnGridClick(long col, long row);
+  // Writes layer i, whose project values are those of the stored below-toe layer i.
   void WriteRow(int row, int i);
   void ReadRows(int n);
   // The first failed check shows its message; true when every check passed.
   bool Check(int n);
 
   CFpspread1 m_grid;  // 1027
+  WrittenGridCells m_cells;
   CBitmapButton m_question;
   CToolTipCtrl m_tooltip;
   double m_lengthFactor;

@@ -14,7 +14,7 @@ void CModifyReinfGeoMulti::SetUpTypeGrid() { SetUpGeoTypeGrid(m_grid, 5, m_facto
 
 void CModifyReinfGeoMulti::LoadType(int k, CString& name, double value[6]) const {
   name = theApp.m_geoTypeName[k];
-  value[0] = theApp.m_geoUltimateStrength[k] * m_factors.lineLoad;
+  value[0] = theApp.m_geoUltimateStrength[k];
   value[1] = theApp.m_geoRfInstallation[k];
   value[2] = theApp.m_geoRfDurability[k];
   value[3] = theApp.m_geoRfCreep[k];
@@ -48,17 +48,17 @@ void CModifyReinfGeoMulti::ShowTypeError(int rule, const CString& name) {
 
 void CModifyReinfGeoMulti::StoreType(int k) {
   theApp.m_geoTypeName[k] = m_typeName[k];
-  theApp.m_geoUltimateStrength[k] = m_typeValue[k][0] / m_factors.lineLoad;
-  theApp.m_geoRfInstallation[k] = m_typeValue[k][1];
-  theApp.m_geoRfDurability[k] = m_typeValue[k][2];
-  theApp.m_geoRfCreep[k] = m_typeValue[k][3];
-  theApp.m_geoRfAdditional[k] = m_typeValue[k][4];
-  theApp.m_geoCoverageRatio[k] = m_typeValue[k][5];
+  theApp.m_geoUltimateStrength[k] = m_typeStored[k][0];
+  theApp.m_geoRfInstallation[k] = m_typeStored[k][1];
+  theApp.m_geoRfDurability[k] = m_typeStored[k][2];
+  theApp.m_geoRfCreep[k] = m_typeStored[k][3];
+  theApp.m_geoRfAdditional[k] = m_typeStored[k][4];
+  theApp.m_geoCoverageRatio[k] = m_typeStored[k][5];
 }
 
 double CModifyReinfGeoMulti::TypeStrength(int k) const {
-  const double* v = m_typeValue[k];
-  return GeoLongTermStrength(v[0] / m_factors.lineLoad, v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+  const double* v = m_typeStored[k];
+  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
 }
 
 void CModifyReinfGeoMulti::OnInteraction() {
@@ -82,12 +82,13 @@ void CModifyReinfGeoMulti::OnDatabasePick(int k) {
 
 void CModifyReinfGeoMulti::DefaultTypes() {
   m_typeName[0] = "Geosynthetic";
-  const double first[6] = {100.0 * m_factors.lineLoad, 1.2, 1.1, 1.67, 1.0, 1.0};
-  for (int i = 0; i < 6; ++i) m_typeValue[0][i] = first[i];
+  const double first[6] = {100.0, 1.2, 1.1, 1.67, 1.0, 1.0};
+  SetType(0, first);
   for (int k = 1; k < 5; ++k) {
     m_typeName[k].Empty();
     m_typeValue[k][0] = 100.0;
     for (int i = 1; i < 6; ++i) m_typeValue[k][i] = 1.0;
+    for (int i = 0; i < 6; ++i) m_typeStored[k][i] = m_typeValue[k][i] / ValueFactor(i);
   }
   m_typeCount = 1;
   m_typeDefined[0] = 1;

@@ -48,16 +48,11 @@ CString CModifyReinfGeoSingle::Caption() const { return CaptionByTextMode("Geosy
 
 void CModifyReinfGeoSingle::SetUpTypeGrid() {
   SetUpGeoTypeGrid(m_grid, 2, m_factors.english);
-  m_grid.SetRow(1);
-  m_grid.SetCol(1);
-  m_grid.SetValue(ShownTypeName(theApp.m_geoTypeName[0]));
-  const double values[6] = {theApp.m_geoUltimateStrength[0] * m_factors.lineLoad, theApp.m_geoRfInstallation[0],
-                            theApp.m_geoRfDurability[0], theApp.m_geoRfCreep[0], theApp.m_geoRfAdditional[0],
-                            theApp.m_geoCoverageRatio[0]};
-  for (long c = 2; c <= 7; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetValue(CString::Formatted("%.2f", values[c - 2]));
-  }
+  WriteTypeName(ShownTypeName(theApp.m_geoTypeName[0]));
+  const double stored[6] = {theApp.m_geoUltimateStrength[0], theApp.m_geoRfInstallation[0],
+                            theApp.m_geoRfDurability[0],     theApp.m_geoRfCreep[0],
+                            theApp.m_geoRfAdditional[0],     theApp.m_geoCoverageRatio[0]};
+  for (int i = 0; i < 6; ++i) WriteTypeCell(i, "%.2f", stored[i] * ValueFactor(i), stored[i]);
 }
 
 int CModifyReinfGeoSingle::TypeRule() const {
@@ -78,17 +73,17 @@ void CModifyReinfGeoSingle::ShowTypeError(int rule) {
 
 void CModifyReinfGeoSingle::WriteType() {
   theApp.m_geoTypeName[0] = m_typeName;
-  theApp.m_geoUltimateStrength[0] = m_typeValue[0] / m_factors.lineLoad;
-  theApp.m_geoRfInstallation[0] = m_typeValue[1];
-  theApp.m_geoRfDurability[0] = m_typeValue[2];
-  theApp.m_geoRfCreep[0] = m_typeValue[3];
-  theApp.m_geoRfAdditional[0] = m_typeValue[4];
-  theApp.m_geoCoverageRatio[0] = m_typeValue[5];
+  theApp.m_geoUltimateStrength[0] = m_typeStored[0];
+  theApp.m_geoRfInstallation[0] = m_typeStored[1];
+  theApp.m_geoRfDurability[0] = m_typeStored[2];
+  theApp.m_geoRfCreep[0] = m_typeStored[3];
+  theApp.m_geoRfAdditional[0] = m_typeStored[4];
+  theApp.m_geoCoverageRatio[0] = m_typeStored[5];
 }
 
 double CModifyReinfGeoSingle::ViewStrength() const {
-  const double* v = m_typeValue;
-  return GeoLongTermStrength(v[0] / m_factors.lineLoad, v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+  const double* v = m_typeStored;
+  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
 }
 
 bool CModifyReinfGeoSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
@@ -108,6 +103,7 @@ void CModifyReinfGeoSingle::OnDatabase() {
                             theApp.m_geoRfDurability[0], theApp.m_geoRfCreep[0], theApp.m_geoRfAdditional[0],
                             theApp.m_geoCoverageRatio[0]};
   for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);
+  StoreShownType();
   static const char* const formats[6] = {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"};
   WriteTypeRow(formats);
 }

@@ -21,6 +21,7 @@ class CModifyReinfGeoSingle : public CReinfSingleTypeDialog {
   void OnInteraction() override;
   void OnDefault() override;
   bool FrontOnSimplifiedFace() const override { return false; }
+  double ValueFactor(int i) const override { return i == 0 ? m_factors.lineLoad : 1.0; }
 };
 
 // The header and look of a geosynthetic type grid (single or multiple types).

@@ -65,9 +65,9 @@ const char* CModifyReinfMetalMulti::RowFormat(long col, bool afterPick) const {
 
 void CModifyReinfMetalMulti::LoadType(int k, CString& name, double value[6]) const {
   name = theApp.m_metalTypeName[k];
-  value[0] = theApp.m_metalYieldStrength[k] * m_factors.mpa;
-  value[1] = theApp.m_metalArea[k] * m_factors.mm2;
-  value[2] = theApp.m_metalMatWidth[k] * m_factors.mm;
+  value[0] = theApp.m_metalYieldStrength[k];
+  value[1] = theApp.m_metalArea[k];
+  value[2] = theApp.m_metalMatWidth[k];
   value[3] = theApp.m_metalRfYield[k];
   value[4] = theApp.m_metalRfAdditional[k];
   value[5] = theApp.m_metalCoverageRatio[k];
@@ -98,18 +98,17 @@ void CModifyReinfMetalMulti::ShowTypeError(int rule, const CString& name) {
 
 void CModifyReinfMetalMulti::StoreType(int k) {
   theApp.m_metalTypeName[k] = m_typeName[k];
-  theApp.m_metalYieldStrength[k] = m_typeValue[k][0] / m_factors.mpa;
-  theApp.m_metalArea[k] = m_typeValue[k][1] / m_factors.mm2;
-  theApp.m_metalMatWidth[k] = m_typeValue[k][2] / m_factors.mm;
-  theApp.m_metalRfYield[k] = m_typeValue[k][3];
-  theApp.m_metalRfAdditional[k] = m_typeValue[k][4];
-  theApp.m_metalCoverageRatio[k] = m_typeValue[k][5];
+  theApp.m_metalYieldStrength[k] = m_typeStored[k][0];
+  theApp.m_metalArea[k] = m_typeStored[k][1];
+  theApp.m_metalMatWidth[k] = m_typeStored[k][2];
+  theApp.m_metalRfYield[k] = m_typeStored[k][3];
+  theApp.m_metalRfAdditional[k] = m_typeStored[k][4];
+  theApp.m_metalCoverageRatio[k] = m_typeStored[k][5];
 }
 
 double CModifyReinfMetalMulti::TypeStrength(int k) const {
-  const double* v = m_typeValue[k];
-  return MetalAvailableStrength(v[0] / m_factors.mpa, v[1] / m_factors.mm2, v[2] / m_factors.mm, v[3], v[4], v[5]) *
-         m_factors.lineLoad;
+  const double* v = m_typeStored[k];
+  return MetalAvailableStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
 }
 
 void CModifyReinfMetalMulti::OnInteraction() {
@@ -136,12 +135,13 @@ void CModifyReinfMetalMulti::OnDatabasePick(int k) {
 
 void CModifyReinfMetalMulti::DefaultTypes() {
   m_typeName[0] = "Metallic";
-  const double first[6] = {450.0 * m_factors.mpa, 100.0 * m_factors.mm2, 450.0 * m_factors.mm, 2.08, 1.0, 0.45};
-  for (int i = 0; i < 6; ++i) m_typeValue[0][i] = first[i];
+  const double first[6] = {450.0, 100.0, 450.0, 2.08, 1.0, 0.45};
+  SetType(0, first);
   for (int k = 1; k < 5; ++k) {
     m_typeName[k].Empty();
     m_typeValue[k][0] = 100.0;
     for (int i = 1; i < 6; ++i) m_typeValue[k][i] = 1.0;
+    for (int i = 0; i < 6; ++i) m_typeStored[k][i] = m_typeValue[k][i] / ValueFactor(i);
   }
   m_typeCount = 1;
   m_typeDefined[0] = 1;
@@ -158,10 +158,12 @@ void CModifyReinfMetalMulti::OnCalculator() {
   const int k = calculator.m_transferType;
   if (k < 1 || k > m_typeCount) return;
   m_typeValue[k - 1][1] = m_factors.english ? calculator.m_acIn2 : calculator.m_acMm2;
+  m_typeStored[k - 1][1] = calculator.m_acMm2;
   m_grid.SetRow(k);
   m_grid.SetCol(3);
   m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
   m_grid.SetCellDecimals(m_factors.english ? 3 : 2);
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
-  m_grid.SetValue(CString::Formatted("%.2f", m_typeValue[k - 1][1]));
+  m_cells.Write(m_grid, CString::Formatted("%.2f", m_typeValue[k - 1][1]), m_typeValue[k - 1][1],
+                m_typeStored[k - 1][1]);
 }

@@ -60,16 +60,11 @@ CString CModifyReinfMetalSingle::Caption() const { return CaptionByTextMode("Met
 
 void CModifyReinfMetalSingle::SetUpTypeGrid() {
   SetUpMetalSingleTypeGrid(m_grid, m_factors.english);
-  m_grid.SetRow(1);
-  m_grid.SetCol(1);
-  m_grid.SetValue(ShownTypeName(theApp.m_metalTypeName[0]));
-  const double values[6] = {theApp.m_metalYieldStrength[0] * m_factors.mpa, theApp.m_metalArea[0] * m_factors.mm2,
-                            theApp.m_metalMatWidth[0] * m_factors.mm,       theApp.m_metalRfYield[0],
-                            theApp.m_metalRfAdditional[0],                  theApp.m_metalCoverageRatio[0]};
-  for (long c = 2; c <= 7; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetValue(CString::Formatted(c == 3 ? "%.3f" : "%.2f", values[c - 2]));
-  }
+  WriteTypeName(ShownTypeName(theApp.m_metalTypeName[0]));
+  const double stored[6] = {theApp.m_metalYieldStrength[0], theApp.m_metalArea[0],
+                            theApp.m_metalMatWidth[0],      theApp.m_metalRfYield[0],
+                            theApp.m_metalRfAdditional[0],  theApp.m_metalCoverageRatio[0]};
+  for (int i = 0; i < 6; ++i) WriteTypeCell(i, i == 1 ? "%.3f" : "%.2f", stored[i] * ValueFactor(i), stored[i]);
 }
 
 int CModifyReinfMetalSingle::TypeRule() const {
@@ -90,18 +85,17 @@ void CModifyReinfMetalSingle::ShowTypeError(int rule) {
 
 void CModifyReinfMetalSingle::WriteType() {
   theApp.m_metalTypeName[0] = m_typeName;
-  theApp.m_metalYieldStrength[0] = m_typeValue[0] / m_factors.mpa;
-  theApp.m_metalArea[0] = m_typeValue[1] / m_factors.mm2;
-  theApp.m_metalMatWidth[0] = m_typeValue[2] / m_factors.mm;
-  theApp.m_metalRfYield[0] = m_typeValue[3];
-  theApp.m_metalRfAdditional[0] = m_typeValue[4];
-  theApp.m_metalCoverageRatio[0] = m_typeValue[5];
+  theApp.m_metalYieldStrength[0] = m_typeStored[0];
+  theApp.m_metalArea[0] = m_typeStored[1];
+  theApp.m_metalMatWidth[0] = m_typeStored[2];
+  theApp.m_metalRfYield[0] = m_typeStored[3];
+  theApp.m_metalRfAdditional[0] = m_typeStored[4];
+  theApp.m_metalCoverageRatio[0] = m_typeStored[5];
 }
 
 double CModifyReinfMetalSingle::ViewStrength() const {
-  const double* v = m_typeValue;
-  return MetalAvailableStrength(v[0] / m_factors.mpa, v[1] / m_factors.mm2, v[2] / m_factors.mm, v[3], v[4], v[5]) *
-         m_factors.lineLoad;
+  const double* v = m_typeStored;
+  return MetalAvailableStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
 }
 
 bool CModifyReinfMetalSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
@@ -121,6 +115,7 @@ void CModifyReinfMetalSingle::OnDatabase() {
                             theApp.m_metalMatWidth[0] * m_factors.mm,       theApp.m_metalRfYield[0],
                             theApp.m_metalRfAdditional[0],                  theApp.m_metalCoverageRatio[0]};
   for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);
+  StoreShownType();
   static const char* const formats[6] = {"%.2f", "%.3f", "%.2f", "%.2f", "%.2f", "%.2f"};
   WriteTypeRow(formats);
 }
@@ -139,12 +134,8 @@ void CModifyReinfMetalSingle::OnInteraction() {
 void CModifyReinfMetalSingle::OnDefault() {
   // The fields are not taken first: values typed since the last exchange are dropped.
   m_typeName = "Metallic";
-  m_typeValue[0] = 450.0 * m_factors.mpa;
-  m_typeValue[1] = 100.0 * m_factors.mm2;
-  m_typeValue[2] = 450.0 * m_factors.mm;
-  m_typeValue[3] = 2.08;
-  m_typeValue[4] = 1.0;
-  m_typeValue[5] = 0.45;
+  const double stored[6] = {450.0, 100.0, 450.0, 2.08, 1.0, 0.45};
+  SetTypeStored(stored);
   static const char* const formats[6] = {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"};
   WriteTypeRow(formats);
   DefaultLayout();
@@ -157,10 +148,11 @@ void CModifyReinfMetalSingle::OnCalculator() {
   calculator.DoModal();
   if (calculator.m_transferType != 1) return;
   m_typeValue[1] = m_factors.english ? calculator.m_acIn2 : calculator.m_acMm2;
+  m_typeStored[1] = calculator.m_acMm2;
   m_grid.SetRow(1);
   m_grid.SetCol(3);
   m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
   m_grid.SetCellDecimals(m_factors.english ? 3 : 2);
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
-  m_grid.SetValue(CString::Formatted("%.3f", m_typeValue[1]));
+  WriteTypeCell(1, "%.3f", m_typeValue[1], m_typeStored[1]);
 }

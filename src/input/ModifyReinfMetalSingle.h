@@ -21,6 +21,9 @@ class CModifyReinfMetalSingle : public CReinfSingleTypeDialog {
   void OnInteraction() override;
   void OnDefault() override;
   bool FrontOnSimplifiedFace() const override { return true; }
+  double ValueFactor(int i) const override {
+    return i == 0 ? m_factors.mpa : (i == 1 ? m_factors.mm2 : (i == 2 ? m_factors.mm : 1.0));
+  }
   void OnCalculator();
 };
 

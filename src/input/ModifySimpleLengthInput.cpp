@@ -16,6 +16,7 @@ CModifySimpleLengthInput::CModifySimpleLengthInput(CWnd* parent)
     : CDialog(IDD, parent), m_numLayers(0), m_elevation{}, m_lengthRead{}, m_lengthFactor(1.0),
       m_brush(new CBrush(INPUT_DIALOG_GREY)) {
   OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  m_grid.OnCellEdited([this](long c, long r) { m_cells.Edited(c, r); });
 }
 
 CModifySimpleLengthInput::~CModifySimpleLengthInput() { delete m_brush; }
@@ -27,12 +28,12 @@ void CModifySimpleLengthInput::DoDataExchange(CDataExchange* dx) {
 
 int CModifySimpleLengthInput::LayerCount() const { return CutInto(m_numLayers, 0, MAX_REINF_LAYERS); }
 
-void CModifySimpleLengthInput::WriteRow(int row, double elevation, double length) {
+void CModifySimpleLengthInput::WriteRow(int row, double elevation, double length, double storedLength) {
   m_grid.SetRow(row);
   m_grid.SetCol(1);
-  m_grid.SetValue(CString::Formatted("%.2f", elevation));
+  m_cells.WriteText(m_grid, CString::Formatted("%.2f", elevation));
   m_grid.SetCol(2);
-  m_grid.SetValue(CString::Formatted("%.2f", length));
+  m_cells.Write(m_grid, CString::Formatted("%.2f", length), length, storedLength);
 }
 
 BOOL CModifySimpleLengthInput::OnInitDialog() {
@@ -65,7 +66,9 @@ BOOL CModifySimpleLengthInput::OnInitDialog() {
   m_grid.SetBlockMode(FALSE);
   m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
 
-  for (int i = 0; i < n; ++i) WriteRow(i + 1, m_elevation[i] * m_lengthFactor, theApp.m_reinfUserLength[i] * m_lengthFactor);
+  for (int i = 0; i < n; ++i)
+    WriteRow(i + 1, m_elevation[i] * m_lengthFactor, theApp.m_reinfUserLength[i] * m_lengthFactor,
+             theApp.m_reinfUserLength[i]);
 
   // Elevations are shown only; rows beyond the layers cannot take a length.
   auto lock = [this](long c1, long r1, long c2, long r2) {
@@ -89,7 +92,7 @@ BOOL CModifySimpleLengthInput::OnInitDialog() {
 
 void CModifySimpleLengthInput::OnDefault() {
   const int n = LayerCount();
-  for (int i = 0; i < n; ++i) WriteRow(i + 1, m_elevation[i] * m_lengthFactor, 5.0 * m_lengthFactor);
+  for (int i = 0; i < n; ++i) WriteRow(i + 1, m_elevation[i] * m_lengthFactor, 5.0 * m_lengthFactor, 5.0);
 }
 
 void CModifySimpleLengthInput::OnOK() {
@@ -100,9 +103,9 @@ void CModifySimpleLengthInput::OnOK() {
   for (int i = 1; i <= n; ++i) {
     m_grid.SetRow(i);
     m_grid.SetCol(2);
-    const double value = ParseCellFloat(m_grid.GetValue());
+    const double value = m_cells.Shown(m_grid, 2, i);
     m_lengthRead[i - 1] = value;
-    theApp.m_reinfUserLength[i - 1] = value / m_lengthFactor;
+    theApp.m_reinfUserLength[i - 1] = m_cells.Stored(m_grid, 2, i, m_lengthFactor);
     if (value < 0.001) {
       ++zeros;
       lastZero = i;

@@ -5,6 +5,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/WrittenGridCells.h"
 
 class CModifySimpleLengthInput : public CDialog {
  public:
@@ -26,10 +27,12 @@ class CModifySimpleLengthInput : public CDialog {
   BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnDefault();
-  void WriteRow(int row, double elevation, double length);
+  // Elevation and length in display units; `storedLength` in metres.
+  void WriteRow(int row, double elevation, double length, double storedLength);
   int LayerCount() const;
 
   CFpspread1 m_grid;  // control 1030
+  WrittenGridCells m_cells;
   double m_lengthFactor;
   CBrush* m_brush;
 };

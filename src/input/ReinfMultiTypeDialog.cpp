@@ -9,7 +9,7 @@
 
 CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent), m_layerCount(theApp.m_numReinfTableRows), m_belowToe(theApp.m_hasLayersBelowToe),
-      m_typeValue{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_interactionReminder(1), m_undefinedType(0),
+      m_typeValue{}, m_typeStored{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_interactionReminder(1), m_undefinedType(0),
       m_brush(new CBrush(INPUT_DIALOG_GREY)) {
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
@@ -51,7 +51,9 @@ BOOL CReinfMultiTypeDialog::OnInitDialog() {
   SetUpTypeGrid();
   for (int k = 0; k < 5; ++k) {
     if (k < m_typeCount) {
-      LoadType(k, m_typeName[k], m_typeValue[k]);
+      double stored[6];
+      LoadType(k, m_typeName[k], stored);
+      SetType(k, stored);
       m_typeName[k] = ShownTypeName(m_typeName[k]);
       WriteRow(k, false);
       m_typeDefined[k] = 1;
@@ -59,6 +61,7 @@ BOOL CReinfMultiTypeDialog::OnInitDialog() {
       ClearStoredType(k, false);
       m_typeName[k].Empty();
       for (double& v : m_typeValue[k]) v = 1.0;
+      for (double& v : m_typeStored[k]) v = 1.0;
       EmptyRow(k);
       m_typeDefined[k] = 0;
     }
@@ -68,14 +71,22 @@ BOOL CReinfMultiTypeDialog::OnInitDialog() {
   return TRUE;
 }
 
+void CReinfMultiTypeDialog::SetType(int k, const double stored[6]) {
+  for (int i = 0; i < 6; ++i) {
+    m_typeStored[k][i] = stored[i];
+    m_typeValue[k][i] = stored[i] * ValueFactor(i);
+  }
+}
+
 void CReinfMultiTypeDialog::WriteRow(int k, bool afterPick) {
   m_grid.SetRow(k + 1);
   m_grid.SetCol(1);
-  m_grid.SetValue(m_typeName[k]);
+  m_cells.WriteText(m_grid, m_typeName[k]);
   for (long c = 2; c <= 7; ++c) {
     m_grid.SetCol(c);
-    m_grid.SetValue(m_typeName[k].IsEmpty() && afterPick ? CString()
-                                                         : CString::Formatted(RowFormat(c, afterPick), m_typeValue[k][c - 2]));
+    const double shown = m_typeValue[k][c - 2];
+    if (m_typeName[k].IsEmpty() && afterPick) m_cells.WriteText(m_grid, CString());
+    else m_cells.Write(m_grid, CString::Formatted(RowFormat(c, afterPick), shown), shown, m_typeStored[k][c - 2]);
   }
 }
 
@@ -83,7 +94,7 @@ void CReinfMultiTypeDialog::EmptyRow(int k) {
   m_grid.SetRow(k + 1);
   for (long c = 1; c <= 7; ++c) {
     m_grid.SetCol(c);
-    m_grid.SetValue(CString());
+    m_cells.WriteText(m_grid, CString());
   }
 }
 
@@ -94,13 +105,15 @@ void CReinfMultiTypeDialog::ReadRows(int count) {
     m_typeName[k] = m_grid.GetValue();
     for (long c = 2; c <= 7; ++c) {
       m_grid.SetCol(c);
-      m_typeValue[k][c - 2] = ParseCellFloat(m_grid.GetValue());
+      m_typeValue[k][c - 2] = m_cells.Shown(m_grid, c, k + 1);
+      m_typeStored[k][c - 2] = m_cells.Stored(m_grid, c, k + 1, ValueFactor(static_cast<int>(c) - 2));
     }
     m_typeDefined[k] = 1;
   }
 }
 
 void CReinfMultiTypeDialog::OnGridEdit(long col, long row) {
+  m_cells.Edited(col, row);
   if (col >= 2 && col <= 7) {
     m_grid.SetCol(col);
     m_grid.SetRow(row);
@@ -135,7 +148,7 @@ void CReinfMultiTypeDialog::OnGridClick(long col, long row) {
   if (col != GRID_ROW_NUMBER_COL || row < 0) return;
   UpdateData(TRUE);
   if (RefuseTypeDeletion(static_cast<int>(row))) return;
-  m_grid.DeleteRows(row, 1);
+  if (m_grid.DeleteRows(row, 1)) m_cells.RowDeleted(row);
   m_typeCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, 5);
   ReadRows(m_typeCount);
   for (int k = m_typeCount; k < 5; ++k) {
@@ -172,10 +185,15 @@ void CReinfMultiTypeDialog::OnLayerTable() {
 }
 
 void CReinfMultiTypeDialog::ReloadAfterPick(int k) {
-  LoadType(k, m_typeName[k], m_typeValue[k]);
+  double stored[6];
+  LoadType(k, m_typeName[k], stored);
+  SetType(k, stored);
   m_typeCount = 0;
   for (int t = 0; t < 5; ++t) {
-    for (double& v : m_typeValue[t]) v = ReloadRounded(v);
+    for (int i = 0; i < 6; ++i) {
+      m_typeValue[t][i] = ReloadRounded(m_typeValue[t][i]);
+      m_typeStored[t][i] = m_typeValue[t][i] / ValueFactor(i);
+    }
     WriteRow(t, true);
     m_typeDefined[t] = 1;
     if (!m_typeName[t].IsEmpty()) ++m_typeCount;

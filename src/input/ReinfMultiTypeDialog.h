@@ -8,6 +8,7 @@
 #include "Wnd.h"
 #include "input/InputDialogCommon.h"
 #include "input/ReinforcementLayout.h"
+#include "input/WrittenGridCells.h"
 
 class CReinfMultiTypeDialog : public CDialog {
  public:
@@ -17,6 +18,7 @@ class CReinfMultiTypeDialog : public CDialog {
   int m_belowToe;            // radios 1329 / 1330
   CString m_typeName[5];     // working copies, display units
   double m_typeValue[5][6];
+  double m_typeStored[5][6]; // the same in project units: an untouched number as it was given
   int m_typeCount;           // c
   int m_typeDefined[5];
   int m_withinHeight;        // 0 after an OK that found a table layer above the slope
@@ -47,8 +49,10 @@ class CReinfMultiTypeDialog : public CDialog {
   virtual CString Caption() const = 0;
   virtual const char* HelpTopic() const = 0;
   virtual void SetUpTypeGrid() = 0;
-  // The stored type k in display units.
+  // The stored type k in project units.
   virtual void LoadType(int k, CString& name, double value[6]) const = 0;
+  // Display units per project unit of type value i.
+  virtual double ValueFactor(int i) const = 0;
   // Clears type k in the application object (after the last type in use), at opening or by OK.
   virtual void ClearStoredType(int k, bool afterOk) = 0;
   virtual int TypeRule(const double value[6]) const = 0;
@@ -64,6 +68,8 @@ class CReinfMultiTypeDialog : public CDialog {
   // Formats of the numbers of a row written after a database pick or DEFAULT.
   virtual const char* RowFormat(long col, bool afterPick) const = 0;
 
+  // Sets type k's working values from values in project units.
+  void SetType(int k, const double stored[6]);
   void WriteRow(int k, bool afterPick);
   void EmptyRow(int k);
   void ReadRows(int count);
@@ -77,6 +83,7 @@ class CReinfMultiTypeDialog : public CDialog {
 
   DisplayFactors m_factors;
   CFpspread1 m_grid;
+  WrittenGridCells m_cells;
   CBitmapButton m_databaseButtons[5];
   CBrush* m_brush;
 };

@@ -18,9 +18,10 @@ CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, CWnd* parent)
       m_numEqual(theApp.m_numEquallySpacedReinf), m_spacing(theApp.m_reinfSpacing),
       m_numAboveToe(theApp.m_numReinfAboveToe), m_firstElevation(theApp.m_firstReinfElevation),
       m_lengthMode(theApp.m_reinfLengthMode), m_uniformLength(theApp.m_uniformReinfLength),
-      m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_interactionReminder(1), m_layerMarked{},
+      m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_typeStored{}, m_interactionReminder(1), m_layerMarked{},
       m_lastMarkedLayer(0), m_checksAboveToeOnLeaving(false), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
   OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  m_grid.OnCellEdited([this](long c, long r) { m_cells.Edited(c, r); });
   OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
   OnCommandId(IDC_RADIO_NUMBER, [this] { OnSpacingMode(SPACING_EQUAL_COUNT); });
   OnCommandId(IDC_RADIO_SPACING, [this] { OnSpacingMode(SPACING_FIXED); });
@@ -161,8 +162,32 @@ void CReinfSingleTypeDialog::ReadTypeRow() {
   m_typeName = m_grid.GetValue();
   for (long c = 2; c <= 7; ++c) {
     m_grid.SetCol(c);
-    m_typeValue[c - 2] = ParseCellFloat(m_grid.GetValue());
+    m_typeValue[c - 2] = m_cells.Shown(m_grid, c, 1);
+    m_typeStored[c - 2] = m_cells.Stored(m_grid, c, 1, ValueFactor(static_cast<int>(c) - 2));
   }
+}
+
+void CReinfSingleTypeDialog::WriteTypeCell(int i, const char* format, double shown, double stored) {
+  m_grid.SetRow(1);
+  m_grid.SetCol(i + 2);
+  m_cells.Write(m_grid, CString::Formatted(format, shown), shown, stored);
+}
+
+void CReinfSingleTypeDialog::WriteTypeName(const CString& name) {
+  m_grid.SetRow(1);
+  m_grid.SetCol(1);
+  m_cells.WriteText(m_grid, name);
+}
+
+void CReinfSingleTypeDialog::SetTypeStored(const double stored[6]) {
+  for (int i = 0; i < 6; ++i) {
+    m_typeStored[i] = stored[i];
+    m_typeValue[i] = stored[i] * ValueFactor(i);
+  }
+}
+
+void CReinfSingleTypeDialog::StoreShownType() {
+  for (int i = 0; i < 6; ++i) m_typeStored[i] = m_typeValue[i] / ValueFactor(i);
 }
 
 bool CReinfSingleTypeDialog::RefuseLongName() {
@@ -412,12 +437,14 @@ void CReinfSingleTypeDialog::OnLayoutView() {
 }
 
 void CReinfSingleTypeDialog::WriteTypeRow(const char* const formats[6]) {
-  m_grid.SetRow(1);
-  m_grid.SetCol(1);
-  m_grid.SetValue(m_typeName);
-  for (long c = 2; c <= 7; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetValue(m_typeName.IsEmpty() ? CString() : CString::Formatted(formats[c - 2], m_typeValue[c - 2]));
+  WriteTypeName(m_typeName);
+  for (int i = 0; i < 6; ++i) {
+    if (m_typeName.IsEmpty()) {
+      m_grid.SetCol(i + 2);
+      m_cells.WriteText(m_grid, CString());
+    } else {
+      WriteTypeCell(i, formats[i], m_typeValue[i], m_typeStored[i]);
+    }
   }
 }
 

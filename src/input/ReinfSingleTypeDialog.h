@@ -10,6 +10,7 @@
 #include "Wnd.h"
 #include "input/InputDialogCommon.h"
 #include "input/ReinforcementLayout.h"
+#include "input/WrittenGridCells.h"
 
 class CReinfSingleTypeDialog : public CDialog {
  public:
@@ -28,9 +29,11 @@ class CReinfSingleTypeDialog : public CDialog {
   int m_belowToe;          // radios 1329 / 1330
 
   // Type #1 as read from the grid, display units (geosynthetic: Tult, RFid, RFd, RFc, RFa, Rc;
-  // metallic: Fy, Ac, b, RFy, RFa, Rc).
+  // metallic: Fy, Ac, b, RFy, RFa, Rc), and the same in project units: a number the user did
+  // not touch is the one the grid was given, not its rounded text.
   CString m_typeName;
   double m_typeValue[6];
+  double m_typeStored[6];
 
   int m_interactionReminder;   // 1 until "Interaction Parameters" is pressed
   int m_layerMarked[100];      // general geometry: the layer meets no ground segment
@@ -88,14 +91,25 @@ class CReinfSingleTypeDialog : public CDialog {
   virtual void OnDefault() = 0;
   // The metallic dialog places the front ends of the simplified geometry on the face.
   virtual bool FrontOnSimplifiedFace() const = 0;
+  // Display units per project unit of type value i.
+  virtual double ValueFactor(int i) const = 0;
 
   bool General() const;
   // The layers at or above the toe of the current working values (display units).
   SingleLayerRule LayerRule() const;
   // Elevation of layer i in metres.
   double LayerElevationM(const SingleLayerRule& rule, int i) const;
-  // Reads row 1 of the type grid into m_typeName and m_typeValue (single precision).
+  // Reads row 1 of the type grid into m_typeName, m_typeValue and m_typeStored.
   void ReadTypeRow();
+  // Writes type value i into its cell of row 1 with `format`; `shown` in display units, `stored`
+  // in project units.
+  void WriteTypeCell(int i, const char* format, double shown, double stored);
+  // The type's name cell.
+  void WriteTypeName(const CString& name);
+  // Sets m_typeValue from values in project units.
+  void SetTypeStored(const double stored[6]);
+  // Sets m_typeStored from m_typeValue.
+  void StoreShownType();
   // The field that follows `id` in the Enter navigation, 0 when none.
   int NextField(int id) const;
   // Marks the layers that meet no rising ground segment (general geometry); the last one.
@@ -112,13 +126,15 @@ class CReinfSingleTypeDialog : public CDialog {
   void OnAboveToeKillFocus();
   // Defaults of the layout parameters, shared by both materials.
   void DefaultLayout();
-  // The type's grid row after a database pick: name, and the numbers with `formats`.
+  // The type's grid row after a database pick or DEFAULT: name, and the numbers of m_typeValue
+  // (m_typeStored in project units) with `formats`.
   void WriteTypeRow(const char* const formats[6]);
   // A name longer than the type table can hold is refused (true when refused).
   bool RefuseLongName();
 
   DisplayFactors m_factors;
   CFpspread1 m_grid;
+  WrittenGridCells m_cells;
   CBitmapButton m_truncate;
   CBitmapButton m_question;
   CBitmapButton m_database;

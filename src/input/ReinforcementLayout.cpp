@@ -83,17 +83,27 @@ double ReloadRounded(double v) {
   return static_cast<double>(static_cast<float>(std::trunc(1000.0 * v + 0.0005) / 1000.0));
 }
 
-double ParseCellFloat(const CString& text) {
+namespace {
+
+// Leading blanks and a '+' sign skipped, then the longest number; 0 when none or not finite.
+template <class Number>
+double ParseCellNumber(const CString& text) {
   const std::string s = text.Utf8();
   const char* p = s.c_str();
   const char* end = p + s.size();
   while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
   if (p < end && *p == '+') ++p;
-  float value = 0.0f;
+  Number value = 0;
   auto res = std::from_chars(p, end, value, std::chars_format::general);
   if (res.ec != std::errc() || !std::isfinite(value)) return 0.0;
   return static_cast<double>(value);
 }
+
+}  // namespace
+
+double ParseCellFloat(const CString& text) { return ParseCellNumber<float>(text); }
+
+double ParseCellDouble(const CString& text) { return ParseCellNumber<double>(text); }
 
 int ParseCellInt(const CString& text) {
   const std::string s = text.Utf8();

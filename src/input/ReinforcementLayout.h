@@ -1,7 +1,7 @@
 // Computations shared by the reinforcement dialogs: the layer-count rule of a single type, the
 // front end of a layer on the ground surface of the general geometry, the available strength
 // of the types, the rounding of the TRUNCATE buttons and of a database reload, and the parsing
-// of table cells as the tables read them.
+// of table cells.
 #pragma once
 
 #include "CString.h"
@@ -51,8 +51,10 @@ double TruncateToThousandths(double v);
 double ReloadRounded(double v);
 
 // A table cell read as the tables read them: "%f" into single precision (widened), "%d"; a
-// text that does not start with a number reads 0.
+// text that does not start with a number reads 0. The database table keeps the single-precision
+// reading; a number typed into the layout and type tables is read in double precision.
 double ParseCellFloat(const CString& text);
+double ParseCellDouble(const CString& text);
 int ParseCellInt(const CString& text);
 // A type name as the grid shows it: cut to its first 30 characters.
 CString ShownTypeName(const CString& name);

@@ -151,7 +151,7 @@ BOOL CSeeManualDialog::OnInitDialog() {
     m_layerType[i] = theApp.m_reinfTableType[i];
     m_layerFrontPercent[i] = theApp.m_reinfTableFrontPercent[i];
     m_layerRearPullout[i] = theApp.m_reinfTableRearPullout[i] * m_lineLoadFactor;
-    WriteRow(i + 1);
+    WriteRow(i + 1, theApp.m_reinfTableElevation[i], theApp.m_reinfTableLength[i], theApp.m_reinfTableRearPullout[i]);
   }
   WriteFillValues();
   ShowRows();
@@ -160,16 +160,17 @@ BOOL CSeeManualDialog::OnInitDialog() {
   return TRUE;
 }
 
-void CSeeManualDialog::WriteRow(int row) {
+void CSeeManualDialog::WriteRow(int row, double storedElevation, double storedLength, double storedPullout) {
   const int i = row - 1;
   const struct {
     long decimals;
     CString text;
-  } cells[5] = {{2, CString::Formatted("%.2f", m_layerElevation[i])},
-                {2, CString::Formatted("%.2f", m_layerLength[i])},
-                {0, CString::Formatted("%d", m_layerType[i])},
-                {0, CString::Formatted("%d", m_layerFrontPercent[i])},
-                {2, CString::Formatted("%.2f", m_layerRearPullout[i])}};
+    double shown, stored;  // numbers of columns 1, 2 and 5
+  } cells[5] = {{2, CString::Formatted("%.2f", m_layerElevation[i]), m_layerElevation[i], storedElevation},
+                {2, CString::Formatted("%.2f", m_layerLength[i]), m_layerLength[i], storedLength},
+                {0, CString::Formatted("%d", m_layerType[i]), 0, 0},
+                {0, CString::Formatted("%d", m_layerFrontPercent[i]), 0, 0},
+                {2, CString::Formatted("%.2f", m_layerRearPullout[i]), m_layerRearPullout[i], storedPullout}};
   m_grid.SetRow(row);
   m_grid.SetRow2(row);
   for (long c = 1; c <= 5; ++c) {
@@ -177,23 +178,26 @@ void CSeeManualDialog::WriteRow(int row) {
     m_grid.SetCol2(c);
     m_grid.SetCellHAlign(2);
     m_grid.SetCellDecimals(cells[c - 1].decimals);
-    m_grid.SetValue(cells[c - 1].text);
+    if (c == 3 || c == 4) m_cells.WriteText(m_grid, cells[c - 1].text);
+    else m_cells.Write(m_grid, cells[c - 1].text, cells[c - 1].shown, cells[c - 1].stored);
   }
 }
 
 void CSeeManualDialog::ReadGrid(int rows) {
   const int n = CutInto(rows, 0, MAX_REINF_LAYERS);
   for (int i = 0; i < n; ++i) {
-    m_grid.SetRow(i + 1);
+    const long row = i + 1;
+    m_grid.SetRow(row);
     auto cell = [this](long c) {
       m_grid.SetCol(c);
       return m_grid.GetValue();
     };
-    m_layerElevation[i] = ParseCellFloat(cell(1));
-    m_layerLength[i] = ParseCellFloat(cell(2));
+    m_layerElevation[i] = m_cells.Shown(m_grid, 1, row);
+    m_layerLength[i] = m_cells.Shown(m_grid, 2, row);
     m_layerType[i] = ParseCellInt(cell(3));
     m_layerFrontPercent[i] = ParseCellInt(cell(4));
-    m_layerRearPullout[i] = ParseCellFloat(cell(5));
+    m_layerRearPullout[i] = m_cells.Shown(m_grid, 5, row);
+    m_grid.SetCol(5);
   }
 }
 
@@ -224,10 +228,12 @@ void CSeeManualDialog::OnGridEdit(long col, long row) {
   m_grid.SetCol(col);
   m_grid.SetRow(row);
   m_grid.SetCellHAlign(2);
+  m_cells.Edited(col, row);
   m_layerCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, MAX_REINF_LAYERS);
   m_grid.SetSortKey(1, 1);
   m_grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
-  m_grid.SortBlock(1, 1, 5, m_layerCount, GRID_SORT_BY_ROW);
+  m_cells.FollowRows(m_grid, 1, m_layerCount, 5,
+                     [this] { m_grid.SortBlock(1, 1, 5, m_layerCount, GRID_SORT_BY_ROW); });
   ReadGrid(m_layerCount);
   m_grid.SetCol(col);
   m_grid.SetRow(row);
@@ -239,7 +245,7 @@ void CSeeManualDialog::OnGridEdit(long col, long row) {
 }
 
 void CSeeManualDialog::OnGridClick(long col, long row) {
-  if (col == GRID_ROW_NUMBER_COL && row >= 0) m_grid.DeleteRows(row, 1);
+  if (col == GRID_ROW_NUMBER_COL && row >= 0 && m_grid.DeleteRows(row, 1)) m_cells.RowDeleted(row);
   m_layerCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, MAX_REINF_LAYERS);
   ReadGrid(m_layerCount);
   WriteFillValues();
@@ -262,7 +268,8 @@ void CSeeManualDialog::OnAddTopLayer() {
   m_layerType[i] = m_addType;
   m_layerFrontPercent[i] = m_addFrontPercent;
   m_layerRearPullout[i] = m_addRearPullout;
-  WriteRow(i + 1);
+  WriteRow(i + 1, m_layerElevation[i] / m_lengthFactor, m_layerLength[i] / m_lengthFactor,
+           m_layerRearPullout[i] / m_lineLoadFactor);
   WriteFillValues();
   ShowRows();
   UpdateData(FALSE);
@@ -308,12 +315,14 @@ void CSeeManualDialog::WriteBack() {
     theApp.m_simpleViewShiftY = m_viewShiftY;
     theApp.m_simpleViewShiftX = m_viewShiftX;
   }
+  // The grid holds what ReadGrid just read: an untouched number goes back as the project had it.
   for (int i = 0; i < n; ++i) {
-    theApp.m_reinfTableElevation[i] = m_layerElevation[i] / m_lengthFactor;
-    theApp.m_reinfTableLength[i] = m_layerLength[i] / m_lengthFactor;
+    const long row = i + 1;
+    theApp.m_reinfTableElevation[i] = m_cells.Stored(m_grid, 1, row, m_lengthFactor);
+    theApp.m_reinfTableLength[i] = m_cells.Stored(m_grid, 2, row, m_lengthFactor);
     theApp.m_reinfTableType[i] = m_layerType[i];
     theApp.m_reinfTableFrontPercent[i] = m_layerFrontPercent[i];
-    theApp.m_reinfTableRearPullout[i] = m_layerRearPullout[i] / m_lineLoadFactor;
+    theApp.m_reinfTableRearPullout[i] = m_cells.Stored(m_grid, 5, row, m_lineLoadFactor);
   }
   theApp.m_numReinfTableRows = n;
 }

@@ -7,6 +7,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/WrittenGridCells.h"
 #include "ui/DrawingFrame.h"
 
 class CSeeManualDialog : public CDialog {
@@ -88,7 +89,9 @@ class CSeeManualDialog : public CDialog {
   void OnAddTopLayer();
   void OnViewButton(int id);
   void OnBelowToe();
-  void WriteRow(int row);
+  // Writes layer row-1 of the working table; the stored values are those the project keeps
+  // (metres, kN/m) for the three numbers, given back unchanged unless the user edits them.
+  void WriteRow(int row, double storedElevation, double storedLength, double storedPullout);
   void ReadGrid(int rows);
   void WriteFillValues();
   // Rows shown: every layer and the empty row below it, at most 100.
@@ -102,6 +105,7 @@ class CSeeManualDialog : public CDialog {
   bool m_general;
   int m_initialCount;
   CFpspread1 m_grid;
+  WrittenGridCells m_cells;
   CBitmapButton m_bitmapButtons[8];
   CButton m_colourButton;
   CToolTipCtrl m_tooltips[9];

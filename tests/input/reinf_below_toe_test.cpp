@@ -150,7 +150,7 @@ TEST_F(BelowToeTest, LengthsDefaultIsFiveMetresShownInFeet) {
   CModifySimpleLengthInput dlg;
   dlg.m_numLayers = 3;
   dlg.DoModal();
-  EXPECT_NEAR(theApp.m_reinfUserLength[2], 16.40 / 3.28084, 1e-6);  // read back as shown
+  EXPECT_EQ(theApp.m_reinfUserLength[2], 5.0);  // the default itself, not its shown text
 }
 
 TEST_F(BelowToeTest, QuantitiesRefuseANegativeReembedment) {

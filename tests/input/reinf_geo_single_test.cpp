@@ -138,7 +138,7 @@ TEST_F(GeoSingleTest, ZeroStrengthIsWrittenWithANotice) {
   EXPECT_NEAR(theApp.m_geoUltimateStrength[0], 0.01, 1e-7);
 }
 
-TEST_F(GeoSingleTest, TypeValuesCarrySinglePrecisionAndLongNamesAreCut) {
+TEST_F(GeoSingleTest, TypedTypeValuesKeepDoublePrecisionAndLongNamesAreCut) {
   theApp.m_geoTypeName[0] = CString(L'n', 40);
   Run([](headless::Driver& d) {
     EXPECT_EQ(reinf_test::Cell(d.Dialog(), kGrid, 1, 1).GetLength(), 30);
@@ -146,7 +146,7 @@ TEST_F(GeoSingleTest, TypeValuesCarrySinglePrecisionAndLongNamesAreCut) {
     d.Press(IDOK);
   });
   EXPECT_EQ(theApp.m_geoTypeName[0], CString(L'n', 30));
-  EXPECT_EQ(theApp.m_geoRfCreep[0], 1.6699999570846558);
+  EXPECT_EQ(theApp.m_geoRfCreep[0], 1.67);
 }
 
 TEST_F(GeoSingleTest, NameLongerThanTheTableHoldsIsRefused) {

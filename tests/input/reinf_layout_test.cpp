@@ -108,7 +108,7 @@ TEST(TypeTableValues, TruncateReloadAndCellParsing) {
   EXPECT_DOUBLE_EQ(TruncateToThousandths(0.39370), 0.394);
   EXPECT_DOUBLE_EQ(TruncateToThousandths(12.3456), 12.346);
   EXPECT_DOUBLE_EQ(ReloadRounded(1.6699999570846558), static_cast<double>(1.67f));
-  // Cells are read in single precision.
+  // The database table reads its cells in single precision (typed cells elsewhere: double).
   EXPECT_EQ(ParseCellFloat("1.67"), 1.6699999570846558);
   EXPECT_EQ(ParseCellFloat("  2.5abc"), 2.5);
   EXPECT_EQ(ParseCellFloat("abc"), 0.0);

@@ -81,7 +81,7 @@ TEST_F(MetalSingleTest, TypeChecksNameTheFirstFailingRule) {
   EXPECT_EQ(theApp.m_metalArea[0], 0.0);
 }
 
-TEST_F(MetalSingleTest, EnglishUnitsShowTheMatConvertedAndDefaultRoundsTheArea) {
+TEST_F(MetalSingleTest, EnglishUnitsShowTheMatConvertedAndOkKeepsTheArea) {
   theApp.m_unitSystem = UNITS_ENGLISH;
   // The stored 100 mm2 shows as 0.155 and comes back as 100 mm2.
   Run([](headless::Driver& d) {
@@ -89,8 +89,8 @@ TEST_F(MetalSingleTest, EnglishUnitsShowTheMatConvertedAndDefaultRoundsTheArea) 
     EXPECT_EQ(Cell(d.Dialog(), kGrid, 2, 1), CString("65.26"));
     d.Press(IDOK);
   });
-  EXPECT_NEAR(theApp.m_metalArea[0], 100.0, 1e-4);
-  // DEFAULT writes every number with two decimals: 0.15 in2 is stored as 96.77 mm2.
+  EXPECT_EQ(theApp.m_metalArea[0], 100.0);
+  // DEFAULT shows every number with two decimals, and OK stores the default itself.
   Run([](headless::Driver& d) {
     d.Press(1004);
     EXPECT_EQ(Cell(d.Dialog(), kGrid, 1, 1), CString("Metallic"));
@@ -98,7 +98,7 @@ TEST_F(MetalSingleTest, EnglishUnitsShowTheMatConvertedAndDefaultRoundsTheArea) 
     EXPECT_EQ(Cell(d.Dialog(), kGrid, 4, 1), CString("17.72"));
     d.Press(IDOK);
   });
-  EXPECT_NEAR(theApp.m_metalArea[0], 96.77, 0.01);
+  EXPECT_EQ(theApp.m_metalArea[0], 100.0);
   EXPECT_EQ(theApp.m_metalTypeName[0], CString("Metallic"));
 }
 

@@ -130,7 +130,7 @@ TEST_F(MultiTest, DefaultThenOkGivesOneDefaultType) {
   EXPECT_EQ(theApp.m_numReinfTypes, 1);
   EXPECT_EQ(theApp.m_geoTypeName[0], CString("Geosynthetic"));
   EXPECT_EQ(theApp.m_geoUltimateStrength[0], 100.0);
-  EXPECT_EQ(theApp.m_geoRfCreep[0], 1.6699999570846558);  // read back from the grid
+  EXPECT_EQ(theApp.m_geoRfCreep[0], 1.67);  // the default itself, not its shown text
 }
 
 TEST_F(MultiTest, LayerTableOpensTheSimplifiedViewWithTheTypeStrengths) {

@@ -1,0 +1,57 @@
+// What a table dialog wrote into its grid cells. A number cell shows its value rounded to a few
+// decimals; read back as text, a plain OK would store the rounded value. So every number the
+// dialog writes is remembered with the text it wrote, the value in the units shown and the value
+// as the project holds it. A cell that still holds that text and that the user has not edited
+// gives back the remembered values unchanged; any other cell is read from its text in double
+// precision. The memory follows the rows when the dialog deletes or sorts them.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "CString.h"
+#include "Grid.h"
+
+class WrittenGridCells {
+ public:
+  // Writes `text` into the grid's active cell and remembers it with `shown` (display units) and
+  // `stored` (project units).
+  void Write(CFpspread1& grid, const CString& text, double shown, double stored);
+  // Writes a text that stands for no remembered number (a name, an empty cell).
+  void WriteText(CFpspread1& grid, const CString& text);
+  // The user changed the cell: from now on it is read from its text.
+  void Edited(long col, long row);
+  void Clear() { m_cells.clear(); }
+
+  // The cell's value in display units.
+  double Shown(const CFpspread1& grid, long col, long row) const;
+  // The cell's value in project units; a value read from the text is divided by `factor`.
+  double Stored(const CFpspread1& grid, long col, long row, double factor) const;
+
+  // Follows CFpspread1::DeleteRows(row, 1) that succeeded: the rows below move up.
+  void RowDeleted(long row);
+  // Runs `reorder`, which moves whole rows first..last (columns 1..lastCol) among themselves,
+  // and moves the remembered cells with their rows. Rows are recognised by their texts; equal
+  // rows keep their order, as a stable sort keeps them.
+  template <class Reorder>
+  void FollowRows(CFpspread1& grid, long first, long last, long lastCol, Reorder&& reorder) {
+    const std::vector<std::vector<CString>> before = RowTexts(grid, first, last, lastCol);
+    reorder();
+    Rematch(grid, first, last, lastCol, before);
+  }
+
+ private:
+  struct Entry {
+    CString text;
+    double shown = 0;
+    double stored = 0;
+  };
+  using Key = std::pair<long, long>;  // (col, row)
+  const Entry* Unchanged(const CFpspread1& grid, long col, long row) const;
+  static std::vector<std::vector<CString>> RowTexts(const CFpspread1& grid, long first, long last, long lastCol);
+  void Rematch(const CFpspread1& grid, long first, long last, long lastCol,
+               const std::vector<std::vector<CString>>& before);
+
+  std::map<Key, Entry> m_cells;
+};
