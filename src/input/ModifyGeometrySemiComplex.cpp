@@ -241,20 +241,7 @@ BOOL CModifyGeometrySemiComplex::OnInitDialog() {
   return TRUE;
 }
 
-SlopeViewFrame CModifyGeometrySemiComplex::ViewFrame() const {
-  SlopeViewFrame f;
-  f.areaLeft = m_areaLeft;
-  f.areaRight = m_areaRight;
-  f.areaTop = m_areaTop;
-  f.areaBottom = m_areaBottom;
-  f.originX = m_originX;
-  f.originY = m_originY;
-  f.zoom = m_zoom;
-  f.shiftX = m_shiftX;
-  f.shiftY = m_shiftY;
-  f.showGridlines = m_showGridlines;
-  return f;
-}
+SlopeViewFrame CModifyGeometrySemiComplex::ViewFrame() const { return ViewFrameOf(*this); }
 
 void CModifyGeometrySemiComplex::SetViewFrame(const SlopeViewFrame& f) {
   m_zoom = f.zoom;

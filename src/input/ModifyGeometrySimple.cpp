@@ -174,20 +174,7 @@ BOOL CModifyGeometrySimple::OnInitDialog() {
   return TRUE;
 }
 
-SlopeViewFrame CModifyGeometrySimple::ViewFrame() const {
-  SlopeViewFrame f;
-  f.areaLeft = m_areaLeft;
-  f.areaRight = m_areaRight;
-  f.areaTop = m_areaTop;
-  f.areaBottom = m_areaBottom;
-  f.originX = m_originX;
-  f.originY = m_originY;
-  f.zoom = m_zoom;
-  f.shiftX = m_shiftX;
-  f.shiftY = m_shiftY;
-  f.showGridlines = m_showGridlines;
-  return f;
-}
+SlopeViewFrame CModifyGeometrySimple::ViewFrame() const { return ViewFrameOf(*this); }
 
 void CModifyGeometrySimple::SetViewFrame(const SlopeViewFrame& f) {
   m_zoom = f.zoom;

@@ -28,6 +28,23 @@ struct SlopeFramePixels {
 };
 SlopeFramePixels FramePixels(const SlopeViewFrame& frame, int width, int height);
 
+// The frame of a geometry dialog, which keeps it in members of these names.
+template <class Dialog>
+SlopeViewFrame ViewFrameOf(const Dialog& d) {
+  SlopeViewFrame f;
+  f.areaLeft = d.m_areaLeft;
+  f.areaRight = d.m_areaRight;
+  f.areaTop = d.m_areaTop;
+  f.areaBottom = d.m_areaBottom;
+  f.originX = d.m_originX;
+  f.originY = d.m_originY;
+  f.zoom = d.m_zoom;
+  f.shiftX = d.m_shiftX;
+  f.shiftY = d.m_shiftY;
+  f.showGridlines = d.m_showGridlines;
+  return f;
+}
+
 // The view buttons: zoom in and out by 1.1, fit to a zoom of the drawing's own with no shift,
 // move by the drawing's own step in pixels. Zoom and shift have no bounds.
 struct SlopeViewSteps {
