@@ -8,6 +8,7 @@
 #include "input/ModifyReinforcement.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
+#include "results/ResultsGlobal.h"
 
 namespace {
 template <class Dialog>
@@ -24,6 +25,12 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       CRunGlobal run;
       run.DoModal();
       return run.m_runCompleted;
+    };
+    // The Main Menu reads the re-run request after the results close.
+    d.resultsGlobal = [] {
+      CResultsGlobal results;
+      results.DoModal();
+      return results.m_rerunRequested;
     };
     return d;
   }();
