@@ -17,6 +17,7 @@
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
+#include "results/ResultsGlobal.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
@@ -47,6 +48,12 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       CRunGlobal run;
       run.DoModal();
       return run.m_runCompleted;
+    };
+    // The Main Menu reads the re-run request after the results close.
+    d.resultsGlobal = [] {
+      CResultsGlobal results;
+      results.DoModal();
+      return results.m_rerunRequested;
     };
     return d;
   }();

@@ -70,6 +70,7 @@ struct DialogTemplate {
   UINT style = DS_MODALFRAME | DS_SYSMENU;
   int x = 0, y = 0;
   std::vector<ControlTemplate> controls;
+  UINT menu = 0;  // a menu template shown above the client area (0: none)
 
   const ControlTemplate* Find(int ctlId) const;
 };

@@ -17,6 +17,7 @@
 class CWnd;
 class CDialog;
 class CDataExchange;
+class CCmdUI;
 
 // Per-control state owned by its dialog.
 struct ControlState {
@@ -194,6 +195,9 @@ class CDialog : public CWnd {
 
   virtual BOOL OnInitDialog();
   virtual void DoDataExchange(CDataExchange* dx) {}
+  // The state an item of the dialog's menu shows, asked before its popup opens; an item the
+  // dialog does not handle here stays enabled and unchecked.
+  virtual void OnUpdateMenuCommand(CCmdUI* ui) {}
   virtual void OnOK();
   virtual void OnCancel();
   BOOL UpdateData(BOOL save = TRUE);
@@ -229,6 +233,11 @@ class CDialog : public CWnd {
   // Colours of a control as the dialog's OnCtlColor gives them (nullopt-like: has flag false).
   struct CtlColors { bool custom = false; COLORREF text = 0, back = 0; bool transparent = false; };
   CtlColors QueryCtlColors(ControlState* ctl);
+
+  // A picture that takes long to draw: the backend keeps the last one painted and shows it again
+  // when the window is uncovered or a control over it changes, and paints anew only after the
+  // dialog invalidates itself or changes size.
+  bool m_retainPicture = false;
 
   bool IsModal() const { return m_modal; }
   bool HasEnded() const { return m_ended; }

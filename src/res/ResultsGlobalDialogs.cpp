@@ -16,7 +16,7 @@ constexpr UINT kMaximised = DS_MODALFRAME | DS_SYSMENU | DS_RESIZABLE | DS_MAXIM
 
 DialogTemplate ResultsGlobalTemplate() {
   DialogTemplate t{.id = 597, .name = "IDD_RESULTS_GLOBAL", .cx = 526, .cy = 393,
-                   .caption = "Results of Bishop Analysis", .style = kMaximised, .controls = {}};
+                   .caption = "Results of Bishop Analysis", .style = kMaximised, .controls = {}, .menu = 597};
   const ControlTemplate controls[] = {
       {CtlKind::Static, 1178, "x=12345678", 113, 167, 58, 8},
       {CtlKind::Static, 1177, "y=12345678", 113, 180, 58, 8},

@@ -128,6 +128,9 @@ CResultsGlobal::CResultsGlobal(CWnd* parent)
       m_zoneOutlineX{}, m_zoneOutlineY{}, m_zoneOutlineCount{},
       m_mouseX(0), m_mouseY(0),
       m_backgroundBrush(new CBrush(RGB(222, 222, 222))) {
+  // A safety map of many circles takes long to draw: the pointer read-out and uncovering the
+  // window show the last picture again instead of drawing it anew.
+  m_retainPicture = true;
   if (Simplified()) {
     m_viewZoom = theApp.m_simpleViewScale;
     m_viewShiftY = theApp.m_simpleViewShiftY;

@@ -194,18 +194,22 @@ void RotationalResultsDrawing::Circle(double xc, double yc, double r, double xu,
     px = X(xc + r * Sin(t));
     py = Y(yc - r * Cos(t));
   };
+  // One polyline of the 101 segments: the same picture as segment by segment, stroked at once.
+  CPoint pts[102];
   double px = 0, py = 0;
   if (fromLowerEnd) {
-    MoveTo(X(xd), Y(yd));
+    pts[0] = ToPixel(X(xd), Y(yd));
   } else {
     at(t1, px, py);
-    MoveTo(px, py);
+    pts[0] = ToPixel(px, py);
   }
   for (int k = 0; k < 100; ++k) {
     at(t1 + k * step, px, py);
-    LineTo(px, py);
+    pts[k + 1] = ToPixel(px, py);
   }
-  LineTo(X(xu), Y(yu));
+  pts[101] = ToPixel(X(xu), Y(yu));
+  m_dc.Polyline(pts, 102);
+  m_dc.MoveTo(pts[101]);  // the current position ends where the segments would leave it
 }
 
 bool RotationalResultsDrawing::CrossesExclusionZone(double xc, double yc, double r) const {

@@ -1,16 +1,19 @@
-// The rotational results under the real wx backend: after a real run of a small reinforced slope
-// the maximised results dialog shows the safety map, its capture is written for the report, and
-// the overlays of the critical circle and the tabulated results are shown; screenshots for review.
+// The rotational results under the real wx backend: RUN and VIEW RESULTS of the Main Menu open
+// them; after a real run of a small reinforced slope the maximised results dialog, with its menu
+// bar, shows the safety map, its capture is written for the report, and the overlays of the
+// critical circle and the tabulated results are shown; screenshots for review.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "../analysis/RotationalTestSlope.h"
 #include "analysis/RotationalRun.h"
 #include "app/OmvikApp.h"
+#include "app/Start.h"
 #include "results/ResultsGlobal.h"
 #include "results/ResultsTabulatedGlobal.h"
 #include "wx/WxBackend.h"
@@ -58,6 +61,52 @@ void AnswerNextModal(CDialog* below, int id, int tries = 50) {
   });
 }
 
+// Calls `fn` with the top modal dialog once one of class `name` is open.
+void WhenOpen(const char* name, std::function<void(CDialog*)> fn, int tries = 60) {
+  platform::CallLater(200, [name, fn = std::move(fn), tries]() mutable {
+    CDialog* top = platform::TopModalDialog();
+    if (top && top->ClassName() == CString(name))
+      fn(top);
+    else if (tries > 0)
+      WhenOpen(name, std::move(fn), tries - 1);
+  });
+}
+
+TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
+  MakeProject();
+  CStart::AnalysisDialogs saved = CStart::Dialogs();
+  CStart::Dialogs().globalSimpleDomain = [] { return static_cast<INT_PTR>(IDOK); };  // the domain as set
+  auto* menu = new CStart;
+  ASSERT_TRUE(menu->Create(CStart::IDD));
+  menu->RouteButtonClick(1282);  // the rotational search domain, confirmed
+
+  int opened = 0;
+  bool saved1 = false;
+  auto closeResults = [&](CDialog* results) {
+    ++opened;
+    if (opened == 1) saved1 = platform::SaveWindowScreenshot(results, Shot("results_from_main_menu").c_str());
+    results->RouteButtonClick(IDOK);
+  };
+  // RUN: the run starts on the first pointer movement over its dialog, then the results open.
+  WhenOpen("CRunGlobal", [](CDialog* run) { run->RouteMouse(CDialog::MOUSE_MOVE, 0, CPoint(20, 20)); });
+  WhenOpen("CResultsGlobal", closeResults);
+  menu->RouteButtonClick(1283);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 1);
+  EXPECT_LT(theApp.m_rotCritFs, 999999.0);
+
+  WhenOpen("CResultsGlobal", closeResults);
+  menu->RouteButtonClick(1284);  // VIEW RESULTS
+  EXPECT_EQ(opened, 2);
+  EXPECT_TRUE(saved1);
+  EXPECT_TRUE(FileLargerThan(Shot("results_from_main_menu"), 10000));
+
+  menu->DestroyWindow();
+  delete menu;
+  platform::RunEventLoop();
+  CStart::Dialogs() = saved;
+}
+
 TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
   MakeProject();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
@@ -98,6 +147,7 @@ TEST(ResultsUnderWx, CriticalCircleDetailsAndTables) {
     for (int id : {32814, 32818, 32785, 32787, 32825}) dlg.RouteCommand(id);
     dlg.RouteButtonClick(1003);  // the tensile resistance of layer 1
     dlg.RouteButtonClick(1003);
+    dlg.RouteMouse(CDialog::MOUSE_MOVE, 0, CPoint(700, 500));  // the read-out over the kept picture
     platform::CallLater(600, [&] {
       saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
       platform::CallLater(800, [&dlg] {

@@ -75,11 +75,21 @@ inline void ExpectSafetyMapSettings(double maxFs) {
   });
 }
 
-// Line segments drawn with a pen of `colour` and `width`.
-inline std::vector<const DrawOp*> LinesWithPen(const RecordingSurface& rec, COLORREF colour, int width) {
-  std::vector<const DrawOp*> out;
-  for (const DrawOp& op : rec.ops)
-    if (op.kind == DrawOp::LINE && op.pen.m_color == colour && op.pen.m_width == width) out.push_back(&op);
+// Line segments drawn with a pen of `colour` and `width`, single lines and the segments of
+// polylines alike, each as a two-point line.
+inline std::vector<DrawOp> LinesWithPen(const RecordingSurface& rec, COLORREF colour, int width) {
+  std::vector<DrawOp> out;
+  for (const DrawOp& op : rec.ops) {
+    if (op.pen.m_color != colour || op.pen.m_width != width) continue;
+    if (op.kind == DrawOp::LINE) out.push_back(op);
+    if (op.kind != DrawOp::POLYLINE) continue;
+    for (size_t i = 1; i < op.pts.size(); ++i) {
+      DrawOp segment = op;
+      segment.kind = DrawOp::LINE;
+      segment.pts = {op.pts[i - 1], op.pts[i]};
+      out.push_back(segment);
+    }
+  }
   return out;
 }
 

@@ -1,6 +1,7 @@
-// Changes between rotational runs: a re-run with a wider exit range and a replaced soil, each left
-// as a request by the results dialog and carried out by the Main Menu's re-run loop with a real
-// run; and a replaced reinforcement layer written into the layer tables.
+// RUN and VIEW RESULTS of the Main Menu's rotational panel opening the results dialog as the
+// program wires it; changes between rotational runs: a re-run with a wider exit range and a
+// replaced soil, each left as a request by the results dialog and carried out by the Main Menu's
+// re-run loop with a real run; and a replaced reinforcement layer written into the layer tables.
 #include <gtest/gtest.h>
 
 #include "App.h"
@@ -18,11 +19,8 @@ class BetweenRuns : public main_menu_test::ProjectFixture {
     theApp.m_unitSystem = UNITS_SI;
     ConfigureSmallSearch(theApp);
     CStart::Dialogs().runGlobal = [] { return RunRotationalAnalysis(theApp) ? 1 : 0; };
-    CStart::Dialogs().resultsGlobal = [] {
-      CResultsGlobal results;
-      results.DoModal();
-      return results.m_rerunRequested;
-    };
+    CStart::Dialogs().resultsGlobal = m_savedStart.resultsGlobal;  // the program's own wiring
+    ASSERT_TRUE(CStart::Dialogs().resultsGlobal);
     ASSERT_TRUE(RunRotationalAnalysis(theApp));
   }
 
@@ -34,6 +32,32 @@ class BetweenRuns : public main_menu_test::ProjectFixture {
                   static_cast<int>(0.6 * c.cy + theApp.m_simpleViewShiftY - s * y));
   }
 };
+
+TEST_F(BetweenRuns, RunAndViewResultsOfTheRotationalPanelOpenTheResults) {
+  CStart::Dialogs() = m_savedStart;  // RUN and VIEW RESULTS as the program wires them
+  CStart::Dialogs().globalSimpleDomain = [] { return static_cast<INT_PTR>(IDOK); };  // domain as set
+  theApp.m_rotCritFs = FS_NO_RESULT;  // what the run finds replaces this
+  OpenMenu();
+  Menu().Press(main_menu_test::kRotDomain);
+  ASSERT_TRUE(Menu().Enabled(main_menu_test::kRotRun));
+  headless::Expect("CRunGlobal", [](headless::Driver& d) { d.MouseMove(10, 10); });
+  int opened = 0;
+  auto results = [&opened](headless::Driver& d) {
+    ++opened;
+    EXPECT_EQ(d.Caption(), CString("Results of Bishop Analysis"));
+    EXPECT_EQ(d.Text(1210), CString::Formatted("Minimum factor of safety = %.2f", theApp.m_rotCritFs));
+    d.Press(IDOK);
+  };
+  headless::Expect("CResultsGlobal", results);
+  Menu().Press(main_menu_test::kRotRun);
+  EXPECT_EQ(opened, 1);
+  EXPECT_LT(theApp.m_rotCritFs, FS_NOT_FEASIBLE);
+  ASSERT_TRUE(Menu().Enabled(main_menu_test::kRotResults));
+  headless::Expect("CResultsGlobal", results);
+  Menu().Press(main_menu_test::kRotResults);
+  EXPECT_EQ(opened, 2);
+  EXPECT_FALSE(Menu().Visible(main_menu_test::kRerunMark));
+}
 
 TEST_F(BetweenRuns, AWiderExitRangeRunsAgainThroughTheMainMenu) {
   headless::Expect("CResultsGlobal", [](headless::Driver& d) {

@@ -70,6 +70,35 @@ TEST_F(ResultsAfterRun, MoreTrialsThanTheStoreHoldsKeepsTheResultsOnShow) {
       });
 }
 
+// Warning 3300 is shown when switching the map on or off only when the run counted trials the
+// store could not keep.
+TEST_F(ResultsAfterRun, SafetyMapWarnsOnlyWhenTrialsWereLeftOutOfTheStore) {
+  for (const int counter : {119997, 119998}) {
+    theApp.m_rotTrialCount = counter;
+    const bool beyond = counter > 119997;
+    OpenResults(
+        [beyond](headless::Driver& d, CResultsGlobal&) {
+          const size_t before = headless::RecordsOf(headless::Record::DIALOG).size();
+          if (beyond) headless::ExpectPress("CPolicing", IDOK);
+          ExpectSafetyMapSettings(3.0);
+          d.Dialog().RouteCommand(32784);
+          if (beyond) headless::ExpectPress("CPolicing", IDOK);
+          d.Dialog().RouteCommand(32784);
+          const auto shown = headless::RecordsOf(headless::Record::DIALOG);
+          int warnings = 0;
+          for (size_t i = before; i < shown.size(); ++i)
+            if (shown[i].who == CString("CPolicing")) {
+              EXPECT_EQ(shown[i].texts.at(1039), CString("Warning No.3300"));
+              ++warnings;
+            }
+          EXPECT_EQ(warnings, beyond ? 2 : 0) << "counter " << beyond;
+        },
+        [beyond] {
+          if (beyond) headless::ExpectPress("CPolicing", IDOK);  // Error 3301 as the results open
+        });
+  }
+}
+
 TEST(RotationalResultReader, IndexRangeAndCountsFollowTheCounter) {
   struct Case {
     int counter, stored, counted, last;
@@ -122,6 +151,16 @@ TEST_F(ResultsAfterRun, RerunCaptionNamesWhatTheCriticalCircleTouches) {
 
 TEST_F(ResultsAfterRun, MenuChecksEnablingAndTexts) {
   OpenResults([](headless::Driver& d, CResultsGlobal& dlg) {
+    // The menu the backend shows above the picture asks the dialog for each item's state.
+    ASSERT_EQ(dlg.Template().menu, 597u);
+    const MenuTemplate* menu = FindMenuTemplate(597);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->popups.size(), 4u);
+    EXPECT_EQ(menu->popups[3].items.at(0).id, 32800u);
+    CCmdUI capture;
+    capture.m_nID = 32800;
+    static_cast<CDialog&>(dlg).OnUpdateMenuCommand(&capture);
+    EXPECT_FALSE(capture.m_enabled);  // only while the safety map is shown
     for (UINT id : {32814u, 32818u, 32820u, 32785u, 32787u, 32825u}) {
       EXPECT_EQ(dlg.QueryMenuCommand(id).m_checked, 0) << id;
       d.Dialog().RouteCommand(static_cast<int>(id));

@@ -28,15 +28,14 @@ TEST_F(ResultsAfterRun, CriticalArcRunsFromItsLowerToItsUpperEnd) {
     const COmvikApp& a = theApp;
     const auto red = LinesWithPen(rec, RGB(255, 0, 0), 1);
     ASSERT_EQ(red.size(), 101u);
-    EXPECT_EQ(red.front()->pts[0], v.At(a.m_rotCritXDown, a.m_rotCritYDown));
-    EXPECT_EQ(red.back()->pts[1], v.At(a.m_rotCritXUp, a.m_rotCritYUp));
+    EXPECT_EQ(red.front().pts[0], v.At(a.m_rotCritXDown, a.m_rotCritYDown));
+    EXPECT_EQ(red.back().pts[1], v.At(a.m_rotCritXUp, a.m_rotCritYUp));
     // Every vertex lies on the circle, within the truncation to whole pixels.
     const double cx = v.x0 + v.s * a.m_rotCritXc, cy = v.y0 - v.s * a.m_rotCritYc, r = v.s * a.m_rotCritRadius;
-    for (const DrawOp* op : red)
-      EXPECT_NEAR(std::hypot(op->pts[1].x - cx, op->pts[1].y - cy), r, 1.5);
+    for (const DrawOp& op : red) EXPECT_NEAR(std::hypot(op.pts[1].x - cx, op.pts[1].y - cy), r, 1.5);
     // The lower end lies left of and below the upper end.
-    EXPECT_LT(red.front()->pts[0].x, red.back()->pts[1].x);
-    EXPECT_GT(red.front()->pts[0].y, red.back()->pts[1].y);
+    EXPECT_LT(red.front().pts[0].x, red.back().pts[1].x);
+    EXPECT_GT(red.front().pts[0].y, red.back().pts[1].y);
 
     // The white arc over the bounding square starts at the lower end and ends at the upper end.
     int arcs = 0;
@@ -194,8 +193,8 @@ TEST_F(GeneralPicture, FrameFillsTheClientHeightAndAShiftMovesByShiftTimesScaleP
     EXPECT_EQ(toeMarker(rec), CPoint(static_cast<int>(ox + 10 * s - 3), static_cast<int>(oy - 3)));
     const auto red = LinesWithPen(rec, RGB(255, 0, 0), 1);
     ASSERT_EQ(red.size(), 101u);
-    EXPECT_EQ(red.front()->pts[0], CPoint(static_cast<int>(ox + 10 * s), static_cast<int>(oy)));
-    EXPECT_EQ(red.back()->pts[1], CPoint(static_cast<int>(ox + 25 * s), static_cast<int>(oy - 10 * s)));
+    EXPECT_EQ(red.front().pts[0], CPoint(static_cast<int>(ox + 10 * s), static_cast<int>(oy)));
+    EXPECT_EQ(red.back().pts[1], CPoint(static_cast<int>(ox + 25 * s), static_cast<int>(oy - 10 * s)));
     EXPECT_EQ(rec.Texts("Toe point").size(), 1u);
 
     d.Press(1014);  // MOVE_R: a shift of 2

@@ -8,6 +8,7 @@
 #include <wx/tooltip.h>
 #include <wx/wx.h>
 
+#include <algorithm>
 #include <clocale>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "App.h"
 #include "Backend.h"
+#include "Frame.h"
 #include "ButtonFaces.h"
 #include "Wnd.h"
 #include "wx/WxPrint.h"
@@ -26,6 +28,31 @@ namespace {
 
 class WxBackend;
 WxBackend* g_wx = nullptr;
+
+// A multi-line push button breaks its caption between words to fit its width, as multi-line
+// buttons of the framework do; line breaks written in the caption stay where they are.
+wxString FitButtonLabel(wxWindow* w, const ControlState* c, const wxString& text) {
+  const bool button = c->tpl.kind == CtlKind::PushButton || c->tpl.kind == CtlKind::DefPushButton;
+  if (!button || !(c->tpl.style & CS_MULTILINE)) return text;
+  const int room = std::max(10, c->rectPx.Width() - 12);
+  wxString out;
+  const wxArrayString lines = wxSplit(text, '\n', '\0');
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += '\n';
+    wxString line;
+    for (const wxString& word : wxSplit(lines[i], ' ', '\0')) {
+      const wxString wider = line.empty() ? word : line + ' ' + word;
+      if (!line.empty() && w->GetTextExtent(wider).x > room) {
+        out += line + '\n';
+        line = word;
+      } else {
+        line = wider;
+      }
+    }
+    out += line;
+  }
+  return out;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Owner-drawn button and picture: painted with our own face drawing.
@@ -101,7 +128,9 @@ class DialogWindow : public wxDialog {
     SetFont(wxFont(wxFontInfo(8).FaceName("Liberation Sans")));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const DialogTemplate& t = dlg->Template();
-    SetClientSize(DluToPixelX(t.cx), DluToPixelY(t.cy));
+    const MenuTemplate* menu = dlg->TemplateId() && t.menu ? FindMenuTemplate(t.menu) : nullptr;
+    if (menu) BuildMenuBar(*menu);
+    SetClientSize(DluToPixelX(t.cx), DluToPixelY(t.cy) + m_menuHeight);
     Bind(wxEVT_PAINT, &DialogWindow::OnPaintEvt, this);
     Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
@@ -115,7 +144,8 @@ class DialogWindow : public wxDialog {
         if (e.RightIsDown()) flags |= MK_RBUTTON;
         if (e.ShiftDown()) flags |= MK_SHIFT;
         if (e.ControlDown()) flags |= MK_CONTROL;
-        m_dlg->RouteMouse(kind, flags, CPoint(e.GetX(), e.GetY()));
+        // The dialog's client area starts below its menu bar.
+        if (e.GetY() >= m_menuHeight) m_dlg->RouteMouse(kind, flags, CPoint(e.GetX(), e.GetY() - m_menuHeight));
         e.Skip();
       };
     };
@@ -127,7 +157,8 @@ class DialogWindow : public wxDialog {
     Bind(wxEVT_LEFT_DCLICK, mouse(CDialog::MOUSE_LDBL));
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
       wxSize s = GetClientSize();
-      m_dlg->OnSize(0, s.x, s.y);
+      if (m_menuBar) m_menuBar->SetSize(0, 0, s.x, m_menuHeight);
+      m_dlg->OnSize(0, s.x, s.y - m_menuHeight);
       Refresh(false);
       e.Skip();
     });
@@ -142,19 +173,109 @@ class DialogWindow : public wxDialog {
 
   CDialog* Dlg() { return m_dlg; }
   bool m_syncing = false;
+  // Height of the menu bar above the client area (0 without a menu).
+  int m_menuHeight = 0;
+  // The program invalidated the window: a retained picture is painted anew.
+  void PictureChanged() { m_pictureDirty = true; }
 
  private:
+  // A dialog menu: a bar of popup titles above the client area; each popup is built when it
+  // opens, with the state the dialog's update handler gives each item, and a chosen item goes to
+  // the dialog as a command.
+  void BuildMenuBar(const MenuTemplate& menu) {
+    m_menuBar = new wxPanel(this, wxID_ANY);
+    m_menuBar->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUBAR));
+    int x = 0, height = 0;
+    for (const MenuItem& popup : menu.popups) {
+      auto* title = new wxButton(m_menuBar, wxID_ANY, wxString::FromUTF8(popup.text.Utf8()), wxPoint(x, 0),
+                                 wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
+      const wxSize sz = title->GetBestSize();
+      title->SetSize(x, 0, sz.x + 12, sz.y);
+      x += sz.x + 12;
+      height = std::max(height, sz.y);
+      title->Bind(wxEVT_BUTTON, [this, title, entries = popup.items](wxCommandEvent&) {
+        wxMenu items;
+        m_menuCommands.clear();
+        FillMenu(items, entries);
+        items.Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+          const int k = e.GetId() - kMenuIdBase;
+          if (k >= 0 && k < static_cast<int>(m_menuCommands.size()))
+            m_dlg->RouteCommand(static_cast<int>(m_menuCommands[k]));
+        });
+        m_menuBar->PopupMenu(&items, title->GetPosition().x, title->GetRect().GetBottom());
+      });
+    }
+    m_menuHeight = height;
+    m_menuBar->SetSize(0, 0, DluToPixelX(m_dlg->Template().cx), m_menuHeight);
+  }
+
+  void FillMenu(wxMenu& menu, const std::vector<MenuItem>& items) {
+    for (const MenuItem& item : items) {
+      switch (item.kind) {
+        case MenuItem::SEPARATOR:
+          menu.AppendSeparator();
+          break;
+        case MenuItem::POPUP: {
+          auto* sub = new wxMenu;
+          FillMenu(*sub, item.items);
+          menu.AppendSubMenu(sub, wxString::FromUTF8(item.text.Utf8()));
+          break;
+        }
+        case MenuItem::COMMAND: {
+          CCmdUI ui;
+          ui.m_nID = item.id;
+          m_dlg->OnUpdateMenuCommand(&ui);
+          const int wxId = kMenuIdBase + static_cast<int>(m_menuCommands.size());
+          m_menuCommands.push_back(item.id);
+          const CString& text = ui.m_textSet ? ui.m_text : item.text;
+          wxMenuItem* mi = menu.AppendCheckItem(wxId, wxString::FromUTF8(text.Utf8()));
+          mi->Check(ui.m_checked != 0);
+          mi->Enable(ui.m_enabled);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+
+  static constexpr int kMenuIdBase = 21000;
+  wxPanel* m_menuBar = nullptr;
+  std::vector<UINT> m_menuCommands;
+
   void OnPaintEvt(wxPaintEvent&) {
     wxAutoBufferedPaintDC pdc(this);
     CDialog::CtlColors cc = m_dlg->QueryCtlColors(nullptr);
     wxColour back = cc.custom ? ToWx(cc.back) : GetBackgroundColour();
     if (auto* ex = dynamic_cast<CDialogEx*>(m_dlg); ex && ex->m_hasBackColor) back = ToWx(ex->m_backColor);
+    const wxSize size = GetClientSize();
+    if (m_dlg->m_retainPicture && size.x > 0 && size.y > 0) {
+      if (m_pictureDirty || !m_picture.IsOk() || m_picture.GetSize() != size) {
+        m_picture.Create(size);
+        wxMemoryDC mdc(m_picture);
+        mdc.SetFont(GetFont());
+        mdc.SetBackground(wxBrush(back));
+        mdc.Clear();
+        mdc.SetDeviceOrigin(0, m_menuHeight);
+        m_paintDC = &mdc;
+        m_dlg->OnPaint();
+        m_paintDC = nullptr;
+        mdc.SelectObject(wxNullBitmap);
+        m_pictureDirty = false;
+      }
+      pdc.DrawBitmap(m_picture, 0, 0);
+      return;
+    }
     pdc.SetBackground(wxBrush(back));
     pdc.Clear();
+    pdc.SetDeviceOrigin(0, m_menuHeight);
     m_paintDC = &pdc;
     m_dlg->OnPaint();
     m_paintDC = nullptr;
   }
+
+  wxBitmap m_picture;
+  bool m_pictureDirty = true;
 
   void OnCharHook(wxKeyEvent& e) {
     switch (e.GetKeyCode()) {
@@ -266,13 +387,14 @@ class WxBackend : public Backend {
       case CtlKind::ListBox:
         break;
       default:
+        text = FitButtonLabel(w, c, text);
         if (w->GetLabel() != text) w->SetLabel(text);
         break;
     }
     w->Enable(c->enabled);
     w->Show(c->visible);
     w->SetToolTip(c->tooltip.IsEmpty() ? wxString() : wxString::FromUTF8(c->tooltip.Utf8()));
-    wxRect want(c->rectPx.left, c->rectPx.top, c->rectPx.Width(), c->rectPx.Height());
+    wxRect want(c->rectPx.left, c->rectPx.top + dw->m_menuHeight, c->rectPx.Width(), c->rectPx.Height());
     if (w->GetRect() != want) w->SetSize(want);
     ApplyColours(dlg, c, w);
     dw->m_syncing = false;
@@ -311,7 +433,10 @@ class WxBackend : public Backend {
   }
 
   void Invalidate(CWnd* wnd) override {
-    if (auto* w = WinOf(wnd)) w->Refresh(false);
+    if (auto* w = WinOf(wnd)) {
+      if (auto* dw = dynamic_cast<DialogWindow*>(w)) dw->PictureChanged();
+      w->Refresh(false);
+    }
   }
 
   void UpdateWindow(CWnd* wnd) override {
@@ -321,6 +446,7 @@ class WxBackend : public Backend {
   CSize ClientSize(const CWnd* wnd) const override {
     if (auto* w = WinOf(const_cast<CWnd*>(wnd))) {
       wxSize s = w->GetClientSize();
+      if (auto* dw = dynamic_cast<DialogWindow*>(w)) s.y -= dw->m_menuHeight;
       return CSize(s.x, s.y);
     }
     if (auto* dlg = dynamic_cast<const CDialog*>(wnd); dlg && dlg->TemplateId())
@@ -330,7 +456,8 @@ class WxBackend : public Backend {
 
   CPoint ScreenOrigin(const CWnd* wnd) const override {
     if (auto* w = WinOf(const_cast<CWnd*>(wnd))) {
-      wxPoint p = w->ClientToScreen(wxPoint(0, 0));
+      auto* dw = dynamic_cast<DialogWindow*>(w);
+      wxPoint p = w->ClientToScreen(wxPoint(0, dw ? dw->m_menuHeight : 0));
       return CPoint(p.x, p.y);
     }
     return CPoint();
@@ -482,7 +609,7 @@ class WxBackend : public Backend {
     bool firstRadio = true;
     for (const auto& cp : dlg->Controls()) {
       ControlState* c = cp.get();
-      wxRect r(c->rectPx.left, c->rectPx.top, c->rectPx.Width(), c->rectPx.Height());
+      wxRect r(c->rectPx.left, c->rectPx.top + w->m_menuHeight, c->rectPx.Width(), c->rectPx.Height());
       wxString text = wxString::FromUTF8(c->text.Utf8());
       wxWindow* cw = nullptr;
       long align = (c->tpl.style & CS_CENTER) ? wxALIGN_CENTRE_HORIZONTAL
@@ -494,6 +621,7 @@ class WxBackend : public Backend {
         case CtlKind::DefPushButton: {
           auto* b = new wxButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
           if (c->tpl.kind == CtlKind::DefPushButton) b->SetDefault();
+          b->SetLabel(FitButtonLabel(b, c, text));
           b->Bind(wxEVT_BUTTON, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
           cw = b;
           break;
