@@ -18,11 +18,34 @@
 #include "Backend.h"
 #include "Frame.h"
 #include "ButtonFaces.h"
+#include "CursorPictures.h"
 #include "Wnd.h"
 #include "wx/WxPrint.h"
 #include "wx/WxSurface.h"
 #include "wx/WxGrid.h"
 #include "Grid.h"
+
+namespace {
+// The program's own pointers, built once from their pictures.
+const wxCursor& CursorFromPicture(const CursorPicture& pic) {
+  static std::map<const CursorPicture*, wxCursor> built;
+  auto it = built.find(&pic);
+  if (it != built.end()) return it->second;
+  const int n = CursorPicture::kSize;
+  wxImage img(n, n);
+  const unsigned char maskGrey = 128;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const char v = pic.rows[y][x];
+      const unsigned char c = v == 'o' ? 255 : v == 'X' ? 0 : maskGrey;
+      img.SetRGB(x, y, c, c, c);
+    }
+  img.SetMaskColour(maskGrey, maskGrey, maskGrey);
+  img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, pic.hotX);
+  img.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, pic.hotY);
+  return built.emplace(&pic, wxCursor(img)).first->second;
+}
+}  // namespace
 
 namespace {
 
@@ -567,11 +590,15 @@ class WxBackend : public Backend {
       case IDC_SIZEALL: stock = wxCURSOR_SIZING; break;
       case IDC_HAND: stock = wxCURSOR_HAND; break;
       case IDC_ARROW: stock = wxCURSOR_ARROW; break;
-      default: stock = wxCURSOR_CROSS; break;  // the program's own pointers are cross-hair pointers
+      default: break;
     }
     wxPoint pt;
     if (wxWindow* w = wxFindWindowAtPointer(pt)) {
-      w->SetCursor(wxCursor(stock));
+      if (const CursorPicture* pic = FindCursorPicture(cursorId)) {
+        w->SetCursor(CursorFromPicture(*pic));
+      } else {
+        w->SetCursor(wxCursor(stock));
+      }
     }
   }
 
