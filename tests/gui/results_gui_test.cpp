@@ -82,10 +82,13 @@ TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
 
   int opened = 0;
   bool saved1 = false;
+  // The shot waits until the maximised dialog has been laid out and painted.
   auto closeResults = [&](CDialog* results) {
     ++opened;
-    if (opened == 1) saved1 = platform::SaveWindowScreenshot(results, Shot("results_from_main_menu").c_str());
-    results->RouteButtonClick(IDOK);
+    platform::CallLater(700, [&, results, first = opened == 1] {
+      if (first) saved1 = platform::SaveWindowScreenshot(results, Shot("results_from_main_menu").c_str());
+      results->RouteButtonClick(IDOK);
+    });
   };
   // RUN: the run starts on the first pointer movement over its dialog, then the results open.
   WhenOpen("CRunGlobal", [](CDialog* run) { run->RouteMouse(CDialog::MOUSE_MOVE, 0, CPoint(20, 20)); });

@@ -26,6 +26,13 @@
 #include "Grid.h"
 
 namespace {
+// wx deletes a destroyed window later, at idle time, and may still deliver its events (a paint)
+// until then; by then the dialog object it calls into may be gone. So it hears nothing more.
+void StopEvents(wxWindow* w) {
+  w->SetEvtHandlerEnabled(false);
+  for (wxWindow* child : w->GetChildren()) StopEvents(child);
+}
+
 // The program's own pointers, built once from their pictures.
 const wxCursor& CursorFromPicture(const CursorPicture& pic) {
   static std::map<const CursorPicture*, wxCursor> built;
@@ -348,6 +355,7 @@ class WxBackend : public Backend {
     }
     Forget(dlg);
     w->Hide();
+    StopEvents(w);
     w->Destroy();
     return dlg->ModalResult();
   }
@@ -368,6 +376,7 @@ class WxBackend : public Backend {
     if (auto* w = dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend))) {
       if (auto* dlg = dynamic_cast<CDialog*>(wnd)) Forget(dlg);
       wnd->m_backend = nullptr;
+      StopEvents(w);
       w->Destroy();
     }
   }
