@@ -292,6 +292,11 @@ BOOL CDC::Polyline(const CPoint* pts, int n) {
   return TRUE;
 }
 
+BOOL CDC::PolyPolyline(const CPoint* pts, const DWORD* counts, int count) {
+  if (m_surface && pts && counts && count > 0) m_surface->PolyPolyline(pts, counts, count, m_st);
+  return TRUE;
+}
+
 BOOL CDC::Polygon(const CPoint* pts, int n) {
   if (m_surface && pts && n >= 2) m_surface->Polygon(pts, n, m_st);
   return TRUE;

@@ -99,6 +99,12 @@ class DCSurface {
   virtual void Line(CPoint a, CPoint b, const DCState& st) = 0;
   virtual void Polyline(const CPoint* pts, int n, const DCState& st) = 0;
   virtual void Polygon(const CPoint* pts, int n, const DCState& st) = 0;
+  // `count` polylines one after another, counts[i] points each, all with one state; a surface
+  // that can stroke them at once overrides this.
+  virtual void PolyPolyline(const CPoint* pts, const DWORD* counts, int count, const DCState& st) {
+    for (int i = 0; i < count; pts += counts[i], ++i)
+      if (counts[i] >= 2) Polyline(pts, static_cast<int>(counts[i]), st);
+  }
   virtual void Rectangle(const CRect& r, const DCState& st) = 0;
   virtual void Ellipse(const CRect& r, const DCState& st) = 0;
   virtual void Arc(const CRect& r, CPoint start, CPoint end, const DCState& st) = 0;
@@ -170,6 +176,7 @@ class CDC {
   CPoint GetCurrentPosition() const { return m_pos; }
   BOOL Polyline(const CPoint* pts, int n);
   BOOL Polygon(const CPoint* pts, int n);
+  BOOL PolyPolyline(const CPoint* pts, const DWORD* counts, int count);
   BOOL Rectangle(int l, int t, int r, int b);
   BOOL Rectangle(const CRect& r) { return Rectangle(r.left, r.top, r.right, r.bottom); }
   BOOL Ellipse(int l, int t, int r, int b);

@@ -136,6 +136,13 @@ class DocumentPrinter : public DCSurface {
     std::vector<CPoint> v(pts, pts + n);
     Add([v, st](DCSurface& s) { s.Polyline(v.data(), static_cast<int>(v.size()), st); });
   }
+  void PolyPolyline(const CPoint* pts, const DWORD* counts, int count, const DCState& st) override {
+    std::vector<DWORD> c(counts, counts + count);
+    size_t total = 0;
+    for (DWORD k : c) total += k;
+    std::vector<CPoint> v(pts, pts + total);
+    Add([v, c, st](DCSurface& s) { s.PolyPolyline(v.data(), c.data(), static_cast<int>(c.size()), st); });
+  }
   void Polygon(const CPoint* pts, int n, const DCState& st) override {
     std::vector<CPoint> v(pts, pts + n);
     Add([v, st](DCSurface& s) { s.Polygon(v.data(), static_cast<int>(v.size()), st); });

@@ -42,6 +42,21 @@ COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
              app.GetColorComponent(3, c) & 0xFF);
 }
 
+// The drawn part of a trial circle, from its lower end (or the first angle step) to its upper
+// end in 100 angle steps: kArcPoints device points through `toDevice` (world x, y).
+constexpr int kArcPoints = 102;
+template <class ToDevice>
+void ArcPoints(double xc, double yc, double r, double xu, double yu, double xd, double yd, bool fromLowerEnd,
+               ToDevice toDevice, CPoint* pts) {
+  const double t1 = Degrees(std::atan2(xd - xc, yc - yd));
+  const double t2 = Degrees(std::atan2(xu - xc, yc - yu));
+  const double step = (t2 - t1) / 100.0;
+  auto at = [&](double t) { return toDevice(xc + r * Sin(t), yc - r * Cos(t)); };
+  pts[0] = fromLowerEnd ? toDevice(xd, yd) : at(t1);
+  for (int k = 0; k < 100; ++k) pts[k + 1] = at(t1 + k * step);
+  pts[kArcPoints - 1] = toDevice(xu, yu);
+}
+
 }  // namespace
 
 // The pens, brushes and fonts of one paint; the objects selected before are selected back and
@@ -187,29 +202,11 @@ void RotationalResultsDrawing::Circle(double xc, double yc, double r, double xu,
   m_dlg.m_circleYc = yc;
   m_dlg.m_circleRadius = r;
   if (!(r > 0.0)) return;
-  const double t1 = Degrees(std::atan2(xd - xc, yc - yd));
-  const double t2 = Degrees(std::atan2(xu - xc, yc - yu));
-  const double step = (t2 - t1) / 100.0;
-  auto at = [&](double t, double& px, double& py) {
-    px = X(xc + r * Sin(t));
-    py = Y(yc - r * Cos(t));
-  };
   // One polyline of the 101 segments: the same picture as segment by segment, stroked at once.
-  CPoint pts[102];
-  double px = 0, py = 0;
-  if (fromLowerEnd) {
-    pts[0] = ToPixel(X(xd), Y(yd));
-  } else {
-    at(t1, px, py);
-    pts[0] = ToPixel(px, py);
-  }
-  for (int k = 0; k < 100; ++k) {
-    at(t1 + k * step, px, py);
-    pts[k + 1] = ToPixel(px, py);
-  }
-  pts[101] = ToPixel(X(xu), Y(yu));
-  m_dc.Polyline(pts, 102);
-  m_dc.MoveTo(pts[101]);  // the current position ends where the segments would leave it
+  CPoint pts[kArcPoints];
+  ArcPoints(xc, yc, r, xu, yu, xd, yd, fromLowerEnd, [this](double x, double y) { return ToPixel(X(x), Y(y)); }, pts);
+  m_dc.Polyline(pts, kArcPoints);
+  m_dc.MoveTo(pts[kArcPoints - 1]);  // the current position ends where the segments would leave it
 }
 
 bool RotationalResultsDrawing::CrossesExclusionZone(double xc, double yc, double r) const {
@@ -260,15 +257,37 @@ void RotationalResultsDrawing::SafetyMap() {
   const int last = reader.LastStoredIndex();
   std::vector<double> fs;
   if (last >= ROT_FIRST_TRIAL_INDEX) fs.assign(a.m_rotTrialFsMap, a.m_rotTrialFsMap + last + 1);
+  // The circles of one class go to the surface as one batch, with the class pen; the classes
+  // keep their order, highest first.
+  auto toDevice = [this](double x, double y) { return ToPixel(X(x), Y(y)); };
+  std::vector<CPoint> pts;
+  std::vector<DWORD> counts;
+  constexpr size_t kBatch = 4096;  // circles a batch holds at most
+  auto flush = [&] {
+    if (counts.empty()) return;
+    m_dc.PolyPolyline(pts.data(), counts.data(), static_cast<int>(counts.size()));
+    m_dc.MoveTo(pts.back());  // where the last circle's segments would leave it
+    pts.clear();
+    counts.clear();
+  };
   for (int k = FS_CLASS_COUNT - 1; k >= 0; --k) {
     if (!classes.Uniform() && a.m_safetyMapClassOn[k] != 1) continue;
     m_dc.SelectObject(&m_tools->palette.pens[k]);
     for (int i = ROT_FIRST_TRIAL_INDEX; i <= last; ++i) {
       if (!classes.Takes(k, fs[i])) continue;
-      Circle(a.m_rotTrialXc[i], a.m_rotTrialYc[i], a.m_rotTrialRadius[i], a.m_rotTrialXUp[i], a.m_rotTrialYUp[i],
-             a.m_rotTrialXDown[i], a.m_rotTrialYDown[i], false);
       fs[i] = FS_DRAWN;
+      const double r = a.m_rotTrialRadius[i];
+      m_dlg.m_circleXc = a.m_rotTrialXc[i];
+      m_dlg.m_circleYc = a.m_rotTrialYc[i];
+      m_dlg.m_circleRadius = r;
+      if (!(r > 0.0)) continue;
+      pts.resize(pts.size() + kArcPoints);
+      ArcPoints(a.m_rotTrialXc[i], a.m_rotTrialYc[i], r, a.m_rotTrialXUp[i], a.m_rotTrialYUp[i], a.m_rotTrialXDown[i],
+                a.m_rotTrialYDown[i], false, toDevice, pts.data() + pts.size() - kArcPoints);
+      counts.push_back(kArcPoints);
+      if (counts.size() == kBatch) flush();
     }
+    flush();
   }
 
   // The reinforcement again over the map.

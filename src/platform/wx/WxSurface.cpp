@@ -44,9 +44,8 @@ wxPoint Dev(const DCState& st, CPoint p) {
 void WxSurface::Apply(const DCState& st, bool fill) {
   // Pen: widths are logical units; dashed styles apply to thin pens only, as on the original platform.
   const CPen& p = st.pen;
-  if (p.m_style == PS_NULL) {
-    m_dc->SetPen(*wxTRANSPARENT_PEN);
-  } else {
+  PenKey pk;
+  if (p.m_style != PS_NULL) {
     int w = p.m_width <= 0 ? 1 : static_cast<int>(std::lround(st.LengthToDevice(p.m_width)));
     if (w < 1) w = 1;
     // A page shown smaller than its dots (print preview): the thinnest pen still covers one
@@ -63,27 +62,47 @@ void WxSurface::Apply(const DCState& st, bool fill) {
         default: break;
       }
     }
-    wxPen pen(ToWx(p.m_color), w, style);
-    pen.SetCap(wxCAP_ROUND);
-    m_dc->SetPen(pen);
+    pk = PenKey{false, p.m_color, w, static_cast<int>(style)};
   }
-  if (!fill || st.brush.m_null) {
-    m_dc->SetBrush(*wxTRANSPARENT_BRUSH);
-  } else if (st.brush.m_hatch >= 0) {
-    wxBrushStyle bs = wxBRUSHSTYLE_CROSSDIAG_HATCH;
-    switch (st.brush.m_hatch) {
-      case HS_HORIZONTAL: bs = wxBRUSHSTYLE_HORIZONTAL_HATCH; break;
-      case HS_VERTICAL: bs = wxBRUSHSTYLE_VERTICAL_HATCH; break;
-      case HS_FDIAGONAL: bs = wxBRUSHSTYLE_FDIAGONAL_HATCH; break;
-      case HS_BDIAGONAL: bs = wxBRUSHSTYLE_BDIAGONAL_HATCH; break;
-      case HS_CROSS: bs = wxBRUSHSTYLE_CROSS_HATCH; break;
-      default: break;
+  if (!m_penKept || !(pk == m_penKey) || !m_dc->GetPen().IsSameAs(m_pen)) {
+    if (pk.null) {
+      m_pen = *wxTRANSPARENT_PEN;
+    } else {
+      m_pen = wxPen(ToWx(pk.colour), pk.width, static_cast<wxPenStyle>(pk.style));
+      m_pen.SetCap(wxCAP_ROUND);
     }
-    m_dc->SetBrush(wxBrush(ToWx(st.brush.m_color), bs));
-  } else {
-    m_dc->SetBrush(wxBrush(ToWx(st.brush.m_color)));
+    m_dc->SetPen(m_pen);
+    m_penKey = pk;
+    m_penKept = true;
   }
-  m_dc->SetLogicalFunction(st.rop2 == R2_NOTXORPEN || st.rop2 == R2_XORPEN ? wxXOR : wxCOPY);
+
+  BrushKey bk;
+  if (fill && !st.brush.m_null) {
+    if (st.brush.m_hatch >= 0) {
+      wxBrushStyle bs = wxBRUSHSTYLE_CROSSDIAG_HATCH;
+      switch (st.brush.m_hatch) {
+        case HS_HORIZONTAL: bs = wxBRUSHSTYLE_HORIZONTAL_HATCH; break;
+        case HS_VERTICAL: bs = wxBRUSHSTYLE_VERTICAL_HATCH; break;
+        case HS_FDIAGONAL: bs = wxBRUSHSTYLE_FDIAGONAL_HATCH; break;
+        case HS_BDIAGONAL: bs = wxBRUSHSTYLE_BDIAGONAL_HATCH; break;
+        case HS_CROSS: bs = wxBRUSHSTYLE_CROSS_HATCH; break;
+        default: break;
+      }
+      bk = BrushKey{2, st.brush.m_color, static_cast<int>(bs)};
+    } else {
+      bk = BrushKey{1, st.brush.m_color, 0};
+    }
+  }
+  if (!m_brushKept || !(bk == m_brushKey) || !m_dc->GetBrush().IsSameAs(m_brush)) {
+    if (bk.kind == 0) m_brush = *wxTRANSPARENT_BRUSH;
+    else if (bk.kind == 2) m_brush = wxBrush(ToWx(bk.colour), static_cast<wxBrushStyle>(bk.hatch));
+    else m_brush = wxBrush(ToWx(bk.colour));
+    m_dc->SetBrush(m_brush);
+    m_brushKey = bk;
+    m_brushKept = true;
+  }
+  const wxRasterOperationMode func = st.rop2 == R2_NOTXORPEN || st.rop2 == R2_XORPEN ? wxXOR : wxCOPY;
+  if (m_dc->GetLogicalFunction() != func) m_dc->SetLogicalFunction(func);
 }
 
 void WxSurface::Line(CPoint a, CPoint b, const DCState& st) {
@@ -91,18 +110,51 @@ void WxSurface::Line(CPoint a, CPoint b, const DCState& st) {
   m_dc->DrawLine(Dev(st, a), Dev(st, b));
 }
 
+int WxSurface::DevicePolyline(const CPoint* pts, int n, const DCState& st, size_t start) {
+  m_points.resize(start + static_cast<size_t>(n));
+  wxPoint* out = m_points.data() + start;
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    const wxPoint d = Dev(st, pts[i]);
+    if (k > 0 && d == out[k - 1]) continue;
+    out[k++] = d;
+  }
+  // A polyline that stays on one point still marks it, as the pen's round ends do.
+  if (k == 1) out[k++] = out[0];
+  m_points.resize(start + static_cast<size_t>(k));
+  return k;
+}
+
 void WxSurface::Polyline(const CPoint* pts, int n, const DCState& st) {
+  if (n < 2) return;
   Apply(st, false);
-  std::vector<wxPoint> v(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = Dev(st, pts[i]);
-  m_dc->DrawLines(n, v.data());
+  const int k = DevicePolyline(pts, n, st, 0);
+  m_dc->DrawLines(k, m_points.data());
+}
+
+void WxSurface::PolyPolyline(const CPoint* pts, const DWORD* counts, int count, const DCState& st) {
+  if (count <= 0) return;
+  Apply(st, false);
+  // A batch is a mass of thin lines (a safety map): hard-edged strokes, as a pixel display draws
+  // them, spare cairo the coverage work that made a full map take seconds.
+  wxGraphicsContext* gc = m_dc->GetGraphicsContext();
+  const wxAntialiasMode mode = gc ? gc->GetAntialiasMode() : wxANTIALIAS_DEFAULT;
+  if (gc) gc->SetAntialiasMode(wxANTIALIAS_NONE);
+  // Each polyline is stroked by itself: cairo strokes one path of many crossing sub-paths far
+  // slower than the same sub-paths one by one.
+  for (int i = 0; i < count; pts += counts[i], ++i) {
+    if (counts[i] < 2) continue;
+    const int k = DevicePolyline(pts, static_cast<int>(counts[i]), st, 0);
+    m_dc->DrawLines(k, m_points.data());
+  }
+  if (gc) gc->SetAntialiasMode(mode);
 }
 
 void WxSurface::Polygon(const CPoint* pts, int n, const DCState& st) {
   Apply(st, true);
-  std::vector<wxPoint> v(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = Dev(st, pts[i]);
-  m_dc->DrawPolygon(n, v.data(), 0, 0, wxODDEVEN_RULE);
+  m_points.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) m_points[static_cast<size_t>(i)] = Dev(st, pts[i]);
+  m_dc->DrawPolygon(n, m_points.data(), 0, 0, wxODDEVEN_RULE);
 }
 
 static wxRect DevRect(const DCState& st, const CRect& r) {
@@ -193,6 +245,7 @@ void WxSurface::Text(CPoint p, const CString& text, const DCState& st) {
 
 void WxSurface::SetPixel(CPoint p, COLORREF c, const DCState& st) {
   m_dc->SetPen(wxPen(ToWx(c), 1));
+  m_penKept = false;
   m_dc->DrawPoint(Dev(st, p));
 }
 

@@ -5,6 +5,7 @@
 #include <wx/font.h>
 
 #include <functional>
+#include <vector>
 
 #include "DC.h"
 
@@ -15,6 +16,7 @@ class WxSurface : public DCSurface {
 
   void Line(CPoint a, CPoint b, const DCState& st) override;
   void Polyline(const CPoint* pts, int n, const DCState& st) override;
+  void PolyPolyline(const CPoint* pts, const DWORD* counts, int count, const DCState& st) override;
   void Polygon(const CPoint* pts, int n, const DCState& st) override;
   void Rectangle(const CRect& r, const DCState& st) override;
   void Ellipse(const CRect& r, const DCState& st) override;
@@ -39,11 +41,35 @@ class WxSurface : public DCSurface {
 
  private:
   void Apply(const DCState& st, bool fill);
+  // The device points of a polyline into m_points from `start` on, without repeats of the point
+  // before (a stroke through the same pixel twice draws nothing more); returns how many.
+  int DevicePolyline(const CPoint* pts, int n, const DCState& st, size_t start);
   wxFont MakeFont(const DCState& st) const;
   wxDC* m_dc;
   bool m_owns;
   int m_dpi;
   double m_fontPpi;
+  // What Apply set last: the wx pen and brush are made again only when the state asks for other
+  // ones, or when something else has selected others into the wxDC meanwhile.
+  struct PenKey {
+    bool null = true;
+    COLORREF colour = 0;
+    int width = 0;
+    int style = 0;
+    bool operator==(const PenKey&) const = default;
+  };
+  struct BrushKey {
+    int kind = 0;  // 0 none, 1 solid, 2 hatched
+    COLORREF colour = 0;
+    int hatch = 0;
+    bool operator==(const BrushKey&) const = default;
+  };
+  bool m_penKept = false, m_brushKept = false;
+  PenKey m_penKey;
+  BrushKey m_brushKey;
+  wxPen m_pen;
+  wxBrush m_brush;
+  std::vector<wxPoint> m_points;  // the device points of the polyline or polygon being drawn
 };
 
 wxColour ToWx(COLORREF c);
