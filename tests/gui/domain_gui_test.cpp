@@ -2,6 +2,8 @@
 // geometry domains open, draw the slope with the points, and close; screenshots are kept for
 // review.
 #include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
 #include <sys/stat.h>
 
 #include <string>
@@ -16,13 +18,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
-
-bool NonEmptyFile(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && st.st_size > 1000;
-}
 
 // A general slope: level ground in front of the toe, a face rising 10 m, a crest, two soils
 // below, and a phreatic surface.
@@ -163,16 +158,3 @@ TEST(SearchDomainUnderWx, MainMenuDomainButtonOpensTheSimplifiedSlopeDomain) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) {
-    fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

@@ -2,6 +2,8 @@
 // drawings and tables, are captured for review and close.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <functional>
@@ -18,13 +20,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
-
-bool NonEmptyFile(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && st.st_size > 1000;
-}
 
 // Shows `dlg` modally, captures it after `ms` and cancels it; true when the capture was saved.
 bool ShowCaptureAndCancel(CDialog& dlg, const char* name, int ms = 500,
@@ -112,16 +107,3 @@ TEST(GeometryDialogsUnderWx, SoilAndStripDialogsOpen) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) {
-    fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

@@ -1,6 +1,8 @@
 // The spreadsheet grid under the wx backend: a table dialog with spanned header rows.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <string>
@@ -77,12 +79,3 @@ TEST(GridUnderWx, TableDialogWithSpannedHeadersShowsAndCloses) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) return 1;
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

@@ -2,6 +2,8 @@
 // screenshots for review.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -14,13 +16,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
-
-bool NonEmptyFile(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && st.st_size > 1000;
-}
 
 TEST(MainMenuUnderWx, ShowsTheMainMenuAndOpensTheInputDataMenuFromIt) {
   theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
@@ -94,21 +89,3 @@ TEST(MainMenuUnderWx, GeometryMismatchBoxDrawsTheSection) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  char tmpl[] = "/tmp/omvik-gui-XXXXXX";
-  if (const char* dir = mkdtemp(tmpl)) {
-    setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
-  }
-  if (!platform::InitWxBackend(argc, argv)) {
-    fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

@@ -1,6 +1,8 @@
 // The real wx backend under Xvfb: numbered message boxes open, draw, take answers and close.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <string>
@@ -11,13 +13,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
-
-bool NonEmptyFile(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && st.st_size > 1000;
-}
 
 TEST(MessageBoxesUnderWx, NumberedBoxShowsAndClosesWithEnter) {
   CPolicing box;
@@ -56,16 +51,3 @@ TEST(MessageBoxesUnderWx, TwoChoiceWarningTakesTheAnswerChosen) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) {
-    fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

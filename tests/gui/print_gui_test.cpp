@@ -2,6 +2,8 @@
 // document drawn in twips becomes a two-page PDF whose one-inch square measures one inch.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -20,7 +22,11 @@
 
 namespace {
 
-std::string Out(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/print_gui/" + name; }
+std::string Out(const char* name) {
+  const std::string folder = std::string(OMVIK_BINARY_DIR) + "/print_gui";
+  mkdir(folder.c_str(), 0755);
+  return folder + "/" + name;
+}
 
 std::string Shell(const std::string& cmd) {
   std::string out;
@@ -211,15 +217,3 @@ TEST(CaptureUnderWx, DialogDrawingIsRenderedOffScreenIntoABmp) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/print_gui").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) {
-    fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

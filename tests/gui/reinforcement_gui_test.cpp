@@ -2,6 +2,8 @@
 // manual layout grid open, draw, and close; screenshots are kept for review.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <string>
@@ -15,13 +17,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
-
-bool NonEmptyFile(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && st.st_size > 1000;
-}
 
 TEST(ReinforcementUnderWx, GeosyntheticSingleTypeDialogShowsAndCancels) {
   theApp.ResetProjectData();
@@ -156,16 +151,3 @@ TEST(ReinforcementUnderWx, SingleTypeViewDrawsTheGeneratedLayers) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) {
-    fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

@@ -4,6 +4,8 @@
 // critical circle and the tabulated results are shown; screenshots for review.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -19,13 +21,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
-
-bool FileLargerThan(const std::string& path, long bytes) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && st.st_size > bytes;
-}
 
 // A 10 m slope at 45 degrees with four geosynthetic layers, searched from eight start points and
 // five exit points.
@@ -172,16 +167,3 @@ TEST(ResultsUnderWx, CriticalCircleDetailsAndTables) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) {
-    fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

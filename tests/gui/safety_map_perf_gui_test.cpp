@@ -3,6 +3,8 @@
 // screenshot is kept so the map can be compared by eye between changes.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -18,13 +20,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
-
-bool FileLargerThan(const std::string& path, long bytes) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && st.st_size > bytes;
-}
 
 // The homogeneous 10 m slope searched from 80 entry points and 25 exit points with exit angles
 // from 50 down to -69 degrees: about 80,000 circles are kept.
@@ -105,16 +100,3 @@ TEST(SafetyMapUnderWx, FullStorePaintIsTimed) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) {
-    std::fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

@@ -1,6 +1,8 @@
 // The shell's dialogs under the real wx backend: each opens from its template, shows its texts and
 // closes; screenshots are kept for review.
 #include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
 #include <sys/stat.h>
 
 #include <functional>
@@ -30,13 +32,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
-
-bool NonEmptyFile(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && st.st_size > 1000;
-}
 
 // Shows the dialog, takes its screenshot, then closes it with `close`.
 void ShowAndShoot(CDialog& dlg, const char* name, std::function<void()> close) {
@@ -109,22 +104,3 @@ TEST(ShellDialogsUnderWx, HelpDialogsWithPictures) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  // The dialogs read settings files: keep them away from the user's own folders.
-  char scratch[] = "/tmp/omvik-gui-XXXXXX";
-  if (const char* dir = mkdtemp(scratch)) {
-    setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
-  }
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  if (!platform::InitWxBackend(argc, argv)) {
-    fprintf(stderr, "cannot initialise the display\n");
-    return 1;
-  }
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}

@@ -2,6 +2,8 @@
 // window closed by a key, About box, File New with the Main Menu.
 #include <gtest/gtest.h>
 
+#include "GuiTestSupport.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -16,8 +18,6 @@
 #include "wx/WxBackend.h"
 
 namespace {
-
-std::string Shot(const char* name) { return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png"; }
 
 TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
   CString firstScreenClass, aboutClass;
@@ -78,18 +78,3 @@ TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
-  char tmpl[] = "/tmp/omvik-gui-XXXXXX";
-  if (const char* dir = mkdtemp(tmpl)) {
-    setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (std::string(dir) + "/config").c_str(), 1);
-  }
-  if (!platform::InitWxBackend(argc, argv)) return 1;
-  CreateTheApp();
-  int rc = RUN_ALL_TESTS();
-  platform::ShutdownWxBackend();
-  return rc;
-}
