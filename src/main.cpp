@@ -1,6 +1,6 @@
 // The program: the application object under the wxWidgets backend.
 #include "app/OmvikApp.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 int main(int argc, char** argv) {
   return platform::RunWxApplication(argc, argv, [argc, argv] {

@@ -15,7 +15,7 @@
 #include "search/GlobalSimpleDomain.h"
 #include "search/OtherPoints.h"
 #include "search/UpDown_OtherPoints.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

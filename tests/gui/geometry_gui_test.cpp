@@ -17,7 +17,7 @@
 #include "input/ModifyStripSimple.h"
 #include "input/SimpleSoilColors.h"
 #include "input/SoilDataComplex25.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

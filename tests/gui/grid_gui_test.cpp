@@ -9,7 +9,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/OmvikApp.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -13,7 +13,7 @@
 #include "app/OmvikApp.h"
 #include "app/PoliceGeometry.h"
 #include "app/Start.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/OmvikApp.h"
 #include "app/PoliceWarning.h"
 #include "app/Policing.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

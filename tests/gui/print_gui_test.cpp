@@ -17,7 +17,7 @@
 #include "DC.h"
 #include "Print.h"
 #include "Wnd.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 #include "wx/WxPrint.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "input/SeeManualComplex.h"
 #include "input/SeeManualSimple.h"
 #include "input/SeeSingleSimple.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "app/Start.h"
 #include "results/ResultsGlobal.h"
 #include "results/ResultsTabulatedGlobal.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "app/OmvikApp.h"
 #include "results/ResultsGlobal.h"
 #include "results/RotationalResultReader.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "app/SliceDetails.h"
 #include "app/SliceNotation.h"
 #include "app/Tavin.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "app/OmvikApp.h"
 #include "app/SplashWnd.h"
 #include "app/Start.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>

@@ -7,7 +7,7 @@
 
 #include "App.h"
 #include "CommonDialogs.h"
-#include "wx/WxBackend.h"
+#include "WxBackend.h"
 #include "wx/WxSurface.h"
 
 namespace platform {

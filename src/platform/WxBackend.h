@@ -1,4 +1,5 @@
-// The wxWidgets backend: real windows for the dialogs of the platform layer.
+// The entry points of the wxWidgets backend. The toolkit itself stays inside src/platform/wx;
+// this header names none of its types beyond a forward declaration.
 #pragma once
 
 #include <functional>
