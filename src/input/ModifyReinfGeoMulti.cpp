@@ -1,7 +1,7 @@
 #include "input/ModifyReinfGeoMulti.h"
 
-#include <fstream>
 
+#include "input/ReinforcementDatabaseFile.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/ModifyDesignParamGeoMulti.h"
 #include "input/ModifyReinfGeoSingle.h"
@@ -68,12 +68,10 @@ void CModifyReinfGeoMulti::OnInteraction() {
 }
 
 void CModifyReinfGeoMulti::OnDatabasePick(int k) {
-  std::ifstream probe(theApp.m_databaseFilePath.Utf8(), std::ios::binary);
-  if (theApp.m_databaseFilePath.IsEmpty() || !probe) {
+  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
     ShowPolicing([](CPolicing& b) { b.SetError1178(); });
     return;
   }
-  probe.close();
   CDataBaseGeosynthetic database;
   database.m_target = CString("Geosynthetic") + CString::Formatted("%d", k + 1);
   database.DoModal();
@@ -81,19 +79,6 @@ void CModifyReinfGeoMulti::OnDatabasePick(int k) {
 }
 
 void CModifyReinfGeoMulti::DefaultTypes() {
-  m_typeName[0] = "Geosynthetic";
   const double first[6] = {100.0, 1.2, 1.1, 1.67, 1.0, 1.0};
-  SetType(0, first);
-  for (int k = 1; k < 5; ++k) {
-    m_typeName[k].Empty();
-    m_typeValue[k][0] = 100.0;
-    for (int i = 1; i < 6; ++i) m_typeValue[k][i] = 1.0;
-    for (int i = 0; i < 6; ++i) m_typeStored[k][i] = m_typeValue[k][i] / ValueFactor(i);
-  }
-  m_typeCount = 1;
-  m_typeDefined[0] = 1;
-  for (int k = 1; k < 5; ++k) m_typeDefined[k] = 0;
-  WriteRow(0, true);
-  for (int k = 1; k < 5; ++k) EmptyRow(k);
-  UpdateData(FALSE);
+  SetDefaultTypes("Geosynthetic", first);
 }

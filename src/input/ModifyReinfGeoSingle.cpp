@@ -1,7 +1,7 @@
 #include "input/ModifyReinfGeoSingle.h"
 
-#include <fstream>
 
+#include "input/ReinforcementDatabaseFile.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/ModifyDesignParamGeoSingle.h"
 
@@ -89,12 +89,10 @@ double CModifyReinfGeoSingle::ViewStrength() const {
 bool CModifyReinfGeoSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
 
 void CModifyReinfGeoSingle::OnDatabase() {
-  std::ifstream probe(theApp.m_databaseFilePath.Utf8(), std::ios::binary);
-  if (theApp.m_databaseFilePath.IsEmpty() || !probe) {
+  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
     ShowPolicing([](CPolicing& b) { b.SetError1178(); });
     return;
   }
-  probe.close();
   CDataBaseGeosynthetic database;
   database.m_target = "Geosynthetic1";
   database.DoModal();

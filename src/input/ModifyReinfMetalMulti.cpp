@@ -1,7 +1,7 @@
 #include "input/ModifyReinfMetalMulti.h"
 
-#include <fstream>
 
+#include "input/ReinforcementDatabaseFile.h"
 #include "input/DataBaseMetallics.h"
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataMulti.h"
@@ -121,12 +121,10 @@ void CModifyReinfMetalMulti::OnInteraction() {
 }
 
 void CModifyReinfMetalMulti::OnDatabasePick(int k) {
-  std::ifstream probe(theApp.m_databaseFilePath.Utf8(), std::ios::binary);
-  if (theApp.m_databaseFilePath.IsEmpty() || !probe) {
+  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
     ShowPolicing([](CPolicing& b) { b.SetError1177(); });
     return;
   }
-  probe.close();
   CDataBaseMetallics database;
   database.m_target = CString("Metallic") + CString::Formatted("%d", k + 1);
   database.DoModal();
@@ -134,21 +132,8 @@ void CModifyReinfMetalMulti::OnDatabasePick(int k) {
 }
 
 void CModifyReinfMetalMulti::DefaultTypes() {
-  m_typeName[0] = "Metallic";
   const double first[6] = {450.0, 100.0, 450.0, 2.08, 1.0, 0.45};
-  SetType(0, first);
-  for (int k = 1; k < 5; ++k) {
-    m_typeName[k].Empty();
-    m_typeValue[k][0] = 100.0;
-    for (int i = 1; i < 6; ++i) m_typeValue[k][i] = 1.0;
-    for (int i = 0; i < 6; ++i) m_typeStored[k][i] = m_typeValue[k][i] / ValueFactor(i);
-  }
-  m_typeCount = 1;
-  m_typeDefined[0] = 1;
-  for (int k = 1; k < 5; ++k) m_typeDefined[k] = 0;
-  WriteRow(0, true);
-  for (int k = 1; k < 5; ++k) EmptyRow(k);
-  UpdateData(FALSE);
+  SetDefaultTypes("Metallic", first);
 }
 
 void CModifyReinfMetalMulti::OnCalculator() {

@@ -1,7 +1,7 @@
 #include "input/ModifyReinfMetalSingle.h"
 
-#include <fstream>
 
+#include "input/ReinforcementDatabaseFile.h"
 #include "input/DataBaseMetallics.h"
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataSingle.h"
@@ -101,12 +101,10 @@ double CModifyReinfMetalSingle::ViewStrength() const {
 bool CModifyReinfMetalSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
 
 void CModifyReinfMetalSingle::OnDatabase() {
-  std::ifstream probe(theApp.m_databaseFilePath.Utf8(), std::ios::binary);
-  if (theApp.m_databaseFilePath.IsEmpty() || !probe) {
+  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
     ShowPolicing([](CPolicing& b) { b.SetError1177(); });
     return;
   }
-  probe.close();
   CDataBaseMetallics database;
   database.m_target = "Metallic1";
   database.DoModal();

@@ -314,3 +314,20 @@ BOOL CReinfMultiTypeDialog::OnHelpInfo(HELPINFO*) {
   ShowInputHelp(HelpTopic());
   return TRUE;
 }
+
+void CReinfMultiTypeDialog::SetDefaultTypes(const char* name, const double first[6]) {
+  m_typeName[0] = name;
+  SetType(0, first);
+  for (int k = 1; k < 5; ++k) {
+    m_typeName[k].Empty();
+    m_typeValue[k][0] = 100.0;
+    for (int i = 1; i < 6; ++i) m_typeValue[k][i] = 1.0;
+    for (int i = 0; i < 6; ++i) m_typeStored[k][i] = m_typeValue[k][i] / ValueFactor(i);
+  }
+  m_typeCount = 1;
+  m_typeDefined[0] = 1;
+  for (int k = 1; k < 5; ++k) m_typeDefined[k] = 0;
+  WriteRow(0, true);
+  for (int k = 1; k < 5; ++k) EmptyRow(k);
+  UpdateData(FALSE);
+}

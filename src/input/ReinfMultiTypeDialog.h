@@ -70,6 +70,8 @@ class CReinfMultiTypeDialog : public CDialog {
 
   // Sets type k's working values from values in project units.
   void SetType(int k, const double stored[6]);
+  // DEFAULT: one type of this name and values (project units); the other rows empty.
+  void SetDefaultTypes(const char* name, const double first[6]);
   void WriteRow(int k, bool afterPick);
   void EmptyRow(int k);
   void ReadRows(int count);

@@ -229,3 +229,9 @@ bool CreateDatabaseFile(const CString& path, DatabaseKind kind, int unitSystem, 
   table = std::move(fresh);
   return true;
 }
+
+bool DatabaseFileReadable(const CString& path) {
+  if (path.IsEmpty()) return false;
+  std::ifstream probe(path.Utf8(), std::ios::binary);
+  return static_cast<bool>(probe);
+}

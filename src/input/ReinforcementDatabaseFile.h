@@ -70,5 +70,7 @@ std::string DatabaseFileBytes(DatabaseKind kind, const DatabaseTable& table, int
 bool WriteDatabaseFile(const CString& path, DatabaseKind kind, const DatabaseTable& table, int unitSystem);
 // The one-entry table of a new file ("DummyLayer #1").
 DatabaseTable NewDatabaseTable(DatabaseKind kind, int unitSystem);
+// Whether a database file is named and can be opened.
+bool DatabaseFileReadable(const CString& path);
 // Writes a new file holding that entry; `table` receives it. False when it cannot be written.
 bool CreateDatabaseFile(const CString& path, DatabaseKind kind, int unitSystem, DatabaseTable& table);

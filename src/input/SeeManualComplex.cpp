@@ -50,16 +50,7 @@ void CSeeManualComplex::MarkLayersInAir() {
 }
 
 void CSeeManualComplex::Draw(CDC& dc) {
-  FrameView view;
-  view.zoom = m_viewZoom;
-  view.shiftX = m_viewShiftX;
-  view.shiftY = m_viewShiftY;
-  view.areaLeft = m_areaLeft;
-  view.areaRight = m_areaRight;
-  view.areaTop = m_areaTop;
-  view.areaBottom = m_areaBottom;
-  view.clientWidth = m_clientWidth;
-  view.clientHeight = m_clientHeight;
+  const FrameView view = FrameViewNow();
   FrameScene scene = FrameScene::FromApp(theApp);
   scene.numLayers = m_soilLayerCount;
   scene.lineLoadFactor = m_lineLoadFactor;
@@ -121,16 +112,7 @@ void CSeeManualComplex::Draw(CDC& dc) {
 }
 
 void CSeeManualComplex::ReadOut(CPoint pt) {
-  FrameView view;
-  view.zoom = m_viewZoom;
-  view.shiftX = m_viewShiftX;
-  view.shiftY = m_viewShiftY;
-  view.areaLeft = m_areaLeft;
-  view.areaRight = m_areaRight;
-  view.areaTop = m_areaTop;
-  view.areaBottom = m_areaBottom;
-  view.clientWidth = m_clientWidth;
-  view.clientHeight = m_clientHeight;
+  const FrameView view = FrameViewNow();
   const GeneralMapping map(FrameScene::FromApp(theApp), view);
   const bool inside = map.Valid() && view.Inside(pt);
   FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor,

@@ -276,6 +276,20 @@ void CSeeManualDialog::OnAddTopLayer() {
   InvalidateDrawing();
 }
 
+FrameView CSeeManualDialog::FrameViewNow() const {
+  FrameView v;
+  v.zoom = m_viewZoom;
+  v.shiftX = m_viewShiftX;
+  v.shiftY = m_viewShiftY;
+  v.areaLeft = m_areaLeft;
+  v.areaRight = m_areaRight;
+  v.areaTop = m_areaTop;
+  v.areaBottom = m_areaBottom;
+  v.clientWidth = m_clientWidth;
+  v.clientHeight = m_clientHeight;
+  return v;
+}
+
 void CSeeManualDialog::OnViewButton(int id) {
   FrameView v;
   v.zoom = m_viewZoom;

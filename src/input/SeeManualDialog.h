@@ -88,6 +88,8 @@ class CSeeManualDialog : public CDialog {
   void OnGridClick(long col, long row);
   void OnAddTopLayer();
   void OnViewButton(int id);
+  // The drawing's frame as the view buttons and the client size leave it (the toe at its default).
+  FrameView FrameViewNow() const;
   void OnBelowToe();
   // Writes layer row-1 of the working table; the stored values are those the project keeps
   // (metres, kN/m) for the three numbers, given back unchanged unless the user edits them.

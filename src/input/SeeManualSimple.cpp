@@ -22,18 +22,9 @@ void CSeeManualSimple::OnSoilData() {
 
 void CSeeManualSimple::Draw(CDC& dc) {
   if (m_layerCount > MAX_REINF_LAYERS) m_layerCount = MAX_REINF_LAYERS;
-  FrameView view;
-  view.zoom = m_viewZoom;
-  view.shiftX = m_viewShiftX;
-  view.shiftY = m_viewShiftY;
-  view.areaLeft = m_areaLeft;
-  view.areaRight = m_areaRight;
-  view.areaTop = m_areaTop;
-  view.areaBottom = m_areaBottom;
+  FrameView view = FrameViewNow();
   view.toeX = m_originX;
   view.toeY = m_originY;
-  view.clientWidth = m_clientWidth;
-  view.clientHeight = m_clientHeight;
   FrameScene scene = FrameScene::FromApp(theApp);
   scene.lineLoadFactor = m_lineLoadFactor;
   FrameOptions opt;
@@ -101,18 +92,9 @@ void CSeeManualSimple::Draw(CDC& dc) {
 }
 
 void CSeeManualSimple::ReadOut(CPoint pt) {
-  FrameView view;
-  view.zoom = m_viewZoom;
-  view.shiftX = m_viewShiftX;
-  view.shiftY = m_viewShiftY;
-  view.areaLeft = m_areaLeft;
-  view.areaRight = m_areaRight;
-  view.areaTop = m_areaTop;
-  view.areaBottom = m_areaBottom;
+  FrameView view = FrameViewNow();
   view.toeX = m_originX;
   view.toeY = m_originY;
-  view.clientWidth = m_clientWidth;
-  view.clientHeight = m_clientHeight;
   const SimplifiedMapping map(FrameScene::FromApp(theApp), view);
   const bool inside = map.Valid() && view.Inside(pt);
   FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor,
