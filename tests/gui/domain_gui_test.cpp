@@ -56,15 +56,7 @@ TEST(SearchDomainUnderWx, SimplifiedSlopeDomainShowsItsPointsAndCloses) {
   theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
   theApp.m_numReinfLayers = 0;
   CGlobalSimpleDomain dlg;
-  const std::string path = Shot("domain_simplified");
-  bool saved = false;
-  platform::CallLater(700, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(NonEmptyFile(path));
+  ShowShootAndCancel(dlg, "domain_simplified", 700);
 }
 
 TEST(SearchDomainUnderWx, SimplifiedSlopeDomainWithSampleCircles) {
@@ -88,15 +80,7 @@ TEST(SearchDomainUnderWx, SimplifiedSlopeDomainWithSampleCircles) {
 TEST(SearchDomainUnderWx, GeneralGeometryDomainShowsItsPointsAndCloses) {
   GeneralProject();
   CGlobalComplexDomain dlg;
-  const std::string path = Shot("domain_general");
-  bool saved = false;
-  platform::CallLater(700, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(NonEmptyFile(path));
+  ShowShootAndCancel(dlg, "domain_general", 700);
 }
 
 TEST(SearchDomainUnderWx, TopDownDomainShowsItsStartPointsAndCloses) {

@@ -24,15 +24,7 @@ TEST(ReinforcementUnderWx, GeosyntheticSingleTypeDialogShowsAndCancels) {
   theApp.m_slopeHeight = 6.0;
   theApp.m_reinfSpacingMode = SPACING_FIXED;
   CModifyReinfGeoSingle dlg;
-  const std::string path = Shot("reinforcement_geo_single");
-  bool saved = false;
-  platform::CallLater(600, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(NonEmptyFile(path));
+  ShowShootAndCancel(dlg, "reinforcement_geo_single", 600);
 }
 
 TEST(ReinforcementUnderWx, GeosyntheticMultipleTypeDialogShowsItsTypes) {
@@ -87,15 +79,7 @@ TEST(ReinforcementUnderWx, ManualLayoutGridDrawsTheLayersOverTheGeneralSlope) {
   theApp.m_belowToeDepth[1] = 1.5;
   theApp.m_belowToeFrontX[1] = -2.0;
   theApp.m_belowToeType[1] = 2;
-  const std::string path = Shot("reinforcement_manual_layout");
-  bool saved = false;
-  platform::CallLater(700, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(NonEmptyFile(path));
+  ShowShootAndCancel(dlg, "reinforcement_manual_layout", 700);
 }
 
 TEST(ReinforcementUnderWx, SimplifiedManualLayoutDrawsTheSlope) {
