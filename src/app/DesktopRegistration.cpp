@@ -1,7 +1,6 @@
 #include "app/DesktopRegistration.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "App.h"
 
@@ -9,15 +8,7 @@ namespace {
 bool WriteWhole(const CString& path, const std::string& text) {
   int slash = path.ReverseFind(L'/');
   if (slash > 0 && !platform::EnsureDirectory(path.Left(slash))) return false;
-  std::string tmp = path.Utf8() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << text) || !out.flush()) {
-      std::remove(tmp.c_str());
-      return false;
-    }
-  }
-  return std::rename(tmp.c_str(), path.Utf8().c_str()) == 0;
+  return platform::WriteFileReplacing(path, text);
 }
 
 // The Exec line quotes the path as the desktop entry format asks: backslash, quote, backtick

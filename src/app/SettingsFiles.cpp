@@ -1,6 +1,6 @@
 #include "app/SettingsFiles.h"
+#include "App.h"
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -78,16 +78,5 @@ bool WriteSettingsLines(const CString& path, const std::vector<CString>& lines) 
     data += TextTo1252(line);
     data += '\n';
   }
-  const std::string target = path.Utf8();
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  return platform::WriteFileReplacing(path, data);
 }

@@ -1,6 +1,6 @@
 #include "input/ReinforcementDatabaseFile.h"
+#include "App.h"
 
-#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -195,19 +195,7 @@ std::string DatabaseFileBytes(DatabaseKind kind, const DatabaseTable& table, int
 bool WriteDatabaseFile(const CString& path, DatabaseKind kind, const DatabaseTable& table, int unitSystem) {
   if (path.IsEmpty()) return false;
   if (CheckDatabaseTable(kind, table, unitSystem).fault != DatabaseTableFault::None) return false;
-  const std::string data = DatabaseFileBytes(kind, table, unitSystem);
-  const std::string target = path.Utf8();
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  return platform::WriteFileReplacing(path, DatabaseFileBytes(kind, table, unitSystem));
 }
 
 DatabaseTable NewDatabaseTable(DatabaseKind kind, int unitSystem) {

@@ -41,23 +41,18 @@ bool SaveProfile(const Profile& p) {
   if (path.IsEmpty()) return false;
   int slash = path.ReverseFind(L'/');
   if (slash > 0) platform::EnsureDirectory(path.Left(slash));
-  std::string tmp = path.Utf8() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const auto& [sec, entries] : p) {
-      out << '[' << CString::ToUtf8(sec) << "]\n";
-      for (const auto& [k, v] : entries) {
-        // Values are single-line: line breaks would split the entry on reading.
-        std::wstring clean = v;
-        for (auto& c : clean)
-          if (c == L'\n' || c == L'\r') c = L' ';
-        out << CString::ToUtf8(k) << '=' << CString::ToUtf8(clean) << '\n';
-      }
+  std::ostringstream out;
+  for (const auto& [sec, entries] : p) {
+    out << '[' << CString::ToUtf8(sec) << "]\n";
+    for (const auto& [k, v] : entries) {
+      // Values are single-line: line breaks would split the entry on reading.
+      std::wstring clean = v;
+      for (auto& c : clean)
+        if (c == L'\n' || c == L'\r') c = L' ';
+      out << CString::ToUtf8(k) << '=' << CString::ToUtf8(clean) << '\n';
     }
-    if (!out.flush()) return false;
   }
-  return std::rename(tmp.c_str(), path.Utf8().c_str()) == 0;
+  return platform::WriteFileReplacing(path, out.str());
 }
 }  // namespace
 
@@ -154,6 +149,20 @@ bool DirectoryExists(const CString& path) {
 bool FileExists(const CString& path) {
   struct stat st {};
   return stat(path.Utf8().c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool WriteFileReplacing(const CString& path, std::string_view bytes) {
+  if (path.IsEmpty()) return false;
+  const std::string target = path.Utf8();
+  const std::string temp = target + ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
 }
 
 bool EnsureDirectory(const CString& path) {

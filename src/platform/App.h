@@ -1,6 +1,8 @@
 // The application base, the settings profile, folders and desktop services.
 #pragma once
 
+#include <string_view>
+
 #include <map>
 
 #include "AfxTypes.h"
@@ -65,6 +67,9 @@ CString CurrentDirectory();
 CString ExecutablePath();
 bool EnsureDirectory(const CString& path);
 bool FileExists(const CString& path);
+// Writes `bytes` to `path` through a temporary file renamed over it, so that a failed write leaves
+// the old file as it was.
+bool WriteFileReplacing(const CString& path, std::string_view bytes);
 bool DirectoryExists(const CString& path);
 
 // The folder of help topics (help/ beside the program, or in the source tree).

@@ -1,4 +1,5 @@
 #include "Bmp.h"
+#include "App.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -191,16 +192,8 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, PixelImage& out) {
 bool WriteBmpFile(const PixelImage& image, const CString& path) {
   std::vector<std::uint8_t> bytes = EncodeBmp(image);
   if (bytes.empty() || path.IsEmpty()) return false;
-  const std::string target = path.Utf8();
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return platform::WriteFileReplacing(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool ReadBmpFile(const CString& path, PixelImage& out) {
