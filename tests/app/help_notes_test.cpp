@@ -32,6 +32,7 @@
 #include "app/SliceDetails.h"
 #include "app/SliceNotation.h"
 #include "headless/Headless.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ TEST_F(HelpNotesTest, EveryTopicTheDialogsOpenIsInTheHelpFolder) {
   for (const char* topic :
        {"Print_Select.htm", "Question_Direct_Sliding.htm", "Question_Select_N.htm",
         "Modify_General_Information.htm", "Working_with_Omvik.htm", "START.htm", "Structure_of_Help.htm"}) {
-    const std::string path = std::string(OMVIK_SOURCE_DIR) + "/help/" + topic;
+    const std::string path = std::string(SourceDir()) + "/help/" + topic;
     FILE* f = fopen(path.c_str(), "r");
     EXPECT_NE(f, nullptr) << topic;
     if (f) fclose(f);

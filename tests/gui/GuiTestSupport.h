@@ -8,9 +8,10 @@
 
 #include "Wnd.h"
 #include "WxBackend.h"
+#include "TestPaths.h"
 
 inline std::string Shot(const char* name) {
-  return std::string(OMVIK_BINARY_DIR) + "/screenshots/" + name + ".png";
+  return std::string(BinaryDir()) + "/screenshots/" + name + ".png";
 }
 
 inline bool FileLargerThan(const std::string& path, long bytes) {

@@ -10,6 +10,7 @@
 #include "Grid.h"
 #include "Wnd.h"
 #include "WxBackend.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class CGridSample : public CDialog {
 };
 
 TEST(GridUnderWx, TableDialogWithSpannedHeadersShowsAndCloses) {
-  std::string path = std::string(OMVIK_BINARY_DIR) + "/screenshots/grid_spanned_headers.png";
+  std::string path = std::string(BinaryDir()) + "/screenshots/grid_spanned_headers.png";
   CGridSample dlg;
   bool saved = false;
   platform::CallLater(600, [&] {

@@ -9,10 +9,11 @@
 
 #include "app/OmvikApp.h"
 #include "WxBackend.h"
+#include "TestPaths.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  mkdir((std::string(OMVIK_BINARY_DIR) + "/screenshots").c_str(), 0755);
+  mkdir((std::string(BinaryDir()) + "/screenshots").c_str(), 0755);
   char scratch[] = "/tmp/omvik-gui-XXXXXX";
   if (const char* dir = mkdtemp(scratch)) {
     setenv("XDG_DATA_HOME", (std::string(dir) + "/data").c_str(), 1);

@@ -19,11 +19,12 @@
 #include "Wnd.h"
 #include "WxBackend.h"
 #include "wx/WxPrint.h"
+#include "TestPaths.h"
 
 namespace {
 
 std::string Out(const char* name) {
-  const std::string folder = std::string(OMVIK_BINARY_DIR) + "/print_gui";
+  const std::string folder = std::string(BinaryDir()) + "/print_gui";
   mkdir(folder.c_str(), 0755);
   return folder + "/" + name;
 }

@@ -19,6 +19,7 @@
 #include "results/ResultsGlobal.h"
 #include "results/ResultsTabulatedGlobal.h"
 #include "WxBackend.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
 TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
   MakeProject();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
-  const std::string folder = std::string(OMVIK_BINARY_DIR) + "/results-gui-settings";
+  const std::string folder = std::string(BinaryDir()) + "/results-gui-settings";
   mkdir(folder.c_str(), 0755);
   std::remove((folder + "/Veldor1.bmp").c_str());
   theApp.m_settingsDirectory = CString(folder);
