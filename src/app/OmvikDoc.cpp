@@ -4,9 +4,9 @@
 #include "Archive.h"
 #include "Wnd.h"
 #include "app/ArrayFill.h"
-#include "app/ModifyUnits.h"
+#include "shell/ModifyUnits.h"
 #include "app/OmvikApp.h"
-#include "app/Policing.h"
+#include "messages/Policing.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "App.h"
 #include "Wnd.h"
 #include "app/AppConstants.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
-#include "app/Policing.h"
+#include "messages/Policing.h"
 
 constexpr COLORREF INPUT_DIALOG_GREY = RGB(192, 192, 192);
 constexpr int IDC_DIALOG_ID_LABEL = 1154;

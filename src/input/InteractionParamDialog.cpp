@@ -1,7 +1,7 @@
 #include "input/InteractionParamDialog.h"
 
 #include "app/OmvikDoc.h"
-#include "app/QuestionDS_Tfe.h"
+#include "shell/QuestionDS_Tfe.h"
 #include "input/InputDialogCommon.h"
 
 CInteractionParamDialog::CInteractionParamDialog(UINT templateId, int typeCount, std::vector<Coefficient> coefficients,

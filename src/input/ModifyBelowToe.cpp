@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/QuestionStrengthFrontEnd.h"
+#include "shell/QuestionStrengthFrontEnd.h"
 #include "input/InputDialogCommon.h"
 #include "input/ReinforcementLayout.h"
 

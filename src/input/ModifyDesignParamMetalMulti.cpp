@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/QuestionFstar.h"
+#include "shell/QuestionFstar.h"
 #include "input/InputDialogCommon.h"
 
 namespace {

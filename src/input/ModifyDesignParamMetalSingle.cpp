@@ -1,6 +1,6 @@
 #include "input/ModifyDesignParamMetalSingle.h"
 
-#include "app/QuestionFstar.h"
+#include "shell/QuestionFstar.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyDesignParamMetalMulti.h"
 

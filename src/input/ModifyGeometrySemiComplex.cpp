@@ -4,12 +4,12 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
-#include "app/DefenitionsSemiComplex.h"
-#include "app/DialogColors.h"
+#include "shell/DefenitionsSemiComplex.h"
+#include "ui/DialogColors.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
-#include "app/Policing.h"
+#include "messages/Policing.h"
 #include "input/InputHelpers.h"
 
 namespace {

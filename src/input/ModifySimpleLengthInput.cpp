@@ -1,7 +1,7 @@
 #include "input/ModifySimpleLengthInput.h"
 
 #include "app/OmvikDoc.h"
-#include "app/PoliceWarning.h"
+#include "messages/PoliceWarning.h"
 #include "input/InputDialogCommon.h"
 #include "input/ReinforcementLayout.h"
 

@@ -1,8 +1,8 @@
 #include "input/ReinfMultiTypeDialog.h"
 
 #include "app/OmvikDoc.h"
-#include "app/ShowNoShowNotice.h"
-#include "app/ShowNoshowParam.h"
+#include "shell/ShowNoShowNotice.h"
+#include "shell/ShowNoshowParam.h"
 #include "input/QuantitiesChange.h"
 #include "input/SeeManualComplex.h"
 #include "input/SeeManualSimple.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/OmvikDoc.h"
-#include "app/QuestionStrengthFrontEnd.h"
-#include "app/ShowNoShowNotice.h"
-#include "app/ShowNoshowParam.h"
+#include "shell/QuestionStrengthFrontEnd.h"
+#include "shell/ShowNoShowNotice.h"
+#include "shell/ShowNoshowParam.h"
 #include "input/ModifyBelowToe.h"
 #include "input/ModifySimpleLengthInput.h"
 #include "input/QuantitiesChange.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/QuestionStrengthFrontEnd.h"
+#include "shell/QuestionStrengthFrontEnd.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyBelowToe.h"
 #include "input/ModifyReinfColors.h"

@@ -4,9 +4,9 @@
 
 #include "App.h"
 #include "CommonDialogs.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
-#include "app/Policing.h"
+#include "messages/Policing.h"
 #include "app/SettingsFiles.h"
 
 namespace {

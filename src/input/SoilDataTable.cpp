@@ -4,9 +4,9 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
-#include "app/Policing.h"
+#include "messages/Policing.h"
 
 CSoilDataTable::CSoilDataTable(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent),

@@ -2,12 +2,12 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
-#include "app/PoliceWarning.h"
-#include "app/Policing.h"
-#include "app/QuestionRfRf.h"
+#include "messages/PoliceWarning.h"
+#include "messages/Policing.h"
+#include "shell/QuestionRfRf.h"
 #include "input/InputHelpers.h"
 #include "input/ReinforcementLayout.h"
 

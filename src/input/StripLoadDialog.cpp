@@ -2,9 +2,9 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
-#include "app/Policing.h"
+#include "messages/Policing.h"
 #include "input/InputHelpers.h"
 #include "input/ReinforcementLayout.h"
 

@@ -1,6 +1,6 @@
 // Menu 128 and the toolbar of the main frame.
 #include "Frame.h"
-#include "app/MainFrame.h"
+#include "shell/MainFrame.h"
 #include "app/OmvikDoc.h"
 
 namespace {

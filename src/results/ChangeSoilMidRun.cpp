@@ -5,11 +5,11 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
-#include "app/PoliceWarning.h"
-#include "app/Policing.h"
+#include "messages/PoliceWarning.h"
+#include "messages/Policing.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "App.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
 CMomentCritical::CMomentCritical(UINT templateId, CWnd* parent)

@@ -5,12 +5,12 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
-#include "app/DialogColors.h"
-#include "app/Note13Extra.h"
+#include "ui/DialogColors.h"
+#include "shell/Note13Extra.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
-#include "app/Policing.h"
+#include "messages/Policing.h"
 #include "app/SlopeProfiles.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "App.h"
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
 CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption)

@@ -4,7 +4,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "app/SliceNotation.h"
+#include "shell/SliceNotation.h"
 #include "results/ResultsGlobalSlices2.h"
 #include "results/RotationalResultReader.h"
 

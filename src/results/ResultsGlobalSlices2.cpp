@@ -1,7 +1,7 @@
 #include "results/ResultsGlobalSlices2.h"
 
 #include "app/OmvikApp.h"
-#include "app/SliceNotation.h"
+#include "shell/SliceNotation.h"
 #include "results/RotationalResultReader.h"
 
 namespace {

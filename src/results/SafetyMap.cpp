@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "App.h"
-#include "app/DialogColors.h"
+#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "results/ModifyIncrements.h"
 

@@ -5,7 +5,7 @@
 #include "App.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
-#include "app/Start.h"
+#include "menu/Start.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "search/DomainCompanions.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "App.h"
-#include "app/NoteFs_Up_Down.h"
+#include "shell/NoteFs_Up_Down.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
 #include "app/SlopeProfiles.h"
-#include "app/Start.h"
+#include "menu/Start.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "search/DomainCommon.h"

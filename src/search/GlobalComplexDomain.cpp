@@ -7,7 +7,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
 #include "app/SlopeProfiles.h"
-#include "app/Start.h"
+#include "menu/Start.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "search/DomainCompanions.h"

@@ -1,7 +1,7 @@
 #include "search/SelectNumbers.h"
 
 #include "app/OmvikDoc.h"
-#include "app/QuestionSelectNsNe.h"
+#include "shell/QuestionSelectNsNe.h"
 #include "input/InputDialogCommon.h"
 
 namespace {

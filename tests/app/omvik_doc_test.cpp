@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProjectFileSupport.h"
-#include "app/Policing.h"
+#include "messages/Policing.h"
 
 using namespace project_file_test;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/OmvikApp.h"
-#include "app/Start.h"
+#include "menu/Start.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"

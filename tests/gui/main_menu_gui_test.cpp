@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ModifyInputAnalysis.h"
+#include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikApp.h"
-#include "app/PoliceGeometry.h"
-#include "app/Start.h"
+#include "menu/PoliceGeometry.h"
+#include "menu/Start.h"
 #include "WxBackend.h"
 
 namespace {

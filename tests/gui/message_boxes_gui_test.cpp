@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/OmvikApp.h"
-#include "app/PoliceWarning.h"
-#include "app/Policing.h"
+#include "messages/PoliceWarning.h"
+#include "messages/Policing.h"
 #include "WxBackend.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "../analysis/RotationalTestSlope.h"
 #include "analysis/RotationalRun.h"
 #include "app/OmvikApp.h"
-#include "app/Start.h"
+#include "menu/Start.h"
 #include "results/ResultsGlobal.h"
 #include "results/ResultsTabulatedGlobal.h"
 #include "WxBackend.h"

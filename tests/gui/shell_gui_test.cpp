@@ -10,11 +10,11 @@
 #include <string>
 
 #include "Document.h"
-#include "app/MainFrame.h"
+#include "shell/MainFrame.h"
 #include "app/OmvikDoc.h"
 #include "app/OmvikApp.h"
-#include "app/SplashWnd.h"
-#include "app/Start.h"
+#include "shell/SplashWnd.h"
+#include "menu/Start.h"
 #include "WxBackend.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "App.h"
 #include "ResultsTestSupport.h"
-#include "app/MainMenuSupport.h"
+#include "menu/MainMenuSupport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppConstants.h"
-#include "app/MainMenuSupport.h"
+#include "menu/MainMenuSupport.h"
 #include "app/SlopeProfiles.h"
 
 namespace {

@@ -1,3 +1,0 @@
-#include "app/DefenitionsSemiComplex.h"
-
-CDefenitionsSemiComplex::CDefenitionsSemiComplex(CWnd* parent) : CHelpNoteDialog(IDD, Look{}, parent) {}

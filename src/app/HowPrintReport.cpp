@@ -1,3 +1,0 @@
-#include "app/HowPrintReport.h"
-
-CHowPrintReport::CHowPrintReport(CWnd* parent) : CHelpNoteDialog(IDD, Look{}, parent) {}

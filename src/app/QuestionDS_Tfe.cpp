@@ -1,4 +1,0 @@
-#include "app/QuestionDS_Tfe.h"
-
-CQuestionDS_Tfe::CQuestionDS_Tfe(CWnd* parent)
-    : CHelpNoteDialog(IDD, Look{.caption = "How is Direct Sliding Being Calculated ?"}, parent) {}

@@ -1,3 +1,0 @@
-#include "app/QuestionRfRf.h"
-
-CQuestionRfRf::CQuestionRfRf(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "NOTE"}, parent) {}

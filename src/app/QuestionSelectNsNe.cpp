@@ -1,4 +1,0 @@
-#include "app/QuestionSelectNsNe.h"
-
-CQuestionSelectNsNe::CQuestionSelectNsNe(CWnd* parent)
-    : CHelpNoteDialog(IDD, Look{.caption = "Selecting Ns and Ne", .helpTopic = "Question_Select_N.htm"}, parent) {}

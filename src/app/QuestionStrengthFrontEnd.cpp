@@ -1,4 +1,0 @@
-#include "app/QuestionStrengthFrontEnd.h"
-
-CQuestionStrengthFrontEnd::CQuestionStrengthFrontEnd(CWnd* parent)
-    : CHelpNoteDialog(IDD, Look{.caption = "Strength at Front-End of Reinforcement"}, parent) {}

@@ -1,4 +1,0 @@
-#include "app/SliceDetails.h"
-
-CSliceDetails::CSliceDetails(CWnd* parent)
-    : CHelpNoteDialog(IDD, Look{.background = RGB(192, 192, 192), .caption = "Slice Details"}, parent) {}

@@ -1,3 +1,0 @@
-#include "app/SliceNotation.h"
-
-CSliceNotation::CSliceNotation(CWnd* parent) : CHelpNoteDialog(IDD, Look{}, parent) {}

@@ -1,3 +1,0 @@
-#include "app/Test.h"
-
-CTest::CTest(CWnd* parent) : CDialogEx(IDD, parent) {}

@@ -1,0 +1,90 @@
+// The program's composition root.
+// Which dialog of another subsystem each button of the Main Menu and of the Input Data Menu, and
+// each command of the project menu, opens. A button or command whose dialog is not listed here
+// stays disabled; wiring a dialog is one line.
+#include "analysis/RunGlobal.h"
+#include "menu/ModifyInputAnalysis.h"
+#include "app/OmvikDoc.h"
+#include "menu/Start.h"
+#include "input/DataBaseGeosynthetic.h"
+#include "input/DataBaseMetallics.h"
+#include "input/ModifyGeometrySemiComplex.h"
+#include "input/ModifyGeometrySimple.h"
+#include "input/ModifyReinfColors.h"
+#include "input/ModifyReinforcement.h"
+#include "input/ModifySoilSemiComplex.h"
+#include "input/ModifySoilSimple.h"
+#include "input/SimpleSoilColors.h"
+#include "input/SoilDataComplex10.h"
+#include "input/SoilDataComplex25.h"
+#include "input/SoilDataSimple.h"
+#include "results/ResultsGlobal.h"
+#include "search/GlobalComplexDomUpDown.h"
+#include "search/GlobalComplexDomain.h"
+#include "search/GlobalSimpleDomain.h"
+
+namespace {
+// Serves hooks that want the dialog's result and, discarding it, those that do not.
+template <class Dialog>
+INT_PTR RunModal() {
+  Dialog dlg;
+  return dlg.DoModal();
+}
+
+template <class Database>
+void RunDatabase(const CString& openedFor) {
+  Database dlg;
+  dlg.m_target = openedFor;
+  dlg.DoModal();
+}
+}  // namespace
+
+CStart::AnalysisDialogs& CStart::Dialogs() {
+  static AnalysisDialogs dialogs = [] {
+    AnalysisDialogs d;
+    d.globalSimpleDomain = RunModal<CGlobalSimpleDomain>;
+    d.globalComplexDomain = RunModal<CGlobalComplexDomain>;
+    d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
+    d.runGlobal = [] {
+      CRunGlobal run;
+      run.DoModal();
+      return run.m_runCompleted;
+    };
+    // The Main Menu reads the re-run request after the results close.
+    d.resultsGlobal = [] {
+      CResultsGlobal results;
+      results.DoModal();
+      return results.m_rerunRequested;
+    };
+    return d;
+  }();
+  return dialogs;
+}
+
+CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
+  static InputDialogs dialogs = [] {
+    InputDialogs d;
+    d.modifyGeometrySimple = RunModal<CModifyGeometrySimple>;
+    d.modifyGeometrySemiComplex = RunModal<CModifyGeometrySemiComplex>;
+    d.modifySoilSimple = RunModal<CModifySoilSimple>;
+    d.modifySoilSemiComplex = RunModal<CModifySoilSemiComplex>;
+    d.modifyReinforcement = RunModal<CModifyReinforcement>;
+    return d;
+  }();
+  return dialogs;
+}
+
+COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
+  static Dialogs dialogs = [] {
+    Dialogs d;
+    d.soilDataSimple = RunModal<CSoilDataSimple>;
+    d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
+    d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
+    d.simpleSoilColors = RunModal<CSimpleSoilColors>;
+    d.modifyReinfColors = RunModal<CModifyReinfColors>;
+    d.dataBaseGeosynthetic = RunDatabase<CDataBaseGeosynthetic>;
+    d.dataBaseMetallics = RunDatabase<CDataBaseMetallics>;
+    return d;
+  }();
+  return dialogs;
+}

@@ -1,0 +1,371 @@
+// The analysis panels of the Main Menu: search domain, RUN and VIEW RESULTS of the rotational,
+// translational, three-part and Top-Down analyses, the analysis-kind and design-code choices,
+// the steep-slope test and the help and test buttons.
+#include <algorithm>
+#include <cmath>
+
+#include "App.h"
+#include "shell/HelpSteepSlope.h"
+#include "app/OmvikApp.h"
+#include "messages/Policing.h"
+#include "menu/PreRunChecks.h"
+#include "menu/Start.h"
+#include "menu/StartControls.h"
+#include "menu/Test.h"
+
+using namespace start_controls;
+
+namespace {
+
+void ShowMessage(void (CPolicing::*set)()) {
+  CPolicing box;
+  (box.*set)();
+  box.DoModal();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Preconditions of the search-domain buttons
+
+bool CStart::GeometryAndMaterialChosen() {
+  if (m_geometryKind != -1 && m_materialKind != -1) return true;
+  ShowMessage(&CPolicing::SetConfirmation110);
+  return false;
+}
+
+bool CStart::ReinforcementChosen() {
+  if (theApp.m_reinforcementChoice != REINF_NOT_CHOSEN) return true;
+  ShowMessage(&CPolicing::SetError1190);
+  return false;
+}
+
+bool CStart::SoilLayersConsistent() {
+  const int waterLayer = FindWaterLayer(theApp);
+  if (const auto crossing = AdjustLayerBoundaries(theApp)) {
+    CPolicing box;
+    box.SetError1301(crossing->point, crossing->layer);
+    box.DoModal();
+    return false;
+  }
+  if (waterLayer != -1) {
+    CPolicing box;
+    box.SetError1302(waterLayer);
+    box.DoModal();
+    return false;
+  }
+  return true;
+}
+
+void CStart::AfterResultsClosed() {
+  // A results dialog may have invalidated results (a change of reinforcement or soil).
+  if (theApp.m_rotationalAnalysisDone == 0) Enable(kRotResults, false);
+  if (theApp.m_slidingAnalysisDone == 0) Enable(kTransResults, false);
+  if (theApp.m_threePartAnalysisDone == 0) Enable(k3pResults, false);
+  UpdateData(FALSE);
+}
+
+void CStart::RunNotCompleted(int resultsButton, int& doneFlag) {
+  Enable(resultsButton, false);
+  doneFlag = 0;
+  theApp.m_canPrint = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rotational panel
+
+void CStart::OnRotationalDomain() {
+  if (!DialogAvailable(kRotDomain)) return;
+  if (!GeometryAndMaterialChosen() || !ReinforcementChosen()) return;
+  const AnalysisDialogs& d = Dialogs();
+  const INT_PTR result = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED ? d.globalSimpleDomain() : d.globalComplexDomain();
+  if (result != IDOK) return;
+  theApp.m_canPrint = 0;
+  theApp.m_inputModified = 0;
+  m_inputModified = 0;
+  Enable(kRotRun, true);
+  Enable(kRotResults, false);
+  theApp.m_rotationalAnalysisDone = 0;
+}
+
+void CStart::OnRotationalRun() {
+  if (!DialogAvailable(kRotRun)) return;
+  const AnalysisDialogs& d = Dialogs();
+  m_pendingGlobalRerun = 0;
+  if (d.runGlobal() != 1) {
+    RunNotCompleted(kRotResults, theApp.m_rotationalAnalysisDone);
+    return;
+  }
+  m_pendingGlobalRerun = d.resultsGlobal();
+  ShowRerunMark(m_pendingGlobalRerun != 0);
+  theApp.m_canPrint = 1;
+  Enable(kRotResults, true);
+  theApp.m_rotationalAnalysisDone = 1;
+}
+
+void CStart::OnRotationalResults() {
+  if (!DialogAvailable(kRotResults)) return;
+  m_pendingGlobalRerun = Dialogs().resultsGlobal();
+  ShowRerunMark(m_pendingGlobalRerun != 0);
+  AfterResultsClosed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Translational panel
+
+void CStart::OnTranslationalDomain() {
+  if (!DialogAvailable(kTransDomain)) return;
+  theApp.m_translationalMode = TRANS_MODE_DEFINING;
+  theApp.m_slidingRunState = 0;
+  if (!GeometryAndMaterialChosen() || !ReinforcementChosen()) return;
+  const bool simplified = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED;
+  if (!simplified && !SoilLayersConsistent()) return;
+  const AnalysisDialogs& d = Dialogs();
+  const INT_PTR result = simplified ? d.directslideSimpleDomain() : d.directslideComplexDomain();
+  if (result != IDOK) return;
+  theApp.m_canPrint = 0;
+  theApp.m_inputModified = 0;
+  m_inputModified = 0;
+  Enable(kTransRun, true);
+  Enable(kTransResults, false);
+  theApp.m_slidingAnalysisDone = 0;
+}
+
+void CStart::OnTranslationalRun() {
+  if (!DialogAvailable(kTransRun)) return;
+  const AnalysisDialogs& d = Dialogs();
+  m_pendingRerunLayer = -1;
+  theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+  theApp.m_slidingRunState = 0;
+  if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED) BuildProfileSimplified();
+  else BuildProfileGeneral();
+  const DirectslidRun run = d.runDirectslid(-1);
+  if (run.runCompleted != 1) {
+    RunNotCompleted(kTransResults, theApp.m_slidingAnalysisDone);
+    return;
+  }
+  Enable(kTransResults, true);
+  theApp.m_slidingAnalysisDone = 1;
+  m_pendingRerunLayer = d.resultsDS2Part();
+  theApp.m_slidingRunState = 1;
+  ShowRerunMark(m_pendingRerunLayer != -1);
+  theApp.m_canPrint = 1;
+}
+
+void CStart::OnTranslationalResults() {
+  if (!DialogAvailable(kTransResults)) return;
+  theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+  m_pendingRerunLayer = Dialogs().resultsDS2Part();
+  ShowRerunMark(m_pendingRerunLayer != -1);
+  AfterResultsClosed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Three-part panel
+
+void CStart::OnThreePartMesh() { OnThreePartDomain(WEDGE3_DOMAIN_MESH); }
+void CStart::OnThreePartLines() { OnThreePartDomain(WEDGE3_DOMAIN_LINES); }
+
+void CStart::OnThreePartDomain(int domainKind) {
+  const bool mesh = domainKind == WEDGE3_DOMAIN_MESH;
+  if (!DialogAvailable(mesh ? kMesh : kLines)) return;
+  Show(kLinesMark, !mesh);
+  Show(kMeshMark, mesh);
+  theApp.m_wedge3DomainKind = domainKind;
+  theApp.m_translationalMode = TRANS_MODE_DEFINING;
+  theApp.m_threePartRunState = 0;
+  if (!GeometryAndMaterialChosen() || !ReinforcementChosen()) return;
+  const bool simplified = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED;
+  if (!simplified && !SoilLayersConsistent()) return;
+  const AnalysisDialogs& d = Dialogs();
+  INT_PTR result = IDCANCEL;
+  if (mesh) result = simplified ? d.threePartSimpleMesh() : d.threePartComplexMesh();
+  else result = simplified ? d.threePartSimpleLines() : d.threePartComplexLines();
+  if (result != IDOK) return;
+  theApp.m_canPrint = 0;
+  theApp.m_inputModified = 0;
+  m_inputModified = 0;
+  Enable(k3pRun, true);
+  Enable(k3pResults, false);
+  theApp.m_threePartAnalysisDone = 0;
+}
+
+void CStart::OnThreePartRun() {
+  if (!DialogAvailable(k3pRun)) return;
+  const AnalysisDialogs& d = Dialogs();
+  m_pendingRerunLayer = -1;
+  theApp.m_translationalMode = TRANS_MODE_THREE_PART;
+  theApp.m_threePartRunState = 0;
+  theApp.m_threePartRerunDone = 0;
+  theApp.m_wedge3SingleRerun = 0;
+  if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED) BuildProfileSimplified();
+  else BuildProfileGeneral();
+  const DirectslidRun run = d.runDirectslid(-1);
+  if (run.wedgeMiddleOutside == 1) ShowMessage(&CPolicing::SetError2229);
+  if (run.runCompleted != 1) {
+    RunNotCompleted(k3pResults, theApp.m_threePartAnalysisDone);
+    return;
+  }
+  Enable(k3pResults, true);
+  theApp.m_threePartAnalysisDone = 1;
+  m_pendingRerunLayer = d.resultsDS3Part(-1);
+  theApp.m_threePartRunState = 1;
+  ShowRerunMark(m_pendingRerunLayer != -1);
+  theApp.m_canPrint = 1;
+}
+
+void CStart::OnThreePartResults() {
+  if (!DialogAvailable(k3pResults)) return;
+  theApp.m_translationalMode = TRANS_MODE_THREE_PART;
+  m_pendingRerunLayer = Dialogs().resultsDS3Part(-1);
+  theApp.m_threePartRunState = 1;
+  ShowRerunMark(m_pendingRerunLayer != -1);
+  AfterResultsClosed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Analysis kind and the Top-Down panel
+
+void CStart::OnGlobalStability() {
+  m_analysisKind = ANALYSIS_GLOBAL_STABILITY;
+  theApp.m_topDownMode = ANALYSIS_GLOBAL_STABILITY;
+  for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
+  Enable(kRotDomain, true);
+  for (int id : {kRotRun, kRotResults}) Enable(id, false);
+  for (int id : {kTransDomain, kMesh, kLines}) Enable(id, true);
+  theApp.m_rotationalAnalysisDone = 0;
+  UpdateData(FALSE);
+}
+
+void CStart::OnBaselineSolution() {
+  m_analysisKind = ANALYSIS_BASELINE_TOP_DOWN;
+  theApp.m_topDownMode = ANALYSIS_BASELINE_TOP_DOWN;
+  Enable(kTdDomain, true);
+  for (int id : {kTdRun, kTdResults, kRotDomain, kRotRun, kRotResults, kTransDomain, kTransRun, kTransResults, kMesh,
+                 kLines, k3pRun, k3pResults}) {
+    Enable(id, false);
+  }
+  Show(kMeshMark, false);
+  Show(kLinesMark, false);
+  if (theApp.m_reinforcementChoice == REINF_NONE) {
+    Enable(kTdDomain, false);
+    ShowMessage(&CPolicing::SetError1179);
+  } else if (theApp.m_hasLayersBelowToe == 1) {
+    for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
+    theApp.m_hasLayersBelowToe = 0;
+    ShowMessage(&CPolicing::SetError1180TopDown);
+  } else if (m_materialKind == MATERIAL_METALLIC) {
+    for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
+    ShowMessage(&CPolicing::SetError1160);
+  } else {
+    theApp.m_rotationalAnalysisDone = 0;
+    theApp.m_slidingAnalysisDone = 0;
+    theApp.m_threePartAnalysisDone = 0;
+  }
+  UpdateData(FALSE);
+}
+
+void CStart::OnTopDownDomain() {
+  if (!DialogAvailable(kTdDomain)) return;
+  if (!GeometryAndMaterialChosen() || !ReinforcementChosen()) return;
+  if (m_geometryKind == GEOMETRY_SIMPLIFIED || m_geometryKind == GEOMETRY_TIERED) {
+    ShowMessage(&CPolicing::SetError1198);
+    return;
+  }
+  if (theApp.m_reinforcementChoice == REINF_NONE) {
+    ShowMessage(&CPolicing::SetError1186);
+    return;
+  }
+  if (m_materialKind == MATERIAL_METALLIC) {
+    ShowMessage(&CPolicing::SetError1160);
+    return;
+  }
+  if (Dialogs().globalComplexDomUpDown() != IDOK) return;
+  theApp.m_canPrint = 0;
+  theApp.m_inputModified = 0;
+  m_inputModified = 0;
+  Enable(kTdRun, true);
+  Enable(kTdResults, false);
+  theApp.m_rotationalAnalysisDone = 0;
+}
+
+void CStart::OnTopDownRun() {
+  if (!DialogAvailable(kTdRun)) return;
+  const AnalysisDialogs& d = Dialogs();
+  m_pendingGlobalRerun = 0;
+  if (d.runGlobalUpDown() != 1) {
+    RunNotCompleted(kTdResults, theApp.m_rotationalAnalysisDone);
+    return;
+  }
+  IsSteepFace();
+  if (m_steepSegment == 1) {
+    CHelpSteepSlope note;
+    note.DoModal();
+    if (note.m_continueToResults == 0) {
+      Enable(kTdResults, false);
+      theApp.m_rotationalAnalysisDone = 0;
+      return;
+    }
+    Enable(kTdResults, true);
+  } else {
+    Enable(kTdResults, false);
+  }
+  // While the figure is shown the analysis counts as not done; it is done once it closes.
+  theApp.m_rotationalAnalysisDone = 0;
+  d.largerFigureUpDown();
+  ShowRerunMark(m_pendingGlobalRerun != 0);
+  theApp.m_canPrint = 1;
+  Enable(kTdResults, true);
+  theApp.m_rotationalAnalysisDone = 1;
+}
+
+void CStart::OnTopDownResults() {
+  if (!DialogAvailable(kTdResults)) return;
+  IsSteepFace();
+  if (m_steepSegment == 1) {
+    CHelpSteepSlope note;
+    note.DoModal();
+    if (note.m_continueToResults != 1) return;
+  }
+  Dialogs().largerFigureUpDown();
+}
+
+void CStart::IsSteepFace() {
+  const int steep = FindSteepFace(theApp);
+  if (steep >= 0) m_steepSegment = steep;
+}
+
+int FindSteepFace(const COmvikApp& app) {
+  if (app.m_geometryMode == GEOMETRY_SIMPLIFIED) return app.m_slopeAngle > 88.85 ? 1 : 0;
+  const int n = std::clamp(app.m_gridPointCount, 0, 150);
+  if (n < 2) return -1;
+  for (int i = 0; i + 1 < n; ++i) {
+    const double rise = std::abs(app.m_gridY[0][i + 1] - app.m_gridY[0][i]);
+    // A level segment is never steep (and has no ratio to compute).
+    if (rise == 0.0) continue;
+    if ((app.m_gridX[i + 1] - app.m_gridX[i]) * 50.0 / rise < 1.0) return 1;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Design code, help and test
+
+void CStart::OnFhwa() {
+  theApp.m_designCode = DESIGN_CODE_FHWA;
+  m_designCodeKind = DESIGN_CODE_FHWA;
+  UpdateData(FALSE);
+}
+
+void CStart::OnNcma() {
+  theApp.m_designCode = DESIGN_CODE_NCMA;
+  m_designCodeKind = DESIGN_CODE_NCMA;
+  UpdateData(FALSE);
+}
+
+void CStart::OnWorkingWithOmvik() { platform::ShowHelpTopic("Working_with_Omvik.htm"); }
+
+void CStart::OnShowTest() {
+  CTest test;
+  test.DoModal();
+}

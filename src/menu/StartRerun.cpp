@@ -1,0 +1,131 @@
+// The re-run loop of the Main Menu. Results dialogs do not start runs: they leave a request (a
+// flag in the application object after a change of reinforcement or soil, or a value returned to
+// the Main Menu after "Rerun...") and close, and the next mouse movement over the Main Menu runs
+// the analysis again and shows its results, which may leave the next request.
+#include "app/OmvikApp.h"
+#include "messages/Policing.h"
+#include "menu/Start.h"
+#include "menu/StartControls.h"
+
+using namespace start_controls;
+
+namespace {
+
+// Clears a flag when the scope ends, also when a dialog throws.
+class Busy {
+ public:
+  explicit Busy(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~Busy() { m_flag = false; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  bool& m_flag;
+};
+
+}  // namespace
+
+void CStart::OnMouseMove(UINT flags, CPoint pt) {
+  // The dialogs below are modal and disable the Main Menu; the guard keeps a backend that still
+  // delivers a movement from serving a request twice.
+  if (!m_servingRerun) {
+    Busy busy(m_servingRerun);
+    const AnalysisDialogs& d = Dialogs();
+
+    // 1. A change of reinforcement or soil made in a results dialog: one request per movement.
+    struct Request {
+      int* flag;
+      MidRunAnalysis analysis;
+    } requests[] = {
+        {&theApp.m_rerunRotReinf, MIDRUN_ROTATIONAL}, {&theApp.m_rerunDsReinf, MIDRUN_TWO_PART},
+        {&theApp.m_rerunDs3Reinf, MIDRUN_THREE_PART}, {&theApp.m_rerunRotSoil, MIDRUN_ROTATIONAL},
+        {&theApp.m_rerunDsSoil, MIDRUN_TWO_PART},     {&theApp.m_rerunDs3Soil, MIDRUN_THREE_PART},
+    };
+    for (const Request& r : requests) {
+      if (*r.flag != 1) continue;
+      ShowRerunMark(true);
+      RerunAfterMidRunChange(r.analysis, *r.flag);
+      ShowRerunMark(false);
+      break;
+    }
+
+    // 2. A layer, the foundation interface or the single three-part wedge chosen for a re-run.
+    if (m_pendingRerunLayer != -1 && d.runDirectslid) {
+      const DirectslidRun run = d.runDirectslid(m_pendingRerunLayer);
+      if (run.wedgeMiddleOutside == 1) {
+        CPolicing box;
+        box.SetError2229();
+        box.DoModal();
+      }
+      const bool twoPart = theApp.m_translationalMode == TRANS_MODE_TWO_PART;
+      if (run.runCompleted == 1) {
+        if (twoPart) {
+          if (d.resultsDS2Part) m_pendingRerunLayer = d.resultsDS2Part();
+        } else if (d.resultsDS3Part) {
+          // 9988 tells the results that they come from a single-wedge re-run.
+          m_pendingRerunLayer = d.resultsDS3Part(m_pendingRerunLayer);
+        }
+        ShowRerunMark(m_pendingRerunLayer != -1);
+      } else {
+        // A re-run that fails is dropped, so that it does not open again at every movement.
+        m_pendingRerunLayer = -1;
+        ShowRerunMark(false);
+        if (twoPart) RunNotCompleted(kTransResults, theApp.m_slidingAnalysisDone);
+        else RunNotCompleted(k3pResults, theApp.m_threePartAnalysisDone);
+      }
+    }
+
+    // 3. A rotational re-run with the search ranges stored by the re-run dialog.
+    if (m_pendingGlobalRerun != 0 && d.runGlobal) {
+      if (d.runGlobal() == 1) {
+        if (d.resultsGlobal) m_pendingGlobalRerun = d.resultsGlobal();
+        ShowRerunMark(m_pendingGlobalRerun != 0);
+        Enable(kRotRun, true);
+        Enable(kRotResults, true);
+        theApp.m_rotationalAnalysisDone = 1;
+      } else {
+        m_pendingGlobalRerun = 0;
+        ShowRerunMark(false);
+        Enable(kRotRun, true);
+        RunNotCompleted(kRotResults, theApp.m_rotationalAnalysisDone);
+      }
+    }
+  }
+  CDialog::OnMouseMove(flags, pt);
+}
+
+void CStart::RerunAfterMidRunChange(MidRunAnalysis analysis, int& requestFlag) {
+  const AnalysisDialogs& d = Dialogs();
+  bool completed = false;
+  if (analysis == MIDRUN_ROTATIONAL) {
+    completed = d.runGlobal && d.runGlobal() == 1;
+  } else {
+    // A complete run in the mode m_translationalMode names.
+    completed = d.runDirectslid && d.runDirectslid(-1).runCompleted == 1;
+  }
+  requestFlag = 0;
+  if (!completed) {
+    // The change made the earlier results invalid, and this run left none.
+    switch (analysis) {
+      case MIDRUN_ROTATIONAL: RunNotCompleted(kRotResults, theApp.m_rotationalAnalysisDone); break;
+      case MIDRUN_TWO_PART: RunNotCompleted(kTransResults, theApp.m_slidingAnalysisDone); break;
+      case MIDRUN_THREE_PART: RunNotCompleted(k3pResults, theApp.m_threePartAnalysisDone); break;
+    }
+    ShowRerunMark(false);
+    return;
+  }
+  // A "Rerun..." chosen in these results is not carried out: their answer is not read.
+  switch (analysis) {
+    case MIDRUN_ROTATIONAL:
+      if (d.resultsGlobal) d.resultsGlobal();
+      break;
+    case MIDRUN_TWO_PART:
+      if (d.resultsDS2Part) d.resultsDS2Part();
+      break;
+    case MIDRUN_THREE_PART:
+      if (d.resultsDS3Part) d.resultsDS3Part(-1);
+      break;
+  }
+  ShowRerunMark(false);
+  theApp.m_canPrint = 1;
+}

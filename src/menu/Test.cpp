@@ -1,0 +1,3 @@
+#include "menu/Test.h"
+
+CTest::CTest(CWnd* parent) : CDialogEx(IDD, parent) {}

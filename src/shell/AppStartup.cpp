@@ -1,0 +1,77 @@
+// Start-up and shut-down of the program.
+#include <memory>
+
+#include "Document.h"
+#include "shell/DesktopRegistration.h"
+#include "shell/MainFrame.h"
+#include "app/OmvikDoc.h"
+#include "app/OmvikApp.h"
+#include "shell/SplashWnd.h"
+#include "menu/Start.h"
+
+namespace {
+std::unique_ptr<CDocTemplate> g_docTemplate;
+
+bool SwitchIs(const CString& arg, const char* name) {
+  if (arg.GetLength() < 2 || (arg[0] != L'/' && arg[0] != L'-')) return false;
+  return arg.Mid(1).CompareNoCase(CString(name)) == 0;
+}
+}  // namespace
+
+CDocTemplate* ProjectDocTemplate() { return g_docTemplate.get(); }
+
+BOOL COmvikApp::InitInstance() {
+  m_pszHelpFilePath = platform::HelpFolder();
+
+  bool automation = false, unregister = false;
+  for (const auto& arg : m_commandLine) {
+    if (SwitchIs(arg, "Embedding") || SwitchIs(arg, "Automation")) automation = true;
+    if (SwitchIs(arg, "Unregister") || SwitchIs(arg, "Unregserver")) unregister = true;
+  }
+  CSplashWnd::EnableSplashScreen(automation ? FALSE : TRUE);
+  SetRegistryKey("Tavin");
+  platform::LoadRecentFileList(RECENT_FILE_COUNT);
+  g_docTemplate = CreateOmvikDocTemplate();
+  if (!g_docTemplate) return FALSE;
+  InstallMainMenu();
+
+  auto* frame = new CMainFrame();
+  if (!frame->LoadFrame(IDR_MAINFRAME, "Omvik")) {
+    delete frame;
+    return FALSE;
+  }
+  m_pMainWnd = frame;
+  frame->DragAcceptFiles();
+  // Automation does not exist here: such a start shows no window and ends. The unregister
+  // switch removes the desktop registration and ends; any other start writes it again.
+  if (unregister) {
+    UnregisterProjectFileType(platform::DataHome());
+    CSplashWnd::HideSplashScreen();
+    return FALSE;
+  }
+  if (automation) return FALSE;
+  RegisterProjectFileType(platform::DataHome(), platform::ExecutablePath());
+  frame->ShowWindow(SW_SHOWMAXIMIZED);
+  frame->UpdateWindow();
+  // A project named on the command line opens now; one that cannot be opened has shown its
+  // message and leaves the program running without a project.
+  for (const auto& arg : m_commandLine) {
+    // Switches are "-name" or "/name"; a path has more than its leading slash.
+    bool isSwitch = !arg.IsEmpty() && (arg[0] == L'-' || (arg[0] == L'/' && arg.Find(L'/', 1) < 0));
+    if (arg.IsEmpty() || isSwitch) continue;
+    g_docTemplate->OpenDocumentFile(arg);
+    frame->SyncProjectMenu();
+    break;
+  }
+  // The splash window belongs over its owner, also when the frame was shown after it.
+  if (g_splashWnd) g_splashWnd->BringWindowToTop();
+  return TRUE;
+}
+
+int COmvikApp::ExitInstance() {
+  if (g_docTemplate) g_docTemplate->CloseAllDocuments();
+  g_docTemplate.reset();
+  return 0;
+}
+
+BOOL COmvikApp::PreTranslateMessage(MSG* msg) { return CSplashWnd::PreTranslateAppMessage(msg); }

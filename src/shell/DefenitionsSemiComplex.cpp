@@ -1,0 +1,3 @@
+#include "shell/DefenitionsSemiComplex.h"
+
+CDefenitionsSemiComplex::CDefenitionsSemiComplex(CWnd* parent) : CHelpNoteDialog(IDD, Look{}, parent) {}

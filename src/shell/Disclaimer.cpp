@@ -1,0 +1,102 @@
+#include "shell/Disclaimer.h"
+
+#include "app/OmvikApp.h"
+#include "shell/SimplePrinting.h"
+
+namespace {
+
+constexpr int kPrint = 1315;
+constexpr BYTE kRomanFamily = 0x10;
+
+// The disclaimer as printed: three paragraphs of 8, 10 and 5 lines (the dialog shows the same
+// text in lines of its own width).
+const char* const kFirstParagraph[] = {
+    "Omvik+ is intended solely to assist experienced engineers in the analysis",
+    "of reinforced and unreinforced earth slopes; it is not a substitute for",
+    "engineering judgement. The user, who must be an experienced engineer, is",
+    "solely responsible for the appropriateness and the accuracy of all input",
+    "data, for the choice of the analysis options, and for verifying the results",
+    "computed by the program by independent means. Tavin Engineering accepts no",
+    "liability whatsoever for any damages, direct, indirect, incidental or",
+    "consequential, arising from the use or misuse of Omvik+ or of its results.",
+};
+const char* const kSecondParagraph[] = {
+    "Omvik+ does not consider settlement. Settlement of the reinforced",
+    "soil mass, of the retained soil and of the foundation, and its",
+    "effect on the structure and on the reinforcement, should be assessed",
+    "separately by appropriate methods. Although Omvik+ has been tested",
+    "with care, Tavin Engineering does not warrant that the program is",
+    "free of errors or omissions, nor that it meets the requirements of",
+    "every user or is fit for any particular purpose. Tavin Engineering",
+    "is not responsible for providing corrections of errors or omissions",
+    "that may be found in the program, in its documentation or in its",
+    "results, nor for notifying users of such errors or omissions.",
+};
+const char* const kThirdParagraph[] = {
+    "All data, results, documentation and related material of",
+    "Omvik+ are provided \"as is\", without warranty of any kind,",
+    "either expressed or implied, including warranties of",
+    "merchantability and of fitness for a particular purpose. By",
+    "using Omvik+ the user accepts the terms of this disclaimer.",
+};
+
+template <size_t N>
+void PrintLines(CDC& dc, const char* const (&lines)[N], int x, int firstY, int lineStep) {
+  for (size_t i = 0; i < N; ++i) dc.TextOut(x, firstY + static_cast<int>(i) * lineStep, lines[i]);
+}
+
+}  // namespace
+
+void PrintDisclaimerPage(CDC& dc) {
+  const int height = MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
+  CFont font;
+  font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, kRomanFamily, L"MS Sans Serif");
+  CFont* previous = dc.SelectObject(&font);
+  const int line = static_cast<int>(1.25 * height);
+  const int indent = static_cast<int>(3.75 * height);
+  dc.TextOut(3 * indent, line, "D I S C L A I M E R");
+  PrintLines(dc, kFirstParagraph, indent, 2 * line, line);
+  PrintLines(dc, kSecondParagraph, indent, 11 * line, line);
+  PrintLines(dc, kThirdParagraph, indent, 22 * line, line);
+  dc.SelectObject(previous);
+}
+
+CDisclaimer::CDisclaimer(CWnd* parent) : CDialog(IDD, parent), m_backgroundBrush(new CBrush(RGB(255, 255, 255))) {
+  OnCommandId(kPrint, [this] { OnPrint(); });
+}
+
+CDisclaimer::~CDisclaimer() { delete m_backgroundBrush; }
+
+BOOL CDisclaimer::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(theApp.m_isGermanText ? "D I S C L A I M E R(G)" : "D I S C L A I M E R");
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDisclaimer::PreparePrinterDC(CDC* dc, HDC) { PrepareTextPrinterDC(dc); }
+
+void CDisclaimer::OnPrint() {
+  UpdateData(TRUE);
+  PrintOnePage(
+      "test", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintDisclaimerPage);
+}
+
+CBrush* CDisclaimer::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  if (ctlColor == CTLCOLOR_DLG) {
+    dc->SetTextColor(RGB(0, 0, 0));
+    dc->SetBkColor(RGB(255, 255, 255));
+    return m_backgroundBrush;
+  }
+  if (ctlColor == CTLCOLOR_STATIC) {
+    dc->SetBkColor(RGB(255, 255, 255));
+    return m_backgroundBrush;
+  }
+  return nullptr;
+}
+
+void CDisclaimer::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_backgroundBrush;
+  m_backgroundBrush = nullptr;
+}

@@ -1,0 +1,17 @@
+// Explains that the connection load To of the Top-Down method is a limit-state value and that
+// real connection loads can be higher; opens the manual that discusses it.
+#pragma once
+
+#include "shell/HelpNoteDialog.h"
+
+constexpr const char* ABOUT_TO_MANUAL_FILE = "FHWA-HIF-17-004.pdf";
+
+class CHelpAboutTo : public CHelpNoteDialog {
+ public:
+  enum { IDD = 792 };
+
+  explicit CHelpAboutTo(CWnd* parent = nullptr);
+
+ protected:
+  void OnOpenManual();
+};

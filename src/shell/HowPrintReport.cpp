@@ -1,0 +1,3 @@
+#include "shell/HowPrintReport.h"
+
+CHowPrintReport::CHowPrintReport(CWnd* parent) : CHelpNoteDialog(IDD, Look{}, parent) {}

@@ -1,0 +1,3 @@
+#include "shell/QuestionRfRf.h"
+
+CQuestionRfRf::CQuestionRfRf(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = "NOTE"}, parent) {}

@@ -1,0 +1,4 @@
+#include "shell/QuestionStrengthFrontEnd.h"
+
+CQuestionStrengthFrontEnd::CQuestionStrengthFrontEnd(CWnd* parent)
+    : CHelpNoteDialog(IDD, Look{.caption = "Strength at Front-End of Reinforcement"}, parent) {}

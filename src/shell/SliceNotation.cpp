@@ -1,0 +1,3 @@
+#include "shell/SliceNotation.h"
+
+CSliceNotation::CSliceNotation(CWnd* parent) : CHelpNoteDialog(IDD, Look{}, parent) {}

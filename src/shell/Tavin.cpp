@@ -1,0 +1,67 @@
+#include "shell/Tavin.h"
+
+#include "App.h"
+#include "ui/DialogColors.h"
+#include "shell/MakerInfo.h"
+#include "messages/Policing.h"
+#include "shell/SimplePrinting.h"
+
+namespace {
+constexpr int kOpen = 1330;
+constexpr int kPrint = 1315;
+constexpr BYTE kRomanFamily = 0x10;
+}  // namespace
+
+void PrintMakerPage(CDC& dc) {
+  const int height = MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 54);
+  CFont font;
+  font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, kRomanFamily, L"MS Sans Serif");
+  CFont* previous = dc.SelectObject(&font);
+  const int line = static_cast<int>(1.25 * height);
+  const CString rule(L'-', 60);
+  dc.TextOut(300, line, rule);
+  dc.TextOut(500, 2 * line, MAKER_NAME);
+  dc.TextOut(500, 3 * line, MAKER_STREET);
+  dc.TextOut(500, 4 * line, MAKER_CITY);
+  dc.TextOut(500, 5 * line, MAKER_COUNTRY);
+  dc.TextOut(500, 7 * line, MAKER_PHONE_LINE);
+  dc.TextOut(500, 9 * line, MAKER_EMAIL_LINE);
+  dc.TextOut(500, 11 * line, MAKER_WEB_LINE);
+  dc.TextOut(300, 12 * line, rule);
+  dc.SelectObject(previous);
+}
+
+CTavin::CTavin(CWnd* parent) : CDialog(IDD, parent), m_backgroundBrush(new CBrush(RGB(255, 255, 255))) {
+  OnCommandId(kOpen, [this] { OnOpenWebSite(); });
+  OnCommandId(kPrint, [this] { OnPrint(); });
+}
+
+CTavin::~CTavin() { delete m_backgroundBrush; }
+
+BOOL CTavin::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PolicingHideDialogIdLabel(*this);
+  return TRUE;
+}
+
+void CTavin::PreparePrinterDC(CDC* dc, HDC) { PrepareTextPrinterDC(dc); }
+
+void CTavin::OnOpenWebSite() {
+  platform::OpenWithDesktop(MAKER_HOME_PAGE);  // a page that cannot be opened is not reported
+}
+
+void CTavin::OnPrint() {
+  UpdateData(TRUE);
+  PrintOnePage(
+      "Disclaimer", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintMakerPage);
+}
+
+CBrush* CTavin::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return SolidCtlColor(dc, ctlColor, m_backgroundBrush);
+}
+
+void CTavin::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_backgroundBrush;
+  m_backgroundBrush = nullptr;
+}

@@ -1,0 +1,717 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "MainMenuSupport.h"
+#include "app/OmvikDoc.h"
+#include "messages/Policing.h"
+#include "menu/TipGeometry.h"
+
+using namespace main_menu_test;
+
+namespace {
+
+class MainMenuTest : public ProjectFixture {
+ protected:
+  void SetUp() override {
+    ProjectFixture::SetUp();
+    m_fakes.Install();
+  }
+
+  // Input Data, then RETURN of the Input Data Menu.
+  void ConfirmInput() {
+    headless::ExpectPress("CModifyInputAnalysis", IDOK);
+    Menu().Press(kInputData);
+  }
+
+  std::set<int> EnabledButtons() {
+    std::set<int> out;
+    for (int id : PanelButtons())
+      if (Menu().Enabled(id)) out.insert(id);
+    return out;
+  }
+
+  std::set<int> ShownMarksAndKinds() {
+    std::set<int> out;
+    for (int id : {kGlobalStability, kBaseline, kMeshMark, kLinesMark, kRerunMark})
+      if (Menu().Visible(id)) out.insert(id);
+    return out;
+  }
+
+  FakeAnalysisDialogs m_fakes;
+};
+
+TEST_F(MainMenuTest, ButtonsAreEnabledAndShownByTheProjectState) {
+  const std::set<int> wedgeDomains = {kTransDomain, kMesh, kLines};
+  auto with = [](std::set<int> a, const std::set<int>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+  };
+  const std::set<int> simplifiedReady = with({kInputData, kRotDomain}, wedgeDomains);
+
+  struct Case {
+    const char* state;
+    std::function<void()> reach;
+    std::set<int> enabled;
+    std::set<int> shown;
+  };
+  const Case cases[] = {
+      {"new project, no geometry", [&] { OpenMenu(); }, {kInputData, kRotDomain}, {}},
+      {"geometry chosen in a new project",
+       [&] {
+         OpenMenu();
+         Menu().Press(kSimplified);
+       },
+       {kInputData, kRotDomain},
+       {}},
+      {"simplified project opened",
+       [&] {
+         MakeSimplifiedProject();
+         OpenMenu();
+       },
+       simplifiedReady,
+       {}},
+      {"general project opened with the Baseline Solution",
+       [&] {
+         MakeGeneralProject();
+         theApp.m_topDownMode = 1;
+         OpenMenu();
+       },
+       {kInputData, kTdDomain},
+       {kGlobalStability, kBaseline}},
+      {"general project opened with the Baseline Solution and metallic material",
+       [&] {
+         MakeGeneralProject();
+         theApp.m_topDownMode = 1;
+         theApp.m_reinforcementMaterial = MATERIAL_METALLIC;
+         OpenMenu();
+       },
+       {kInputData},
+       {kGlobalStability, kBaseline}},
+      {"input confirmed",
+       [&] {
+         MakeSimplifiedProject();
+         theApp.m_geometryMode = GEOMETRY_NONE;
+         OpenMenu();
+         Menu().Press(kSimplified);
+         ConfirmInput();
+       },
+       simplifiedReady,
+       {}},
+      {"rotational analysis run",
+       [&] {
+         MakeSimplifiedProject();
+         OpenMenu();
+         Menu().Press(kRotDomain).Press(kRotRun);
+       },
+       with(simplifiedReady, {kRotRun, kRotResults}),
+       {}},
+      {"rotational run that did not complete",
+       [&] {
+         MakeSimplifiedProject();
+         OpenMenu();
+         m_fakes.runCompleted = 0;
+         Menu().Press(kRotDomain).Press(kRotRun);
+       },
+       with(simplifiedReady, {kRotRun}),
+       {}},
+      {"translational analysis run",
+       [&] {
+         MakeSimplifiedProject();
+         OpenMenu();
+         Menu().Press(kTransDomain).Press(kTransRun);
+       },
+       with(simplifiedReady, {kTransRun, kTransResults}),
+       {}},
+      {"three-part analysis run on a mesh",
+       [&] {
+         MakeSimplifiedProject();
+         OpenMenu();
+         Menu().Press(kMesh).Press(k3pRun);
+       },
+       with(simplifiedReady, {k3pRun, k3pResults}),
+       {kMeshMark}},
+      {"Top-Down analysis run",
+       [&] {
+         MakeGeneralProject();
+         theApp.m_topDownMode = 1;
+         OpenMenu();
+         Menu().Press(kTdDomain).Press(kTdRun);
+       },
+       {kInputData, kTdDomain, kTdRun, kTdResults},
+       {kGlobalStability, kBaseline}},
+      {"translational re-run pending",
+       [&] {
+         MakeSimplifiedProject();
+         OpenMenu();
+         m_fakes.twoPartRerunAnswer = 3;
+         Menu().Press(kTransDomain).Press(kTransRun);
+       },
+       with(simplifiedReady, {kTransRun, kTransResults}),
+       {kRerunMark}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    theApp.ResetProjectData();
+    theApp.m_hideDialogIdLabel = 0;
+    m_fakes = FakeAnalysisDialogs{};
+    m_fakes.Install();
+    c.reach();
+    EXPECT_EQ(EnabledButtons(), c.enabled);
+    EXPECT_EQ(ShownMarksAndKinds(), c.shown);
+    CloseMenu();
+  }
+}
+
+TEST_F(MainMenuTest, ButtonsOfDialogsNotInTheProgramStayDisabled) {
+  CStart::Dialogs() = CStart::AnalysisDialogs{};
+  MakeSimplifiedProject();
+  OpenMenu();
+  EXPECT_EQ(EnabledButtons(), std::set<int>{kInputData});
+  ExpectMessages(2);
+  Menu().Press(kGeneral).Press(kSimplified);  // the radios re-enable panels only where a dialog exists
+  EXPECT_EQ(EnabledButtons(), std::set<int>{kInputData});
+}
+
+TEST_F(MainMenuTest, EnterAndEscapeLeaveTheMainMenuOpen) {
+  OpenMenu();
+  m_menu->ShowWindow(SW_SHOW);
+  Menu().Enter().Escape().Close();
+  EXPECT_FALSE(Menu().Ended());
+  EXPECT_TRUE(m_menu->IsWindowVisible());
+}
+
+TEST_F(MainMenuTest, InitialisationReadsTheDefaultUnitsAndSetsDisplayDefaults) {
+  m_settings->Write("UNI_VER.TXT", "Units\nM\n");
+  theApp.m_unitSystem = UNITS_ENGLISH;
+  theApp.m_designCode = DESIGN_CODE_NCMA;
+  theApp.m_simpleViewScale = 0.0;
+  theApp.m_reinforcementColour[0] = 0;
+  theApp.m_safetyMapBound[10] = 0.0;
+  theApp.m_safetyMapClassOn[0] = 100;
+  theApp.m_tdTensionClassOn[3] = 100;
+  theApp.m_numReinfTypes = 0;
+  theApp.m_savedByVersionText = "Omvik+ 1.2.3";
+  theApp.m_rotationalAnalysisDone = 1;
+  OpenMenu();
+  EXPECT_EQ(theApp.m_unitSystem, UNITS_SI);
+  EXPECT_EQ(theApp.m_designCode, DESIGN_CODE_FHWA);
+  EXPECT_EQ(m_menu->m_designCodeKind, DESIGN_CODE_FHWA);
+  EXPECT_DOUBLE_EQ(theApp.m_simpleViewScale, 0.82645);
+  EXPECT_EQ(theApp.m_reinforcementColour[4], RGB(255, 128, 64));
+  EXPECT_DOUBLE_EQ(theApp.m_safetyMapBound[10], 5.0);
+  EXPECT_EQ(theApp.m_safetyMapClassOn[9], 1);
+  EXPECT_EQ(theApp.m_tdTensionClassOn[3], 1);
+  EXPECT_EQ(theApp.m_numReinfTypes, 1);
+  EXPECT_EQ(theApp.m_mainMenuShown, 1);
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+  EXPECT_EQ(Menu().Text(1120), CString("Omvik+ 1.2.3"));
+  EXPECT_EQ(Menu().Text(kRotRun), CString("&RUN"));  // the caption table replaces the resource text
+  EXPECT_TRUE(Menu().Visible(1154));
+  EXPECT_FALSE(Menu().Visible(1120));
+}
+
+TEST_F(MainMenuTest, AMissingUnitsFileKeepsTheProjectUnits) {
+  theApp.m_unitSystem = UNITS_ENGLISH;
+  OpenMenu();
+  EXPECT_EQ(theApp.m_unitSystem, UNITS_ENGLISH);
+}
+
+TEST_F(MainMenuTest, InputDataAsksForAGeometryFirst) {
+  OpenMenu();
+  ExpectMessages();
+  Menu().Press(kInputData);
+  EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Confirmation No.110"});
+  EXPECT_EQ(headless::RecordsOf(headless::Record::DIALOG).size(), 1u);  // no Input Data Menu
+}
+
+TEST_F(MainMenuTest, SwitchingGeometryNamesTheGeometryLeftAndBlocksTheDomainsUntilInputData) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  ExpectMessages();
+  Menu().Press(kGeneral);
+  EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Error No.2601"});
+  EXPECT_NE(LastMessageText().find("switching from Simplified Geometry"), std::string::npos);
+  for (int id : {kRotDomain, kTransDomain, kMesh, kLines}) EXPECT_FALSE(Menu().Enabled(id)) << id;
+  EXPECT_EQ(theApp.m_geometryMode, GEOMETRY_GENERAL);
+  EXPECT_TRUE(Menu().Visible(kGlobalStability));
+
+  ExpectMessages();
+  Menu().Press(kSimplified);
+  EXPECT_NE(LastMessageText().find("switching from General Geometry"), std::string::npos);
+
+  ExpectMessages();
+  Menu().Press(kTiered);
+  ExpectMessages();
+  Menu().Press(kGeneral);
+  EXPECT_NE(LastMessageText().find("switching from Tiered Geometry"), std::string::npos);
+
+  headless::Expect("CModifyInputAnalysis", [](headless::Driver& d) { d.Escape(); });
+  Menu().Press(kInputData);  // a cancelled menu re-enables the domains all the same
+  for (int id : {kRotDomain, kTransDomain, kMesh, kLines}) EXPECT_TRUE(Menu().Enabled(id)) << id;
+}
+
+TEST_F(MainMenuTest, ChoosingTheSameGeometryAgainShowsNothingButClearsPrintingAndTheRotationalResults) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  theApp.m_canPrint = 1;
+  theApp.m_rotationalAnalysisDone = 1;
+  Menu().Press(kSimplified);
+  EXPECT_TRUE(ShownMessages().empty());
+  EXPECT_EQ(theApp.m_canPrint, 0);
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+}
+
+TEST_F(MainMenuTest, TieredGeometryReturnsToGlobalStability) {
+  MakeGeneralProject();
+  theApp.m_topDownMode = 1;
+  OpenMenu();
+  ExpectMessages();
+  Menu().Press(kTiered);
+  EXPECT_EQ(m_menu->m_analysisKind, 0);
+  EXPECT_EQ(theApp.m_topDownMode, 0);
+  EXPECT_EQ(Menu().Checked(kGlobalStability), 1);
+  EXPECT_FALSE(Menu().Visible(kGlobalStability));
+  EXPECT_NE(LastMessageText().find("switching from General Geometry"), std::string::npos);
+}
+
+TEST_F(MainMenuTest, ChangingMaterialClearsThePanelsOnlyWhenTheyWerePreparedForTheOther) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  Menu().Press(kMetallic);  // no material confirmed yet: only the material changes
+  EXPECT_EQ(theApp.m_reinforcementMaterial, MATERIAL_METALLIC);
+  EXPECT_TRUE(Menu().Enabled(kRotDomain));
+
+  theApp.m_confirmedMaterial = MATERIAL_GEOSYNTHETIC;
+  theApp.m_confirmedGeometryMode = GEOMETRY_SIMPLIFIED;
+  theApp.m_reinforcementMaterial = MATERIAL_GEOSYNTHETIC;
+  OpenMenu();
+  Menu().Press(kRotDomain).Press(kRotRun);
+  Menu().Press(kMetallic);
+  EXPECT_EQ(EnabledButtons(), std::set<int>{kInputData});
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+  EXPECT_EQ(m_menu->m_panelMaterialKind, MATERIAL_METALLIC);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Analysis panels
+
+TEST_F(MainMenuTest, DomainButtonsCheckTheirPreconditionsInOrder) {
+  OpenMenu();  // no geometry
+  theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;  // the Main Menu's own choice decides
+  ExpectMessages();
+  Menu().Press(kRotDomain);
+  EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Confirmation No.110"});
+
+  MakeSimplifiedProject();
+  theApp.m_reinforcementChoice = REINF_NOT_CHOSEN;
+  OpenMenu();
+  headless::ClearRecords();
+  ExpectMessages(3);
+  Menu().Press(kRotDomain).Press(kTransDomain).Press(kMesh);
+  EXPECT_EQ(ShownMessages(), (std::vector<std::string>{"Error No.1190", "Error No.1190", "Error No.1190"}));
+  EXPECT_TRUE(m_fakes.TakeLog().empty());
+  // What the mesh button did before its checks stays.
+  EXPECT_TRUE(Menu().Visible(kMeshMark));
+  EXPECT_EQ(theApp.m_wedge3DomainKind, WEDGE3_DOMAIN_MESH);
+}
+
+TEST_F(MainMenuTest, WedgeDomainsOfTheGeneralGeometryCheckTheSoilLayers) {
+  MakeGeneralProject();
+  OpenMenu();
+  // A boundary 0.004 m above the one above it is raised onto it silently.
+  theApp.m_gridY[1][0] = 0.004;
+  Menu().Press(kTransDomain);
+  EXPECT_DOUBLE_EQ(theApp.m_gridY[0][0], 0.004);
+  EXPECT_EQ(m_fakes.TakeLog(), std::vector<std::string>{"CDirectslideComplexDomain"});
+
+  // Larger crossings: the last one, points outer and layers inner, is reported first; a water
+  // layer only when no crossing is left.
+  theApp.m_numSoilLayers = 3;
+  for (int i = 0; i < 4; ++i) theApp.m_gridY[2][i] = -8.0;
+  theApp.m_gridY[1][1] = 0.5;
+  theApp.m_gridY[2][3] = 11.0;
+  theApp.m_soilFrictionAngle[2] = 0.0;
+  theApp.m_soilCohesion[2] = 0.0;
+  headless::ClearRecords();
+  ExpectMessages();
+  Menu().Press(kMesh);
+  EXPECT_NE(LastMessageText().find("Point number 4 defining the upper boundary of soil layer number 3"), std::string::npos);
+  theApp.m_gridY[1][1] = -5.0;
+  theApp.m_gridY[2][3] = -8.0;
+  ExpectMessages();
+  Menu().Press(kLines);
+  EXPECT_EQ(ShownMessages(), (std::vector<std::string>{"Error No.1301", "Error No.1302"}));
+  EXPECT_NE(LastMessageText().find("check layer number 3"), std::string::npos);
+  EXPECT_TRUE(m_fakes.TakeLog().empty());
+
+  // The rotational domain does not check the layers.
+  Menu().Press(kRotDomain);
+  EXPECT_EQ(m_fakes.TakeLog(), std::vector<std::string>{"CGlobalComplexDomain"});
+}
+
+TEST_F(MainMenuTest, AConfirmedDomainPreparesItsRunAndACancelledOneChangesNothing) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  theApp.m_canPrint = 1;
+  theApp.m_inputModified = 1;
+  m_fakes.domainResult = IDCANCEL;
+  Menu().Press(kMesh);
+  EXPECT_FALSE(Menu().Enabled(k3pRun));
+  EXPECT_EQ(theApp.m_canPrint, 1);
+  EXPECT_TRUE(Menu().Visible(kMeshMark));  // the mark stays after a cancel
+
+  m_fakes.domainResult = IDOK;
+  theApp.m_threePartAnalysisDone = 1;
+  Menu().Press(kLines);
+  EXPECT_TRUE(Menu().Enabled(k3pRun));
+  EXPECT_FALSE(Menu().Enabled(k3pResults));
+  EXPECT_EQ(theApp.m_threePartAnalysisDone, 0);
+  EXPECT_EQ(theApp.m_canPrint, 0);
+  EXPECT_EQ(theApp.m_inputModified, 0);
+  EXPECT_EQ(m_menu->m_inputModified, 0);
+  EXPECT_FALSE(Menu().Visible(kMeshMark));
+  EXPECT_TRUE(Menu().Visible(kLinesMark));
+  EXPECT_EQ(theApp.m_wedge3DomainKind, WEDGE3_DOMAIN_LINES);
+}
+
+TEST_F(MainMenuTest, ACompletedRunShowsItsResultsAndAllowsPrinting) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  Menu().Press(kTransDomain);
+  m_fakes.TakeLog();
+  theApp.m_simpleProfileX[0] = 0.0;
+  Menu().Press(kTransRun);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid -1", "CResultsDS_2Part"}));
+  EXPECT_EQ(theApp.m_translationalMode, TRANS_MODE_TWO_PART);
+  EXPECT_EQ(theApp.m_slidingRunState, 1);
+  EXPECT_EQ(theApp.m_slidingAnalysisDone, 1);
+  EXPECT_EQ(theApp.m_canPrint, 1);
+  // The run reads the profile the RUN button built.
+  EXPECT_NE(theApp.m_simpleProfileX[0], 0.0);
+}
+
+TEST_F(MainMenuTest, ARunThatDidNotCompleteEnablesNoResultsAndNoPrinting) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  for (int domain : {kRotDomain, kTransDomain, kMesh}) Menu().Press(domain);
+  Menu().Press(kRotRun).Press(kTransRun).Press(k3pRun);  // completed runs first
+  m_fakes.TakeLog();
+  m_fakes.runCompleted = 0;
+  const std::pair<int, int> runs[] = {{kRotRun, kRotResults}, {kTransRun, kTransResults}, {k3pRun, k3pResults}};
+  for (auto [run, results] : runs) {
+    theApp.m_canPrint = 1;
+    Menu().Press(run);
+    EXPECT_FALSE(Menu().Enabled(results)) << run;
+    EXPECT_EQ(theApp.m_canPrint, 0) << run;
+  }
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+  EXPECT_EQ(theApp.m_slidingAnalysisDone, 0);
+  EXPECT_EQ(theApp.m_threePartAnalysisDone, 0);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunGlobal", "CRunDirectslid -1", "CRunDirectslid -1"}));
+}
+
+TEST_F(MainMenuTest, AThreePartWedgeLeavingTheSlopeIsReportedAndItsResultsStillShown) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  Menu().Press(kMesh);
+  m_fakes.TakeLog();
+  m_fakes.wedgeMiddleOutside = 1;
+  theApp.m_wedge3SingleRerun = 1;
+  ExpectMessages();
+  Menu().Press(k3pRun);
+  EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Error No.2229"});
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid -1", "CResultsDS_3Part -1"}));
+  EXPECT_EQ(theApp.m_wedge3SingleRerun, 0);
+  EXPECT_EQ(theApp.m_threePartRunState, 1);
+}
+
+TEST_F(MainMenuTest, ViewResultsDisablesItselfWhenTheResultsDialogInvalidatedThem) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  Menu().Press(kRotDomain).Press(kRotRun);
+  CStart::Dialogs().resultsGlobal = [] {
+    theApp.m_rotationalAnalysisDone = 0;  // a change of reinforcement made in the results
+    return 0;
+  };
+  Menu().Press(kRotResults);
+  EXPECT_FALSE(Menu().Enabled(kRotResults));
+  EXPECT_TRUE(Menu().Enabled(kRotRun));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Re-run loop
+
+TEST_F(MainMenuTest, APendingLayerReRunRunsOnTheNextMouseMovementAndChains) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  m_fakes.twoPartRerunAnswer = 3;
+  Menu().Press(kTransDomain).Press(kTransRun);
+  EXPECT_EQ(m_menu->m_pendingRerunLayer, 3);
+  m_fakes.TakeLog();
+
+  m_fakes.twoPartRerunAnswer = 100;  // the results of the re-run ask for the foundation interface
+  Menu().MouseMove(10, 10);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 3", "CResultsDS_2Part"}));
+  EXPECT_TRUE(Menu().Visible(kRerunMark));
+
+  m_fakes.twoPartRerunAnswer = -1;
+  Menu().MouseMove(11, 10);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 100", "CResultsDS_2Part"}));
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
+  Menu().MouseMove(12, 10);
+  EXPECT_TRUE(m_fakes.TakeLog().empty());
+}
+
+TEST_F(MainMenuTest, ASingleWedgeReRunOpensTheThreePartResultsAsSuch) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  m_fakes.threePartRerunAnswer = 9988;
+  Menu().Press(kMesh).Press(k3pRun);
+  m_fakes.TakeLog();
+  m_fakes.threePartRerunAnswer = -1;
+  Menu().MouseMove(10, 10);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 9988", "CResultsDS_3Part 9988"}));
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
+}
+
+TEST_F(MainMenuTest, AReRunThatFailsIsDroppedInsteadOfOpeningAtEveryMovement) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  m_fakes.twoPartRerunAnswer = 2;
+  m_fakes.globalRerunAnswer = 1;
+  Menu().Press(kTransDomain).Press(kTransRun).Press(kRotDomain).Press(kRotRun);
+  m_fakes.TakeLog();
+  m_fakes.runCompleted = 0;
+  theApp.m_canPrint = 1;
+  Menu().MouseMove(10, 10);  // both pending re-runs in one movement, the layer first
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 2", "CRunGlobal"}));
+  EXPECT_EQ(m_menu->m_pendingRerunLayer, -1);
+  EXPECT_EQ(m_menu->m_pendingGlobalRerun, 0);
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
+  EXPECT_FALSE(Menu().Enabled(kTransResults));
+  EXPECT_FALSE(Menu().Enabled(kRotResults));
+  EXPECT_TRUE(Menu().Enabled(kRotRun));
+  EXPECT_EQ(theApp.m_canPrint, 0);
+  Menu().MouseMove(11, 10);
+  EXPECT_TRUE(m_fakes.TakeLog().empty());
+}
+
+TEST_F(MainMenuTest, MidRunChangesAreServedOnePerMovementInTableOrder) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  theApp.m_translationalMode = TRANS_MODE_THREE_PART;
+  theApp.m_rerunRotSoil = 1;
+  theApp.m_rerunRotReinf = 1;
+  theApp.m_rerunDs3Reinf = 1;
+  m_fakes.globalRerunAnswer = 1;  // a "Rerun..." in these results is not carried out
+  Menu().MouseMove(10, 10);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunGlobal", "CResultsGlobal"}));
+  EXPECT_EQ(theApp.m_rerunRotReinf, 0);
+  EXPECT_EQ(m_menu->m_pendingGlobalRerun, 0);
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
+  EXPECT_EQ(theApp.m_canPrint, 1);
+  Menu().MouseMove(10, 11);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid -1", "CResultsDS_3Part -1"}));
+  EXPECT_EQ(m_menu->m_pendingRerunLayer, -1);
+  Menu().MouseMove(10, 12);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunGlobal", "CResultsGlobal"}));
+  EXPECT_EQ(theApp.m_rerunRotSoil, 0);
+  Menu().MouseMove(10, 13);
+  EXPECT_TRUE(m_fakes.TakeLog().empty());
+}
+
+TEST_F(MainMenuTest, AMidRunChangeWhoseRunFailsShowsNoEarlierResults) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  Menu().Press(kRotDomain).Press(kRotRun);
+  m_fakes.TakeLog();
+  m_fakes.runCompleted = 0;
+  theApp.m_rerunRotReinf = 1;
+  Menu().MouseMove(10, 10);
+  EXPECT_EQ(m_fakes.TakeLog(), std::vector<std::string>{"CRunGlobal"});
+  EXPECT_EQ(theApp.m_rerunRotReinf, 0);
+  EXPECT_FALSE(Menu().Enabled(kRotResults));
+  EXPECT_EQ(theApp.m_canPrint, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Analysis kind and Top-Down panel
+
+TEST_F(MainMenuTest, BaselineSolutionRefusesWhatTheTopDownMethodCannotAnalyse) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no reinforcement", [] { theApp.m_reinforcementChoice = REINF_NONE; }, "Error No.1179"},
+      {"layers below the toe", [] { theApp.m_hasLayersBelowToe = 1; }, "Error No.1180"},
+      {"metallic reinforcement", [] { theApp.m_reinforcementMaterial = MATERIAL_METALLIC; }, "Error No.1160"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    theApp.ResetProjectData();
+    MakeGeneralProject();
+    c.make();
+    OpenMenu();
+    headless::ClearRecords();
+    ExpectMessages();
+    Menu().Press(kBaseline);
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(EnabledButtons(), std::set<int>{kInputData});
+    EXPECT_EQ(theApp.m_topDownMode, 1);
+    EXPECT_EQ(theApp.m_hasLayersBelowToe, 0);
+  }
+}
+
+TEST_F(MainMenuTest, SwitchingBackToGlobalStabilityEnablesOnlyTheDomainButtons) {
+  MakeGeneralProject();
+  OpenMenu();
+  theApp.m_slidingAnalysisDone = 1;
+  Menu().Press(kBaseline);
+  EXPECT_EQ(EnabledButtons(), (std::set<int>{kInputData, kTdDomain}));
+  EXPECT_EQ(theApp.m_slidingAnalysisDone, 0);
+  EXPECT_FALSE(Menu().Visible(kMeshMark));
+  Menu().Press(kGlobalStability);
+  EXPECT_EQ(EnabledButtons(), (std::set<int>{kInputData, kRotDomain, kTransDomain, kMesh, kLines}));
+  EXPECT_EQ(theApp.m_topDownMode, 0);
+}
+
+TEST_F(MainMenuTest, TopDownRunOnASteepFaceAsksBeforeShowingResults) {
+  MakeGeneralProject();
+  // One segment rising 10.2 m over 0.2 m: steeper than 50 to 1.
+  theApp.m_gridX[2] = 10.2;
+  theApp.m_gridY[0][2] = 10.2;
+  theApp.m_topDownMode = 1;
+  OpenMenu();
+  Menu().Press(kTdDomain);
+  m_fakes.TakeLog();
+
+  headless::ExpectPress("CHelpSteepSlope", 1102);  // "Return and Correct Geometry"
+  Menu().Press(kTdRun);
+  EXPECT_EQ(m_fakes.TakeLog(), std::vector<std::string>{"CRunGlobalUpDown"});
+  EXPECT_FALSE(Menu().Enabled(kTdResults));
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+  EXPECT_EQ(m_menu->m_steepSegment, 1);
+
+  headless::ExpectPress("CHelpSteepSlope", 1059);  // "Continue to Results"
+  Menu().Press(kTdRun);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunGlobalUpDown", "CLargerFigure_UpDown"}));
+  EXPECT_TRUE(Menu().Enabled(kTdResults));
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 1);
+  EXPECT_EQ(theApp.m_canPrint, 1);
+
+  // VIEW RESULTS asks every time.
+  headless::ExpectPress("CHelpSteepSlope", 1102);
+  Menu().Press(kTdResults);
+  headless::ExpectPress("CHelpSteepSlope", 1059);
+  Menu().Press(kTdResults);
+  EXPECT_EQ(m_fakes.TakeLog(), std::vector<std::string>{"CLargerFigure_UpDown"});
+}
+
+TEST_F(MainMenuTest, TopDownRunThatDidNotCompleteShowsNoResults) {
+  MakeGeneralProject();
+  theApp.m_topDownMode = 1;
+  OpenMenu();
+  Menu().Press(kTdDomain);
+  m_fakes.TakeLog();
+  m_fakes.runCompleted = 0;
+  Menu().Press(kTdRun);
+  EXPECT_EQ(m_fakes.TakeLog(), std::vector<std::string>{"CRunGlobalUpDown"});
+  EXPECT_FALSE(Menu().Enabled(kTdResults));
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+}
+
+TEST_F(MainMenuTest, SteepSlopeTestBoundaries) {
+  theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  theApp.m_slopeAngle = 88.85;
+  EXPECT_EQ(FindSteepFace(theApp), 0);
+  theApp.m_slopeAngle = 88.86;
+  EXPECT_EQ(FindSteepFace(theApp), 1);
+
+  theApp.m_geometryMode = GEOMETRY_GENERAL;
+  theApp.m_gridPointCount = 3;
+  const double x[3] = {0.0, 5.0, 5.2};
+  for (int i = 0; i < 3; ++i) theApp.m_gridX[i] = x[i];
+  theApp.m_gridY[0][0] = 0.0;
+  theApp.m_gridY[0][1] = 0.0;  // a level segment is never steep
+  theApp.m_gridY[0][2] = 10.0;  // ratio 0.2 * 50 / 10 = 1: not steep
+  EXPECT_EQ(FindSteepFace(theApp), 0);
+  theApp.m_gridY[0][2] = 10.2;  // ratio 0.98
+  EXPECT_EQ(FindSteepFace(theApp), 1);
+  theApp.m_gridY[0][2] = -10.2;  // falling as steeply
+  EXPECT_EQ(FindSteepFace(theApp), 1);
+  theApp.m_gridPointCount = 1;
+  EXPECT_EQ(FindSteepFace(theApp), -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small controls
+
+TEST_F(MainMenuTest, HelpTestLanguageAndDesignCodeControls) {
+  OpenMenu();
+  Menu().Help();
+  EXPECT_EQ(headless::LastRecord(headless::Record::HELP)->who, CString("START.htm"));
+  Menu().Press(1094);
+  EXPECT_EQ(headless::LastRecord(headless::Record::HELP)->who, CString("Working_with_Omvik.htm"));
+
+  // Hidden controls are reached only through their commands.
+  headless::Expect("CTest", [](headless::Driver& d) {
+    d.Press(1094);  // "Button1" does nothing
+    EXPECT_FALSE(d.Ended());
+    d.Press(IDOK);
+  });
+  m_menu->RouteCommand(1119);
+
+  m_menu->RouteCommand(1001);
+  EXPECT_EQ(theApp.m_isGermanText, 1);
+  EXPECT_EQ(Menu().Text(kInputData), CString("&Dateneingabe"));
+  EXPECT_EQ(Menu().Text(kTransDomain), CString("Definition Suchbereich\nGera&de Gleitlinien\n(2-teilig)"));
+  m_menu->RouteCommand(1000);
+  EXPECT_EQ(theApp.m_isGermanText, 0);
+  EXPECT_EQ(Menu().Text(kRotResults), CString("&VIEW RESULTS"));
+
+  m_menu->RouteCommand(1102);
+  EXPECT_EQ(theApp.m_designCode, DESIGN_CODE_NCMA);
+  EXPECT_EQ(Menu().Checked(1102), 1);
+}
+
+TEST_F(MainMenuTest, ProfileBuildersKeepTheirNamesOnTheMainMenu) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  theApp.m_simpleProfileX[0] = 0.0;
+  m_menu->BuildProfileSimplified();
+  EXPECT_NE(theApp.m_simpleProfileX[0], 0.0);
+}
+
+TEST_F(MainMenuTest, TheDocumentCreatesAndDestroysTheMainMenuThroughItsHooks) {
+  const COmvikDoc::MainMenuHooks saved = COmvikDoc::MainMenu();
+  InstallMainMenu();
+  MakeSimplifiedProject();
+  CStart* menu = COmvikDoc::MainMenu().create();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->IsCreated());
+  EXPECT_EQ(COmvikDoc::MainMenu().window(menu), static_cast<CWnd*>(menu));
+  const headless::Record* shown = headless::LastRecord(headless::Record::MODELESS);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->who, CString("CStart"));
+  EXPECT_EQ(shown->caption, CString("Main Menu"));
+  COmvikDoc::MainMenu().destroy(menu);
+  COmvikDoc::MainMenu() = saved;
+}
+
+TEST_F(MainMenuTest, TheGeometryTipMarksOnlyItsCaptionInGermanTextMode) {
+  theApp.m_isGermanText = 1;
+  headless::Expect("CTipGeometry", [](headless::Driver& d) {
+    EXPECT_EQ(d.Caption(), CString("How to facilitate input of geometry(G)"));
+    d.Help();  // no topic of its own
+    d.Escape();
+  });
+  CTipGeometry tip;
+  tip.DoModal();
+  EXPECT_EQ(headless::LastRecord(headless::Record::HELP), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "shell/MainFrame.h"
+#include "app/OmvikApp.h"
+#include "headless/Headless.h"
+
+TEST(MainFrameDeathTest, ExitBoxOfTheFirstScreenEndsTheProcessWith2018) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the leak check at exit replaces the exit status under the sanitizers";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        headless::Reset();
+        headless::ExpectPress("CFirstScreen", 1117);
+        CMainFrame frame;
+      },
+      // A process status holds only the low 8 bits of the exit code: 2018 is seen as 226.
+      ::testing::ExitedWithCode(FIRST_SCREEN_EXIT_CODE & 0xFF), "");
+}
+
+TEST(MainFrame, AcceptingTheFirstScreenBuildsTheFrameWithMenuToolbarAndStatusBar) {
+  headless::Reset();
+  headless::ExpectPress("CFirstScreen", 1116);
+  auto* frame = new CMainFrame();
+  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, "Omvik"));
+  EXPECT_EQ(frame->MenuId(), IDR_MAINFRAME);
+  EXPECT_TRUE(frame->m_toolbarShown);
+  ASSERT_EQ(frame->m_statusPanes.size(), 4u);
+  EXPECT_EQ(frame->m_statusPanes[1], CString("CAP"));
+  // View toggles show their state; help commands open their topics.
+  frame->RouteFrameCommand(ID_VIEW_TOOLBAR);
+  EXPECT_FALSE(frame->m_toolbarShown);
+  EXPECT_EQ(frame->QueryCommand(ID_VIEW_TOOLBAR).m_checked, 0);
+  frame->RouteFrameCommand(ID_WORKING_WITH_OMVIK);
+  frame->RouteFrameCommand(ID_HELP_FINDER);
+  auto help = headless::RecordsOf(headless::Record::HELP);
+  ASSERT_EQ(help.size(), 2u);
+  EXPECT_EQ(help[0].who, CString("Working_with_Omvik.htm"));
+  EXPECT_EQ(help[1].who, CString("Structure_of_Help.htm"));
+  // Commands without a handler yet stay disabled.
+  EXPECT_FALSE(frame->QueryCommand(ID_FILE_NEW).m_enabled);
+  delete frame;
+  headless::Reset();
+}
+
+#include "Document.h"
+#include "app/OmvikDoc.h"
+#include "shell/SplashWnd.h"
+
+TEST(StartUp, FileNewOpensAProjectWithItsMenuAndExitClosesIt) {
+  headless::Reset();
+  headless::ExpectPress("CFirstScreen", 1116);
+  ASSERT_TRUE(theApp.InitInstance());
+  auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->IsWindowVisible());
+  EXPECT_EQ(frame->m_showCmd, SW_SHOWMAXIMIZED);
+  // The first key or mouse press only closes the splash window.
+  ASSERT_NE(g_splashWnd, nullptr);
+  MSG press;
+  press.message = MSG::LBUTTON_DOWN;
+  EXPECT_TRUE(theApp.PreTranslateMessage(&press));
+  EXPECT_EQ(g_splashWnd, nullptr);
+  EXPECT_FALSE(theApp.PreTranslateMessage(&press));
+
+  EXPECT_EQ(frame->MenuId(), IDR_MAINFRAME);
+  EXPECT_TRUE(frame->QueryCommand(ID_FILE_NEW).m_enabled);
+  EXPECT_FALSE(frame->QueryCommand(ID_FILE_SAVE).m_enabled);
+  EXPECT_TRUE(frame->RouteFrameCommand(ID_FILE_NEW));
+  ASSERT_NE(COmvikDoc::GetProjectDocument(), nullptr);
+  EXPECT_EQ(frame->MenuId(), IDR_OMVIK_DOC);
+  EXPECT_EQ(theApp.m_isProjectOpen, 1);
+  EXPECT_FALSE(frame->QueryCommand(ID_FILE_NEW).m_enabled);  // one project at a time
+  EXPECT_TRUE(frame->QueryCommand(ID_FILE_SAVE).m_enabled);
+
+  // A modified project asks before the program ends; Cancel keeps everything running.
+  MarkProjectModified();
+  headless::ExpectMessageBox(IDCANCEL, "Save changes");
+  frame->RouteFrameCommand(ID_APP_EXIT);
+  EXPECT_TRUE(frame->IsCreated());
+  EXPECT_NE(COmvikDoc::GetProjectDocument(), nullptr);
+  headless::ExpectMessageBox(IDNO, "Save changes");
+  frame->RouteFrameCommand(ID_APP_EXIT);
+  EXPECT_FALSE(frame->IsCreated());
+  EXPECT_EQ(COmvikDoc::GetProjectDocument(), nullptr);
+  theApp.ExitInstance();
+  theApp.m_pMainWnd = nullptr;
+  delete frame;
+  EXPECT_EQ(headless::Reset(), 0u);
+}
+
+#include "shell/DesktopRegistration.h"
+
+TEST(StartUp, EveryStartRegistersTheFileTypeAndTheSwitchesEndWithoutAWindow) {
+  headless::Reset();
+  CString home = platform::DataHome();
+  // A plain start writes the desktop entry and the MIME type.
+  headless::ExpectPress("CFirstScreen", 1116);
+  ASSERT_TRUE(theApp.InitInstance());
+  EXPECT_TRUE(platform::FileExists(DesktopEntryPath(home)));
+  EXPECT_TRUE(platform::FileExists(MimePackagePath(home)));
+  auto* first = theApp.m_pMainWnd;
+  theApp.ExitInstance();
+  CSplashWnd::HideSplashScreen();
+
+  struct Case { const char* arg; bool registered; };
+  for (const Case& c : {Case{"/Automation", true}, Case{"-Embedding", true}, Case{"/Unregister", false}}) {
+    headless::ExpectPress("CFirstScreen", 1116);  // the first screen still comes first
+    theApp.m_commandLine = {CString(c.arg)};
+    EXPECT_FALSE(theApp.InitInstance()) << c.arg;
+    EXPECT_FALSE(theApp.m_pMainWnd->IsWindowVisible()) << c.arg;
+    EXPECT_EQ(g_splashWnd, nullptr) << c.arg;
+    EXPECT_EQ(platform::FileExists(DesktopEntryPath(home)), c.registered) << c.arg;
+    delete theApp.m_pMainWnd;
+  }
+  theApp.m_commandLine.clear();
+  theApp.m_pMainWnd = nullptr;
+  delete first;
+  EXPECT_EQ(headless::Reset(), 0u);
+}
