@@ -3,13 +3,17 @@
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/tglbtn.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
 #include <wx/wx.h>
 
 #include <algorithm>
 #include <clocale>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -143,6 +147,59 @@ class FramePanel : public wxWindow {
       wxSize s = GetClientSize();
       dc.DrawRectangle(0, 0, s.x, s.y);
     });
+  }
+};
+
+// A modal dialog takes GTK's input grab for the windows of its window group: a window that must
+// stay usable beside modal dialogs (the help, opened from them by F1) gets a group of its own.
+void OwnWindowGroup(wxTopLevelWindow* w) {
+  using NewFn = void* (*)();
+  using AddFn = void (*)(void*, void*);
+  using UnrefFn = void (*)(void*);
+  auto newGroup = reinterpret_cast<NewFn>(dlsym(RTLD_DEFAULT, "gtk_window_group_new"));
+  auto add = reinterpret_cast<AddFn>(dlsym(RTLD_DEFAULT, "gtk_window_group_add_window"));
+  auto unref = reinterpret_cast<UnrefFn>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+  if (!newGroup || !add || !unref) return;
+  void* group = newGroup();
+  add(group, w->GetHandle());
+  unref(group);  // the window holds it
+}
+
+// ---------------------------------------------------------------------------------------------
+// The help window's page. wxHtmlWindow::LoadPage decides between HTML and plain text by the MIME
+// type the desktop's database gives the file's extension, and some systems give ".htm" none or
+// another: a topic is read here and always shown as HTML, and links between topics go the same way.
+
+class HelpView : public wxHtmlWindow {
+ public:
+  explicit HelpView(wxWindow* parent) : wxHtmlWindow(parent) {}
+
+  // Shows the topic file at `path` (which exists) and scrolls to `anchor` when one is given.
+  void ShowTopicFile(const wxString& path, const wxString& anchor) {
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    if (!in.is_open()) return;
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    wxString source = wxString::FromUTF8(raw.data(), raw.size());
+    if (source.empty() && !raw.empty()) source = wxString(raw.data(), wxConvISO8859_1, raw.size());  // not UTF-8
+    m_FS->ChangePathTo(path);  // images and links resolve against the topic's own folder
+    SetPage(source);
+    m_OpenedPage = path;
+    if (!anchor.empty()) ScrollToAnchor(anchor);
+  }
+
+ private:
+  void OnLinkClicked(const wxHtmlLinkInfo& link) override {
+    const wxString href = link.GetHref();
+    const wxString file = href.BeforeFirst('#');
+    const wxString anchor = href.AfterFirst('#');
+    if (file.empty()) {
+      if (!anchor.empty()) ScrollToAnchor(anchor);
+      return;
+    }
+    if (file.Find(':') != wxNOT_FOUND) return;  // addresses outside the help are not followed
+    wxFileName target(file);
+    target.MakeAbsolute(wxFileName(m_OpenedPage).GetPath());
+    if (target.FileExists()) ShowTopicFile(target.GetFullPath(), anchor);
   }
 };
 
@@ -578,14 +635,15 @@ class WxBackend : public Backend {
     if (!platform::FileExists(path)) return;  // a missing topic shows nothing
     if (!m_help) {
       m_help = new wxFrame(nullptr, wxID_ANY, "Omvik+ Help", wxDefaultPosition, wxSize(700, 560));
-      m_helpHtml = new wxHtmlWindow(m_help);
+      m_helpHtml = new HelpView(m_help);
+      OwnWindowGroup(m_help);
       m_help->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         m_help = nullptr;
         m_helpHtml = nullptr;
         e.Skip();
       });
     }
-    m_helpHtml->LoadPage(wxString::FromUTF8(path.Utf8()));
+    m_helpHtml->ShowTopicFile(wxString::FromUTF8(path.Utf8()), wxString());
     m_help->Show();
     m_help->Raise();
   }
@@ -797,8 +855,10 @@ class WxBackend : public Backend {
 
   std::map<std::pair<CWnd*, UINT_PTR>, std::unique_ptr<wxTimer>> m_timers;
   wxWindow* m_capture = nullptr;
+
+ public:
   wxFrame* m_help = nullptr;
-  wxHtmlWindow* m_helpHtml = nullptr;
+  HelpView* m_helpHtml = nullptr;
 };
 
 // GTK's default theme makes controls larger than the dialog templates allow.
@@ -890,8 +950,8 @@ wxWindow* WxWindowOf(CWnd* wnd) {
   return dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend));
 }
 
-bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) {
-  wxWindow* w = WxWindowOf(wnd);
+namespace {
+bool SaveScreenshotOf(wxWindow* w, const char* pngPath) {
   if (!w) return false;
   w->Refresh();
   w->Update();
@@ -924,6 +984,9 @@ bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) {
   destroySurface(surface);
   return status == 0;
 }
+}  // namespace
+
+bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) { return SaveScreenshotOf(WxWindowOf(wnd), pngPath); }
 
 ::CDialog* TopModalDialog() {
   if (!g_wx || g_wx->m_modalStack.empty()) return nullptr;
@@ -939,6 +1002,44 @@ void SimulateKeyPress(CWnd* wnd, int keyCode) {
   key.m_keyCode = keyCode;
   key.SetEventObject(w);
   w->GetEventHandler()->ProcessEvent(key);
+}
+
+CString HelpWindowPage() {
+  if (!g_wx || !g_wx->m_helpHtml) return CString();
+  return CString(g_wx->m_helpHtml->GetOpenedPage().utf8_string());
+}
+
+CString HelpWindowText() {
+  if (!g_wx || !g_wx->m_helpHtml) return CString();
+  return CString(g_wx->m_helpHtml->ToText().utf8_string());
+}
+
+bool SaveHelpWindowScreenshot(const char* pngPath) { return g_wx && SaveScreenshotOf(g_wx->m_help, pngPath); }
+
+void CloseHelpWindow() {
+  if (g_wx && g_wx->m_help) g_wx->m_help->Close();
+}
+
+CRect HelpLinkScreenRect(const CString& href) {
+  if (!g_wx || !g_wx->m_helpHtml) return CRect();
+  HelpView* view = g_wx->m_helpHtml;
+  const wxString want = wxString::FromUTF8(href.Utf8());
+  const wxHtmlContainerCell* root = view->GetInternalRepresentation();
+  if (!root) return CRect();
+  for (wxHtmlTerminalCellsInterator it(root->GetFirstTerminal(), root->GetLastTerminal()); it; ++it) {
+    const wxHtmlCell* c = *it;
+    const wxHtmlLinkInfo* link = c->GetLink();
+    if (!link || link->GetHref() != want) continue;
+    const wxPoint p = view->ClientToScreen(view->CalcScrolledPosition(c->GetAbsPos()));
+    return CRect(p.x, p.y, p.x + c->GetWidth(), p.y + c->GetHeight());
+  }
+  return CRect();
+}
+
+void ClickAtScreen(CPoint p) {
+  wxUIActionSimulator sim;
+  sim.MouseMove(p.x, p.y);
+  sim.MouseClick();
 }
 
 void CallLater(int ms, std::function<void()> fn) {
