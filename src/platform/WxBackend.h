@@ -51,6 +51,12 @@ void CloseHelpWindow();
 // The screen rectangle of the first link to `href` on the help window's page; empty when none.
 CRect HelpLinkScreenRect(const CString& href);
 
+// The screen rectangle of a window or control (GUI tests click its centre).
+CRect ScreenRectOf(CWnd* wnd);
+
+// Whether a check box or radio button shows checked on the screen (GUI tests).
+bool ShowsChecked(CWnd* control);
+
 // Moves the pointer to a screen point and clicks the left button there: real input through the
 // X server (GUI tests).
 void ClickAtScreen(CPoint p);

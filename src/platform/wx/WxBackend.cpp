@@ -262,6 +262,8 @@ class DialogWindow : public wxDialog {
   bool m_syncing = false;
   // Height of the menu bar above the client area (0 without a menu).
   int m_menuHeight = 0;
+  // The hidden button of each radio button's group that stands for "none selected".
+  std::map<const ControlState*, wxRadioButton*> m_noneOfGroup;
   // The program invalidated the window: a retained picture is painted anew.
   void PictureChanged() { m_pictureDirty = true; }
 
@@ -460,11 +462,14 @@ class WxBackend : public Backend {
         static_cast<wxToggleButton*>(w)->SetValue(c->checked != 0);
         if (w->GetLabel() != text) w->SetLabel(text);
         break;
-      case CtlKind::RadioButton:
-        if (c->checked) static_cast<wxRadioButton*>(w)->SetValue(true);
-        else if (static_cast<wxRadioButton*>(w)->GetValue()) static_cast<wxRadioButton*>(w)->SetValue(false);
+      case CtlKind::RadioButton: {
+        // GTK cannot clear a radio button, only select another of its group.
+        auto* b = static_cast<wxRadioButton*>(w);
+        if (c->checked) b->SetValue(true);
+        else if (b->GetValue()) dw->m_noneOfGroup.at(c)->SetValue(true);
         if (w->GetLabel() != text) w->SetLabel(text);
         break;
+      }
       case CtlKind::OwnerButton:
       case CtlKind::Bitmap:
       case CtlKind::Frame:
@@ -701,6 +706,7 @@ class WxBackend : public Backend {
     dlg->m_backend = static_cast<wxObject*>(w);
     w->m_syncing = true;
     bool firstRadio = true;
+    wxRadioButton* groupNone = nullptr;
     for (const auto& cp : dlg->Controls()) {
       ControlState* c = cp.get();
       wxRect r(c->rectPx.left, c->rectPx.top + w->m_menuHeight, c->rectPx.Width(), c->rectPx.Height());
@@ -733,9 +739,15 @@ class WxBackend : public Backend {
           break;
         }
         case CtlKind::RadioButton: {
-          long st = (firstRadio || (c->tpl.style & CS_GROUP)) ? wxRB_GROUP : 0;
+          if (firstRadio || (c->tpl.style & CS_GROUP)) {
+            // GTK always shows one button of a group selected. Each group starts with a hidden
+            // button that is selected while the dialog holds none of the others checked.
+            groupNone = new wxRadioButton(w, wxID_ANY, wxString(), r.GetPosition(), wxSize(1, 1), wxRB_GROUP);
+            groupNone->Hide();
+          }
           firstRadio = false;
-          auto* b = new wxRadioButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize(), st);
+          w->m_noneOfGroup[c] = groupNone;
+          auto* b = new wxRadioButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
           b->Bind(wxEVT_RADIOBUTTON, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
           cw = b;
           break;
@@ -1034,6 +1046,21 @@ CRect HelpLinkScreenRect(const CString& href) {
     return CRect(p.x, p.y, p.x + c->GetWidth(), p.y + c->GetHeight());
   }
   return CRect();
+}
+
+CRect ScreenRectOf(CWnd* wnd) {
+  wxWindow* w = WxWindowOf(wnd);
+  if (!w) return CRect();
+  const wxRect r = w->GetScreenRect();
+  return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+bool ShowsChecked(CWnd* control) {
+  wxWindow* w = WxWindowOf(control);
+  if (auto* radio = wxDynamicCast(w, wxRadioButton)) return radio->GetValue();
+  if (auto* check = wxDynamicCast(w, wxCheckBox)) return check->GetValue();
+  if (auto* toggle = wxDynamicCast(w, wxToggleButton)) return toggle->GetValue();
+  return false;
 }
 
 void ClickAtScreen(CPoint p) {
