@@ -488,7 +488,8 @@ class WxBackend : public Backend {
     w->Enable(c->enabled);
     w->Show(c->visible);
     w->SetToolTip(c->tooltip.IsEmpty() ? wxString() : wxString::FromUTF8(c->tooltip.Utf8()));
-    wxRect want(c->rectPx.left, c->rectPx.top + dw->m_menuHeight, c->rectPx.Width(), c->rectPx.Height());
+    const wxRect want = AtLeastMinimum(w, c, wxRect(c->rectPx.left, c->rectPx.top + dw->m_menuHeight,
+                                                    c->rectPx.Width(), c->rectPx.Height()));
     if (w->GetRect() != want) w->SetSize(want);
     ApplyColours(dlg, c, w);
     dw->m_syncing = false;
@@ -814,6 +815,20 @@ class WxBackend : public Backend {
     }
     w->m_syncing = false;
     return w;
+  }
+
+  // GTK reports a critical error for a check box or radio button smaller than its indicator and
+  // label need. Such a control grows to that size: to the right, where its left-aligned label
+  // ends, and evenly up and down, so that its text stays where the template puts it.
+  static wxRect AtLeastMinimum(wxWindow* w, const ControlState* c, wxRect r) {
+    if (c->tpl.kind != CtlKind::CheckBox && c->tpl.kind != CtlKind::RadioButton) return r;
+    const wxSize need = w->GetBestSize();
+    if (r.width < need.x) r.width = need.x;
+    if (r.height < need.y) {
+      r.y -= (need.y - r.height) / 2;
+      r.height = need.y;
+    }
+    return r;
   }
 
   static void ApplyColours(CDialog* dlg, ControlState* c, wxWindow* w) {
