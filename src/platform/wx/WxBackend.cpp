@@ -150,19 +150,55 @@ class FramePanel : public wxWindow {
   }
 };
 
+// A GTK or GLib function by name: the toolkit's development headers are not installed.
+template <class Fn>
+Fn GtkFn(const char* name) {
+  return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
+}
+
 // A modal dialog takes GTK's input grab for the windows of its window group: a window that must
 // stay usable beside modal dialogs (the help, opened from them by F1) gets a group of its own.
 void OwnWindowGroup(wxTopLevelWindow* w) {
-  using NewFn = void* (*)();
-  using AddFn = void (*)(void*, void*);
-  using UnrefFn = void (*)(void*);
-  auto newGroup = reinterpret_cast<NewFn>(dlsym(RTLD_DEFAULT, "gtk_window_group_new"));
-  auto add = reinterpret_cast<AddFn>(dlsym(RTLD_DEFAULT, "gtk_window_group_add_window"));
-  auto unref = reinterpret_cast<UnrefFn>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+  auto newGroup = GtkFn<void* (*)()>("gtk_window_group_new");
+  auto add = GtkFn<void (*)(void*, void*)>("gtk_window_group_add_window");
+  auto unref = GtkFn<void (*)(void*)>("g_object_unref");
   if (!newGroup || !add || !unref) return;
   void* group = newGroup();
   add(group, w->GetHandle());
   unref(group);  // the window holds it
+}
+
+// The dialog's text colour for a check box or radio button goes to its label alone, through a CSS
+// provider of the label's own. wx's SetForegroundColour would colour the whole GTK widget, and GTK
+// then draws the mark in the box or circle in that colour, hard to see. A disabled label keeps
+// GTK's own grey.
+void SetLabelColour(wxWindow* w, const wxColour& colour) {
+  using ChildFn = void* (*)(void*);
+  using NewFn = void* (*)();
+  using LoadFn = int (*)(void*, const char*, long, void**);
+  using AddFn = void (*)(void*, void*, unsigned);
+  using GetDataFn = void* (*)(void*, const char*);
+  using SetDataFn = void (*)(void*, const char*, void*, void (*)(void*));
+  auto child = GtkFn<ChildFn>("gtk_bin_get_child");
+  auto context = GtkFn<ChildFn>("gtk_widget_get_style_context");
+  auto newProvider = GtkFn<NewFn>("gtk_css_provider_new");
+  auto load = GtkFn<LoadFn>("gtk_css_provider_load_from_data");
+  auto add = GtkFn<AddFn>("gtk_style_context_add_provider");
+  auto getData = GtkFn<GetDataFn>("g_object_get_data");
+  auto setData = GtkFn<SetDataFn>("g_object_set_data_full");
+  auto unref = GtkFn<void (*)(void*)>("g_object_unref");
+  if (!child || !context || !newProvider || !load || !add || !getData || !setData || !unref) return;
+  void* label = child(w->GetHandle());
+  if (!label) return;
+  const char* key = "omvik-text-colour";
+  void* provider = getData(label, key);
+  if (!provider) {
+    provider = newProvider();
+    add(context(label), provider, 800 /* GTK_STYLE_PROVIDER_PRIORITY_USER */);
+    setData(label, key, provider, unref);  // the label owns it
+  }
+  const wxString css = "label:not(:disabled) { color: " + colour.GetAsString(wxC2S_HTML_SYNTAX) + "; }";
+  load(provider, css.utf8_str(), -1, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -838,6 +874,11 @@ class WxBackend : public Backend {
       return;
     CDialog::CtlColors cc = dlg->QueryCtlColors(c);
     if (!cc.custom) return;
+    if (c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton) {
+      // No background of their own: the dialog's shows through.
+      SetLabelColour(w, ToWx(cc.text));
+      return;
+    }
     w->SetForegroundColour(ToWx(cc.text));
     w->SetBackgroundColour(ToWx(cc.back));
   }
