@@ -4,14 +4,10 @@
 #include "app/OmvikDoc.h"
 
 namespace {
-using K = MenuItem::Kind;
-
-MenuItem Command(const char* text, UINT id) { return {K::COMMAND, text, id, {}}; }
-MenuItem Separator() { return {K::SEPARATOR, {}, 0, {}}; }
-MenuItem RecentFiles(const char* text, UINT firstId) { return {K::RECENT_FILES, text, firstId, {}}; }
-MenuItem Popup(const char* text, std::vector<MenuItem> items) {
-  return {K::POPUP, text, 0, std::move(items)};
-}
+const auto Command = MenuItem::Command;
+const auto Separator = MenuItem::Separator;
+const auto RecentFiles = MenuItem::RecentFiles;
+const auto Popup = MenuItem::Popup;
 
 const MenuTemplate kMenu128{
     IDR_MAINFRAME,
