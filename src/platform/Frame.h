@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Wnd.h"
@@ -16,6 +17,14 @@ struct MenuItem {
   CString text;  // "&New\tCtrl+N": the accelerator after a tab is shown and bound
   UINT id = 0;
   std::vector<MenuItem> items;  // POPUP
+
+  // The items as menu templates write them.
+  static MenuItem Command(const char* text, UINT id) { return {COMMAND, text, id, {}}; }
+  static MenuItem Separator() { return {SEPARATOR, {}, 0, {}}; }
+  static MenuItem RecentFiles(const char* text, UINT firstId) { return {RECENT_FILES, text, firstId, {}}; }
+  static MenuItem Popup(const char* text, std::vector<MenuItem> items) {
+    return {POPUP, text, 0, std::move(items)};
+  }
 };
 
 struct MenuTemplate {

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "AfxTypes.h"
+#include "CString.h"
+
 class CWinAppEx;
 class wxWindow;
 class CWnd;
@@ -37,5 +40,25 @@ void SimulateKeyPress(CWnd* wnd, int keyCode);
 
 // Runs `fn` from the event loop after `ms` milliseconds.
 void CallLater(int ms, std::function<void()> fn);
+
+// The help window's page, as its file and as the text a reader sees (GUI tests); empty when no
+// help window is open.
+CString HelpWindowPage();
+CString HelpWindowText();
+bool SaveHelpWindowScreenshot(const char* pngPath);
+void CloseHelpWindow();
+
+// The screen rectangle of the first link to `href` on the help window's page; empty when none.
+CRect HelpLinkScreenRect(const CString& href);
+
+// The screen rectangle of a window or control (GUI tests click its centre).
+CRect ScreenRectOf(CWnd* wnd);
+
+// Whether a check box or radio button shows checked on the screen (GUI tests).
+bool ShowsChecked(CWnd* control);
+
+// Moves the pointer to a screen point and clicks the left button there: real input through the
+// X server (GUI tests).
+void ClickAtScreen(CPoint p);
 
 }  // namespace platform

@@ -10,8 +10,6 @@
 
 namespace {
 
-using K = MenuItem::Kind;
-
 constexpr UINT kMaximised = DS_MODALFRAME | DS_SYSMENU | DS_RESIZABLE | DS_MAXIMIZE;
 
 DialogTemplate ResultsGlobalTemplate() {
@@ -55,26 +53,9 @@ DialogTemplate ResultsGlobalTemplate() {
   return t;
 }
 
-MenuItem Command(const char* text, UINT id) {
-  MenuItem m;
-  m.text = text;
-  m.id = id;
-  return m;
-}
-
-MenuItem Separator() {
-  MenuItem m;
-  m.kind = K::SEPARATOR;
-  return m;
-}
-
-MenuItem Popup(const char* text, std::vector<MenuItem> items) {
-  MenuItem m;
-  m.kind = K::POPUP;
-  m.text = text;
-  m.items = std::move(items);
-  return m;
-}
+const auto Command = MenuItem::Command;
+const auto Separator = MenuItem::Separator;
+const auto Popup = MenuItem::Popup;
 
 MenuTemplate Menu597() {
   MenuTemplate t;

@@ -18,6 +18,11 @@ const COLORREF kWaterHatch = RGB(92, 161, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kFacingHatch = RGB(175, 97, 97);
 
+// One point at a time: GCC 12 misreads vector::insert of an initializer list as an overflow.
+void Append(std::vector<CPoint>& pts, std::initializer_list<CPoint> more) {
+  for (const CPoint& q : more) pts.push_back(q);
+}
+
 double TanDeg(double degrees) { return std::tan(degrees * DEGREES_TO_RADIANS); }
 
 // A pixel coordinate as the device takes it: truncated toward zero; values that cannot be shown
@@ -186,7 +191,7 @@ void SimplifiedSlopePicture::DrawGround() {
   } else {
     retained.push_back(P(x0 + m_lp + (m_hp + m_rp) / tanFace, y0 - m_hp - m_rp));
   }
-  retained.insert(retained.end(), {top[0], top[1], P(R, Bm), P(L, Bm), corner, toe});
+  Append(retained, {top[0], top[1], P(R, Bm), P(L, Bm), corner, toe});
   fill(retained, 1);
 
   // Foundation soil: below toe level.
@@ -208,20 +213,20 @@ void SimplifiedSlopePicture::CrackPolyline(double d, const CPen& pen) {
   const double xp = x0 + m_app.m_crackMinDistance * s;
   std::vector<CPoint> pts{P(xs, yA)};
   if (xs <= xp && xp < xa) {
-    pts.insert(pts.end(), {P(xp, yA), P(xp, yA + d), P(xa, yA + d)});
+    Append(pts, {P(xp, yA), P(xp, yA + d), P(xa, yA + d)});
   } else {
     pts.push_back(P(xa, yA));
   }
   if (xa <= xp && xp < xb) {
     const double r = (xp - x0 - m_f - m_ap) * TanDeg(m_app.m_backslopeAngle);
-    pts.insert(pts.end(), {P(xp, yA - r), P(xp, yA - r + d), P(xb, yB + d)});
+    Append(pts, {P(xp, yA - r), P(xp, yA - r + d), P(xb, yB + d)});
   } else if (xp >= xb) {
     pts.push_back(P(xb, yB));
   } else {
     pts.push_back(P(xb, yB + d));
   }
   if (xb <= xp && xp < R) {
-    pts.insert(pts.end(), {P(xp, yB), P(xp, yB + d), P(R, yB + d)});
+    Append(pts, {P(xp, yB), P(xp, yB + d), P(R, yB + d)});
   } else if (xp > R) {
     pts.push_back(P(R, yB));
   } else {

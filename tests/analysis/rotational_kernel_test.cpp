@@ -573,8 +573,11 @@ TEST(RotationalKernel, ManyProfilePointsSliceWithinTheTableAndEachPointIsABounda
   ASSERT_LE(a.sliceCount, 128);
   std::set<long> boundaries;
   for (int i = 0; i < a.sliceCount; ++i) boundaries.insert(std::lround(-a.sliceBoundaryX[i] * 1e6));
-  for (const Pt& p : pts)
-    if (p.x > -26.0 && p.x < 0.0) EXPECT_TRUE(boundaries.count(std::lround(p.x * 1e6))) << p.x;
+  for (const Pt& p : pts) {
+    if (p.x > -26.0 && p.x < 0.0) {
+      EXPECT_TRUE(boundaries.count(std::lround(p.x * 1e6))) << p.x;
+    }
+  }
   EXPECT_NEAR(a.fs, b.fs, 1e-3 * b.fs);
 }
 

@@ -217,10 +217,10 @@ class Snapshot : public ProjectItemVisitor {
  public:
   int item = 0;
   std::vector<StoredValue> values;
-  void Int(int& m) override { values.push_back({item, m}); }
-  void Colour(COLORREF& m) override { values.push_back({item, static_cast<int>(m)}); }
-  void Real(double& m) override { values.push_back({item, m}); }
-  void Text(CString& m) override { values.push_back({item, m.wstr()}); }
+  void Int(int& m) override { values.emplace_back(item, m); }
+  void Colour(COLORREF& m) override { values.emplace_back(item, static_cast<int>(m)); }
+  void Real(double& m) override { values.emplace_back(item, m); }
+  void Text(CString& m) override { values.emplace_back(item, m.wstr()); }
   void RealCopied(double& m, double&) override { Real(m); }
   void TextCopied(CString& m, CString&) override { Text(m); }
   int FixedInt(int w) override { return w; }

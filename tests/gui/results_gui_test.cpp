@@ -8,6 +8,9 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -66,6 +69,53 @@ void WhenOpen(const char* name, std::function<void(CDialog*)> fn, int tries = 60
     else if (tries > 0)
       WhenOpen(name, std::move(fn), tries - 1);
   });
+}
+
+// What the process writes to its standard error while it lives (the toolkit's warnings).
+class StderrCapture {
+ public:
+  StderrCapture() : m_file(std::tmpfile()), m_saved(dup(2)) {
+    std::fflush(stderr);
+    dup2(fileno(m_file), 2);
+  }
+  ~StderrCapture() {
+    Stop();
+    std::fclose(m_file);
+  }
+  std::string Stop() {
+    if (m_saved >= 0) {
+      std::fflush(stderr);
+      dup2(m_saved, 2);
+      close(m_saved);
+      m_saved = -1;
+    }
+    std::string text;
+    std::rewind(m_file);
+    for (int ch; (ch = std::fgetc(m_file)) != EOF;) text += static_cast<char>(ch);
+    std::fwrite(text.data(), 1, text.size(), stderr);  // still shown in the test's log
+    return text;
+  }
+
+ private:
+  FILE* m_file;
+  int m_saved;
+};
+
+TEST(ResultsUnderWx, OpeningTheResultsPrintsNoToolkitWarnings) {
+  MakeProject();
+  ASSERT_TRUE(RunRotationalAnalysis(theApp));
+  StderrCapture capture;
+  {
+    CResultsGlobal dlg;
+    platform::CallLater(500, [&] {
+      dlg.RouteButtonClick(1131);  // the scale: its caption changes to "Hide Scale"
+      platform::CallLater(300, [&] { dlg.RouteButtonClick(IDOK); });
+    });
+    dlg.DoModal();
+    platform::RunEventLoop();
+  }
+  const std::string written = capture.Stop();
+  EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
 }
 
 TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {

@@ -225,7 +225,9 @@ TEST(DataExchangeParsing, NumbersAndIntegers) {
   for (const auto& c : cases) {
     double v = 0;
     EXPECT_EQ(ParseDoubleText(CString(c.text), &v), c.ok) << c.text;
-    if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    }
   }
   int i = 0;
   EXPECT_TRUE(ParseIntText(CString("42"), &i));

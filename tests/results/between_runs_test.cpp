@@ -82,8 +82,11 @@ TEST_F(BetweenRuns, AWiderExitRangeRunsAgainThroughTheMainMenu) {
   headless::Expect("CResultsGlobal", [&shown](headless::Driver& d) {
     shown = true;
     // The new run searched the new exit points: -4, -2.5 and -1 m.
-    for (int j = 0; j < 3; ++j)
-      if (theApp.m_rotExitFs[j] < 999999) EXPECT_NEAR(theApp.m_rotExitXDown[j], -4.0 + 1.5 * j, 1e-4) << j;
+    for (int j = 0; j < 3; ++j) {
+      if (theApp.m_rotExitFs[j] < 999999) {
+        EXPECT_NEAR(theApp.m_rotExitXDown[j], -4.0 + 1.5 * j, 1e-4) << j;
+      }
+    }
     d.Press(IDOK);
   });
   Menu().MouseMove(10, 10);

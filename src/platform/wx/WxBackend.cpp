@@ -3,13 +3,17 @@
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/tglbtn.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
 #include <wx/wx.h>
 
 #include <algorithm>
 #include <clocale>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -146,6 +150,95 @@ class FramePanel : public wxWindow {
   }
 };
 
+// A GTK or GLib function by name: the toolkit's development headers are not installed.
+template <class Fn>
+Fn GtkFn(const char* name) {
+  return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
+}
+
+// A modal dialog takes GTK's input grab for the windows of its window group: a window that must
+// stay usable beside modal dialogs (the help, opened from them by F1) gets a group of its own.
+void OwnWindowGroup(wxTopLevelWindow* w) {
+  auto newGroup = GtkFn<void* (*)()>("gtk_window_group_new");
+  auto add = GtkFn<void (*)(void*, void*)>("gtk_window_group_add_window");
+  auto unref = GtkFn<void (*)(void*)>("g_object_unref");
+  if (!newGroup || !add || !unref) return;
+  void* group = newGroup();
+  add(group, w->GetHandle());
+  unref(group);  // the window holds it
+}
+
+// The dialog's text colour for a check box or radio button goes to its label alone, through a CSS
+// provider of the label's own. wx's SetForegroundColour would colour the whole GTK widget, and GTK
+// then draws the mark in the box or circle in that colour, hard to see. A disabled label keeps
+// GTK's own grey.
+void SetLabelColour(wxWindow* w, const wxColour& colour) {
+  using ChildFn = void* (*)(void*);
+  using NewFn = void* (*)();
+  using LoadFn = int (*)(void*, const char*, long, void**);
+  using AddFn = void (*)(void*, void*, unsigned);
+  using GetDataFn = void* (*)(void*, const char*);
+  using SetDataFn = void (*)(void*, const char*, void*, void (*)(void*));
+  auto child = GtkFn<ChildFn>("gtk_bin_get_child");
+  auto context = GtkFn<ChildFn>("gtk_widget_get_style_context");
+  auto newProvider = GtkFn<NewFn>("gtk_css_provider_new");
+  auto load = GtkFn<LoadFn>("gtk_css_provider_load_from_data");
+  auto add = GtkFn<AddFn>("gtk_style_context_add_provider");
+  auto getData = GtkFn<GetDataFn>("g_object_get_data");
+  auto setData = GtkFn<SetDataFn>("g_object_set_data_full");
+  auto unref = GtkFn<void (*)(void*)>("g_object_unref");
+  if (!child || !context || !newProvider || !load || !add || !getData || !setData || !unref) return;
+  void* label = child(w->GetHandle());
+  if (!label) return;
+  const char* key = "omvik-text-colour";
+  void* provider = getData(label, key);
+  if (!provider) {
+    provider = newProvider();
+    add(context(label), provider, 800 /* GTK_STYLE_PROVIDER_PRIORITY_USER */);
+    setData(label, key, provider, unref);  // the label owns it
+  }
+  const wxString css = "label:not(:disabled) { color: " + colour.GetAsString(wxC2S_HTML_SYNTAX) + "; }";
+  load(provider, css.utf8_str(), -1, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The help window's page. wxHtmlWindow::LoadPage decides between HTML and plain text by the MIME
+// type the desktop's database gives the file's extension, and some systems give ".htm" none or
+// another: a topic is read here and always shown as HTML, and links between topics go the same way.
+
+class HelpView : public wxHtmlWindow {
+ public:
+  explicit HelpView(wxWindow* parent) : wxHtmlWindow(parent) {}
+
+  // Shows the topic file at `path` (which exists) and scrolls to `anchor` when one is given.
+  void ShowTopicFile(const wxString& path, const wxString& anchor) {
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    if (!in.is_open()) return;
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    wxString source = wxString::FromUTF8(raw.data(), raw.size());
+    if (source.empty() && !raw.empty()) source = wxString(raw.data(), wxConvISO8859_1, raw.size());  // not UTF-8
+    m_FS->ChangePathTo(path);  // images and links resolve against the topic's own folder
+    SetPage(source);
+    m_OpenedPage = path;
+    if (!anchor.empty()) ScrollToAnchor(anchor);
+  }
+
+ private:
+  void OnLinkClicked(const wxHtmlLinkInfo& link) override {
+    const wxString href = link.GetHref();
+    const wxString file = href.BeforeFirst('#');
+    const wxString anchor = href.AfterFirst('#');
+    if (file.empty()) {
+      if (!anchor.empty()) ScrollToAnchor(anchor);
+      return;
+    }
+    if (file.Find(':') != wxNOT_FOUND) return;  // addresses outside the help are not followed
+    wxFileName target(file);
+    target.MakeAbsolute(wxFileName(m_OpenedPage).GetPath());
+    if (target.FileExists()) ShowTopicFile(target.GetFullPath(), anchor);
+  }
+};
+
 // ---------------------------------------------------------------------------------------------
 // The dialog window
 
@@ -205,6 +298,8 @@ class DialogWindow : public wxDialog {
   bool m_syncing = false;
   // Height of the menu bar above the client area (0 without a menu).
   int m_menuHeight = 0;
+  // The hidden button of each radio button's group that stands for "none selected".
+  std::map<const ControlState*, wxRadioButton*> m_noneOfGroup;
   // The program invalidated the window: a retained picture is painted anew.
   void PictureChanged() { m_pictureDirty = true; }
 
@@ -403,11 +498,14 @@ class WxBackend : public Backend {
         static_cast<wxToggleButton*>(w)->SetValue(c->checked != 0);
         if (w->GetLabel() != text) w->SetLabel(text);
         break;
-      case CtlKind::RadioButton:
-        if (c->checked) static_cast<wxRadioButton*>(w)->SetValue(true);
-        else if (static_cast<wxRadioButton*>(w)->GetValue()) static_cast<wxRadioButton*>(w)->SetValue(false);
+      case CtlKind::RadioButton: {
+        // GTK cannot clear a radio button, only select another of its group.
+        auto* b = static_cast<wxRadioButton*>(w);
+        if (c->checked) b->SetValue(true);
+        else if (b->GetValue()) dw->m_noneOfGroup.at(c)->SetValue(true);
         if (w->GetLabel() != text) w->SetLabel(text);
         break;
+      }
       case CtlKind::OwnerButton:
       case CtlKind::Bitmap:
       case CtlKind::Frame:
@@ -426,7 +524,8 @@ class WxBackend : public Backend {
     w->Enable(c->enabled);
     w->Show(c->visible);
     w->SetToolTip(c->tooltip.IsEmpty() ? wxString() : wxString::FromUTF8(c->tooltip.Utf8()));
-    wxRect want(c->rectPx.left, c->rectPx.top + dw->m_menuHeight, c->rectPx.Width(), c->rectPx.Height());
+    const wxRect want = AtLeastMinimum(w, c, wxRect(c->rectPx.left, c->rectPx.top + dw->m_menuHeight,
+                                                    c->rectPx.Width(), c->rectPx.Height()));
     if (w->GetRect() != want) w->SetSize(want);
     ApplyColours(dlg, c, w);
     dw->m_syncing = false;
@@ -578,14 +677,15 @@ class WxBackend : public Backend {
     if (!platform::FileExists(path)) return;  // a missing topic shows nothing
     if (!m_help) {
       m_help = new wxFrame(nullptr, wxID_ANY, "Omvik+ Help", wxDefaultPosition, wxSize(700, 560));
-      m_helpHtml = new wxHtmlWindow(m_help);
+      m_helpHtml = new HelpView(m_help);
+      OwnWindowGroup(m_help);
       m_help->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
         m_help = nullptr;
         m_helpHtml = nullptr;
         e.Skip();
       });
     }
-    m_helpHtml->LoadPage(wxString::FromUTF8(path.Utf8()));
+    m_helpHtml->ShowTopicFile(wxString::FromUTF8(path.Utf8()), wxString());
     m_help->Show();
     m_help->Raise();
   }
@@ -643,6 +743,7 @@ class WxBackend : public Backend {
     dlg->m_backend = static_cast<wxObject*>(w);
     w->m_syncing = true;
     bool firstRadio = true;
+    wxRadioButton* groupNone = nullptr;
     for (const auto& cp : dlg->Controls()) {
       ControlState* c = cp.get();
       wxRect r(c->rectPx.left, c->rectPx.top + w->m_menuHeight, c->rectPx.Width(), c->rectPx.Height());
@@ -675,9 +776,15 @@ class WxBackend : public Backend {
           break;
         }
         case CtlKind::RadioButton: {
-          long st = (firstRadio || (c->tpl.style & CS_GROUP)) ? wxRB_GROUP : 0;
+          if (firstRadio || (c->tpl.style & CS_GROUP)) {
+            // GTK always shows one button of a group selected. Each group starts with a hidden
+            // button that is selected while the dialog holds none of the others checked.
+            groupNone = new wxRadioButton(w, wxID_ANY, wxString(), r.GetPosition(), wxSize(1, 1), wxRB_GROUP);
+            groupNone->Hide();
+          }
           firstRadio = false;
-          auto* b = new wxRadioButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize(), st);
+          w->m_noneOfGroup[c] = groupNone;
+          auto* b = new wxRadioButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
           b->Bind(wxEVT_RADIOBUTTON, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
           cw = b;
           break;
@@ -746,6 +853,20 @@ class WxBackend : public Backend {
     return w;
   }
 
+  // GTK reports a critical error for a check box or radio button smaller than its indicator and
+  // label need. Such a control grows to that size: to the right, where its left-aligned label
+  // ends, and evenly up and down, so that its text stays where the template puts it.
+  static wxRect AtLeastMinimum(wxWindow* w, const ControlState* c, wxRect r) {
+    if (c->tpl.kind != CtlKind::CheckBox && c->tpl.kind != CtlKind::RadioButton) return r;
+    const wxSize need = w->GetBestSize();
+    if (r.width < need.x) r.width = need.x;
+    if (r.height < need.y) {
+      r.y -= (need.y - r.height) / 2;
+      r.height = need.y;
+    }
+    return r;
+  }
+
   static void ApplyColours(CDialog* dlg, ControlState* c, wxWindow* w) {
     if (c->tpl.kind != CtlKind::Static && c->tpl.kind != CtlKind::CheckBox &&
         c->tpl.kind != CtlKind::RadioButton && c->tpl.kind != CtlKind::GroupBox &&
@@ -753,6 +874,11 @@ class WxBackend : public Backend {
       return;
     CDialog::CtlColors cc = dlg->QueryCtlColors(c);
     if (!cc.custom) return;
+    if (c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton) {
+      // No background of their own: the dialog's shows through.
+      SetLabelColour(w, ToWx(cc.text));
+      return;
+    }
     w->SetForegroundColour(ToWx(cc.text));
     w->SetBackgroundColour(ToWx(cc.back));
   }
@@ -797,8 +923,10 @@ class WxBackend : public Backend {
 
   std::map<std::pair<CWnd*, UINT_PTR>, std::unique_ptr<wxTimer>> m_timers;
   wxWindow* m_capture = nullptr;
+
+ public:
   wxFrame* m_help = nullptr;
-  wxHtmlWindow* m_helpHtml = nullptr;
+  HelpView* m_helpHtml = nullptr;
 };
 
 // GTK's default theme makes controls larger than the dialog templates allow.
@@ -890,8 +1018,8 @@ wxWindow* WxWindowOf(CWnd* wnd) {
   return dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend));
 }
 
-bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) {
-  wxWindow* w = WxWindowOf(wnd);
+namespace {
+bool SaveScreenshotOf(wxWindow* w, const char* pngPath) {
   if (!w) return false;
   w->Refresh();
   w->Update();
@@ -924,6 +1052,9 @@ bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) {
   destroySurface(surface);
   return status == 0;
 }
+}  // namespace
+
+bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) { return SaveScreenshotOf(WxWindowOf(wnd), pngPath); }
 
 ::CDialog* TopModalDialog() {
   if (!g_wx || g_wx->m_modalStack.empty()) return nullptr;
@@ -939,6 +1070,59 @@ void SimulateKeyPress(CWnd* wnd, int keyCode) {
   key.m_keyCode = keyCode;
   key.SetEventObject(w);
   w->GetEventHandler()->ProcessEvent(key);
+}
+
+CString HelpWindowPage() {
+  if (!g_wx || !g_wx->m_helpHtml) return CString();
+  return CString(g_wx->m_helpHtml->GetOpenedPage().utf8_string());
+}
+
+CString HelpWindowText() {
+  if (!g_wx || !g_wx->m_helpHtml) return CString();
+  return CString(g_wx->m_helpHtml->ToText().utf8_string());
+}
+
+bool SaveHelpWindowScreenshot(const char* pngPath) { return g_wx && SaveScreenshotOf(g_wx->m_help, pngPath); }
+
+void CloseHelpWindow() {
+  if (g_wx && g_wx->m_help) g_wx->m_help->Close();
+}
+
+CRect HelpLinkScreenRect(const CString& href) {
+  if (!g_wx || !g_wx->m_helpHtml) return CRect();
+  HelpView* view = g_wx->m_helpHtml;
+  const wxString want = wxString::FromUTF8(href.Utf8());
+  const wxHtmlContainerCell* root = view->GetInternalRepresentation();
+  if (!root) return CRect();
+  for (wxHtmlTerminalCellsInterator it(root->GetFirstTerminal(), root->GetLastTerminal()); it; ++it) {
+    const wxHtmlCell* c = *it;
+    const wxHtmlLinkInfo* link = c->GetLink();
+    if (!link || link->GetHref() != want) continue;
+    const wxPoint p = view->ClientToScreen(view->CalcScrolledPosition(c->GetAbsPos()));
+    return CRect(p.x, p.y, p.x + c->GetWidth(), p.y + c->GetHeight());
+  }
+  return CRect();
+}
+
+CRect ScreenRectOf(CWnd* wnd) {
+  wxWindow* w = WxWindowOf(wnd);
+  if (!w) return CRect();
+  const wxRect r = w->GetScreenRect();
+  return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+bool ShowsChecked(CWnd* control) {
+  wxWindow* w = WxWindowOf(control);
+  if (auto* radio = wxDynamicCast(w, wxRadioButton)) return radio->GetValue();
+  if (auto* check = wxDynamicCast(w, wxCheckBox)) return check->GetValue();
+  if (auto* toggle = wxDynamicCast(w, wxToggleButton)) return toggle->GetValue();
+  return false;
+}
+
+void ClickAtScreen(CPoint p) {
+  wxUIActionSimulator sim;
+  sim.MouseMove(p.x, p.y);
+  sim.MouseClick();
 }
 
 void CallLater(int ms, std::function<void()> fn) {
