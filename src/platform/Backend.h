@@ -26,7 +26,8 @@ class Backend {
   virtual void SyncFocus(CDialog* dlg, ControlState* ctl) {}
 
   virtual void BringToTop(CWnd* wnd) {}
-  virtual void Invalidate(CWnd* wnd) {}
+  // rect (client coordinates) limits what the next paint may change; null means the whole window.
+  virtual void Invalidate(CWnd* wnd, const CRect* rect = nullptr) {}
   virtual void UpdateWindow(CWnd* wnd) {}
   virtual CSize ClientSize(const CWnd* wnd) const = 0;
   // A surface for painting (inside OnPaint) or for drawing at other times. The caller owns it.

@@ -90,15 +90,17 @@ CWnd* CWnd::SetFocus() {
   return nullptr;
 }
 
-void CWnd::Invalidate(BOOL) {
+void CWnd::Invalidate(BOOL erase) { InvalidateRect(nullptr, erase); }
+
+// A paint after InvalidateRect changes only that rectangle: what a drawing puts outside it stays
+// as it was on the screen.
+void CWnd::InvalidateRect(const CRect* r, BOOL) {
   if (m_ctl) {
     if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
     return;
   }
-  GetBackend().Invalidate(this);
+  GetBackend().Invalidate(this, r);
 }
-
-void CWnd::InvalidateRect(const CRect*, BOOL erase) { Invalidate(erase); }
 
 void CWnd::BringWindowToTop() {
   if (!m_ctl) GetBackend().BringToTop(this);

@@ -563,10 +563,17 @@ class WxBackend : public Backend {
     if (auto* w = WinOf(wnd)) w->Raise();
   }
 
-  void Invalidate(CWnd* wnd) override {
+  void Invalidate(CWnd* wnd, const CRect* rect) override {
     if (auto* w = WinOf(wnd)) {
-      if (auto* dw = dynamic_cast<DialogWindow*>(w)) dw->PictureChanged();
-      w->Refresh(false);
+      auto* dw = dynamic_cast<DialogWindow*>(w);
+      if (dw) dw->PictureChanged();
+      if (!rect) {
+        w->Refresh(false);
+        return;
+      }
+      // GTK clips the paint to the refreshed area, as the framework clips to the update region.
+      const wxRect area(rect->left, rect->top + (dw ? dw->m_menuHeight : 0), rect->Width(), rect->Height());
+      w->Refresh(false, &area);
     }
   }
 
