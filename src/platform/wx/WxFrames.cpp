@@ -2,6 +2,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/wx.h>
 
+#include <set>
+
 #include "App.h"
 #include "Backend.h"
 #include "ButtonFaces.h"
@@ -28,20 +30,25 @@ wxBitmap FaceBitmap(const CString& face, int w, int h) {
   return bmp;
 }
 
-wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>& recent) {
+// `commands` collects the wx ids of the items, the only ids whose state the frame answers.
+wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>& recent, std::set<int>& commands) {
   auto* m = new wxMenu();
+  auto append = [&](UINT id, const wxString& text) {
+    m->Append(ToWxId(id), text);
+    commands.insert(ToWxId(id));
+  };
   for (const auto& it : items) {
     switch (it.kind) {
       case MenuItem::SEPARATOR: m->AppendSeparator(); break;
-      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(it.items, recent), Wx(it.text)); break;
-      case MenuItem::COMMAND: m->Append(ToWxId(it.id), Wx(it.text)); break;
+      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(it.items, recent, commands), Wx(it.text)); break;
+      case MenuItem::COMMAND: append(it.id, Wx(it.text)); break;
       case MenuItem::RECENT_FILES:
-        if (recent.empty()) m->Append(ToWxId(it.id), Wx(it.text));
+        if (recent.empty()) append(it.id, Wx(it.text));
         for (size_t i = 0; i < recent.size(); ++i) {
           // "&" in a path would turn into a mnemonic: double it.
           wxString path = Wx(recent[i]);
           path.Replace("&", "&&");
-          m->Append(ToWxId(it.id + static_cast<UINT>(i)), wxString::Format("&%d %s", static_cast<int>(i + 1), path));
+          append(it.id + static_cast<UINT>(i), wxString::Format("&%d %s", static_cast<int>(i + 1), path));
         }
         break;
     }
@@ -55,6 +62,14 @@ class FrameWindow : public wxFrame {
       : wxFrame(nullptr, wxID_ANY, Wx(frame->m_caption), wxDefaultPosition, wxSize(1024, 768)), m_frame(frame) {
     Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_frame->RouteFrameCommand(FromWxId(e.GetId())); });
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+      // The frame, its bars and its other windows ask for their own state too; answering them
+      // from the command table would disable the whole window. Only menu and tool commands are
+      // answered, and never a window's own id, which may equal a command's wx id.
+      auto* asker = wxDynamicCast(e.GetEventObject(), wxWindow);
+      if (!m_commandIds.count(e.GetId()) || (asker && asker->GetId() == e.GetId())) {
+        e.Skip();
+        return;
+      }
       CCmdUI ui = m_frame->QueryCommand(FromWxId(e.GetId()));
       e.Enable(ui.m_enabled);
       if (e.IsCheckable()) e.Check(ui.m_checked != 0);
@@ -84,8 +99,10 @@ class FrameWindow : public wxFrame {
   CFrameWnd* m_frame;
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
+  std::set<int> m_commandIds;
 };
 
+// Floats over its owner only (as an owned pop-up does), so a dialog shown later covers it.
 class PopupWindow : public wxFrame {
  public:
   PopupWindow(wxWindow*, CPopupWnd* wnd, const CRect& r)
@@ -122,8 +139,10 @@ class WxFrames : public FrameService {
     const MenuTemplate* t = FindMenuTemplate(frame->MenuId());
     w->m_shownRecent = frame->m_recentFiles ? frame->m_recentFiles() : std::vector<CString>();
     auto* bar = new wxMenuBar();
+    std::set<int> commands = ToolIds(frame);
     if (t)
-      for (const auto& popup : t->popups) bar->Append(BuildMenu(popup.items, w->m_shownRecent), Wx(popup.text));
+      for (const auto& popup : t->popups) bar->Append(BuildMenu(popup.items, w->m_shownRecent, commands), Wx(popup.text));
+    w->m_commandIds = std::move(commands);
     wxMenuBar* old = w->GetMenuBar();
     w->SetMenuBar(bar);
     delete old;
@@ -141,6 +160,8 @@ class WxFrames : public FrameService {
           else tb->AddTool(ToWxId(b.id), Wx(b.tooltip), FaceBitmap(b.face, 16, 15), Wx(b.tooltip));
         }
         tb->Realize();
+        const std::set<int> tools = ToolIds(frame);
+        w->m_commandIds.insert(tools.begin(), tools.end());
       }
     }
     if (wxToolBar* tb = w->GetToolBar()) tb->Show(frame->m_toolbarShown);
@@ -168,6 +189,13 @@ class WxFrames : public FrameService {
   }
 
  private:
+  static std::set<int> ToolIds(CFrameWnd* frame) {
+    std::set<int> ids;
+    if (const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr)
+      for (const auto& b : t->buttons)
+        if (b.id != 0) ids.insert(ToWxId(b.id));
+    return ids;
+  }
   static FrameWindow* Win(CFrameWnd* f) { return dynamic_cast<FrameWindow*>(static_cast<wxObject*>(f->m_backend)); }
 };
 
