@@ -2,6 +2,8 @@
 
 #include "Backend.h"
 
+#include <algorithm>
+
 namespace {
 std::map<UINT, const MenuTemplate*>& Menus() {
   static std::map<UINT, const MenuTemplate*> m;
@@ -21,6 +23,15 @@ class HeadlessFrames : public FrameService {
   bool CreatePopup(CPopupWnd*, const CRect&) override { return true; }
 };
 FrameService* g_frames = nullptr;
+
+std::vector<CPopupWnd*>& LivePopups() {
+  static std::vector<CPopupWnd*> popups;
+  return popups;
+}
+void ForgetPopup(CPopupWnd* w) {
+  auto& live = LivePopups();
+  live.erase(std::remove(live.begin(), live.end(), w), live.end());
+}
 }  // namespace
 
 const MenuTemplate* FindMenuTemplate(UINT id) {
@@ -124,6 +135,8 @@ bool CFrameWnd::RouteFrameCommand(UINT id) {
   return false;
 }
 
+CPopupWnd::~CPopupWnd() { ForgetPopup(this); }
+
 BOOL CPopupWnd::CreatePopup(const CRect& rect, CWnd* owner) {
   m_parent = owner;
   m_rect = rect;
@@ -134,8 +147,18 @@ BOOL CPopupWnd::CreatePopup(const CRect& rect, CWnd* owner) {
     m_visible = false;
     return FALSE;
   }
+  LivePopups().push_back(this);
   return TRUE;
 }
+
+namespace platform {
+void DestroyOwnedPopups(CWnd* owner) {
+  std::vector<CPopupWnd*> owned;
+  for (CPopupWnd* w : LivePopups())
+    if (w->GetParent() == owner) owned.push_back(w);
+  for (CPopupWnd* w : owned) w->DestroyWindow();
+}
+}  // namespace platform
 
 void CPopupWnd::RoutePaint(CDC* dc) {
   CDC* saved = m_paintTarget;

@@ -99,16 +99,26 @@ class CFrameWnd : public CWnd {
   std::map<UINT, std::function<void(CCmdUI*)>> m_updates;
 };
 
-// A pop-up window without caption that the program paints itself.
+// A pop-up window without caption that the program paints itself. It belongs to its owner:
+// destroying the owner destroys it first.
 class CPopupWnd : public CWnd {
  public:
+  ~CPopupWnd() override;
   BOOL CreatePopup(const CRect& rect, CWnd* owner);
   void RoutePaint(CDC* dc);
   CDC* PaintTargetDC() const override { return m_paintTarget; }
+  // Called once the window is gone, whoever destroyed it; an object that owns itself deletes
+  // itself here.
+  virtual void PostNcDestroy() {}
 
  private:
   CDC* m_paintTarget = nullptr;
 };
+
+namespace platform {
+// Destroys the pop-up windows that `owner` owns (before the owner itself goes).
+void DestroyOwnedPopups(CWnd* owner);
+}  // namespace platform
 
 // The frame service of the backend (wx: real frames; headless: state only).
 class FrameService {

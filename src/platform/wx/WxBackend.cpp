@@ -392,6 +392,7 @@ class WxBackend : public Backend {
   }
 
   void DestroyWindow(CWnd* wnd) override {
+    ForgetTimers(wnd);  // a timer of a window that is gone would call into a deleted object
     if (auto* w = dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend))) {
       if (auto* dlg = dynamic_cast<CDialog*>(wnd)) Forget(dlg);
       wnd->m_backend = nullptr;
@@ -801,15 +802,19 @@ class WxBackend : public Backend {
     }
   }
 
-  void Forget(CDialog* dlg) {
+  void ForgetTimers(CWnd* wnd) {
     for (auto it = m_timers.begin(); it != m_timers.end();) {
-      if (it->first.first == dlg) {
+      if (it->first.first == wnd) {
         it->second->Stop();
         it = m_timers.erase(it);
       } else {
         ++it;
       }
     }
+  }
+
+  void Forget(CDialog* dlg) {
+    ForgetTimers(dlg);
     for (const auto& c : dlg->Controls()) c->backend = nullptr;
     dlg->m_backend = nullptr;
   }

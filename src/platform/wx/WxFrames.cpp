@@ -1,4 +1,5 @@
 // Frames and pop-up windows under wxWidgets.
+#include <dlfcn.h>
 #include <wx/dcbuffer.h>
 #include <wx/wx.h>
 
@@ -105,9 +106,9 @@ class FrameWindow : public wxFrame {
 // Floats over its owner only (as an owned pop-up does), so a dialog shown later covers it.
 class PopupWindow : public wxFrame {
  public:
-  PopupWindow(wxWindow*, CPopupWnd* wnd, const CRect& r)
-      : wxFrame(nullptr, wxID_ANY, "", wxPoint(r.left, r.top), wxSize(r.Width(), r.Height()),
-                wxFRAME_NO_TASKBAR | wxBORDER_NONE | wxSTAY_ON_TOP),
+  PopupWindow(wxWindow* owner, CPopupWnd* wnd, const CRect& r)
+      : wxFrame(owner, wxID_ANY, "", wxPoint(r.left, r.top), wxSize(r.Width(), r.Height()),
+                wxFRAME_NO_TASKBAR | wxBORDER_NONE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0L)),
         m_wnd(wnd) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
@@ -183,8 +184,12 @@ class WxFrames : public FrameService {
     if (CWnd* p = wnd->GetParent()) owner = dynamic_cast<wxWindow*>(static_cast<wxObject*>(p->m_backend));
     auto* w = new PopupWindow(owner, wnd, rect);
     wnd->m_backend = static_cast<wxObject*>(w);
-    w->Show();
-    w->Raise();
+    // The pop-up has nothing to type into: it never takes the focus, so keys keep going to the
+    // application's own windows.
+    using AcceptFocus = void (*)(void*, int);
+    if (auto accept = reinterpret_cast<AcceptFocus>(dlsym(RTLD_DEFAULT, "gtk_window_set_accept_focus")))
+      accept(w->GetHandle(), 0);
+    w->ShowWithoutActivating();
     return true;
   }
 
@@ -207,11 +212,19 @@ void InstallWxFrames() {
   SetFrameService(&frames);
 }
 
-// Key and mouse-button presses go to the application before anything else sees them.
+// Key and mouse-button presses go to the application before anything else sees them. A key
+// reaches the window as wxEVT_CHAR_HOOK first, and a dialog that acts on Enter or Escape there
+// sends no key-down after it. A menu of the bar opens in the toolkit without any wx press: it
+// is offered as a click, but the menu opens whatever the application says.
 int FilterAppEvent(wxEvent& e) {
   wxEventType t = e.GetEventType();
   MSG msg;
-  if (t == wxEVT_KEY_DOWN) msg.message = MSG::KEY_DOWN;
+  if (t == wxEVT_MENU_OPEN) {
+    msg.message = MSG::LBUTTON_DOWN;
+    if (CWinAppEx* app = AfxGetApp()) app->PreTranslateMessage(&msg);
+    return -1;
+  }
+  if (t == wxEVT_KEY_DOWN || t == wxEVT_CHAR_HOOK) msg.message = MSG::KEY_DOWN;
   else if (t == wxEVT_LEFT_DOWN) msg.message = MSG::LBUTTON_DOWN;
   else if (t == wxEVT_RIGHT_DOWN) msg.message = MSG::RBUTTON_DOWN;
   else if (t == wxEVT_MIDDLE_DOWN) msg.message = MSG::MBUTTON_DOWN;
