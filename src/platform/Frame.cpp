@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include "Backend.h"
+#include "Document.h"
 
 #include <algorithm>
 
@@ -62,6 +63,7 @@ CFrameWnd::~CFrameWnd() {
 BOOL CFrameWnd::LoadFrame(UINT menuId, const CString& title) {
   if (menuId && !FindMenuTemplate(menuId)) return FALSE;
   m_menuId = menuId;
+  m_strTitle = title;
   m_caption = title;
   m_created = true;
   if (!GetFrameService().CreateFrame(this)) {
@@ -74,6 +76,17 @@ BOOL CFrameWnd::LoadFrame(UINT menuId, const CString& title) {
     return FALSE;
   }
   return TRUE;
+}
+
+CDocument* CFrameWnd::GetActiveDocument() {
+  const std::vector<CDocument*>& open = platform::OpenDocuments();
+  return open.empty() ? nullptr : open.back();
+}
+
+void CFrameWnd::OnUpdateFrameTitle() {
+  CDocument* doc = GetActiveDocument();
+  const CString caption = doc ? doc->GetTitle() + " - " + m_strTitle : m_strTitle;
+  if (caption != GetWindowTextStr()) SetWindowText(caption);
 }
 
 void CFrameWnd::SetMenuTemplate(UINT menuId) {

@@ -9,6 +9,8 @@
 
 #include "Wnd.h"
 
+class CDocument;
+
 struct MenuItem {
   // RECENT_FILES stands for the list of recently used files, with ids from `id` on.
   enum Kind { COMMAND, SEPARATOR, POPUP, RECENT_FILES };
@@ -61,8 +63,13 @@ class CFrameWnd : public CWnd {
   CFrameWnd();
   ~CFrameWnd() override;
 
-  // Creates the frame window with menu `menuId` (0: none) and caption `title`.
+  // Creates the frame window with menu `menuId` (0: none) and the application title `title`.
   BOOL LoadFrame(UINT menuId, const CString& title);
+  // The application title; the caption names the active document before it:
+  // "<document> - <application title>", or the application title alone.
+  CString m_strTitle;
+  virtual CDocument* GetActiveDocument();
+  virtual void OnUpdateFrameTitle();
   // Replaces the menu bar.
   void SetMenuTemplate(UINT menuId);
   UINT MenuId() const { return m_menuId; }
