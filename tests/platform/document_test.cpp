@@ -247,3 +247,31 @@ TEST_F(DocumentTest, TheFrameCaptionNamesTheActiveDocumentBeforeTheApplicationTi
   EXPECT_EQ(frame.GetWindowTextStr(), CString("Numbers"));
   m_app.m_pMainWnd = nullptr;
 }
+
+TEST_F(DocumentTest, FileDialogsOpenInTheProjectFolderElseTheLastFolderUsedElseHome) {
+  const char* savedHome = std::getenv("HOME");
+  const std::string home = m_folder + "/home", projects = m_folder + "/projects";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(projects);
+  setenv("HOME", home.c_str(), 1);
+  auto initialDir = [] { return headless::LastRecord(headless::Record::FILE_DIALOG)->details.at("initialDir"); };
+
+  NumberDoc* doc = NewDoc();
+  headless::ExpectFileDialog(CString(projects + "/first"));
+  doc->OnFileSaveAs();
+  EXPECT_EQ(initialDir(), CString(home));  // nothing chosen yet in this process (earlier folders are gone)
+  headless::ExpectFileDialogCancel();
+  doc->OnFileSaveAs();
+  EXPECT_EQ(initialDir(), CString(projects));  // the open project's folder
+  doc->OnFileClose();
+  headless::ExpectFileDialogCancel();
+  m_template.OnFileOpen();
+  EXPECT_EQ(initialDir(), CString(projects));  // the last folder used
+  std::filesystem::remove_all(projects);
+  headless::ExpectFileDialogCancel();
+  m_template.OnFileOpen();
+  EXPECT_EQ(initialDir(), CString(home));  // that folder is gone
+
+  if (savedHome) setenv("HOME", savedHome, 1);
+  else unsetenv("HOME");
+}
