@@ -206,6 +206,29 @@ bool ToolbarPicture(CDC& dc, const CString& name, const CRect& r, COLORREF ink) 
     Stroke(dc, P(8, 8), P(14, 8), red, 2);
     CPoint head[3] = {P(15, 8), P(12, 5), P(12, 11)};
     Shape(dc, head, 3, red, red);
+  } else if (name == "DATABASE") {
+    // A stack of records (a cylinder) beside the word.
+    const CRect drum(l + 3, t + 3, l + std::min(w / 4, h), t + h - 3);
+    const int lid = std::max(3, drum.Height() / 4);
+    CPen pen(PS_SOLID, 1, ink);
+    CBrush body(RGB(120, 160, 220));
+    CPen* op = dc.SelectObject(&pen);
+    CBrush* ob = dc.SelectObject(&body);
+    dc.Rectangle(drum.left, drum.top + lid / 2, drum.right, drum.bottom - lid / 2);
+    dc.Ellipse(drum.left, drum.bottom - lid, drum.right, drum.bottom);
+    dc.Ellipse(drum.left, drum.top, drum.right, drum.top + lid);
+    dc.SelectObject(op);
+    dc.SelectObject(ob);
+    Label(dc, CRect(drum.right + 2, t, r.right, r.bottom), CString("DATABASE"), ink);
+  } else if (name == "DIRECT_SLIDE") {
+    // A block sliding along a reinforcement layer, with the question it opens.
+    const int base = t + h * 2 / 3;
+    Stroke(dc, CPoint(l + 3, base), CPoint(l + w / 3, base), red, 2);
+    CPoint block[4] = {CPoint(l + w / 12, base - h / 3), CPoint(l + w / 4, base - h / 3), CPoint(l + w / 4, base - 1),
+                       CPoint(l + w / 12, base - 1)};
+    Shape(dc, block, 4, RGB(190, 150, 90), ink);
+    Stroke(dc, CPoint(l + w / 4 + 2, base - h / 6), CPoint(l + w / 3, base - h / 6), ink, 2);
+    Label(dc, CRect(l + w / 3 + 2, t, r.right, r.bottom), CString("Direct sliding ?"), ink);
   } else {
     return false;
   }
@@ -224,7 +247,7 @@ PictureRegistrar::PictureRegistrar(const char* name, PictureDrawer draw) { Pictu
 bool HasButtonFace(const CString& name) {
   static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R", "MOVE_U", "MOVE_D",
                                 "TRUNCATE", "QUESTION", "ONOFF", "NEW", "OPEN", "CLOSE", "SAVE", "PRINT", "PREVIEW",
-                                "DXF", "IMPORT", "ABOUT", "EXIT"};
+                                "DXF", "IMPORT", "ABOUT", "EXIT", "DATABASE", "DIRECT_SLIDE"};
   for (const char* k : known)
     if (name == k) return true;
   return Pictures().count(name.wstr()) > 0;

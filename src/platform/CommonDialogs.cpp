@@ -1,5 +1,9 @@
 #include "CommonDialogs.h"
 
+#include <cstdlib>
+
+#include "App.h"
+#include "Document.h"
 #include "headless/Headless.h"
 
 namespace platform {
@@ -20,6 +24,7 @@ class HeadlessCommonDialogs : public CommonDialogService {
     r.details["mode"] = request.open ? "open" : "save";
     r.details["defExt"] = request.defExt;
     r.details["fileName"] = request.fileName;
+    r.details["initialDir"] = request.initialDir;
     CString filter;
     for (const auto& f : request.filters) filter += f.first + "|" + f.second + "|";
     r.details["filter"] = filter;
@@ -55,6 +60,31 @@ CommonDialogService*& Installed() {
 }
 
 int LastSeparator(const CString& path) { return path.ReverseFind(L'/'); }
+
+CString FolderOf(const CString& path) {
+  const int slash = LastSeparator(path);
+  if (slash < 0) return CString();
+  return slash == 0 ? CString("/") : path.Left(slash);
+}
+
+CString& LastFolderUsed() {
+  static CString folder;
+  return folder;
+}
+
+// Where a file dialog opens when its caller names no folder: the folder of the open project,
+// else the folder of the last file chosen, else the user's home (never the working directory,
+// which is wherever the program happened to be started).
+CString DefaultDialogFolder() {
+  const std::vector<CDocument*>& open = OpenDocuments();
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    const CString folder = FolderOf((*it)->GetPathName());
+    if (!folder.IsEmpty() && DirectoryExists(folder)) return folder;
+  }
+  if (!LastFolderUsed().IsEmpty() && DirectoryExists(LastFolderUsed())) return LastFolderUsed();
+  const char* home = std::getenv("HOME");
+  return home && *home ? CString(home) : CString();
+}
 
 }  // namespace
 
@@ -121,12 +151,19 @@ INT_PTR CFileDialog::DoModal() {
   req.filterIndex = m_ofn.nFilterIndex > 0 ? static_cast<int>(m_ofn.nFilterIndex) - 1 : 0;
   if (req.filterIndex >= static_cast<int>(req.filters.size())) req.filterIndex = 0;
   req.initialDir = m_ofn.lpstrInitialDir;
+  if (req.initialDir.IsEmpty()) {
+    // A name with a folder opens in that folder.
+    req.initialDir = platform::FolderOf(req.fileName);
+    if (req.initialDir.IsEmpty()) req.initialDir = platform::DefaultDialogFolder();
+    else req.fileName = req.fileName.Mid(platform::LastSeparator(req.fileName) + 1);
+  }
   req.title = m_ofn.lpstrTitle;
   req.parent = m_pParentWnd;
   CString path;
   int r = platform::GetCommonDialogService().FileDialog(req, path);
   if (r != IDOK || path.IsEmpty()) return IDCANCEL;
   m_path = platform::ApplyDefaultExtension(path, m_defExt);
+  platform::LastFolderUsed() = platform::FolderOf(m_path);
   return IDOK;
 }
 

@@ -29,6 +29,12 @@ const DialogTemplate* FindDialogTemplate(const CString& name) {
   return it == Reg().byName.end() ? nullptr : it->second;
 }
 
+std::vector<const DialogTemplate*> AllDialogTemplates() {
+  std::vector<const DialogTemplate*> all;
+  for (const auto& [id, t] : Reg().byId) all.push_back(t);
+  return all;
+}
+
 DialogTemplateRegistrar::DialogTemplateRegistrar(const DialogTemplate& t) {
   Reg().byId[t.id] = &t;
   Reg().byName[t.name.wstr()] = &t;

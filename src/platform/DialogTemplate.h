@@ -81,6 +81,8 @@ const DialogTemplate* FindDialogTemplate(const CString& name);
 struct DialogTemplateRegistrar {
   explicit DialogTemplateRegistrar(const DialogTemplate& t);
 };
+// Every registered template, in the order of their ids.
+std::vector<const DialogTemplate*> AllDialogTemplates();
 
 // Conversion of dialog units to pixels for the dialog font "8 pt" (Liberation Sans): the
 // classic scale of 4 horizontal units per average character width of 6 px and 8 vertical

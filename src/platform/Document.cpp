@@ -13,6 +13,7 @@
 #include "App.h"
 #include "Archive.h"
 #include "CommonDialogs.h"
+#include "Frame.h"
 #include "Wnd.h"
 
 namespace {
@@ -65,6 +66,11 @@ CString CreateTemporaryBeside(const CString& target) {
   return CString(pattern);
 }
 
+std::vector<CDocument*>& OpenList() {
+  static std::vector<CDocument*> open;
+  return open;
+}
+
 std::unique_ptr<CRecentFileList>& RecentList() {
   static std::unique_ptr<CRecentFileList> list;
   return list;
@@ -79,11 +85,22 @@ CDocument::CDocument() = default;
 
 CDocument::~CDocument() {
   if (m_pDocTemplate) m_pDocTemplate->RemoveDocument(this);
+  // A template that goes deletes its documents without removing them first.
+  auto& open = OpenList();
+  if (std::find(open.begin(), open.end(), this) != open.end()) {
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    platform::UpdateFrameTitle();
+  }
+}
+
+void CDocument::SetTitle(const CString& title) {
+  m_strTitle = title;
+  platform::UpdateFrameTitle();
 }
 
 void CDocument::SetPathName(const CString& path, BOOL addToMru) {
   m_strPathName = FullPath(path);
-  m_strTitle = FileNameOf(m_strPathName);
+  SetTitle(FileNameOf(m_strPathName));
   if (addToMru) {
     if (CRecentFileList* list = platform::RecentFileList()) list->Add(m_strPathName);
   }
@@ -308,12 +325,19 @@ CDocument* CDocTemplate::OpenRecentFile(int index) {
 }
 
 void CDocTemplate::AddDocument(CDocument* doc) {
-  if (std::find(m_documents.begin(), m_documents.end(), doc) == m_documents.end()) m_documents.push_back(doc);
+  if (std::find(m_documents.begin(), m_documents.end(), doc) == m_documents.end()) {
+    m_documents.push_back(doc);
+    OpenList().push_back(doc);
+  }
   doc->m_pDocTemplate = this;
+  platform::UpdateFrameTitle();
 }
 
 void CDocTemplate::RemoveDocument(CDocument* doc) {
+  const auto before = m_documents.size();
   m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), doc), m_documents.end());
+  OpenList().erase(std::remove(OpenList().begin(), OpenList().end(), doc), OpenList().end());
+  if (m_documents.size() != before) platform::UpdateFrameTitle();
 }
 
 BOOL CDocTemplate::SaveAllModified() {
@@ -403,5 +427,13 @@ void LoadRecentFileList(int size) {
 }
 
 CRecentFileList* RecentFileList() { return RecentList().get(); }
+
+const std::vector<CDocument*>& OpenDocuments() { return OpenList(); }
+
+void UpdateFrameTitle() {
+  CWinAppEx* app = AfxGetApp();
+  if (auto* frame = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr; frame && frame->IsCreated())
+    frame->OnUpdateFrameTitle();
+}
 
 }  // namespace platform

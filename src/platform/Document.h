@@ -34,7 +34,8 @@ class CDocument {
   // Takes the full path, names the document after its file and adds it to the recent files.
   virtual void SetPathName(const CString& path, BOOL addToMru = TRUE);
   const CString& GetTitle() const { return m_strTitle; }
-  virtual void SetTitle(const CString& title) { m_strTitle = title; }
+  // The main frame's caption follows the title.
+  virtual void SetTitle(const CString& title);
   CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
   virtual BOOL IsModified() { return m_bModified; }
@@ -152,4 +153,8 @@ namespace platform {
 // profile; the document framework adds every file it opens or saves to it.
 void LoadRecentFileList(int size = 6);
 CRecentFileList* RecentFileList();
+// The open documents of every template, the one opened last at the end.
+const std::vector<CDocument*>& OpenDocuments();
+// Brings the main frame's caption up to date with the active document.
+void UpdateFrameTitle();
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "Frame.h"
 
 #include "Backend.h"
+#include "Document.h"
+
+#include <algorithm>
 
 namespace {
 std::map<UINT, const MenuTemplate*>& Menus() {
@@ -21,6 +24,15 @@ class HeadlessFrames : public FrameService {
   bool CreatePopup(CPopupWnd*, const CRect&) override { return true; }
 };
 FrameService* g_frames = nullptr;
+
+std::vector<CPopupWnd*>& LivePopups() {
+  static std::vector<CPopupWnd*> popups;
+  return popups;
+}
+void ForgetPopup(CPopupWnd* w) {
+  auto& live = LivePopups();
+  live.erase(std::remove(live.begin(), live.end(), w), live.end());
+}
 }  // namespace
 
 const MenuTemplate* FindMenuTemplate(UINT id) {
@@ -51,6 +63,7 @@ CFrameWnd::~CFrameWnd() {
 BOOL CFrameWnd::LoadFrame(UINT menuId, const CString& title) {
   if (menuId && !FindMenuTemplate(menuId)) return FALSE;
   m_menuId = menuId;
+  m_strTitle = title;
   m_caption = title;
   m_created = true;
   if (!GetFrameService().CreateFrame(this)) {
@@ -63,6 +76,17 @@ BOOL CFrameWnd::LoadFrame(UINT menuId, const CString& title) {
     return FALSE;
   }
   return TRUE;
+}
+
+CDocument* CFrameWnd::GetActiveDocument() {
+  const std::vector<CDocument*>& open = platform::OpenDocuments();
+  return open.empty() ? nullptr : open.back();
+}
+
+void CFrameWnd::OnUpdateFrameTitle() {
+  CDocument* doc = GetActiveDocument();
+  const CString caption = doc ? doc->GetTitle() + " - " + m_strTitle : m_strTitle;
+  if (caption != GetWindowTextStr()) SetWindowText(caption);
 }
 
 void CFrameWnd::SetMenuTemplate(UINT menuId) {
@@ -124,6 +148,8 @@ bool CFrameWnd::RouteFrameCommand(UINT id) {
   return false;
 }
 
+CPopupWnd::~CPopupWnd() { ForgetPopup(this); }
+
 BOOL CPopupWnd::CreatePopup(const CRect& rect, CWnd* owner) {
   m_parent = owner;
   m_rect = rect;
@@ -134,8 +160,18 @@ BOOL CPopupWnd::CreatePopup(const CRect& rect, CWnd* owner) {
     m_visible = false;
     return FALSE;
   }
+  LivePopups().push_back(this);
   return TRUE;
 }
+
+namespace platform {
+void DestroyOwnedPopups(CWnd* owner) {
+  std::vector<CPopupWnd*> owned;
+  for (CPopupWnd* w : LivePopups())
+    if (w->GetParent() == owner) owned.push_back(w);
+  for (CPopupWnd* w : owned) w->DestroyWindow();
+}
+}  // namespace platform
 
 void CPopupWnd::RoutePaint(CDC* dc) {
   CDC* saved = m_paintTarget;

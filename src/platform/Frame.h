@@ -10,6 +10,8 @@
 
 #include "Wnd.h"
 
+class CDocument;
+
 struct MenuItem {
   // RECENT_FILES stands for the list of recently used files, with ids from `id` on.
   enum Kind { COMMAND, SEPARATOR, POPUP, RECENT_FILES };
@@ -70,8 +72,13 @@ class CFrameWnd : public CWnd {
   CFrameWnd();
   ~CFrameWnd() override;
 
-  // Creates the frame window with menu `menuId` (0: none) and caption `title`.
+  // Creates the frame window with menu `menuId` (0: none) and the application title `title`.
   BOOL LoadFrame(UINT menuId, const CString& title);
+  // The application title; the caption names the active document before it:
+  // "<document> - <application title>", or the application title alone.
+  CString m_strTitle;
+  virtual CDocument* GetActiveDocument();
+  virtual void OnUpdateFrameTitle();
   // Replaces the menu bar.
   void SetMenuTemplate(UINT menuId);
   UINT MenuId() const { return m_menuId; }
@@ -108,16 +115,26 @@ class CFrameWnd : public CWnd {
   std::map<UINT, std::function<void(CCmdUI*)>> m_updates;
 };
 
-// A pop-up window without caption that the program paints itself.
+// A pop-up window without caption that the program paints itself. It belongs to its owner:
+// destroying the owner destroys it first.
 class CPopupWnd : public CWnd {
  public:
+  ~CPopupWnd() override;
   BOOL CreatePopup(const CRect& rect, CWnd* owner);
   void RoutePaint(CDC* dc);
   CDC* PaintTargetDC() const override { return m_paintTarget; }
+  // Called once the window is gone, whoever destroyed it; an object that owns itself deletes
+  // itself here.
+  virtual void PostNcDestroy() {}
 
  private:
   CDC* m_paintTarget = nullptr;
 };
+
+namespace platform {
+// Destroys the pop-up windows that `owner` owns (before the owner itself goes).
+void DestroyOwnedPopups(CWnd* owner);
+}  // namespace platform
 
 // The frame service of the backend (wx: real frames; headless: state only).
 class FrameService {

@@ -10,6 +10,7 @@
 
 #include "App.h"
 #include "Backend.h"
+#include "Frame.h"
 
 // ---------------------------------------------------------------------------------------------
 // CWnd
@@ -162,6 +163,7 @@ void CWnd::ScreenToClient(CRect* r) const {
 
 BOOL CWnd::DestroyWindow() {
   if (m_ctl || !m_created) return FALSE;
+  platform::DestroyOwnedPopups(this);
   if (auto* dlg = dynamic_cast<CDialog*>(this)) {
     dlg->RouteDestroy();
   } else {
@@ -170,6 +172,8 @@ BOOL CWnd::DestroyWindow() {
   GetBackend().DestroyWindow(this);
   m_created = false;
   m_visible = false;
+  // May delete this object: nothing below touches it.
+  if (auto* popup = dynamic_cast<CPopupWnd*>(this)) popup->PostNcDestroy();
   return TRUE;
 }
 

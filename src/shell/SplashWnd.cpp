@@ -54,8 +54,9 @@ void CSplashWnd::HideSplashScreen() {
   w->KillTimer(1);
   w->DestroyWindow();
   if (CWinAppEx* app = AfxGetApp(); app && app->m_pMainWnd) app->m_pMainWnd->UpdateWindow();
-  delete w;
 }
+
+void CSplashWnd::PostNcDestroy() { delete this; }
 
 void CSplashWnd::OnTimer(UINT_PTR) { HideSplashScreen(); }
 

@@ -17,6 +17,8 @@ class CSplashWnd : public CPopupWnd {
   BOOL CreateSplash(CWnd* parent);
   void OnPaint() override;
   void OnTimer(UINT_PTR id) override;
+  // The window is gone (hidden, or its owner destroyed): the object goes with it.
+  void PostNcDestroy() override;
 
   static constexpr int kWidth = 947;
   static constexpr int kHeight = 630;

@@ -8,6 +8,7 @@
 #include "App.h"
 #include "Archive.h"
 #include "Document.h"
+#include "Frame.h"
 #include "headless/Headless.h"
 
 namespace {
@@ -225,4 +226,52 @@ TEST_F(DocumentTest, RecentFilesKeepSixEntriesInTheProfile) {
   EXPECT_EQ((*list)[2], Path("5.num"));
   EXPECT_TRUE((*list)[5].IsEmpty());
   EXPECT_NE(m_template.OpenRecentFile(0), nullptr);
+}
+
+TEST_F(DocumentTest, TheFrameCaptionNamesTheActiveDocumentBeforeTheApplicationTitle) {
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.LoadFrame(0, "Numbers"));
+  m_app.m_pMainWnd = &frame;
+  EXPECT_EQ(frame.GetWindowTextStr(), CString("Numbers"));
+  NumberDoc* doc = NewDoc();
+  EXPECT_EQ(frame.GetWindowTextStr(), CString("Number1 - Numbers"));
+  headless::ExpectFileDialog(Path("first"));
+  doc->OnFileSaveAs();
+  EXPECT_EQ(frame.GetWindowTextStr(), CString("first.num - Numbers"));
+  doc->OnFileClose();
+  EXPECT_EQ(frame.GetWindowTextStr(), CString("Numbers"));
+  // A document opened from a file is named after it.
+  ASSERT_NE(m_template.OpenDocumentFile(Path("first.num")), nullptr);
+  EXPECT_EQ(frame.GetWindowTextStr(), CString("first.num - Numbers"));
+  m_template.CloseAllDocuments();
+  EXPECT_EQ(frame.GetWindowTextStr(), CString("Numbers"));
+  m_app.m_pMainWnd = nullptr;
+}
+
+TEST_F(DocumentTest, FileDialogsOpenInTheProjectFolderElseTheLastFolderUsedElseHome) {
+  const char* savedHome = std::getenv("HOME");
+  const std::string home = m_folder + "/home", projects = m_folder + "/projects";
+  std::filesystem::create_directories(home);
+  std::filesystem::create_directories(projects);
+  setenv("HOME", home.c_str(), 1);
+  auto initialDir = [] { return headless::LastRecord(headless::Record::FILE_DIALOG)->details.at("initialDir"); };
+
+  NumberDoc* doc = NewDoc();
+  headless::ExpectFileDialog(CString(projects + "/first"));
+  doc->OnFileSaveAs();
+  EXPECT_EQ(initialDir(), CString(home));  // nothing chosen yet in this process (earlier folders are gone)
+  headless::ExpectFileDialogCancel();
+  doc->OnFileSaveAs();
+  EXPECT_EQ(initialDir(), CString(projects));  // the open project's folder
+  doc->OnFileClose();
+  headless::ExpectFileDialogCancel();
+  m_template.OnFileOpen();
+  EXPECT_EQ(initialDir(), CString(projects));  // the last folder used
+  std::filesystem::remove_all(projects);
+  headless::ExpectFileDialogCancel();
+  m_template.OnFileOpen();
+  EXPECT_EQ(initialDir(), CString(home));  // that folder is gone
+
+  if (savedHome) setenv("HOME", savedHome, 1);
+  else unsetenv("HOME");
 }

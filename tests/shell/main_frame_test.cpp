@@ -119,3 +119,19 @@ TEST(StartUp, EveryStartRegistersTheFileTypeAndTheSwitchesEndWithoutAWindow) {
   delete first;
   EXPECT_EQ(headless::Reset(), 0u);
 }
+
+TEST(StartUp, ExitWhileTheSplashShowsTakesTheSplashWithTheFrame) {
+  headless::Reset();
+  headless::ExpectPress("CFirstScreen", 1116);
+  ASSERT_TRUE(theApp.InitInstance());
+  auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(g_splashWnd, nullptr);
+  frame->RouteFrameCommand(ID_APP_EXIT);
+  EXPECT_FALSE(frame->IsCreated());
+  EXPECT_EQ(g_splashWnd, nullptr);  // destroyed with its owner, and deleted with its window
+  theApp.ExitInstance();
+  theApp.m_pMainWnd = nullptr;
+  delete frame;
+  EXPECT_EQ(headless::Reset(), 0u);
+}

@@ -88,6 +88,22 @@ wxString FitButtonLabel(wxWindow* w, const ControlState* c, const wxString& text
   return out;
 }
 
+// A static picture or frame lets the mouse through to its dialog: a dialog that tracks the
+// pointer sees it over its pictures too. Here each has a window of its own, which would keep it.
+void PassMouseToParent(wxWindow* w) {
+  auto pass = [w](wxMouseEvent& e) {
+    wxMouseEvent up(e);
+    const wxPoint p = w->GetPosition() + e.GetPosition();
+    up.SetPosition(p);
+    up.SetEventObject(w->GetParent());
+    up.SetId(w->GetParent()->GetId());
+    w->GetParent()->GetEventHandler()->ProcessEvent(up);
+  };
+  for (const wxEventTypeTag<wxMouseEvent>& t :
+       {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP})
+    w->Bind(t, pass);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Owner-drawn button and picture: painted with our own face drawing.
 
@@ -112,6 +128,8 @@ class FaceButton : public wxWindow {
         if (inside && m_ctl->enabled) m_dlg->RouteButtonClick(m_ctl->tpl.id);
       });
       Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_pressed = false; });
+    } else {
+      PassMouseToParent(this);
     }
   }
 
@@ -140,6 +158,7 @@ class FramePanel : public wxWindow {
  public:
   FramePanel(wxWindow* parent, const wxRect& r)
       : wxWindow(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE | wxTRANSPARENT_WINDOW) {
+    PassMouseToParent(this);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
       wxPaintDC dc(this);
       dc.SetPen(wxPen(wxColour(128, 128, 128)));
@@ -468,6 +487,7 @@ class WxBackend : public Backend {
   }
 
   void DestroyWindow(CWnd* wnd) override {
+    ForgetTimers(wnd);  // a timer of a window that is gone would call into a deleted object
     if (auto* w = dynamic_cast<wxWindow*>(static_cast<wxObject*>(wnd->m_backend))) {
       if (auto* dlg = dynamic_cast<CDialog*>(wnd)) Forget(dlg);
       wnd->m_backend = nullptr;
@@ -915,15 +935,19 @@ class WxBackend : public Backend {
     }
   }
 
-  void Forget(CDialog* dlg) {
+  void ForgetTimers(CWnd* wnd) {
     for (auto it = m_timers.begin(); it != m_timers.end();) {
-      if (it->first.first == dlg) {
+      if (it->first.first == wnd) {
         it->second->Stop();
         it = m_timers.erase(it);
       } else {
         ++it;
       }
     }
+  }
+
+  void Forget(CDialog* dlg) {
+    ForgetTimers(dlg);
     for (const auto& c : dlg->Controls()) c->backend = nullptr;
     dlg->m_backend = nullptr;
   }

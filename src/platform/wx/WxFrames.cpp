@@ -1,6 +1,9 @@
 // Frames and pop-up windows under wxWidgets.
+#include <dlfcn.h>
 #include <wx/dcbuffer.h>
 #include <wx/wx.h>
+
+#include <set>
 
 #include "App.h"
 #include "Backend.h"
@@ -28,20 +31,25 @@ wxBitmap FaceBitmap(const CString& face, int w, int h) {
   return bmp;
 }
 
-wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>& recent) {
+// `commands` collects the wx ids of the items, the only ids whose state the frame answers.
+wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>& recent, std::set<int>& commands) {
   auto* m = new wxMenu();
+  auto append = [&](UINT id, const wxString& text) {
+    m->Append(ToWxId(id), text);
+    commands.insert(ToWxId(id));
+  };
   for (const auto& it : items) {
     switch (it.kind) {
       case MenuItem::SEPARATOR: m->AppendSeparator(); break;
-      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(it.items, recent), Wx(it.text)); break;
-      case MenuItem::COMMAND: m->Append(ToWxId(it.id), Wx(it.text)); break;
+      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(it.items, recent, commands), Wx(it.text)); break;
+      case MenuItem::COMMAND: append(it.id, Wx(it.text)); break;
       case MenuItem::RECENT_FILES:
-        if (recent.empty()) m->Append(ToWxId(it.id), Wx(it.text));
+        if (recent.empty()) append(it.id, Wx(it.text));
         for (size_t i = 0; i < recent.size(); ++i) {
           // "&" in a path would turn into a mnemonic: double it.
           wxString path = Wx(recent[i]);
           path.Replace("&", "&&");
-          m->Append(ToWxId(it.id + static_cast<UINT>(i)), wxString::Format("&%d %s", static_cast<int>(i + 1), path));
+          append(it.id + static_cast<UINT>(i), wxString::Format("&%d %s", static_cast<int>(i + 1), path));
         }
         break;
     }
@@ -55,6 +63,14 @@ class FrameWindow : public wxFrame {
       : wxFrame(nullptr, wxID_ANY, Wx(frame->m_caption), wxDefaultPosition, wxSize(1024, 768)), m_frame(frame) {
     Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_frame->RouteFrameCommand(FromWxId(e.GetId())); });
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
+      // The frame, its bars and its other windows ask for their own state too; answering them
+      // from the command table would disable the whole window. Only menu and tool commands are
+      // answered, and never a window's own id, which may equal a command's wx id.
+      auto* asker = wxDynamicCast(e.GetEventObject(), wxWindow);
+      if (!m_commandIds.count(e.GetId()) || (asker && asker->GetId() == e.GetId())) {
+        e.Skip();
+        return;
+      }
       CCmdUI ui = m_frame->QueryCommand(FromWxId(e.GetId()));
       e.Enable(ui.m_enabled);
       if (e.IsCheckable()) e.Check(ui.m_checked != 0);
@@ -84,13 +100,15 @@ class FrameWindow : public wxFrame {
   CFrameWnd* m_frame;
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
+  std::set<int> m_commandIds;
 };
 
+// Floats over its owner only (as an owned pop-up does), so a dialog shown later covers it.
 class PopupWindow : public wxFrame {
  public:
-  PopupWindow(wxWindow*, CPopupWnd* wnd, const CRect& r)
-      : wxFrame(nullptr, wxID_ANY, "", wxPoint(r.left, r.top), wxSize(r.Width(), r.Height()),
-                wxFRAME_NO_TASKBAR | wxBORDER_NONE | wxSTAY_ON_TOP),
+  PopupWindow(wxWindow* owner, CPopupWnd* wnd, const CRect& r)
+      : wxFrame(owner, wxID_ANY, "", wxPoint(r.left, r.top), wxSize(r.Width(), r.Height()),
+                wxFRAME_NO_TASKBAR | wxBORDER_NONE | (owner ? wxFRAME_FLOAT_ON_PARENT : 0L)),
         m_wnd(wnd) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
@@ -122,8 +140,10 @@ class WxFrames : public FrameService {
     const MenuTemplate* t = FindMenuTemplate(frame->MenuId());
     w->m_shownRecent = frame->m_recentFiles ? frame->m_recentFiles() : std::vector<CString>();
     auto* bar = new wxMenuBar();
+    std::set<int> commands = ToolIds(frame);
     if (t)
-      for (const auto& popup : t->popups) bar->Append(BuildMenu(popup.items, w->m_shownRecent), Wx(popup.text));
+      for (const auto& popup : t->popups) bar->Append(BuildMenu(popup.items, w->m_shownRecent, commands), Wx(popup.text));
+    w->m_commandIds = std::move(commands);
     wxMenuBar* old = w->GetMenuBar();
     w->SetMenuBar(bar);
     delete old;
@@ -141,6 +161,8 @@ class WxFrames : public FrameService {
           else tb->AddTool(ToWxId(b.id), Wx(b.tooltip), FaceBitmap(b.face, 16, 15), Wx(b.tooltip));
         }
         tb->Realize();
+        const std::set<int> tools = ToolIds(frame);
+        w->m_commandIds.insert(tools.begin(), tools.end());
       }
     }
     if (wxToolBar* tb = w->GetToolBar()) tb->Show(frame->m_toolbarShown);
@@ -162,12 +184,23 @@ class WxFrames : public FrameService {
     if (CWnd* p = wnd->GetParent()) owner = dynamic_cast<wxWindow*>(static_cast<wxObject*>(p->m_backend));
     auto* w = new PopupWindow(owner, wnd, rect);
     wnd->m_backend = static_cast<wxObject*>(w);
-    w->Show();
-    w->Raise();
+    // The pop-up has nothing to type into: it never takes the focus, so keys keep going to the
+    // application's own windows.
+    using AcceptFocus = void (*)(void*, int);
+    if (auto accept = reinterpret_cast<AcceptFocus>(dlsym(RTLD_DEFAULT, "gtk_window_set_accept_focus")))
+      accept(w->GetHandle(), 0);
+    w->ShowWithoutActivating();
     return true;
   }
 
  private:
+  static std::set<int> ToolIds(CFrameWnd* frame) {
+    std::set<int> ids;
+    if (const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr)
+      for (const auto& b : t->buttons)
+        if (b.id != 0) ids.insert(ToWxId(b.id));
+    return ids;
+  }
   static FrameWindow* Win(CFrameWnd* f) { return dynamic_cast<FrameWindow*>(static_cast<wxObject*>(f->m_backend)); }
 };
 
@@ -179,11 +212,19 @@ void InstallWxFrames() {
   SetFrameService(&frames);
 }
 
-// Key and mouse-button presses go to the application before anything else sees them.
+// Key and mouse-button presses go to the application before anything else sees them. A key
+// reaches the window as wxEVT_CHAR_HOOK first, and a dialog that acts on Enter or Escape there
+// sends no key-down after it. A menu of the bar opens in the toolkit without any wx press: it
+// is offered as a click, but the menu opens whatever the application says.
 int FilterAppEvent(wxEvent& e) {
   wxEventType t = e.GetEventType();
   MSG msg;
-  if (t == wxEVT_KEY_DOWN) msg.message = MSG::KEY_DOWN;
+  if (t == wxEVT_MENU_OPEN) {
+    msg.message = MSG::LBUTTON_DOWN;
+    if (CWinAppEx* app = AfxGetApp()) app->PreTranslateMessage(&msg);
+    return -1;
+  }
+  if (t == wxEVT_KEY_DOWN || t == wxEVT_CHAR_HOOK) msg.message = MSG::KEY_DOWN;
   else if (t == wxEVT_LEFT_DOWN) msg.message = MSG::LBUTTON_DOWN;
   else if (t == wxEVT_RIGHT_DOWN) msg.message = MSG::RBUTTON_DOWN;
   else if (t == wxEVT_MIDDLE_DOWN) msg.message = MSG::MBUTTON_DOWN;

@@ -1,0 +1,199 @@
+// Drives the real program from outside, as a user does: xdotool sends real pointer and key
+// events through the X server to the screen positions of windows, controls and menus, found by
+// window title and by the dialog templates (dialog units converted as the backend converts
+// them). Needs a window manager on the display (scripts/with-openbox) for focus and stacking.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DialogTemplate.h"
+#include "GuiTestSupport.h"
+#include "TestPaths.h"
+
+namespace user {
+
+inline std::string Run(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen((command + " 2>/dev/null").c_str(), "r")) {
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+inline std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+inline void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The visible window whose title matches the extended regular expression, or "".
+inline std::string FindWindow(const std::string& titleRegex) {
+  const std::string ids = Run("xdotool search --onlyvisible --name " + Quoted(titleRegex));
+  return ids.substr(0, ids.find('\n'));
+}
+
+inline std::string WaitForWindow(const std::string& titleRegex, int ms = 10000) {
+  for (int waited = 0; waited < ms; waited += 100) {
+    const std::string id = FindWindow(titleRegex);
+    if (!id.empty()) {
+      Pause(300);  // mapped; let it paint and take the focus
+      return id;
+    }
+    Pause(100);
+  }
+  ADD_FAILURE() << "no window titled /" << titleRegex << "/ within " << ms << " ms";
+  return "";
+}
+
+inline bool WaitUntilGone(const std::string& titleRegex, int ms = 10000) {
+  for (int waited = 0; waited < ms; waited += 100) {
+    if (FindWindow(titleRegex).empty()) return true;
+    Pause(100);
+  }
+  return false;
+}
+
+inline std::string TitleOf(const std::string& window) { return Run("xdotool getwindowname " + window); }
+
+// Window ids from bottom to top, as the window manager stacks them.
+inline std::vector<std::string> StackingOrder() {
+  std::vector<std::string> ids;
+  const std::string line = Run("xprop -root _NET_CLIENT_LIST_STACKING");
+  for (size_t at = line.find("0x"); at != std::string::npos; at = line.find("0x", at + 2))
+    ids.push_back(std::to_string(std::stoul(line.substr(at), nullptr, 16)));
+  return ids;
+}
+
+inline void MoveTo(const std::string& window, int x, int y) {
+  Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+}
+inline void ClickAt(const std::string& window, int x, int y) {
+  MoveTo(window, x, y);
+  Pause(50);
+  Run("xdotool click 1");
+  Pause(150);
+}
+
+// The centre of control `id` of `tpl`, in client pixels of its dialog.
+inline std::pair<int, int> CentreOf(const DialogTemplate& tpl, int id) {
+  const ControlTemplate* c = tpl.Find(id);
+  EXPECT_NE(c, nullptr) << tpl.name.Utf8() << " has no control " << id;
+  if (!c) return {0, 0};
+  return {DluToPixelX(c->x) + DluToPixelX(c->cx) / 2, DluToPixelY(c->y) + DluToPixelY(c->cy) / 2};
+}
+
+inline const DialogTemplate& Template(const char* name) {
+  const DialogTemplate* t = FindDialogTemplate(CString(name));
+  if (!t) {
+    ADD_FAILURE() << "no template " << name;
+    static const DialogTemplate none;
+    return none;
+  }
+  return *t;
+}
+
+// A dialog with a menu shows it as a row of buttons above its client area (one line of the
+// dialog font with the compact theme's padding).
+constexpr int kDialogMenuBarPx = 17;
+
+inline void Click(const std::string& window, const char* templateName, int id) {
+  const DialogTemplate& t = Template(templateName);
+  const auto [x, y] = CentreOf(t, id);
+  ClickAt(window, x, y + (t.menu ? kDialogMenuBarPx : 0));
+}
+
+inline void Keys(const std::string& keys) {
+  Run("xdotool key --clearmodifiers --delay 60 " + keys);
+  Pause(200);
+}
+inline void Type(const std::string& text) {
+  Run("xdotool type --delay 20 " + Quoted(text));
+  Pause(100);
+}
+// Clicks into a field, selects what it holds and types over it.
+inline void TypeInto(const std::string& window, const char* templateName, int id, const std::string& text) {
+  Click(window, templateName, id);
+  Keys("ctrl+a");
+  Type(text);
+}
+
+// The whole screen, as the user sees it.
+inline void Screenshot(const std::string& name) {
+  const std::string path = Shot(name.c_str());
+  Run("import -window root " + Quoted(path));
+  EXPECT_TRUE(NonEmptyFile(path)) << path;
+}
+
+// The program as its own process, with its settings and data in a scratch folder.
+class Program {
+ public:
+  explicit Program(const std::string& scratch, std::vector<std::string> args = {}) {
+    const std::string exe = std::string(BinaryDir()) + "/omvik";
+    m_pid = fork();
+    if (m_pid == 0) {
+      setenv("XDG_CONFIG_HOME", (scratch + "/config").c_str(), 1);
+      setenv("XDG_DATA_HOME", (scratch + "/data").c_str(), 1);
+      setenv("HOME", scratch.c_str(), 1);
+      const std::string err = scratch + "/omvik.stderr";
+      freopen(err.c_str(), "w", stderr);
+      std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(exe.c_str(), argv.data());
+      _exit(127);
+    }
+  }
+  ~Program() {
+    if (m_pid > 0 && !Exited(0)) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+    }
+  }
+  // True when the process ended within `ms`.
+  bool Exited(int ms) {
+    if (m_pid <= 0) return true;
+    for (int waited = 0;; waited += 50) {
+      if (waitpid(m_pid, &m_status, WNOHANG) == m_pid) {
+        m_pid = 0;
+        return true;
+      }
+      if (waited >= ms) return false;
+      Pause(50);
+    }
+  }
+  int m_status = 0;
+
+ private:
+  pid_t m_pid = -1;
+};
+
+// A scratch folder of the test.
+inline std::string ScratchFolder() {
+  char pattern[] = "/tmp/omvik-user-XXXXXX";
+  const char* dir = mkdtemp(pattern);
+  return dir ? dir : "/tmp";
+}
+
+// Accepts the first screen by ticking its box and waits for the main frame.
+inline std::string AcceptFirstScreen() {
+  const std::string first = WaitForWindow("^Omvik\\+$");
+  Click(first, "IDD_FIRST_SCREEN", 1116);
+  return WaitForWindow("^Omvik$");
+}
+
+}  // namespace user

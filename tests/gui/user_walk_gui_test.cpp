@@ -1,0 +1,210 @@
+// A new user's first road through the real program, with real pointer and key events only:
+// start, accept the first screen, File > New, a simplified 8 m slope at 35 degrees with one
+// soil everywhere, the rotational search domain with its defaults, RUN with the pointer resting
+// on the run dialog's picture, the results and their table exported to a workbook, Save As,
+// close, Open, exit. A screenshot of each step goes to build/screenshots/walk_*.png.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "Archive.h"
+#include "UserInput.h"
+#include "app/OmvikApp.h"
+#include "app/ProjectFile.h"
+
+namespace {
+
+using namespace user;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Presses Continue on every two-choice warning that shows up now.
+void ContinueWarnings() {
+  for (int i = 0; i < 5; ++i) {
+    Pause(300);
+    const std::string box = FindWindow("^Conflict");
+    if (box.empty()) return;
+    Click(box, "IDD_POLICE_WARNING1", IDOK);
+  }
+}
+
+// File > item of the frame's menu bar by its mnemonic keys, after a click on the frame's status
+// bar has given the frame the focus (a modeless Main Menu may hold it).
+void FileMenu(const std::string& frame, const char* key) {
+  const std::string height = Run("xdotool getwindowgeometry --shell " + frame + " | sed -n 's/^HEIGHT=//p'");
+  ClickAt(frame, 300, std::atoi(height.c_str()) - 8);
+  Keys("alt+f");
+  Keys(key);
+}
+
+// A file chooser of the toolkit: the whole path typed into its name field, then Enter. The
+// chooser takes a moment to settle after it maps, and an Enter may first close the completion
+// list of the name field: a second one follows when the chooser is still there.
+void ChooseFile(const std::string& titleRegex, const std::string& path) {
+  const std::string chooser = WaitForWindow(titleRegex);
+  ASSERT_FALSE(chooser.empty());
+  Pause(700);
+  Keys("ctrl+a");
+  Type(path);
+  Pause(600);
+  Keys("Return");
+  if (!WaitUntilGone(titleRegex, 3000)) Keys("Return");
+  if (!WaitUntilGone(titleRegex)) {
+    Screenshot("walk_failed_file_chooser");
+    FAIL() << "the file chooser stayed open: " << path;
+  }
+}
+
+// The minimum of the factor-of-safety column of the first sheet of a workbook, read back by
+// Debian's python with openpyxl.
+double LowestFactorInWorkbook(const std::string& path) {
+  const std::string script =
+      "import openpyxl,sys\n"
+      "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+      "rows=list(ws.iter_rows(values_only=True))\n"
+      "col=[i for i,v in enumerate(rows[0]) if v and 'fs' in str(v).lower().replace(' ','').replace('.','')]\n"
+      "vals=[r[col[0]] for r in rows[1:] if col and isinstance(r[col[0]],(int,float))]\n"
+      "print(min(vals) if vals else 'none')\n";
+  const std::string out = Run("/usr/bin/python3 -c " + Quoted(script) + " " + Quoted(path));
+  return out.empty() || out == "none" ? NAN : std::atof(out.c_str());
+}
+
+TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
+  const std::string scratch = ScratchFolder();
+  const std::string project = scratch + "/slope.QRDp", again = scratch + "/again.QRDp";
+  const std::string workbook = scratch + "/table.xlsx";
+  Program omvik(scratch);
+
+  const std::string first = WaitForWindow("^Omvik\\+$");
+  ASSERT_FALSE(first.empty());
+  Screenshot("walk_01_first_screen");
+  Click(first, "IDD_FIRST_SCREEN", 1116);
+  const std::string frame = WaitForWindow("^Omvik$");
+  ASSERT_FALSE(frame.empty());
+  Screenshot("walk_02_main_frame_and_splash");
+  Keys("Escape");  // any key takes the splash window away, and only that
+
+  // File > New from the menu bar, by its mnemonic keys.
+  Keys("alt+f");
+  Keys("n");
+  const std::string menu = WaitForWindow("^Main Menu$");
+  ASSERT_FALSE(menu.empty()) << "File > New did nothing: is the frame alive?";
+  EXPECT_EQ(TitleOf(frame), "Omvik1 - Omvik");
+  Screenshot("walk_03_main_menu");
+
+  Click(menu, "IDD_START", 1015);  // SIMPLIFIED
+  Click(menu, "IDD_START", 1003);  // Input Data
+  const std::string input = WaitForWindow("^Input Data Menu");
+  ASSERT_FALSE(input.empty());
+
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1041);  // Slope Geometry
+  const std::string geometry = WaitForWindow("^Slope Geometry");
+  ASSERT_FALSE(geometry.empty());
+  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1043, "8");
+  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1044, "35");
+  Screenshot("walk_04_geometry");
+  Click(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Slope Geometry"));
+
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1087);  // Soil Data
+  const std::string soils = WaitForWindow("^Soil Data$");
+  ASSERT_FALSE(soils.empty());
+  for (int unitWeight : {1095, 1099, 1103}) {  // reinforced, retained, foundation
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight, "19");
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight - 2, "30");  // friction angle
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight - 1, "5");   // cohesion
+  }
+  Screenshot("walk_05_soils");
+  Click(soils, "IDD_MODIFY_SOIL_SIMPLE", IDOK);
+  ContinueWarnings();  // a cohesion above zero is worth a warning
+  ASSERT_TRUE(WaitUntilGone("^Soil Data$"));
+
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1125);  // Reinforcement: none
+  const std::string reinforcement = WaitForWindow("^Reinforcement");
+  ASSERT_FALSE(reinforcement.empty());
+  Click(reinforcement, "IDD_MODIFY_REINFORCEMENT", 1014);
+  Click(reinforcement, "IDD_MODIFY_REINFORCEMENT", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Reinforcement"));
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
+  ContinueWarnings();
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused its input";
+
+  Click(menu, "IDD_START", 1282);  // the search domain, with its defaults
+  const std::string domain = WaitForWindow("^Search Domain for");
+  ASSERT_FALSE(domain.empty());
+  Screenshot("walk_06_search_domain");
+  Click(domain, "IDD_GLOBAL_SIMPLE_DOMAIN", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
+
+  // RUN: the run starts at the first movement of the pointer over its dialog; the pointer comes
+  // to rest on the dialog's picture and stays there.
+  Click(menu, "IDD_START", 1283);
+  const std::string run = WaitForWindow("^Running ROTATIONAL");
+  ASSERT_FALSE(run.empty());
+  const auto [px, py] = CentreOf(Template("IDD_RUN_GLOBAL"), 1303);
+  MoveTo(run, px - 4, py - 4);
+  Screenshot("walk_07_run_waiting");
+  MoveTo(run, px, py);
+  const std::string results = WaitForWindow("^Results of Bishop Analysis", 30000);
+  ASSERT_FALSE(results.empty()) << "the run did not start with the pointer on the picture";
+  Pause(700);
+  Screenshot("walk_08_results_safety_map");
+
+  // RESULTS > Tabulated Results, from the dialog's own menu bar, then the table's workbook.
+  ClickAt(results, 20, 8);
+  Keys("b");
+  const std::string table = WaitForWindow("^Tabulated Results");
+  ASSERT_FALSE(table.empty());
+  Screenshot("walk_09_tabulated_results");
+  Click(table, "IDD_RESULTS_TABULATED_GLOBAL", 1044);
+  ChooseFile("^Save", workbook);
+  EXPECT_NEAR(LowestFactorInWorkbook(workbook), 1.35, 0.005) << "minimum factor of safety of this slope";
+  Click(table, "IDD_RESULTS_TABULATED_GLOBAL", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Tabulated Results"));
+  Click(results, "IDD_RESULTS_GLOBAL", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
+
+  // File > Save As, Close, Open.
+  FileMenu(frame, "a");
+  ChooseFile("^Save As$", project);
+  EXPECT_EQ(TitleOf(frame), "slope.QRDp - Omvik");
+  FileMenu(frame, "c");
+  ASSERT_TRUE(WaitUntilGone("^Main Menu$"));
+  EXPECT_EQ(TitleOf(frame), "Omvik");
+  FileMenu(frame, "o");
+  ChooseFile("^Open$", project);
+  ASSERT_FALSE(WaitForWindow("^Main Menu$").empty());
+  EXPECT_EQ(TitleOf(frame), "slope.QRDp - Omvik");
+  Screenshot("walk_10_reopened");
+  // The reopened project is the one saved: saved again, it is the same file byte for byte.
+  FileMenu(frame, "a");
+  ChooseFile("^Save As$", again);
+
+  FileMenu(frame, "x");
+  EXPECT_TRUE(omvik.Exited(5000)) << "the program did not end at Exit";
+
+  // The saved file holds what was typed.
+  const std::string bytes = ReadAll(project);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_TRUE(ReadAll(again) == bytes) << "the reopened project differs from the saved one";
+  CFile file;
+  ASSERT_TRUE(file.Open(CString(project), CFile::modeRead));
+  CArchive ar(&file, CArchive::load);
+  ReadProjectFile(ar, theApp).TakeOver();
+  EXPECT_DOUBLE_EQ(theApp.m_slopeHeight, 8.0);
+  EXPECT_DOUBLE_EQ(theApp.m_slopeAngle, 35.0);
+  for (double v : {theApp.m_reinforcedSoilUnitWeight, theApp.m_retainedSoilUnitWeight, theApp.m_foundationSoilUnitWeight})
+    EXPECT_DOUBLE_EQ(v, 19.0);
+  for (double v : {theApp.m_reinforcedSoilFrictionAngle, theApp.m_retainedSoilFrictionAngle,
+                   theApp.m_foundationSoilFrictionAngle})
+    EXPECT_DOUBLE_EQ(v, 30.0);
+  for (double v : {theApp.m_reinforcedSoilCohesion, theApp.m_retainedSoilCohesion, theApp.m_foundationSoilCohesion})
+    EXPECT_DOUBLE_EQ(v, 5.0);
+}
+
+}  // namespace
