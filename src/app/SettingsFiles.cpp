@@ -3,7 +3,6 @@
 
 
 #include <cstdio>
-#include <fstream>
 
 #include "app/OmvikApp.h"
 
@@ -51,13 +50,10 @@ CString SettingsFilePath(const char* name) {
 bool ReadSettingsLines(const CString& path, std::vector<CString>& lines) {
   lines.clear();
   if (path.IsEmpty()) return false;
-  std::ifstream in(path.Utf8(), std::ios::binary);
-  if (!in) return false;
-  // A settings file holds a few short lines; more than this is not one of ours and is not read on.
-  constexpr std::streamsize kMaxBytes = 1 << 20;
-  std::string content(static_cast<size_t>(kMaxBytes), '\0');
-  in.read(content.data(), kMaxBytes);
-  content.resize(static_cast<size_t>(in.gcount()));
+  // A settings file holds a few short lines; a larger file is not one of ours.
+  constexpr size_t kMaxBytes = 1 << 20;
+  std::string content;
+  if (platform::ReadRegularFile(path, kMaxBytes, content) != platform::FileRead::Ok) return false;
   size_t start = 0;
   while (start < content.size()) {
     size_t end = content.find('\n', start);

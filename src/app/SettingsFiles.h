@@ -14,7 +14,8 @@
 CString SettingsFilePath(const char* name);
 
 // Reads every line of the file without its line end (a line feed, or a carriage return and a
-// line feed). False, with `lines` empty, when the file cannot be opened.
+// line feed). False, with `lines` empty, when the file cannot be opened, is no regular file or
+// holds more than a settings file can (1 MiB).
 bool ReadSettingsLines(const CString& path, std::vector<CString>& lines);
 
 // Replaces the file with the given lines, each followed by a line feed. The text goes to a

@@ -1,4 +1,5 @@
 #include "Archive.h"
+#include "Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -89,13 +90,20 @@ BOOL CFile::Open(const CString& path, UINT flags, CFileException* error) {
     default: oflags |= O_RDONLY; break;
   }
   if (flags & modeCreate) oflags |= O_CREAT | ((flags & modeNoTruncate) ? 0 : O_TRUNC);
+  // A file read comes from outside and is opened only when it is a regular file; a write goes
+  // where the program chose (a device included).
   const std::string name = path.Utf8();
-  int fd = name.empty() ? -1 : ::open(name.c_str(), oflags, 0666);
-  int osError = name.empty() ? ENOENT : errno;
-  if (fd >= 0) {
-    // A folder opens for reading on Linux; as a file it is refused.
+  int fd = -1;
+  int osError = ENOENT;
+  if ((flags & 3) == modeRead) {
+    fd = platform::OpenRegularFile(path, oflags);
+    osError = errno;
+  } else if (!name.empty()) {
+    fd = ::open(name.c_str(), oflags, 0666);
+    osError = errno;
+    // A folder opens on Linux; as a file it is refused.
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
       ::close(fd);
       fd = -1;
       osError = EISDIR;
