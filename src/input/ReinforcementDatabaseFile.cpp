@@ -1,5 +1,6 @@
 #include "input/ReinforcementDatabaseFile.h"
 #include "App.h"
+#include "Archive.h"
 
 
 #include <charconv>
@@ -10,7 +11,6 @@
 #include <string>
 
 #include "app/AppConstants.h"
-#include "app/SettingsFiles.h"
 #include "input/ReinforcementLayout.h"
 
 namespace {
@@ -125,7 +125,7 @@ DatabaseReadResult ReadDatabaseFile(DatabaseKind kind, const CString& path, int 
       return result;
     }
     DatabaseEntry entry;
-    entry.name = TextFrom1252(lines[next]);
+    entry.name = platform::FromWindows1252(lines[next]);
     if (entry.name.GetLength() > DATABASE_NAME_MAX_CHARS) {
       result.status = DatabaseReadStatus::NameTooLong;
       result.line = static_cast<int>(next) + 1;
@@ -160,7 +160,7 @@ DatabaseTableCheck CheckDatabaseTable(DatabaseKind kind, const DatabaseTable& ta
       check.fault = DatabaseTableFault::NameTooLong;
       return check;
     }
-    if (TextFrom1252(TextTo1252(e.name)) != e.name || e.name.Find(L'\n') >= 0 || e.name.Find(L'\r') >= 0) {
+    if (platform::FromWindows1252(platform::ToWindows1252(e.name)) != e.name || e.name.Find(L'\n') >= 0 || e.name.Find(L'\r') >= 0) {
       check.fault = DatabaseTableFault::NameNotStorable;
       return check;
     }
@@ -181,7 +181,7 @@ std::string DatabaseFileBytes(DatabaseKind kind, const DatabaseTable& table, int
   std::string out = CString::Formatted("%d\r\n%d\r\n", DatabaseVersion(kind), static_cast<int>(count)).Utf8();
   for (size_t i = 0; i < count; ++i) {
     const DatabaseEntry& e = table.entries[i];
-    out += TextTo1252(e.name);
+    out += platform::ToWindows1252(e.name);
     out += "\r\n";
     for (int field = 0; field < 6; ++field) {
       const int column = kTableIndexOfField[field];
