@@ -19,6 +19,11 @@ bool FileExists(const CString& path) {
   return stat(path.Utf8().c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool PathExists(const CString& path) {
+  struct stat st {};
+  return lstat(path.Utf8().c_str(), &st) == 0;
+}
+
 bool WriteFileReplacing(const CString& path, std::string_view bytes) {
   if (path.IsEmpty()) return false;
   const std::string target = path.Utf8();

@@ -13,6 +13,7 @@ namespace platform {
 
 bool EnsureDirectory(const CString& path);
 bool FileExists(const CString& path);  // a regular file
+bool PathExists(const CString& path);  // anything at all, a dangling link included
 bool DirectoryExists(const CString& path);
 // Writes `bytes` to `path` through a temporary file renamed over it, so that a failed write leaves
 // the old file as it was.
