@@ -1,8 +1,10 @@
-// Projects whose geometry no dialog would accept, opened from their files in the Main Menu: a run
-// that finds no factor of safety says so and leaves no results, no done flag and no printing, and
-// a sound project right after still runs to its results.
+// Projects whose soils or geometry no dialog would accept, opened from their files in the Main
+// Menu: a value no analysis can use is refused at the domain button, and a run that finds no
+// factor of safety says so; neither leaves results, a done flag or printing, and a sound project
+// right after still runs to its results.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "analysis/RotationalTestSlope.h"
@@ -59,25 +61,53 @@ void GeneralSlope(COmvikApp& a) {
   }
 }
 
-TEST_F(UnusableProjectRun, WithoutAFactorOfSafetyNothingIsAResultAndASoundProjectStillRuns) {
+TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASoundProjectStillRuns) {
+  const double nan = std::nan("");
   struct Case {
     const char* what;
     void (*slope)(COmvikApp&);
     std::function<void(COmvikApp&)> spoil;
+    // The refusal at the domain button: a numbered box or a message box containing this text;
+    // none when the domain is accepted and the run finds no factor of safety.
+    const char* refusal;
   } cases[] = {
-      {"height 1e308", SimplifiedSlope, [](COmvikApp& a) { a.m_slopeHeight = 1e308; }},
+      {"unit weight NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_reinforcedSoilUnitWeight = nan; },
+       "The unit weight of the reinforced soil is not a valid number."},
+      {"unit weight 0", SimplifiedSlope, [](COmvikApp& a) { a.m_retainedSoilUnitWeight = 0.0; }, "Error No.1153"},
+      {"unit weight negative", SimplifiedSlope, [](COmvikApp& a) { a.m_foundationSoilUnitWeight = -20.0; },
+       "Error No.1153"},
+      {"friction angle NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_reinforcedSoilFrictionAngle = nan; },
+       "The friction angle of the reinforced soil is not a valid number."},
+      {"height NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_slopeHeight = nan; },
+       "The height of the slope is not a valid number."},
+      {"general unit weight NaN", GeneralSlope, [nan](COmvikApp& a) { a.m_soilUnitWeight[1] = nan; },
+       "The unit weight of soil layer 2 is not a valid number."},
+      {"no soil layer", GeneralSlope, [](COmvikApp& a) { a.m_numSoilLayers = a.m_numProfileLayers = 0; },
+       "The geometry has no soil layer."},
+      {"height 1e308", SimplifiedSlope, [](COmvikApp& a) { a.m_slopeHeight = 1e308; }, nullptr},
       {"coordinates 1e308", GeneralSlope,
        [](COmvikApp& a) {
          a.m_gridX[3] = 1e308;
          a.m_gridY[0][3] = 1e308;
-       }},
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.slope(theApp);
     c.spoil(theApp);
     headless::Driver menu = OpenSaved("unusable.QRDp");
-    ConfirmDomainAndRun(menu, [] { headless::ExpectMessageBox(IDOK, "No trial circle gave a factor of safety"); });
+    if (!c.refusal) {
+      ConfirmDomainAndRun(menu, [] { headless::ExpectMessageBox(IDOK, "No trial circle gave a factor of safety"); });
+    } else {
+      if (CString(c.refusal).Find(L"Error No.") == 0) {
+        ExpectConfirmation(c.refusal);
+      } else {
+        headless::ExpectMessageBox(IDOK, c.refusal);
+      }
+      menu.Press(kRotDomain);
+      EXPECT_FALSE(menu.Enabled(kRotRun));
+    }
     EXPECT_FALSE(menu.Enabled(kRotResults));
     EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
     EXPECT_EQ(theApp.m_canPrint, 0);
