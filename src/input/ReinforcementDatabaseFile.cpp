@@ -103,8 +103,7 @@ DatabaseReadResult ParseDatabaseFile(DatabaseKind kind, std::string_view bytes, 
     return result;
   };
   const int version = DatabaseVersion(kind);
-  // A file with nothing in it, or only its version line, is an empty database: writing over it
-  // loses nothing.
+  // A file with nothing in it is an empty database: writing over it loses nothing.
   if (IsBlank(bytes)) {
     table = DatabaseTable{};
     table.version = version;
@@ -117,6 +116,7 @@ DatabaseReadResult ParseDatabaseFile(DatabaseKind kind, std::string_view bytes, 
   const std::optional<int> first = ParseLeadingInt(lines[next++]);
   std::optional<int> count = first;
   if (first == version) {
+    // So is a file of its version line alone.
     const bool endsHere = std::all_of(lines.begin() + 1, lines.end(), [](const std::string& l) { return IsBlank(l); });
     count = endsHere ? 0 : ParseLeadingInt(lines[next++]);
   } else if (first == otherVersion) {
