@@ -424,7 +424,8 @@ void RotationalRun::RunRotationalSearch() {
 
   SetCursor(IDC_ARROW);
   m_store.FinishSearch(ns, ne);
-  m_runCompleted = 1;
+  // A search in which no circle gave a factor of safety has nothing to show as a result.
+  m_runCompleted = m_app.m_rotCritFs < FS_NO_RESULT ? 1 : 0;
 }
 
 void RotationalRun::EvaluateTrialCircle(int entry, int exit, double entryX, double exitX,

@@ -68,6 +68,7 @@ class RotationalRun {
   std::function<void()> m_onPump;
 
   COmvikApp& m_app;
+  // 1 once a search found a critical circle, a factor of safety below FS_NO_RESULT.
   int m_runCompleted = 0;
 
   // Display values.
@@ -139,7 +140,7 @@ class RotationalRun {
 };
 
 // Runs the whole rotational analysis of the application's project without a dialog. Returns
-// true when the search finished (the result store is then filled).
+// true when the search found a critical circle (the result store is filled either way).
 bool RunRotationalAnalysis(COmvikApp& app,
                            const std::function<void(const CString&)>& onProgress = {},
                            const std::function<void()>& onPump = {});

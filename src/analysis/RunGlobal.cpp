@@ -108,6 +108,12 @@ void CRunGlobal::RunRotationalAnalysis() {
   m_run->m_onPump = [] { GetBackend().PumpPaint(); };
   m_run->RunRotationalAnalysis();
   m_runCompleted = m_run->m_runCompleted;
+  if (m_runCompleted != 1) {
+    AfxMessageBox("No trial circle gave a factor of safety, so the analysis has no results.\n"
+                  "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
+                  "the geometry of the slope (height, angles, coordinates) and the search domain.",
+                  MB_ICONEXCLAMATION);
+  }
 }
 
 CBrush* CRunGlobal::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {

@@ -1,7 +1,8 @@
 // CRunGlobal: the modal dialog of the rotational run. It computes nothing until the mouse first
 // moves over it; that movement runs the whole analysis (RotationalRun) synchronously, showing the
 // project's picture and a growing row of '|' characters, and the dialog then closes itself with
-// IDOK. The Main Menu reads m_runCompleted afterwards.
+// IDOK. A run that found no factor of safety says so first. The Main Menu reads m_runCompleted
+// afterwards.
 #pragma once
 
 #include <memory>

@@ -3,8 +3,6 @@
 // text in Windows-1252, each line ended by a line feed.
 #pragma once
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "CString.h"
@@ -14,13 +12,10 @@
 CString SettingsFilePath(const char* name);
 
 // Reads every line of the file without its line end (a line feed, or a carriage return and a
-// line feed). False, with `lines` empty, when the file cannot be opened.
+// line feed). False, with `lines` empty, when the file cannot be opened, is no regular file or
+// holds more than a settings file can (1 MiB).
 bool ReadSettingsLines(const CString& path, std::vector<CString>& lines);
 
 // Replaces the file with the given lines, each followed by a line feed. The text goes to a
 // temporary file first and is renamed over the old one, so a failed write leaves the old file.
 bool WriteSettingsLines(const CString& path, const std::vector<CString>& lines);
-
-// Windows-1252 conversions. Characters that code page cannot hold are written as '?'.
-std::string TextTo1252(const CString& text);
-CString TextFrom1252(std::string_view bytes);

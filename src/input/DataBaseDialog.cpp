@@ -37,6 +37,15 @@ void CDataBaseDialog::ReportReadFailure(const DatabaseReadResult& result) {
     case DatabaseReadStatus::CannotOpen:
       text = CString("The database file cannot be opened:\n") + theApp.m_databaseFilePath;
       break;
+    case DatabaseReadStatus::TooLarge:
+      text = CString("The file ") + theApp.m_databaseFilePath +
+             " is too large to be a reinforcement database.\nIt is not shown and not overwritten.";
+      break;
+    case DatabaseReadStatus::NotADatabase:
+      text = CString("The file ") + theApp.m_databaseFilePath + " is not a reinforcement database (line " +
+             CString::Formatted("%d", result.line) +
+             " holds no entry count from 0 to 100).\nIt is not shown and not overwritten.";
+      break;
     case DatabaseReadStatus::OtherKind:
       text = CString("The file ") + theApp.m_databaseFilePath +
              (metallic ? " is a database of GEOSYNTHETIC products (*_GEOSYNTHETIC.TXT).\n"
@@ -60,6 +69,10 @@ void CDataBaseDialog::ReportReadFailure(const DatabaseReadResult& result) {
              theApp.m_databaseFilePath +
              " is longer than 38 characters.\nThe file is not shown and not overwritten.";
       break;
+    case DatabaseReadStatus::ExtraLines:
+      text = CString("The database file ") + theApp.m_databaseFilePath + " holds more lines than its entries (from line " +
+             CString::Formatted("%d", result.line) + " on).\nIt is not shown and not overwritten.";
+      break;
   }
   AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
@@ -69,8 +82,8 @@ bool CDataBaseDialog::ObtainFile() {
     const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, theApp.m_databaseFilePath, m_unitSystem, m_table);
     if (r.status != DatabaseReadStatus::Ok) {
       ReportReadFailure(r);
-      // A file that no longer exists may be written anew; any other file is left alone.
-      m_fileRefused = !(r.status == DatabaseReadStatus::CannotOpen && !platform::FileExists(theApp.m_databaseFilePath));
+      // A file that no longer exists may be written anew; anything else in its place is left alone.
+      m_fileRefused = !(r.status == DatabaseReadStatus::CannotOpen && !platform::PathExists(theApp.m_databaseFilePath));
     }
     return true;
   }
@@ -193,7 +206,7 @@ BOOL CDataBaseDialog::OnInitDialog() {
   m_grid.SetBlockMode(FALSE);
   m_grid.SetUsedRowCount(pick ? m_entryCount : 100);
   m_fileText = theApp.m_databaseFilePath;
-  theApp.m_lastDatabaseFile = theApp.m_databaseFilePath;
+  if (!m_fileRefused) theApp.m_lastDatabaseFile = theApp.m_databaseFilePath;
   HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;

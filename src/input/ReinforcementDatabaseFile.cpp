@@ -1,25 +1,26 @@
 #include "input/ReinforcementDatabaseFile.h"
-#include "App.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
+#include "Archive.h"
+#include "Files.h"
 #include "app/AppConstants.h"
-#include "app/SettingsFiles.h"
-#include "input/ReinforcementLayout.h"
 
 namespace {
 
 // Table column index (0 = column 2) of each file field.
 constexpr int kTableIndexOfField[6] = {0, 1, 2, 3, 5, 4};
 
-// A decimal integer as the reader takes a count: leading blanks skipped, 0 when none.
-int ParseLeadingInt(const std::string& line) {
+// A decimal integer as the reader takes a count: leading blanks skipped; none when no digit
+// follows them. Values beyond eight digits keep their sign and stay out of any count's range.
+std::optional<int> ParseLeadingInt(const std::string& line) {
   size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
   bool negative = false;
@@ -31,14 +32,12 @@ int ParseLeadingInt(const std::string& line) {
     if (v < 100000000) v = v * 10 + (line[i] - '0');
     ++i;
   }
-  if (!any) return 0;
+  if (!any) return std::nullopt;
   return static_cast<int>(negative ? -v : v);
 }
 
-bool IsBlank(const std::string& s) {
-  for (char c : s)
-    if (c != ' ' && c != '\t') return false;
-  return true;
+bool IsBlank(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 // A number field read as "%f" reads it: leading blanks skipped, into single precision.
@@ -54,13 +53,13 @@ bool ParseField(const std::string& text, double* value) {
   return true;
 }
 
-std::vector<std::string> SplitLines(const std::string& bytes) {
+std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
     if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
+    std::string line(bytes.substr(start, end - start));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
     start = end + 1;
@@ -87,66 +86,67 @@ double DatabaseDisplayFactor(DatabaseKind kind, int column, int unitSystem) {
 
 DatabaseReadResult ReadDatabaseFile(DatabaseKind kind, const CString& path, int unitSystem, DatabaseTable& table) {
   DatabaseReadResult result;
-  std::ifstream in(path.Utf8(), std::ios::binary);
-  if (path.IsEmpty() || !in) {
-    result.status = DatabaseReadStatus::CannotOpen;
+  std::string bytes;
+  switch (platform::ReadRegularFile(path, DATABASE_MAX_FILE_BYTES, bytes)) {
+    case platform::FileRead::Ok: return ParseDatabaseFile(kind, bytes, unitSystem, table);
+    case platform::FileRead::Missing: result.status = DatabaseReadStatus::CannotOpen; break;
+    case platform::FileRead::TooLarge: result.status = DatabaseReadStatus::TooLarge; break;
+  }
+  return result;
+}
+
+DatabaseReadResult ParseDatabaseFile(DatabaseKind kind, std::string_view bytes, int unitSystem, DatabaseTable& table) {
+  DatabaseReadResult result;
+  auto fail = [&result](DatabaseReadStatus status, size_t line) {
+    result.status = status;
+    result.line = static_cast<int>(line);
+    return result;
+  };
+  const int version = DatabaseVersion(kind);
+  // A file with nothing in it is an empty database: writing over it loses nothing.
+  if (IsBlank(bytes)) {
+    table = DatabaseTable{};
+    table.version = version;
     return result;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::vector<std::string> lines = SplitLines(bytes);
-  auto lineAt = [&lines](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-
-  const int version = DatabaseVersion(kind);
   const int otherVersion =
       kind == DatabaseKind::Metallic ? DATABASE_VERSION_GEOSYNTHETIC : DATABASE_VERSION_METALLIC;
   size_t next = 0;
-  int first = ParseLeadingInt(lineAt(next++));
-  int count;
+  const std::optional<int> first = ParseLeadingInt(lines[next++]);
+  std::optional<int> count = first;
   if (first == version) {
-    count = ParseLeadingInt(lineAt(next++));
+    // So is a file of its version line alone.
+    const bool endsHere = std::all_of(lines.begin() + 1, lines.end(), [](const std::string& l) { return IsBlank(l); });
+    count = endsHere ? 0 : ParseLeadingInt(lines[next++]);
   } else if (first == otherVersion) {
-    result.status = DatabaseReadStatus::OtherKind;
-    result.line = 1;
-    return result;
-  } else {
-    count = first;
+    return fail(DatabaseReadStatus::OtherKind, 1);
   }
-  if (count > DATABASE_MAX_ENTRIES) {
-    result.status = DatabaseReadStatus::TooManyEntries;
-    result.line = static_cast<int>(next);
-    return result;
-  }
+  // Anything but a count here means the file is something else, which a save would destroy.
+  if (!count || *count < 0) return fail(DatabaseReadStatus::NotADatabase, next);
+  if (*count > DATABASE_MAX_ENTRIES) return fail(DatabaseReadStatus::TooManyEntries, next);
   DatabaseTable fresh;
   fresh.version = version;
-  for (int i = 0; i < count; ++i) {
-    if (next >= lines.size() || next + 1 >= lines.size()) {
-      result.status = DatabaseReadStatus::Truncated;
-      result.line = static_cast<int>(lines.size()) + 1;
-      return result;
-    }
+  for (int i = 0; i < *count; ++i) {
+    if (next >= lines.size() || next + 1 >= lines.size()) return fail(DatabaseReadStatus::Truncated, lines.size() + 1);
     DatabaseEntry entry;
-    entry.name = TextFrom1252(lines[next]);
-    if (entry.name.GetLength() > DATABASE_NAME_MAX_CHARS) {
-      result.status = DatabaseReadStatus::NameTooLong;
-      result.line = static_cast<int>(next) + 1;
-      return result;
-    }
+    entry.name = platform::FromWindows1252(lines[next]);
+    if (entry.name.GetLength() > DATABASE_NAME_MAX_CHARS) return fail(DatabaseReadStatus::NameTooLong, next + 1);
     const std::string& numbers = lines[next + 1];
     for (int field = 0; field < 6; ++field) {
       const size_t at = static_cast<size_t>(field) * 15;
       const std::string text = at < numbers.size() ? numbers.substr(at, 15) : std::string();
       double value = 1.0;  // an empty sixth field: the older form without RFa
-      if (!(field == 5 && IsBlank(text)) && !ParseField(text, &value)) {
-        result.status = DatabaseReadStatus::NotANumber;
-        result.line = static_cast<int>(next) + 2;
-        return result;
-      }
+      if (!(field == 5 && IsBlank(text)) && !ParseField(text, &value))
+        return fail(DatabaseReadStatus::NotANumber, next + 2);
       const int column = kTableIndexOfField[field];
       entry.value[column] = value * DatabaseDisplayFactor(kind, column, unitSystem);
     }
     fresh.entries.push_back(std::move(entry));
     next += 2;
   }
+  for (size_t extra = next; extra < lines.size(); ++extra)
+    if (!IsBlank(lines[extra])) return fail(DatabaseReadStatus::ExtraLines, extra + 1);
   table = std::move(fresh);
   return result;
 }
@@ -160,7 +160,7 @@ DatabaseTableCheck CheckDatabaseTable(DatabaseKind kind, const DatabaseTable& ta
       check.fault = DatabaseTableFault::NameTooLong;
       return check;
     }
-    if (TextFrom1252(TextTo1252(e.name)) != e.name || e.name.Find(L'\n') >= 0 || e.name.Find(L'\r') >= 0) {
+    if (platform::FromWindows1252(platform::ToWindows1252(e.name)) != e.name || e.name.Find(L'\n') >= 0 || e.name.Find(L'\r') >= 0) {
       check.fault = DatabaseTableFault::NameNotStorable;
       return check;
     }
@@ -181,7 +181,7 @@ std::string DatabaseFileBytes(DatabaseKind kind, const DatabaseTable& table, int
   std::string out = CString::Formatted("%d\r\n%d\r\n", DatabaseVersion(kind), static_cast<int>(count)).Utf8();
   for (size_t i = 0; i < count; ++i) {
     const DatabaseEntry& e = table.entries[i];
-    out += TextTo1252(e.name);
+    out += platform::ToWindows1252(e.name);
     out += "\r\n";
     for (int field = 0; field < 6; ++field) {
       const int column = kTableIndexOfField[field];
@@ -219,7 +219,8 @@ bool CreateDatabaseFile(const CString& path, DatabaseKind kind, int unitSystem, 
 }
 
 bool DatabaseFileReadable(const CString& path) {
-  if (path.IsEmpty()) return false;
-  std::ifstream probe(path.Utf8(), std::ios::binary);
-  return static_cast<bool>(probe);
+  const int fd = platform::OpenRegularFile(path, O_RDONLY);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
 }

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "CString.h"
@@ -36,14 +39,21 @@ int DatabaseVersion(DatabaseKind kind);
 // Display factor of table column 2 + i in the unit system (1 in SI units).
 double DatabaseDisplayFactor(DatabaseKind kind, int column, int unitSystem);
 
+// The largest file a database can be: the version and count lines of at most 4 characters, and
+// 100 entries of a name of 38 and a number line of at most 118, each line ended by CR LF.
+constexpr std::size_t DATABASE_MAX_FILE_BYTES = 2 * (4 + 2) + DATABASE_MAX_ENTRIES * ((38 + 2) + (118 + 2));
+
 enum class DatabaseReadStatus {
   Ok,
-  CannotOpen,      // the file cannot be opened for reading
+  CannotOpen,      // the file cannot be opened for reading, or is no regular file
+  TooLarge,        // larger than any database can be
+  NotADatabase,    // no entry count of 0 to 100 where one is due
   OtherKind,       // the file is a database of the other material
   TooManyEntries,  // a count above 100: not a database of ours
   Truncated,       // the file ends before all its entries
   NotANumber,      // a number field holds no number
   NameTooLong,     // a name of more than 38 characters
+  ExtraLines,      // lines beyond the entries its count announces
 };
 
 struct DatabaseReadResult {
@@ -51,8 +61,11 @@ struct DatabaseReadResult {
   int line = 0;  // 1-based line of the fault
 };
 
-// Reads the whole file; `table` is replaced only when the file was read in full (Ok).
+// Reads the whole file; `table` is replaced only when the file was read in full (Ok). A file
+// holding nothing but blanks, or only its version line, is an empty database.
 DatabaseReadResult ReadDatabaseFile(DatabaseKind kind, const CString& path, int unitSystem, DatabaseTable& table);
+// The same for the bytes of a file.
+DatabaseReadResult ParseDatabaseFile(DatabaseKind kind, std::string_view bytes, int unitSystem, DatabaseTable& table);
 
 // What stands in the way of writing a table: a name too long, a name with characters the file
 // cannot hold, or a number too wide for its field. `entry` is 0-based.

@@ -248,6 +248,10 @@ void CModifyInputAnalysis::OnReturn() {
 }
 
 void ShowPreRunMessage(const PreRunMessage& m) {
+  if (m.number == 0) {
+    if (!m.text.IsEmpty()) AfxMessageBox(m.text, MB_ICONEXCLAMATION);
+    return;
+  }
   if (m.number == 1301) {
     CPoliceGeometry box;
     box.m_pointNumber = m.value;
@@ -270,6 +274,8 @@ void ShowPreRunMessage(const PreRunMessage& m) {
     case 2608: box.SetError2608(m.value); break;
     case 2610: box.SetError2610(m.x2); break;
     case 2686: box.SetError2686(); break;
+    case 1110: box.SetError1110(); break;
+    case 1153: box.SetError1153(); break;
     default: return;
   }
   box.DoModal();

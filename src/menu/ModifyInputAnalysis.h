@@ -77,6 +77,6 @@ class CModifyInputAnalysis : public CDialog {
   CString m_geometryButtonText;
 };
 
-// Shows the numbered message (or, for Error 1301, the geometry-mismatch box) that a pre-run
-// check found.
+// Shows the message that a pre-run check found: its numbered box (for Error 1301 the
+// geometry-mismatch box), or a message box with a text of its own.
 void ShowPreRunMessage(const PreRunMessage& message);

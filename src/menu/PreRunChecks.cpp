@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "app/OmvikApp.h"
 #include "input/ReinforcementLayout.h"
@@ -186,6 +188,65 @@ PreRunMessage Message(int number, int value = 0) {
   return m;
 }
 
+PreRunMessage OwnMessage(const CString& text) {
+  PreRunMessage m;
+  m.text = text;
+  return m;
+}
+
+PreRunMessage NotAValidNumber(const CString& what, const char* whereToCheck) {
+  return OwnMessage(what + " is not a valid number.\nPlease check " + whereToCheck + ".");
+}
+
+}  // namespace
+
+std::optional<PreRunMessage> FindUnusableValue(const COmvikApp& app) {
+  struct Soil {
+    CString name;
+    double unitWeight, friction, cohesion;
+  };
+  std::vector<Soil> soils;
+  if (app.m_geometryMode == GEOMETRY_SIMPLIFIED) {
+    const std::pair<const char*, double> dimensions[] = {
+        {"The height of the slope", app.m_slopeHeight},  {"The angle of the slope", app.m_slopeAngle},
+        {"The horizontal length A", app.m_crestWidthA},  {"The horizontal length B", app.m_crestWidthB},
+        {"The backslope angle", app.m_backslopeAngle},   {"The sloping toe angle", app.m_toeSlopeAngle}};
+    for (const auto& [name, value] : dimensions)
+      if (!std::isfinite(value)) return NotAValidNumber(name, "the geometry of the slope");
+    if (!(app.m_slopeHeight > 0.0)) return Message(1110);
+    soils = {{"the reinforced soil", app.m_reinforcedSoilUnitWeight, app.m_reinforcedSoilFrictionAngle,
+              app.m_reinforcedSoilCohesion},
+             {"the retained soil", app.m_retainedSoilUnitWeight, app.m_retainedSoilFrictionAngle,
+              app.m_retainedSoilCohesion},
+             {"the foundation soil", app.m_foundationSoilUnitWeight, app.m_foundationSoilFrictionAngle,
+              app.m_foundationSoilCohesion}};
+  } else {
+    if (app.m_numSoilLayers < 1) return OwnMessage("The geometry has no soil layer.\nPlease define its soil layers.");
+    const int layers = std::min(app.m_numSoilLayers, kLayerRows);
+    const Grid grid(app);
+    for (int k = 0; k < layers; ++k) {
+      for (int i = 0; i < grid.count; ++i) {
+        if (!std::isfinite(app.m_gridX[i]) || !std::isfinite(app.m_gridY[k][i]))
+          return NotAValidNumber(CString::Formatted("A coordinate of point %d of the upper boundary of soil layer %d", i + 1, k + 1),
+                                 "the geometry of the slope");
+      }
+      soils.push_back({CString::Formatted("soil layer %d", k + 1), app.m_soilUnitWeight[k], app.m_soilFrictionAngle[k],
+                       app.m_soilCohesion[k]});
+    }
+  }
+  for (const Soil& soil : soils) {
+    const std::pair<const char*, double> properties[] = {
+        {"The unit weight of ", soil.unitWeight}, {"The friction angle of ", soil.friction},
+        {"The cohesion of ", soil.cohesion}};
+    for (const auto& [name, value] : properties)
+      if (!std::isfinite(value)) return NotAValidNumber(name + soil.name, "the soil properties");
+    if (!(soil.unitWeight > 0.0)) return Message(1153);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
 // Steps of the geometry mode and the grid size; they come before the layout is computed.
 std::optional<PreRunMessage> CheckGeometryMode(COmvikApp& app, const PreRunSettings& settings) {
   switch (app.m_geometryMode) {
@@ -282,6 +343,8 @@ PreRunOutcome RunPreRunChecks(COmvikApp& app, const PreRunSettings& settings,
                               const std::function<bool()>& continueAfterWarning1230) {
   app.m_inputModified = 1;
   if (auto message = CheckGeometryMode(app, settings)) return Fail(*message);
+  // Nothing below can compute with such values.
+  if (auto message = FindUnusableValue(app)) return Fail(*message);
 
   if (app.m_topDownMode == 1) app.m_hasLayersBelowToe = 0;
   const FinalReinforcementLayout layout = ComputeFinalReinforcementLayout(app);

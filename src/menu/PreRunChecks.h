@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "CString.h"
+
 class COmvikApp;
 
 // The final layout. Entries 0 to numLayers - 1 hold the layers at or above the toe; with layers
@@ -48,16 +50,25 @@ std::optional<BoundaryCrossing> AdjustLayerBoundaries(COmvikApp& app);
 // 0.00001 (a water layer), or -1.
 int FindWaterLayer(const COmvikApp& app);
 
-// A numbered message found by the checks, with the values its setter takes.
+// A numbered message found by the checks, with the values its setter takes, or a message of
+// its own (number 0).
 struct PreRunMessage {
-  int number = 0;      // 1147, 1158, 2601, 2604, 1202, 2606, 2605, 26070, 1301, 2608, 2610, 2686
+  int number = 0;      // 1147, 1158, 2601, 2604, 1202, 2606, 2605, 26070, 1301, 2608, 2610, 2686,
+                       // 1110, 1153
   int value = 0;       // 2601 and 2604: variant; 1202: load; 2605: total; 26070, 2608: layer;
                        // 1301: grid point
   int layer = 0;       // 1301: layer
   double x2 = 0.0;     // 26070: exit abscissa; 2610: slope height (display units)
   double xe = 0.0;     // 26070: rear abscissa (display units)
   double length = 0.0; // 26070: longest length that fits (display units)
+  CString text;        // number 0: the whole text
 };
+
+// A value of the soils or the geometry that no input dialog accepts and no analysis can use: a
+// value that is not a finite number, a unit weight or a slope height of zero or less, a general
+// or tiered geometry without soil layers. The message is that of the dialog that refuses the
+// value where it has one (1153, 1110); otherwise it names the value to check.
+std::optional<PreRunMessage> FindUnusableValue(const COmvikApp& app);
 
 // What the Input Data Menu holds for its RETURN.
 struct PreRunSettings {
@@ -71,7 +82,8 @@ struct PreRunOutcome {
   bool layersWithinH = true;
 };
 
-// RETURN of the Input Data Menu: every check in its order, the final layout, and on success the
+// RETURN of the Input Data Menu: every check in its order (the unusable values right after the
+// geometry mode, before anything is computed from them), the final layout, and on success the
 // confirmed geometry mode, material and facing switch. continueAfterWarning1230 is asked when the
 // interface-strength warning applies; true means "Continue". The layout is stored only when every
 // check passes, so a RETURN that fails leaves the layout of the last successful one. What the

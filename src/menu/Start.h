@@ -136,6 +136,8 @@ class CStart : public CDialog {
   bool GeometryAndMaterialChosen();
   bool ReinforcementChosen();
   bool SoilLayersConsistent();
+  // An opened project reaches the domains without the checks of the Input Data Menu's RETURN.
+  bool ValuesUsable();
   void AfterResultsClosed();
   // A run that did not complete: its results are not valid and nothing of it can be printed.
   void RunNotCompleted(int resultsButton, int& doneFlag);

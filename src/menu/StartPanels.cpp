@@ -8,6 +8,7 @@
 #include "shell/HelpSteepSlope.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "menu/ModifyInputAnalysis.h"
 #include "menu/PreRunChecks.h"
 #include "menu/Start.h"
 #include "menu/StartControls.h"
@@ -57,6 +58,13 @@ bool CStart::SoilLayersConsistent() {
   return true;
 }
 
+bool CStart::ValuesUsable() {
+  const std::optional<PreRunMessage> unusable = FindUnusableValue(theApp);
+  if (!unusable) return true;
+  ShowPreRunMessage(*unusable);
+  return false;
+}
+
 void CStart::AfterResultsClosed() {
   // A results dialog may have invalidated results (a change of reinforcement or soil).
   if (theApp.m_rotationalAnalysisDone == 0) Enable(kRotResults, false);
@@ -76,7 +84,7 @@ void CStart::RunNotCompleted(int resultsButton, int& doneFlag) {
 
 void CStart::OnRotationalDomain() {
   if (!DialogAvailable(kRotDomain)) return;
-  if (!GeometryAndMaterialChosen() || !ReinforcementChosen()) return;
+  if (!GeometryAndMaterialChosen() || !ReinforcementChosen() || !ValuesUsable()) return;
   const AnalysisDialogs& d = Dialogs();
   const INT_PTR result = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED ? d.globalSimpleDomain() : d.globalComplexDomain();
   if (result != IDOK) return;
@@ -120,6 +128,7 @@ void CStart::OnTranslationalDomain() {
   if (!GeometryAndMaterialChosen() || !ReinforcementChosen()) return;
   const bool simplified = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED;
   if (!simplified && !SoilLayersConsistent()) return;
+  if (!ValuesUsable()) return;
   const AnalysisDialogs& d = Dialogs();
   const INT_PTR result = simplified ? d.directslideSimpleDomain() : d.directslideComplexDomain();
   if (result != IDOK) return;
@@ -177,6 +186,7 @@ void CStart::OnThreePartDomain(int domainKind) {
   if (!GeometryAndMaterialChosen() || !ReinforcementChosen()) return;
   const bool simplified = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED;
   if (!simplified && !SoilLayersConsistent()) return;
+  if (!ValuesUsable()) return;
   const AnalysisDialogs& d = Dialogs();
   INT_PTR result = IDCANCEL;
   if (mesh) result = simplified ? d.threePartSimpleMesh() : d.threePartComplexMesh();
@@ -280,6 +290,7 @@ void CStart::OnTopDownDomain() {
     ShowMessage(&CPolicing::SetError1160);
     return;
   }
+  if (!ValuesUsable()) return;
   if (Dialogs().globalComplexDomUpDown() != IDOK) return;
   theApp.m_canPrint = 0;
   theApp.m_inputModified = 0;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "Backend.h"
@@ -19,7 +19,9 @@ using Profile = std::map<std::wstring, std::map<std::wstring, std::wstring>>;
 
 Profile LoadProfile() {
   Profile p;
-  std::ifstream in(platform::ProfilePath().Utf8());
+  std::string bytes;
+  platform::ReadRegularFile(platform::ProfilePath(), std::numeric_limits<size_t>::max(), bytes);
+  std::istringstream in(bytes);
   std::string line;
   std::wstring section;
   while (std::getline(in, line)) {
@@ -139,42 +141,6 @@ CString ExecutablePath() {
   if (n <= 0) return CString();
   exe[n] = '\0';
   return CString(exe);
-}
-
-bool DirectoryExists(const CString& path) {
-  struct stat st {};
-  return stat(path.Utf8().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool FileExists(const CString& path) {
-  struct stat st {};
-  return stat(path.Utf8().c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool WriteFileReplacing(const CString& path, std::string_view bytes) {
-  if (path.IsEmpty()) return false;
-  const std::string target = path.Utf8();
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
-}
-
-bool EnsureDirectory(const CString& path) {
-  if (path.IsEmpty()) return false;
-  std::string p = path.Utf8();
-  for (size_t i = 1; i <= p.size(); ++i) {
-    if (i == p.size() || p[i] == '/') {
-      std::string part = p.substr(0, i);
-      if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    }
-  }
-  return DirectoryExists(path);
 }
 
 CString ProfilePath() {

@@ -7,6 +7,7 @@
 
 #include "AfxTypes.h"
 #include "CString.h"
+#include "Files.h"
 
 class CWnd;
 
@@ -65,12 +66,6 @@ CString DataHome();
 CString CurrentDirectory();
 // The running program's own file.
 CString ExecutablePath();
-bool EnsureDirectory(const CString& path);
-bool FileExists(const CString& path);
-// Writes `bytes` to `path` through a temporary file renamed over it, so that a failed write leaves
-// the old file as it was.
-bool WriteFileReplacing(const CString& path, std::string_view bytes);
-bool DirectoryExists(const CString& path);
 
 // The folder of help topics (help/ beside the program, or in the source tree).
 CString HelpFolder();

@@ -1,4 +1,5 @@
 #include "Archive.h"
+#include "Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -89,13 +90,20 @@ BOOL CFile::Open(const CString& path, UINT flags, CFileException* error) {
     default: oflags |= O_RDONLY; break;
   }
   if (flags & modeCreate) oflags |= O_CREAT | ((flags & modeNoTruncate) ? 0 : O_TRUNC);
+  // A file read comes from outside and is opened only when it is a regular file; a write goes
+  // where the program chose (a device included).
   const std::string name = path.Utf8();
-  int fd = name.empty() ? -1 : ::open(name.c_str(), oflags, 0666);
-  int osError = name.empty() ? ENOENT : errno;
-  if (fd >= 0) {
-    // A folder opens for reading on Linux; as a file it is refused.
+  int fd = -1;
+  int osError = ENOENT;
+  if ((flags & 3) == modeRead) {
+    fd = platform::OpenRegularFile(path, oflags);
+    osError = errno;
+  } else if (!name.empty()) {
+    fd = ::open(name.c_str(), oflags, 0666);
+    osError = errno;
+    // A folder opens on Linux; as a file it is refused.
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
       ::close(fd);
       fd = -1;
       osError = EISDIR;
@@ -451,19 +459,38 @@ CString FromUtf16(const std::u16string& units) {
   return CString(std::move(out));
 }
 
-CString FromWindows1252(const std::string& bytes) {
-  // 0x80 to 0x9F; the five unassigned bytes keep their own value, as Windows converts them.
-  static constexpr char16_t kHigh[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+namespace {
+// 0x80 to 0x9F; the five unassigned bytes keep their own value, as Windows converts them.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+}  // namespace
+
+CString FromWindows1252(std::string_view bytes) {
   std::wstring out;
   out.reserve(bytes.size());
   for (char ch : bytes) {
     const auto b = static_cast<unsigned char>(ch);
-    out.push_back(static_cast<wchar_t>(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b));
+    out.push_back(static_cast<wchar_t>(b >= 0x80 && b < 0xA0 ? kHigh1252[b - 0x80] : b));
   }
   return CString(std::move(out));
+}
+
+std::string ToWindows1252(const CString& text) {
+  std::string out;
+  out.reserve(text.wstr().size());
+  for (wchar_t c : text.wstr()) {
+    char byte = '?';
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      byte = static_cast<char>(c);
+    } else {
+      for (int i = 0; i < 32; ++i)
+        if (static_cast<wchar_t>(kHigh1252[i]) == c) byte = static_cast<char>(0x80 + i);
+    }
+    out.push_back(byte);
+  }
+  return out;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AfxTypes.h"
@@ -220,6 +221,8 @@ namespace platform {
 // (a pair becomes one character; an unpaired surrogate is kept as it is).
 std::u16string ToUtf16(const CString& s);
 CString FromUtf16(const std::u16string& units);
-// Windows-1252 bytes as text.
-CString FromWindows1252(const std::string& bytes);
+// Windows-1252 bytes as text, and text as Windows-1252 bytes; a character the code page cannot
+// hold is written as '?'.
+CString FromWindows1252(std::string_view bytes);
+std::string ToWindows1252(const CString& text);
 }  // namespace platform

@@ -16,7 +16,7 @@ namespace {
 // gigabytes.
 constexpr std::int64_t kMaxSide = 32768;
 constexpr std::int64_t kMaxPixels = 64LL * 1024 * 1024;
-constexpr long kMaxFileBytes = 512L * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = 512UL * 1024 * 1024;
 
 constexpr std::uint32_t kFileHeaderBytes = 14;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
@@ -197,19 +197,9 @@ bool WriteBmpFile(const PixelImage& image, const CString& path) {
 }
 
 bool ReadBmpFile(const CString& path, PixelImage& out) {
-  if (path.IsEmpty()) return false;
-  std::FILE* f = std::fopen(path.Utf8().c_str(), "rb");
-  if (!f) return false;
-  std::vector<std::uint8_t> bytes;
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  long size = ok ? std::ftell(f) : -1;
-  ok = ok && size > 0 && size <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
-  if (ok) {
-    bytes.resize(static_cast<std::size_t>(size));
-    ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  }
-  std::fclose(f);
-  return ok && DecodeBmp(bytes.data(), bytes.size(), out);
+  std::string bytes;
+  if (ReadRegularFile(path, kMaxFileBytes, bytes) != FileRead::Ok || bytes.empty()) return false;
+  return DecodeBmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), out);
 }
 
 void StretchImage(CDC& dc, const PixelImage& image, CPoint topLeft, CSize size) {

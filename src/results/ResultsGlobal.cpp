@@ -270,10 +270,12 @@ BOOL CResultsGlobal::OnInitDialog() {
   // 10. The user's minimum exit angle holds for one re-run only.
   a.m_useThetaExitMin = 0;
 
-  // 11. Result texts.
-  m_minFsText = "Minimum factor of safety = " + CString::Formatted("%.2f", a.m_rotCritFs);
-  m_radiusText = "Radius = " + CString::Formatted("%.2f", a.m_rotCritRadius * m_lengthFactor) +
-                 (m_isEnglish ? " ft." : " m.");
+  // 11. Result texts; a run that found no critical circle leaves its marker, which is no result.
+  const bool critical = a.m_rotCritFs < FS_NO_RESULT;
+  m_minFsText = "Minimum factor of safety = " + (critical ? CString::Formatted("%.2f", a.m_rotCritFs) : CString("N/A"));
+  m_radiusText = "Radius = " + (critical ? CString::Formatted("%.2f", a.m_rotCritRadius * m_lengthFactor) +
+                                               (m_isEnglish ? " ft." : " m.")
+                                         : CString("N/A"));
 
   // 12 and 13. Per-point minima and the re-run hints.
   const RotationalPointMinima minima = reader.PointMinima();

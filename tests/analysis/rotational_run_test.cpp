@@ -141,7 +141,7 @@ TEST(RotationalRun, ImpossibleCirclesInFrontOfTheToeOnlyRecordTheirStatus) {
   a.m_thetaExitLoopStart = 90.0;
   a.m_thetaExitMin = 80.0;
   auto run = RunAnalysis(a);
-  EXPECT_EQ(run->m_runCompleted, 1);
+  EXPECT_EQ(run->m_runCompleted, 0);  // no circle gave a factor of safety: no result
   EXPECT_EQ(a.m_rotTrialCount, 3);
   EXPECT_EQ(a.m_rotEntryStatus[0], ROT_STATUS_UPPER_END_ABOVE_CENTRE);
   EXPECT_EQ(a.m_rotExitStatus[0], ROT_STATUS_UPPER_END_ABOVE_CENTRE);
@@ -257,7 +257,7 @@ TEST(RotationalRun, AnAngleTooLargeToStepDownFromEndsTheSearch) {
   COmvikApp& a = *app;
   a.m_thetaExitLoopStart = 1e300;
   auto run = RunAnalysis(a);
-  EXPECT_EQ(run->m_runCompleted, 1);
+  EXPECT_EQ(run->m_runCompleted, 0);
   EXPECT_EQ(a.m_rotTrialCount, 3);
 }
 
@@ -305,7 +305,6 @@ TEST(RotationalRun, BelowTheDeepestOfTwentyPiezometricLinesTheHeadStaysTheDeepes
   EXPECT_DOUBLE_EQ(run.WaterHeadAboveReinforcement(0, 25.0), 20.0);
 
   auto finished = RunAnalysis(a);
-  EXPECT_EQ(finished->m_runCompleted, 1);
   const RotationalKernelInput& in = *finished->m_kernelInput;
   EXPECT_EQ(in.waterLineCount, 21);
   EXPECT_DOUBLE_EQ(in.piezoPressure[19], 20.0 * 9.81);

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "ProjectFileSupport.h"
+#include "SettingsFolderGuard.h"
+#include "app/SettingsFiles.h"
+#include "input/SimpleSoilColors.h"
+#include "menu/Start.h"
 #include "messages/Policing.h"
+#include "shell/ModifyGeneralInfo.h"
+#include "shell/ModifyUnits.h"
 
 using namespace project_file_test;
 
@@ -273,6 +281,24 @@ TEST_F(ProjectDocument, NewAndOpenAreGreyWhileAProjectIsOpenAndCloseRestoresTheD
   EXPECT_TRUE(enabled);
 }
 
+TEST_F(ProjectDocument, FileNewCompletesWithAFifoInPlaceOfEachSettingsFile) {
+  SettingsFolderGuard settings;
+  for (const char* name : {UNITS_FILE_NAME, COMPANY_FILE_NAME, DESIGNER_FILE_NAME, LOGO_FILE_NAME,
+                           SOIL_COLORS_FILE_NAME}) {
+    ASSERT_EQ(mkfifo(settings.Path(name).c_str(), 0600), 0) << name;
+    std::vector<CString> lines{CString("kept")};
+    EXPECT_FALSE(ReadSettingsLines(SettingsFilePath(name), lines)) << name;
+    EXPECT_TRUE(lines.empty()) << name;
+  }
+  // The real Main Menu, which reads the default units as it opens.
+  InstallMainMenu();
+  theApp.m_unitSystem = UNITS_ENGLISH;
+  ASSERT_NE(NewProject(), nullptr);
+  EXPECT_NE(theApp.m_mainMenuDialog, nullptr);
+  EXPECT_EQ(theApp.m_unitSystem, UNITS_ENGLISH);
+  m_template->CloseAllDocuments();
+}
+
 TEST_F(ProjectDocument, SaveAsRecordsTheProjectFileNameOnlyForProjectFiles) {
   COmvikDoc* doc = NewProject();
   headless::ExpectFileDialog(Path("C.QRDp"));
@@ -331,6 +357,10 @@ TEST_F(ProjectDocument, AFileThatFailsLeavesTheOpenProjectAsItWas) {
   EXPECT_EQ(Open(Path("lines.QRDp")), nullptr);
   headless::ExpectMessageBox(IDOK, Path("missing.QRDp") + " was not found.");
   EXPECT_EQ(Open(Path("missing.QRDp")), nullptr);
+  // A FIFO in the file's place reads as missing at once instead of waiting for a writer.
+  ASSERT_EQ(mkfifo(Path("fifo.QRDp").Utf8().c_str(), 0600), 0);
+  headless::ExpectMessageBox(IDOK, Path("fifo.QRDp") + " was not found.");
+  EXPECT_EQ(Open(Path("fifo.QRDp")), nullptr);
 
   EXPECT_EQ(COmvikDoc::GetProjectDocument(), doc);
   EXPECT_TRUE(doc->IsModified());

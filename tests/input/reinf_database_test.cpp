@@ -3,6 +3,7 @@
 // dialogs: creating a file, editing and saving, picking into a type.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -107,6 +108,15 @@ TEST_F(DatabaseFileTest, FilesThatCannotBeReadInFullAreRecognisedAndLeaveTheTabl
       {"name of 39", "3001\r\n1\r\n" + name38 + "x\r\n" + kLineA + "\r\n", DatabaseReadStatus::NameTooLong},
       {"field without a number", "3001\r\n1\r\nGeo\r\n" + std::string(15, ' ') + kLineA.substr(15) + "\r\n",
        DatabaseReadStatus::NotANumber},
+      {"blanks alone", " \r\n\r\n", DatabaseReadStatus::Ok},
+      {"text", "Dear user,\r\nthis is a letter.\r\n", DatabaseReadStatus::NotADatabase},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), DatabaseReadStatus::NotADatabase},
+      {"count line without a number", "3001\r\nmany\r\n", DatabaseReadStatus::NotADatabase},
+      {"negative count", "3001\r\n-1\r\n", DatabaseReadStatus::NotADatabase},
+      {"INT_MIN without a version", "-2147483648\r\n", DatabaseReadStatus::NotADatabase},
+      {"lines beyond its entries", "3001\r\n1\r\nGeo A\r\n" + kLineA + "\r\nGeo B\r\n" + kLineB + "\r\n",
+       DatabaseReadStatus::ExtraLines},
+      {"bytes after a count of 0", "0\r\n\x7f" "ELF\x02\x01", DatabaseReadStatus::ExtraLines},
   };
   for (const Case& c : cases) {
     WriteBytes(path, c.bytes);
@@ -127,6 +137,25 @@ TEST_F(DatabaseFileTest, FilesThatCannotBeReadInFullAreRecognisedAndLeaveTheTabl
   ASSERT_EQ(ReadDatabaseFile(DatabaseKind::Geosynthetic, CString(path), UNITS_SI, table).status,
             DatabaseReadStatus::Ok);
   EXPECT_EQ(table.entries[0].name.GetLength(), 38);
+}
+
+TEST_F(DatabaseFileTest, TheLargestDatabaseIsReadAndALargerFileIsRefusedUnread) {
+  // Every line as long as the format allows: the count with a leading blank, names of 38, number
+  // lines of 118.
+  std::string largest = "3001\r\n 100\r\n";
+  for (int i = 0; i < DATABASE_MAX_ENTRIES; ++i)
+    largest += std::string(38, 'n') + "\r\n" + kLineA + std::string(118 - kLineA.size(), ' ') + "\r\n";
+  ASSERT_EQ(largest.size(), DATABASE_MAX_FILE_BYTES);
+  const std::string path = Path("largest.txt");
+  WriteBytes(path, largest);
+  DatabaseTable table;
+  ASSERT_EQ(ReadDatabaseFile(DatabaseKind::Geosynthetic, CString(path), UNITS_SI, table).status,
+            DatabaseReadStatus::Ok);
+  EXPECT_EQ(table.entries.size(), 100u);
+  WriteBytes(path, largest + " ");
+  EXPECT_EQ(ReadDatabaseFile(DatabaseKind::Geosynthetic, CString(path), UNITS_SI, table).status,
+            DatabaseReadStatus::TooLarge);
+  EXPECT_EQ(table.entries.size(), 100u);
 }
 
 TEST_F(DatabaseFileTest, EnglishUnitsAndNewFiles) {
@@ -276,6 +305,55 @@ TEST_F(DatabaseDialogTest, FileOfTheOtherMaterialIsShownEmptyAndNeverOverwritten
   dlg.m_target = "DataBase";
   dlg.DoModal();
   EXPECT_EQ(ReadBytes(path), kTwoEntries);
+}
+
+TEST_F(DatabaseDialogTest, HostileFilesAreRefusedWithTheirMessageAndNeverOverwritten) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: a FIFO
+    const char* message;
+  } cases[] = {
+      {"text.txt", "Dear user,\r\nthis is a letter.\r\n", "is not a reinforcement database (line 1"},
+      {"binary.bin", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "is not a reinforcement database (line 1"},
+      {"negative.txt", "3001\r\n-5\r\n", "is not a reinforcement database (line 2"},
+      {"intmin.txt", "-2147483648\r\n", "is not a reinforcement database (line 1"},
+      {"huge.txt", kTwoEntries + std::string(DATABASE_MAX_FILE_BYTES, ' '), "is too large to be a reinforcement database"},
+      {"fifo", "", "cannot be opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Path(c.name);
+    if (c.bytes.empty()) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else {
+      WriteBytes(path, c.bytes);
+    }
+    theApp.m_databaseFilePath = CString(path);
+    theApp.m_lastDatabaseFile = "earlier.txt";
+    headless::Expect("CDataBaseGeosynthetic", [](headless::Driver& d) {
+      EXPECT_EQ(GridOf(d.Dialog(), 1003)->GetDataRowCount(), 0);
+      // SAVE and Exit, by its button and by Enter on it as the default button.
+      headless::ExpectMessageBox(IDOK, "so it is not overwritten");
+      d.Press(IDOK);
+      headless::ExpectMessageBox(IDOK, "so it is not overwritten");
+      d.Enter();
+      EXPECT_FALSE(d.Ended());
+      d.Press(IDCANCEL);
+    });
+    // The message about the file comes while the dialog opens, before its script.
+    headless::ExpectMessageBox(IDOK, c.message);
+    CDataBaseGeosynthetic dlg;
+    dlg.m_target = "DataBase";
+    dlg.DoModal();
+    if (c.bytes.empty()) {
+      struct stat st {};
+      ASSERT_EQ(lstat(path.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    } else {
+      EXPECT_EQ(ReadBytes(path), c.bytes);
+    }
+    EXPECT_EQ(theApp.m_lastDatabaseFile, CString("earlier.txt"));
+  }
 }
 
 TEST_F(DatabaseDialogTest, FailedSaveSaysSoAndKeepsTheDialogOpen) {

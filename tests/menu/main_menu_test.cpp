@@ -315,6 +315,20 @@ TEST_F(MainMenuTest, DomainButtonsCheckTheirPreconditionsInOrder) {
   // What the mesh button did before its checks stays.
   EXPECT_TRUE(Menu().Visible(kMeshMark));
   EXPECT_EQ(theApp.m_wedge3DomainKind, WEDGE3_DOMAIN_MESH);
+
+  // Last, a value no analysis can use, which an opened project brings past the Input Data Menu.
+  MakeGeneralProject();
+  theApp.m_soilUnitWeight[0] = -1.0;
+  OpenMenu();
+  Menu().Press(kBaseline);
+  headless::ClearRecords();
+  ExpectMessages();
+  Menu().Press(kTdDomain);
+  Menu().Press(kGlobalStability);
+  ExpectMessages(3);
+  Menu().Press(kRotDomain).Press(kTransDomain).Press(kLines);
+  EXPECT_EQ(ShownMessages(), std::vector<std::string>(4, "Error No.1153"));
+  EXPECT_TRUE(m_fakes.TakeLog().empty());
 }
 
 TEST_F(MainMenuTest, WedgeDomainsOfTheGeneralGeometryCheckTheSoilLayers) {

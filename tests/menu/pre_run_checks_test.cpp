@@ -230,6 +230,69 @@ TEST_F(PreRunChecksTest, EachCheckReportsItsMessageOnTheInputThatTriggersIt) {
   }
 }
 
+TEST_F(PreRunChecksTest, ValuesNoAnalysisCanUseAreRefusedWithTheDialogsMessageOrOneNamingThem) {
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  struct Case {
+    const char* input;
+    std::function<void(COmvikApp&)> make;
+    int number;        // 0: a message of its own
+    const char* text;  // its text
+  };
+  const Case cases[] = {
+      {"height NaN", [nan](COmvikApp& a) { a.m_slopeHeight = nan; }, 0,
+       "The height of the slope is not a valid number.\nPlease check the geometry of the slope."},
+      {"height 0", [](COmvikApp& a) { a.m_slopeHeight = 0.0; }, 1110, ""},
+      {"backslope infinite", [inf](COmvikApp& a) { a.m_backslopeAngle = inf; }, 0,
+       "The backslope angle is not a valid number.\nPlease check the geometry of the slope."},
+      {"retained unit weight 0", [](COmvikApp& a) { a.m_retainedSoilUnitWeight = 0.0; }, 1153, ""},
+      {"foundation unit weight negative", [](COmvikApp& a) { a.m_foundationSoilUnitWeight = -1.0; }, 1153, ""},
+      {"reinforced friction NaN", [nan](COmvikApp& a) { a.m_reinforcedSoilFrictionAngle = nan; }, 0,
+       "The friction angle of the reinforced soil is not a valid number.\nPlease check the soil properties."},
+      {"foundation cohesion infinite", [inf](COmvikApp& a) { a.m_foundationSoilCohesion = -inf; }, 0,
+       "The cohesion of the foundation soil is not a valid number.\nPlease check the soil properties."},
+      {"no soil layer",
+       [](COmvikApp& a) {
+         MakeGeneralProject();
+         a.m_numSoilLayers = 0;
+       },
+       0, "The geometry has no soil layer.\nPlease define its soil layers."},
+      {"a boundary point at NaN",
+       [nan](COmvikApp& a) {
+         MakeGeneralProject();
+         a.m_gridY[1][2] = nan;
+       },
+       0, "A coordinate of point 3 of the upper boundary of soil layer 2 is not a valid number.\n"
+          "Please check the geometry of the slope."},
+      {"a layer's unit weight 0 in the tiered geometry",
+       [](COmvikApp& a) {
+         MakeGeneralProject();
+         a.m_geometryMode = a.m_dataGeometryMode = GEOMETRY_TIERED;
+         a.m_soilUnitWeight[1] = 0.0;
+       },
+       1153, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    theApp.ResetProjectData();
+    MakeSimplifiedProject();
+    c.make(theApp);
+    theApp.m_numReinfLayers = 77;
+    const PreRunOutcome outcome = Return();
+    EXPECT_FALSE(outcome.passed);
+    ASSERT_TRUE(outcome.message.has_value());
+    EXPECT_EQ(outcome.message->number, c.number);
+    EXPECT_EQ(outcome.message->text, CString(c.text));
+    EXPECT_EQ(theApp.m_numReinfLayers, 77);  // no layout stored
+    EXPECT_EQ(theApp.m_confirmedGeometryMode, -1);
+  }
+  // Values of soil layers the geometry does not have are not read.
+  theApp.ResetProjectData();
+  MakeGeneralProject();
+  theApp.m_soilUnitWeight[2] = nan;
+  EXPECT_TRUE(Return().passed);
+}
+
 TEST_F(PreRunChecksTest, ValidProjectsPassWithoutAMessage) {
   for (auto make : {std::function<void()>([] { MakeSimplifiedProject(); }), std::function<void()>([] { MakeGeneralProject(); }),
                     std::function<void()>([] {
@@ -500,6 +563,17 @@ TEST_F(InputDataMenuTest, AFailedReturnShowsItsMessageAndKeepsTheMenuOpen) {
   EXPECT_DOUBLE_EQ(m_lengthFactor, 3.28084);
   EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Error No.2610"});
   EXPECT_NE(LastMessageText().find("32.81 ft."), std::string::npos);
+}
+
+TEST_F(InputDataMenuTest, AValueNoDialogAcceptsIsNamedAtReturn) {
+  MakeSimplifiedProject();
+  theApp.m_slopeHeight = std::nan("");
+  ShowMenu([](headless::Driver& d) {
+    headless::ExpectMessageBox(IDOK, "The height of the slope is not a valid number.");
+    d.Press(IDOK);
+    EXPECT_FALSE(d.Ended());
+  });
+  EXPECT_EQ(m_result, IDCANCEL);
 }
 
 TEST_F(InputDataMenuTest, TheInterfaceStrengthWarningIsTheTwoChoiceBox) {

@@ -30,6 +30,15 @@ TEST_F(ResultsAfterRun, ShowsTheCriticalCircleAndTheLayerCount) {
   EXPECT_EQ(theApp.m_useThetaExitMin, 0);  // the user's minimum angle served one run
 }
 
+TEST_F(ResultsAfterRun, ARunWithoutAFactorOfSafetyShowsNoneAndNotTheEarlierOne) {
+  theApp.m_reinforcedSoilUnitWeight = theApp.m_retainedSoilUnitWeight = theApp.m_foundationSoilUnitWeight = 0.0;
+  ASSERT_FALSE(RunRotationalAnalysis(theApp));
+  OpenResults([](headless::Driver& d, CResultsGlobal&) {
+    EXPECT_EQ(d.Text(1210), CString("Minimum factor of safety = N/A"));
+    EXPECT_EQ(d.Text(1221), CString("Radius = N/A"));
+  });
+}
+
 TEST_F(ResultsAfterRun, EnglishUnitsAndGermanCaption) {
   theApp.m_unitSystem = UNITS_ENGLISH;
   theApp.m_isGermanText = 1;

@@ -3,6 +3,7 @@
 #include <regex>
 #include <string>
 
+#include "Archive.h"
 #include "app/SettingsFolderGuard.h"
 #include "app/AppConstants.h"
 #include "shell/ModifyGeneralInfo.h"
@@ -337,7 +338,7 @@ TEST_F(IdentificationDialogTest, SettingsFilesAreWindows1252) {
     EXPECT_EQ(d.Text(kDesigner), CString("Jürgen Søren – 5 €"));
     d.Escape();
   });
-  EXPECT_EQ(TextTo1252(CString("Ω")), "?");
+  EXPECT_EQ(platform::ToWindows1252(CString("Ω")), "?");
 }
 
 TEST_F(IdentificationDialogTest, CaptionHelpAndLabel) {

@@ -1,0 +1,129 @@
+// Projects whose soils or geometry no dialog would accept, opened from their files in the Main
+// Menu: a value no analysis can use is refused at the domain button, and a run that finds no
+// factor of safety says so; neither leaves results, a done flag or printing, and a sound project
+// right after still runs to its results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "analysis/RotationalTestSlope.h"
+#include "app/ProjectFileSupport.h"
+#include "menu/MainMenuSupport.h"
+#include "search/DomainTestSupport.h"
+
+namespace {
+
+using namespace project_file_test;
+using main_menu_test::kRotDomain;
+using main_menu_test::kRotResults;
+using main_menu_test::kRotRun;
+
+class UnusableProjectRun : public ProjectTest {
+ protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    InstallMainMenu();  // the real Main Menu and its real analysis dialogs
+  }
+
+  // Saves the project in theApp, opens it from its file and shows the Main Menu's driver.
+  headless::Driver OpenSaved(const char* name) {
+    theApp.m_reinforcementMaterial = MATERIAL_GEOSYNTHETIC;
+    WriteFileBytes(Path(name), SaveToBytes());
+    ResetTheApp();
+    EXPECT_NE(Open(Path(name)), nullptr);
+    return headless::Driver(*theApp.m_mainMenuDialog);
+  }
+
+  // The search domain confirmed as the project holds it, then RUN; `afterRun` queues what comes
+  // once the run dialog has started the run.
+  static void ConfirmDomainAndRun(headless::Driver& menu, const std::function<void()>& afterRun) {
+    const bool simplified = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED;
+    headless::Expect(simplified ? "CGlobalSimpleDomain" : "CGlobalComplexDomain", headless::PressScript(IDOK));
+    menu.Press(kRotDomain);
+    ASSERT_TRUE(menu.Enabled(kRotRun));
+    headless::Expect("CRunGlobal", [](headless::Driver& d) { d.MouseMove(10, 10); });
+    afterRun();
+    menu.Press(kRotRun);
+  }
+};
+
+void SimplifiedSlope(COmvikApp& a) { rottest::ConfigureHomogeneousSlope(a); }
+
+// The same slope and search in the general geometry: the toe at x = 10, the entry at x = 25.
+void GeneralSlope(COmvikApp& a) {
+  rottest::ConfigureHomogeneousSlope(a);
+  domain_test::GeneralSlope(a);
+  for (int k = 0; k < 2; ++k) {
+    a.m_soilUnitWeight[k] = 20.0;
+    a.m_soilFrictionAngle[k] = 34.0;
+    a.m_soilCohesion[k] = 5.0;
+  }
+}
+
+TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASoundProjectStillRuns) {
+  const double nan = std::nan("");
+  struct Case {
+    const char* what;
+    void (*slope)(COmvikApp&);
+    std::function<void(COmvikApp&)> spoil;
+    // The refusal at the domain button: a numbered box or a message box containing this text;
+    // none when the domain is accepted and the run finds no factor of safety.
+    const char* refusal;
+  } cases[] = {
+      {"unit weight NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_reinforcedSoilUnitWeight = nan; },
+       "The unit weight of the reinforced soil is not a valid number."},
+      {"unit weight 0", SimplifiedSlope, [](COmvikApp& a) { a.m_retainedSoilUnitWeight = 0.0; }, "Error No.1153"},
+      {"unit weight negative", SimplifiedSlope, [](COmvikApp& a) { a.m_foundationSoilUnitWeight = -20.0; },
+       "Error No.1153"},
+      {"friction angle NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_reinforcedSoilFrictionAngle = nan; },
+       "The friction angle of the reinforced soil is not a valid number."},
+      {"height NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_slopeHeight = nan; },
+       "The height of the slope is not a valid number."},
+      {"general unit weight NaN", GeneralSlope, [nan](COmvikApp& a) { a.m_soilUnitWeight[1] = nan; },
+       "The unit weight of soil layer 2 is not a valid number."},
+      {"no soil layer", GeneralSlope, [](COmvikApp& a) { a.m_numSoilLayers = a.m_numProfileLayers = 0; },
+       "The geometry has no soil layer."},
+      {"height 1e308", SimplifiedSlope, [](COmvikApp& a) { a.m_slopeHeight = 1e308; }, nullptr},
+      {"coordinates 1e308", GeneralSlope,
+       [](COmvikApp& a) {
+         a.m_gridX[3] = 1e308;
+         a.m_gridY[0][3] = 1e308;
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.slope(theApp);
+    c.spoil(theApp);
+    headless::Driver menu = OpenSaved("unusable.QRDp");
+    if (!c.refusal) {
+      ConfirmDomainAndRun(menu, [] { headless::ExpectMessageBox(IDOK, "No trial circle gave a factor of safety"); });
+    } else {
+      if (CString(c.refusal).Find(L"Error No.") == 0) {
+        ExpectConfirmation(c.refusal);
+      } else {
+        headless::ExpectMessageBox(IDOK, c.refusal);
+      }
+      menu.Press(kRotDomain);
+      EXPECT_FALSE(menu.Enabled(kRotRun));
+    }
+    EXPECT_FALSE(menu.Enabled(kRotResults));
+    EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+    EXPECT_EQ(theApp.m_canPrint, 0);
+    m_template->CloseAllDocuments();
+  }
+
+  for (auto slope : {SimplifiedSlope, GeneralSlope}) {
+    slope(theApp);
+    headless::Driver menu = OpenSaved("sound.QRDp");
+    ConfirmDomainAndRun(menu, [] { headless::Expect("CResultsGlobal", [](headless::Driver& d) { d.Escape(); }); });
+    EXPECT_TRUE(menu.Enabled(kRotResults));
+    EXPECT_EQ(theApp.m_rotationalAnalysisDone, 1);
+    EXPECT_EQ(theApp.m_canPrint, 1);
+    EXPECT_LT(theApp.m_rotCritFs, FS_NO_RESULT);
+    m_template->CloseAllDocuments();
+  }
+}
+
+}  // namespace

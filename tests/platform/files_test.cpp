@@ -1,0 +1,90 @@
+// Outside files are read only when they are regular files: a FIFO, a device or a folder in a
+// file's place reads as missing at once, through every reader of the platform, and a file over a
+// reader's limit is refused before it is read.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "App.h"
+#include "Archive.h"
+#include "Bmp.h"
+#include "Files.h"
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "omvik-files-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    m_dir = pattern;
+    std::ofstream(Path("plain")) << "abc";
+    std::ofstream(Path("empty"));
+    std::filesystem::create_directory(Path("folder"));
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+  }
+  std::string Path(const char* name) const { return m_dir + "/" + name; }
+  std::string m_dir;
+};
+
+TEST_F(FilesTest, OnlyRegularFilesAreOpenedAndReadWithinTheirLimit) {
+  struct Case {
+    const char* name;
+    size_t limit;
+    platform::FileRead read;
+    std::string bytes;
+    int openError;  // 0: opened
+  } cases[] = {
+      {"plain", 3, platform::FileRead::Ok, "abc", 0},
+      {"empty", 0, platform::FileRead::Ok, "", 0},
+      {"plain", 2, platform::FileRead::TooLarge, "", 0},
+      {"missing", 10, platform::FileRead::Missing, "", ENOENT},
+      {"folder", 10, platform::FileRead::Missing, "", EISDIR},
+      {"fifo", 10, platform::FileRead::Missing, "", ENOENT},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "left over";
+    EXPECT_EQ(platform::ReadRegularFile(CString(Path(c.name)), c.limit, bytes), c.read) << c.name;
+    EXPECT_EQ(bytes, c.bytes) << c.name;
+    errno = 0;
+    const int fd = platform::OpenRegularFile(CString(Path(c.name)), O_RDONLY);
+    if (fd >= 0) {
+      // The descriptor blocks as usual.
+      EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << c.name;
+      close(fd);
+    }
+    EXPECT_EQ(fd < 0 ? errno : 0, c.openError) << c.name;
+  }
+  // A new file may still be created through it.
+  const int fd = platform::OpenRegularFile(CString(Path("new")), O_WRONLY | O_CREAT);
+  EXPECT_GE(fd, 0);
+  if (fd >= 0) close(fd);
+}
+
+TEST_F(FilesTest, AFifoInAFilesPlaceReadsAsMissingEverywhere) {
+  CFile file;
+  CFileException error;
+  EXPECT_FALSE(file.Open(CString(Path("fifo")), CFile::modeRead, &error));
+  EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+
+  PixelImage image;
+  EXPECT_FALSE(platform::ReadBmpFile(CString(Path("fifo")), image));
+
+  platform::SetProfilePath(CString(Path("fifo")));
+  CWinAppEx app;
+  EXPECT_EQ(app.GetProfileInt("Settings", "ApplicationLook", 210), 210);
+  platform::SetProfilePath(CString());
+}
+
+}  // namespace
