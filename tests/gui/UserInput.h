@@ -189,6 +189,13 @@ inline std::string ScratchFolder() {
   return dir ? dir : "/tmp";
 }
 
+// A click on the frame's status bar: gives the frame the focus (a modeless Main Menu may hold it)
+// and stays clear of the splash window in the middle of the screen.
+inline void ClickStatusBar(const std::string& frame) {
+  const std::string height = Run("xdotool getwindowgeometry --shell " + frame + " | sed -n 's/^HEIGHT=//p'");
+  ClickAt(frame, 300, std::atoi(height.c_str()) - 8);
+}
+
 // Accepts the first screen by ticking its box and waits for the main frame.
 inline std::string AcceptFirstScreen() {
   const std::string first = WaitForWindow("^Omvik\\+$");

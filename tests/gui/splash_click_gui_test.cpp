@@ -24,9 +24,7 @@ TEST(SplashUnderPointer, AClickOnTheFrameTakesItAwayAndTheMenusAnswer) {
   ASSERT_FALSE(frame.empty());
   const int withSplash = VisibleProgramWindows();
 
-  // The status bar of the frame, well away from the splash in the middle of the screen.
-  const std::string height = user::Run("xdotool getwindowgeometry --shell " + frame + " | sed -n 's/^HEIGHT=//p'");
-  ClickAt(frame, 300, std::atoi(height.c_str()) - 8);
+  ClickStatusBar(frame);
   Pause(500);
   EXPECT_EQ(VisibleProgramWindows(), withSplash - 1) << "the splash window is still shown";
 

@@ -36,8 +36,7 @@ void ContinueWarnings() {
 // File > item of the frame's menu bar by its mnemonic keys, after a click on the frame's status
 // bar has given the frame the focus (a modeless Main Menu may hold it).
 void FileMenu(const std::string& frame, const char* key) {
-  const std::string height = Run("xdotool getwindowgeometry --shell " + frame + " | sed -n 's/^HEIGHT=//p'");
-  ClickAt(frame, 300, std::atoi(height.c_str()) - 8);
+  ClickStatusBar(frame);
   Keys("alt+f");
   Keys(key);
 }
