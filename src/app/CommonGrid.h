@@ -1,15 +1,36 @@
-// The common abscissa grid of the general geometry, built from the upper boundaries of the first
-// three soil layers as an import of a sibling program's file leaves them.
+// The common abscissa grid of the general geometry: the sorted distinct abscissas of the layer
+// boundaries (and of the phreatic surface while it is defined), with every boundary's elevation
+// at each of them. Every drawing and analysis of the general geometry reads it.
 #pragma once
 
 class COmvikApp;
 
-// Builds m_gridX, m_gridPointCount, rows 0 to 2 of m_gridY and m_toeGridIndex from the boundary
-// points of layers 0, 1 and 2 (m_layerPointCount, m_layerBoundaryX, m_layerBoundaryY) and the toe
-// point m_toePointIndex of layer 0, then sets m_layerGeometryDefined and m_xGridBuilt to 1.
-//
-// The grid is the sorted union of the boundary abscissas, at most 100 of them; each boundary is
-// interpolated linearly at every abscissa and held at its first or last point outside its range.
-// Slots after the last abscissa get filler abscissas far to the right with the last elevations.
-// Returns false, changing nothing, when the three boundaries hold no point at all.
+constexpr int MAX_GRID_ABSCISSAS = 100;
+constexpr int GRID_SLOTS = 150;
+constexpr double GRID_SEARCH_LIMIT = 10000000.0;
+
+struct CommonGridRule {
+  // Boundaries 0 .. layers - 1 enter the grid.
+  int layers = 1;
+  // A committed layer without points counts as one point: its stored count becomes 1.
+  bool zeroCountIsOne = false;
+  // The phreatic abscissas enter while m_phreaticDefined is 1 (not in the grid of an import).
+  bool withPhreatic = true;
+};
+
+// The number of distinct abscissas the rule would take, without the limit of 100 and without
+// changing anything; a caller refuses more than MAX_GRID_ABSCISSAS with Error 1304.
+int CountCommonGridAbscissas(const COmvikApp& app, const CommonGridRule& rule);
+
+// Rebuilds m_gridX, m_gridY, m_gridPointCount, m_gridPhreaticY and m_toeGridIndex from the
+// committed boundaries (and the phreatic points while m_phreaticDefined is 1). Only the first 100
+// abscissas enter; the slots after the last one hold filler abscissas far to the right with every
+// row level with its last value. The stored piezometric lines, held per grid point, are
+// interpolated onto the new abscissas. Returns the number of distinct abscissas found, which can
+// exceed 100; with none at all the grid is left as it was and 0 is returned.
+int BuildCommonGrid(COmvikApp& app, const CommonGridRule& rule);
+
+// The grid of the three boundaries an import of a sibling program's file leaves; sets
+// m_layerGeometryDefined and m_xGridBuilt. Returns false, changing nothing, when the three
+// boundaries hold no point at all.
 bool BuildCommonGrid(COmvikApp& app);

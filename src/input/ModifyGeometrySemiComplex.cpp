@@ -1,4 +1,5 @@
 #include "input/ModifyGeometrySemiComplex.h"
+#include "input/WrittenGridCells.h"
 
 #include <algorithm>
 
@@ -209,13 +210,7 @@ BOOL CModifyGeometrySemiComplex::OnInitDialog() {
   }
   m_grid.SetMaxCols(5);
   m_grid.SetMaxRows(TIER_TABLE_SIZE);
-  m_grid.SetBlockMode(TRUE);
-  m_grid.SetCol(GRID_ALL);
-  m_grid.SetRow(GRID_ALL);
-  m_grid.SetCol2(GRID_ALL);
-  m_grid.SetRow2(GRID_ALL);
-  m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
-  m_grid.SetCellDecimals(2);
+  SelectEveryCellAsNumber(m_grid, 2);
   m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
   m_grid.SetBlockMode(FALSE);
 

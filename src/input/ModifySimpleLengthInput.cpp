@@ -56,13 +56,7 @@ BOOL CModifySimpleLengthInput::OnInitDialog() {
   m_grid.SetColWidth(2, 8);
   m_grid.SetMaxCols(2);
   m_grid.SetMaxRows(15);
-  m_grid.SetBlockMode(TRUE);
-  m_grid.SetCol(GRID_ALL);
-  m_grid.SetRow(GRID_ALL);
-  m_grid.SetCol2(GRID_ALL);
-  m_grid.SetRow2(GRID_ALL);
-  m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
-  m_grid.SetCellDecimals(2);
+  SelectEveryCellAsNumber(m_grid, 2);
   m_grid.SetBlockMode(FALSE);
   m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
 

@@ -135,13 +135,7 @@ BOOL CSeeManualDialog::OnInitDialog() {
   for (long c = 1; c <= 5; ++c) m_grid.SetColWidth(c, widths[c - 1]);
   m_grid.SetMaxCols(5);
   m_grid.SetMaxRows(10);
-  m_grid.SetBlockMode(TRUE);
-  m_grid.SetCol(GRID_ALL);
-  m_grid.SetRow(GRID_ALL);
-  m_grid.SetCol2(GRID_ALL);
-  m_grid.SetRow2(GRID_ALL);
-  m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
-  m_grid.SetCellDecimals(2);
+  SelectEveryCellAsNumber(m_grid, 2);
   m_grid.SetBlockMode(FALSE);
   m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
 

@@ -13,6 +13,18 @@
 #include "CString.h"
 #include "Grid.h"
 
+// Block mode on with every cell selected, made numeric with `decimals`; the caller sets what else
+// the whole table gets and ends block mode.
+inline void SelectEveryCellAsNumber(CFpspread1& grid, long decimals) {
+  grid.SetBlockMode(TRUE);
+  grid.SetCol(GRID_ALL);
+  grid.SetRow(GRID_ALL);
+  grid.SetCol2(GRID_ALL);
+  grid.SetRow2(GRID_ALL);
+  grid.SetCellType(GRID_CELL_TYPE_NUMBER);
+  grid.SetCellDecimals(decimals);
+}
+
 class WrittenGridCells {
  public:
   // Writes `text` into the grid's active cell and remembers it with `shown` (display units) and

@@ -1,0 +1,72 @@
+#include "input/PointTable.h"
+
+void PointTable::SetUp(const Layout& layout) {
+  m_grid.SetColHeaderRows(layout.headerRows);
+  for (long c = 0; c <= 2; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, layout.headerRows);
+  WriteHeaders(layout);
+  m_grid.SetColWidth(1, 8.0);
+  m_grid.SetColWidth(2, 8.0);
+  m_grid.SetMaxCols(2);
+  m_grid.SetMaxRows(layout.rows);
+  SelectEveryCellAsNumber(m_grid, 2);
+  m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+  m_grid.SetBlockMode(FALSE);
+}
+
+void PointTable::WriteHeaders(const Layout& layout) {
+  const CString* texts[3] = {&layout.rowNumberHeader, &layout.xHeader, &layout.yHeader};
+  for (long c = 0; c <= 2; ++c) {
+    if (texts[c]->IsEmpty()) continue;
+    m_grid.SetCol(c);
+    m_grid.SetRow(GRID_HEADER_ROW);
+    m_grid.SetText(*texts[c]);
+  }
+}
+
+void PointTable::AlignRight(long col, long row) {
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
+}
+
+void PointTable::WritePoint(int index, double x, double y) {
+  const long row = index + 1;
+  AlignRight(1, row);
+  m_cells.Write(m_grid, CString::Formatted("%.2f", x), x, x);
+  AlignRight(2, row);
+  m_cells.Write(m_grid, CString::Formatted("%.2f", y), y, y);
+}
+
+void PointTable::WritePoints(const double* xs, const double* ys, int count) {
+  m_cells.Clear();
+  for (int i = 0; i < count; ++i) WritePoint(i, xs[i], ys[i]);
+}
+
+void PointTable::ReadPoints(double* xs, double* ys, int count) const {
+  for (int i = 0; i < count; ++i) {
+    xs[i] = m_cells.Shown(m_grid, 1, i + 1);
+    ys[i] = m_cells.Shown(m_grid, 2, i + 1);
+  }
+}
+
+void PointTable::SortByX(int count) {
+  if (count < 2) return;
+  m_grid.SetSortKey(1, 1);
+  m_grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
+  m_cells.FollowRows(m_grid, 1, count, 2, [this, count] { m_grid.SortBlock(1, 1, 2, count, GRID_SORT_BY_ROW); });
+}
+
+void PointTable::CellEdited(long col, long row) {
+  AlignRight(col, row);
+  m_cells.Edited(col, row);
+}
+
+bool PointTable::ClickDeletesRow(long col, long row) {
+  if (col != GRID_ROW_NUMBER_COL || row < 1) return false;
+  DeleteRow(row);
+  return true;
+}
+
+void PointTable::DeleteRow(long row) {
+  if (m_grid.DeleteRows(row, 1)) m_cells.RowDeleted(row);
+}
