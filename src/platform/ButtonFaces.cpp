@@ -104,11 +104,11 @@ void CrossHair(CDC& dc, const CRect& r, COLORREF ink) {
   dc.SelectObject(op);
 }
 
-void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink) {
+void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink, int heightPx = 0, bool bold = true) {
   CFont font;
   LOGFONT lf;
-  lf.lfHeight = -std::max(8, std::min(12, r.Height() / 2));
-  lf.lfWeight = FW_BOLD;
+  lf.lfHeight = -(heightPx > 0 ? heightPx : std::max(8, std::min(12, r.Height() / 2)));
+  lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   lf.lfFaceName = "MS Sans Serif";
   font.CreateFontIndirect(lf);
   CFont* of = dc.SelectObject(&font);
@@ -119,6 +119,69 @@ void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink) {
   dc.SelectObject(of);
 }
 
+void Dot(CDC& dc, CPoint c, int radius, COLORREF fill, COLORREF rim) {
+  CPen pen(PS_SOLID, 1, rim);
+  CBrush brush(fill);
+  CPen* op = dc.SelectObject(&pen);
+  CBrush* ob = dc.SelectObject(&brush);
+  dc.Ellipse(c.x - radius, c.y - radius, c.x + radius + 1, c.y + radius + 1);
+  dc.SelectObject(op);
+  dc.SelectObject(ob);
+}
+
+void Segment(CDC& dc, int x1, int y1, int x2, int y2, COLORREF ink, int width = 1) {
+  CPen pen(PS_SOLID, width, ink);
+  CPen* op = dc.SelectObject(&pen);
+  dc.MoveTo(x1, y1);
+  dc.LineTo(x2, y2);
+  dc.SelectObject(op);
+}
+
+// A point-edit mode ("POINT_A", "POINT_DEL", "POINT_M"): its marker as the figure shows it at
+// the left, the words Add point, Delete point or Move point beside it.
+bool PointModeFace(CDC& dc, const CString& name, const CRect& r, COLORREF ink) {
+  const bool add = name == "POINT_A", del = name == "POINT_DEL", move = name == "POINT_M";
+  if (!add && !del && !move) return false;
+  const int h = r.Height();
+  const int side = std::max(6, h - 6);
+  const CPoint c(r.left + 3 + side / 2, r.top + h / 2);
+  const int rad = std::max(2, side / 4);
+  const COLORREF yellow = RGB(255, 255, 0), red = RGB(220, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 130, 0);
+  if (add) {
+    Dot(dc, c, rad, yellow, RGB(160, 140, 0));
+    Segment(dc, c.x + rad + 1, c.y - rad - 3, c.x + rad + 1, c.y, green, 2);
+    Segment(dc, c.x + 1, c.y - rad / 2 - 2, c.x + 2 * rad + 2, c.y - rad / 2 - 2, green, 2);
+  } else if (del) {
+    dc.FillSolidRect(CRect(c.x - rad - 1, c.y - rad - 1, c.x + rad + 1, c.y + rad + 1), red);
+    Segment(dc, c.x - rad + 1, c.y - rad + 1, c.x + rad - 1, c.y + rad - 1, kLight);
+    Segment(dc, c.x + rad - 1, c.y - rad + 1, c.x - rad + 1, c.y + rad - 1, kLight);
+  } else {
+    Dot(dc, CPoint(c.x - rad / 2, c.y + rad / 2), rad, yellow, blue);
+    Segment(dc, c.x, c.y, c.x + rad + 2, c.y - rad - 2, blue);
+    Segment(dc, c.x + rad + 2, c.y - rad - 2, c.x + rad - 1, c.y - rad - 2, blue);
+    Segment(dc, c.x + rad + 2, c.y - rad - 2, c.x + rad + 2, c.y - rad + 1, blue);
+  }
+  const CString words = add ? "Add point" : (del ? "Delete point" : "Move point");
+  Label(dc, CRect(r.left + side + 4, r.top, r.right - 2, r.bottom), words, ink, std::clamp(h / 2, 7, 11), false);
+  return true;
+}
+
+// A zoom step "+1" .. "+6" or "-1" .. "-6": its text, green for a magnification and red for a
+// reduction, between two bars that grow with the step.
+bool ZoomStepFace(CDC& dc, const CString& name, const CRect& r, bool enabled) {
+  if (name.GetLength() != 2) return false;
+  const std::string text = name.Utf8();
+  const bool plus = text[0] == '+';
+  if ((!plus && text[0] != '-') || text[1] < '1' || text[1] > '6') return false;
+  const int k = text[1] - '0';
+  const COLORREF ink = !enabled ? kGrey : (plus ? RGB(0, 130, 0) : RGB(200, 0, 0));
+  const int bar = std::max(1, (r.Width() / 2 - 8) * k / 6);
+  const int y = r.top + r.Height() / 2;
+  Segment(dc, r.left + 2, y, r.left + 2 + bar, y, ink);
+  Segment(dc, r.right - 3 - bar, y, r.right - 3, y, ink);
+  Label(dc, r, name, ink, std::max(7, r.Height() - 1));
+  return true;
+}
 
 // Small toolbar pictures: a page, a folder, a printer and so on, in 16 by 15 pixels or larger.
 void Page(CDC& dc, const CRect& r, COLORREF ink) {
@@ -247,7 +310,8 @@ PictureRegistrar::PictureRegistrar(const char* name, PictureDrawer draw) { Pictu
 bool HasButtonFace(const CString& name) {
   static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R", "MOVE_U", "MOVE_D",
                                 "TRUNCATE", "QUESTION", "ONOFF", "NEW", "OPEN", "CLOSE", "SAVE", "PRINT", "PREVIEW",
-                                "DXF", "IMPORT", "ABOUT", "EXIT", "DATABASE", "DIRECT_SLIDE"};
+                                "DXF", "IMPORT", "ABOUT", "EXIT", "DATABASE", "DIRECT_SLIDE", "POINT_A", "POINT_DEL",
+                                "POINT_M", "+1", "+2", "+3", "+4", "+5", "+6", "-1", "-2", "-3", "-4", "-5", "-6"};
   for (const char* k : known)
     if (name == k) return true;
   return Pictures().count(name.wstr()) > 0;
@@ -273,5 +337,6 @@ void DrawButtonFace(CDC& dc, const CString& name, const CRect& r, bool pressed, 
   else if (name == "TRUNCATE") Label(dc, in, CString("TRUNCATE"), enabled ? RGB(128, 0, 0) : kGrey);
   else if (name == "QUESTION") Label(dc, in, CString("?"), ink);
   else if (name == "ONOFF") CrossHair(dc, in, ink);
+  else if (PointModeFace(dc, name, in, ink) || ZoomStepFace(dc, name, in, enabled)) return;
   else if (!ToolbarPicture(dc, name, in, ink)) Label(dc, in, name, ink);
 }

@@ -292,38 +292,44 @@ void GeneralFramePainter::Hatch() {
   m_dc.SelectObject(op);
 }
 
-void GeneralFramePainter::Layers() {
-  const int n = m_grid.count;
-  const int layers = std::clamp(m_scene.numLayers, 0, 25);
-  const double xL = m_map.xL;
-  for (int b = 0; b < layers; ++b) {
-    const double* X = m_grid.x;
-    const double* Y = m_grid.y[b];
-    std::vector<CPoint> pts;
-    pts.push_back(P(xL, m_map.yB));
-    pts.push_back(P(xL, m_map.Y(Y[0])));
-    for (int i = 0; i < n; ++i) {
-      double x = m_map.X(X[i]);
-      double y = m_map.Y(Y[i]);
-      if (x < xL) {
-        // Carried along its segment to the next point up to the left edge; a vertical step
-        // has no slope to carry it along.
-        const double dx = X[i + 1] - X[i];
-        if (dx > 0.0) y = y - (xL - x) * (Y[i + 1] - Y[i]) / dx;
-        x = xL;
-      }
-      pts.push_back(P(x, y));
+void DrawLayerPolygon(CDC& dc, const LayerPolygonFrame& frame, const double* X, const double* Y, int n, COLORREF fill) {
+  if (n < 1) return;
+  const double xL = frame.left;
+  std::vector<CPoint> pts;
+  pts.push_back(P(xL, frame.bottom));
+  pts.push_back(P(xL, frame.screenY(Y[0])));
+  for (int i = 0; i < n; ++i) {
+    double x = frame.screenX(X[i]);
+    double y = frame.screenY(Y[i]);
+    if (x < xL) {
+      // Carried along its segment to the next point up to the left edge; the last point, or a
+      // vertical step, has no segment to carry it along and keeps its height.
+      const double dx = i + 1 < n ? X[i + 1] - X[i] : 0.0;
+      if (dx > 0.0) y = y - (xL - x) * (Y[i + 1] - Y[i]) / dx;
+      x = xL;
     }
-    pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
-    pts.push_back(P(m_map.xR, m_map.yB));
-    pts.push_back(P(xL, m_map.yB));
-    CBrush fill(Rebuilt(m_scene.soilColour[b]));
-    CBrush* ob = m_dc.SelectObject(&fill);
-    CPen* op = m_dc.SelectObject(&m_blackPen);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(ob);
-    m_dc.SelectObject(op);
+    pts.push_back(P(x, y));
   }
+  pts.push_back(P(frame.right, frame.screenY(Y[n - 1])));
+  pts.push_back(P(frame.right, frame.bottom));
+  pts.push_back(P(xL, frame.bottom));
+  CBrush brush(Rebuilt(fill));
+  CBrush* ob = dc.SelectObject(&brush);
+  dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+  dc.SelectObject(ob);
+}
+
+void GeneralFramePainter::Layers() {
+  const int layers = std::clamp(m_scene.numLayers, 0, 25);
+  LayerPolygonFrame frame;
+  frame.screenX = [this](double x) { return m_map.X(x); };
+  frame.screenY = [this](double y) { return m_map.Y(y); };
+  frame.left = m_map.xL;
+  frame.right = m_map.xR;
+  frame.bottom = m_map.yB;
+  CPen* op = m_dc.SelectObject(&m_blackPen);
+  for (int b = 0; b < layers; ++b) DrawLayerPolygon(m_dc, frame, m_grid.x, m_grid.y[b], m_grid.count, m_scene.soilColour[b]);
+  m_dc.SelectObject(op);
 }
 
 void GeneralFramePainter::Surcharges() {
