@@ -270,7 +270,7 @@ class DialogWindow : public wxDialog {
     SetFont(wxFont(wxFontInfo(8).FaceName("Liberation Sans")));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const DialogTemplate& t = dlg->Template();
-    const MenuTemplate* menu = dlg->TemplateId() && t.menu ? FindMenuTemplate(t.menu) : nullptr;
+    const MenuTemplate* menu = dlg->HasTemplate() && t.menu ? FindMenuTemplate(t.menu) : nullptr;
     if (menu) BuildMenuBar(*menu);
     SetClientSize(DluToPixelX(t.cx), DluToPixelY(t.cy) + m_menuHeight);
     Bind(wxEVT_PAINT, &DialogWindow::OnPaintEvt, this);
@@ -307,9 +307,9 @@ class DialogWindow : public wxDialog {
   }
 
   static long Style(CDialog* dlg) {
-    if (dlg->TemplateId() && (dlg->Template().style & DS_NOCAPTION)) return wxBORDER_RAISED;
+    if (dlg->HasTemplate() && (dlg->Template().style & DS_NOCAPTION)) return wxBORDER_RAISED;
     long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
-    if (dlg->TemplateId() && (dlg->Template().style & DS_RESIZABLE)) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
+    if (dlg->HasTemplate() && (dlg->Template().style & DS_RESIZABLE)) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
     return style;
   }
 
@@ -425,7 +425,7 @@ class DialogWindow : public wxDialog {
     switch (e.GetKeyCode()) {
       case WXK_RETURN:
       case WXK_NUMPAD_ENTER: {
-        ControlState* f = m_dlg->FindControl(m_dlg->FocusId());
+        ControlState* f = m_dlg->FocusedControl();
         if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_WANTRETURN)) {
           e.Skip();
           return;
@@ -483,6 +483,11 @@ class WxBackend : public Backend {
     Initialise(dlg);
     dlg->m_visible = true;
     w->Show();
+    return true;
+  }
+
+  bool CreatePage(CDialog*, CDialog* page) override {
+    page->OnInitDialog();
     return true;
   }
 
@@ -607,7 +612,7 @@ class WxBackend : public Backend {
       if (auto* dw = dynamic_cast<DialogWindow*>(w)) s.y -= dw->m_menuHeight;
       return CSize(s.x, s.y);
     }
-    if (auto* dlg = dynamic_cast<const CDialog*>(wnd); dlg && dlg->TemplateId())
+    if (auto* dlg = dynamic_cast<const CDialog*>(wnd); dlg && dlg->HasTemplate())
       return CSize(DluToPixelX(dlg->Template().cx), DluToPixelY(dlg->Template().cy));
     return CSize(800, 600);
   }
@@ -918,21 +923,8 @@ class WxBackend : public Backend {
     }
     for (const auto& c : dlg->Controls()) SyncControl(dlg, c.get());
     if (auto* w = Win(dlg)) w->SetTitle(wxString::FromUTF8(dlg->m_caption.Utf8()));
-    if (focusDefault && dlg->FocusId() == 0) {
-      for (const auto& c : dlg->Controls()) {
-        const ControlState& s = *c;
-        bool focusable = s.enabled && s.visible && !(s.tpl.style & CS_NOTABSTOP) && s.backend &&
-                         s.tpl.kind != CtlKind::Static && s.tpl.kind != CtlKind::GroupBox &&
-                         s.tpl.kind != CtlKind::Frame && s.tpl.kind != CtlKind::Bitmap &&
-                         s.tpl.kind != CtlKind::Custom;
-        if (focusable) {
-          dlg->GotoDlgCtrlId(s.tpl.id);
-          break;
-        }
-      }
-    } else if (dlg->FocusId() != 0) {
-      if (ControlState* f = dlg->FindControl(dlg->FocusId())) SyncFocus(dlg, f);
-    }
+    if (focusDefault) dlg->SetInitialFocus();
+    if (ControlState* f = dlg->FocusedControl()) SyncFocus(dlg, f);
   }
 
   void ForgetTimers(CWnd* wnd) {
