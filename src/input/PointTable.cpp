@@ -1,5 +1,9 @@
 #include "input/PointTable.h"
 
+#include <utility>
+
+#include "input/ReinforcementLayout.h"
+
 void PointTable::SetUp(const Layout& layout) {
   m_grid.SetColHeaderRows(layout.headerRows);
   for (long c = 0; c <= 2; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, layout.headerRows);
@@ -29,12 +33,19 @@ void PointTable::AlignRight(long col, long row) {
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
 }
 
-void PointTable::WritePoint(int index, double x, double y) {
+void PointTable::WritePoint(int index, double x, double y) { WritePoint(index, x, y, false); }
+
+void PointTable::WriteShownPoint(int index, double x, double y) { WritePoint(index, x, y, true); }
+
+void PointTable::WritePoint(int index, double x, double y, bool asShown) {
   const long row = index + 1;
-  AlignRight(1, row);
-  m_cells.Write(m_grid, CString::Formatted("%.2f", x), x, x);
-  AlignRight(2, row);
-  m_cells.Write(m_grid, CString::Formatted("%.2f", y), y, y);
+  const double values[2] = {x, y};
+  for (long col = 1; col <= 2; ++col) {
+    AlignRight(col, row);
+    const CString text = CString::Formatted("%.2f", values[col - 1]);
+    const double v = asShown ? ParseCellDouble(text) : values[col - 1];
+    m_cells.Write(m_grid, text, v, v);
+  }
 }
 
 void PointTable::WritePoints(const double* xs, const double* ys, int count) {
@@ -69,4 +80,17 @@ bool PointTable::ClickDeletesRow(long col, long row) {
 
 void PointTable::DeleteRow(long row) {
   if (m_grid.DeleteRows(row, 1)) m_cells.RowDeleted(row);
+}
+
+long PointTable::FollowRow(long row, const std::function<void()>& change) {
+  const auto shown = [this](long r) { return std::make_pair(m_grid.DisplayText(1, r), m_grid.DisplayText(2, r)); };
+  const auto point = shown(row);
+  int before = 0;
+  for (long r = 1; r < row; ++r)
+    if (shown(r) == point) ++before;
+  change();
+  const long rows = DataRows();
+  for (long r = 1; r <= rows; ++r)
+    if (shown(r) == point && before-- == 0) return r;
+  return 0;
 }

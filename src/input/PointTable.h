@@ -4,6 +4,8 @@
 // user did not touch reads back in full precision (WrittenGridCells), a typed one from its text.
 #pragma once
 
+#include <functional>
+
 #include "Grid.h"
 #include "input/WrittenGridCells.h"
 
@@ -26,6 +28,9 @@ class PointTable {
 
   // Writes point `index` (0-based) into row index + 1: display values, "%.2f", right aligned.
   void WritePoint(int index, double x, double y);
+  // Writes point `index` as its "%.2f" texts alone: the point holds the value shown (a point
+  // dropped at a mouse position).
+  void WriteShownPoint(int index, double x, double y);
   // Writes points 0 .. count - 1 and forgets what the rows below held.
   void WritePoints(const double* xs, const double* ys, int count);
 
@@ -41,11 +46,16 @@ class PointTable {
   bool ClickDeletesRow(long col, long row);
   // Removes row `row` (the program's own deletion).
   void DeleteRow(long row);
+  // Runs `change`, which may add, remove and reorder rows, and returns the row that row `row`
+  // became: the row showing the same X and Y, counted among such equal rows as before; 0 when
+  // there is none.
+  long FollowRow(long row, const std::function<void()>& change);
 
   CFpspread1& Grid() { return m_grid; }
 
  private:
   void AlignRight(long col, long row);
+  void WritePoint(int index, double x, double y, bool asShown);
   CFpspread1& m_grid;
   WrittenGridCells m_cells;
 };
