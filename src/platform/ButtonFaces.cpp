@@ -161,8 +161,12 @@ bool PointModeFace(CDC& dc, const CString& name, const CRect& r, COLORREF ink) {
     Segment(dc, c.x + rad + 2, c.y - rad - 2, c.x + rad - 1, c.y - rad - 2, blue);
     Segment(dc, c.x + rad + 2, c.y - rad - 2, c.x + rad + 2, c.y - rad + 1, blue);
   }
-  const CString words = add ? "Add point" : (del ? "Delete point" : "Move point");
-  Label(dc, CRect(r.left + side + 4, r.top, r.right - 2, r.bottom), words, ink, std::clamp(h / 2, 7, 11), false);
+  // The words on two lines: "Add" / "point" beside the marker.
+  const CString verb = add ? "Add" : (del ? "Delete" : "Move");
+  const int textLeft = r.left + side + 3, mid = r.top + h / 2;
+  const int textHeight = std::clamp(h / 2 - 2, 7, 10);
+  Label(dc, CRect(textLeft, r.top + 1, r.right - 1, mid + 1), verb, ink, textHeight, false);
+  Label(dc, CRect(textLeft, mid - 1, r.right - 1, r.bottom - 1), CString("point"), ink, textHeight, false);
   return true;
 }
 
