@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,12 +91,17 @@ inline void ClickAt(const std::string& window, int x, int y) {
   Pause(150);
 }
 
+constexpr int kComboBoxDlu = 12;
+
 // The centre of control `id` of `tpl`, in client pixels of its dialog.
 inline std::pair<int, int> CentreOf(const DialogTemplate& tpl, int id) {
   const ControlTemplate* c = tpl.Find(id);
   EXPECT_NE(c, nullptr) << tpl.name.Utf8() << " has no control " << id;
   if (!c) return {0, 0};
-  return {DluToPixelX(c->x) + DluToPixelX(c->cx) / 2, DluToPixelY(c->y) + DluToPixelY(c->cy) / 2};
+  // A drop-down list's height in its template includes the list that drops down: the box that
+  // takes the click is one field high at its top.
+  const int cy = c->kind == CtlKind::ComboBox ? std::min(c->cy, kComboBoxDlu) : c->cy;
+  return {DluToPixelX(c->x) + DluToPixelX(c->cx) / 2, DluToPixelY(c->y) + DluToPixelY(cy) / 2};
 }
 
 inline const DialogTemplate& Template(const char* name) {
