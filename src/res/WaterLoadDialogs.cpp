@@ -97,12 +97,12 @@ const DialogTemplate kModifyWaterMixSimple{
             {CtlKind::Static, IDC_STATIC,
              "Selecting Effective or Total Analysis for specific soil layer will use effective or total stresses "
              "in calculating the shear strength along the slip surface within this layer.   Mixed analysis can be ",
-             7, 140, 320, 26, CS_MULTILINE},
+             7, 140, 320, 18, CS_MULTILINE},
             {CtlKind::Static, IDC_STATIC,
              "useful when soil layers having large differences in permeability compose the problem.  Only "
              "designers with vast experience in slope stability analysis should use the option of Mixed "
              "Analysis.  Judgment is needed when using this option. ",
-             7, 166, 320, 26, CS_MULTILINE},
+             7, 158, 320, 26, CS_MULTILINE},
             {CtlKind::PushButton, 1004, "&DEFAULT", 7, 206, 50, 15},
             {CtlKind::DefPushButton, IDOK, "&OK", 221, 206, 50, 15},
             {CtlKind::PushButton, IDCANCEL, "&Cancel", 277, 206, 50, 15},
