@@ -61,11 +61,12 @@ void CPageSoil1::LoadWorkingCopies() {
   theApp.m_pageViewX = theApp.m_frameLeftX;
   theApp.m_soilPageZoom = 1.0;
   for (int j = 0; j < 25; ++j) {
-    const int n = std::clamp(theApp.m_layerPointCount[j], 0, SOIL_PAGE_MAX_POINTS);
+    // A layer read without points from a file is bounded by its first slot: one point.
+    const int n = std::clamp(theApp.m_layerPointCount[j], 1, SOIL_PAGE_MAX_POINTS);
     theApp.m_layerPointCountEdit[j] = n;
     for (int k = 0; k < SOIL_PAGE_MAX_POINTS; ++k) {
-      // Slots past the last point repeat it; a layer without points takes its slots as stored.
-      const int from = n > 0 ? std::min(k, n - 1) : k;
+      // Slots past the last point repeat it.
+      const int from = std::min(k, n - 1);
       theApp.m_layerBoundaryXEdit[j][k] = theApp.m_layerBoundaryX[j][from] * m_lengthFactor;
       theApp.m_layerBoundaryYEdit[j][k] = theApp.m_layerBoundaryY[j][from] * m_lengthFactor;
     }

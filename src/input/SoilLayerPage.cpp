@@ -338,8 +338,7 @@ BOOL CSoilLayerPage::PreTranslateMessage(MSG* msg) {
 
 void CSoilLayerPage::WritePendingLayer() {
   theApp.m_pendingSoilWarning = 0;
-  // A layer is bounded by at least one point, also one that came without points.
-  theApp.m_layerPointCountEdit[m_layerIndex] = std::clamp(m_pointCount, 1, SOIL_PAGE_MAX_POINTS);
+  theApp.m_layerPointCountEdit[m_layerIndex] = m_pointCount;
   theApp.m_pageSoilUnitWeight[m_layerIndex] = m_unitWeight / m_unitWeightFactor;
   theApp.m_pageSoilPhi[m_layerIndex] = m_frictionAngle;
   theApp.m_pageSoilCohesion[m_layerIndex] = m_cohesion / m_pressureFactor;

@@ -151,6 +151,22 @@ TEST_F(SoilPagesTest, OnlyShownPagesWriteAndCancelWritesNothing) {
   }
 }
 
+TEST_F(SoilPagesTest, ALayerReadWithoutPointsIsBoundedByItsFirstSlot) {
+  SetLayers(3);
+  theApp.m_layerPointCount[2] = 0;
+  theApp.m_layerBoundaryX[2][0] = 95;
+  theApp.m_layerBoundaryY[2][0] = 128;
+  EXPECT_EQ(OpenSheet([&](headless::Driver& d) {
+              EXPECT_EQ(theApp.m_layerPointCountEdit[2], 1);
+              headless::Driver page = ShowPage(d, 3);
+              EXPECT_EQ(Table(page).GetDataRowCount(), 1);
+              EXPECT_EQ(Table(page).DisplayText(1, 1), "95.00");
+              d.Press(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(Working(2), (Points{{95, 128}}));
+}
+
 // --- Every page --------------------------------------------------------------------------------
 
 class SoilPageCases : public SoilPagesTest, public ::testing::WithParamInterface<int> {
