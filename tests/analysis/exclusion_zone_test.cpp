@@ -18,16 +18,20 @@ struct Point {
 };
 
 // A zone of `points`; the unused slots hold `rest` (the project keeps point 1 there, but the
-// test must not depend on what they hold).
+// test must not depend on what they hold). Each table is an allocation of its own ten slots, so
+// that a read beyond them is an error under AddressSanitizer.
 struct Polygon {
-  double x[10], y[10];
-  Polygon(const std::vector<Point>& points, Point rest) {
+  std::vector<double> xs, ys;
+  const double* x;
+  const double* y;
+  Polygon(const std::vector<Point>& points, Point rest) : xs(10), ys(10), x(xs.data()), y(ys.data()) {
     for (int i = 0; i < 10; ++i) {
       const Point p = i < static_cast<int>(points.size()) ? points[i] : rest;
-      x[i] = p.x;
-      y[i] = p.y;
+      xs[i] = p.x;
+      ys[i] = p.y;
     }
   }
+  Polygon(const Polygon&) = delete;
 };
 
 // A diamond about the origin: edge 0 from (0,-2) to (2,0) on y = x - 2, edge 1 to (0,2) on
