@@ -19,12 +19,12 @@
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsGlobal.h"
-#include "search/GlobalComplexDomUpDown.h"
-#include "search/GlobalComplexDomain.h"
 #include "search/DomainCompanions.h"
 #include "search/ExclusionZone2P.h"
 #include "search/ExclusionZone3P.h"
 #include "search/ExclusionZoneGlobal.h"
+#include "search/GlobalComplexDomUpDown.h"
+#include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
 
 namespace {

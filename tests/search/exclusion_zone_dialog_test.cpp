@@ -50,6 +50,18 @@ TEST_F(ZoneDialogTest, EachDialogOpensWithItsCaptionTheTableAndItsCopyButton) {
   Run<CExclusionZone3P>([](headless::Driver& d) {
     EXPECT_EQ(d.Caption(), CString("Exclusion Zone for Slip Surfaces -- 3 Part Wedge"));
     EXPECT_TRUE(d.Visible(kCopyFromGlobal));
+    // The tool tips of the view buttons, German in German text mode; TRUNCATE has none.
+    const std::pair<int, const char*> tips[] = {{1015, "Move drawing down"}, {1016, "Move drawing up"},
+                                                {1014, "Move drawing right"}, {1013, "Move drawing left"},
+                                                {1017, "Fit to screen"},      {1181, "Zoom out"},
+                                                {1180, "Zoom In"}};
+    for (const auto& [id, text] : tips) EXPECT_EQ(d.Dialog().FindControl(id)->tooltip, CString(text)) << id;
+    EXPECT_TRUE(d.Dialog().FindControl(1058)->tooltip.IsEmpty());
+    d.Press(IDCANCEL);
+  });
+  theApp.m_isGermanText = 1;
+  Run<CExclusionZoneGlobal>([](headless::Driver& d) {
+    EXPECT_EQ(d.Dialog().FindControl(1180)->tooltip, CString("Zoom In(G)"));
     d.Press(IDCANCEL);
   });
 }
