@@ -19,6 +19,8 @@
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsGlobal.h"
+#include "search/DirectslideComplexDomain.h"
+#include "search/DirectslideSimpleDomain.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
@@ -45,6 +47,8 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.globalSimpleDomain = RunModal<CGlobalSimpleDomain>;
     d.globalComplexDomain = RunModal<CGlobalComplexDomain>;
     d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
+    d.directslideSimpleDomain = RunModal<CDirectslideSimpleDomain>;
+    d.directslideComplexDomain = RunModal<CDirectslideComplexDomain>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();

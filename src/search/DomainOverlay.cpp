@@ -109,10 +109,10 @@ void DrawTrialArc(CDC& dc, const DomainMapping& map, const DomainCircle& c, doub
   dc.SelectObject(old);
 }
 
-void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
-  if (app.m_exclusionZoneGlobalUsed != 1) return;
+namespace {
+void DrawExclusionPolygon(CDC& dc, const DomainMapping& map, const double* x, const double* y) {
   CPoint pts[10];
-  for (int i = 0; i < 10; ++i) pts[i] = map.P(app.m_exclusionZoneGlobalX[i], app.m_exclusionZoneGlobalY[i]);
+  for (int i = 0; i < 10; ++i) pts[i] = map.P(x[i], y[i]);
   CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
   CBrush hatch(HS_DIAGCROSS, RGB(0, 0, 0));
   CPen* oldPen = dc.SelectObject(&pen);
@@ -120,6 +120,17 @@ void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app) 
   dc.Polygon(pts, 10);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
+}
+}  // namespace
+
+void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
+  if (app.m_exclusionZoneGlobalUsed == 1)
+    DrawExclusionPolygon(dc, map, app.m_exclusionZoneGlobalX, app.m_exclusionZoneGlobalY);
+}
+
+void DrawExclusionZone2P(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
+  if (app.m_exclusionZone2PUsed == EXCLUSION_ZONE_YES)
+    DrawExclusionPolygon(dc, map, app.m_exclusionZone2PX, app.m_exclusionZone2PY);
 }
 
 void DrawDomainGrid(CDC& dc, double left, double top, double right, double bottom, int step, bool truncateTop) {
@@ -146,8 +157,8 @@ double ZoomInFactor(int pressY, int releaseY) {
   return dy > 0.00001 ? 340.0 / dy : 1.1;
 }
 
-CString DomainReadout(const char* axis, double value, bool english) {
-  return CString(axis) + CString::Formatted(" = %.2f", value) + (english ? " ft." : " m.");
+CString DomainReadout(const char* axis, double value, bool english, int decimals) {
+  return CString(axis) + CString::Formatted(decimals == 1 ? " = %.1f" : " = %.2f", value) + (english ? " ft." : " m.");
 }
 
 CString DomainReadoutNotAvailable(const char* axis) { return CString(axis) + " = N/A"; }

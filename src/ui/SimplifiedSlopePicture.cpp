@@ -17,6 +17,7 @@ const COLORREF kLoads = RGB(212, 255, 255);
 const COLORREF kWaterHatch = RGB(92, 161, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kFacingHatch = RGB(175, 97, 97);
+const COLORREF kLayerRed = RGB(255, 0, 0);
 
 // One point at a time: GCC 12 misreads vector::insert of an initializer list as an overflow.
 void Append(std::vector<CPoint>& pts, std::initializer_list<CPoint> more) {
@@ -73,6 +74,22 @@ SimplifiedPictureParams SimplifiedPictureParams::FromApp(const COmvikApp& app) {
   p.english = app.m_unitSystem == UNITS_ENGLISH;
   p.lengthFactor = p.english ? LENGTH_FACTOR_ENGLISH : 1.0;
   p.lineLoadFactor = p.english ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  return p;
+}
+
+SimplifiedPictureParams SimplifiedPictureParams::Placed(const COmvikApp& app, double scale, double x0, double y0,
+                                                        double width, double height, double left, double right,
+                                                        double top, double bottom) {
+  SimplifiedPictureParams p = FromApp(app);
+  p.scale = scale;
+  p.x0 = x0;
+  p.y0 = y0;
+  p.width = width;
+  p.height = height;
+  p.left = left * width;
+  p.right = right * width;
+  p.top = top * height;
+  p.bottom = bottom * height;
   return p;
 }
 
@@ -312,29 +329,58 @@ void SimplifiedSlopePicture::DrawLoadsAndLayers() {
   // Reinforcement layers in the colour of their type; a type outside 0..4 keeps the last pen.
   const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
   const int width = layers < 5 ? 3 : (layers < 15 ? 2 : 1);
-  CPen typePen[5], thinPen[5];
-  for (int t = 0; t < 5; ++t) {
-    const COLORREF c = Rebuilt(a, a.m_reinforcementColour[t]);
-    typePen[t].CreatePen(PS_SOLID, width, c);
-    thinPen[t].CreatePen(PS_SOLID, 1, c);
-  }
+  CPen typePen[5];
+  CPen red(PS_SOLID, 1, kLayerRed);
+  for (int t = 0; t < 5; ++t) typePen[t].CreatePen(PS_SOLID, width, Rebuilt(a, a.m_reinforcementColour[t]));
+  if (m_p.layersInRed) m_dc.SelectObject(&red);
   for (int i = 0; i < layers; ++i) {
     const int t = a.m_reinfTypeIndex[i];
-    if (t >= 0 && t < 5) m_dc.SelectObject(&typePen[t]);
+    if (!m_p.layersInRed && t >= 0 && t < 5) m_dc.SelectObject(&typePen[t]);
     const double y = y0 - a.m_reinfElevation[i] * s;
     m_dc.MoveTo(Px(x0 + a.m_reinfFrontXSimple[i] * s), Px(y));
     m_dc.LineTo(Px(x0 + (a.m_reinfFrontXSimple[i] + a.m_reinfLength[i]) * s), Px(y));
   }
-  if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
-    const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-    for (int i = 0; i < below; ++i) {
-      const int t = a.m_belowToeType[i] - 1;
-      if (t >= 0 && t < 5) m_dc.SelectObject(&thinPen[t]);
-      const double y = y0 + std::fabs(a.m_belowToeDepth[i]) * s;
-      const double x = x0 + a.m_belowToeFrontX[i] * s;
-      m_dc.MoveTo(Px(x), Px(y));
-      m_dc.LineTo(Px(x + a.m_belowToeLength[i] * s), Px(y));
-    }
+  m_dc.SelectObject(m_oldPen);
+  if (!m_p.belowToeSeparately) DrawBelowToeLayers();
+}
+
+void SimplifiedSlopePicture::DrawBelowToeLayers() {
+  const COmvikApp& a = m_app;
+  if (a.m_hasLayersBelowToe != 1 || a.m_reinforcementChoice == REINF_NONE) return;
+  const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
+  CPen thinPen[5];
+  for (int t = 0; t < 5; ++t) thinPen[t].CreatePen(PS_SOLID, 1, Rebuilt(a, a.m_reinforcementColour[t]));
+  CPen red(PS_SOLID, 1, kLayerRed);
+  if (m_p.layersInRed) m_dc.SelectObject(&red);
+  const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
+  for (int i = 0; i < below; ++i) {
+    const int t = a.m_belowToeType[i] - 1;
+    if (!m_p.layersInRed && t >= 0 && t < 5) m_dc.SelectObject(&thinPen[t]);
+    const double y = y0 + std::fabs(a.m_belowToeDepth[i]) * s;
+    const double x = x0 + a.m_belowToeFrontX[i] * s;
+    m_dc.MoveTo(Px(x), Px(y));
+    m_dc.LineTo(Px(x + a.m_belowToeLength[i] * s), Px(y));
+  }
+  m_dc.SelectObject(m_oldPen);
+}
+
+void SimplifiedSlopePicture::DrawLegend(double frameLeft, double frameRight, double frameBottom) {
+  if (m_app.m_reinforcementChoice == REINF_NONE) return;
+  const double w = m_p.width, h = m_p.height;
+  m_dc.SetBkMode(TRANSPARENT);
+  m_dc.SetTextColor(kBlack);
+  m_dc.SetBkColor(kGrey);
+  CPen outline(PS_SOLID, 1, kGrey);
+  m_dc.SelectObject(&outline);
+  const char* names[3] = {"Reinforced soil", "Retained soil", "Foundation soil"};
+  const double offsets[3] = {0.163, 0.123, 0.083};
+  for (int k = 0; k < 3; ++k) {
+    const double y = (frameBottom - offsets[k]) * h;
+    m_dc.TextOut(Px((frameLeft + 0.494) * w), Px(y), names[k]);
+    CBrush swatch(Rebuilt(m_app, m_app.m_soilColour[k]));
+    m_dc.SelectObject(&swatch);
+    m_dc.Rectangle(Px((frameLeft + 0.624) * w), Px(y), Px((frameRight - 0.03) * w), Px(y + 0.03 * h));
+    m_dc.SelectObject(m_oldBrush);
   }
   m_dc.SelectObject(m_oldPen);
 }

@@ -32,10 +32,19 @@ struct SimplifiedPictureParams {
   double toeSlopeAngle = 0;
   double longestReinfLength = 0;  // Lmax, m: width of the reinforced soil behind the face
   int facingOn = 0;
+  // The direct-sliding pictures draw the layers below the toe among the trial points
+  // (DrawBelowToeLayers) rather than with the layers; the re-run figure draws every layer in one
+  // red pen of 1 pixel.
+  bool belowToeSeparately = false;
+  bool layersInRed = false;
 
   // The geometry, loads and longest layer of the project (with the caps above), facing from
   // m_facingOn; scale, toe, frame and client size are left to the caller.
   static SimplifiedPictureParams FromApp(const COmvikApp& app);
+  // The same, placed: scale and toe in pixels, the frame as fractions of a client area of
+  // width x height pixels.
+  static SimplifiedPictureParams Placed(const COmvikApp& app, double scale, double x0, double y0, double width,
+                                        double height, double left, double right, double top, double bottom);
 };
 
 // The largest m_reinfLength over the m_numReinfLayers layers; 0 without layers.
@@ -59,6 +68,11 @@ class SimplifiedSlopePicture {
   void DrawHeightDimension();
   // 5. Facing units or panels.
   void DrawFacing();
+  // Layers below the toe, when belowToeSeparately.
+  void DrawBelowToeLayers();
+  // The three soils with their colour swatches, beside the frame's lower right corner
+  // (fractions of the client area); only with reinforcement.
+  void DrawLegend(double frameLeft, double frameRight, double frameBottom);
 
   // The 8-point font of the picture (for the caller's own texts).
   CFont& Font() { return m_font; }
