@@ -55,7 +55,9 @@ CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, do
       m_facingOn(theApp.m_facingOn),
       m_wedgeGroundX(0.0),
       m_wedgeGroundY(0.0),
-      m_kind(kind) {
+      m_kind(kind),
+      m_openedX1{},
+      m_openedX2{} {
   m_frameLeft = 0.3;
   m_frameRight = 0.985;
   m_frameTop = 0.03;
@@ -151,8 +153,8 @@ BOOL CDirectslideDomainDialog::OnInitDialog() {
   const double* x1 = StoredX1();
   const double* x2 = StoredX2();
   for (int e = 0; e < 101; ++e) {
-    m_trialX1[e] = x1[e] * lf + m_toeX * lf;
-    m_trialX2[e] = x2[e] * lf + m_toeX * lf;
+    m_trialX1[e] = m_openedX1[e] = x1[e] * lf + m_toeX * lf;
+    m_trialX2[e] = m_openedX2[e] = x2[e] * lf + m_toeX * lf;
     // A stored N above the largest count is lowered at once, in the project too.
     if (theApp.m_dsTrialSegments[e] >= 50) theApp.m_dsTrialSegments[e] = 50;
     m_trialSegments[e] = theApp.m_dsTrialSegments[e];
@@ -268,8 +270,8 @@ void CDirectslideDomainDialog::OnOkClicked() {
   double* x1 = StoredX1();
   double* x2 = StoredX2();
   for (int e = 0; e < 101; ++e) {
-    x1[e] = m_trialX1[e] / lf - m_toeX;
-    x2[e] = m_trialX2[e] / lf - m_toeX;
+    if (m_trialX1[e] != m_openedX1[e]) x1[e] = m_trialX1[e] / lf - m_toeX;
+    if (m_trialX2[e] != m_openedX2[e]) x2[e] = m_trialX2[e] / lf - m_toeX;
     theApp.m_dsTrialSegments[e] = m_trialSegments[e];
   }
   StoreView();

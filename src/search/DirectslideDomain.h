@@ -102,5 +102,7 @@ class CDirectslideDomainDialog : public CDirectslideFigureDialog {
   void DrawFan(CDC& dc, const DomainMapping& toe, bool pixelStart, const GroundOfLine& ground);
 
   Kind m_kind;
+  // The working X as the dialog opened: an entry left as it was keeps its stored value exactly.
+  double m_openedX1[101], m_openedX2[101];
   CBitmapButton m_faces[11];
 };

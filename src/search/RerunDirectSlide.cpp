@@ -36,7 +36,9 @@ CRerunDirectSlideDialog::CRerunDirectSlideDialog(int idd, bool general, double v
       m_curZetaStep(0),
       m_pressureFactor(1),
       m_forceFactor(1),
-      m_general(general) {
+      m_general(general),
+      m_openedX1(0),
+      m_openedX2(0) {
   m_frameLeft = 0.233;
   m_frameTop = 0.018;
   m_frameRight = 0.982;
@@ -93,6 +95,8 @@ BOOL CRerunDirectSlideDialog::OnInitDialog() {
   m_pressureFactor = f.pressure;
   m_forceFactor = f.force;
   LoadCurrent();
+  m_openedX1 = CurX1();
+  m_openedX2 = CurX2();
   m_curZetaFrom = theApp.m_dsTrialZetaFrom[i];
   m_curZetaTo = theApp.m_dsTrialZetaTo[i];
   m_curZetaStep = theApp.m_dsTrialZetaStep[i];
@@ -212,7 +216,7 @@ void CRerunDirectSlideDialog::OnOkClicked() {
     }
   }
   const int i = m_rerunLayer;
-  StoreRange();
+  StoreRange(CurX1() != m_openedX1, CurX2() != m_openedX2);
   theApp.m_dsTrialSegments[i] = CurSegments();
   theApp.m_dsTrialZetaFrom[i] = m_curZetaFrom;
   theApp.m_dsTrialZetaTo[i] = m_curZetaTo;

@@ -65,8 +65,9 @@ class CRerunDirectSlideDialog : public CDirectslideFigureDialog {
   // in place of its stored ones.
   virtual CrackZone Crack() = 0;
   virtual void RangesForCrack(double* x1, double* x2) const = 0;
-  // The surface's X1 and X2 into the project (metres from the toe).
-  virtual void StoreRange() = 0;
+  // The surface's X1 and X2 into the project (metres from the toe), each only when changed since
+  // the opening, so that an untouched value keeps its stored value exactly.
+  virtual void StoreRange(bool x1, bool x2) = 0;
   virtual void BuildProfile() = 0;
   virtual double FitZoom() const = 0;
 
@@ -78,5 +79,6 @@ class CRerunDirectSlideDialog : public CDirectslideFigureDialog {
   bool CheckValues();
 
   bool m_general;
+  double m_openedX1, m_openedX2;
   CBitmapButton m_faces[10];
 };

@@ -103,10 +103,10 @@ void CRerunDirectSlideComplex::RangesForCrack(double* x1, double* x2) const {
   }
 }
 
-void CRerunDirectSlideComplex::StoreRange() {
+void CRerunDirectSlideComplex::StoreRange(bool x1, bool x2) {
   const int i = m_rerunLayer;
-  theApp.m_dsTrialX1General[i] = m_layerX1[i] / m_lengthFactor - m_toeX;
-  theApp.m_dsTrialX2General[i] = m_layerX2[i] / m_lengthFactor - m_toeX;
+  if (x1) theApp.m_dsTrialX1General[i] = m_layerX1[i] / m_lengthFactor - m_toeX;
+  if (x2) theApp.m_dsTrialX2General[i] = m_layerX2[i] / m_lengthFactor - m_toeX;
 }
 
 void CRerunDirectSlideComplex::BuildProfile() {

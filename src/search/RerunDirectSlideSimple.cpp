@@ -98,9 +98,9 @@ void CRerunDirectSlideSimple::RangesForCrack(double* x1, double* x2) const {
   }
 }
 
-void CRerunDirectSlideSimple::StoreRange() {
-  theApp.m_dsTrialX1[m_rerunLayer] = m_curX1 / m_lengthFactor;
-  theApp.m_dsTrialX2[m_rerunLayer] = m_curX2 / m_lengthFactor;
+void CRerunDirectSlideSimple::StoreRange(bool x1, bool x2) {
+  if (x1) theApp.m_dsTrialX1[m_rerunLayer] = m_curX1 / m_lengthFactor;
+  if (x2) theApp.m_dsTrialX2[m_rerunLayer] = m_curX2 / m_lengthFactor;
 }
 
 void CRerunDirectSlideSimple::BuildProfile() {

@@ -28,7 +28,7 @@ class CRerunDirectSlideSimple : public CRerunDirectSlideDialog {
   void PaintFigure(CDC& dc, const DomainMapping& toe) override;
   CrackZone Crack() override;
   void RangesForCrack(double* x1, double* x2) const override;
-  void StoreRange() override;
+  void StoreRange(bool x1, bool x2) override;
   void BuildProfile() override;
   double FitZoom() const override { return 0.82645; }
 };
