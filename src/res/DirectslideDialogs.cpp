@@ -181,7 +181,7 @@ std::vector<ControlTemplate> RerunControls(bool general) {
       {CtlKind::Static, IDC_STATIC, "=", 32, 207, 8, 8},
       {CtlKind::Edit, 1118, "", 48, 205, 40, 12},
       {CtlKind::Frame, 1194, "", 112, 6, 359, 227, CS_HIDDEN},
-      {CtlKind::Bitmap, IDC_STATIC, "#357", 114, 238, 110, 62},
+      {CtlKind::Bitmap, IDC_STATIC, "TWO_PART_WEDGE", 114, 238, 110, 62},
       {CtlKind::OwnerButton, 1016, "MOVE_U", 250, 240, 11, 11},
       {CtlKind::OwnerButton, 1013, "MOVE_L", 237, 252, 11, 11},
       {CtlKind::OwnerButton, 1017, "FIT_SCREEN", 250, 252, 11, 11},

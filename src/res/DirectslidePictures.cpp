@@ -65,7 +65,7 @@ void DrawExcludingWall(CDC& dc, const CRect& r) {
 }
 
 const PictureRegistrar kDomainHeading("#542", DrawDomainHeading);
-const PictureRegistrar kTwoPartWedge("#357", DrawTwoPartWedge);
+const PictureRegistrar kTwoPartWedge("TWO_PART_WEDGE", DrawTwoPartWedge);
 const PictureRegistrar kZeta1("#548", DrawZeta1);
 const PictureRegistrar kZeta2("#549", DrawZeta2);
 const PictureRegistrar kDeltaZeta("#403", DrawDeltaZeta);
