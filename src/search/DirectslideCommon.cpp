@@ -9,6 +9,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
+#include "messages/Policing.h"
 
 namespace {
 
@@ -132,6 +133,15 @@ int CrackZoneCode(const COmvikApp& app, const CrackZone& zone, const double* x1,
     if (x1[j] > zone.crackX && below) code = 1000 + j;
   }
   return code;
+}
+
+bool ShowCrackZoneHit(const COmvikApp& app, const CrackZone& zone, const double* x1, const double* x2) {
+  const int code = CrackZoneCode(app, zone, x1, x2);
+  if (code == 0) return false;
+  CPolicing box;
+  box.SetError2220(code);
+  box.DoModal();
+  return true;
 }
 
 // --- Marks ---------------------------------------------------------------------------------------

@@ -44,6 +44,8 @@ CrackZone GeneralCrackZone(const COmvikApp& app);
 // layer, 1000 + j when X1 does; the highest layer wins, and a layer's X1 over its X2. 0 when no
 // point lies in the crack zone. The foundation interface takes no part.
 int CrackZoneCode(const COmvikApp& app, const CrackZone& zone, const double* x1, const double* x2);
+// Shows Error 2220 when CrackZoneCode finds a point in the zone; true when it did.
+bool ShowCrackZoneHit(const COmvikApp& app, const CrackZone& zone, const double* x1, const double* x2);
 
 // Trial points of one range on the pixel row y: a red circle at x1, and when n > 0 one at x2
 // with n - 1 ticks between (the ends taken as whole pixels).

@@ -66,7 +66,7 @@ void CDirectslideComplexDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
   picture.DrawSurcharges();
   picture.DrawStripLoads();
   DrawDomainPoints(dc, toe, [] {});
-  if (m_showGridlines == 1) DrawDomainGrid(dc, t.L(), t.T(), t.R(), t.B(), 15, false);
+  DrawGridlines(dc);
   picture.DrawToeMarker();
   picture.DrawWaterLines();
   picture.DrawCrackWater();

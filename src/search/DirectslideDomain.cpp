@@ -259,11 +259,7 @@ void CDirectslideDomainDialog::OnOkClicked() {
       x1[j] = m_trialX1[j] / m_lengthFactor;
       x2[j] = m_trialX2[j] / m_lengthFactor;
     }
-    const int code = CrackZoneCode(theApp, Crack(), x1, x2);
-    if (code != 0) {
-      ShowPolicing([code](CPolicing& box) { box.SetError2220(code); });
-      return;
-    }
+    if (ShowCrackZoneHit(theApp, Crack(), x1, x2)) return;
   }
 
   const double lf = m_lengthFactor;

@@ -67,10 +67,21 @@ void CDirectslideFigureDialog::OnPaint() {
   DomainMapping toe;
   if (Mapping(toe)) {
     PaintFigure(dc, toe);
-  } else if (m_showGridlines == 1) {
-    const double w = m_clientWidth, h = m_clientHeight;
-    DrawDomainGrid(dc, m_frameLeft * w, m_frameTop * h, m_frameRight * w, m_frameBottom * h, 15, GridFromWholeTop());
+  } else {
+    DrawGridlines(dc);
   }
+}
+
+void CDirectslideFigureDialog::DrawGridlines(CDC& dc) const {
+  if (m_showGridlines != 1) return;
+  const double w = m_clientWidth, h = m_clientHeight;
+  DrawDomainGrid(dc, m_frameLeft * w, m_frameTop * h, m_frameRight * w, m_frameBottom * h, 15, GridFromWholeTop());
+}
+
+SimplifiedPictureParams CDirectslideFigureDialog::SimplifiedPicture(const DomainMapping& toe) const {
+  // The dialog's copies of the slope are the project's: a modal dialog over an unchanging project.
+  return SimplifiedPictureParams::Placed(theApp, toe.s, toe.x0, toe.y0, m_clientWidth, m_clientHeight, m_frameLeft,
+                                         m_frameRight, m_frameTop, m_frameBottom);
 }
 
 void CDirectslideFigureDialog::OnMouseMove(UINT, CPoint pt) {

@@ -6,6 +6,7 @@
 
 #include "Wnd.h"
 #include "search/DomainOverlay.h"
+#include "ui/SimplifiedSlopePicture.h"
 
 class CDirectslideFigureDialog : public CDialog {
  public:
@@ -49,6 +50,10 @@ class CDirectslideFigureDialog : public CDialog {
   void ReadUnitsAndLayers();
   // Repaints the drawing area (before the first paint: the whole dialog).
   void RedrawFrame();
+  // The 15-pixel gridlines of the drawing area, when shown.
+  void DrawGridlines(CDC& dc) const;
+  // The picture of the simplified slope placed in the drawing area with the mapping `toe`.
+  SimplifiedPictureParams SimplifiedPicture(const DomainMapping& toe) const;
 
   // The toe of the display frame (metres): absolute in the general geometry, 0 in the simplified.
   double m_toeX, m_toeY;

@@ -51,16 +51,12 @@ void CDirectslideSimpleDomain::FindWedgeGroundPoint(double y0, double xFront, do
 }
 
 void CDirectslideSimpleDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
-  const double w = m_clientWidth, h = m_clientHeight;
-  const double L = m_frameLeft * w, R = m_frameRight * w, T = m_frameTop * h, B = m_frameBottom * h;
-  // The dialog's copies of the slope are the project's (a modal dialog over an unchanging project).
-  SimplifiedPictureParams p = SimplifiedPictureParams::Placed(theApp, toe.s, toe.x0, toe.y0, w, h, m_frameLeft,
-                                                              m_frameRight, m_frameTop, m_frameBottom);
+  SimplifiedPictureParams p = SimplifiedPicture(toe);
   p.belowToeSeparately = true;
   SimplifiedSlopePicture picture(dc, theApp, p);
 
   picture.DrawGround();
-  if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
+  DrawGridlines(dc);
   picture.DrawLoadsAndLayers();
   picture.DrawAxes();
   DrawDomainPoints(dc, toe, [&] { picture.DrawBelowToeLayers(); });

@@ -209,11 +209,7 @@ void CRerunDirectSlideDialog::OnOkClicked() {
   if (theApp.m_hasTensionCrack == 1) {
     double x1[100], x2[100];
     RangesForCrack(x1, x2);
-    const int code = CrackZoneCode(theApp, Crack(), x1, x2);
-    if (code != 0) {
-      ShowPolicing([code](CPolicing& box) { box.SetError2220(code); });
-      return;
-    }
+    if (ShowCrackZoneHit(theApp, Crack(), x1, x2)) return;
   }
   const int i = m_rerunLayer;
   StoreRange(CurX1() != m_openedX1, CurX2() != m_openedX2);

@@ -74,7 +74,7 @@ void CRerunDirectSlideComplex::PaintFigure(CDC& dc, const DomainMapping& toe) {
   picture.Begin();
   picture.DrawWaterRegion();
   picture.DrawSoilLayers();
-  if (m_showGridlines == 1) DrawDomainGrid(dc, t.L(), t.T(), t.R(), t.B(), 15, true);
+  DrawGridlines(dc);
   picture.DrawReinforcement();
   picture.DrawSurcharges();
   picture.DrawStripLoads();

@@ -58,17 +58,13 @@ bool CRerunDirectSlideSimple::Mapping(DomainMapping& toe) const {
 }
 
 void CRerunDirectSlideSimple::PaintFigure(CDC& dc, const DomainMapping& toe) {
-  const double w = m_clientWidth, h = m_clientHeight;
-  const double L = m_frameLeft * w, R = m_frameRight * w, T = m_frameTop * h, B = m_frameBottom * h;
-  // The dialog's copies of the slope are the project's (a modal dialog over an unchanging project).
-  SimplifiedPictureParams p = SimplifiedPictureParams::Placed(theApp, toe.s, toe.x0, toe.y0, w, h, m_frameLeft,
-                                                              m_frameRight, m_frameTop, m_frameBottom);
+  SimplifiedPictureParams p = SimplifiedPicture(toe);
   p.belowToeSeparately = true;
   p.layersInRed = true;
   SimplifiedSlopePicture picture(dc, theApp, p);
 
   picture.DrawGround();
-  if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, true);
+  DrawGridlines(dc);
   picture.DrawLoadsAndLayers();
   picture.DrawAxes();
   // The project's trial points, the surface being re-run as its fields stand.
