@@ -21,6 +21,10 @@
 #include "results/ResultsGlobal.h"
 #include "search/DirectslideComplexDomain.h"
 #include "search/DirectslideSimpleDomain.h"
+#include "search/DomainCompanions.h"
+#include "search/ExclusionZone2P.h"
+#include "search/ExclusionZone3P.h"
+#include "search/ExclusionZoneGlobal.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
@@ -91,4 +95,15 @@ COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
     return d;
   }();
   return dialogs;
+}
+
+SearchDomainCompanions& SearchDomainCompanions::Get() {
+  static SearchDomainCompanions companions = [] {
+    SearchDomainCompanions c;
+    c.exclusionZoneGlobal = RunModal<CExclusionZoneGlobal>;
+    c.exclusionZone2P = RunModal<CExclusionZone2P>;
+    c.exclusionZone3P = RunModal<CExclusionZone3P>;
+    return c;
+  }();
+  return companions;
 }

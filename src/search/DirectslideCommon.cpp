@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "analysis/ExclusionZoneTest.h"
+#include "analysis/ExclusionZone.h"
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
@@ -201,7 +201,7 @@ void DrawWedgeFan(CDC& dc, const DomainMapping& toe, const COmvikApp& app, const
     for (int angle = 70; angle > 34; --angle) {
       const WedgeGroundPoint end = ground(start, angle);
       if (!end.found) continue;
-      if (zone && SegmentAvoidsExclusionZone2P(app, exact, level.elevation, end.x, end.y, 2) == 0) continue;
+      if (zone && !SegmentAvoidsExclusionZone2P(app, exact, level.elevation, end.x, end.y, 2)) continue;
       dc.MoveTo(DomainPx(px), DomainPx(y));
       dc.LineTo(DomainPx(toe.X(end.x)), DomainPx(toe.Y(end.y)));
     }

@@ -60,7 +60,7 @@ void CDirectslideSimpleDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
   picture.DrawLoadsAndLayers();
   picture.DrawAxes();
   DrawDomainPoints(dc, toe, [&] { picture.DrawBelowToeLayers(); });
-  picture.DrawLegend(m_frameLeft, m_frameRight, m_frameBottom);
+  if (theApp.m_reinforcementChoice != REINF_NONE) picture.DrawSoilLegend(m_frameLeft, m_frameRight, m_frameBottom);
   picture.DrawHeightDimension();
   if (m_showAllWedges == 1)
     DrawFan(dc, toe, false, [this](double front, double elevation, double x, double angle) {

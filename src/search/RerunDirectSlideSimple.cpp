@@ -81,7 +81,7 @@ void CRerunDirectSlideSimple::PaintFigure(CDC& dc, const DomainMapping& toe) {
   DrawEditedRange(dc, toe.X(m_curX1 / f), toe.X(m_curX2 / f),
                   toe.Y(i == FOUNDATION_INTERFACE ? 0.0 : theApp.m_reinfElevation[i]), m_curSegments > 0);
   picture.DrawBelowToeLayers();
-  picture.DrawLegend(m_frameLeft, m_frameRight, m_frameBottom);
+  if (theApp.m_reinforcementChoice != REINF_NONE) picture.DrawSoilLegend(m_frameLeft, m_frameRight, m_frameBottom);
   picture.DrawHeightDimension();
 }
 

@@ -362,9 +362,26 @@ TEST_F(DirectslideSimpleTest, AdvancedOptionsLabelFollowsTheStoredOption) {
   EXPECT_EQ(theApp.m_dsSlidingOption, SLIDING_OPTIONS_1_AND_2);
 }
 
-TEST_F(DirectslideSimpleTest, ExclusionZoneButtonWaitsForItsDialog) {
+TEST_F(DirectslideSimpleTest, ExclusionZoneButtonOpensTheTwoPartZoneAndAStoredZoneIsDrawn) {
+  theApp.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
+  theApp.m_exclusionZone2PPointCount = 3;
+  const double x[3] = {1.0, 2.0, 1.5}, y[3] = {1.0, 1.0, 2.0};
+  for (int k = 0; k < 10; ++k) {
+    theApp.m_exclusionZone2PX[k] = x[k < 3 ? k : 0];
+    theApp.m_exclusionZone2PY[k] = y[k < 3 ? k : 0];
+  }
   Run([](headless::Driver& d) {
-    EXPECT_FALSE(d.Enabled(1101));
+    auto hatched = [&d] {
+      const RecordingSurface rec = d.Paint();
+      int n = 0;
+      for (const DrawOp& op : rec.ops)
+        n += op.kind == DrawOp::POLYGON && op.brush.m_hatch == HS_DIAGCROSS && op.brush.m_color == RGB(0, 0, 0);
+      return n;
+    };
+    EXPECT_EQ(hatched(), 1);
+    EXPECT_TRUE(d.Enabled(1101));
+    headless::ExpectPress("CExclusionZone2P", IDCANCEL);
+    d.Press(1101);
     d.Press(IDCANCEL);
   });
 }
