@@ -23,6 +23,8 @@
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsGlobal.h"
+#include "search/DirectslideComplexDomain.h"
+#include "search/DirectslideSimpleDomain.h"
 #include "search/DomainCompanions.h"
 #include "search/ExclusionZone2P.h"
 #include "search/ExclusionZone3P.h"
@@ -53,6 +55,8 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.globalSimpleDomain = RunModal<CGlobalSimpleDomain>;
     d.globalComplexDomain = RunModal<CGlobalComplexDomain>;
     d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
+    d.directslideSimpleDomain = RunModal<CDirectslideSimpleDomain>;
+    d.directslideComplexDomain = RunModal<CDirectslideComplexDomain>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();

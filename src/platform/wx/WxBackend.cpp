@@ -730,6 +730,12 @@ class WxBackend : public Backend {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
   }
 
+  // Queued on the window itself: wx drops the call with the window's pending events when the
+  // window is destroyed first.
+  void CallAfterEvent(CWnd* wnd, std::function<void()> fn) override {
+    if (auto* w = WinOf(wnd)) w->CallAfter([fn = std::move(fn)] { fn(); });
+  }
+
   int MessageBox(const CString& text, const CString& caption, UINT type) override {
     long style = 0;
     switch (type & MB_TYPEMASK) {
