@@ -14,6 +14,8 @@
 #include "input/ModifyReinforcement.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
+#include "input/ModifyWaterComplexInterm.h"
+#include "input/ModifyWaterSimple.h"
 #include "input/SimpleSoilColors.h"
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
@@ -69,6 +71,8 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifySoilSimple = RunModal<CModifySoilSimple>;
     d.modifySoilSemiComplex = RunModal<CModifySoilSemiComplex>;
     d.modifyReinforcement = RunModal<CModifyReinforcement>;
+    d.modifyWaterSimple = RunModal<CModifyWaterSimple>;
+    d.modifyWaterComplexInterm = RunModal<CModifyWaterComplexInterm>;
     return d;
   }();
   return dialogs;
