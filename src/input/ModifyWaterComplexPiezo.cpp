@@ -4,6 +4,7 @@
 
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
+#include "input/ModifyWaterMixComplex.h"
 #include "input/ReinforcementLayout.h"
 
 namespace {
@@ -256,4 +257,8 @@ void CModifyWaterComplexPiezo::Draw(CDC& dc) {
   frame.DrawCrack();
 }
 
-void CModifyWaterComplexPiezo::OpenMixedAnalysis() {}
+void CModifyWaterComplexPiezo::OpenMixedAnalysis() {
+  CModifyWaterMixComplex mixed;
+  mixed.m_numLayers = m_numLayers;
+  mixed.DoModal();
+}

@@ -4,6 +4,7 @@
 
 #include "app/CommonGrid.h"
 #include "input/InputDialogCommon.h"
+#include "input/ModifyWaterMixComplex.h"
 
 namespace {
 
@@ -116,4 +117,8 @@ void CModifyWaterQuick::Draw(CDC& dc) {
   frame.DrawMarkers();
 }
 
-void CModifyWaterQuick::OpenMixedAnalysis() {}
+void CModifyWaterQuick::OpenMixedAnalysis() {
+  CModifyWaterMixComplex mixed;
+  mixed.m_numLayers = theApp.m_numProfileLayers;
+  mixed.DoModal();
+}

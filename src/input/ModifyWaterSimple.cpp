@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/InputDialogCommon.h"
+#include "input/ModifyWaterMixSimple.h"
 
 CModifyWaterSimple::CModifyWaterSimple(CWnd* parent)
     : CPhreaticSurfaceDialog(IDD, false, parent), m_slopeHeight(theApp.m_slopeHeight) {
@@ -85,4 +86,7 @@ void CModifyWaterSimple::Draw(CDC& dc) {
   frame.DrawHeightDimension();
 }
 
-void CModifyWaterSimple::OpenMixedAnalysis() {}
+void CModifyWaterSimple::OpenMixedAnalysis() {
+  CModifyWaterMixSimple mixed;
+  mixed.DoModal();
+}

@@ -40,6 +40,7 @@ void CPhreaticSurfaceDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPhreaticSurfaceDialog::OnInitDialog() {
   CWaterInputDialog::OnInitDialog();
+  m_pointButton.AutoLoad(IDC_POINT_ADD, this);
   double xs[PHREATIC_TABLE_POINTS] = {}, ys[PHREATIC_TABLE_POINTS] = {};
   m_pointCount = LoadStoredPoints(xs, ys);
   m_countShown = m_pointCount;

@@ -53,6 +53,7 @@ class CPhreaticSurfaceDialog : public CWaterInputDialog {
   PointTable m_table;
 
  private:
+  CBitmapButton m_pointButton;
   void OnOkCommand();
   void OnDefault();
   void OnPointAdd();

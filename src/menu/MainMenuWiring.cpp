@@ -8,12 +8,16 @@
 #include "menu/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
+#include "input/ModifyCrackComplex.h"
+#include "input/ModifyCrackSimple.h"
 #include "input/ModifyGeometrySemiComplex.h"
 #include "input/ModifyGeometrySimple.h"
 #include "input/ModifyReinfColors.h"
 #include "input/ModifyReinforcement.h"
+#include "input/ModifySeismicity.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
+#include "input/ModifySurchargeComplex.h"
 #include "input/ModifyWaterComplexInterm.h"
 #include "input/ModifyWaterSimple.h"
 #include "input/SimpleSoilColors.h"
@@ -71,6 +75,10 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifySoilSimple = RunModal<CModifySoilSimple>;
     d.modifySoilSemiComplex = RunModal<CModifySoilSemiComplex>;
     d.modifyReinforcement = RunModal<CModifyReinforcement>;
+    d.modifySurchargeComplex = RunModal<CModifySurchargeComplex>;
+    d.modifyCrackSimple = RunModal<CModifyCrackSimple>;
+    d.modifyCrackComplex = RunModal<CModifyCrackComplex>;
+    d.modifySeismicity = RunModal<CModifySeismicity>;
     d.modifyWaterSimple = RunModal<CModifyWaterSimple>;
     d.modifyWaterComplexInterm = RunModal<CModifyWaterComplexInterm>;
     return d;
