@@ -14,8 +14,8 @@ std::vector<ControlTemplate> PhreaticControls(bool general, const char* idLabel)
   const UINT presentStyle = general ? CS_HIDDEN : 0;
   std::vector<ControlTemplate> c = {
       {CtlKind::Static, IDC_STATIC, "Water is present", 7, 8, 70, 8, presentStyle},
-      {CtlKind::RadioButton, 1062, "No", 84, 6, 40, 11, CS_GROUP | presentStyle},
       {CtlKind::Static, IDC_STATIC, "Phreatic surface is given", 7, 21, 76, 8, presentStyle},
+      {CtlKind::RadioButton, 1062, "No", 84, 6, 40, 11, CS_GROUP | presentStyle},
       {CtlKind::RadioButton, 1060, "Yes", 84, 19, 40, 11, presentStyle},
       {CtlKind::Static, 1021, "Number of points:\n  (In table below)", 7, 36, 66, 17, CS_MULTILINE},
       {CtlKind::Edit, 1020, "", 76, 38, 22, 12, CS_BORDER | CS_DISABLED},
@@ -81,9 +81,9 @@ const DialogTemplate kModifyWaterComplexInterm{
             {CtlKind::GroupBox, IDC_STATIC, "", 7, 4, 276, 140},
             {CtlKind::RadioButton, 1062, "Water is NOT present", 16, 16, 150, 11, CS_GROUP},
             {CtlKind::RadioButton, 1136, "Phreatic surface is used", 16, 44, 150, 11},
+            {CtlKind::RadioButton, 1137, "Piezometric head contours are used", 16, 86, 160, 11},
             {CtlKind::Bitmap, 1138, "#540", 130, 60, 22, 12},
             {CtlKind::PushButton, 1035, "&Modify", 156, 58, 60, 15},
-            {CtlKind::RadioButton, 1137, "Piezometric head contours are used", 16, 86, 160, 11},
             {CtlKind::Static, 1120, "Number of contour lines : \n (Maximum  20)", 28, 106, 96, 17, CS_MULTILINE},
             {CtlKind::Edit, 1140, "", 126, 108, 24, 12, CS_BORDER | CS_NUMBER},
             {CtlKind::Bitmap, 1139, "#540", 154, 109, 22, 12},
