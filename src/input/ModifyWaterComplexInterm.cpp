@@ -17,7 +17,8 @@ constexpr int kLineCountLabel = 1120, kLineCount = 1140, kLinesArrow = 1139, kMo
 CModifyWaterComplexInterm::CModifyWaterComplexInterm(CWnd* parent)
     : CDialog(IDD, parent),
       m_option(theApp.m_waterOption),
-      m_lineCount(theApp.m_numPiezoLines),
+      // A count the field would refuse could never be corrected while its field is hidden.
+      m_lineCount(std::clamp(theApp.m_numPiezoLines, 2, 20)),
       m_brush(new CBrush(INPUT_DIALOG_GREY)) {
   OnCommandId(kNone, [this] { OnOption(WATER_NONE); });
   OnCommandId(kPhreatic, [this] { OnPhreatic(); });

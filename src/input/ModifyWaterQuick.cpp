@@ -81,7 +81,7 @@ void CModifyWaterQuick::Store(const double* xs, const double* ys, int n) {
   COmvikApp& a = theApp;
   a.m_phreaticDefined = 1;
   a.m_waterOption = WATER_PHREATIC;
-  for (int i = 0; i < PHREATIC_TABLE_POINTS; ++i) {
+  for (int i = 0; n > 0 && i < PHREATIC_TABLE_POINTS; ++i) {
     a.m_phreaticX[i] = xs[std::min(i, n - 1)];
     a.m_phreaticY[i] = ys[std::min(i, n - 1)];
   }

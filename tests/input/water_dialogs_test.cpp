@@ -309,8 +309,14 @@ TEST_F(WaterDialogs, EnterMovesTheFocusAndMarksTheProjectModified) {
     EXPECT_FALSE(d.Ended());
     d.Press(IDCANCEL);
   });
+  Run<CModifyWaterSimple>([](headless::Driver& d) {
+    d.Help();  // no topic of its own
+    d.Press(IDCANCEL);
+  });
+  EXPECT_TRUE(headless::RecordsOf(headless::Record::HELP).empty());
   MakeGeneralGeometry();
   Run<CModifyWaterQuick>([](headless::Driver& d) {
+    d.Help();
     d.Focus(kUnitWeight);
     d.Enter();
     EXPECT_EQ(d.FocusId(), kTable);
@@ -323,6 +329,7 @@ TEST_F(WaterDialogs, EnterMovesTheFocusAndMarksTheProjectModified) {
   });
   EXPECT_TRUE(MessagesShown().empty());
   EXPECT_EQ(theApp.m_waterUnitWeight, 9.81);
+  EXPECT_EQ(load_test::HelpShown(), CString("Modify_Water_Quick_Geometry.htm"));
 }
 
 TEST_F(WaterDialogs, DefaultAndTruncateChangeOnlyTheDialog) {
@@ -642,6 +649,18 @@ TEST_F(WaterDialogs, WaterChoiceRefusesCrossingLinesAndCountsOutsideItsRange) {
     EXPECT_EQ(theApp.m_numPiezoLines, 2);
     TearDown();
   }
+}
+
+TEST_F(WaterDialogs, WaterChoiceTakesAStoredLineCountOutsideItsRangeIntoIt) {
+  MakeGeneralGeometry();
+  theApp.m_numPiezoLines = 0;  // as an old file may hold
+  EXPECT_EQ(Run<CModifyWaterComplexInterm>([](headless::Driver& d) {
+              EXPECT_EQ(d.Text(kLineCount), CString("2"));
+              d.Press(IDOK);
+            }),
+            IDOK);
+  EXPECT_EQ(theApp.m_numPiezoLines, 2);
+  EXPECT_EQ(theApp.m_phreaticDefined, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
