@@ -654,6 +654,7 @@ TEST_F(WaterDialogs, WaterChoiceRefusesCrossingLinesAndCountsOutsideItsRange) {
 TEST_F(WaterDialogs, WaterChoiceTakesAStoredLineCountOutsideItsRangeIntoIt) {
   MakeGeneralGeometry();
   theApp.m_numPiezoLines = 0;  // as an old file may hold
+  theApp.m_waterOption = WATER_NONE;
   EXPECT_EQ(Run<CModifyWaterComplexInterm>([](headless::Driver& d) {
               EXPECT_EQ(d.Text(kLineCount), CString("2"));
               d.Press(IDOK);
