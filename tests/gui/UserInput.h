@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,12 +91,17 @@ inline void ClickAt(const std::string& window, int x, int y) {
   Pause(150);
 }
 
+constexpr int kComboBoxDlu = 12;
+
 // The centre of control `id` of `tpl`, in client pixels of its dialog.
 inline std::pair<int, int> CentreOf(const DialogTemplate& tpl, int id) {
   const ControlTemplate* c = tpl.Find(id);
   EXPECT_NE(c, nullptr) << tpl.name.Utf8() << " has no control " << id;
   if (!c) return {0, 0};
-  return {DluToPixelX(c->x) + DluToPixelX(c->cx) / 2, DluToPixelY(c->y) + DluToPixelY(c->cy) / 2};
+  // A drop-down list's height in its template includes the list that drops down: the box that
+  // takes the click is one field high at its top.
+  const int cy = c->kind == CtlKind::ComboBox ? std::min(c->cy, kComboBoxDlu) : c->cy;
+  return {DluToPixelX(c->x) + DluToPixelX(c->cx) / 2, DluToPixelY(c->y) + DluToPixelY(cy) / 2};
 }
 
 inline const DialogTemplate& Template(const char* name) {
@@ -235,6 +241,32 @@ inline std::string AcceptFirstScreen() {
   const std::string first = WaitForWindow("^Omvik\\+$");
   Click(first, "IDD_FIRST_SCREEN", 1116);
   return WaitForWindow("^Omvik$");
+}
+
+// File > item of the frame's menu bar by its mnemonic keys, after a click on the frame's status
+// bar has given the frame the focus (a modeless Main Menu may hold it).
+inline void FileMenu(const std::string& frame, const char* key) {
+  ClickStatusBar(frame);
+  Keys("alt+f");
+  Keys(key);
+}
+
+// A file chooser of the toolkit: the whole path typed into its name field, then Enter. The
+// chooser takes a moment to settle after it maps, and an Enter may first close the completion
+// list of the name field: a second one follows when the chooser is still there.
+inline void ChooseFile(const std::string& titleRegex, const std::string& path) {
+  const std::string chooser = WaitForWindow(titleRegex);
+  ASSERT_FALSE(chooser.empty());
+  Pause(700);
+  Keys("ctrl+a");
+  Type(path);
+  Pause(600);
+  Keys("Return");
+  if (!WaitUntilGone(titleRegex, 3000)) Keys("Return");
+  if (!WaitUntilGone(titleRegex)) {
+    Screenshot("failed_file_chooser");
+    FAIL() << "the file chooser stayed open: " << path;
+  }
 }
 
 }  // namespace user
