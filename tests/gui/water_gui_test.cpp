@@ -177,9 +177,7 @@ TEST(WaterUnderWx, GeneralWaterChoicePhreaticSurfaceAndPiezometricLines) {
   ASSERT_TRUE(WaitUntilGone("^Input Data Menu"));
 
   // File > Save writes the project back where it came from.
-  ClickStatusBar(frame);
-  Keys("alt+f");
-  Keys("s");
+  FileMenu(frame, "s");
   Pause(1000);
   const COmvikApp& a = ReadProject(project);
   EXPECT_EQ(a.m_waterOption, WATER_PIEZOMETRIC);
