@@ -18,6 +18,8 @@
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
 #include "input/ModifySurchargeComplex.h"
+#include "input/ModifyWaterComplexInterm.h"
+#include "input/ModifyWaterSimple.h"
 #include "input/SimpleSoilColors.h"
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
@@ -85,6 +87,8 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifyCrackSimple = RunModal<CModifyCrackSimple>;
     d.modifyCrackComplex = RunModal<CModifyCrackComplex>;
     d.modifySeismicity = RunModal<CModifySeismicity>;
+    d.modifyWaterSimple = RunModal<CModifyWaterSimple>;
+    d.modifyWaterComplexInterm = RunModal<CModifyWaterComplexInterm>;
     return d;
   }();
   return dialogs;
