@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr UINT IDD_SHOT_TEST = 9601;
+constexpr UINT IDD_SHOT_TEST = 9631;
 const DialogTemplate kShotTemplate{IDD_SHOT_TEST, "IDD_SHOT_TEST", 160, 100, "Coloured", "MS Shell Dlg", 8,
                                    DS_MODALFRAME, 0, 0,
                                    {{CtlKind::Static, IDC_STATIC, "Label", 10, 10, 100, 10},
