@@ -61,6 +61,7 @@ CString RotationalProgressPiece(int ns) {
 
 RotationalRun::RotationalRun(COmvikApp& app)
     : m_app(app),
+      m_resistance(app, RotationalResistanceRules()),
       m_kernelInput(std::make_unique<RotationalKernelInput>()),
       m_kernelContext(std::make_unique<RotationalKernelContext>()),
       m_kernelOutput(std::make_unique<RotationalKernelOutput>()),
