@@ -452,3 +452,24 @@ LayerResistance ReinforcementResistance::Compute(int i) {
   a.m_tavailT4[i] = t4;
   return r;
 }
+
+void SetRunSurchargeZones(COmvikApp& a, double f) {
+  if (a.m_geometryMode == GEOMETRY_SIMPLIFIED) {
+    const double ca = a.m_crestWidthA, cb = a.m_crestWidthB;
+    const double start[3] = {f, f + ca, f + ca + cb};
+    const double end[3] = {f + ca, f + ca + cb, f + 100000.0};
+    std::copy(start, start + 3, a.m_surchargeZoneStart);
+    std::copy(end, end + 3, a.m_surchargeZoneEnd);
+    return;
+  }
+  const double xt = a.m_gridX[std::clamp(a.m_toeGridIndex, 0, kSlots - 1)];
+  for (int z = 0; z < 3; ++z) {
+    if (a.m_surchargeLoad[z] < 0.001 || a.m_surchargeStartX[z] < xt) {
+      a.m_surchargeZoneStart[z] = 10000.0;
+      a.m_surchargeZoneEnd[z] = 10001.0;
+    } else {
+      a.m_surchargeZoneStart[z] = a.m_surchargeStartX[z] - xt;
+      a.m_surchargeZoneEnd[z] = a.m_surchargeEndX[z] - xt;
+    }
+  }
+}

@@ -110,3 +110,9 @@ class ReinforcementResistance {
 // more: a friction angle in degrees, and a cohesion.
 double ReducedFrictionAngle(const COmvikApp& app, double phi);
 double ReducedCohesion(const COmvikApp& app, double c);
+
+// The run-time surcharge zones of every run set-up (m_surchargeZoneStart, m_surchargeZoneEnd),
+// measured from the toe: the crest, the backslope and beyond from the crest edge at
+// `crestOffset` in the simplified geometry; the zones of the general geometry from the toe's
+// grid point, absent (10000 to 10001) without load or when they start in front of the toe.
+void SetRunSurchargeZones(COmvikApp& app, double crestOffset);
