@@ -106,5 +106,3 @@ void BM_RotationalRun(benchmark::State& state) {
 BENCHMARK(BM_RotationalRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

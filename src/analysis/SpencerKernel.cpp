@@ -74,20 +74,21 @@ void Iterate(int n, double forceTol, double momentTol, double startF, SpencerCon
     const double st = std::sin(theta);
     double fh = 0.0, fv = 0.0, m = 0.0;
     double dFhdF = 0.0, dFhdT = 0.0, dMdF = 0.0, dMdT = 0.0;
-    const double f2 = f * f;
+    const double invF = 1.0 / f;
+    const double invF2 = invF * invF;
     for (int k = 1; k <= n; ++k) {
       const double cb = c.cosA[k] * ct + c.sinA[k] * st;  // cos(alpha - theta)
       const double sb = c.sinA[k] * ct - c.cosA[k] * st;  // sin(alpha - theta)
       const double tb = sb / cb;
       const double tp = c.tanPhi[k];
-      const double rk = c.resist[k] + c.resistF[k] / f;
-      const double mk = 1.0 + tp * tb / f;
-      const double den = cb * mk;
-      const double den2 = den * den;
-      const double num = rk / f - c.drive[k];
-      const double q = num / den;
-      const double dQdT = -num * (sb - tp * cb / f) / den2;
-      const double dQdF = (-(rk / f2) * cb * mk + num * cb * tp * tb / f2) / den2;
+      const double rk = c.resist[k] + c.resistF[k] * invF;
+      const double mk = 1.0 + tp * tb * invF;
+      const double inv = 1.0 / (cb * mk);
+      const double inv2 = inv * inv;
+      const double num = rk * invF - c.drive[k];
+      const double q = num * inv;
+      const double dQdT = -num * (sb - tp * cb * invF) * inv2;
+      const double dQdF = (-(rk * invF2) * cb * mk + num * cb * tp * tb * invF2) * inv2;
       const double arm = c.ym[k] * ct + c.xc[k] * st;
       c.q[k] = q;
       fh += q * ct;
@@ -255,6 +256,7 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
 
   // Everything that does not change with F and theta.
   int seg = 0;
+  double lastPhi = 0.0, lastTanPhi = 0.0;
   for (int k = 0; k <= n; ++k) {
     const double x = trial.boundaryX[k];
     // A wedge beyond the ground profile is not solved.
@@ -280,9 +282,10 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
       out = SpencerOutput();
       return;
     }
-    const double alpha = std::atan((c.yb[k - 1] - c.yb[k]) / b);
-    const double ca = std::cos(alpha);
-    const double sa = std::sin(alpha);
+    // The base angle through its tangent: cos and sin without the angle itself.
+    const double tanA = (c.yb[k - 1] - c.yb[k]) / b;
+    const double ca = 1.0 / std::sqrt(1.0 + tanA * tanA);
+    const double sa = tanA * ca;
     c.cosA[k] = ca;
     c.sinA[k] = sa;
 
@@ -319,7 +322,7 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
 
     // Reinforcement crossing the base: its force along (P) and across (S x F) the base.
     double p = 0.0, sF = 0.0;
-    if (alpha > 0.0) {
+    if (tanA > 0.0) {
       for (int j = 0; j < layers; ++j) {
         const double yj = run.layerY[j];
         if (!(c.yb[k] < yj && yj <= c.yb[k - 1])) continue;
@@ -327,9 +330,15 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
         if (run.layerX4[j] >= xc) continue;
         const double t =
             LayerForce(run, j, xc, j == trial.layerIndex ? trial.facingResistance : 0.0);
-        const double delta = run.reinforcementTilt * alpha;
-        p += t * std::cos(alpha - delta);
-        sF += t * std::sin(alpha - delta);
+        if (run.reinforcementTilt == 0.0) {
+          p += t * ca;
+          sF += t * sa;
+        } else {
+          const double alpha = std::atan(tanA);
+          const double delta = run.reinforcementTilt * alpha;
+          p += t * std::cos(alpha - delta);
+          sF += t * std::sin(alpha - delta);
+        }
       }
     }
     double sFixed = 0.0;
@@ -342,7 +351,12 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     if (k == 1) hsum += trial.crackWaterThrust;
     const double vsum = w + v;
     const double length = b / ca;
-    const double tp = std::tan(trial.sliceFriction[k] * kDegree);
+    // Neighbouring slices mostly share their soil.
+    if (trial.sliceFriction[k] != lastPhi) {
+      lastPhi = trial.sliceFriction[k];
+      lastTanPhi = std::tan(lastPhi * kDegree);
+    }
+    const double tp = lastTanPhi;
     c.tanPhi[k] = tp;
     c.length[k] = length;
     c.vsum[k] = vsum;
@@ -359,7 +373,7 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     const double area = h1 + 0.5 * (h0 - h1);
     c.xc[k] = area != 0.0 ? c.x[k - 1] + 0.5 * (b * h1 + (b / 3.0) * (h0 - h1)) / area
                           : c.x[k - 1] + 0.5 * b;
-    c.ym[k] = c.yb[k - 1] - std::tan(alpha) * (c.xc[k] - c.x[k - 1]);
+    c.ym[k] = c.yb[k - 1] - tanA * (c.xc[k] - c.x[k - 1]);
   }
 
   IterationResult r;
@@ -372,6 +386,8 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
       // a sound solution.
       const double start = ForceBalanceStart(n, c);
       if (start > 0.0) {
+        double q[spencer::kTable];
+        std::memcpy(q, c.q, sizeof q);
         IterationResult again;
         Iterate(n, forceTol, momentTol, start, c, again);
         const bool sound = again.status == SPENCER_CONVERGED && again.thetaDegrees > 0.0 &&
@@ -380,7 +396,7 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
           Finish(n, forceTol, again, c, out);
           if (out.status == SPENCER_CONVERGED) continue;
         }
-        Iterate(n, forceTol, momentTol, kStartF, c, r);
+        std::memcpy(c.q, q, sizeof q);
       }
     }
     Finish(n, forceTol, r, c, out);

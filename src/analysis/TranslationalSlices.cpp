@@ -65,15 +65,17 @@ void TranslationalRun::BuildSliceInput(int level, int variant) {
   }
 
   // 2. Raw and clipped soil-boundary elevations at every slice boundary.
+  // Rows past the soils in use hold the slip surface (general geometry) or nothing.
+  const int rows = simple ? 3 : std::min(layers + 1, 25);
   double raw[25][101], clip[25][101];
   int m = 0;
   for (int t = 0; t <= 100; ++t) {
-    for (int j = 0; j < 25; ++j) raw[j][t] = clip[j][t] = 0.0;
+    for (int j = 0; j < rows; ++j) raw[j][t] = clip[j][t] = 0.0;
     if (t > 0 && x[t] < x[t - 1]) m = 0;
     while (m < 99 && !(px[m] < x[t] && x[t] <= px[m + 1]) && px[m + 1] < x[t]) ++m;
     if (!(px[m] < x[t] && x[t] <= px[m + 1])) continue;
     const double f = (x[t] - px[m]) / (px[m + 1] - px[m]);
-    for (int j = 0; j < 25; ++j) {
+    for (int j = 0; j < rows; ++j) {
       if (j < layers) {
         const double* row = simple ? a.m_simpleProfileY[j] : a.m_profileLayerY[j];
         raw[j][t] = -(row[m] + (row[m + 1] - row[m]) * f);
@@ -110,7 +112,7 @@ void TranslationalRun::BuildSliceInput(int level, int variant) {
     for (int t = 1; t <= 99; ++t) {
       double sum = 0.0;
       for (int j = 0; j < layers; ++j)
-        sum += (clip[j][t] - (j + 1 < 25 ? clip[j + 1][t] : base[t])) * a.m_soilUnitWeight[j] * v;
+        sum += (clip[j][t] - (j + 1 < rows ? clip[j + 1][t] : base[t])) * a.m_soilUnitWeight[j] * v;
       sum = std::max(sum, 0.0);
       const double h = clip[0][t] - base[t];
       w[t] = h >= 0.0001 ? sum / h : w[t - 1];
