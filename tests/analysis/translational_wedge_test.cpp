@@ -1,0 +1,220 @@
+// Wedge corners against line intersections worked out here, the slicing, the water on the
+// slices, the interface strength along a layer and the exclusion-polygon test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "TranslationalTestSlope.h"
+#include "analysis/TranslationalRun.h"
+
+namespace {
+
+constexpr double kDeg = DEGREES_TO_RADIANS;
+double Tan(double d) { return std::tan(d * kDeg); }
+
+// Simplified slope: 10 m at 45 degrees (crest edge at x = 10), crest 5 m, backslope 10 m at 20
+// degrees up to 10 + 10 tan 20, level beyond x = 25.
+std::unique_ptr<COmvikApp> BrokenCrestSlope() {
+  auto app = rottest::HomogeneousSlope();
+  COmvikApp& a = *app;
+  a.m_crestWidthA = 5.0;
+  a.m_crestWidthB = 10.0;
+  a.m_backslopeAngle = 20.0;
+  a.m_reinfElevation[0] = 2.0;
+  BuildProfileSimplified(a);
+  return app;
+}
+
+std::unique_ptr<TranslationalRun> Prepared(COmvikApp& a) {
+  auto run = std::make_unique<TranslationalRun>(a);
+  run->TakeProjectValues();
+  return run;
+}
+
+// The x where the ray from (x0, y0) at zeta meets the line y = y1 + (x - x1) tan(beta).
+double Meet(double x0, double y0, double zeta, double x1, double y1, double beta) {
+  return (y1 - y0 + x0 * Tan(zeta) - x1 * Tan(beta)) / (Tan(zeta) - Tan(beta));
+}
+
+struct CornerCase {
+  const char* what;
+  double x, zeta;
+  bool crack;
+  double ex, ey;
+};
+
+TEST(TranslationalWedge, TwoPartExitMeetsTheGroundItsRayReaches) {
+  const double upper = 10.0 + 10.0 * Tan(20.0);
+  const CornerCase cases[] = {
+      {"crest", 6.0, 60.0, false, 6.0 + 8.0 / Tan(60.0), 10.0},
+      {"backslope", 12.0, 50.0, false, Meet(12.0, 2.0, 50.0, 15.0, 10.0, 20.0),
+       10.0 + (Meet(12.0, 2.0, 50.0, 15.0, 10.0, 20.0) - 15.0) * Tan(20.0)},
+      {"upper level", 20.0, 40.0, false, 20.0 + (upper - 2.0) / Tan(40.0), upper},
+      // A crack at x = 20, 2 m deep, seen from (12, 2) between 44.4 and 50.8 degrees.
+      {"through the crack face", 12.0, 48.0, true, 20.0, 2.0 + 8.0 * Tan(48.0)},
+      // Flatter than the sight line to the crack bottom: out through the crack-base line.
+      {"under the crack", 12.0, 40.0, true, Meet(12.0, 2.0, 40.0, 15.0, 8.0, 20.0),
+       8.0 + (Meet(12.0, 2.0, 40.0, 15.0, 8.0, 20.0) - 15.0) * Tan(20.0)},
+  };
+  for (const CornerCase& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    auto app = BrokenCrestSlope();
+    COmvikApp& a = *app;
+    a.m_hasTensionCrack = cs.crack ? 1 : 0;
+    a.m_crackMinDistance = 20.0;
+    a.m_crackDepth = 2.0;
+    auto run = Prepared(a);
+    run->BuildTwoPartWedge(0, cs.zeta, cs.x);
+    EXPECT_NEAR(run->m_wedge2X[0], 2.0, 1e-9);  // the front end on the face
+    EXPECT_NEAR(run->m_wedge2Y[0], 2.0, 1e-9);
+    EXPECT_EQ(run->m_wedge2X[1], cs.x);
+    EXPECT_NEAR(run->m_wedge2X[2], cs.ex, 1e-6);
+    EXPECT_NEAR(run->m_wedge2Y[2], cs.ey, 1e-6);
+  }
+}
+
+TEST(TranslationalWedge, ThreePartRaysLeaveThroughTheFaceAndTheToeSlope) {
+  auto app = BrokenCrestSlope();
+  COmvikApp& a = *app;
+  a.m_toeSlopeAngle = 10.0;
+  BuildProfileSimplified(a);
+  auto run = Prepared(a);
+  // Active part from (3, -1) at 80 degrees reaches the face y = x; passive part from (1, -1)
+  // at 150 degrees (180 - 30) reaches the toe slope y = x tan(10) in front of the toe.
+  run->BuildThreePartWedge(150.0, 1.0, -1.0, 80.0, 3.0, -1.0);
+  const double xa = (3.0 * Tan(80.0) + 1.0) / (Tan(80.0) - 1.0);
+  EXPECT_NEAR(run->m_wedge3X[2], xa, 1e-9);
+  EXPECT_NEAR(run->m_wedge3Y[2], xa, 1e-9);
+  const double xp = (1.0 * Tan(150.0) + 1.0) / (Tan(150.0) - Tan(10.0));
+  EXPECT_NEAR(run->m_wedge3X[3], xp, 1e-9);
+  EXPECT_NEAR(run->m_wedge3Y[3], xp * Tan(10.0), 1e-9);
+  EXPECT_EQ(run->m_leftAngleLimit, 225.0);
+
+  // Sliced: boundaries 0, 15, 30 and 45 at the four points, mirrored.
+  ASSERT_TRUE(run->SliceThreePartWedge(150.0, 1.0, -1.0, 80.0, 3.0, -1.0));
+  EXPECT_NEAR(run->m_sliceBoundaryX[0], -xa, 1e-9);
+  EXPECT_NEAR(run->m_sliceBoundaryX[15], -3.0, 1e-9);
+  EXPECT_NEAR(run->m_sliceBoundaryX[30], -1.0, 1e-9);
+  EXPECT_NEAR(run->m_sliceBoundaryX[45], -xp, 1e-9);
+  EXPECT_NEAR(run->m_sliceBaseY[0], run->m_sliceTopY[0], 1e-9);
+  EXPECT_EQ(run->m_wedgeMiddleOutside, 0);
+}
+
+TEST(TranslationalWedge, TwoPartSlicesRunFromTheExitToTheFrontEnd) {
+  auto app = BrokenCrestSlope();
+  auto run = Prepared(*app);
+  run->BuildTwoPartWedge(0, 60.0, 6.0);
+  ASSERT_TRUE(run->SliceTwoPartWedge(0, 60.0));
+  EXPECT_NEAR(run->m_sliceBoundaryX[0], -run->m_wedge2X[2], 1e-12);
+  EXPECT_NEAR(run->m_sliceBoundaryX[15], -6.0, 1e-12);
+  EXPECT_NEAR(run->m_sliceBoundaryX[30], -2.0, 1e-9);
+  for (int j = 15; j <= 30; ++j) EXPECT_EQ(run->m_sliceBaseY[j], 2.0);
+  EXPECT_NEAR(run->m_sliceTopY[0], 10.0, 1e-9);
+  EXPECT_NEAR(run->m_sliceTopY[30], 2.0, 1e-9);
+}
+
+// Slices one metre wide from x' = -2 on, base at 0, ground at 10, under a water surface
+// w(x') in the simplified profile.
+std::unique_ptr<TranslationalRun> SlicesUnderWater(COmvikApp& a, double w0, double slope,
+                                                   double ground) {
+  a.m_waterOption = WATER_PHREATIC;
+  for (int k = 0; k < 150; ++k) {
+    a.m_simpleProfileX[k] = -100.0 + k * 10.0;
+    a.m_simpleProfilePhreaticY[k] = -(w0 + slope * (a.m_simpleProfileX[k] + 2.0));
+  }
+  auto run = Prepared(a);
+  for (int j = 0; j <= 30; ++j) {
+    run->m_sliceBoundaryX[j] = -2.0 + j;
+    run->m_sliceBaseY[j] = 0.0;
+    run->m_sliceTopY[j] = ground;
+    run->m_sliceStressMode[j] = 1;
+  }
+  run->TwoPartSliceWater();
+  return run;
+}
+
+TEST(TranslationalWedge, SliceWaterFromItsOwnBoundaries) {
+  auto app = rottest::HomogeneousSlope();
+  COmvikApp& a = *app;
+  const double gw = a.m_waterUnitWeight;
+  // A water surface at 45 degrees halves the pore pressure; slice 1 takes boundaries 0 and 1.
+  auto run = SlicesUnderWater(a, 7.0, -1.0, 10.0);
+  EXPECT_NEAR(run->m_slicePorePressure[1], gw * (7.0 + 6.0) / 2.0 * 0.5, 1e-9);
+  EXPECT_EQ(run->m_slicePondPressure[1], 0.0);
+
+  // Level water 2 m above the ground: standing water on every slice, the last one included,
+  // and a thrust of 2 gw at 2/3 m on each end.
+  run = SlicesUnderWater(a, 3.0, 0.0, 1.0);
+  for (int k = 1; k <= 30; ++k) {
+    EXPECT_NEAR(run->m_slicePorePressure[k], gw * 3.0, 1e-9);
+    EXPECT_NEAR(run->m_slicePondPressure[k], gw * 2.0, 1e-9);
+  }
+  EXPECT_NEAR(a.m_dsWaterThrustFirst, 2.0 * gw, 1e-9);
+  EXPECT_NEAR(a.m_dsWaterThrustFirstY, 1.0 + 2.0 / 3.0, 1e-12);
+  EXPECT_NEAR(a.m_dsWaterThrustLast, 2.0 * gw, 1e-9);
+
+  // Total stresses: no pore pressure, the standing water stays.
+  a.m_analysisStressMode = STRESS_TOTAL;
+  run = SlicesUnderWater(a, 3.0, 0.0, 1.0);
+  EXPECT_EQ(run->m_slicePorePressure[5], 0.0);
+  EXPECT_NEAR(run->m_slicePondPressure[5], gw * 2.0, 1e-9);
+}
+
+TEST(TranslationalWedge, InterfaceStrengthAlongALayer) {
+  struct Case {
+    double rc, cds, ca;
+  };
+  for (const Case& cs : {Case{0.8, 0.7, 0.6}, Case{0.0, 0.7, 0.6}, Case{1.0, 1.0, 1.0}}) {
+    SCOPED_TRACE(cs.rc);
+    auto app = transtest::ReinforcedSlope(2, 2);
+    COmvikApp& a = *app;
+    a.m_geoCoverageRatio[0] = cs.rc;
+    a.m_geoSlidingFrictionCoef[0] = cs.cds;
+    a.m_geoSlidingAdhesionCoef[0] = cs.ca;
+    auto run = Prepared(a);
+    run->BuildTwoPartWedge(1, 55.0, 8.0);
+    ASSERT_TRUE(run->SliceTwoPartWedge(1, 55.0));
+    run->BuildSliceInput(1, 2);
+    const double tanPhi = std::tan(34.0 * kDeg);
+    for (int t = 16; t <= 30; ++t) {
+      EXPECT_NEAR(std::tan(run->m_sliceFriction[t] * kDeg), (1.0 - cs.rc + cs.rc * cs.cds) * tanPhi,
+                  1e-12);
+      EXPECT_NEAR(run->m_sliceCohesion[t], (1.0 - cs.rc + cs.rc * cs.ca) * 5.0, 1e-12);
+    }
+    // Above the layer the soil's own strength.
+    EXPECT_NEAR(run->m_sliceFriction[5], 34.0, 1e-12);
+  }
+}
+
+TEST(TranslationalWedge, ExclusionPolygonCrossings) {
+  auto app = rottest::HomogeneousSlope();
+  COmvikApp& a = *app;
+  a.m_exclusionZone2PPointCount = 3;
+  const double px[3] = {0.0, 4.0, 0.0}, py[3] = {0.0, 0.0, 4.0};
+  for (int k = 0; k < 10; ++k) {
+    a.m_exclusionZone2PX[k] = px[k < 3 ? k : 0];
+    a.m_exclusionZone2PY[k] = py[k < 3 ? k : 0];
+  }
+  auto run = Prepared(a);
+  struct Case {
+    const char* what;
+    double x1, y1, x2, y2;
+    int avoids;
+  };
+  const Case cases[] = {
+      {"through the closing edge 2-0", -1.0, 1.0, 1.0, 1.0, 0},
+      {"through the hypotenuse 1-2", 1.0, 1.0, 4.0, 4.0, 0},
+      {"parallel to the base edge, below it", -1.0, -1.0, 5.0, -1.0, 1},
+      {"ending on an edge", 3.0, 3.0, 2.0, 2.0, 0},
+      {"outside", 5.0, 5.0, 8.0, 6.0, 1},
+  };
+  for (const Case& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    EXPECT_EQ(run->SegmentAvoidsExclusionZone2P(cs.x1, cs.y1, cs.x2, cs.y2, 0), cs.avoids);
+  }
+  a.m_exclusionZone2PPointCount = 0;
+  EXPECT_EQ(run->SegmentAvoidsExclusionZone2P(-1.0, 1.0, 1.0, 1.0, 0), 1);
+}
+
+}  // namespace
