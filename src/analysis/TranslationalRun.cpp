@@ -973,9 +973,9 @@ double TranslationalRun::FacingResistance(int J) const {
       const double dy = std::max(g0[u + 1] - g0[u], 0.00001);
       const double dx = gx[u + 1] - gx[u];
       const double w2 = w - hh * dx / dy;
-      // A facing that starts above the level is counted from the level up only.
       if (J < 0 && p0 > 0) break;
-      if (g0[p0] > g0[std::clamp(J, 0, 149)] && J >= 0 && u == p0 && d0 > y) break;
+      // A facing whose first column lies above the level does not rest on it.
+      if (g0[p0] - yt > y) break;
       const int last0 = a.m_facingRemovalTo[0];
       if (std::fabs(g0[u + 1] - g0[u]) < 0.0001 && last0 >= 0 && last0 < 150 &&
           g0[last0] - yt >= y)

@@ -161,6 +161,41 @@ TEST(TranslationalWedge, SliceWaterFromItsOwnBoundaries) {
   EXPECT_NEAR(run->m_slicePondPressure[5], gw * 2.0, 1e-9);
 }
 
+// Piezometric contours give a head at the base; the water stands on a slice only where that
+// head reaches above the ground.
+TEST(TranslationalWedge, PiezometricHeadLoadsOnlyAboveTheGround) {
+  auto app = rottest::HomogeneousSlope();
+  COmvikApp& a = *app;
+  a.m_geometryMode = GEOMETRY_GENERAL;
+  a.m_waterOption = WATER_PIEZOMETRIC;
+  a.m_numPiezoLines = 2;
+  a.m_piezoLineHead[0] = 6.0;
+  a.m_piezoLineHead[1] = 16.0;
+  for (int k = 0; k < 150; ++k) {
+    a.m_profileX[k] = -100.0 + k * 10.0;
+    a.m_profilePiezoY[0][k] = -5.0;  // contour at elevation 5
+    a.m_profilePiezoY[1][k] = 5.0;   // contour at elevation -5
+    a.m_profilePiezoY[2][k] = 10000.0;
+  }
+  const double gw = a.m_waterUnitWeight;
+  for (const double ground : {10.0, 12.0}) {
+    SCOPED_TRACE(ground);
+    auto run = Prepared(a);
+    for (int j = 0; j <= 30; ++j) {
+      run->m_sliceBoundaryX[j] = -2.0 + j;
+      run->m_sliceBaseY[j] = 0.0;
+      run->m_sliceTopY[j] = ground;
+      run->m_sliceStressMode[j] = 1;
+    }
+    run->TwoPartSliceWater();
+    // Head at the base: 6 + (5 - 0) (16 - 6) / (5 - (-5)) = 11 m, water up to elevation 11.
+    EXPECT_NEAR(run->m_slicePorePressure[3], gw * 11.0, 1e-9);
+    EXPECT_NEAR(run->m_slicePondPressure[3], gw * std::max(11.0 - ground, 0.0), 1e-9);
+    const double h = std::max(11.0 - ground, 0.0);
+    EXPECT_NEAR(a.m_dsWaterThrustFirst, gw * h * h / 2.0, 1e-9);
+  }
+}
+
 TEST(TranslationalWedge, InterfaceStrengthAlongALayer) {
   struct Case {
     double rc, cds, ca;
