@@ -114,7 +114,18 @@ TEST(TranslationalWedge, TwoPartSlicesRunFromTheExitToTheFrontEnd) {
   EXPECT_NEAR(run->m_sliceTopY[30], 2.0, 1e-9);
 }
 
-// Slices one metre wide from x' = -2 on, base at 0, ground at 10, under a water surface
+// Slices one metre wide from x' = -2 on, base at 0, level ground; then their water.
+void LevelSlices(TranslationalRun& run, double ground) {
+  for (int j = 0; j <= 30; ++j) {
+    run.m_sliceBoundaryX[j] = -2.0 + j;
+    run.m_sliceBaseY[j] = 0.0;
+    run.m_sliceTopY[j] = ground;
+    run.m_sliceStressMode[j] = 1;
+  }
+  run.TwoPartSliceWater();
+}
+
+// The slices under a water surface
 // w(x') in the simplified profile.
 std::unique_ptr<TranslationalRun> SlicesUnderWater(COmvikApp& a, double w0, double slope,
                                                    double ground) {
@@ -124,13 +135,7 @@ std::unique_ptr<TranslationalRun> SlicesUnderWater(COmvikApp& a, double w0, doub
     a.m_simpleProfilePhreaticY[k] = -(w0 + slope * (a.m_simpleProfileX[k] + 2.0));
   }
   auto run = Prepared(a);
-  for (int j = 0; j <= 30; ++j) {
-    run->m_sliceBoundaryX[j] = -2.0 + j;
-    run->m_sliceBaseY[j] = 0.0;
-    run->m_sliceTopY[j] = ground;
-    run->m_sliceStressMode[j] = 1;
-  }
-  run->TwoPartSliceWater();
+  LevelSlices(*run, ground);
   return run;
 }
 
@@ -181,13 +186,7 @@ TEST(TranslationalWedge, PiezometricHeadLoadsOnlyAboveTheGround) {
   for (const double ground : {10.0, 12.0}) {
     SCOPED_TRACE(ground);
     auto run = Prepared(a);
-    for (int j = 0; j <= 30; ++j) {
-      run->m_sliceBoundaryX[j] = -2.0 + j;
-      run->m_sliceBaseY[j] = 0.0;
-      run->m_sliceTopY[j] = ground;
-      run->m_sliceStressMode[j] = 1;
-    }
-    run->TwoPartSliceWater();
+    LevelSlices(*run, ground);
     // Head at the base: 6 + (5 - 0) (16 - 6) / (5 - (-5)) = 11 m, water up to elevation 11.
     EXPECT_NEAR(run->m_slicePorePressure[3], gw * 11.0, 1e-9);
     EXPECT_NEAR(run->m_slicePondPressure[3], gw * std::max(11.0 - ground, 0.0), 1e-9);
