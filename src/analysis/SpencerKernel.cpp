@@ -79,16 +79,16 @@ void Iterate(int n, double forceTol, double momentTol, double startF, SpencerCon
     for (int k = 1; k <= n; ++k) {
       const double cb = c.cosA[k] * ct + c.sinA[k] * st;  // cos(alpha - theta)
       const double sb = c.sinA[k] * ct - c.cosA[k] * st;  // sin(alpha - theta)
-      const double tb = sb / cb;
       const double tp = c.tanPhi[k];
       const double rk = c.resist[k] + c.resistF[k] * invF;
-      const double mk = 1.0 + tp * tb * invF;
-      const double inv = 1.0 / (cb * mk);
+      // cos(beta) m = cos(beta) + tan(phi) sin(beta) / F
+      const double den = cb + tp * sb * invF;
+      const double inv = 1.0 / den;
       const double inv2 = inv * inv;
       const double num = rk * invF - c.drive[k];
       const double q = num * inv;
       const double dQdT = -num * (sb - tp * cb * invF) * inv2;
-      const double dQdF = (-(rk * invF2) * cb * mk + num * cb * tp * tb * invF2) * inv2;
+      const double dQdF = (-(rk * invF2) * den + num * tp * sb * invF2) * inv2;
       const double arm = c.ym[k] * ct + c.xc[k] * st;
       c.q[k] = q;
       fh += q * ct;
