@@ -70,6 +70,8 @@ int SegmentAvoidsPolygon(int count, const double* px, const double* py, double x
 
 }  // namespace
 
+// The run's two exclusion-zone tests. They call this file's polygon test until the shared
+// segment test of the exclusion zones is in the tree; then they call that one.
 int TranslationalRun::SegmentAvoidsExclusionZone2P(double x1, double y1, double x2, double y2,
                                                    int) const {
   const COmvikApp& a = m_app;

@@ -203,6 +203,19 @@ TEST(SpencerKernel, DegenerateInputGivesNoSolutionAndFiniteValues) {
     EXPECT_TRUE(std::isfinite(o.fs));
     for (int k = 0; k <= 15; ++k) EXPECT_TRUE(std::isfinite(o.thrustY[k]));
   }
+  // A broken frictionless wedge on which Spencer's method has no solution: the iteration limit,
+  // from both starts, with the interslice forces and the line of thrust still filled.
+  {
+    Solver s(70.0);
+    s.Wedge({{-8.0 - 8.0 / std::tan(60.0 * kDeg), 10.0}, {-8.0, 2.0}, {-0.2 * FaceRun(70.0), 2.0}},
+            25.0, 0.0);
+    const SpencerOutput& o = s.Solve();
+    EXPECT_EQ(o.iterations, spencer::kMaxIterations);
+    EXPECT_NE(o.status, SPENCER_CONVERGED);
+    EXPECT_NE(o.E[15], 0.0);
+    EXPECT_NE(o.X[15], 0.0);
+    for (int k = 0; k <= 30; ++k) EXPECT_TRUE(std::isfinite(o.thrustY[k]));
+  }
   // A slice of no width.
   {
     Solver s(60.0);
