@@ -222,7 +222,7 @@ double ForceBalanceStart(int n, const SpencerContext& c) {
   };
   double lo = 0.001, hi = 100.0;
   if (!(sum(lo) > 0.0 && sum(hi) < 0.0)) return 0.0;
-  for (int it = 0; it < 60; ++it) {
+  for (int it = 0; it < 40; ++it) {
     const double mid = 0.5 * (lo + hi);
     (sum(mid) > 0.0 ? lo : hi) = mid;
   }
@@ -254,9 +254,11 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     qh[z] = run.surchargeLoad[z] * std::sin(omega);
   }
 
-  // Everything that does not change with F and theta.
+  // Everything that does not change with F and theta. First the geometry of the boundaries
+  // and slice bases.
   int seg = 0;
-  double lastPhi = 0.0, lastTanPhi = 0.0;
+  double low = 0.0, high = 0.0;  // elevations the inclined bases span
+  bool inclined = false;
   for (int k = 0; k <= n; ++k) {
     const double x = trial.boundaryX[k];
     // A wedge beyond the ground profile is not solved.
@@ -275,7 +277,6 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
       c.yg[k] = y0 + (x - x0) * (run.profileY[seg] - y0) / (run.profileX[seg] - x0);
     }
     if (k == 0) continue;
-
     const double b = x - c.x[k - 1];
     // A slice without width has no base angle: the trial is not solved.
     if (!(b > 0.0) || !std::isfinite(b)) {
@@ -284,11 +285,46 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     }
     // The base angle through its tangent: cos and sin without the angle itself.
     const double tanA = (c.yb[k - 1] - c.yb[k]) / b;
-    const double ca = 1.0 / std::sqrt(1.0 + tanA * tanA);
-    const double sa = tanA * ca;
-    c.cosA[k] = ca;
-    c.sinA[k] = sa;
+    c.tanA[k] = tanA;
+    c.cosA[k] = 1.0 / std::sqrt(1.0 + tanA * tanA);
+    c.sinA[k] = tanA * c.cosA[k];
+    c.reinfP[k] = c.reinfN[k] = 0.0;
+    if (tanA > 0.0) {
+      low = inclined ? std::min(low, c.yb[k]) : c.yb[k];
+      high = inclined ? std::max(high, c.yb[k - 1]) : c.yb[k - 1];
+      inclined = true;
+    }
+  }
 
+  // Reinforcement crossing an inclined base: its force along (P) and across (S x F) the base.
+  // Only layers within the height of the inclined bases can cross one.
+  for (int j = 0; j < layers && inclined; ++j) {
+    const double yj = run.layerY[j];
+    if (!(low < yj && yj <= high)) continue;
+    for (int k = 1; k <= n; ++k) {
+      if (!(c.tanA[k] > 0.0 && c.yb[k] < yj && yj <= c.yb[k - 1])) continue;
+      const double b = c.x[k] - c.x[k - 1];
+      const double xc = c.x[k] + (yj - c.yb[k]) * b / (c.yb[k] - c.yb[k - 1]);
+      if (run.layerX4[j] >= xc) continue;
+      const double t =
+          LayerForce(run, j, xc, j == trial.layerIndex ? trial.facingResistance : 0.0);
+      if (run.reinforcementTilt == 0.0) {
+        c.reinfP[k] += t * c.cosA[k];
+        c.reinfN[k] += t * c.sinA[k];
+      } else {
+        const double alpha = std::atan(c.tanA[k]);
+        const double delta = run.reinforcementTilt * alpha;
+        c.reinfP[k] += t * std::cos(alpha - delta);
+        c.reinfN[k] += t * std::sin(alpha - delta);
+      }
+    }
+  }
+
+  double lastPhi = 0.0, lastTanPhi = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const double x = c.x[k];
+    const double b = x - c.x[k - 1];
+    const double ca = c.cosA[k], sa = c.sinA[k], tanA = c.tanA[k];
     auto inner = [&](int j, double& ys, double& g2) {
       g2 = trial.boundarySecondUnitWeight[j];
       ys = g2 == 0.0 ? c.yb[j] : trial.boundarySecondY[j];
@@ -320,27 +356,8 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     const double v = vertical * b;
     const double h = horizontal * b;
 
-    // Reinforcement crossing the base: its force along (P) and across (S x F) the base.
-    double p = 0.0, sF = 0.0;
-    if (tanA > 0.0) {
-      for (int j = 0; j < layers; ++j) {
-        const double yj = run.layerY[j];
-        if (!(c.yb[k] < yj && yj <= c.yb[k - 1])) continue;
-        const double xc = x + (yj - c.yb[k]) * b / (c.yb[k] - c.yb[k - 1]);
-        if (run.layerX4[j] >= xc) continue;
-        const double t =
-            LayerForce(run, j, xc, j == trial.layerIndex ? trial.facingResistance : 0.0);
-        if (run.reinforcementTilt == 0.0) {
-          p += t * ca;
-          sF += t * sa;
-        } else {
-          const double alpha = std::atan(tanA);
-          const double delta = run.reinforcementTilt * alpha;
-          p += t * std::cos(alpha - delta);
-          sF += t * std::sin(alpha - delta);
-        }
-      }
-    }
+    double p = c.reinfP[k];
+    const double sF = c.reinfN[k];
     double sFixed = 0.0;
     if (facingOnSlice && k == kFacingSlice) {
       p += trial.facingResistance * ca;
@@ -364,7 +381,6 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     c.resist[k] = p + trial.sliceCohesion[k] * length +
                   tp * (sFixed + vsum * ca - trial.slicePorePressure[k] * length - hsum * sa);
     c.resistF[k] = tp * sF;
-    c.reinfN[k] = sF;
     c.drive[k] = vsum * sa + hsum * ca;
 
     // Moment point: the centroid of the trapezoid and the base under it.

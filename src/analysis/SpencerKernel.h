@@ -96,12 +96,14 @@ struct SpencerOutput {
 struct SpencerContext {
   // Per slice (index k) or boundary.
   double x[spencer::kTable], yb[spencer::kTable], yg[spencer::kTable], yt[spencer::kTable];
-  double cosA[spencer::kTable], sinA[spencer::kTable], tanPhi[spencer::kTable];
+  double tanA[spencer::kTable], cosA[spencer::kTable], sinA[spencer::kTable];
+  double tanPhi[spencer::kTable];
   double length[spencer::kTable];   // base length
   double vsum[spencer::kTable];     // weight and vertical surface load
   double hload[spencer::kTable];    // horizontal surcharge force
   double resist[spencer::kTable];   // resisting term without the part that falls with F
   double resistF[spencer::kTable];  // resisting term times F (reinforcement along the base)
+  double reinfP[spencer::kTable];   // reinforcement force along the base
   double reinfN[spencer::kTable];   // reinforcement force normal to the base, times F
   double drive[spencer::kTable];
   double xc[spencer::kTable], ym[spencer::kTable];
