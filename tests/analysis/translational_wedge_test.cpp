@@ -101,6 +101,72 @@ TEST(TranslationalWedge, ThreePartRaysLeaveThroughTheFaceAndTheToeSlope) {
   EXPECT_EQ(run->m_wedgeMiddleOutside, 0);
 }
 
+// General geometry: a toe at grid x = 10 in a level foreground, a face rising 10 m over 10 m,
+// level beyond; one soil.
+std::unique_ptr<COmvikApp> GeneralSlope() {
+  auto app = rottest::HomogeneousSlope();
+  COmvikApp& a = *app;
+  a.m_geometryMode = GEOMETRY_GENERAL;
+  const double gx[4] = {0.0, 10.0, 20.0, 60.0}, gy[4] = {5.0, 5.0, 15.0, 15.0};
+  a.m_gridPointCount = 4;
+  a.m_toeGridIndex = 1;
+  for (int k = 0; k < 4; ++k) {
+    a.m_gridX[k] = gx[k];
+    a.m_gridY[0][k] = gy[k];
+  }
+  a.m_numSoilLayers = a.m_numProfileLayers = 1;
+  a.m_soilUnitWeight[0] = 20.0;
+  a.m_soilFrictionAngle[0] = 34.0;
+  a.m_soilCohesion[0] = 5.0;
+  a.m_reinfElevation[0] = 2.0;
+  a.m_reinfFrontX[0] = 2.0;
+  a.m_reinfLength[0] = 8.0;
+  BuildProfileGeneral(a);
+  return app;
+}
+
+TEST(TranslationalWedge, GeneralRaysEndOnTheProfileOrAreRejected) {
+  auto app = GeneralSlope();
+  auto run = Prepared(*app);
+  // Through the crest level.
+  run->AnglesToProfile(6.0, 2.0);
+  run->BuildTwoPartWedge(0, 60.0, 6.0);
+  EXPECT_NEAR(run->m_wedge2X[2], 6.0 + 8.0 / Tan(60.0), 1e-6);
+  EXPECT_NEAR(run->m_wedge2Y[2], 10.0, 1e-6);
+  // A vertical ray leaves straight above its base, through the face.
+  run->BuildTwoPartWedge(0, 90.0, 6.0);
+  EXPECT_NEAR(run->m_wedge2X[2], 6.0, 1e-9);
+  EXPECT_NEAR(run->m_wedge2Y[2], 6.0, 1e-3);
+  // A trial point at the front end moves just behind it.
+  run->AnglesToProfile(2.0, 2.0);
+  run->BuildTwoPartWedge(0, 60.0, 2.0);
+  EXPECT_NEAR(run->m_wedge2X[1], 2.001, 1e-12);
+  // A ray that meets no segment of the profile gives no wedge.
+  run->AnglesToProfile(6.0, 2.0);
+  run->BuildTwoPartWedge(0, -10.0, 6.0);
+  EXPECT_FALSE(std::isfinite(run->m_wedge2X[2]));
+  EXPECT_FALSE(run->SliceTwoPartWedge(0, -10.0));
+}
+
+TEST(TranslationalWedge, GeneralGeometryRunSolvesItsLevels) {
+  auto app = GeneralSlope();
+  COmvikApp& a = *app;
+  rottest::OneGeosyntheticType(a, 60.0);
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_numReinfLayers = 1;
+  a.m_reinfTypeIndex[0] = 0;
+  a.m_reinfFrontPercent[0] = 100;
+  transtest::TwoPartDomain(a, 4);
+  a.m_dsTrialX1General[0] = 4.0;
+  a.m_dsTrialX2General[0] = 10.0;
+  ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
+  for (int i : {0, 100}) {
+    SCOPED_TRACE(i);
+    EXPECT_LT(a.m_dsLayerFs[i], FS_NOT_FEASIBLE);
+    EXPECT_NEAR(a.m_dsLayerYc[i], std::min(a.m_dsLayerXc[i], 10.0), 1e-6);
+  }
+}
+
 TEST(TranslationalWedge, TwoPartSlicesRunFromTheExitToTheFrontEnd) {
   auto app = BrokenCrestSlope();
   auto run = Prepared(*app);
