@@ -494,7 +494,7 @@ double TranslationalRun::ScreenThreePartWedge(int trial, double fs) const {
   for (int k = 1; k < n; ++k)
     next[k] = std::fabs(dir[k - 1] - dir[k]) <= 180.0 ? dir[k] : 360.0 - dir[k];
   int first = -1, second = -1, third = -1;
-  for (int k = 0; k + 1 < n && k <= 148; ++k) {
+  for (int k = 0; k < n && k <= 148; ++k) {
     if (first < 0) {
       if (dir[k] < d) first = k;
       continue;

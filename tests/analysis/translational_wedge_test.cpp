@@ -287,6 +287,30 @@ TEST(TranslationalWedge, InterfaceStrengthAlongALayer) {
   }
 }
 
+// A stored three-part trial whose active slip line, from (5, -1) towards (15, 14), is cut twice
+// by a ground that dips below it is screened out; the same ground without the dip keeps it.
+TEST(TranslationalWedge, ScreeningRejectsAnActiveLineTheGroundCutsTwice) {
+  for (const double dip : {4.0, 10.0}) {
+    SCOPED_TRACE(dip);
+    auto app = rottest::HomogeneousSlope();
+    COmvikApp& a = *app;
+    const double gx[6] = {-10.0, 0.0, 8.0, 10.0, 12.0, 30.0};
+    const double gy[6] = {0.0, 0.0, 8.0, dip, 12.0, 12.0};
+    a.m_gridPointCount = 6;
+    a.m_toeGridIndex = 1;
+    for (int k = 0; k < 6; ++k) {
+      a.m_gridX[k] = gx[k];
+      a.m_gridY[0][k] = gy[k];
+    }
+    a.m_ds3WedgeX2[7] = 5.0;
+    a.m_ds3WedgeY2[7] = -1.0;
+    a.m_ds3WedgeX3[7] = 15.0;
+    a.m_ds3WedgeY3[7] = 14.0;
+    auto run = Prepared(a);
+    EXPECT_EQ(run->ScreenThreePartWedge(7, 1.25), dip == 4.0 ? FS_NOT_SOLVED : 1.25);
+  }
+}
+
 TEST(TranslationalWedge, ExclusionPolygonCrossings) {
   auto app = rottest::HomogeneousSlope();
   COmvikApp& a = *app;
