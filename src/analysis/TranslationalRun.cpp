@@ -352,8 +352,9 @@ void TranslationalRun::PrepareTranslationalRun() {
 // ---------------------------------------------------------------------------------------------
 // Kh_y
 
-double TranslationalRun::YieldCoefficientWalk(const std::function<double(double)>& evaluate,
-                                              bool layer) {
+double TranslationalRun::YieldCoefficientWalk(
+    int level, const std::function<double(int, double)>& evaluate) {
+  const bool layer = level >= 0;
   double kh = -0.05;
   double step = 0.05;
   double fs = 1001.0;
@@ -362,7 +363,7 @@ double TranslationalRun::YieldCoefficientWalk(const std::function<double(double)
   while (skipTest || fs > 1.0) {
     skipTest = false;
     kh += step;
-    const double f = evaluate(kh);
+    const double f = evaluate(level, kh);
     if (f >= 1000000.0) {
       k = layer && f == FS_NOT_ANALYSED ? FS_NOT_ANALYSED : FS_NO_RESULT;
       break;
@@ -401,7 +402,7 @@ void TranslationalRun::SearchYieldCoefficient() {
     const int index = e < 0 ? 100 : e;
     bool raised = false;
     captured[index] = YieldCoefficientWalk(
-        [&](double kh) {
+        e, [&](int, double kh) {
           m_khEffective = kh;
           if (e < 0) {
             m_trialX1[100] = a.m_reinfLength[0] - 0.01;
@@ -415,8 +416,7 @@ void TranslationalRun::SearchYieldCoefficient() {
           raised = e >= 0;
           RunYieldElevation(e, e + 1);
           return a.m_khyLayerFs[index];
-        },
-        e >= 0);
+        });
   }
   std::copy(captured, captured + 101, a.m_khyCaptured);
   SetCursor(IDC_ARROW);

@@ -66,10 +66,11 @@ class TranslationalRun {
   // lowest factor of safety of each level in m_khyLayerFs.
   void RunYieldElevation(int first, int end);
 
-  // The Kh_y walk of one level: evaluates Fs(kh) until it reaches 1.0 and returns Kh_y or a
-  // marker. `evaluate` gives the level's lowest factor of safety at the coefficient.
-  static double YieldCoefficientWalk(const std::function<double(double kh)>& evaluate,
-                                     bool layer);
+  // The Kh_y walk of one level (-1 the foundation interface, else a layer): evaluates
+  // Fs(level, kh), the level's lowest factor of safety at the coefficient kh, until it reaches
+  // 1.0, and returns Kh_y or a marker.
+  static double YieldCoefficientWalk(int level,
+                                     const std::function<double(int level, double kh)>& evaluate);
 
   // Wedge corners.
   void BuildTwoPartWedge(int layer, double zeta, double x);

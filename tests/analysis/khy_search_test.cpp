@@ -43,12 +43,12 @@ TEST(KhySearch, WalkStepsAndMarkers) {
   for (const WalkCase& cs : cases) {
     SCOPED_TRACE(cs.what);
     std::vector<double> tried;
-    const double k = TranslationalRun::YieldCoefficientWalk(
-        [&](double kh) {
+    const double k =
+        TranslationalRun::YieldCoefficientWalk(cs.layer ? 3 : -1, [&](int level, double kh) {
+          EXPECT_EQ(level, cs.layer ? 3 : -1);
           tried.push_back(kh);
           return cs.fs(kh);
-        },
-        cs.layer);
+        });
     EXPECT_NEAR(k, cs.expected, 1e-9);
     ASSERT_GE(tried.size(), cs.trialsStart.size());
     for (size_t i = 0; i < cs.trialsStart.size(); ++i) EXPECT_NEAR(tried[i], cs.trialsStart[i], 1e-9);
@@ -57,12 +57,10 @@ TEST(KhySearch, WalkStepsAndMarkers) {
 
 TEST(KhySearch, FactorAlwaysAboveOneStopsPastTwo) {
   int trials = 0;
-  const double k = TranslationalRun::YieldCoefficientWalk(
-      [&](double) {
-        ++trials;
-        return 3.0;
-      },
-      true);
+  const double k = TranslationalRun::YieldCoefficientWalk(0, [&](int, double) {
+    ++trials;
+    return 3.0;
+  });
   EXPECT_EQ(trials, 41);
   EXPECT_GT(k, 2.0);
   EXPECT_LT(k, 2.0 + 1e-9);
@@ -79,14 +77,12 @@ TEST(KhySearch, DryPlanarBlockYieldsAtTanOfPhiMinusAlpha) {
                {0.0, 0.0}},
               0.0, phi);
       std::vector<double> tried;
-      const double k = TranslationalRun::YieldCoefficientWalk(
-          [&](double kh) {
-            tried.push_back(kh);
-            s.run->kh = kh;
-            const SpencerOutput& o = s.Solve();
-            return o.status == SPENCER_CONVERGED ? o.fs : FS_REJECTED;
-          },
-          true);
+      const double k = TranslationalRun::YieldCoefficientWalk(0, [&](int, double kh) {
+        tried.push_back(kh);
+        s.run->kh = kh;
+        const SpencerOutput& o = s.Solve();
+        return o.status == SPENCER_CONVERGED ? o.fs : FS_REJECTED;
+      });
       const double exact = std::tan((phi - alpha) * DEGREES_TO_RADIANS);
       ASSERT_LT(k, 2.0);
       ASSERT_GE(tried.size(), 2u);
