@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "App.h"
+#include "analysis/ExclusionZone.h"
 #include "app/ArrayFill.h"
 #include "app/OmvikApp.h"
 
@@ -713,10 +714,10 @@ void TranslationalRun::TwoPartTrial(int J, int level, int k, double x, double ze
   for (int c = 0; c < 3; ++c)
     admissible = admissible && std::isfinite(m_wedge2X[c]) && std::isfinite(m_wedge2Y[c]);
   if (admissible && a.m_exclusionZone2PUsed == 1)
-    admissible = SegmentAvoidsExclusionZone2P(m_wedge2X[0], m_wedge2Y[0], m_wedge2X[1],
-                                              m_wedge2Y[1], 0) == 1 &&
-                 SegmentAvoidsExclusionZone2P(m_wedge2X[1], m_wedge2Y[1], m_wedge2X[2],
-                                              m_wedge2Y[2], 2) == 1;
+    admissible = SegmentAvoidsExclusionZone2P(a, m_wedge2X[0], m_wedge2Y[0], m_wedge2X[1],
+                                              m_wedge2Y[1], 0) &&
+                 SegmentAvoidsExclusionZone2P(a, m_wedge2X[1], m_wedge2Y[1], m_wedge2X[2],
+                                              m_wedge2Y[2], 2);
   CrackWaterFor(m_wedge2X[2]);
   if (m_wedge2X[2] - m_wedge2X[1] < 0.0001) admissible = false;
   if (!admissible) return;
@@ -818,7 +819,7 @@ void TranslationalRun::SearchPair(int J, int pairs) {
     yR = a.m_wedge3MeshRightYs - rowR * step(a.m_wedge3MeshRightYe, a.m_wedge3MeshRightYs, mR);
   }
   const bool pairAdmissible =
-      a.m_exclusionZone3PUsed != 1 || SegmentAvoidsExclusionZone3P(xL, yL, xR, yR, 0) == 1;
+      a.m_exclusionZone3PUsed != 1 || SegmentAvoidsExclusionZone3P(a, xL, yL, xR, yR, 0);
 
   // Angle walks from the larger to the smaller bound; a step of 0 or less takes one angle.
   auto walk = [](double from, double to, double step, double pad, double extra, double& start) {
@@ -868,10 +869,10 @@ void TranslationalRun::ThreePartTrial(int J, double xL, double yL, double xR, do
     admissible = admissible && std::isfinite(m_wedge3X[c]) && std::isfinite(m_wedge3Y[c]);
   if (a.m_exclusionZone3PUsed == 1)
     admissible = admissible && pairAdmissible &&
-                 SegmentAvoidsExclusionZone3P(m_wedge3X[0], m_wedge3Y[0], m_wedge3X[3],
-                                              m_wedge3Y[3], 1) == 1 &&
-                 SegmentAvoidsExclusionZone3P(m_wedge3X[1], m_wedge3Y[1], m_wedge3X[2],
-                                              m_wedge3Y[2], 1) == 1;
+                 SegmentAvoidsExclusionZone3P(a, m_wedge3X[0], m_wedge3Y[0], m_wedge3X[3],
+                                              m_wedge3Y[3], 1) &&
+                 SegmentAvoidsExclusionZone3P(a, m_wedge3X[1], m_wedge3Y[1], m_wedge3X[2],
+                                              m_wedge3Y[2], 1);
   CrackWaterFor(m_wedge3X[2]);
   BuildSliceInput(-1, 0);
   if (a.m_waterOption == WATER_PHREATIC || a.m_waterOption == WATER_PIEZOMETRIC)

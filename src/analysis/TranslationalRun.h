@@ -85,8 +85,6 @@ class TranslationalRun {
   bool SliceTwoPartWedge(int layer, double zeta);
   bool SliceThreePartWedge(double zetaL, double xL, double yL, double zetaR, double xR,
                            double yR);
-  int SegmentAvoidsExclusionZone2P(double x1, double y1, double x2, double y2, int kind) const;
-  int SegmentAvoidsExclusionZone3P(double x1, double y1, double x2, double y2, int kind) const;
   double ScreenThreePartWedge(int trial, double fs) const;
 
   // Strength, unit weight and stress mode of every slice of the current trial.

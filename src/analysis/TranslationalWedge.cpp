@@ -26,65 +26,7 @@ double FullCircleDirection(double dx, double dy) {
 
 double Guarded(double d) { return std::fabs(d) < 0.0001 ? 0.0001 : d; }
 
-// Does the segment from (x1, y1) to (x2, y2) cross no edge of the polygon of `count` vertices?
-// A touch counts as a crossing; parallel lines do not cross.
-int SegmentAvoidsPolygon(int count, const double* px, const double* py, double x1, double y1,
-                         double x2, double y2) {
-  double dy = y2 - y1, dx = x2 - x1;
-  if (std::fabs(dy) < 0.00001) {
-    dy = 0.00001;
-    y2 += 0.00001;
-  }
-  if (std::fabs(dx) < 0.00001) {
-    dx = 0.00001;
-    x2 += 0.00001;
-  }
-  const double m = dy / dx;
-  const int n = std::clamp(count, 0, 10);
-  for (int e = 0; e < n; ++e) {
-    const int f = e + 1 < n ? e + 1 : 0;
-    const double ex1 = px[e], ey1 = py[e];
-    double ex2 = px[f], ey2 = py[f];
-    double edy = ey2 - ey1, edx = ex2 - ex1;
-    if (std::fabs(edy) < 0.00001) {
-      edy = 0.00001;
-      ey2 += 0.00001;
-    }
-    if (std::fabs(edx) < 0.00001) {
-      edx = 0.00001;
-      ex2 += 0.00001;
-    }
-    const double em = edy / edx;
-    double den = em - m;
-    if (std::fabs(den) < 0.00001) den = 0.00001;
-    const double xi = ((y2 - ey2) - x2 * m + ex2 * em) / den;
-    const double yi = y2 - (x2 - xi) * m;
-    auto within = [](double v, double a, double b) {
-      return std::min(a, b) <= v && v <= std::max(a, b);
-    };
-    if (within(xi, x1, x2) && within(xi, ex1, ex2) && within(yi, y1, y2) && within(yi, ey1, ey2))
-      return 0;
-  }
-  return 1;
-}
-
 }  // namespace
-
-// The run's two exclusion-zone tests. They call this file's polygon test until the shared
-// segment test of the exclusion zones is in the tree; then they call that one.
-int TranslationalRun::SegmentAvoidsExclusionZone2P(double x1, double y1, double x2, double y2,
-                                                   int) const {
-  const COmvikApp& a = m_app;
-  return SegmentAvoidsPolygon(a.m_exclusionZone2PPointCount, a.m_exclusionZone2PX,
-                              a.m_exclusionZone2PY, x1, y1, x2, y2);
-}
-
-int TranslationalRun::SegmentAvoidsExclusionZone3P(double x1, double y1, double x2, double y2,
-                                                   int) const {
-  const COmvikApp& a = m_app;
-  return SegmentAvoidsPolygon(a.m_exclusionZone3PPointCount, a.m_exclusionZone3PX,
-                              a.m_exclusionZone3PY, x1, y1, x2, y2);
-}
 
 void TranslationalRun::CrackSightAngles(double x, double y) {
   const COmvikApp& a = m_app;

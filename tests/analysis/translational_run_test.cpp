@@ -8,6 +8,7 @@
 #include <set>
 
 #include "TranslationalTestSlope.h"
+#include "analysis/ExclusionZone.h"
 #include "analysis/TranslationalRun.h"
 
 namespace {
@@ -131,6 +132,29 @@ TEST(TranslationalSearch, SlidingOptionsChooseTheLayersAndTheirTrialPoints) {
     }
     // The foundation interface never follows the options.
     EXPECT_EQ(TrialsAt(a, 0.0).size(), 4u);
+  }
+}
+
+TEST(TranslationalSearch, TrialsCrossingTheExclusionZoneAreNeitherSolvedNorStored) {
+  auto app = transtest::ReinforcedSlope(2, 4);
+  COmvikApp& a = *app;
+  ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
+  const int without = a.m_dsWedgeCount;
+  a.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
+  a.m_exclusionZone2PPointCount = 4;
+  const double zx[4] = {11.0, 14.0, 14.0, 11.0}, zy[4] = {6.0, 6.0, 9.0, 9.0};
+  for (int k = 0; k < 10; ++k) {
+    a.m_exclusionZone2PX[k] = zx[k < 4 ? k : 0];
+    a.m_exclusionZone2PY[k] = zy[k < 4 ? k : 0];
+  }
+  ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
+  EXPECT_LT(a.m_dsWedgeCount, without);
+  for (int s = 0; s < a.m_dsWedgeCount; ++s) {
+    if (a.m_dsWedgeFs[s] <= 0.01) continue;
+    ASSERT_TRUE(SegmentAvoidsExclusionZone2P(a, a.m_dsWedgeX1[s], a.m_dsWedgeY1[s], a.m_dsWedgeX2[s],
+                                             a.m_dsWedgeY2[s], 0));
+    ASSERT_TRUE(SegmentAvoidsExclusionZone2P(a, a.m_dsWedgeX2[s], a.m_dsWedgeY2[s], a.m_dsWedgeX3[s],
+                                             a.m_dsWedgeY3[s], 2));
   }
 }
 

@@ -311,34 +311,4 @@ TEST(TranslationalWedge, ScreeningRejectsAnActiveLineTheGroundCutsTwice) {
   }
 }
 
-TEST(TranslationalWedge, ExclusionPolygonCrossings) {
-  auto app = rottest::HomogeneousSlope();
-  COmvikApp& a = *app;
-  a.m_exclusionZone2PPointCount = 3;
-  const double px[3] = {0.0, 4.0, 0.0}, py[3] = {0.0, 0.0, 4.0};
-  for (int k = 0; k < 10; ++k) {
-    a.m_exclusionZone2PX[k] = px[k < 3 ? k : 0];
-    a.m_exclusionZone2PY[k] = py[k < 3 ? k : 0];
-  }
-  auto run = Prepared(a);
-  struct Case {
-    const char* what;
-    double x1, y1, x2, y2;
-    int avoids;
-  };
-  const Case cases[] = {
-      {"through the closing edge 2-0", -1.0, 1.0, 1.0, 1.0, 0},
-      {"through the hypotenuse 1-2", 1.0, 1.0, 4.0, 4.0, 0},
-      {"parallel to the base edge, below it", -1.0, -1.0, 5.0, -1.0, 1},
-      {"ending on an edge", 3.0, 3.0, 2.0, 2.0, 0},
-      {"outside", 5.0, 5.0, 8.0, 6.0, 1},
-  };
-  for (const Case& cs : cases) {
-    SCOPED_TRACE(cs.what);
-    EXPECT_EQ(run->SegmentAvoidsExclusionZone2P(cs.x1, cs.y1, cs.x2, cs.y2, 0), cs.avoids);
-  }
-  a.m_exclusionZone2PPointCount = 0;
-  EXPECT_EQ(run->SegmentAvoidsExclusionZone2P(-1.0, 1.0, 1.0, 1.0, 0), 1);
-}
-
 }  // namespace
