@@ -194,5 +194,3 @@ void BM_RotationalRunGeneralLoaded(benchmark::State& state) {
 BENCHMARK(BM_RotationalRunGeneralLoaded)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
