@@ -241,7 +241,8 @@ void CSoilLayerPage::OnLButtonUp(UINT, CPoint pt) {
   m_pointMode = POINT_MODE_NONE;
   ChangeTable([&] {
     if (map.Valid() && m_heldPoint >= 0 && m_heldPoint < m_pointCount)
-      m_table.WriteShownPoint(m_heldPoint, map.WorldX(pt.x), map.WorldY(pt.y));
+      m_table.WritePointTexts(m_heldPoint, CString::Formatted("%.2f", map.WorldX(pt.x)),
+                              CString::Formatted("%.2f", map.WorldY(pt.y)));
     m_table.SortByX(m_pointCount);
   });
   ReadTable();

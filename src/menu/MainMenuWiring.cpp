@@ -18,11 +18,15 @@
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
 #include "input/ModifySurchargeComplex.h"
+#include "input/ModifyWaterComplexInterm.h"
+#include "input/ModifyWaterSimple.h"
 #include "input/SimpleSoilColors.h"
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsGlobal.h"
+#include "search/DirectslideComplexDomain.h"
+#include "search/DirectslideSimpleDomain.h"
 #include "search/DomainCompanions.h"
 #include "search/ExclusionZone2P.h"
 #include "search/ExclusionZone3P.h"
@@ -53,6 +57,8 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.globalSimpleDomain = RunModal<CGlobalSimpleDomain>;
     d.globalComplexDomain = RunModal<CGlobalComplexDomain>;
     d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
+    d.directslideSimpleDomain = RunModal<CDirectslideSimpleDomain>;
+    d.directslideComplexDomain = RunModal<CDirectslideComplexDomain>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();
@@ -81,6 +87,8 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifyCrackSimple = RunModal<CModifyCrackSimple>;
     d.modifyCrackComplex = RunModal<CModifyCrackComplex>;
     d.modifySeismicity = RunModal<CModifySeismicity>;
+    d.modifyWaterSimple = RunModal<CModifyWaterSimple>;
+    d.modifyWaterComplexInterm = RunModal<CModifyWaterComplexInterm>;
     return d;
   }();
   return dialogs;
