@@ -10,8 +10,11 @@
 #include "input/DataBaseMetallics.h"
 #include "input/ModifyGeometrySemiComplex.h"
 #include "input/ModifyGeometrySimple.h"
+#include "input/NumOfSoilLayers.h"
+#include "input/PagesSetting.h"
 #include "input/ModifyReinfColors.h"
 #include "input/ModifyReinforcement.h"
+#include "input/ModifySoilColors.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
 #include "input/SimpleSoilColors.h"
@@ -65,6 +68,7 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
   static InputDialogs dialogs = [] {
     InputDialogs d;
     d.modifyGeometrySimple = RunModal<CModifyGeometrySimple>;
+    d.numOfSoilLayers = RunModal<CNumOfSoilLayers>;
     d.modifyGeometrySemiComplex = RunModal<CModifyGeometrySemiComplex>;
     d.modifySoilSimple = RunModal<CModifySoilSimple>;
     d.modifySoilSemiComplex = RunModal<CModifySoilSemiComplex>;
@@ -80,7 +84,13 @@ COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
     d.soilDataSimple = RunModal<CSoilDataSimple>;
     d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
     d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
+    d.pagesSetting = [](int numLayers) {
+      CPagesSetting setting;
+      setting.m_numLayers = numLayers;
+      setting.DoModal();
+    };
     d.simpleSoilColors = RunModal<CSimpleSoilColors>;
+    d.modifySoilColors = RunModal<CModifySoilColors>;
     d.modifyReinfColors = RunModal<CModifyReinfColors>;
     d.dataBaseGeosynthetic = RunDatabase<CDataBaseGeosynthetic>;
     d.dataBaseMetallics = RunDatabase<CDataBaseMetallics>;
