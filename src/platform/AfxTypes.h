@@ -116,6 +116,31 @@ constexpr UINT EN_SETFOCUS = 0x100;
 constexpr UINT EN_KILLFOCUS = 0x200;
 constexpr UINT EN_CHANGE = 0x300;
 
+// Combo-box notifications.
+constexpr UINT CBN_SELCHANGE = 1;
+constexpr UINT CBN_CLOSEUP = 8;
+constexpr int CB_ERR = -1;
+
+// Messages offered to windows before they are dispatched, and the keys they carry.
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_ESCAPE = 0x1B;
+
+struct MSG {
+  static constexpr UINT KEY_DOWN = WM_KEYDOWN;
+  static constexpr UINT SYS_KEY_DOWN = WM_SYSKEYDOWN;
+  static constexpr UINT LBUTTON_DOWN = WM_LBUTTONDOWN;
+  static constexpr UINT RBUTTON_DOWN = WM_RBUTTONDOWN;
+  static constexpr UINT MBUTTON_DOWN = WM_MBUTTONDOWN;
+  static constexpr UINT OTHER = 0;
+  UINT message = OTHER;
+  UINT_PTR wParam = 0;  // key-downs: the virtual key
+};
+
 // Mouse-key flags passed to mouse handlers.
 constexpr UINT MK_LBUTTON = 0x1;
 constexpr UINT MK_RBUTTON = 0x2;

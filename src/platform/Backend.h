@@ -19,6 +19,9 @@ class Backend {
   virtual void EndModal(CDialog* dlg, int result) = 0;
   virtual bool CreateModeless(CDialog* dlg) = 0;
   virtual void DestroyWindow(CWnd* wnd) = 0;
+  // A property page shown for the first time: its window inside the sheet's page area (hidden
+  // until shown), then its initialisation (OnInitDialog).
+  virtual bool CreatePage(CDialog* sheet, CDialog* page) = 0;
 
   // The model changed: mirror it.
   virtual void SyncControl(CDialog* dlg, ControlState* ctl) {}

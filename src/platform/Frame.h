@@ -148,8 +148,3 @@ class FrameService {
 FrameService& GetFrameService();
 void SetFrameService(FrameService* s);
 
-// Messages offered to the application before they are dispatched.
-struct MSG {
-  enum Kind { KEY_DOWN, SYS_KEY_DOWN, LBUTTON_DOWN, RBUTTON_DOWN, MBUTTON_DOWN, OTHER };
-  Kind message = OTHER;
-};

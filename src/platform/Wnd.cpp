@@ -162,7 +162,18 @@ void CWnd::ScreenToClient(CRect* r) const {
 }
 
 BOOL CWnd::DestroyWindow() {
-  if (m_ctl || !m_created) return FALSE;
+  if (m_ctl) {
+    // The view stays valid for whoever holds it; the dialog no longer knows the control.
+    if (m_ctl->destroyed || !m_owner) return FALSE;
+    const bool hadFocus = m_owner->FocusId() == m_ctl->tpl.id;
+    m_ctl->destroyed = true;
+    m_ctl->visible = false;
+    m_ctl->enabled = false;
+    GetBackend().SyncControl(m_owner, m_ctl);
+    if (hadFocus) m_owner->NextDlgCtrl();
+    return TRUE;
+  }
+  if (!m_created) return FALSE;
   platform::DestroyOwnedPopups(this);
   if (auto* dlg = dynamic_cast<CDialog*>(this)) {
     dlg->RouteDestroy();
@@ -402,6 +413,35 @@ void DDX_Radio(CDataExchange* dx, int firstId, int& value) {
   }
 }
 
+static CComboBox* ComboOf(CDataExchange* dx, int id) {
+  auto* dlg = dynamic_cast<CDialog*>(dx->m_pDlgWnd);
+  ControlState* c = dlg ? dlg->FindControl(id) : nullptr;
+  if (!c || c->tpl.kind != CtlKind::ComboBox) return nullptr;
+  // A control object of another class may have taken the control over: use the plain view.
+  return static_cast<CComboBox*>(c->wrapper.get());
+}
+
+void DDX_CBString(CDataExchange* dx, int id, CString& value) {
+  dx->PrepareCtrl(id);
+  CComboBox* box = ComboOf(dx, id);
+  if (!box) return;
+  if (dx->m_bSaveAndValidate) {
+    const int sel = box->GetCurSel();
+    value = CString();
+    if (sel >= 0) box->GetLBText(sel, value);
+  } else {
+    box->SetCurSel(box->FindStringExact(-1, value));
+  }
+}
+
+void DDX_CBIndex(CDataExchange* dx, int id, int& value) {
+  dx->PrepareCtrl(id);
+  CComboBox* box = ComboOf(dx, id);
+  if (!box) return;
+  if (dx->m_bSaveAndValidate) value = box->GetCurSel();
+  else box->SetCurSel(value);
+}
+
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   auto* dlg = dynamic_cast<CDialog*>(dx->m_pDlgWnd);
   if (!dlg || control.IsControl()) return;
@@ -466,6 +506,7 @@ std::unique_ptr<CWnd> MakeControlWrapper(CtlKind kind) {
     case CtlKind::PushLikeCheck: case CtlKind::RadioButton: case CtlKind::OwnerButton:
       return std::make_unique<CButton>();
     case CtlKind::Static: return std::make_unique<CStatic>();
+    case CtlKind::ComboBox: return std::make_unique<CComboBox>();
     default: return std::make_unique<CWnd>();
   }
 }
@@ -493,7 +534,7 @@ void CDialog::BuildControls() {
 ControlState* CDialog::FindControl(int id) const {
   if (id == IDC_STATIC) return nullptr;
   for (const auto& c : m_controls)
-    if (c->tpl.id == id) return c.get();
+    if (c->tpl.id == id && !c->destroyed) return c.get();
   return nullptr;
 }
 
@@ -516,6 +557,16 @@ bool TakesFocus(const ControlState& c) {
   }
 }
 }  // namespace
+
+void CDialog::SetInitialFocus() {
+  if (m_focusId != 0) return;
+  for (const auto& c : m_controls) {
+    if (TakesFocus(*c)) {
+      GotoDlgCtrlId(c->tpl.id);
+      return;
+    }
+  }
+}
 
 CWnd* CDialog::GetFocus() const { return m_focusId ? GetDlgItem(m_focusId) : nullptr; }
 
@@ -623,12 +674,19 @@ void CDialog::RouteCommand(int id, UINT code) {
 }
 
 void CDialog::RouteEnter() {
+  if (!EnterTakenByFocus()) RouteDefaultButton();
+}
+
+bool CDialog::EnterTakenByFocus() {
   ControlState* f = FindControl(m_focusId);
   if (f && f->enabled && (f->tpl.kind == CtlKind::PushButton || f->tpl.kind == CtlKind::OwnerButton)) {
     RouteButtonClick(f->tpl.id);
-    return;
+    return true;
   }
-  if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_WANTRETURN)) return;
+  return f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_WANTRETURN);
+}
+
+void CDialog::RouteDefaultButton() {
   int def = GetDefID();
   ControlState* d = FindControl(def);
   if (d && !d->enabled) return;
@@ -699,6 +757,16 @@ void CDialog::RouteFocus(int id) {
   if (ControlState* n = FindControl(id)) {
     if (n->tpl.kind == CtlKind::Edit) RouteCommand(id, EN_SETFOCUS);
   }
+}
+
+void CDialog::RouteSelect(int id, int index) {
+  ControlState* c = FindControl(id);
+  if (!c || !c->enabled || index < 0 || index >= static_cast<int>(c->items.size())) return;
+  c->curSel = index;
+  c->text = c->items[static_cast<size_t>(index)];
+  GetBackend().SyncControl(this, c);
+  RouteCommand(id, CBN_SELCHANGE);
+  RouteCommand(id, CBN_CLOSEUP);
 }
 
 void CDialog::RouteMouse(int kind, UINT flags, CPoint pt) {
@@ -794,6 +862,68 @@ BOOL CBitmapButton::LoadBitmaps(const wchar_t* name) {
 void CEdit::SetLimitText(int maxChars) {
   if (!m_ctl) return;
   m_ctl->limitText = maxChars > 0 ? maxChars : 0;
+  if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
+}
+
+int CComboBox::AddString(const CString& text) { return InsertString(-1, text); }
+
+int CComboBox::InsertString(int index, const CString& text) {
+  if (!m_ctl) return CB_ERR;
+  auto& items = m_ctl->items;
+  if (index < -1 || index > static_cast<int>(items.size())) return CB_ERR;
+  if (index == -1) index = static_cast<int>(items.size());
+  items.insert(items.begin() + index, text);
+  if (m_ctl->curSel >= index) ++m_ctl->curSel;
+  Changed();
+  return index;
+}
+
+void CComboBox::ResetContent() {
+  if (!m_ctl) return;
+  m_ctl->items.clear();
+  m_ctl->curSel = -1;
+  m_ctl->text = CString();
+  Changed();
+}
+
+int CComboBox::GetCount() const { return m_ctl ? static_cast<int>(m_ctl->items.size()) : 0; }
+
+int CComboBox::GetCurSel() const { return m_ctl ? m_ctl->curSel : CB_ERR; }
+
+int CComboBox::SetCurSel(int index) {
+  if (!m_ctl) return CB_ERR;
+  const bool valid = index >= 0 && index < GetCount();
+  m_ctl->curSel = valid ? index : -1;
+  m_ctl->text = valid ? m_ctl->items[static_cast<size_t>(index)] : CString();
+  Changed();
+  return valid ? index : CB_ERR;
+}
+
+void CComboBox::GetLBText(int index, CString& out) const {
+  if (m_ctl && index >= 0 && index < GetCount()) out = m_ctl->items[static_cast<size_t>(index)];
+}
+
+int CComboBox::Find(int start, const CString& text, bool whole) const {
+  const int n = GetCount();
+  if (n == 0) return CB_ERR;
+  const int from = (start < 0 || start >= n) ? 0 : start + 1;
+  for (int k = 0; k < n; ++k) {
+    const int i = (from + k) % n;
+    const CString& item = m_ctl->items[static_cast<size_t>(i)];
+    if ((whole ? item : item.Left(text.GetLength())).CompareNoCase(text) == 0) return i;
+  }
+  return CB_ERR;
+}
+
+int CComboBox::SelectString(int start, const CString& text) {
+  const int i = Find(start, text, false);
+  if (i != CB_ERR) SetCurSel(i);
+  return i;
+}
+
+int CComboBox::FindStringExact(int start, const CString& text) const { return Find(start, text, true); }
+
+void CComboBox::Changed() {
   if (m_owner) GetBackend().SyncControl(m_owner, m_ctl);
 }
 

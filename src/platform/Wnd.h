@@ -35,6 +35,8 @@ struct ControlState {
   std::vector<CString> items;     // combo and list boxes
   int curSel = -1;
   int limitText = 0;              // edits: most characters the user may type (0: no limit)
+  // Removed by DestroyWindow on its view: hidden, disabled and no longer found by id.
+  bool destroyed = false;
 };
 
 // Timer and help information.
@@ -131,6 +133,8 @@ class CWnd {
   void OnKillFocusId(int id, Handler h) { m_commands[{EN_KILLFOCUS, id}] = std::move(h); }
   void OnSetFocusId(int id, Handler h) { m_commands[{EN_SETFOCUS, id}] = std::move(h); }
   void OnChangeId(int id, Handler h) { m_commands[{EN_CHANGE, id}] = std::move(h); }
+  void OnSelChangeId(int id, Handler h) { m_commands[{CBN_SELCHANGE, id}] = std::move(h); }
+  void OnCloseUpId(int id, Handler h) { m_commands[{CBN_CLOSEUP, id}] = std::move(h); }
 
   // The DC a routed paint must draw into (tests, captures); nullptr paints on the window.
   virtual CDC* PaintTargetDC() const { return nullptr; }
@@ -173,6 +177,10 @@ void DDX_Text(CDataExchange* dx, int id, double& value);
 void DDX_Text(CDataExchange* dx, int id, float& value);
 void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_Radio(CDataExchange* dx, int firstId, int& value);
+// Drop-down lists: the selected item's text (load: the item with that whole text in any case,
+// or none), or the selected index (-1: none).
+void DDX_CBString(CDataExchange* dx, int id, CString& value);
+void DDX_CBIndex(CDataExchange* dx, int id, int& value);
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal);
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double minVal, double maxVal);
@@ -207,6 +215,7 @@ class CDialog : public CWnd {
   const std::vector<std::unique_ptr<ControlState>>& Controls() const { return m_controls; }
   const DialogTemplate& Template() const { return *m_tpl; }
   UINT TemplateId() const { return m_tpl ? m_tpl->id : 0; }
+  bool HasTemplate() const { return m_tpl != nullptr; }
 
   // Focus model.
   CWnd* GetFocus() const;
@@ -215,16 +224,22 @@ class CDialog : public CWnd {
   void GotoDlgCtrlId(int id);
   void NextDlgCtrl();
   int GetDefID() const;
+  // The control that holds the keyboard focus (a property sheet's: inside its active page).
+  virtual ControlState* FocusedControl() const { return FindControl(m_focusId); }
+  // After OnInitDialog asked for the default focus: the first control that takes it.
+  virtual void SetInitialFocus();
 
   // Input routed by a backend or a test script.
   void RouteCommand(int id, UINT code = BN_CLICKED);
-  void RouteEnter();
-  void RouteEscape();
+  virtual void RouteEnter();
+  virtual void RouteEscape();
   void RouteClose();
-  void RouteHelp();
+  virtual void RouteHelp();
   void RouteButtonClick(int id);  // toggles check boxes and radios, then the command
   void RouteTextTyped(int id, const CString& text);  // user edit: EN_CHANGE follows
-  void RouteFocus(int id);  // focus moves: kill-focus of the old control first
+  virtual void RouteFocus(int id);  // focus moves: kill-focus of the old control first
+  // The user picked item `index` of drop-down list `id`: CBN_SELCHANGE, then CBN_CLOSEUP.
+  void RouteSelect(int id, int index);
   void RouteMouse(int kind, UINT flags, CPoint pt);
   void RouteTimer(UINT_PTR id);
   void RoutePaint(CDC* dc);  // paint into a given DC (the backend's or a test's)
@@ -250,6 +265,10 @@ class CDialog : public CWnd {
  protected:
   void BuildControls();
   void InitFromTemplate();
+  // Enter: a focused push button is clicked, a multi-line edit that wants Enter keeps it (true);
+  // otherwise the default button takes it.
+  bool EnterTakenByFocus();
+  void RouteDefaultButton();
   const DialogTemplate* m_tpl = nullptr;
   std::vector<std::unique_ptr<ControlState>> m_controls;
   int m_focusId = 0;
@@ -277,6 +296,26 @@ class CEdit : public CWnd {
   void LimitText(int maxChars) { SetLimitText(maxChars); }
 };
 class CStatic : public CWnd {};
+
+// A drop-down list: its window text is the selected item's.
+class CComboBox : public CWnd {
+ public:
+  int AddString(const CString& text);
+  int InsertString(int index, const CString& text);  // -1 appends
+  void ResetContent();
+  int GetCount() const;
+  int GetCurSel() const;
+  int SetCurSel(int index);  // out of range: no selection, CB_ERR
+  void GetLBText(int index, CString& out) const;
+  // The first item after `start` (-1: from the top, wrapping round) whose text begins with
+  // `text` (SelectString, which also selects it) or equals it (FindStringExact), ignoring case.
+  int SelectString(int start, const CString& text);
+  int FindStringExact(int start, const CString& text) const;
+
+ private:
+  int Find(int start, const CString& text, bool whole) const;
+  void Changed();
+};
 
 class CBitmapButton : public CButton {
  public:

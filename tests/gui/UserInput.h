@@ -18,6 +18,7 @@
 
 #include "DialogTemplate.h"
 #include "GuiTestSupport.h"
+#include "PropertySheet.h"
 #include "TestPaths.h"
 
 namespace user {
@@ -115,6 +116,39 @@ inline void Click(const std::string& window, const char* templateName, int id) {
   const DialogTemplate& t = Template(templateName);
   const auto [x, y] = CentreOf(t, id);
   ClickAt(window, x, y + (t.menu ? kDialogMenuBarPx : 0));
+}
+
+// Property sheets: laid out from their pages' templates (named in page order), as the backend
+// lays them out. Positions in client pixels of the sheet.
+inline SheetLayout SheetOf(const std::vector<const char*>& pageTemplates) {
+  std::vector<const DialogTemplate*> pages;
+  for (const char* name : pageTemplates) pages.push_back(&Template(name));
+  return LayoutPropertySheet(pages);
+}
+
+inline std::pair<int, int> CentreOfDlu(const CRect& r) {
+  return {DluToPixelX(r.left) + DluToPixelX(r.Width()) / 2, DluToPixelY(r.top) + DluToPixelY(r.Height()) / 2};
+}
+
+inline void ClickTab(const std::string& window, const std::vector<const char*>& pages, int index) {
+  const SheetLayout l = SheetOf(pages);
+  ASSERT_LT(static_cast<size_t>(index), l.tabs.size());
+  const auto [x, y] = CentreOfDlu(l.tabs[static_cast<size_t>(index)]);
+  ClickAt(window, x, y);
+}
+
+// Control `id` of page `index` (the page shown).
+inline void ClickInPage(const std::string& window, const std::vector<const char*>& pages, int index, int id) {
+  const SheetLayout l = SheetOf(pages);
+  const auto [x, y] = CentreOf(Template(pages.at(static_cast<size_t>(index))), id);
+  ClickAt(window, DluToPixelX(l.page.left) + x, DluToPixelY(l.page.top) + y);
+}
+
+// The sheet's own buttons: IDOK, IDCANCEL.
+inline void ClickSheetButton(const std::string& window, const std::vector<const char*>& pages, int id) {
+  const SheetLayout l = SheetOf(pages);
+  const auto [x, y] = CentreOfDlu(id == IDOK ? l.ok : l.cancel);
+  ClickAt(window, x, y);
 }
 
 inline void Keys(const std::string& keys) {

@@ -1,5 +1,6 @@
 #include "headless/Headless.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "App.h"
@@ -40,23 +41,13 @@ Record Snapshot(CDialog& dlg, Record::Kind kind) {
   r.who = dlg.ClassName();
   r.caption = dlg.m_caption;
   for (const auto& c : dlg.Controls()) {
-    if (c->tpl.id == IDC_STATIC) continue;
+    if (c->tpl.id == IDC_STATIC || c->destroyed) continue;
     r.texts[c->tpl.id] = c->text;
     r.visible[c->tpl.id] = c->visible;
   }
+  if (auto* sheet = dynamic_cast<CPropertySheet*>(&dlg))
+    for (int i = 0; i < sheet->GetPageCount(); ++i) r.tabs.push_back(sheet->GetTabText(i));
   return r;
-}
-
-bool TakesInitialFocus(const ControlState& c) {
-  if (!c.enabled || !c.visible || (c.tpl.style & CS_NOTABSTOP)) return false;
-  switch (c.tpl.kind) {
-    case CtlKind::PushButton: case CtlKind::DefPushButton: case CtlKind::CheckBox:
-    case CtlKind::PushLikeCheck: case CtlKind::RadioButton: case CtlKind::Edit:
-    case CtlKind::OwnerButton: case CtlKind::ComboBox: case CtlKind::ListBox: case CtlKind::Grid:
-      return true;
-    default:
-      return false;
-  }
 }
 
 class HeadlessBackend : public Backend {
@@ -94,6 +85,11 @@ class HeadlessBackend : public Backend {
   }
 
   void DestroyWindow(CWnd*) override {}
+
+  bool CreatePage(CDialog*, CDialog* page) override {
+    page->OnInitDialog();
+    return true;
+  }
 
   CSize ClientSize(const CWnd* wnd) const override {
     if (auto* dlg = dynamic_cast<const CDialog*>(wnd)) return ClientSizeOf(*dlg);
@@ -140,15 +136,7 @@ class HeadlessBackend : public Backend {
 
  private:
   static void Initialise(CDialog* dlg) {
-    BOOL focusDefault = dlg->OnInitDialog();
-    if (focusDefault && dlg->FocusId() == 0) {
-      for (const auto& c : dlg->Controls()) {
-        if (TakesInitialFocus(*c)) {
-          dlg->RouteFocus(c->tpl.id);
-          break;
-        }
-      }
-    }
+    if (dlg->OnInitDialog()) dlg->SetInitialFocus();
   }
 };
 
@@ -162,7 +150,9 @@ HeadlessBackend& Instance() {
 void Install() { SetBackend(&Instance()); }
 
 CSize ClientSizeOf(const CDialog& dlg) {
-  if (!dlg.TemplateId()) return CSize(800, 600);
+  if (auto* page = dynamic_cast<const CPropertyPage*>(&dlg); page && page->GetSheet())
+    return page->GetSheet()->PageAreaPx().Size();
+  if (!dlg.HasTemplate()) return CSize(800, 600);
   return CSize(DluToPixelX(dlg.Template().cx), DluToPixelY(dlg.Template().cy));
 }
 
@@ -322,6 +312,41 @@ RecordingSurface Driver::Paint() {
   CRecordingDC dc(ClientSizeOf(m_dlg));
   m_dlg.RoutePaint(&dc);
   return dc.Rec();
+}
+
+Driver& Driver::Select(int id, const CString& itemText) {
+  ControlState& c = Ctl(id);
+  if (c.tpl.kind != CtlKind::ComboBox) throw ScriptError("control " + std::to_string(id) + " is no drop-down list");
+  if (!c.enabled || !c.visible)
+    throw ScriptError("selecting in disabled or hidden control " + std::to_string(id) + " of " + Describe(m_dlg));
+  auto it = std::find(c.items.begin(), c.items.end(), itemText);
+  if (it == c.items.end())
+    throw ScriptError("drop-down list " + std::to_string(id) + " has no item \"" + itemText.Utf8() + "\"");
+  Focus(id);
+  m_dlg.RouteSelect(id, static_cast<int>(it - c.items.begin()));
+  return *this;
+}
+
+CPropertySheet& Driver::Sheet() const {
+  auto* sheet = dynamic_cast<CPropertySheet*>(&m_dlg);
+  if (!sheet) throw ScriptError("dialog " + Describe(m_dlg) + " is no property sheet");
+  return *sheet;
+}
+
+Driver& Driver::SelectPage(int index) {
+  CPropertySheet& sheet = Sheet();
+  const int tab = CPropertySheet::kFirstTabId + index;
+  if (!sheet.GetPage(index)) throw ScriptError("property sheet " + Describe(m_dlg) + " has no page " + std::to_string(index));
+  // The tab takes the focus as the mouse goes down on it, then the click selects.
+  sheet.GotoDlgCtrlId(tab);
+  sheet.RouteButtonClick(tab);
+  return *this;
+}
+
+Driver Driver::Page() {
+  CPropertyPage* page = Sheet().GetActivePage();
+  if (!page || !page->IsPageCreated()) throw ScriptError("property sheet " + Describe(m_dlg) + " shows no page");
+  return Driver(*page);
 }
 
 CString Driver::Text(int id) const { return Ctl(id).text; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Backend.h"
+#include "PropertySheet.h"
 #include "Wnd.h"
 
 namespace headless {
@@ -30,6 +31,7 @@ struct Record {
   int answer = 0;
   std::map<int, CString> texts;  // control texts after initialisation
   std::map<int, bool> visible;
+  std::vector<CString> tabs;  // a property sheet's tab texts
   // Common dialogs: what the program asked for and what came back, by name ("defExt",
   // "fileName", "filter", "path", "color", "minPage", "maxPage", "fromPage", "toPage" ...).
   std::map<std::string, CString> details;
@@ -61,6 +63,11 @@ class Driver {
     return Mouse(CDialog::MOUSE_RUP, x, y);
   }
   Driver& Timer(UINT_PTR id);
+  // Opens drop-down list `id` and picks the item with text `itemText`.
+  Driver& Select(int id, const CString& itemText);
+  // Property sheets: a click on tab `index`, and a driver of the page shown now.
+  Driver& SelectPage(int index);
+  Driver Page();
   // Paints the dialog into a recording DC of its client size and returns the recording.
   RecordingSurface Paint();
 
@@ -74,6 +81,7 @@ class Driver {
 
  private:
   ControlState& Ctl(int id) const;
+  CPropertySheet& Sheet() const;
   CDialog& m_dlg;
 };
 
@@ -121,7 +129,7 @@ size_t Reset();
 // Installs the headless backend (done automatically when no backend was set).
 void Install();
 
-// Opens a modeless dialog's records and size: the client size of dialogs in pixels.
+// The client size of a dialog in pixels (a property page's: its sheet's page area).
 CSize ClientSizeOf(const CDialog& dlg);
 
 }  // namespace headless

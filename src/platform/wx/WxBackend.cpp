@@ -28,6 +28,7 @@
 #include "wx/WxSurface.h"
 #include "wx/WxGrid.h"
 #include "Grid.h"
+#include "PropertySheet.h"
 
 namespace {
 // wx deletes a destroyed window later, at idle time, and may still deliver its events (a paint)
@@ -259,26 +260,29 @@ class HelpView : public wxHtmlWindow {
 };
 
 // ---------------------------------------------------------------------------------------------
-// The dialog window
+// A window that holds a dialog's controls and paints its client area for it: the dialog window,
+// or a property page's panel inside its sheet's window.
 
-class DialogWindow : public wxDialog {
+class ControlHost {
  public:
-  DialogWindow(wxWindow* parent, CDialog* dlg)
-      : wxDialog(parent, wxID_ANY, wxString::FromUTF8(dlg->m_caption.Utf8()), wxDefaultPosition,
-                 wxDefaultSize, Style(dlg)),
-        m_dlg(dlg) {
-    SetFont(wxFont(wxFontInfo(8).FaceName("Liberation Sans")));
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    const DialogTemplate& t = dlg->Template();
-    const MenuTemplate* menu = dlg->TemplateId() && t.menu ? FindMenuTemplate(t.menu) : nullptr;
-    if (menu) BuildMenuBar(*menu);
-    SetClientSize(DluToPixelX(t.cx), DluToPixelY(t.cy) + m_menuHeight);
-    Bind(wxEVT_PAINT, &DialogWindow::OnPaintEvt, this);
-    Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
-      if (e.CanVeto()) e.Veto();
-      m_dlg->RouteClose();
-    });
+  ControlHost(wxWindow* self, CDialog* dlg) : m_self(self), m_dlg(dlg) {}
+  virtual ~ControlHost() = default;
+  CDialog* Dlg() { return m_dlg; }
+  wxWindow* Self() { return m_self; }
+  bool m_syncing = false;
+  // Height of the menu bar above the client area (0 without a menu).
+  int m_menuHeight = 0;
+  // The hidden button of each radio button's group that stands for "none selected".
+  std::map<const ControlState*, wxRadioButton*> m_noneOfGroup;
+  // The program invalidated the window: a retained picture is painted anew.
+  void PictureChanged() { m_pictureDirty = true; }
+  wxDC* m_paintDC = nullptr;
+
+ protected:
+  // Paint and mouse of the client area go to the dialog, in its client coordinates.
+  void BindClientEvents() {
+    m_self->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_self->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
     auto mouse = [this](int kind) {
       return [this, kind](wxMouseEvent& e) {
         UINT flags = 0;
@@ -291,12 +295,45 @@ class DialogWindow : public wxDialog {
         e.Skip();
       };
     };
-    Bind(wxEVT_MOTION, mouse(CDialog::MOUSE_MOVE));
-    Bind(wxEVT_LEFT_DOWN, mouse(CDialog::MOUSE_LDOWN));
-    Bind(wxEVT_LEFT_UP, mouse(CDialog::MOUSE_LUP));
-    Bind(wxEVT_RIGHT_DOWN, mouse(CDialog::MOUSE_RDOWN));
-    Bind(wxEVT_RIGHT_UP, mouse(CDialog::MOUSE_RUP));
-    Bind(wxEVT_LEFT_DCLICK, mouse(CDialog::MOUSE_LDBL));
+    m_self->Bind(wxEVT_MOTION, mouse(CDialog::MOUSE_MOVE));
+    m_self->Bind(wxEVT_LEFT_DOWN, mouse(CDialog::MOUSE_LDOWN));
+    m_self->Bind(wxEVT_LEFT_UP, mouse(CDialog::MOUSE_LUP));
+    m_self->Bind(wxEVT_RIGHT_DOWN, mouse(CDialog::MOUSE_RDOWN));
+    m_self->Bind(wxEVT_RIGHT_UP, mouse(CDialog::MOUSE_RUP));
+    m_self->Bind(wxEVT_LEFT_DCLICK, mouse(CDialog::MOUSE_LDBL));
+  }
+
+  wxWindow* m_self;
+  CDialog* m_dlg;
+
+ private:
+  void Paint();
+  // The dialog's OnPaint onto `dc`, cleared to the background first.
+  void PaintOnto(wxDC& dc, const wxColour& back);
+  wxBitmap m_picture;
+  bool m_pictureDirty = true;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The dialog window
+
+class DialogWindow : public wxDialog, public ControlHost {
+ public:
+  DialogWindow(wxWindow* parent, CDialog* dlg)
+      : wxDialog(parent, wxID_ANY, wxString::FromUTF8(dlg->m_caption.Utf8()), wxDefaultPosition,
+                 wxDefaultSize, Style(dlg)),
+        ControlHost(this, dlg) {
+    SetFont(wxFont(wxFontInfo(8).FaceName("Liberation Sans")));
+    const DialogTemplate& t = dlg->Template();
+    const MenuTemplate* menu = dlg->HasTemplate() && t.menu ? FindMenuTemplate(t.menu) : nullptr;
+    if (menu) BuildMenuBar(*menu);
+    SetClientSize(DluToPixelX(t.cx), DluToPixelY(t.cy) + m_menuHeight);
+    BindClientEvents();
+    Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
+      if (e.CanVeto()) e.Veto();
+      m_dlg->RouteClose();
+    });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
       wxSize s = GetClientSize();
       if (m_menuBar) m_menuBar->SetSize(0, 0, s.x, m_menuHeight);
@@ -307,20 +344,14 @@ class DialogWindow : public wxDialog {
   }
 
   static long Style(CDialog* dlg) {
-    if (dlg->TemplateId() && (dlg->Template().style & DS_NOCAPTION)) return wxBORDER_RAISED;
+    if (dlg->HasTemplate() && (dlg->Template().style & DS_NOCAPTION)) return wxBORDER_RAISED;
     long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
-    if (dlg->TemplateId() && (dlg->Template().style & DS_RESIZABLE)) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
+    if (dlg->HasTemplate() && (dlg->Template().style & DS_RESIZABLE)) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
     return style;
   }
 
-  CDialog* Dlg() { return m_dlg; }
-  bool m_syncing = false;
-  // Height of the menu bar above the client area (0 without a menu).
-  int m_menuHeight = 0;
-  // The hidden button of each radio button's group that stands for "none selected".
-  std::map<const ControlState*, wxRadioButton*> m_noneOfGroup;
-  // The program invalidated the window: a retained picture is painted anew.
-  void PictureChanged() { m_pictureDirty = true; }
+  // The property pages built inside this window (a sheet's).
+  std::vector<CDialog*> m_pages;
 
  private:
   // A dialog menu: a bar of popup titles above the client area; each popup is built when it
@@ -387,45 +418,11 @@ class DialogWindow : public wxDialog {
   wxPanel* m_menuBar = nullptr;
   std::vector<UINT> m_menuCommands;
 
-  void OnPaintEvt(wxPaintEvent&) {
-    wxAutoBufferedPaintDC pdc(this);
-    CDialog::CtlColors cc = m_dlg->QueryCtlColors(nullptr);
-    wxColour back = cc.custom ? ToWx(cc.back) : GetBackgroundColour();
-    if (auto* ex = dynamic_cast<CDialogEx*>(m_dlg); ex && ex->m_hasBackColor) back = ToWx(ex->m_backColor);
-    const wxSize size = GetClientSize();
-    if (m_dlg->m_retainPicture && size.x > 0 && size.y > 0) {
-      if (m_pictureDirty || !m_picture.IsOk() || m_picture.GetSize() != size) {
-        m_picture.Create(size);
-        wxMemoryDC mdc(m_picture);
-        mdc.SetFont(GetFont());
-        mdc.SetBackground(wxBrush(back));
-        mdc.Clear();
-        mdc.SetDeviceOrigin(0, m_menuHeight);
-        m_paintDC = &mdc;
-        m_dlg->OnPaint();
-        m_paintDC = nullptr;
-        mdc.SelectObject(wxNullBitmap);
-        m_pictureDirty = false;
-      }
-      pdc.DrawBitmap(m_picture, 0, 0);
-      return;
-    }
-    pdc.SetBackground(wxBrush(back));
-    pdc.Clear();
-    pdc.SetDeviceOrigin(0, m_menuHeight);
-    m_paintDC = &pdc;
-    m_dlg->OnPaint();
-    m_paintDC = nullptr;
-  }
-
-  wxBitmap m_picture;
-  bool m_pictureDirty = true;
-
   void OnCharHook(wxKeyEvent& e) {
     switch (e.GetKeyCode()) {
       case WXK_RETURN:
       case WXK_NUMPAD_ENTER: {
-        ControlState* f = m_dlg->FindControl(m_dlg->FocusId());
+        ControlState* f = m_dlg->FocusedControl();
         if (f && f->tpl.kind == CtlKind::Edit && (f->tpl.style & CS_WANTRETURN)) {
           e.Skip();
           return;
@@ -443,13 +440,48 @@ class DialogWindow : public wxDialog {
         e.Skip();
     }
   }
-
- public:
-  wxDC* m_paintDC = nullptr;
-
- private:
-  CDialog* m_dlg;
 };
+
+// A property page: a panel in its sheet's page area.
+class PageWindow : public wxPanel, public ControlHost {
+ public:
+  PageWindow(wxWindow* sheet, CDialog* page, const wxRect& r)
+      : wxPanel(sheet, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE), ControlHost(this, page) {
+    Hide();
+    SetFont(sheet->GetFont());
+    BindClientEvents();
+  }
+};
+
+void ControlHost::Paint() {
+  wxAutoBufferedPaintDC pdc(m_self);
+  CDialog::CtlColors cc = m_dlg->QueryCtlColors(nullptr);
+  wxColour back = cc.custom ? ToWx(cc.back) : m_self->GetBackgroundColour();
+  if (auto* ex = dynamic_cast<CDialogEx*>(m_dlg); ex && ex->m_hasBackColor) back = ToWx(ex->m_backColor);
+  const wxSize size = m_self->GetClientSize();
+  if (m_dlg->m_retainPicture && size.x > 0 && size.y > 0) {
+    if (m_pictureDirty || !m_picture.IsOk() || m_picture.GetSize() != size) {
+      m_picture.Create(size);
+      wxMemoryDC mdc(m_picture);
+      mdc.SetFont(m_self->GetFont());
+      PaintOnto(mdc, back);
+      mdc.SelectObject(wxNullBitmap);
+      m_pictureDirty = false;
+    }
+    pdc.DrawBitmap(m_picture, 0, 0);
+    return;
+  }
+  PaintOnto(pdc, back);
+}
+
+void ControlHost::PaintOnto(wxDC& dc, const wxColour& back) {
+  dc.SetBackground(wxBrush(back));
+  dc.Clear();
+  dc.SetDeviceOrigin(0, m_menuHeight);
+  m_paintDC = &dc;
+  m_dlg->OnPaint();
+  m_paintDC = nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -475,7 +507,7 @@ class WxBackend : public Backend {
   }
 
   void EndModal(CDialog* dlg, int result) override {
-    if (auto* w = Win(dlg); w && w->IsModal()) w->EndModal(result);
+    if (auto* w = dynamic_cast<DialogWindow*>(Win(dlg)); w && w->IsModal()) w->EndModal(result);
   }
 
   bool CreateModeless(CDialog* dlg) override {
@@ -483,6 +515,19 @@ class WxBackend : public Backend {
     Initialise(dlg);
     dlg->m_visible = true;
     w->Show();
+    return true;
+  }
+
+  bool CreatePage(CDialog* sheet, CDialog* page) override {
+    auto* sw = dynamic_cast<DialogWindow*>(Win(sheet));
+    auto* ps = dynamic_cast<CPropertySheet*>(sheet);
+    if (!sw || !ps) return false;
+    const CRect a = ps->PageAreaPx();
+    auto* pw = new PageWindow(sw, page, wxRect(a.left, a.top + sw->m_menuHeight, a.Width(), a.Height()));
+    page->m_backend = static_cast<wxObject*>(pw);
+    sw->m_pages.push_back(page);
+    BuildControls(pw);
+    InitialiseControls(page);
     return true;
   }
 
@@ -498,7 +543,7 @@ class WxBackend : public Backend {
 
   void SyncControl(CDialog* dlg, ControlState* c) override {
     auto* w = static_cast<wxWindow*>(c->backend);
-    DialogWindow* dw = Win(dlg);
+    ControlHost* dw = Win(dlg);
     if (!w || !dw) return;
     dw->m_syncing = true;
     wxString text = wxString::FromUTF8(c->text.Utf8());
@@ -533,7 +578,14 @@ class WxBackend : public Backend {
       case CtlKind::Grid:
         w->Refresh();
         break;
-      case CtlKind::ComboBox:
+      case CtlKind::ComboBox: {
+        auto* ch = static_cast<wxChoice*>(w);
+        wxArrayString items;
+        for (const CString& item : c->items) items.Add(wxString::FromUTF8(item.Utf8()));
+        if (ch->GetStrings() != items) ch->Set(items);
+        if (ch->GetSelection() != c->curSel) ch->SetSelection(c->curSel);
+        break;
+      }
       case CtlKind::ListBox:
         break;
       default:
@@ -552,6 +604,10 @@ class WxBackend : public Backend {
   }
 
   void SyncWindow(CWnd* wnd) override {
+    if (auto* page = dynamic_cast<PageWindow*>(static_cast<wxObject*>(wnd->m_backend))) {
+      page->Show(wnd->m_visible);
+      return;
+    }
     auto* w = static_cast<wxTopLevelWindow*>(wxDynamicCast(static_cast<wxObject*>(wnd->m_backend), wxTopLevelWindow));
     if (!w) return;
     wxString title = wxString::FromUTF8(wnd->m_caption.Utf8());
@@ -585,7 +641,7 @@ class WxBackend : public Backend {
 
   void Invalidate(CWnd* wnd, const CRect* rect) override {
     if (auto* w = WinOf(wnd)) {
-      auto* dw = dynamic_cast<DialogWindow*>(w);
+      auto* dw = dynamic_cast<ControlHost*>(w);
       if (dw) dw->PictureChanged();
       if (!rect) {
         w->Refresh(false);
@@ -604,17 +660,17 @@ class WxBackend : public Backend {
   CSize ClientSize(const CWnd* wnd) const override {
     if (auto* w = WinOf(const_cast<CWnd*>(wnd))) {
       wxSize s = w->GetClientSize();
-      if (auto* dw = dynamic_cast<DialogWindow*>(w)) s.y -= dw->m_menuHeight;
+      if (auto* dw = dynamic_cast<ControlHost*>(w)) s.y -= dw->m_menuHeight;
       return CSize(s.x, s.y);
     }
-    if (auto* dlg = dynamic_cast<const CDialog*>(wnd); dlg && dlg->TemplateId())
+    if (auto* dlg = dynamic_cast<const CDialog*>(wnd); dlg && dlg->HasTemplate())
       return CSize(DluToPixelX(dlg->Template().cx), DluToPixelY(dlg->Template().cy));
     return CSize(800, 600);
   }
 
   CPoint ScreenOrigin(const CWnd* wnd) const override {
     if (auto* w = WinOf(const_cast<CWnd*>(wnd))) {
-      auto* dw = dynamic_cast<DialogWindow*>(w);
+      auto* dw = dynamic_cast<ControlHost*>(w);
       wxPoint p = w->ClientToScreen(wxPoint(0, dw ? dw->m_menuHeight : 0));
       return CPoint(p.x, p.y);
     }
@@ -627,7 +683,7 @@ class WxBackend : public Backend {
   }
 
   DCSurface* PaintSurface(CWnd* wnd) override {
-    if (auto* dw = dynamic_cast<DialogWindow*>(WinOf(wnd)); dw && dw->m_paintDC) {
+    if (auto* dw = dynamic_cast<ControlHost*>(WinOf(wnd)); dw && dw->m_paintDC) {
       return new WxSurface(dw->m_paintDC, false);
     }
     return ClientSurface(wnd);
@@ -746,8 +802,8 @@ class WxBackend : public Backend {
     return wxLaunchDefaultApplication(t);
   }
 
-  DialogWindow* Win(CDialog* dlg) const {
-    return dynamic_cast<DialogWindow*>(static_cast<wxObject*>(dlg->m_backend));
+  ControlHost* Win(CDialog* dlg) const {
+    return dynamic_cast<ControlHost*>(static_cast<wxObject*>(dlg->m_backend));
   }
 
   static wxWindow* WinOf(CWnd* wnd) {
@@ -768,12 +824,20 @@ class WxBackend : public Backend {
     if (parent && (wxTheApp->IsScheduledForDestruction(parent) || !parent->IsShown())) parent = nullptr;
     auto* w = new DialogWindow(parent, dlg);
     dlg->m_backend = static_cast<wxObject*>(w);
-    w->m_syncing = true;
+    BuildControls(w);
+    return w;
+  }
+
+  // The dialog's controls as widgets of the window that hosts them.
+  void BuildControls(ControlHost* host) {
+    CDialog* dlg = host->Dlg();
+    wxWindow* w = host->Self();
+    host->m_syncing = true;
     bool firstRadio = true;
     wxRadioButton* groupNone = nullptr;
     for (const auto& cp : dlg->Controls()) {
       ControlState* c = cp.get();
-      wxRect r(c->rectPx.left, c->rectPx.top + w->m_menuHeight, c->rectPx.Width(), c->rectPx.Height());
+      wxRect r(c->rectPx.left, c->rectPx.top + host->m_menuHeight, c->rectPx.Width(), c->rectPx.Height());
       wxString text = wxString::FromUTF8(c->text.Utf8());
       wxWindow* cw = nullptr;
       long align = (c->tpl.style & CS_CENTER) ? wxALIGN_CENTRE_HORIZONTAL
@@ -810,7 +874,7 @@ class WxBackend : public Backend {
             groupNone->Hide();
           }
           firstRadio = false;
-          w->m_noneOfGroup[c] = groupNone;
+          host->m_noneOfGroup[c] = groupNone;
           auto* b = new wxRadioButton(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
           b->Bind(wxEVT_RADIOBUTTON, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
           cw = b;
@@ -835,8 +899,8 @@ class WxBackend : public Backend {
           if (c->tpl.style & CS_CENTER) st |= wxTE_CENTRE;
           if (c->tpl.style & CS_RIGHT) st |= wxTE_RIGHT;
           auto* t = new wxTextCtrl(w, wxID_ANY, text, r.GetPosition(), r.GetSize(), st);
-          t->Bind(wxEVT_TEXT, [dlg, id, w, t](wxCommandEvent&) {
-            if (!w->m_syncing) dlg->RouteTextTyped(id, CString(t->GetValue().utf8_string()));
+          t->Bind(wxEVT_TEXT, [dlg, id, host, t](wxCommandEvent&) {
+            if (!host->m_syncing) dlg->RouteTextTyped(id, CString(t->GetValue().utf8_string()));
           });
           cw = t;
           break;
@@ -852,6 +916,9 @@ class WxBackend : public Backend {
           break;
         case CtlKind::ComboBox: {
           auto* ch = new wxChoice(w, wxID_ANY, r.GetPosition(), wxSize(r.width, -1));
+          ch->Bind(wxEVT_CHOICE, [dlg, id, host, ch](wxCommandEvent&) {
+            if (!host->m_syncing) dlg->RouteSelect(id, ch->GetSelection());
+          });
           cw = ch;
           break;
         }
@@ -876,14 +943,15 @@ class WxBackend : public Backend {
       if (!c->tooltip.IsEmpty()) cw->SetToolTip(wxString::FromUTF8(c->tooltip.Utf8()));
       ApplyColours(dlg, c, cw);
     }
-    w->m_syncing = false;
-    return w;
+    host->m_syncing = false;
   }
 
   // GTK reports a critical error for a check box or radio button smaller than its indicator and
   // label need. Such a control grows to that size: to the right, where its left-aligned label
   // ends, and evenly up and down, so that its text stays where the template puts it.
   static wxRect AtLeastMinimum(wxWindow* w, const ControlState* c, wxRect r) {
+    // A drop-down list's template height includes the list that drops down.
+    if (c->tpl.kind == CtlKind::ComboBox) r.height = w->GetBestSize().y;
     if (c->tpl.kind != CtlKind::CheckBox && c->tpl.kind != CtlKind::RadioButton) return r;
     const wxSize need = w->GetBestSize();
     if (r.width < need.x) r.width = need.x;
@@ -910,29 +978,22 @@ class WxBackend : public Backend {
     w->SetBackgroundColour(ToWx(cc.back));
   }
 
-  void Initialise(CDialog* dlg) {
+  // OnInitDialog, then the widgets show what it set. Returns what OnInitDialog returned.
+  BOOL InitialiseControls(CDialog* dlg) {
     BOOL focusDefault = dlg->OnInitDialog();
     for (const auto& c : dlg->Controls()) {
       if (c->tpl.kind != CtlKind::Grid || !c->backend) continue;
       if (auto* grid = dynamic_cast<CFpspread1*>(c->attached)) SetWxGridModel(static_cast<wxWindow*>(c->backend), grid);
     }
     for (const auto& c : dlg->Controls()) SyncControl(dlg, c.get());
-    if (auto* w = Win(dlg)) w->SetTitle(wxString::FromUTF8(dlg->m_caption.Utf8()));
-    if (focusDefault && dlg->FocusId() == 0) {
-      for (const auto& c : dlg->Controls()) {
-        const ControlState& s = *c;
-        bool focusable = s.enabled && s.visible && !(s.tpl.style & CS_NOTABSTOP) && s.backend &&
-                         s.tpl.kind != CtlKind::Static && s.tpl.kind != CtlKind::GroupBox &&
-                         s.tpl.kind != CtlKind::Frame && s.tpl.kind != CtlKind::Bitmap &&
-                         s.tpl.kind != CtlKind::Custom;
-        if (focusable) {
-          dlg->GotoDlgCtrlId(s.tpl.id);
-          break;
-        }
-      }
-    } else if (dlg->FocusId() != 0) {
-      if (ControlState* f = dlg->FindControl(dlg->FocusId())) SyncFocus(dlg, f);
-    }
+    return focusDefault;
+  }
+
+  void Initialise(CDialog* dlg) {
+    BOOL focusDefault = InitialiseControls(dlg);
+    if (auto* w = dynamic_cast<DialogWindow*>(Win(dlg))) w->SetTitle(wxString::FromUTF8(dlg->m_caption.Utf8()));
+    if (focusDefault) dlg->SetInitialFocus();
+    if (ControlState* f = dlg->FocusedControl()) SyncFocus(dlg, f);
   }
 
   void ForgetTimers(CWnd* wnd) {
@@ -947,6 +1008,10 @@ class WxBackend : public Backend {
   }
 
   void Forget(CDialog* dlg) {
+    if (auto* w = dynamic_cast<DialogWindow*>(Win(dlg))) {
+      for (CDialog* page : w->m_pages) Forget(page);  // their panels go with the sheet's window
+      w->m_pages.clear();
+    }
     ForgetTimers(dlg);
     for (const auto& c : dlg->Controls()) c->backend = nullptr;
     dlg->m_backend = nullptr;
