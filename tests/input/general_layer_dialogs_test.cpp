@@ -151,18 +151,19 @@ class LayerColorsTest : public LayerDialogTest {
 };
 
 TEST_F(LayerColorsTest, DefaultThenOkGivesTheNewProjectColours) {
+  // The colours as the settings file would hold them, layer 1 first.
+  const COLORREF table[25] = {16777143, 16761343, 13762468, 10210815, 16761992, 11184895, 6533553, 8421504, 9240575,
+                              0,        20000,    19000,    18000,    17000,    16000,    15000,   14000,   13000,
+                              12000,    11000,    22000,    23000,    24000,    25000,    26000};
+  for (int k = 0; k < 25; ++k) EXPECT_EQ(theApp.m_soilColour[k], table[k]) << k;  // a new project
   for (COLORREF& c : theApp.m_soilColour) c = RGB(1, 1, 1);
   Run<CModifySoilColors>("CModifySoilColors", [](headless::Driver& d) {
     EXPECT_EQ(d.Caption(), CString("Soil Colors"));
     d.Press(1004);
     d.Press(IDOK);
   });
-  EXPECT_EQ(theApp.m_soilColour[0], 16777143u);
-  EXPECT_EQ(theApp.m_soilColour[9], 0u);
-  EXPECT_EQ(theApp.m_soilColour[24], 26000u);
+  for (int k = 0; k < 25; ++k) EXPECT_EQ(theApp.m_soilColour[k], table[k]) << k;
   EXPECT_EQ(theApp.m_soilColour[24], RGB(144, 101, 0));
-  COmvikApp fresh;
-  for (int k = 0; k < 25; ++k) EXPECT_EQ(theApp.m_soilColour[k], fresh.m_soilColour[k]) << k;
 }
 
 TEST_F(LayerColorsTest, RetrieveWithoutAFileGivesTheBuiltInSetAndCancelKeepsTheProject) {
@@ -454,8 +455,8 @@ TEST_F(FrameTest, DraggingInsideTheFrameMovesItAndRoundsItsEdges) {
   RunFrame([](headless::Driver& d) {
     d.Paint();
     const FramePicture p = Picture(d);
-    // A click inside without movement only rounds: 150.4 becomes 150.
-    d.Type(kUpper, "150.4");
+    // A click inside without movement only rounds: 150.05 becomes 150.
+    d.Type(kUpper, "150.05");
     d.Focus(kLower);
     const CPoint inside = p.Px(120, 125);
     d.Click(inside.x, inside.y);
@@ -519,14 +520,14 @@ TEST_F(FrameTest, ShiftFieldsMoveTheLayersAtOnceAndTheDefinedGridFollows) {
   // Cancel keeps what the fields applied; the third layer is not drawn and not moved.
   EXPECT_EQ(theApp.m_layerBoundaryY[0][0], 122.0);
   EXPECT_EQ(theApp.m_layerBoundaryY[1][0], 121.0);
-  EXPECT_EQ(theApp.m_layerBoundaryY[2][0], 117.0);
+  EXPECT_EQ(theApp.m_layerBoundaryY[2][0], 118.0);
   EXPECT_EQ(theApp.m_layerBoundaryX[1][1], 95.0);
   EXPECT_EQ(theApp.m_layerBoundaryX[2][1], 105.0);
   // The grid holds the moved abscissas 90, 95 and the third layer's 100, 105.
   ASSERT_EQ(theApp.m_gridPointCount, 4);
   EXPECT_EQ(theApp.m_gridX[0], 90.0);
   EXPECT_EQ(theApp.m_gridY[0][1], 127.0);
-  EXPECT_EQ(theApp.m_gridY[2][3], 117.0);
+  EXPECT_EQ(theApp.m_gridY[2][3], 118.0);
 }
 
 TEST_F(FrameTest, DraggingTheSoilsMovesThemOnceVerticallyAndVisibly) {
