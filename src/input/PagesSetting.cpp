@@ -248,25 +248,18 @@ void CPagesSetting::OnKillFocusFrameEdge() {
   RedrawPicture();
 }
 
-void CPagesSetting::OnViewLeft() {
-  m_viewShiftX -= 0.1 * m_clientWidth;
+// The picture moves by a tenth of the client size.
+void CPagesSetting::MovePicture(double dx, double dy) {
+  if (m_clientWidth <= 0 || m_clientHeight <= 0) TakeClientSize();
+  m_viewShiftX += dx * m_clientWidth;
+  m_viewShiftY += dy * m_clientHeight;
   RedrawPicture();
 }
 
-void CPagesSetting::OnViewRight() {
-  m_viewShiftX += 0.1 * m_clientWidth;
-  RedrawPicture();
-}
-
-void CPagesSetting::OnViewUp() {
-  m_viewShiftY -= 0.1 * m_clientHeight;
-  RedrawPicture();
-}
-
-void CPagesSetting::OnViewDown() {
-  m_viewShiftY += 0.1 * m_clientHeight;
-  RedrawPicture();
-}
+void CPagesSetting::OnViewLeft() { MovePicture(-0.1, 0); }
+void CPagesSetting::OnViewRight() { MovePicture(0.1, 0); }
+void CPagesSetting::OnViewUp() { MovePicture(0, -0.1); }
+void CPagesSetting::OnViewDown() { MovePicture(0, 0.1); }
 
 void CPagesSetting::ShiftLayers(double (*working)[150], double (*model)[105], double shift) {
   if (shift != 0) {

@@ -70,6 +70,7 @@ class CPagesSetting : public CDialog {
   CRect DrawingArea() const;
   void TakeClientSize();
   void RedrawPicture();
+  void MovePicture(double dx, double dy);
   // Moves every point of layers 0 .. m_numLayers - 1 by `shift` in the working copy and in the
   // project; the common grid follows while the geometry is defined.
   void ShiftLayers(double (*working)[150], double (*model)[105], double shift);

@@ -13,7 +13,7 @@ const DialogTemplate kNumOfSoilLayers{
     .id = 644,
     .name = "IDD_NUM_OF_SOIL_LAYERS",
     .cx = 300,
-    .cy = 196,
+    .cy = 174,
     .caption = "Number of Soil Layers & Geometry",
     .controls =
         {
@@ -36,9 +36,9 @@ const DialogTemplate kNumOfSoilLayers{
             {CtlKind::PushButton, 1040, "Set Soil Colors", 7, 102, 140, 16},
             {CtlKind::PushButton, 1107, "Reduction Factors:  Cohesion and Friction", 153, 102, 140, 16},
             {CtlKind::PushButton, 1238, "TIP :    How to facilitate input of geometry ?", 7, 126, 286, 16},
-            {CtlKind::DefPushButton, IDOK, "OK", 176, 172, 55, 15},
-            {CtlKind::PushButton, IDCANCEL, "Cancel", 238, 172, 55, 15},
-            {CtlKind::Static, 1154, "IDD_NUM_OF_SOIL_LAYERS", 7, 176, 120, 8},
+            {CtlKind::DefPushButton, IDOK, "OK", 176, 152, 55, 15},
+            {CtlKind::PushButton, IDCANCEL, "Cancel", 238, 152, 55, 15},
+            {CtlKind::Static, 1154, "IDD_NUM_OF_SOIL_LAYERS", 7, 156, 120, 8},
         },
 };
 
@@ -138,7 +138,7 @@ const DialogTemplate kModifyRfRfComplex{
     .id = 655,
     .name = "IDD_MODIFY_RF_RF_COMPLEX",
     .cx = 230,
-    .cy = 112,
+    .cy = 100,
     .caption = "Reduction factors to Soils' Cohesion and Friction",
     .controls =
         {
@@ -150,10 +150,10 @@ const DialogTemplate kModifyRfRfComplex{
             {CtlKind::Bitmap, IDC_STATIC, "#503", 62, 46, 40, 13},
             {CtlKind::Edit, 1111, "", 110, 47, 50, 12},
             {CtlKind::OwnerButton, 1213, "QUESTION", 176, 34, 20, 20},
-            {CtlKind::PushButton, 1004, "&DEFAULT", 10, 88, 50, 15},
-            {CtlKind::DefPushButton, IDOK, "OK", 112, 88, 50, 15},
-            {CtlKind::PushButton, IDCANCEL, "Cancel", 170, 88, 50, 15},
-            {CtlKind::Static, 1154, "IDD_MODIFY_RF_RF_COMPLEX", 10, 72, 120, 8},
+            {CtlKind::PushButton, 1004, "&DEFAULT", 10, 77, 50, 15},
+            {CtlKind::DefPushButton, IDOK, "OK", 112, 77, 50, 15},
+            {CtlKind::PushButton, IDCANCEL, "Cancel", 170, 77, 50, 15},
+            {CtlKind::Static, 1154, "IDD_MODIFY_RF_RF_COMPLEX", 10, 64, 120, 8},
         },
 };
 
@@ -193,7 +193,7 @@ const DialogTemplate kPagesSetting{
     .id = 647,
     .name = "IDD_PAGES_SETTING",
     .cx = 500,
-    .cy = 248,
+    .cy = 280,
     .caption = "User Defined Coordinates",
     .controls =
         {
@@ -214,21 +214,21 @@ const DialogTemplate kPagesSetting{
             {CtlKind::OwnerButton, 1014, "MOVE_R", 82, 154, 11, 11},
             {CtlKind::OwnerButton, 1015, "MOVE_D", 70, 165, 11, 11},
             {CtlKind::Static, IDC_STATIC, "All soil layers should be moved vertically\n(+ is up, - is down):", 7, 181,
-             100, 18},
-            {CtlKind::Edit, 1060, "", 108, 183, 24, 12},
-            {CtlKind::Static, 1042, "[ m/ft ]", 134, 185, 16, 8},
+             98, 26},
+            {CtlKind::Edit, 1060, "", 108, 187, 24, 12},
+            {CtlKind::Static, 1042, "[ m/ft ]", 134, 189, 16, 8},
             {CtlKind::Static, IDC_STATIC, "All soil layers should be moved horizontally\n(+ is right, - is left):", 7,
-             201, 100, 18},
-            {CtlKind::Edit, 1061, "", 108, 203, 24, 12},
-            {CtlKind::PushButton, 1110, "Retrieve Saved Settings", 5, 226, 71, 15},
-            {CtlKind::PushButton, 1111, "Save Current Settings", 79, 226, 68, 15},
+             210, 98, 26},
+            {CtlKind::Edit, 1061, "", 108, 216, 24, 12},
+            {CtlKind::PushButton, 1110, "Retrieve Saved Settings", 7, 242, 138, 14},
+            {CtlKind::PushButton, 1111, "Save Current Settings", 7, 260, 138, 14},
             {CtlKind::Static, IDC_STATIC,
              "Press mouse inside red frame and drag it or press outside frame and drag soils up/down.", 155, 6, 340, 8},
-            {CtlKind::Static, 1178, "12345678", 160, 216, 70, 9},
-            {CtlKind::Static, 1177, "12345678", 160, 228, 70, 9},
-            {CtlKind::Static, 1154, "IDD_PAGES_SETTING", 240, 230, 90, 8},
-            {CtlKind::DefPushButton, IDOK, "&OK", 376, 226, 55, 15},
-            {CtlKind::PushButton, IDCANCEL, "&Cancel", 438, 226, 55, 15},
+            {CtlKind::Static, 1178, "", 160, 246, 70, 9},
+            {CtlKind::Static, 1177, "", 160, 258, 70, 9},
+            {CtlKind::Static, 1154, "IDD_PAGES_SETTING", 240, 262, 90, 8},
+            {CtlKind::DefPushButton, IDOK, "&OK", 376, 258, 55, 15},
+            {CtlKind::PushButton, IDCANCEL, "&Cancel", 438, 258, 55, 15},
         },
 };
 

@@ -574,7 +574,9 @@ TEST_F(FrameTest, DraggingTheSoilsMovesThemOnceVerticallyAndVisibly) {
 
 TEST_F(FrameTest, SettingsFileRoundTripInWholeMetresAndDefaultsWithoutIt) {
   theApp.m_unitSystem = UNITS_ENGLISH;
-  RunFrame([](headless::Driver& d) {
+  int shiftY = 0;
+  RunFrame([&](headless::Driver& d) {
+    shiftY = static_cast<int>(-0.1 * headless::ClientSizeOf(d.Dialog()).cy);
     d.Press(1110);  // no file yet: the defaults, not rounded
     const CPagesSetting& dlg = Dlg(d);
     EXPECT_DOUBLE_EQ(dlg.m_upperY, 492.126);
@@ -587,12 +589,11 @@ TEST_F(FrameTest, SettingsFileRoundTripInWholeMetresAndDefaultsWithoutIt) {
     d.Type(kUpper, "1");
     d.Press(1110);
     EXPECT_DOUBLE_EQ(dlg.m_upperY, 149 * 3.28084);
-    EXPECT_DOUBLE_EQ(dlg.m_viewShiftY, std::trunc(-0.1 * headless::ClientSizeOf(d.Dialog()).cy));
+    EXPECT_DOUBLE_EQ(dlg.m_viewShiftY, shiftY);
     d.Escape();
   });
   const std::string file = Folder().Read(FRAME_SETTINGS_FILE_NAME);
   const int rightX = static_cast<int>(534.77692 / 3.28084);
-  const int shiftY = static_cast<int>(-0.1 * 403);
   EXPECT_EQ(file, "149\r\n100\r\n80\r\n" + std::to_string(rightX) + "\r\n0\r\n0\r\n" + std::to_string(shiftY) + "\r\n");
 
   // A short file repeats the last number it holds.
