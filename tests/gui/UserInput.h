@@ -230,6 +230,32 @@ inline void ClickStatusBar(const std::string& frame) {
   ClickAt(frame, 300, std::atoi(height.c_str()) - 8);
 }
 
+// File > item of the frame's menu bar by its mnemonic keys, after a click on the frame's status
+// bar has given the frame the focus (a modeless Main Menu may hold it).
+inline void FileMenu(const std::string& frame, const char* key) {
+  ClickStatusBar(frame);
+  Keys("alt+f");
+  Keys(key);
+}
+
+// A file chooser of the toolkit: the whole path typed into its name field, then Enter. The
+// chooser takes a moment to settle after it maps, and an Enter may first close the completion
+// list of the name field: a second one follows when the chooser is still there.
+inline void ChooseFile(const std::string& titleRegex, const std::string& path) {
+  const std::string chooser = WaitForWindow(titleRegex);
+  ASSERT_FALSE(chooser.empty());
+  Pause(700);
+  Keys("ctrl+a");
+  Type(path);
+  Pause(600);
+  Keys("Return");
+  if (!WaitUntilGone(titleRegex, 3000)) Keys("Return");
+  if (!WaitUntilGone(titleRegex)) {
+    Screenshot("failed_file_chooser");
+    FAIL() << "the file chooser stayed open: " << path;
+  }
+}
+
 // Accepts the first screen by ticking its box and waits for the main frame.
 inline std::string AcceptFirstScreen() {
   const std::string first = WaitForWindow("^Omvik\\+$");

@@ -75,17 +75,8 @@ TEST(GeneralGeometryUnderWx, TheLayerDialogAndItsDialogsOpenByPointerAndKeys) {
   const std::string frame = AcceptFirstScreen();
   ASSERT_FALSE(frame.empty());
   Keys("Escape");  // the splash window
-  ClickStatusBar(frame);
-  Keys("alt+f");
-  Keys("o");
-  const std::string chooser = WaitForWindow("^Open$");
-  ASSERT_FALSE(chooser.empty());
-  Pause(700);
-  Keys("ctrl+a");
-  Type(project);
-  Pause(600);
-  Keys("Return");
-  if (!WaitUntilGone("^Open$", 3000)) Keys("Return");
+  FileMenu(frame, "o");
+  ChooseFile("^Open$", project);
   const std::string menu = WaitForWindow("^Main Menu$");
   ASSERT_FALSE(menu.empty());
 

@@ -33,32 +33,6 @@ void ContinueWarnings() {
   }
 }
 
-// File > item of the frame's menu bar by its mnemonic keys, after a click on the frame's status
-// bar has given the frame the focus (a modeless Main Menu may hold it).
-void FileMenu(const std::string& frame, const char* key) {
-  ClickStatusBar(frame);
-  Keys("alt+f");
-  Keys(key);
-}
-
-// A file chooser of the toolkit: the whole path typed into its name field, then Enter. The
-// chooser takes a moment to settle after it maps, and an Enter may first close the completion
-// list of the name field: a second one follows when the chooser is still there.
-void ChooseFile(const std::string& titleRegex, const std::string& path) {
-  const std::string chooser = WaitForWindow(titleRegex);
-  ASSERT_FALSE(chooser.empty());
-  Pause(700);
-  Keys("ctrl+a");
-  Type(path);
-  Pause(600);
-  Keys("Return");
-  if (!WaitUntilGone(titleRegex, 3000)) Keys("Return");
-  if (!WaitUntilGone(titleRegex)) {
-    Screenshot("walk_failed_file_chooser");
-    FAIL() << "the file chooser stayed open: " << path;
-  }
-}
-
 // The minimum of the factor-of-safety column of the first sheet of a workbook, read back by
 // Debian's python with openpyxl.
 double LowestFactorInWorkbook(const std::string& path) {
