@@ -8,15 +8,19 @@
 #include "menu/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
+#include "input/ModifyCrackComplex.h"
+#include "input/ModifyCrackSimple.h"
 #include "input/ModifyGeometrySemiComplex.h"
 #include "input/ModifyGeometrySimple.h"
 #include "input/NumOfSoilLayers.h"
 #include "input/PagesSetting.h"
 #include "input/ModifyReinfColors.h"
 #include "input/ModifyReinforcement.h"
+#include "input/ModifySeismicity.h"
 #include "input/ModifySoilColors.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
+#include "input/ModifySurchargeComplex.h"
 #include "input/SimpleSoilColors.h"
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
@@ -73,6 +77,10 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifySoilSimple = RunModal<CModifySoilSimple>;
     d.modifySoilSemiComplex = RunModal<CModifySoilSemiComplex>;
     d.modifyReinforcement = RunModal<CModifyReinforcement>;
+    d.modifySurchargeComplex = RunModal<CModifySurchargeComplex>;
+    d.modifyCrackSimple = RunModal<CModifyCrackSimple>;
+    d.modifyCrackComplex = RunModal<CModifyCrackComplex>;
+    d.modifySeismicity = RunModal<CModifySeismicity>;
     return d;
   }();
   return dialogs;

@@ -81,6 +81,8 @@ class CWnd {
   void ScreenToClient(CRect* r) const;
   CWnd* GetParent() const { return m_parent; }
   void SetParent(CWnd* p) { m_parent = p; }
+  // On a control's view: removes the control for good (hidden, disabled, never focused); the
+  // dialog's GetDlgItem and FindControl then return nullptr for its id.
   BOOL DestroyWindow();
   bool IsCreated() const { return m_created; }
   CWnd* GetSafeHwnd() { return m_created || m_ctl ? this : nullptr; }

@@ -1,5 +1,6 @@
-// Pictures of the geometry, soil and strip-load dialogs, drawn by code: Greek symbols, the sketch
-// of the simplified slope, the soil headings and the strip footings. Each is laid out on a canvas
+// Pictures of the geometry, soil, strip-load, tension-crack, surcharge and seismic dialogs, drawn
+// by code: Greek symbols, the sketches of the slope, the soil headings, the strip footings, the
+// crack and the sign of the surcharge inclination. Each is laid out on a canvas
 // of its own nominal size and scaled into the control that shows it.
 #include <algorithm>
 #include <cmath>
@@ -203,6 +204,50 @@ void DrawSoilColorsPicture(CDC& dc, const CRect& r) {
   s.Text(100, 74, CString("Foundation"), 8, kInk, false, true, "MS Sans Serif");
 }
 
+
+// The tension crack: the toe (origin of the simplified geometry, the toe point of the general
+// one), X_tc from the toe to the crack, and the dashed crack of depth D_tc below the ground.
+void CrackSketch(CDC& dc, const CRect& r, bool general) {
+  Sketch s(dc, r, 140, 89, RGB(255, 255, 255));
+  // toe (22, 70), crest (52, 30), level ground on to the right.
+  s.Fill({0, 70, 22, 70, 52, 30, 140, 30, 140, 89, 0, 89}, kRetained);
+  s.Fill({0, 70, 140, 70, 140, 89, 0, 89}, kFoundation);
+  s.Fill({20, 68, 24, 68, 24, 72, 20, 72}, kInk);
+  s.Text(2, 74, CString(general ? "Toe point" : "X=0, Y=0"), 8, kInk, false, false, "MS Sans Serif");
+  s.Line({100, 30, 100, 52}, kRed, 1, PS_DASH);
+  s.Line({100, 52, 140, 52}, kRed, 1, PS_DASH);
+  s.Line({22, 66, 22, 8}, kInk, 1, PS_DOT);
+  s.Line({100, 28, 100, 8}, kInk, 1, PS_DOT);
+  s.Dimension(22, 12, 100, 12);
+  s.Text(52, 0, CString("X_tc"), 9, kBlue, true);
+  s.Dimension(112, 30, 112, 52);
+  s.Line({100, 52, 116, 52}, kInk, 1, PS_DOT);
+  s.Text(116, 36, CString("D_tc"), 9, kBlue, true);
+}
+void DrawCrackSimpleSketch(CDC& dc, const CRect& r) { CrackSketch(dc, r, false); }
+void DrawCrackGeneralSketch(CDC& dc, const CRect& r) { CrackSketch(dc, r, true); }
+
+// Omega with its degree sign, beside the inclination fields.
+void DrawOmegaDegree(CDC& dc, const CRect& r) {
+  Sketch s(dc, r, 14, 12);
+  s.Text(5, -1, CString(L"ω"), 12, kInk, true, true);
+  s.Text(11, -2, CString(L"°"), 9, kInk);
+}
+
+// Sign of the inclination: a load from the upper right is positive, from the upper left negative.
+void DrawOmegaSign(CDC& dc, const CRect& r) {
+  Sketch s(dc, r, 78, 51);
+  s.Line({39, 2, 39, 36}, kInk);
+  s.Arrow(58, 6, 44, 32, kRed, 3.5);
+  s.Text(52, 14, CString(L"+ω"), 9, kInk, true);
+  s.Arrow(20, 6, 34, 32, kBlue, 3.5);
+  s.Text(4, 14, CString(L"−ω"), 9, kInk, true);
+  s.Text(39, 38, CString(L"90° ≥ ω ≥ −90°"), 8, kInk, false, true, "MS Sans Serif");
+}
+
+// The bar that turns the "--" of the upward kv button into a minus sign.
+void DrawMinusBar(CDC& dc, const CRect& r) { dc.FillSolidRect(r, kInk); }
+
 PictureRegistrar kAlpha("#367", DrawAlpha);
 PictureRegistrar kUpArrow("#372", DrawUpArrow);
 PictureRegistrar kGamma("#415", DrawGamma);
@@ -218,5 +263,10 @@ PictureRegistrar kStripSimpleForce("STRIP_SIMPLE_FORCE", DrawStripSimpleForce);
 PictureRegistrar kStripSimplePressure("STRIP_SIMPLE_PRESSURE", DrawStripSimplePressure);
 PictureRegistrar kStripGeneralForce("STRIP_GENERAL_FORCE", DrawStripGeneralForce);
 PictureRegistrar kStripGeneralPressure("STRIP_GENERAL_PRESSURE", DrawStripGeneralPressure);
+PictureRegistrar kCrackSimpleSketch("CRACK_SIMPLE_SKETCH", DrawCrackSimpleSketch);
+PictureRegistrar kCrackGeneralSketch("CRACK_GENERAL_SKETCH", DrawCrackGeneralSketch);
+PictureRegistrar kOmegaDegree("OMEGA_DEGREE", DrawOmegaDegree);
+PictureRegistrar kOmegaSign("OMEGA_SIGN", DrawOmegaSign);
+PictureRegistrar kMinusBar("#445", DrawMinusBar);
 
 }  // namespace

@@ -218,9 +218,9 @@ void FramePainter::SurchargeArrow(double x, double yGround, double length, doubl
   m_dc.Polyline(head, 3);
 }
 
-void FramePainter::StripSymbol(double c, double yg, double w, COLORREF colour) {
+void FramePainter::StripSymbol(double c, double yg, double w, COLORREF colour, COLORREF headColour) {
   CPen bar(PS_SOLID, 3, colour);
-  CPen head(PS_SOLID, 1, colour);
+  CPen head(PS_SOLID, 1, headColour);
   CPen* old = m_dc.SelectObject(&bar);
   Line(c - w, yg, c + w, yg);
   Line(c, yg - 3, c, yg - 50);
@@ -330,11 +330,11 @@ void GeneralFramePainter::Surcharges() {
   const double* q = m_scene.surchargeLoad;
   const double k = SurchargeArrowFactor(q);
   const double spacing[3] = {0.014, 0.012, 0.010};
-  CPen pen(PS_SOLID, 1, kWhite);
-  CPen* old = m_dc.SelectObject(&pen);
   const double s = m_map.s;
   for (int z = 0; z < 3; ++z) {
     if (!(q[z] > 0.001)) continue;
+    CPen pen(PS_SOLID, 1, m_opt.surchargeColour[z]);
+    CPen* old = m_dc.SelectObject(&pen);
     const double d = m_view.clientWidth * spacing[z];
     const double xs = m_map.X(m_scene.surchargeStartX[z]);
     const double xe = xs + (m_scene.surchargeEndX[z] - m_scene.surchargeStartX[z]) * s;
@@ -345,8 +345,8 @@ void GeneralFramePainter::Surcharges() {
       const double yg = m_map.Y(InterpolateGroundElevation(worldX, m_grid.count, m_grid.x, m_grid.y[0]));
       SurchargeArrow(x, yg, length, omega);
     });
+    m_dc.SelectObject(old);
   }
-  m_dc.SelectObject(old);
 }
 
 void GeneralFramePainter::Strips() {
@@ -371,7 +371,8 @@ void GeneralFramePainter::Strips() {
         }
       }
     }
-    StripSymbol(c, m_map.Y(ground), m_scene.stripWidth[k] * m_map.s / 2.0, kWhite);
+    StripSymbol(c, m_map.Y(ground), m_scene.stripWidth[k] * m_map.s / 2.0, m_opt.stripColour[k],
+                m_opt.stripHeadColour[k]);
   }
 }
 
@@ -593,7 +594,7 @@ void SimplifiedFramePainter::DrawBase() {
       else if (e < a + b) ground = b < 0.0001 ? y0 - f : y0 - f - m * (e - a) / b;
       else ground = y0 - f - m;
       const double yg = ground + m_scene.stripVerticalOffset[k] * s;
-      StripSymbol(x0 + g + e, yg, m_scene.stripWidth[k] * s / 2.0, kSimpleLoads);
+      StripSymbol(x0 + g + e, yg, m_scene.stripWidth[k] * s / 2.0, kSimpleLoads, kSimpleLoads);
     }
   }
 }

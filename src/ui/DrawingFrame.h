@@ -139,6 +139,11 @@ struct FrameOptions {
   bool toeLabelOpaque = false;        // the label on the grey background until the hatch is drawn
   bool piezometricLines = true;       // draw the piezometric contours of WATER_PIEZOMETRIC
   bool crackWaterLine = true;         // the water line in the crack
+  // General frame: the pen of each surcharge zone's arrows; of each strip's base line and shaft,
+  // and of its head.
+  COLORREF surchargeColour[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+  COLORREF stripColour[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+  COLORREF stripHeadColour[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
   // Simplified frame: origin text and height dimension.
   double originTextX = 0.08;          // "(X=0, Y=0)" at x0 - originTextX * W
   int dimensionExtension = 100;       // extension lines end at x0 - this
@@ -166,7 +171,7 @@ class FramePainter {
 
  protected:
   void SurchargeArrow(double x, double yGround, double length, double inclinationRad);
-  void StripSymbol(double centre, double yGround, double halfWidth, COLORREF colour);
+  void StripSymbol(double centre, double yGround, double halfWidth, COLORREF colour, COLORREF headColour);
   void StripCaption(double toeX);
 
   CDC& m_dc;

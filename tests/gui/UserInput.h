@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,12 +91,17 @@ inline void ClickAt(const std::string& window, int x, int y) {
   Pause(150);
 }
 
+constexpr int kComboBoxDlu = 12;
+
 // The centre of control `id` of `tpl`, in client pixels of its dialog.
 inline std::pair<int, int> CentreOf(const DialogTemplate& tpl, int id) {
   const ControlTemplate* c = tpl.Find(id);
   EXPECT_NE(c, nullptr) << tpl.name.Utf8() << " has no control " << id;
   if (!c) return {0, 0};
-  return {DluToPixelX(c->x) + DluToPixelX(c->cx) / 2, DluToPixelY(c->y) + DluToPixelY(c->cy) / 2};
+  // A drop-down list's height in its template includes the list that drops down: the box that
+  // takes the click is one field high at its top.
+  const int cy = c->kind == CtlKind::ComboBox ? std::min(c->cy, kComboBoxDlu) : c->cy;
+  return {DluToPixelX(c->x) + DluToPixelX(c->cx) / 2, DluToPixelY(c->y) + DluToPixelY(cy) / 2};
 }
 
 inline const DialogTemplate& Template(const char* name) {
@@ -230,6 +236,13 @@ inline void ClickStatusBar(const std::string& frame) {
   ClickAt(frame, 300, std::atoi(height.c_str()) - 8);
 }
 
+// Accepts the first screen by ticking its box and waits for the main frame.
+inline std::string AcceptFirstScreen() {
+  const std::string first = WaitForWindow("^Omvik\\+$");
+  Click(first, "IDD_FIRST_SCREEN", 1116);
+  return WaitForWindow("^Omvik$");
+}
+
 // File > item of the frame's menu bar by its mnemonic keys, after a click on the frame's status
 // bar has given the frame the focus (a modeless Main Menu may hold it).
 inline void FileMenu(const std::string& frame, const char* key) {
@@ -254,13 +267,6 @@ inline void ChooseFile(const std::string& titleRegex, const std::string& path) {
     Screenshot("failed_file_chooser");
     FAIL() << "the file chooser stayed open: " << path;
   }
-}
-
-// Accepts the first screen by ticking its box and waits for the main frame.
-inline std::string AcceptFirstScreen() {
-  const std::string first = WaitForWindow("^Omvik\\+$");
-  Click(first, "IDD_FIRST_SCREEN", 1116);
-  return WaitForWindow("^Omvik$");
 }
 
 }  // namespace user

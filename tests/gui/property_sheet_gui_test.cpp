@@ -1,6 +1,6 @@
 // A property sheet under the wx backend, driven by real input: a click on a tab shows its page, a
-// click in the page reaches its control, Enter in a field goes to the page first, and OK takes the
-// values of the pages that were shown.
+// click in the page reaches its control, a drop-down list picks an item, Enter in a field goes to
+// the page first, and OK takes the values of the pages that were shown.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,7 +44,11 @@ const std::vector<const char*> kPages = {"IDD_GUI_PAGE_1", "IDD_GUI_PAGE_2", "ID
 // Grey pages with black labels, as the soil-layer pages are.
 class CGuiPage : public CPropertyPage {
  public:
-  explicit CGuiPage(UINT id) : CPropertyPage(id) {}
+  explicit CGuiPage(UINT id) : CPropertyPage(id) {
+    OnSelChangeId(IDC_LAYERS, [this] { m_listCodes.push_back(CBN_SELCHANGE); });
+    OnCloseUpId(IDC_LAYERS, [this] { m_listCodes.push_back(CBN_CLOSEUP); });
+  }
+  std::vector<UINT> m_listCodes;
   double m_value = 18.0;
   int m_drained = 0;
   CString m_layers = "TWO";
@@ -119,6 +123,8 @@ TEST(PropertySheetUnderWx, TabsPagesEnterAndOkByRealInput) {
         activeAfterTab = sheet.GetActiveIndex();
         ClickInPage(window, kPages, 1, IDC_DRAINED);
       },
+      [&] { ClickInPage(window, kPages, 1, IDC_LAYERS); },  // opens the list
+      [&] { Keys("Down Return"); },                          // the item below the one shown
       [&] {
         ClickInPage(window, kPages, 1, IDC_VALUE);
         Keys("ctrl+a");
@@ -155,6 +161,8 @@ TEST(PropertySheetUnderWx, TabsPagesEnterAndOkByRealInput) {
   EXPECT_EQ(sheet.p2.m_drained, 1);
   EXPECT_DOUBLE_EQ(sheet.p2.m_value, 12.5);
   EXPECT_EQ(sheet.p2.m_enters, 1);
+  EXPECT_EQ(sheet.p2.m_layers, "THREE");
+  EXPECT_EQ(sheet.p2.m_listCodes, (std::vector<UINT>{CBN_SELCHANGE, CBN_CLOSEUP}));
   EXPECT_EQ(focusAfterEnter, IDC_NOTE);
   EXPECT_TRUE(sheet.p1.m_okRan);
   EXPECT_TRUE(sheet.p2.m_okRan);

@@ -1,0 +1,165 @@
+#include "input/FrameInputDialog.h"
+
+#include "app/NumericHelpers.h"
+#include "input/InputDialogCommon.h"
+
+namespace {
+constexpr int kPictureButtons[8] = {1058,           FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN,
+                                    FRAME_ID_MOVE_L, FRAME_ID_MOVE_R, FRAME_ID_MOVE_U,   FRAME_ID_MOVE_D};
+}  // namespace
+
+CFrameInputDialog::CFrameInputDialog(UINT templateId, bool general, CWnd* parent)
+    : CDialog(templateId, parent),
+      m_viewScale(general ? theApp.m_generalViewZoom : theApp.m_simpleViewScale),
+      m_viewShiftY(general ? theApp.m_generalViewShiftY : theApp.m_simpleViewShiftY),
+      m_viewShiftX(general ? theApp.m_generalViewShiftX : theApp.m_simpleViewShiftX),
+      m_showGridlines(0),
+      m_clientWidth(0),
+      m_clientHeight(0),
+      m_areaRight(1.0),
+      m_areaLeft(0.3),
+      m_areaBottom(0.7),
+      m_areaTop(0.0),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_pressureFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_forceFactor(1.0),
+      m_unitWeightFactor(1.0),
+      m_general(general),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  for (int id : {FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN, FRAME_ID_MOVE_L, FRAME_ID_MOVE_R,
+                 FRAME_ID_MOVE_U, FRAME_ID_MOVE_D})
+    OnCommandId(id, [this, id] { OnViewButton(id); });
+  OnCommandId(FRAME_ID_GRIDLINES, [this] { OnGridlines(); });
+}
+
+CFrameInputDialog::~CFrameInputDialog() { delete m_brush; }
+
+void CFrameInputDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, FRAME_ID_READOUT_X, m_cursorXText);
+  DDX_Text(dx, FRAME_ID_READOUT_Y, m_cursorYText);
+  DDX_Check(dx, FRAME_ID_GRIDLINES, m_showGridlines);
+}
+
+FrameView CFrameInputDialog::View() const {
+  FrameView v;
+  v.zoom = m_viewScale;
+  v.shiftX = m_viewShiftX;
+  v.shiftY = m_viewShiftY;
+  v.areaLeft = m_areaLeft;
+  v.areaRight = m_areaRight;
+  v.areaTop = m_areaTop;
+  v.areaBottom = m_areaBottom;
+  v.clientWidth = m_clientWidth;
+  v.clientHeight = m_clientHeight;
+  return v;
+}
+
+void CFrameInputDialog::TakeUnitFactors() {
+  const DisplayFactors f = DisplayFactors::Current();
+  m_isEnglish = f.english ? 1 : 0;
+  m_lengthFactor = f.length;
+  m_pressureFactor = f.pressure;
+  m_lineLoadFactor = f.lineLoad;
+  m_forceFactor = f.force;
+  m_unitWeightFactor = f.unitWeight;
+}
+
+void CFrameInputDialog::LoadPictureButtons() {
+  for (int i = 0; i < 8; ++i) m_pictureButtons[i].AutoLoad(kPictureButtons[i], this);
+}
+
+void CFrameInputDialog::AddTooltips(std::initializer_list<Tip> tips) {
+  for (const Tip& t : tips) {
+    auto tip = std::make_unique<CToolTipCtrl>();
+    tip->Create(this);
+    tip->AddTool(GetDlgItem(t.id), CaptionByTextMode(t.text));
+    tip->Activate(TRUE);
+    m_tooltips.push_back(std::move(tip));
+  }
+}
+
+void CFrameInputDialog::StoreView() const {
+  if (m_general) {
+    theApp.m_generalViewZoom = m_viewScale;
+    theApp.m_generalViewShiftY = m_viewShiftY;
+    theApp.m_generalViewShiftX = m_viewShiftX;
+  } else {
+    theApp.m_simpleViewScale = m_viewScale;
+    theApp.m_simpleViewShiftY = m_viewShiftY;
+    theApp.m_simpleViewShiftX = m_viewShiftX;
+  }
+}
+
+void CFrameInputDialog::InvalidateFraction(double left, double top, double right, double bottom) {
+  const CRect r(FramePx(left * m_clientWidth), FramePx(top * m_clientHeight), FramePx(right * m_clientWidth),
+                FramePx(bottom * m_clientHeight));
+  InvalidateRect(&r, TRUE);
+}
+
+void CFrameInputDialog::InvalidateDrawingArea() {
+  const CRect r = View().AreaRect();
+  InvalidateRect(&r, TRUE);
+}
+
+void CFrameInputDialog::OnViewButton(int id) {
+  FrameView v = View();
+  ApplyFrameViewButton(v, id, m_general);
+  m_viewScale = v.zoom;
+  m_viewShiftX = v.shiftX;
+  m_viewShiftY = v.shiftY;
+  OnViewChanged(id);
+}
+
+void CFrameInputDialog::OnGridlines() {
+  m_showGridlines = 1 - m_showGridlines;
+  OnViewChanged(FRAME_ID_GRIDLINES);
+}
+
+void CFrameInputDialog::OnPaint() {
+  CPaintDC dc(this);
+  ReadFieldsQuietly();
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  Draw(dc);
+}
+
+void CFrameInputDialog::OnMouseMove(UINT, CPoint pt) {
+  ReadFieldsQuietly();
+  const FrameView view = View();
+  const FrameScene scene = Scene();
+  double x = 0.0, y = 0.0;
+  bool inside = view.Inside(pt);
+  if (m_general) {
+    const GeneralMapping map(scene, view);
+    inside = inside && map.Valid();
+    if (inside) {
+      x = map.WorldX(pt.x);
+      y = map.WorldY(pt.y);
+    }
+  } else {
+    const SimplifiedMapping map(scene, view);
+    inside = inside && map.Valid();
+    if (inside) {
+      x = map.WorldX(pt.x);
+      y = map.WorldY(pt.y);
+    }
+  }
+  const int decimals = m_general ? GeneralReadoutDecimals(theApp.m_displayPrecision) : 2;
+  FrameReadout(inside, x, y, m_lengthFactor, m_isEnglish != 0, decimals, m_cursorXText, m_cursorYText);
+  // Only the read-out goes to the controls: a field being typed in keeps its text.
+  SetDlgItemText(FRAME_ID_READOUT_X, m_cursorXText);
+  SetDlgItemText(FRAME_ID_READOUT_Y, m_cursorYText);
+}
+
+CBrush* CFrameInputDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CFrameInputDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}

@@ -1,0 +1,76 @@
+// What every input dialog with a drawing frame beside its fields shares: the working view (a copy
+// of the frame's view members that only OK stores back), the TRUNCATE and view buttons with their
+// tooltips, the coordinate read-out, the unit factors, the client size of the last paint and the
+// grey background. The dialog draws its figure and says which rectangle each change repaints.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "Wnd.h"
+#include "ui/DrawingFrame.h"
+
+class CFrameInputDialog : public CDialog {
+ public:
+  ~CFrameInputDialog() override;
+
+  // The working view.
+  double m_viewScale;
+  double m_viewShiftY;
+  double m_viewShiftX;
+  int m_showGridlines;
+  // Client size of the last paint, and the drawing area as fractions of it.
+  int m_clientWidth;
+  int m_clientHeight;
+  double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
+  // Display factors of the unit system, taken by the dialog initialisation.
+  int m_isEnglish;
+  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
+  CString m_cursorXText;  // 1178
+  CString m_cursorYText;  // 1177
+
+  FrameView View() const;
+
+ protected:
+  struct Tip {
+    int id;
+    const char* text;
+  };
+
+  CFrameInputDialog(UINT templateId, bool general, CWnd* parent);
+
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnPaint() override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  // The scene the dialog draws, its values being edited included.
+  virtual FrameScene Scene() const = 0;
+  virtual void Draw(CDC& dc) = 0;
+  // Takes the fields that hold a number into the members, without a prompt for the others.
+  virtual void ReadFieldsQuietly() = 0;
+  // After a view button or Gridlines changed the working view.
+  virtual void OnViewChanged(int id) = 0;
+
+  void TakeUnitFactors();
+  // TRUNCATE and the seven view buttons take their pictures.
+  void LoadPictureButtons();
+  void AddTooltips(std::initializer_list<Tip> tips);
+  // OK: the working view goes to the frame's members of the application object.
+  void StoreView() const;
+  // Invalidates, with erasing, the client rectangle given as fractions of the last paint's size.
+  void InvalidateFraction(double left, double top, double right, double bottom);
+  void InvalidateDrawingArea();
+
+  bool m_general;
+  CBrush* m_brush;
+
+ private:
+  void OnViewButton(int id);
+  void OnGridlines();
+
+  CBitmapButton m_pictureButtons[8];
+  std::vector<std::unique_ptr<CToolTipCtrl>> m_tooltips;
+};

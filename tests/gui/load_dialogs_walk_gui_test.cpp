@@ -1,0 +1,113 @@
+// A user enters a tension crack, seismic coefficients and a surcharge through the real program
+// with real pointer and key events: File > New, the simplified geometry's crack and seismic
+// dialogs from the Input Data Menu, then the general geometry's surcharge dialog with its strip
+// loads and its crack dialog; Save As keeps what was typed. Screenshots go to
+// build/screenshots/loads_*.png.
+#include <gtest/gtest.h>
+
+#include "Archive.h"
+#include "UserInput.h"
+#include "app/OmvikApp.h"
+#include "app/ProjectFile.h"
+
+namespace {
+
+using namespace user;
+
+TEST(LoadDialogsWalk, CrackSeismicAndSurchargeFromTheInputDataMenu) {
+  const std::string scratch = ScratchFolder();
+  const std::string project = scratch + "/loads.QRDp";
+  Program omvik(scratch);
+  const std::string frame = AcceptFirstScreen();
+  ASSERT_FALSE(frame.empty());
+  Keys("Escape");  // the splash window
+  Keys("alt+f");
+  Keys("n");
+  const std::string menu = WaitForWindow("^Main Menu$");
+  ASSERT_FALSE(menu.empty());
+
+  Click(menu, "IDD_START", 1015);  // SIMPLIFIED
+  Click(menu, "IDD_START", 1003);  // Input Data
+  std::string input = WaitForWindow("^Input Data Menu");
+  ASSERT_FALSE(input.empty());
+
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1086);  // Tension Crack
+  const std::string crack = WaitForWindow("^Tension Crack -- Simplified Geometry");
+  ASSERT_FALSE(crack.empty());
+  Click(crack, "IDD_MODIFY_CRACK_SIMPLE", 1217);  // Yes
+  TypeInto(crack, "IDD_MODIFY_CRACK_SIMPLE", 1212, "1.5");
+  TypeInto(crack, "IDD_MODIFY_CRACK_SIMPLE", 1001, "8");
+  Keys("Return");  // Enter in X_tc goes back to D_tc
+  Screenshot("loads_01_crack_simple");
+  Click(crack, "IDD_MODIFY_CRACK_SIMPLE", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Tension Crack")) << "OK refused the crack";
+
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1124);  // Seismic Parameters
+  const std::string seismic = WaitForWindow("^Seismic Parameters");
+  ASSERT_FALSE(seismic.empty());
+  Click(seismic, "IDD_MODIFY_SEISMICITY", 1127);  // Yes
+  TypeInto(seismic, "IDD_MODIFY_SEISMICITY", 1126, "0.2");
+  Keys("Tab");
+  Screenshot("loads_02_seismic");
+  Click(seismic, "IDD_MODIFY_SEISMICITY", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Seismic Parameters")) << "OK refused the seismic values";
+  Keys("Escape");  // leave the Input Data Menu
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu"));
+
+  Click(menu, "IDD_START", 1016);  // GENERAL
+  Click(menu, "IDD_START", 1003);
+  // The simplified input does not carry over: a note says so first.
+  const std::string note = WaitForWindow("^Conflict");
+  ASSERT_FALSE(note.empty());
+  Click(note, "IDD_POLICING", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Conflict"));
+  if (FindWindow("^Input Data Menu").empty()) Click(menu, "IDD_START", 1003);
+  input = WaitForWindow("^Input Data Menu -- General");
+  if (input.empty()) Screenshot("loads_failed_general_input");
+  ASSERT_FALSE(input.empty());
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1099);  // Surcharge
+  const std::string surcharge = WaitForWindow("^Surcharge$");
+  ASSERT_FALSE(surcharge.empty());
+  TypeInto(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1051, "15");
+  // A start typed in front of the toe moves to the toe when the field is left.
+  TypeInto(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1101, "0");
+  TypeInto(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1102, "1000");
+  Click(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1254);  // strip loads invoked
+  Click(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1253);  // View / Modify
+  const std::string strips = WaitForWindow("^Strip Loads -- General Geometry");
+  ASSERT_FALSE(strips.empty());
+  Screenshot("loads_03_strips_from_surcharge");
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntilGone("^Strip Loads"));
+  Screenshot("loads_04_surcharge");
+  Click(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Surcharge$")) << "OK refused the surcharge";
+
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1086);
+  const std::string general = WaitForWindow("^Tension Crack -- General Geometry");
+  ASSERT_FALSE(general.empty());
+  Screenshot("loads_05_crack_general");
+  Keys("Escape");  // Cancel: nothing changes
+  ASSERT_TRUE(WaitUntilGone("^Tension Crack"));
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu"));
+
+  FileMenu(frame, "a");
+  ChooseFile("^Save As$", project);
+
+  CFile file;
+  ASSERT_TRUE(file.Open(CString(project), CFile::modeRead));
+  CArchive ar(&file, CArchive::load);
+  ReadProjectFile(ar, theApp).TakeOver();
+  EXPECT_EQ(theApp.m_hasTensionCrack, 1);
+  EXPECT_DOUBLE_EQ(theApp.m_crackDepth, 1.5);
+  EXPECT_DOUBLE_EQ(theApp.m_crackMinDistance, 8.0);
+  EXPECT_EQ(theApp.m_seismicChoice, SEISMIC_YES);
+  EXPECT_DOUBLE_EQ(theApp.m_groundAcceleration, 0.2);
+  EXPECT_DOUBLE_EQ(theApp.m_surchargeLoad[0], 15.0);
+  EXPECT_DOUBLE_EQ(theApp.m_surchargeStartX[0], theApp.m_gridX[theApp.m_toeGridIndex]);
+  EXPECT_DOUBLE_EQ(theApp.m_surchargeEndX[0], 1000.0);
+  EXPECT_EQ(theApp.m_useStripLoads, 1);
+}
+
+}  // namespace
