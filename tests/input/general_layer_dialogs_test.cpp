@@ -411,69 +411,89 @@ class FrameTest : public LayerDialogTest {
   std::optional<SettingsFolderGuard> m_guard;
 };
 
-TEST_F(FrameTest, OpensWithTheFrameInWholeDisplayUnitsAndTheRightEdgeDerived) {
+// The frame's four edges after each kind of edit, and what OK stores.
+TEST_F(FrameTest, EdgesAfterOpeningTypingDraggingAndRetrieving) {
+  struct Case {
+    const char* what;
+    int units;
+    std::function<void(headless::Driver&, const FramePicture&)> edit;
+    double upper, lower, left, right;  // display units
+  };
+  const Case cases[] = {
+      {"a new project: 163.33 rounded", UNITS_SI, {}, 150, 100, 80, 163},
+      {"the same in feet", UNITS_ENGLISH, {}, 492, 328, 262, 535},
+      {"a typed upper edge derives the right one",
+       UNITS_SI,
+       [](headless::Driver& d, const FramePicture&) {
+         d.Type(kUpper, "160");
+         d.Focus(kLower);
+       },
+       160, 100, 80, 180},
+      {"a typed edge is kept as typed",
+       UNITS_SI,
+       [](headless::Driver& d, const FramePicture&) {
+         d.Type(kLeft, "80.4");
+         d.Focus(kLower);
+       },
+       150, 100, 80.4, 164},
+      {"a click inside without movement rounds",
+       UNITS_SI,
+       [](headless::Driver& d, const FramePicture& p) {
+         d.Type(kUpper, "150.05");
+         d.Focus(kLower);
+         const CPoint inside = p.Px(120, 125);
+         d.Click(inside.x, inside.y);
+       },
+       150, 100, 80, 163},
+      {"a drag inside, two pixels right and down (about 1.9 m)",
+       UNITS_SI,
+       [](headless::Driver& d, const FramePicture& p) {
+         const CPoint inside = p.Px(120, 125);
+         d.Mouse(CDialog::MOUSE_LDOWN, inside.x, inside.y, MK_LBUTTON);
+         d.Mouse(CDialog::MOUSE_LUP, inside.x + 2, inside.y + 2);
+       },
+       148, 98, 82, 165},
+      {"retrieved without a file, in feet: not rounded",
+       UNITS_ENGLISH, [](headless::Driver& d, const FramePicture&) { d.Press(1110); }, 492.126, 328.084, 262.4672,
+       534.77692},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    theApp.ResetProjectData();
+    theApp.m_unitSystem = c.units;
+    RunFrame([&](headless::Driver& d) {
+      d.Paint();
+      if (c.edit) c.edit(d, Picture(d));
+      const CPagesSetting& dlg = Dlg(d);
+      EXPECT_DOUBLE_EQ(dlg.m_upperY, c.upper);
+      EXPECT_DOUBLE_EQ(dlg.m_lowerY, c.lower);
+      EXPECT_DOUBLE_EQ(dlg.m_leftX, c.left);
+      EXPECT_DOUBLE_EQ(dlg.m_rightX, c.right);
+      d.Press(IDOK);
+    });
+    // OK stores the frame in metres; the layers are not moved.
+    const double f = c.units == UNITS_ENGLISH ? 3.28084 : 1.0;
+    EXPECT_DOUBLE_EQ(theApp.m_frameUpperY, c.upper / f);
+    EXPECT_DOUBLE_EQ(theApp.m_frameLowerY, c.lower / f);
+    EXPECT_DOUBLE_EQ(theApp.m_frameLeftX, c.left / f);
+    EXPECT_EQ(theApp.m_layerBoundaryY[0][1], 125.0);
+  }
+}
+
+TEST_F(FrameTest, CaptionsUnitsAndHelp) {
+  theApp.m_isGermanText = 1;
+  theApp.m_unitSystem = UNITS_ENGLISH;
   RunFrame([](headless::Driver& d) {
-    EXPECT_EQ(d.Caption(), CString("User Defined Coordinates"));
-    EXPECT_EQ(d.Text(kUpper), CString("150"));
-    EXPECT_EQ(d.Text(kLower), CString("100"));
-    EXPECT_EQ(d.Text(kLeft), CString("80"));
-    EXPECT_EQ(d.Text(kRight), CString("163"));  // 163.33 rounded
+    EXPECT_EQ(d.Caption(), CString("User Defined Coordinates(G)"));
+    EXPECT_EQ(d.Text(kUpper), CString("492"));
+    EXPECT_EQ(d.Text(kRight), CString("535"));
     EXPECT_FALSE(d.Enabled(kRight));
-    EXPECT_EQ(d.Text(1042), CString("[m]"));
-    // A typed edge derives the right edge and is itself kept as typed.
-    d.Type(kUpper, "160");
-    d.Focus(kLower);
-    EXPECT_EQ(d.Text(kRight), CString("180"));
-    d.Type(kLeft, "80.4");
-    d.Focus(kLower);
-    EXPECT_EQ(d.Text(kLeft), CString("80.4"));
-    EXPECT_EQ(d.Text(kRight), CString("180"));
+    EXPECT_EQ(d.Text(1042), CString("[ft]"));
     d.Help();
     d.Escape();
   });
   EXPECT_EQ(geometry_test::HelpShown(), CString("Pages_Setting.htm"));
-  EXPECT_EQ(theApp.m_frameUpperY, 150.0);
-
-  theApp.m_unitSystem = UNITS_ENGLISH;
-  theApp.m_isGermanText = 1;
-  RunFrame([](headless::Driver& d) {
-    EXPECT_EQ(d.Caption(), CString("User Defined Coordinates(G)"));
-    EXPECT_EQ(d.Text(kUpper), CString("492"));
-    EXPECT_EQ(d.Text(kLower), CString("328"));
-    EXPECT_EQ(d.Text(kLeft), CString("262"));
-    EXPECT_EQ(d.Text(kRight), CString("535"));
-    EXPECT_EQ(d.Text(1042), CString("[ft]"));
-    d.Press(IDOK);
-  });
-  // The frame now holds whole feet.
-  EXPECT_DOUBLE_EQ(theApp.m_frameUpperY, 492 / 3.28084);
-  EXPECT_DOUBLE_EQ(theApp.m_frameLowerY, 328 / 3.28084);
-  EXPECT_DOUBLE_EQ(theApp.m_frameLeftX, 262 / 3.28084);
-}
-
-TEST_F(FrameTest, DraggingInsideTheFrameMovesItAndRoundsItsEdges) {
-  RunFrame([](headless::Driver& d) {
-    d.Paint();
-    const FramePicture p = Picture(d);
-    // A click inside without movement only rounds: 150.05 becomes 150.
-    d.Type(kUpper, "150.05");
-    d.Focus(kLower);
-    const CPoint inside = p.Px(120, 125);
-    d.Click(inside.x, inside.y);
-    EXPECT_EQ(d.Text(kUpper), CString("150"));
-    // Two pixels right and down: dX = 2 / s and dY = -2 / s, about 1.9 m each.
-    d.Mouse(CDialog::MOUSE_LDOWN, inside.x, inside.y, MK_LBUTTON);
-    d.Mouse(CDialog::MOUSE_LUP, inside.x + 2, inside.y + 2);
-    EXPECT_EQ(d.Text(kUpper), CString("148"));
-    EXPECT_EQ(d.Text(kLower), CString("98"));
-    EXPECT_EQ(d.Text(kLeft), CString("82"));
-    EXPECT_EQ(d.Text(kRight), CString("165"));
-    d.Press(IDOK);
-  });
-  EXPECT_EQ(theApp.m_frameUpperY, 148.0);
-  EXPECT_EQ(theApp.m_frameLeftX, 82.0);
-  // The layers were not moved.
-  EXPECT_EQ(theApp.m_layerBoundaryY[0][1], 125.0);
+  EXPECT_EQ(theApp.m_frameUpperY, 150.0);  // Cancel stores nothing
 }
 
 TEST_F(FrameTest, EnterCyclesThroughTheThreeEdgesAndOkRefusesAFlatFrame) {
@@ -640,6 +660,12 @@ TEST_F(FrameTest, PictureShiftIsKeptByOkAndTheReadoutFollowsThePointer) {
     EXPECT_EQ(frame[0]->pen.m_color, RGB(255, 0, 0));
     EXPECT_EQ(frame[0]->pen.m_width, 3);
     EXPECT_EQ(frame[0]->pts[0], p.Px(80, 150));
+    // The tiered geometry shows its common grid: six points and the four corners of the area.
+    theApp.m_geometryMode = GEOMETRY_TIERED;
+    const auto tiered = d.Paint().OfKind(DrawOp::POLYGON);
+    ASSERT_EQ(tiered.size(), 3u);
+    EXPECT_EQ(tiered[0]->pts.size(), 10u);
+    EXPECT_EQ(tiered[0]->pts[2], p.Px(theApp.m_gridX[0], theApp.m_gridY[0][0]));
     d.Press(IDOK);
   });
   EXPECT_EQ(theApp.m_frameViewShiftX, -0.2 * size.cx);

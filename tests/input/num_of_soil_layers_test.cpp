@@ -177,6 +177,7 @@ TEST_F(LayerCountTest, APageNeverShownKeepsItsSoilAndOnlyTheCountsLayersAreCommi
   StandInSheet sheet;
   sheet.layers = {Lettered(0), Lettered(1), Lettered(2), Lettered(3)};
   sheet.shownPages = {1, 3};
+  sheet.toeIndex = 7;  // beyond the two points of the ground: its last point
   theApp.m_soilUnitWeight[1] = 19.5;
   theApp.m_soilName[1] = "clay";
   theApp.m_soilName[3] = "rock";
@@ -190,6 +191,7 @@ TEST_F(LayerCountTest, APageNeverShownKeepsItsSoilAndOnlyTheCountsLayersAreCommi
   EXPECT_EQ(theApp.m_soilName[2], CString("C"));
   EXPECT_EQ(theApp.m_soilName[3], CString("rock"));
   EXPECT_EQ(theApp.m_layerBoundaryY[3][0], 117.0);  // layer 4 is beyond the count
+  EXPECT_EQ(theApp.m_toePointIndex, 1);
 }
 
 TEST_F(LayerCountTest, ACancelledSheetRestoresTheCountAndCommitsNothing) {
@@ -440,6 +442,25 @@ TEST_F(LayersEditTest, TheButtonsFollowEveryChangeOfTheCount) {
   EXPECT_FALSE(add);  // twenty-five
   EXPECT_TRUE(remove);
   EXPECT_EQ(theApp.m_numSoilLayers, 25);
+}
+
+TEST_F(LayersEditTest, ATwentySixthLayerIsRefusedWithNothingLost) {
+  DefineLettered(3);
+  theApp.m_numSoilLayersText = "TWENTY-FOUR";
+  CString shown;
+  Edit(kAdd, "CLayersAdd",
+       [](headless::Driver& d) {
+         d.Type(1178, "2");
+         d.Type(LayersAddUpperId(0), "1");
+         d.Type(LayersAddUpperId(1), "1");
+         headless::ExpectMessageBox(IDOK, "at most 1 can be added");
+         d.Press(IDOK);
+         d.Escape();
+       },
+       IDCANCEL, &shown);
+  EXPECT_EQ(shown, CString("TWENTY-FOUR"));
+  EXPECT_EQ(Names(3), CString("ABC"));
+  EXPECT_EQ(theApp.m_numSoilLayers, 3);
 }
 
 TEST_F(LayersEditTest, APendingSoilCodeFollowsItsLayerToItsNewNumber) {
