@@ -54,11 +54,6 @@ CommonGridRule LayerDialogRule(int layers, bool zeroCountIsOne = false) {
 
 }  // namespace
 
-CNumOfSoilLayers::Dialogs& CNumOfSoilLayers::SheetDialogs() {
-  static Dialogs dialogs;
-  return dialogs;
-}
-
 int CNumOfSoilLayers::GetLayerCountFromText(const CString& text) {
   for (int k = 0; k < kLayers; ++k)
     if (text == kCountWords[k]) return k + 1;

@@ -86,6 +86,12 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
   return dialogs;
 }
 
+// The sheet of soil-layer pages that "Define Geometry of Layers" opens.
+CNumOfSoilLayers::Dialogs& CNumOfSoilLayers::SheetDialogs() {
+  static Dialogs dialogs;
+  return dialogs;
+}
+
 COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
   static Dialogs dialogs = [] {
     Dialogs d;
