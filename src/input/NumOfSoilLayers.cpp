@@ -20,9 +20,9 @@ constexpr int kRemoveLayers = 1372, kTip = 1238, kReductionFactors = 1107;
 constexpr int kLayers = 25, kPoints = 105;
 
 constexpr const char* kCountWords[kLayers] = {
-    "ONE",      "TWO",       "THREE",     "FOUR",         "FIVE",        "SIX",        "SEVEN",
-    "EIGHT",    "NINE",      "TEN",       "ELEVEN",       "TWELVE",      "THIRTEEN",   "FOURTEEN",
-    "FIFTEEN",  "SIXTEEN",   "SEVENTEEN", "EIGHTEEN",     "NINETEEN",    "TWENTY",     "TWENTY-ONE",
+    "ONE",        "TWO",          "THREE",       "FOUR",       "FIVE",     "SIX",       "SEVEN",
+    "EIGHT",      "NINE",         "TEN",         "ELEVEN",     "TWELVE",   "THIRTEEN",  "FOURTEEN",
+    "FIFTEEN",    "SIXTEEN",      "SEVENTEEN",   "EIGHTEEN",   "NINETEEN", "TWENTY",    "TWENTY-ONE",
     "TWENTY-TWO", "TWENTY-THREE", "TWENTY-FOUR", "TWENTY-FIVE"};
 
 // Copies everything that belongs to a layer and moves with it when layers are added or removed:
