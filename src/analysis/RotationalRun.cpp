@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "analysis/ExclusionZone.h"
 #include "app/ArrayFill.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
@@ -440,20 +441,7 @@ void RotationalRun::EvaluateTrialCircle(int entry, int exit, double entryX, doub
   const double yc = m_circleYc;
   const double r = m_circleRadius;
 
-  // Exclusion zone: rejected when an edge runs from outside the circle to inside it.
-  bool excluded = false;
-  if (a.m_exclusionZoneGlobalUsed == 1) {
-    const int count = std::clamp(a.m_exclusionZoneGlobalPointCount, 0, 10);
-    auto dist = [&](int p) {
-      const double dx = a.m_exclusionZoneGlobalX[p] - xc;
-      const double dy = a.m_exclusionZoneGlobalY[p] - yc;
-      return std::sqrt(dx * dx + dy * dy);
-    };
-    for (int n = 0; n < count && !excluded; ++n) {
-      const int q = n == 9 ? 0 : n + 1;
-      if (dist(n) > r && dist(q) < r) excluded = true;
-    }
-  }
+  const bool excluded = ExclusionZoneCutsCircle(a, xc, yc, r);
 
   // Water in the tension crack.
   double crackThrust = 0.0;

@@ -261,10 +261,10 @@ void CModifySurchargeComplex::Draw(CDC& dc) {
   const COLORREF zones[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
   const COLORREF strips[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
   for (int k = 0; k < 3; ++k) {
-    opt.surchargeColour[k] = zones[k];
-    opt.stripColour[k] = strips[k];
-    opt.stripHeadColour[k] = strips[0];
+    opt.surchargePens[k] = zones[k];
+    opt.stripPens[k] = strips[k];
   }
+  opt.stripHeadPen = strips[0];
   GeneralFramePainter frame(dc, scene, view, opt, m_gridCopy);
   frame.DrawBase();
   frame.DrawWaterLines();

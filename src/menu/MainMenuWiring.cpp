@@ -26,6 +26,10 @@
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsGlobal.h"
+#include "search/DomainCompanions.h"
+#include "search/ExclusionZone2P.h"
+#include "search/ExclusionZone3P.h"
+#include "search/ExclusionZoneGlobal.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
@@ -111,4 +115,15 @@ COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
     return d;
   }();
   return dialogs;
+}
+
+SearchDomainCompanions& SearchDomainCompanions::Get() {
+  static SearchDomainCompanions companions = [] {
+    SearchDomainCompanions c;
+    c.exclusionZoneGlobal = RunModal<CExclusionZoneGlobal>;
+    c.exclusionZone2P = RunModal<CExclusionZone2P>;
+    c.exclusionZone3P = RunModal<CExclusionZone3P>;
+    return c;
+  }();
+  return companions;
 }

@@ -119,6 +119,12 @@ void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink) {
   dc.SelectObject(of);
 }
 
+// A cross-hair beside the word: add a point with the mouse.
+void AddPoint(CDC& dc, const CRect& r, COLORREF ink) {
+  const int split = r.left + r.Width() * 2 / 5;
+  CrossHair(dc, CRect(r.left, r.top, split, r.bottom), ink);
+  Label(dc, CRect(split, r.top, r.right, r.bottom), CString("ADD"), ink);
+}
 
 // Small toolbar pictures: a page, a folder, a printer and so on, in 16 by 15 pixels or larger.
 void Page(CDC& dc, const CRect& r, COLORREF ink) {
@@ -247,7 +253,7 @@ PictureRegistrar::PictureRegistrar(const char* name, PictureDrawer draw) { Pictu
 bool HasButtonFace(const CString& name) {
   static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R", "MOVE_U", "MOVE_D",
                                 "TRUNCATE", "QUESTION", "ONOFF", "NEW", "OPEN", "CLOSE", "SAVE", "PRINT", "PREVIEW",
-                                "DXF", "IMPORT", "ABOUT", "EXIT", "DATABASE", "DIRECT_SLIDE"};
+                                "DXF", "IMPORT", "ABOUT", "EXIT", "DATABASE", "DIRECT_SLIDE", "POINT_A"};
   for (const char* k : known)
     if (name == k) return true;
   return Pictures().count(name.wstr()) > 0;
@@ -273,5 +279,6 @@ void DrawButtonFace(CDC& dc, const CString& name, const CRect& r, bool pressed, 
   else if (name == "TRUNCATE") Label(dc, in, CString("TRUNCATE"), enabled ? RGB(128, 0, 0) : kGrey);
   else if (name == "QUESTION") Label(dc, in, CString("?"), ink);
   else if (name == "ONOFF") CrossHair(dc, in, ink);
+  else if (name == "POINT_A") AddPoint(dc, in, ink);
   else if (!ToolbarPicture(dc, name, in, ink)) Label(dc, in, name, ink);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/ExclusionZone.h"
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
@@ -209,28 +210,13 @@ void RotationalResultsDrawing::Circle(double xc, double yc, double r, double xu,
   m_dc.MoveTo(pts[kArcPoints - 1]);  // the current position ends where the segments would leave it
 }
 
-bool RotationalResultsDrawing::CrossesExclusionZone(double xc, double yc, double r) const {
-  if (m_app.m_exclusionZoneGlobalUsed != 1) return false;
-  const int count = std::clamp(m_app.m_exclusionZoneGlobalPointCount, 0, 10);
-  const double* zx = m_app.m_exclusionZoneGlobalX;
-  const double* zy = m_app.m_exclusionZoneGlobalY;
-  for (int n = 0; n < count; ++n) {
-    const int next = n == 9 ? 0 : n + 1;
-    const double dn = std::hypot(zx[n] - xc, zy[n] - yc);
-    const double dnext = std::hypot(zx[next] - xc, zy[next] - yc);
-    // An edge running from outside the circle to inside it.
-    if (dn > r && r > dnext) return true;
-  }
-  return false;
-}
-
 void RotationalResultsDrawing::AnalysedSample(COLORREF textColour) {
   if (m_dlg.m_showAnalysedSample != 1) return;
   const COmvikApp& a = m_app;
   const RotationalResultReader reader(a);
   m_dc.SelectObject(&m_tools->purple1);
   for (int i = ROT_FIRST_TRIAL_INDEX; i <= reader.LastStoredIndex(); ++i) {
-    if (CrossesExclusionZone(a.m_rotTrialXc[i], a.m_rotTrialYc[i], a.m_rotTrialRadius[i])) continue;
+    if (ExclusionZoneCutsCircle(a, a.m_rotTrialXc[i], a.m_rotTrialYc[i], a.m_rotTrialRadius[i])) continue;
     Circle(a.m_rotTrialXc[i], a.m_rotTrialYc[i], a.m_rotTrialRadius[i], a.m_rotTrialXUp[i], a.m_rotTrialYUp[i],
            a.m_rotTrialXDown[i], a.m_rotTrialYDown[i], false);
   }

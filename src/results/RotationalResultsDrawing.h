@@ -87,7 +87,6 @@ class RotationalResultsDrawing {
   void ShearStress();
   void SelectedLayerNumber();
   void ExclusionZone();
-  bool CrossesExclusionZone(double xc, double yc, double r) const;
   void LayerPen(int type, int width);
   // Fills the box between two corners in any order.
   void Box(double x1, double y1, double x2, double y2, CBrush& brush);

@@ -66,13 +66,22 @@ void RedrawGeneralDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, co
   dlg.InvalidateRect(&r, TRUE);
 }
 
+CToolTipCtrl* CreateViewToolTip(CWnd& dlg, int buttonId) {
+  for (const Tip& t : kTips) {
+    if (t.id != buttonId) continue;
+    auto* tip = new CToolTipCtrl;
+    tip->Create(&dlg);
+    tip->AddTool(dlg.GetDlgItem(t.id), CaptionByTextMode(t.text));
+    tip->Activate(TRUE);
+    return tip;
+  }
+  return nullptr;
+}
+
 void CreateViewToolTips(CWnd& dlg, CToolTipCtrl* (&tips)[8]) {
   for (int k = 0; k < 8; ++k) {
     delete tips[k];
-    tips[k] = new CToolTipCtrl;
-    tips[k]->Create(&dlg);
-    tips[k]->AddTool(dlg.GetDlgItem(kTips[k].id), CaptionByTextMode(kTips[k].text));
-    tips[k]->Activate(TRUE);
+    tips[k] = CreateViewToolTip(dlg, kTips[k].id);
   }
 }
 

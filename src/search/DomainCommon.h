@@ -19,6 +19,8 @@ void RedrawGeneralDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, co
 
 // The eight tool tips of the truncate, move, fit and zoom buttons (any earlier ones replaced).
 void CreateViewToolTips(CWnd& dlg, CToolTipCtrl* (&tips)[8]);
+// The tool tip of one of these buttons, created and active; the caller owns it.
+CToolTipCtrl* CreateViewToolTip(CWnd& dlg, int buttonId);
 void DeleteViewToolTips(CToolTipCtrl* (&tips)[8]);
 
 // The X and Y read-outs of the cursor (display units), or "N/A" outside the picture; only the

@@ -1,13 +1,16 @@
-// Dialogs of other subsystems that the search-domain dialogs open: the exclusion zone of the
-// rotational analysis and the facing elements of the Top-Down method. Each is provided where its
-// subsystem is wired; a button whose dialog is not provided stays disabled.
+// Dialogs of other subsystems that the search-domain dialogs open: the exclusion zone of each
+// analysis and the facing elements of the Top-Down method. Each is provided where its subsystem
+// is wired (menu/MainMenuWiring.cpp); a button whose dialog is not provided stays disabled.
 #pragma once
 
 #include <functional>
 
 struct SearchDomainCompanions {
-  // CExclusionZoneGlobal, modal; its result is not examined (the caller repaints).
+  // CExclusionZoneGlobal, CExclusionZone2P and CExclusionZone3P, modal; the result is not
+  // examined (the caller repaints).
   std::function<void()> exclusionZoneGlobal;
+  std::function<void()> exclusionZone2P;
+  std::function<void()> exclusionZone3P;
   // CFacingElements_UpDown, modal, with the caller's view scale and shifts handed in; its result
   // is not examined.
   std::function<void(double viewScale, double viewShiftY, double viewShiftX)> facingElementsUpDown;

@@ -87,19 +87,6 @@ int TrialCircleLowestAngle(double xs, double ys, double xe, double ye) {
   return static_cast<int>(lowest);
 }
 
-bool ExclusionZoneCutsCircle(const COmvikApp& app, const DomainCircle& c) {
-  if (app.m_exclusionZoneGlobalUsed != 1) return false;
-  const int n = std::clamp(app.m_exclusionZoneGlobalPointCount, 0, 10);
-  auto dist = [&](int k) {
-    return std::hypot(app.m_exclusionZoneGlobalX[k] - c.xc, app.m_exclusionZoneGlobalY[k] - c.yc);
-  };
-  for (int k = 0; k < n; ++k) {
-    const int next = k == 9 ? 0 : k + 1;
-    if (dist(k) > c.radius && dist(next) < c.radius) return true;
-  }
-  return false;
-}
-
 void DrawTrialArc(CDC& dc, const DomainMapping& map, const DomainCircle& c, double xs, double xe) {
   CPen pen(PS_SOLID, 1, xe < 0.0 ? RGB(0, 0, 0) : RGB(255, 0, 0));
   CPen* old = dc.SelectObject(&pen);
@@ -109,17 +96,23 @@ void DrawTrialArc(CDC& dc, const DomainMapping& map, const DomainCircle& c, doub
   dc.SelectObject(old);
 }
 
-void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
-  if (app.m_exclusionZoneGlobalUsed != 1) return;
-  CPoint pts[10];
-  for (int i = 0; i < 10; ++i) pts[i] = map.P(app.m_exclusionZoneGlobalX[i], app.m_exclusionZoneGlobalY[i]);
+void DrawZonePolygon(CDC& dc, const CPoint (&pts)[EXCLUSION_ZONE_MAX_POINTS]) {
   CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
   CBrush hatch(HS_DIAGCROSS, RGB(0, 0, 0));
   CPen* oldPen = dc.SelectObject(&pen);
   CBrush* oldBrush = dc.SelectObject(&hatch);
-  dc.Polygon(pts, 10);
+  dc.SetBkMode(TRANSPARENT);
+  dc.Polygon(pts, EXCLUSION_ZONE_MAX_POINTS);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
+}
+
+void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
+  if (app.m_exclusionZoneGlobalUsed != 1) return;
+  CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
+  for (int i = 0; i < EXCLUSION_ZONE_MAX_POINTS; ++i)
+    pts[i] = map.P(app.m_exclusionZoneGlobalX[i], app.m_exclusionZoneGlobalY[i]);
+  DrawZonePolygon(dc, pts);
 }
 
 void DrawDomainGrid(CDC& dc, double left, double top, double right, double bottom, int step, bool truncateTop) {

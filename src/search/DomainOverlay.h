@@ -11,6 +11,7 @@
 
 #include "CString.h"
 #include "DC.h"
+#include "analysis/ExclusionZone.h"
 
 class COmvikApp;
 
@@ -66,9 +67,10 @@ int TrialCircleAngleStep(long long pairs);
 // The lowest angle of a pair (exclusive): -trunc(alpha - 0.5) with alpha the chord's slope in
 // degrees, at least -89.
 int TrialCircleLowestAngle(double xs, double ys, double xe, double ye);
-// True when the rotational exclusion zone is in use and some zone point lies outside the circle
-// while the next one lies inside it (the points are in the picture's frame).
-bool ExclusionZoneCutsCircle(const COmvikApp& app, const DomainCircle& c);
+// The rotational exclusion zone's test of a circle of the picture (the zone in the picture's frame).
+inline bool ExclusionZoneCutsCircle(const COmvikApp& app, const DomainCircle& c) {
+  return ExclusionZoneCutsCircle(app, c.xc, c.yc, c.radius);
+}
 
 // For every pair of a start point and an exit point, the circles at 45, 45 - step, ... down to
 // the pair's lowest angle, except those the exclusion zone cuts: arcs along the lower part of
@@ -81,6 +83,9 @@ void DrawTrialArc(CDC& dc, const DomainMapping& map, const DomainCircle& c, doub
 
 // The rotational exclusion zone: a hatched polygon through its ten stored points, when in use.
 void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app);
+// A zone's ten slots as one polygon hatched in black, with a black outline, on a transparent
+// background.
+void DrawZonePolygon(CDC& dc, const CPoint (&pts)[EXCLUSION_ZONE_MAX_POINTS]);
 
 // Grey lines every `step` pixels anchored at the frame's top-left corner (the top truncated to a
 // whole pixel first when asked).

@@ -255,7 +255,7 @@ void CGlobalSimpleDomain::OnPaint() {
   const double lf = m_lengthFactor;
   const double L = m_frameLeft * w, R = m_frameRight * w, T = m_frameTop * h, Bm = m_frameBottom * h;
 
-  SimplifiedPictureParams p;
+  SimplifiedPictureParams p = SlopePictureParamsOf(*this);
   p.scale = map.s;
   p.x0 = map.x0;
   p.y0 = map.y0;
@@ -265,16 +265,6 @@ void CGlobalSimpleDomain::OnPaint() {
   p.bottom = Bm;
   p.width = w;
   p.height = h;
-  p.lengthFactor = lf;
-  p.english = m_isEnglish != 0;
-  p.lineLoadFactor = m_lineLoadFactor;
-  p.slopeHeight = m_slopeHeight;
-  p.slopeAngle = m_slopeAngle;
-  p.crestWidthA = m_crestWidthA;
-  p.crestWidthB = m_crestWidthB;
-  p.backslopeAngle = m_backslopeAngle;
-  for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = m_surchargeLoad[k];
-  p.toeSlopeAngle = m_toeSlopeAngle;
   p.longestReinfLength = m_longestReinfLength;
   p.facingOn = m_facingOn;
   SimplifiedSlopePicture picture(dc, theApp, p);
@@ -321,25 +311,8 @@ void CGlobalSimpleDomain::OnPaint() {
   }
 
   picture.DrawAxes();
-  if (m_showAllCircles == 0 && theApp.m_reinforcementChoice != REINF_NONE) {
-    static const char* const kLabels[3] = {"Reinforced soil", "Retained soil", "Foundation soil"};
-    static const double kTop[3] = {0.163, 0.123, 0.083};
-    static const double kBottom[3] = {0.133, 0.093, 0.053};
-    dc.SetTextColor(RGB(0, 0, 0));
-    CPen outline(PS_SOLID, 1, RGB(192, 192, 192));
-    CPen* oldPen = dc.SelectObject(&outline);
-    for (int k = 0; k < 3; ++k) {
-      const double y = (m_frameBottom - kTop[k]) * h;
-      dc.TextOut(DomainPx((m_frameLeft + 0.494) * w), DomainPx(y), kLabels[k]);
-      const COLORREF c = theApp.m_soilColour[k];
-      CBrush fill(RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c)));
-      CBrush* oldBrush = dc.SelectObject(&fill);
-      dc.Rectangle(DomainPx((m_frameLeft + 0.624) * w), DomainPx(y), DomainPx((m_frameRight - 0.03) * w),
-                   DomainPx((m_frameBottom - kBottom[k]) * h));
-      dc.SelectObject(oldBrush);
-    }
-    dc.SelectObject(oldPen);
-  }
+  if (m_showAllCircles == 0 && theApp.m_reinforcementChoice != REINF_NONE)
+    picture.DrawSoilLegend(m_frameLeft, m_frameRight, m_frameBottom);
   picture.DrawHeightDimension();
   DrawExclusionZone(dc, map, theApp);
   picture.DrawFacing();

@@ -234,7 +234,8 @@ void FramePainter::StripCaption(double toeX) {
   double anchor = 0.0;
   if (m_opt.stripCaptionAnchor == CaptionAnchor::AreaLeft) anchor = m_view.Left();
   else if (m_opt.stripCaptionAnchor == CaptionAnchor::Toe) anchor = toeX;
-  Text(anchor + m_opt.stripCaptionX * m_view.clientWidth, 0.01 * m_view.clientHeight, "Strip load", kBlue);
+  Text(anchor + m_opt.stripCaptionX * m_view.clientWidth, m_opt.stripCaptionY * m_view.clientHeight, "Strip load",
+       kBlue);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,10 +267,11 @@ void GeneralFramePainter::DrawBase() {
   Hatch();
   Layers();
   Gridlines();
+  if (m_opt.toeBeforeLoads) Toe();
   Surcharges();
   Strips();
   PredefinedPoints();
-  Toe();
+  if (!m_opt.toeBeforeLoads) Toe();
 }
 
 void GeneralFramePainter::Hatch() {
@@ -330,11 +332,12 @@ void GeneralFramePainter::Surcharges() {
   const double* q = m_scene.surchargeLoad;
   const double k = SurchargeArrowFactor(q);
   const double spacing[3] = {0.014, 0.012, 0.010};
+  CPen* old = m_dc.SelectObject(&m_blackPen);
   const double s = m_map.s;
   for (int z = 0; z < 3; ++z) {
     if (!(q[z] > 0.001)) continue;
-    CPen pen(PS_SOLID, 1, m_opt.surchargeColour[z]);
-    CPen* old = m_dc.SelectObject(&pen);
+    CPen pen(PS_SOLID, 1, m_opt.surchargePens[z]);
+    m_dc.SelectObject(&pen);
     const double d = m_view.clientWidth * spacing[z];
     const double xs = m_map.X(m_scene.surchargeStartX[z]);
     const double xe = xs + (m_scene.surchargeEndX[z] - m_scene.surchargeStartX[z]) * s;
@@ -345,8 +348,9 @@ void GeneralFramePainter::Surcharges() {
       const double yg = m_map.Y(InterpolateGroundElevation(worldX, m_grid.count, m_grid.x, m_grid.y[0]));
       SurchargeArrow(x, yg, length, omega);
     });
-    m_dc.SelectObject(old);
+    m_dc.SelectObject(&m_blackPen);
   }
+  m_dc.SelectObject(old);
 }
 
 void GeneralFramePainter::Strips() {
@@ -371,8 +375,7 @@ void GeneralFramePainter::Strips() {
         }
       }
     }
-    StripSymbol(c, m_map.Y(ground), m_scene.stripWidth[k] * m_map.s / 2.0, m_opt.stripColour[k],
-                m_opt.stripHeadColour[k]);
+    StripSymbol(c, m_map.Y(ground), m_scene.stripWidth[k] * m_map.s / 2.0, m_opt.stripPens[k], m_opt.stripHeadPen);
   }
 }
 

@@ -132,18 +132,19 @@ enum class CaptionAnchor { ClientLeft, AreaLeft, Toe };
 struct FrameOptions {
   CaptionAnchor stripCaptionAnchor = CaptionAnchor::ClientLeft;
   double stripCaptionX = 0.4;
+  double stripCaptionY = 0.01;        // fraction of the client height
+  // Pens of the surcharges Q1..Q3, of the strips 1..3 and of the strips' arrowheads.
+  COLORREF surchargePens[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+  COLORREF stripPens[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+  COLORREF stripHeadPen = RGB(255, 255, 255);
   bool showGridlines = false;
   // General frame.
   bool showPredefinedPoints = false;  // check box "Show predefined points"
   bool toeLabel = false;              // "Toe point" with its arrow
   bool toeLabelOpaque = false;        // the label on the grey background until the hatch is drawn
+  bool toeBeforeLoads = false;        // the toe drawn before the surcharges and strips, not after
   bool piezometricLines = true;       // draw the piezometric contours of WATER_PIEZOMETRIC
   bool crackWaterLine = true;         // the water line in the crack
-  // General frame: the pen of each surcharge zone's arrows; of each strip's base line and shaft,
-  // and of its head.
-  COLORREF surchargeColour[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
-  COLORREF stripColour[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
-  COLORREF stripHeadColour[3] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
   // Simplified frame: origin text and height dimension.
   double originTextX = 0.08;          // "(X=0, Y=0)" at x0 - originTextX * W
   int dimensionExtension = 100;       // extension lines end at x0 - this

@@ -13,7 +13,6 @@ const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 const COLORREF kGrey = RGB(192, 192, 192);
 const COLORREF kSoilOutline = RGB(255, 255, 0);
-const COLORREF kLoads = RGB(212, 255, 255);
 const COLORREF kWaterHatch = RGB(92, 161, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kFacingHatch = RGB(175, 97, 97);
@@ -239,6 +238,11 @@ void SimplifiedSlopePicture::CrackPolyline(double d, const CPen& pen) {
 }
 
 void SimplifiedSlopePicture::DrawLoadsAndLayers() {
+  DrawLoads();
+  DrawLayers();
+}
+
+void SimplifiedSlopePicture::DrawLoads() {
   const COmvikApp& a = m_app;
   const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale, R = m_p.right;
 
@@ -247,15 +251,18 @@ void SimplifiedSlopePicture::DrawLoadsAndLayers() {
   const double qMax = std::max({q[0], q[1], q[2]});
   const double k = qMax < 0.001 ? 0.0 : 50.0 / qMax;
   const double spacing = 0.014 * m_p.width;
-  CPen loadPen(PS_SOLID, 1, kLoads);
-  m_dc.SelectObject(&loadPen);
+  CPen loadPens[3] = {CPen(PS_SOLID, 1, m_p.surchargePens[0]), CPen(PS_SOLID, 1, m_p.surchargePens[1]),
+                      CPen(PS_SOLID, 1, m_p.surchargePens[2])};
   const double xs = x0 + m_f, xa = xs + m_ap, xb = xa + m_bp;
+  m_dc.SelectObject(&loadPens[0]);
   if (q[0] > 0.001) ForEachArrow(xs, xa, spacing, m_p.width, [&](double, double x) { Arrow(x, y0 - m_hp, q[0] * k); });
+  m_dc.SelectObject(&loadPens[1]);
   if (q[1] > 0.001)
     ForEachArrow(xa, xb, spacing, m_p.width, [&](double i, double x) {
       const double rise = m_bp > 0.0 ? (i * spacing / m_bp) * m_rp : 0.0;
       Arrow(x, (y0 - m_hp) - rise, q[1] * k);
     });
+  m_dc.SelectObject(&loadPens[2]);
   if (q[2] > 0.001)
     ForEachArrow(xb, R, spacing, m_p.width, [&](double, double x) { Arrow(x, y0 - m_hp - m_rp, q[2] * k); });
 
@@ -264,9 +271,9 @@ void SimplifiedSlopePicture::DrawLoadsAndLayers() {
     m_dc.SetTextColor(kBlue);
     m_dc.SetBkColor(kGrey);
     m_dc.TextOut(Px(0.4 * m_p.width), Px(0.01 * m_p.height), "Strip load");
-    CPen bar(PS_SOLID, 3, kLoads);
-    CPen head(PS_SOLID, 1, kLoads);
+    CPen head(PS_SOLID, 1, m_p.stripHeadPen);
     for (int j = 0; j < 3; ++j) {
+      CPen bar(PS_SOLID, 3, m_p.stripPens[j]);
       if (!(a.m_stripForce[j] * m_p.lineLoadFactor > 0.001)) continue;
       const double d = a.m_stripDistance[j];
       const double xc = x0 + m_f + d * s;
@@ -308,10 +315,14 @@ void SimplifiedSlopePicture::DrawLoadsAndLayers() {
     m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
     m_dc.SelectObject(m_oldPen);
   }
+}
 
+void SimplifiedSlopePicture::DrawLayers() {
+  const COmvikApp& a = m_app;
+  const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
   // Reinforcement layers in the colour of their type; a type outside 0..4 keeps the last pen.
   const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
-  const int width = layers < 5 ? 3 : (layers < 15 ? 2 : 1);
+  const int width = m_p.layerPenWidth > 0 ? m_p.layerPenWidth : (layers < 5 ? 3 : (layers < 15 ? 2 : 1));
   CPen typePen[5], thinPen[5];
   for (int t = 0; t < 5; ++t) {
     const COLORREF c = Rebuilt(a, a.m_reinforcementColour[t]);
@@ -339,24 +350,55 @@ void SimplifiedSlopePicture::DrawLoadsAndLayers() {
   m_dc.SelectObject(m_oldPen);
 }
 
-void SimplifiedSlopePicture::DrawAxes() {
-  const double x0 = m_p.x0, y0 = m_p.y0;
+void DrawToeAxes(CDC& dc, double x0, double y0, COLORREF yBack, COLORREF xBack, bool transparentX) {
   CPen thick(PS_SOLID, 3, kBlack);
   CPen thin(PS_SOLID, 1, kBlack);
-  m_dc.SelectObject(&thick);
-  const CPoint axes[3] = {P(x0, y0 - 50), P(x0, y0), P(x0 + 50, y0)};
-  m_dc.Polyline(axes, 3);
-  m_dc.SelectObject(&thin);
-  const CPoint up[3] = {P(x0 - 3, y0 - 41), P(x0, y0 - 50), P(x0 + 3, y0 - 41)};
-  const CPoint right[3] = {P(x0 + 41, y0 + 3), P(x0 + 50, y0), P(x0 + 41, y0 - 3)};
-  m_dc.Polyline(up, 3);
-  m_dc.Polyline(right, 3);
-  m_dc.SelectObject(m_oldPen);
+  CPen* old = dc.SelectObject(&thick);
+  const CPoint axes[3] = {CPoint(Px(x0), Px(y0 - 50)), CPoint(Px(x0), Px(y0)), CPoint(Px(x0 + 50), Px(y0))};
+  dc.Polyline(axes, 3);
+  dc.SelectObject(&thin);
+  const CPoint up[3] = {CPoint(Px(x0 - 3), Px(y0 - 41)), CPoint(Px(x0), Px(y0 - 50)), CPoint(Px(x0 + 3), Px(y0 - 41))};
+  const CPoint right[3] = {CPoint(Px(x0 + 41), Px(y0 + 3)), CPoint(Px(x0 + 50), Px(y0)),
+                           CPoint(Px(x0 + 41), Px(y0 - 3))};
+  dc.Polyline(up, 3);
+  dc.Polyline(right, 3);
+  dc.SelectObject(old);
+  dc.SetTextColor(kBlack);
+  dc.SetBkColor(yBack);
+  dc.TextOut(Px(x0 - 12), Px(y0 - 56), "Y");
+  if (transparentX) {
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(Px(x0 + 36), Px(y0 + 4), "X");
+    dc.SetBkMode(OPAQUE);
+  } else {
+    dc.SetBkColor(xBack);
+    dc.TextOut(Px(x0 + 36), Px(y0 + 4), "X");
+  }
+}
+
+void SimplifiedSlopePicture::DrawAxes() {
+  DrawToeAxes(m_dc, m_p.x0, m_p.y0, kGrey, Rebuilt(m_app, m_app.m_soilColour[2]), m_p.transparentXCaption);
+}
+
+void SimplifiedSlopePicture::DrawSoilLegend(double l, double r, double b) {
+  static const char* const kLabels[3] = {"Reinforced soil", "Retained soil", "Foundation soil"};
+  static const double kTop[3] = {0.163, 0.123, 0.083};
+  static const double kBottom[3] = {0.133, 0.093, 0.053};
+  const double w = m_p.width, h = m_p.height;
+  m_dc.SetBkMode(TRANSPARENT);
   m_dc.SetTextColor(kBlack);
   m_dc.SetBkColor(kGrey);
-  m_dc.TextOut(Px(x0 - 12), Px(y0 - 56), "Y");
-  m_dc.SetBkColor(Rebuilt(m_app, m_app.m_soilColour[2]));
-  m_dc.TextOut(Px(x0 + 36), Px(y0 + 4), "X");
+  CPen outline(PS_SOLID, 1, kGrey);
+  m_dc.SelectObject(&outline);
+  for (int k = 0; k < 3; ++k) {
+    const double y = (b - kTop[k]) * h;
+    m_dc.TextOut(Px((l + 0.494) * w), Px(y), kLabels[k]);
+    CBrush fill(Rebuilt(m_app, m_app.m_soilColour[k]));
+    m_dc.SelectObject(&fill);
+    m_dc.Rectangle(Px((l + 0.624) * w), Px(y), Px((r - 0.03) * w), Px((b - kBottom[k]) * h));
+    m_dc.SelectObject(m_oldBrush);
+  }
+  m_dc.SelectObject(m_oldPen);
 }
 
 void SimplifiedSlopePicture::DrawHeightDimension() {

@@ -17,6 +17,9 @@
 
 class COmvikApp;
 
+// The pen of the loads when a caller gives none of its own.
+constexpr COLORREF SIMPLIFIED_PICTURE_LOAD_PEN = RGB(212, 255, 255);
+
 struct SimplifiedPictureParams {
   double scale = 0;                                 // S, pixels per metre
   double x0 = 0, y0 = 0;                            // the toe, pixels
@@ -32,11 +35,43 @@ struct SimplifiedPictureParams {
   double toeSlopeAngle = 0;
   double longestReinfLength = 0;  // Lmax, m: width of the reinforced soil behind the face
   int facingOn = 0;
+  // What the callers draw differently: the pens of the surcharges Q1..Q3, of the strips 1..3 and
+  // of the strips' arrowheads; the width of the reinforcement lines (0: 3, 2 or 1 by the number
+  // of layers); the "X" of the axes transparent and the background opaque after it, instead of
+  // written on the foundation colour.
+  COLORREF surchargePens[3] = {SIMPLIFIED_PICTURE_LOAD_PEN, SIMPLIFIED_PICTURE_LOAD_PEN, SIMPLIFIED_PICTURE_LOAD_PEN};
+  COLORREF stripPens[3] = {SIMPLIFIED_PICTURE_LOAD_PEN, SIMPLIFIED_PICTURE_LOAD_PEN, SIMPLIFIED_PICTURE_LOAD_PEN};
+  COLORREF stripHeadPen = SIMPLIFIED_PICTURE_LOAD_PEN;
+  int layerPenWidth = 0;
+  bool transparentXCaption = false;
 
   // The geometry, loads and longest layer of the project (with the caps above), facing from
   // m_facingOn; scale, toe, frame and client size are left to the caller.
   static SimplifiedPictureParams FromApp(const COmvikApp& app);
 };
+
+// The units and the copy of the slope of a dialog that keeps them in members of these names
+// (display factors, metres and degrees); the frame and the longest layer are left to the caller.
+template <class Dialog>
+SimplifiedPictureParams SlopePictureParamsOf(const Dialog& d) {
+  SimplifiedPictureParams p;
+  p.lengthFactor = d.m_lengthFactor;
+  p.english = d.m_isEnglish != 0;
+  p.lineLoadFactor = d.m_lineLoadFactor;
+  p.slopeHeight = d.m_slopeHeight;
+  p.slopeAngle = d.m_slopeAngle;
+  p.crestWidthA = d.m_crestWidthA;
+  p.crestWidthB = d.m_crestWidthB;
+  p.backslopeAngle = d.m_backslopeAngle;
+  for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = d.m_surchargeLoad[k];
+  p.toeSlopeAngle = d.m_toeSlopeAngle;
+  return p;
+}
+
+// The axes at the toe (x0, y0): 50-pixel arrows to the right and up, labelled "X" and "Y" in
+// black. The "Y" takes the background colour `yBack` in the mode in use; the "X" is written on
+// `xBack`, or transparent (the mode then opaque) when `transparentX`.
+void DrawToeAxes(CDC& dc, double x0, double y0, COLORREF yBack, COLORREF xBack, bool transparentX);
 
 // The largest m_reinfLength over the m_numReinfLayers layers; 0 without layers.
 double LongestReinforcementLength(const COmvikApp& app);
@@ -51,10 +86,15 @@ class SimplifiedSlopePicture {
   // 1. Font and colours, water region, soil polygons.
   void DrawGround();
   // 2. Surcharge arrows, strip loads, crack water, tension crack, phreatic line, reinforcement
-  //    layers and layers below the toe.
+  //    layers and layers below the toe: DrawLoads, then DrawLayers.
   void DrawLoadsAndLayers();
+  void DrawLoads();
+  void DrawLayers();
   // 3. Axes at the toe.
   void DrawAxes();
+  // The legend of the three soil colours beside the figure's lower right corner; l, r and b are
+  // the left, right and bottom edges of the figure as fractions of the client area.
+  void DrawSoilLegend(double l, double r, double b);
   // 4. Height dimension.
   void DrawHeightDimension();
   // 5. Facing units or panels.

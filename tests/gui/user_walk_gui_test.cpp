@@ -1,8 +1,9 @@
 // A new user's first road through the real program, with real pointer and key events only:
 // start, accept the first screen, File > New, a simplified 8 m slope at 35 degrees with one
-// soil everywhere, the rotational search domain with its defaults, RUN with the pointer resting
-// on the run dialog's picture, the results and their table exported to a workbook, Save As,
-// close, Open, exit. A screenshot of each step goes to build/screenshots/walk_*.png.
+// soil everywhere, the rotational search domain with its defaults and an exclusion zone drawn
+// but switched off, RUN with the pointer resting on the run dialog's picture, the results and
+// their table exported to a workbook, Save As, close, Open, exit. A screenshot of each step goes
+// to build/screenshots/walk_*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 
 #include "Archive.h"
 #include "UserInput.h"
+#include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
 
@@ -111,6 +113,22 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   const std::string domain = WaitForWindow("^Search Domain for");
   ASSERT_FALSE(domain.empty());
   Screenshot("walk_06_search_domain");
+
+  // The rotational exclusion zone from the domain: DEFAULT and a fifth point placed with the
+  // mouse on the slope (at about 5.2 m, 5.6 m), kept switched off so that the run is the same.
+  Click(domain, "IDD_GLOBAL_SIMPLE_DOMAIN", 1101);
+  const std::string zone = WaitForWindow("^Exclusion Zone for Slip Surfaces");
+  ASSERT_FALSE(zone.empty());
+  Click(zone, "IDD_EXCLUSION_ZONE_GLOBAL", 1104);  // Yes
+  Click(zone, "IDD_EXCLUSION_ZONE_GLOBAL", 1004);  // DEFAULT
+  Click(zone, "IDD_EXCLUSION_ZONE_GLOBAL", 1203);  // POINT_A
+  ClickAt(zone, 480, 230);
+  Pause(300);
+  Screenshot("walk_06_exclusion_zone");
+  Click(zone, "IDD_EXCLUSION_ZONE_GLOBAL", 1103);  // No
+  Click(zone, "IDD_EXCLUSION_ZONE_GLOBAL", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Exclusion Zone for Slip Surfaces"));
+
   Click(domain, "IDD_GLOBAL_SIMPLE_DOMAIN", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
 
@@ -178,6 +196,16 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
     EXPECT_DOUBLE_EQ(v, 30.0);
   for (double v : {theApp.m_reinforcedSoilCohesion, theApp.m_retainedSoilCohesion, theApp.m_foundationSoilCohesion})
     EXPECT_DOUBLE_EQ(v, 5.0);
+  // The zone: the square of DEFAULT and the point placed by the mouse, on the display step 0.1 m.
+  EXPECT_EQ(theApp.m_exclusionZoneGlobalUsed, EXCLUSION_ZONE_NO);
+  ASSERT_EQ(theApp.m_exclusionZoneGlobalPointCount, 5);
+  EXPECT_DOUBLE_EQ(theApp.m_exclusionZoneGlobalX[2], 4.0);
+  EXPECT_DOUBLE_EQ(theApp.m_exclusionZoneGlobalY[3], 4.0);
+  const double zx = theApp.m_exclusionZoneGlobalX[4], zy = theApp.m_exclusionZoneGlobalY[4];
+  EXPECT_NEAR(zx, 5.2, 0.5);
+  EXPECT_NEAR(zy, 5.6, 0.5);
+  EXPECT_NEAR(zx * 10.0, std::round(zx * 10.0), 1e-9);
+  EXPECT_NEAR(zy * 10.0, std::round(zy * 10.0), 1e-9);
 }
 
 }  // namespace

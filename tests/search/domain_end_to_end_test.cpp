@@ -17,31 +17,9 @@ namespace {
 
 class DomainEndToEnd : public domain_test::FreshProject {};
 
-// A slope 10 m high at 45 degrees with a crest 30 m wide, one soil everywhere (c 5 kPa, phi 34
-// degrees, 20 kN/m3), no water, loads or reinforcement.
-void SimplifiedSlopeWithSoils(COmvikApp& a) {
-  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
-  a.m_slopeHeight = 10.0;
-  a.m_slopeAngle = 45.0;
-  a.m_crestWidthA = 30.0;
-  a.m_crestWidthB = 0.0;
-  a.m_backslopeAngle = 0.0;
-  a.m_toeSlopeAngle = 0.0;
-  a.m_reinforcedSoilUnitWeight = a.m_retainedSoilUnitWeight = a.m_foundationSoilUnitWeight = 20.0;
-  a.m_reinforcedSoilFrictionAngle = a.m_retainedSoilFrictionAngle = a.m_foundationSoilFrictionAngle = 34.0;
-  a.m_reinforcedSoilCohesion = a.m_retainedSoilCohesion = a.m_foundationSoilCohesion = 5.0;
-  a.m_reinforcementChoice = REINF_NONE;
-  a.m_numReinfLayers = 0;
-  a.m_waterOption = WATER_NONE;
-  a.m_hasTensionCrack = 0;
-  a.m_useStripLoads = 0;
-  a.m_surchargeLoad[0] = a.m_surchargeLoad[1] = a.m_surchargeLoad[2] = 0.0;
-  a.m_seismicChoice = SEISMIC_NO;
-}
-
 TEST_F(DomainEndToEnd, DomainEnteredThroughTheDialogIsSearchedByTheRun) {
   COmvikApp& a = theApp;
-  SimplifiedSlopeWithSoils(a);
+  domain_test::SimplifiedSlopeWithSoils(a);
   // The lowest exit angle of a re-run, 20 degrees: every circle of the search then lies where
   // this slope gives each one a factor of safety.
   a.m_useThetaExitMin = 1;

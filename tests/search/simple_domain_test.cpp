@@ -363,10 +363,7 @@ TEST_F(SimpleDomainTest, CompanionDialogsWriteOnTheirOwnOk) {
 }
 
 TEST_F(SimpleDomainTest, HelpTopicsAndTheExclusionZone) {
-  bool zoneOpened = false;
   Run([&](headless::Driver& d) {
-    // Without the exclusion-zone dialog wired, its button is disabled.
-    EXPECT_FALSE(d.Enabled(kExclusion));
     d.Help();
     d.Press(1238);
     d.Press(IDCANCEL);
@@ -376,14 +373,29 @@ TEST_F(SimpleDomainTest, HelpTopicsAndTheExclusionZone) {
   EXPECT_EQ(help[0].who, CString("Global_Analysis.htm"));
   EXPECT_EQ(help[1].who, CString("Relative_Orientation_of_Reinforcement.htm"));
 
-  SearchDomainCompanions::Get().exclusionZoneGlobal = [&] { zoneOpened = true; };
+  // The program's wiring opens the rotational zone's dialog.
+  bool zoneShown = false;
+  Run(
+      [](headless::Driver& d) {
+        d.Press(kExclusion);
+        d.Press(IDCANCEL);
+      },
+      [&] {
+        headless::Expect("CExclusionZoneGlobal", [&](headless::Driver& d) {
+          zoneShown = true;
+          d.Press(IDCANCEL);
+        });
+      });
+  EXPECT_TRUE(zoneShown);
+
+  // Without the dialog wired, its button is disabled.
+  const auto wired = SearchDomainCompanions::Get().exclusionZoneGlobal;
+  SearchDomainCompanions::Get().exclusionZoneGlobal = nullptr;
   Run([](headless::Driver& d) {
-    EXPECT_TRUE(d.Enabled(kExclusion));
-    d.Press(kExclusion);
+    EXPECT_FALSE(d.Enabled(kExclusion));
     d.Press(IDCANCEL);
   });
-  SearchDomainCompanions::Get().exclusionZoneGlobal = nullptr;
-  EXPECT_TRUE(zoneOpened);
+  SearchDomainCompanions::Get().exclusionZoneGlobal = wired;
 }
 
 }  // namespace

@@ -1,6 +1,0 @@
-#include "search/DomainCompanions.h"
-
-SearchDomainCompanions& SearchDomainCompanions::Get() {
-  static SearchDomainCompanions companions;
-  return companions;
-}

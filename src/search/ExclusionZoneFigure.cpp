@@ -1,0 +1,201 @@
+// The figures of the exclusion-zone dialogs: the simplified slope with the critical circle of the
+// last rotational run, or the general geometry with its reinforcement and height, and over either
+// the zone being edited.
+#include <algorithm>
+#include <cmath>
+
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+#include "search/DomainOverlay.h"
+#include "search/ExclusionZoneDialog.h"
+#include "ui/SimplifiedSlopePicture.h"
+#include "ui/SlopeDrawing.h"
+
+namespace {
+
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
+// Fills the centre of the critical circle when no soil legend was drawn.
+const COLORREF kCircleDotWithoutLegend = RGB(251, 222, 179);
+
+COLORREF Rebuilt(COLORREF c) {
+  return RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c));
+}
+
+void Line(CDC& dc, double x1, double y1, double x2, double y2) {
+  dc.MoveTo(ToPixel(x1, y1));
+  dc.LineTo(ToPixel(x2, y2));
+}
+
+void Head(CDC& dc, double x1, double y1, double x2, double y2, double x3, double y3) {
+  const CPoint pts[3] = {ToPixel(x1, y1), ToPixel(x2, y2), ToPixel(x3, y3)};
+  dc.Polyline(pts, 3);
+}
+
+// The critical circle of the last rotational run, toe at (x0, y0) pixels, s pixels per metre: a
+// red polyline from its lower to its upper end, the white arc over it and a dot at the centre.
+// A circle of no radius (no run yet, or cleared) is only its dot.
+void DrawCriticalCircle(CDC& dc, double x0, double y0, double s, COLORREF dotFill) {
+  const COmvikApp& a = theApp;
+  const double xc = a.m_rotCritXc, yc = a.m_rotCritYc, r = a.m_rotCritRadius;
+  auto P = [&](double x, double y) { return ToPixel(x0 + x * s, y0 - y * s); };
+  CPen red(PS_SOLID, 1, kRed);
+  CPen* oldPen = dc.SelectObject(&red);
+  if (r > 0.0) {
+    const double down = std::atan2(a.m_rotCritXDown - xc, yc - a.m_rotCritYDown) / DEGREES_TO_RADIANS;
+    const double up = std::atan2(a.m_rotCritXUp - xc, yc - a.m_rotCritYUp) / DEGREES_TO_RADIANS;
+    const double step = (up - down) / 100.0;
+    dc.MoveTo(P(a.m_rotCritXDown, a.m_rotCritYDown));
+    for (int i = 0; i < 100; ++i) {
+      const double phi = (down + i * step) * DEGREES_TO_RADIANS;
+      dc.LineTo(P(xc + r * std::sin(phi), yc - r * std::cos(phi)));
+    }
+    dc.LineTo(P(a.m_rotCritXUp, a.m_rotCritYUp));
+    CPen white(PS_SOLID, 1, RGB(255, 255, 255));
+    dc.SelectObject(&white);
+    const CPoint lower = P(a.m_rotCritXDown, a.m_rotCritYDown), upper = P(a.m_rotCritXUp, a.m_rotCritYUp);
+    dc.Arc(ToPixel(x0 + (xc - r) * s), ToPixel(y0 - (yc - r) * s), ToPixel(x0 + (xc + r) * s),
+           ToPixel(y0 - (yc + r) * s), lower.x, lower.y, upper.x, upper.y);
+    dc.SelectObject(&red);
+  }
+  CBrush fill(dotFill);
+  CBrush* oldBrush = dc.SelectObject(&fill);
+  const CPoint c = P(xc, yc);
+  dc.Ellipse(c.x - 2, c.y - 2, c.x + 2, c.y + 2);
+  dc.SelectObject(oldBrush);
+  dc.SelectObject(oldPen);
+}
+
+// All ten slots of the working copy (display units) as the zone's polygon.
+template <class Mapping>
+void DrawWorkingZone(CDC& dc, const Mapping& map, const double* x, const double* y, double lengthFactor) {
+  CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
+  for (int k = 0; k < EXCLUSION_ZONE_MAX_POINTS; ++k)
+    pts[k] = ToPixel(map.X(x[k] / lengthFactor), map.Y(y[k] / lengthFactor));
+  DrawZonePolygon(dc, pts);
+}
+
+}  // namespace
+
+void CExclusionZoneDialog::DrawZoneFigureSimplified(CDC& dc) {
+  const FrameView view = View();
+  const SimplifiedMapping map(Scene(), view);
+  if (!map.Valid()) return;
+  SimplifiedPictureParams p = SlopePictureParamsOf(*this);
+  p.scale = map.s;
+  p.x0 = map.x0;
+  p.y0 = map.y0;
+  p.left = map.xL;
+  p.right = map.xR;
+  p.top = map.yT;
+  p.bottom = map.yB;
+  p.width = view.clientWidth;
+  p.height = view.clientHeight;
+  for (int k = 0; k < 3; ++k) {
+    p.surchargePens[k] = kSurchargePens[k];
+    p.stripPens[k] = m_kind.stripPens[k];
+  }
+  p.longestReinfLength = m_maxReinfLength;
+  p.stripHeadPen = kBlue;
+  p.layerPenWidth = 1;
+  p.transparentXCaption = true;
+
+  dc.SetBkMode(OPAQUE);
+  SimplifiedSlopePicture picture(dc, theApp, p);
+  picture.DrawGround();
+  if (m_showGridlines == 1) {
+    SlopeFramePixels px;
+    px.left = map.xL;
+    px.right = map.xR;
+    px.top = map.yT;
+    px.bottom = map.yB;
+    DrawGridlines(dc, px);
+  }
+  picture.DrawLoads();
+  picture.DrawAxes();
+  picture.DrawLayers();
+  const bool legend = theApp.m_reinforcementChoice != REINF_NONE;
+  if (legend) picture.DrawSoilLegend(m_figureLeft, m_figureRight, m_figureBottom);
+  dc.SetBkMode(TRANSPARENT);
+  picture.DrawHeightDimension();
+  DrawCriticalCircle(dc, map.x0, map.y0, map.s,
+                     legend ? Rebuilt(theApp.m_soilColour[2]) : kCircleDotWithoutLegend);
+  if (m_zoneUsed == EXCLUSION_ZONE_YES) DrawWorkingZone(dc, map, m_pointX, m_pointY, m_lengthFactor);
+}
+
+void CExclusionZoneDialog::DrawZoneFigureGeneral(CDC& dc) {
+  const COmvikApp& a = theApp;
+  const FrameView view = View();
+  const FrameScene scene = Scene();
+  FrameOptions opt;
+  opt.showGridlines = m_showGridlines == 1;
+  opt.stripCaptionY = 0.05;
+  for (int k = 0; k < 3; ++k) opt.surchargePens[k] = kSurchargePens[k];
+  opt.stripPens[0] = RGB(0, 0, 189);
+  opt.stripPens[1] = RGB(19, 142, 217);
+  opt.stripPens[2] = RGB(163, 73, 164);
+  opt.stripHeadPen = kBlue;
+  opt.toeLabel = true;
+  opt.toeLabelOpaque = true;
+  opt.toeBeforeLoads = true;
+  FrameGridCopy grid;
+  GeneralFramePainter frame(dc, scene, view, opt, grid);
+  if (!frame.Valid()) return;
+  frame.DrawBase();
+  frame.DrawCrack();
+  frame.DrawWaterLines();
+
+  const GeneralMapping& map = frame.Map();
+  const double s = map.s, xt = frame.ToeX(), yt = frame.ToeY();
+  DrawToeAxes(dc, xt, yt, FRAME_BACKGROUND, FRAME_BACKGROUND, true);
+
+  // Reinforcement, elevations and fronts from the toe. The first pass walks the layers above the
+  // toe and then those below it, which take their depth but the fronts and lengths of the same
+  // entries of the layout; it reads no entry beyond the layout's 100.
+  CPen typePen[5];
+  for (int t = 0; t < 5; ++t) typePen[t].CreatePen(PS_SOLID, 1, Rebuilt(a.m_reinforcementColour[t]));
+  CPen black(PS_SOLID, 1, kBlack);
+  CPen* oldPen = dc.SelectObject(&black);
+  const int above = std::clamp(a.m_numReinfLayers, 0, 100);
+  const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
+  const bool belowToe = a.m_hasLayersBelowToe == 1;
+  int entries = 0;
+  if (a.m_reinforcementChoice != REINF_NONE) entries = std::min(above + (belowToe ? below : 0), 100);
+  for (int i = 0; i < entries; ++i) {
+    const double e = belowToe && i >= above ? -std::fabs(a.m_belowToeDepth[i - above]) : a.m_reinfElevation[i];
+    const int type = a.m_reinfTypeIndex[i];
+    if (type >= 0 && type < 5) dc.SelectObject(&typePen[type]);
+    Line(dc, xt + a.m_reinfFrontX[i] * s, yt - e * s, xt + (a.m_reinfFrontX[i] + a.m_reinfLength[i]) * s, yt - e * s);
+  }
+  if (belowToe && a.m_reinforcementChoice != REINF_NONE) {
+    // This table's fronts are abscissas of the drawing, not distances from the toe.
+    const double originX = map.X(0.0);
+    for (int j = 0; j < below; ++j) {
+      const int type = a.m_belowToeType[j] - 1;
+      if (type >= 0 && type < 5) dc.SelectObject(&typePen[type]);
+      const double y = yt + std::fabs(a.m_belowToeDepth[j]) * s;
+      Line(dc, originX + a.m_belowToeFrontX[j] * s, y, originX + (a.m_belowToeFrontX[j] + a.m_belowToeLength[j]) * s, y);
+    }
+  }
+
+  // Height from the toe to the next grid column.
+  const int t = grid.toe;
+  const double xn = map.X(grid.x[t + 1]), yn = map.Y(grid.y[0][t + 1]);
+  const double rise = grid.y[0][t + 1] - grid.y[0][t];
+  dc.SelectObject(&black);
+  Line(dc, xt - 40, yt, xt - 130, yt);
+  Line(dc, xn - 20, yn, xt - 130, yn);
+  Line(dc, xt - 110, yt, xt - 110, yn);
+  Head(dc, xt - 106, yt - 12, xt - 110, yt, xt - 114, yt - 12);
+  Head(dc, xt - 106, yn + 12, xt - 110, yn, xt - 114, yn + 12);
+  dc.SelectObject(oldPen);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kBlack);
+  dc.SetBkColor(FRAME_BACKGROUND);
+  dc.TextOut(ToPixel(xt - 130), ToPixel((yt + yn) / 2.0),
+             CString(" ") + CString::Formatted("%.2f", rise * m_lengthFactor) + (m_isEnglish ? " ft." : " m."));
+
+  if (m_zoneUsed == EXCLUSION_ZONE_YES) DrawWorkingZone(dc, map, m_pointX, m_pointY, m_lengthFactor);
+}

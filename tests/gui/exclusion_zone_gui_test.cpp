@@ -1,0 +1,123 @@
+// The three exclusion-zone dialogs under the wx backend, in simplified and in general geometry,
+// with a zone switched on: each opens, draws the slope with the zone, and closes; screenshots are
+// kept for review.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GuiTestSupport.h"
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+#include "search/ExclusionZone2P.h"
+#include "search/ExclusionZone3P.h"
+#include "search/ExclusionZoneGlobal.h"
+
+namespace {
+
+// A zone of five points from the toe, switched on in all three blocks.
+void Zones(double dx, double dy) {
+  const double x[5] = {2, 5, 6, 4, 1.5}, y[5] = {2, 1.5, 4, 5.5, 4};
+  for (ExclusionZoneBlock z : {GlobalExclusionZone(theApp), TwoPartExclusionZone(theApp), ThreePartExclusionZone(theApp)}) {
+    z.used = EXCLUSION_ZONE_YES;
+    z.count = 5;
+    for (int i = 0; i < 10; ++i) {
+      z.x[i] = x[i < 5 ? i : 0] + dx;
+      z.y[i] = y[i < 5 ? i : 0] + dy;
+    }
+  }
+}
+
+// A simplified slope 6 m high with reinforcement, a phreatic surface, strip loads, a surcharge
+// and the critical circle of a rotational run.
+void SimplifiedProject() {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_numReinfLayers = 6;
+  for (int i = 0; i < 6; ++i) {
+    a.m_reinfElevation[i] = 0.5 + i;
+    a.m_reinfFrontXSimple[i] = a.m_reinfElevation[i] / std::tan(a.m_slopeAngle * DEGREES_TO_RADIANS);
+    a.m_reinfLength[i] = 5.0;
+    a.m_reinfTypeIndex[i] = 0;
+  }
+  a.m_surchargeLoad[0] = 10.0;
+  a.m_useStripLoads = 1;
+  for (int k = 0; k < 3; ++k) {
+    a.m_stripForce[k] = 20.0;
+    a.m_stripWidth[k] = 1.0;
+    a.m_stripDistance[k] = 2.0 + 3.0 * k;
+  }
+  a.m_rotCritXc = -1.0;
+  a.m_rotCritYc = 9.0;
+  a.m_rotCritRadius = std::hypot(1.5, 9.0);
+  a.m_rotCritXDown = 0.5;
+  a.m_rotCritYDown = 0.0;
+  a.m_rotCritXUp = -1.0 + std::sqrt(a.m_rotCritRadius * a.m_rotCritRadius - 9.0);
+  a.m_rotCritYUp = 6.0;
+  Zones(0.0, 0.0);
+}
+
+// A general slope: level ground in front of the toe at x = 10, a face rising 10 m, a crest, two
+// soils below, a phreatic surface and a surcharge on the crest.
+void GeneralProject() {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_geometryMode = GEOMETRY_GENERAL;
+  a.m_gridPointCount = 4;
+  a.m_toeGridIndex = 1;
+  a.m_numSoilLayers = a.m_numProfileLayers = 2;
+  const double gx[4] = {0.0, 10.0, 20.0, 40.0};
+  const double gy[4] = {2.0, 2.0, 12.0, 12.0};
+  for (int i = 0; i < 4; ++i) {
+    a.m_gridX[i] = gx[i];
+    a.m_gridY[0][i] = gy[i];
+    a.m_gridY[1][i] = -2.0;
+    a.m_gridPhreaticY[i] = i < 2 ? 1.0 : 5.0;
+  }
+  for (int i = 4; i < 150; ++i) a.m_gridX[i] = 1040.0 + 10.0 * i;
+  a.m_frameUpperY = 20.0;
+  a.m_frameLowerY = -10.0;
+  a.m_frameLeftX = 0.0;
+  a.m_generalViewZoom = 0.75;
+  a.m_waterOption = WATER_PHREATIC;
+  a.m_reinforcementChoice = REINF_NONE;
+  a.m_surchargeLoad[0] = 10.0;
+  a.m_surchargeStartX[0] = 22.0;
+  a.m_surchargeEndX[0] = 32.0;
+  Zones(0.0, 0.0);
+}
+
+TEST(ExclusionZoneUnderWx, SimplifiedSlope) {
+  SimplifiedProject();
+  {
+    CExclusionZoneGlobal dlg;
+    ShowShootAndCancel(dlg, "zone_global_simplified", 700);
+  }
+  {
+    CExclusionZone2P dlg;
+    ShowShootAndCancel(dlg, "zone_2p_simplified", 700);
+  }
+  {
+    CExclusionZone3P dlg;
+    ShowShootAndCancel(dlg, "zone_3p_simplified", 700);
+  }
+}
+
+TEST(ExclusionZoneUnderWx, GeneralGeometry) {
+  GeneralProject();
+  {
+    CExclusionZoneGlobal dlg;
+    ShowShootAndCancel(dlg, "zone_global_general", 700);
+  }
+  {
+    CExclusionZone2P dlg;
+    ShowShootAndCancel(dlg, "zone_2p_general", 700);
+  }
+  {
+    CExclusionZone3P dlg;
+    ShowShootAndCancel(dlg, "zone_3p_general", 700);
+  }
+}
+
+}  // namespace
