@@ -572,7 +572,8 @@ TEST_F(FrameTest, DraggingTheSoilsMovesThemOnceVerticallyAndVisibly) {
           EXPECT_EQ(d.Text(kShiftY), CString("0"));
           EXPECT_EQ(d.Text(kShiftX), CString("0"));
           EXPECT_EQ(theApp.m_layerBoundaryY[1][0], 119.0);  // not before OK
-          const auto polygons = d.Paint().OfKind(DrawOp::POLYGON);
+          const RecordingSurface after = d.Paint();
+          const auto polygons = after.OfKind(DrawOp::POLYGON);
           ASSERT_EQ(polygons.size(), 2u);
           EXPECT_LT(polygons[0]->pts[2].y, groundBefore - 8);
           // The fields gaining and losing the focus apply nothing more.
@@ -662,7 +663,8 @@ TEST_F(FrameTest, PictureShiftIsKeptByOkAndTheReadoutFollowsThePointer) {
     EXPECT_EQ(frame[0]->pts[0], p.Px(80, 150));
     // The tiered geometry shows its common grid: six points and the four corners of the area.
     theApp.m_geometryMode = GEOMETRY_TIERED;
-    const auto tiered = d.Paint().OfKind(DrawOp::POLYGON);
+    const RecordingSurface tieredPicture = d.Paint();
+    const auto tiered = tieredPicture.OfKind(DrawOp::POLYGON);
     ASSERT_EQ(tiered.size(), 3u);
     EXPECT_EQ(tiered[0]->pts.size(), 10u);
     EXPECT_EQ(tiered[0]->pts[2], p.Px(theApp.m_gridX[0], theApp.m_gridY[0][0]));
