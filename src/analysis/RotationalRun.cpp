@@ -62,6 +62,7 @@ CString RotationalProgressPiece(int ns) {
 
 RotationalRun::RotationalRun(COmvikApp& app)
     : m_app(app),
+      m_resistance(app, RotationalResistanceRules()),
       m_kernelInput(std::make_unique<RotationalKernelInput>()),
       m_kernelContext(std::make_unique<RotationalKernelContext>()),
       m_kernelOutput(std::make_unique<RotationalKernelOutput>()),
@@ -337,28 +338,7 @@ void RotationalRun::RunRotationalAnalysis() {
     Pump();
   }
 
-  // Surcharge zones.
-  if (simplified) {
-    const double ca = a.m_crestWidthA;
-    const double cb = a.m_crestWidthB;
-    a.m_surchargeZoneStart[0] = crestOffset;
-    a.m_surchargeZoneEnd[0] = crestOffset + ca;
-    a.m_surchargeZoneStart[1] = crestOffset + ca;
-    a.m_surchargeZoneEnd[1] = crestOffset + ca + cb;
-    a.m_surchargeZoneStart[2] = crestOffset + ca + cb;
-    a.m_surchargeZoneEnd[2] = crestOffset + 100000.0;
-  } else {
-    const double xt = a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)];
-    for (int z = 0; z < 3; ++z) {
-      if (a.m_surchargeLoad[z] < 0.001 || a.m_surchargeStartX[z] < xt) {
-        a.m_surchargeZoneStart[z] = 10000.0;
-        a.m_surchargeZoneEnd[z] = 10001.0;
-      } else {
-        a.m_surchargeZoneStart[z] = a.m_surchargeStartX[z] - xt;
-        a.m_surchargeZoneEnd[z] = a.m_surchargeEndX[z] - xt;
-      }
-    }
-  }
+  SetRunSurchargeZones(a, crestOffset);
 
   PrepareKernelInput(crestOffset);
   BuildResistanceCurves();

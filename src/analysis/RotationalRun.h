@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "CString.h"
+#include "analysis/ReinforcementResistance.h"
 #include "analysis/RotationalKernel.h"
 #include "analysis/RotationalResultStore.h"
 
@@ -43,13 +44,11 @@ class RotationalRun {
   // Ground elevation of the general geometry at an absolute abscissa of the common grid.
   double GroundElevationAt(double x) const;
 
-  // Available tensile resistance (one layer at a time; type = 0-based reinforcement type).
+  // Available tensile resistance (one layer at a time; type = 0-based reinforcement type),
+  // through the resistance component the run owns.
   double FrontPulloutReach(int layer, double xFront, double xRear, double tdes, double t1,
                            int type);
   double RearPulloutReach(int layer, double xFront, double xRear, double tdes, int type);
-  void FrontStrengthProfile(int layer, double x1, double x2, double x4, double tdes, double tstart,
-                            int type);
-  void RearStrengthProfile(int layer, double x1, double x3, double x4, double t3, int type);
   double StripLoadStressOnLayer(int layer, int strip, double xFront, double xRear);
   double OverburdenAboveLayer(int layer, double x);
   // Pressure head of the water at the layer at x, m, never negative.
@@ -95,16 +94,8 @@ class RotationalRun {
   int m_layerCount = 0;
   double m_layerDepth[100]{};
 
-  // Working values of the tensile resistance.
-  double m_pulloutT = 0.0;
-  double m_rearPullout = 0.0;
-  double m_frontProfile[11]{};
-  double m_rearProfile[11]{};
-  double m_stripBandRight[3]{};
-  double m_stripBandLeft[3]{};
-  double m_boundaryHeightAbove[26]{};
-  double m_layerSoilFriction = 0.0;
-  double m_layerSoilCohesion = 0.0;
+  // The tensile resistance of the layers and its working values.
+  ReinforcementResistance m_resistance;
 
   // The kernel's input block and working storage, and the store the search fills.
   std::unique_ptr<RotationalKernelInput> m_kernelInput;
@@ -118,9 +109,7 @@ class RotationalRun {
   bool Simplified() const;
   double SimplifiedGround(double x) const;
   double GeneralGround(double x, bool entry) const;
-  double DesignStrength(int type) const;
-  double PulloutIncrement(int layer, double x, int type, const double stripStress[3]);
-  void StripStresses(int layer, double xFront, double xRear, double stripStress[3]);
+  void PrepareResistance();
   void AvailableResistance(int layer);
   void BuildResistanceCurves();
   void PrepareKernelInput(double crestOffset);
@@ -138,6 +127,9 @@ class RotationalRun {
   std::chrono::steady_clock::time_point m_lastPump;
   int m_pumpCountdown = 0;
 };
+
+// How the rotational run reads the slope for the tensile resistance.
+ResistanceRules RotationalResistanceRules();
 
 // Runs the whole rotational analysis of the application's project without a dialog. Returns
 // true when the search found a critical circle (the result store is filled either way).

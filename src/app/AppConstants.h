@@ -94,6 +94,16 @@ constexpr int PRECISION_FINE = 2;    // 0.01 m / 0.1 ft
 constexpr int GEOMETRY_INPUT_POINTS = 0;    // each boundary by its own points
 constexpr int GEOMETRY_INPUT_SECTIONS = 1;  // boundaries at common sections
 
+// Entries of the per-layer tables of the translational search (m_dsTrial*): 0..99 the
+// reinforcement layers, then the foundation interface at toe level.
+constexpr int FOUNDATION_INTERFACE = 100;
+
+// m_dsSlidingOption
+constexpr int SLIDING_OPTION_1 = 0;         // each layer at its rear end only
+constexpr int SLIDING_OPTION_2 = 1;         // only the layers flagged in m_dsSlidingLayerOn
+constexpr int SLIDING_OPTIONS_1_AND_2 = 2;  // both
+constexpr int SLIDING_OPTION_NONE = 3;
+
 // m_wedge3DomainKind
 constexpr int WEDGE3_DOMAIN_MESH = 0;   // points on a mesh
 constexpr int WEDGE3_DOMAIN_LINES = 1;  // points along a line

@@ -181,12 +181,9 @@ void SortByDescendingX(std::vector<MergeCandidate>& candidates) {
 
 int MergeSimplifiedPhreaticPoints(const COmvikApp& app, SimplifiedWorkingProfile& profile,
                                   int toeIndex, int& crackIndex) {
-  // Only the points the water input holds; entries beyond the count are leftovers.
-  const int count = std::clamp(app.m_simplePhreaticPointCount, 0, kMaxSimplePhreaticPoints);
-  if (count == 0) {
-    profile.hasWater = false;
-    return toeIndex;
-  }
+  // Every slot takes part, whatever the count says: the water dialog repeats the last point in
+  // the slots past the count, so those add nothing but points on the same line.
+  const int count = kMaxSimplePhreaticPoints;
   const double* const phX = app.m_simplePhreaticX;
   const double* const phY = app.m_simplePhreaticY;
   const double toeX = profile.x[toeIndex];

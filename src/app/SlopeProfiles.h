@@ -33,9 +33,9 @@ struct SimplifiedWorkingProfile {
   bool hasWater = false;  // phreatic holds a value at every point
 };
 
-// Merges the simplified phreatic points (m_simplePhreaticX / m_simplePhreaticY, toe frame, the
-// first m_simplePhreaticPointCount of them) into the working profile and fills its phreatic
-// row. toeIndex and crackIndex (-1 without a crack) locate the toe and the first crack point;
+// Merges the simplified phreatic points (m_simplePhreaticX / m_simplePhreaticY, toe frame, all
+// ten slots whatever m_simplePhreaticPointCount says) into the working profile and fills its
+// phreatic row. toeIndex and crackIndex (-1 without a crack) locate the toe and the first crack point;
 // returns the new toe index and moves crackIndex with the inserted points.
 int MergeSimplifiedPhreaticPoints(const COmvikApp& app, SimplifiedWorkingProfile& profile,
                                   int toeIndex, int& crackIndex);

@@ -29,23 +29,59 @@ void PointTable::AlignRight(long col, long row) {
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
 }
 
-void PointTable::WritePoint(int index, double x, double y) {
+void PointTable::WritePoint(int index, double x, double y, double factor) {
   const long row = index + 1;
   AlignRight(1, row);
-  m_cells.Write(m_grid, CString::Formatted("%.2f", x), x, x);
+  m_cells.Write(m_grid, CString::Formatted("%.2f", x), x, x / factor);
   AlignRight(2, row);
-  m_cells.Write(m_grid, CString::Formatted("%.2f", y), y, y);
+  m_cells.Write(m_grid, CString::Formatted("%.2f", y), y, y / factor);
 }
 
-void PointTable::WritePoints(const double* xs, const double* ys, int count) {
+void PointTable::WritePoints(const double* xs, const double* ys, int count, double factor) {
   m_cells.Clear();
-  for (int i = 0; i < count; ++i) WritePoint(i, xs[i], ys[i]);
+  for (int i = 0; i < count; ++i) WritePoint(i, xs[i], ys[i], factor);
+}
+
+void PointTable::WriteStoredPoints(const double* xs, const double* ys, int count, double factor) {
+  m_cells.Clear();
+  for (int i = 0; i < count; ++i) {
+    const long row = i + 1;
+    AlignRight(1, row);
+    m_cells.Write(m_grid, CString::Formatted("%.2f", xs[i] * factor), xs[i] * factor, xs[i]);
+    AlignRight(2, row);
+    m_cells.Write(m_grid, CString::Formatted("%.2f", ys[i] * factor), ys[i] * factor, ys[i]);
+  }
+}
+
+void PointTable::WritePointTexts(int index, const CString& x, const CString& y) {
+  const long row = index + 1;
+  AlignRight(1, row);
+  m_cells.WriteText(m_grid, x);
+  AlignRight(2, row);
+  m_cells.WriteText(m_grid, y);
+}
+
+void PointTable::ClearRows(int first, int last) {
+  for (long row = first; row <= last; ++row) {
+    for (long col = 1; col <= 2; ++col) {
+      m_grid.SetCol(col);
+      m_grid.SetRow(row);
+      m_cells.WriteText(m_grid, CString());
+    }
+  }
 }
 
 void PointTable::ReadPoints(double* xs, double* ys, int count) const {
   for (int i = 0; i < count; ++i) {
     xs[i] = m_cells.Shown(m_grid, 1, i + 1);
     ys[i] = m_cells.Shown(m_grid, 2, i + 1);
+  }
+}
+
+void PointTable::ReadStoredPoints(double* xs, double* ys, int count, double factor) const {
+  for (int i = 0; i < count; ++i) {
+    xs[i] = m_cells.Stored(m_grid, 1, i + 1, factor);
+    ys[i] = m_cells.Stored(m_grid, 2, i + 1, factor);
   }
 }
 

@@ -25,14 +25,23 @@ class PointTable {
   void WriteHeaders(const Layout& layout);
 
   // Writes point `index` (0-based) into row index + 1: display values, "%.2f", right aligned.
-  void WritePoint(int index, double x, double y);
+  // `factor` turns a stored value into the value shown (display = stored x factor).
+  void WritePoint(int index, double x, double y, double factor = 1.0);
   // Writes points 0 .. count - 1 and forgets what the rows below held.
-  void WritePoints(const double* xs, const double* ys, int count);
+  void WritePoints(const double* xs, const double* ys, int count, double factor = 1.0);
+  // The same from stored values: shows them times `factor` and reads them back unchanged.
+  void WriteStoredPoints(const double* xs, const double* ys, int count, double factor);
+  // Writes point `index` as the two texts given; they are read back from their text.
+  void WritePointTexts(int index, const CString& x, const CString& y);
+  // Empties rows first .. last.
+  void ClearRows(int first, int last);
 
   // The number of rows that hold data.
   int DataRows() const { return static_cast<int>(m_grid.GetDataRowCount()); }
   // Reads rows 1 .. count into the arrays (display units); a cell without a number reads 0.
   void ReadPoints(double* xs, double* ys, int count) const;
+  // The same in stored units: a cell the user did not touch gives back what was written.
+  void ReadStoredPoints(double* xs, double* ys, int count, double factor) const;
   // Sorts rows 1 .. count by X ascending; equal X keep their order.
   void SortByX(int count);
   // The user edited cell (col, row): it is read from its text from now on; right aligned.

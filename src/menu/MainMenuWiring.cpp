@@ -19,6 +19,8 @@
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
 #include "input/ModifySurchargeComplex.h"
+#include "input/ModifyWaterComplexInterm.h"
+#include "input/ModifyWaterSimple.h"
 #include "input/NumOfSoilLayers.h"
 #include "input/PagesSetting.h"
 #include "input/SimpleSoilColors.h"
@@ -26,6 +28,8 @@
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsGlobal.h"
+#include "search/DirectslideComplexDomain.h"
+#include "search/DirectslideSimpleDomain.h"
 #include "search/DomainCompanions.h"
 #include "search/ExclusionZone2P.h"
 #include "search/ExclusionZone3P.h"
@@ -56,6 +60,8 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.globalSimpleDomain = RunModal<CGlobalSimpleDomain>;
     d.globalComplexDomain = RunModal<CGlobalComplexDomain>;
     d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
+    d.directslideSimpleDomain = RunModal<CDirectslideSimpleDomain>;
+    d.directslideComplexDomain = RunModal<CDirectslideComplexDomain>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();
@@ -85,6 +91,8 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifyCrackSimple = RunModal<CModifyCrackSimple>;
     d.modifyCrackComplex = RunModal<CModifyCrackComplex>;
     d.modifySeismicity = RunModal<CModifySeismicity>;
+    d.modifyWaterSimple = RunModal<CModifyWaterSimple>;
+    d.modifyWaterComplexInterm = RunModal<CModifyWaterComplexInterm>;
     return d;
   }();
   return dialogs;

@@ -2,6 +2,8 @@
 // Exactly one backend is installed; the headless one is installed when none was.
 #pragma once
 
+#include <functional>
+
 #include "AfxTypes.h"
 #include "CString.h"
 #include "DC.h"
@@ -47,6 +49,9 @@ class Backend {
 
   // Let a long computation in the user-interface thread keep the window painted.
   virtual void PumpPaint() {}
+  // Runs `fn` once the event being handled for `wnd` is done (a paint, a click); dropped when
+  // the window is gone by then.
+  virtual void CallAfterEvent(CWnd* wnd, std::function<void()> fn) = 0;
 
   // Services.
   virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;

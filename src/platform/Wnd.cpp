@@ -107,6 +107,8 @@ void CWnd::BringWindowToTop() {
   if (!m_ctl) GetBackend().BringToTop(this);
 }
 
+void CWnd::CallAfterEvent(std::function<void()> fn) { GetBackend().CallAfterEvent(this, std::move(fn)); }
+
 void CWnd::UpdateWindow() {
   if (!m_ctl) GetBackend().UpdateWindow(this);
 }

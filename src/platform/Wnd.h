@@ -87,6 +87,10 @@ class CWnd {
   bool IsCreated() const { return m_created; }
   CWnd* GetSafeHwnd() { return m_created || m_ctl ? this : nullptr; }
 
+  // Runs `fn` after the event now being handled, outside its handler (a modal box shown from a
+  // paint handler would run inside the toolkit's paint).
+  void CallAfterEvent(std::function<void()> fn);
+
   UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, void* unused = nullptr);
   BOOL KillTimer(UINT_PTR id);
   void SetCapture();

@@ -29,6 +29,12 @@ wxWindow* WxWindowOf(CWnd* wnd);
 // Saves a screenshot of a window (with its children) as a PNG file.
 bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath);
 
+// What GUI tests compare a screenshot with the screen by: the colour of a pixel of a PNG file,
+// and the colour the screen shows at a screen point; kNoPixel where there is none.
+constexpr COLORREF kNoPixel = 0xFFFFFFFF;
+COLORREF PngPixel(const char* pngPath, CPoint p);
+COLORREF ScreenPixel(CPoint p);
+
 // The modal dialog shown last and still open (GUI tests drive it), or nullptr.
 ::CDialog* TopModalDialog();
 

@@ -93,11 +93,11 @@ void DeleteViewToolTips(CToolTipCtrl* (&tips)[8]) {
 }
 
 void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay, bool english, CString& xText,
-                       CString& yText) {
+                       CString& yText, int decimals) {
   if (inside) {
     SetCursor(IDC_CROSS);
-    xText = DomainReadout("X", xDisplay, english);
-    yText = DomainReadout("Y", yDisplay, english);
+    xText = DomainReadout("X", xDisplay, english, decimals);
+    yText = DomainReadout("Y", yDisplay, english, decimals);
   } else {
     SetCursor(IDC_ARROW);
     xText = DomainReadoutNotAvailable("X");
@@ -108,10 +108,10 @@ void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay,
 }
 
 void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, double lengthFactor, bool english,
-                       CString& xText, CString& yText) {
+                       CString& xText, CString& yText, int decimals) {
   const bool inside = t.Valid() && t.InsideReadout(pt);
   ShowDomainReadout(dlg, inside, inside ? t.WorldX(pt.x) * lengthFactor : 0.0,
-                    inside ? t.WorldY(pt.y) * lengthFactor : 0.0, english, xText, yText);
+                    inside ? t.WorldY(pt.y) * lengthFactor : 0.0, english, xText, yText, decimals);
 }
 
 // --- The rotational domain dialog ----------------------------------------------------------------

@@ -115,6 +115,14 @@ void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app) 
   DrawZonePolygon(dc, pts);
 }
 
+void DrawExclusionZone2P(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
+  if (app.m_exclusionZone2PUsed != EXCLUSION_ZONE_YES) return;
+  CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
+  for (int i = 0; i < EXCLUSION_ZONE_MAX_POINTS; ++i)
+    pts[i] = map.P(app.m_exclusionZone2PX[i], app.m_exclusionZone2PY[i]);
+  DrawZonePolygon(dc, pts);
+}
+
 void DrawDomainGrid(CDC& dc, double left, double top, double right, double bottom, int step, bool truncateTop) {
   if (step <= 0) return;
   const double t = truncateTop ? std::trunc(top) : top;
@@ -139,8 +147,8 @@ double ZoomInFactor(int pressY, int releaseY) {
   return dy > 0.00001 ? 340.0 / dy : 1.1;
 }
 
-CString DomainReadout(const char* axis, double value, bool english) {
-  return CString(axis) + CString::Formatted(" = %.2f", value) + (english ? " ft." : " m.");
+CString DomainReadout(const char* axis, double value, bool english, int decimals) {
+  return CString(axis) + CString::Formatted(decimals == 1 ? " = %.1f" : " = %.2f", value) + (english ? " ft." : " m.");
 }
 
 CString DomainReadoutNotAvailable(const char* axis) { return CString(axis) + " = N/A"; }

@@ -86,6 +86,8 @@ void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app);
 // A zone's ten slots as one polygon hatched in black, with a black outline, on a transparent
 // background.
 void DrawZonePolygon(CDC& dc, const CPoint (&pts)[EXCLUSION_ZONE_MAX_POINTS]);
+// The exclusion zone of the two-part wedges through its ten slots, when in use.
+void DrawExclusionZone2P(CDC& dc, const DomainMapping& map, const COmvikApp& app);
 
 // Grey lines every `step` pixels anchored at the frame's top-left corner (the top truncated to a
 // whole pixel first when asked).
@@ -94,8 +96,8 @@ void DrawDomainGrid(CDC& dc, double left, double top, double right, double botto
 // The zoom factor of ZOOM_IN: 340 / dy after a drag dy pixels high, 1.1 after a plain click.
 double ZoomInFactor(int pressY, int releaseY);
 
-// "X = 12.35 m." / "Y = ..." (or " ft."), and "X = N/A".
-CString DomainReadout(const char* axis, double value, bool english);
+// "X = 12.35 m." / "Y = ..." (or " ft."), with 1 or 2 decimals, and "X = N/A".
+CString DomainReadout(const char* axis, double value, bool english, int decimals = 2);
 CString DomainReadoutNotAvailable(const char* axis);
 
 // --- Template definitions ------------------------------------------------------------------------

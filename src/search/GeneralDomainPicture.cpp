@@ -12,7 +12,6 @@ namespace {
 
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
-const COLORREF kLoads = RGB(212, 255, 255);
 const COLORREF kWaterHatch = RGB(92, 161, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kFacingHatch = RGB(175, 97, 97);
@@ -60,9 +59,19 @@ CRect GeneralDomainTransform::FrameRect() const {
 
 // --- Picture -------------------------------------------------------------------------------------
 
+GeneralPicturePens GeneralPicturePens::DirectSliding() {
+  GeneralPicturePens p;
+  p.waterOutline = RGB(0, 0, 189);
+  p.stripBar[0] = RGB(0, 0, 189);
+  p.stripBar[1] = RGB(19, 142, 217);
+  p.stripBar[2] = RGB(163, 73, 164);
+  p.stripHead = RGB(0, 0, 189);
+  return p;
+}
+
 GeneralDomainPicture::GeneralDomainPicture(CDC& dc, const COmvikApp& app, const GeneralDomainGround& ground,
                                            const GeneralDomainTransform& transform, int facingOn, double lineLoadFactor,
-                                           int width, int height)
+                                           int width, int height, const GeneralPicturePens& pens)
     : m_dc(dc),
       m_app(app),
       m_g(ground),
@@ -70,7 +79,8 @@ GeneralDomainPicture::GeneralDomainPicture(CDC& dc, const COmvikApp& app, const 
       m_facingOn(facingOn),
       m_lineLoadFactor(lineLoadFactor),
       m_width(width),
-      m_height(height) {
+      m_height(height),
+      m_pens(pens) {
   m_font.CreatePointFont(80, L"MS Sans Serif");
   m_grey.CreateSolidBrush(RGB(192, 192, 192));
   m_black.CreatePen(PS_SOLID, 1, kBlack);
@@ -105,7 +115,7 @@ void GeneralDomainPicture::DrawWaterRegion() {
   pts.push_back(P(m_t.R(), y0 - ph[n - 1] * s));
   pts.push_back(P(m_t.R(), m_t.B()));
   pts.push_back(P(m_t.L(), m_t.B()));
-  CPen pen(PS_SOLID, 1, kBlue);
+  CPen pen(PS_SOLID, 1, m_pens.waterOutline);
   CBrush hatch(HS_DIAGCROSS, kWaterHatch);
   m_dc.SelectObject(&pen);
   m_dc.SelectObject(&hatch);
@@ -190,10 +200,10 @@ void GeneralDomainPicture::DrawSurcharges() {
   const double qMax = std::max({q[0], q[1], q[2]});
   const double k = qMax < 0.001 ? 0.0 : 50.0 / qMax;
   const double spacing[3] = {0.014 * m_width, 0.012 * m_width, 0.01 * m_width};
-  CPen pen(PS_SOLID, 1, kLoads);
-  m_dc.SelectObject(&pen);
   for (int z = 0; z < 3; ++z) {
     if (!(q[z] > 0.001) || !(spacing[z] > 0.0)) continue;
+    CPen pen(PS_SOLID, 1, m_pens.surcharge[z]);
+    m_dc.SelectObject(&pen);
     const double xs = x0 + a.m_surchargeStartX[z] * s;
     const double xe = x0 + a.m_surchargeEndX[z] * s;
     const double len = q[z] * k;
@@ -211,8 +221,8 @@ void GeneralDomainPicture::DrawSurcharges() {
       const CPoint head[3] = {P(x - 5, y - 10), P(x, y), P(x + 5, y - 10)};
       m_dc.Polyline(head, 3);
     }
+    m_dc.SelectObject(&m_black);
   }
-  m_dc.SelectObject(&m_black);
 }
 
 void GeneralDomainPicture::DrawStripLoads() {
@@ -226,10 +236,10 @@ void GeneralDomainPicture::DrawStripLoads() {
   const double* X = m_g.x;
   const double* Y = m_g.y[0];
   const double xt = m_g.ToeX();
-  CPen bar(PS_SOLID, 3, kLoads);
-  CPen head(PS_SOLID, 1, kBlue);
+  CPen head(PS_SOLID, 1, m_pens.stripHead);
   for (int k = 0; k < 3; ++k) {
     if (!(a.m_stripForce[k] * m_lineLoadFactor > 0.001)) continue;
+    CPen bar(PS_SOLID, 3, m_pens.stripBar[k]);
     const double d = a.m_stripDistance[k];
     const double xc = tx + d * s;
     // Left of the first grid point the strip stands at the first point's elevation.
@@ -343,14 +353,18 @@ void GeneralDomainPicture::DrawCrack() {
 }
 
 void GeneralDomainPicture::DrawFacing() {
+  DrawFacing(m_app.m_facingFromPoint, static_cast<int>(std::clamp(
+                                          static_cast<long long>(m_app.m_facingToPoint) - m_app.m_facingFromPoint,
+                                          0LL, 155LL)));
+}
+
+void GeneralDomainPicture::DrawFacing(int first, int segments) {
   if (m_facingOn != 1) return;
   const COmvikApp& a = m_app;
   const double s = m_t.S(), x0 = m_t.X0(), y0 = m_t.Y0();
   const double* X = m_g.x;
   const double* Y = m_g.y[0];
-  const int first = a.m_facingFromPoint;
-  const int count =
-      static_cast<int>(std::clamp(static_cast<long long>(a.m_facingToPoint) - a.m_facingFromPoint, 0LL, 155LL));
+  const int count = std::clamp(segments, 0, 155);
   double wp = a.m_facingUnitDepth * s;
   if (a.m_designCode == DESIGN_CODE_NCMA) wp = -wp;
   m_dc.SelectObject(&m_black);

@@ -22,6 +22,18 @@ struct GeneralDomainFrame {
   double left = 0.276, right = 0.985, top = 0.03, bottom = 0.743;
 };
 
+// The colours in which the dialogs' pictures differ; the defaults are those of the rotational
+// search domain.
+struct GeneralPicturePens {
+  COLORREF waterOutline = RGB(0, 0, 255);
+  COLORREF surcharge[3] = {RGB(212, 255, 255), RGB(212, 255, 255), RGB(212, 255, 255)};
+  COLORREF stripBar[3] = {RGB(212, 255, 255), RGB(212, 255, 255), RGB(212, 255, 255)};
+  COLORREF stripHead = RGB(0, 0, 255);
+
+  // The direct-sliding search domain and its re-run: each strip in its own colour.
+  static GeneralPicturePens DirectSliding();
+};
+
 class GeneralDomainTransform {
  public:
   GeneralDomainTransform(const COmvikApp& app, const GeneralDomainFrame& frame, double zoom, double shiftX,
@@ -57,7 +69,7 @@ class GeneralDomainPicture {
  public:
   GeneralDomainPicture(CDC& dc, const COmvikApp& app, const GeneralDomainGround& ground,
                        const GeneralDomainTransform& transform, int facingOn, double lineLoadFactor, int width,
-                       int height);
+                       int height, const GeneralPicturePens& pens = GeneralPicturePens());
   // Selects again the font, brush and pen that were selected before Begin.
   ~GeneralDomainPicture();
   GeneralDomainPicture(const GeneralDomainPicture&) = delete;
@@ -75,6 +87,9 @@ class GeneralDomainPicture {
   void DrawCrackWater();
   void DrawCrack();
   void DrawFacing();
+  // The facing along the ground from grid point `firstPoint` (counted from 1) over `segments`
+  // segments.
+  void DrawFacing(int firstPoint, int segments);
 
  private:
   CPoint P(double x, double y) const { return CPoint(DomainPx(x), DomainPx(y)); }
@@ -90,6 +105,7 @@ class GeneralDomainPicture {
   int m_facingOn;
   double m_lineLoadFactor;
   int m_width, m_height;
+  GeneralPicturePens m_pens;
   CFont m_font;
   CBrush m_grey;
   CPen m_black;

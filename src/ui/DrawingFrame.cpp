@@ -101,6 +101,19 @@ bool FrameView::Inside(CPoint p) const {
   return FramePx(Left()) < p.x && p.x < FramePx(Right()) && FramePx(Top()) < p.y && p.y < FramePx(Bottom());
 }
 
+const char* FrameViewTooltip(int id) {
+  switch (id) {
+    case FRAME_ID_MOVE_D: return "Move drawing down";
+    case FRAME_ID_MOVE_U: return "Move drawing up";
+    case FRAME_ID_MOVE_R: return "Move drawing right";
+    case FRAME_ID_MOVE_L: return "Move drawing left";
+    case FRAME_ID_FIT_SCREEN: return "Fit to screen";
+    case FRAME_ID_ZOOM_OUT: return "Zoom out";
+    case FRAME_ID_ZOOM_IN: return "Zoom In";
+    default: return "";
+  }
+}
+
 bool ApplyFrameViewButton(FrameView& view, int id, bool general) {
   const double move = general ? 5.0 : 10.0;
   switch (id) {
@@ -257,12 +270,28 @@ GeneralFramePainter::GeneralFramePainter(CDC& dc, const FrameScene& scene, const
                                          const FrameOptions& options, FrameGridCopy& grid)
     : FramePainter(dc, scene, view, options), m_grid(grid), m_map(scene, view) {
   m_grid.Make(scene, std::max(scene.numLayers, 1));
+  if (scene.layerPointCount) {
+    m_ground.x = scene.layerBoundaryX[0];
+    m_ground.y = scene.layerBoundaryY[0];
+    m_ground.count = std::clamp(scene.layerPointCount[0], 1, 105);
+    m_ground.toe = std::clamp(scene.toePointIndex, 0, m_ground.count - 1);
+  } else {
+    m_ground.x = m_grid.x;
+    m_ground.y = m_grid.y[0];
+    m_ground.count = m_grid.count;
+    m_ground.toe = m_grid.toe;
+  }
 }
 
-double GeneralFramePainter::ToeX() const { return m_map.X(m_grid.x[m_grid.toe]); }
-double GeneralFramePainter::ToeY() const { return m_map.Y(m_grid.y[0][m_grid.toe]); }
+double GeneralFramePainter::ToeX() const { return m_map.X(m_ground.x[m_ground.toe]); }
+double GeneralFramePainter::ToeY() const { return m_map.Y(m_ground.y[m_ground.toe]); }
 
 void GeneralFramePainter::DrawBase() {
+  DrawSlope();
+  DrawMarkers();
+}
+
+void GeneralFramePainter::DrawSlope() {
   if (!Valid()) return;
   Hatch();
   Layers();
@@ -270,19 +299,33 @@ void GeneralFramePainter::DrawBase() {
   if (m_opt.toeBeforeLoads) Toe();
   Surcharges();
   Strips();
+}
+
+void GeneralFramePainter::DrawMarkers() {
+  if (!Valid()) return;
   PredefinedPoints();
   if (!m_opt.toeBeforeLoads) Toe();
 }
 
+std::vector<CPoint> GeneralFramePainter::PhreaticPolyline() const {
+  const bool own = m_scene.phreaticPointX != nullptr;
+  const int n = own ? m_scene.phreaticPointCount : m_grid.count;
+  const double* X = own ? m_scene.phreaticPointX : m_scene.gridX;
+  const double* Y = own ? m_scene.phreaticPointY : m_scene.gridPhreaticY;
+  std::vector<CPoint> pts;
+  if (n < 1) return pts;
+  pts.push_back(P(m_map.xL, m_map.Y(Y[0])));
+  for (int i = 0; i < n; ++i) pts.push_back(P(m_map.X(X[i]), m_map.Y(Y[i])));
+  pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
+  return pts;
+}
+
 void GeneralFramePainter::Hatch() {
   if (m_scene.waterOption != WATER_PHREATIC) return;
+  std::vector<CPoint> pts = PhreaticPolyline();
+  if (pts.empty()) return;
   m_transparent = true;
   m_dc.SetBkMode(TRANSPARENT);
-  const int n = m_grid.count;
-  std::vector<CPoint> pts;
-  pts.push_back(P(m_map.xL, m_map.Y(m_scene.gridPhreaticY[0])));
-  for (int i = 0; i < n; ++i) pts.push_back(P(m_map.X(m_scene.gridX[i]), m_map.Y(m_scene.gridPhreaticY[i])));
-  pts.push_back(P(m_map.xR, m_map.Y(m_scene.gridPhreaticY[n - 1])));
   pts.push_back(P(m_map.xR, m_map.yB));
   pts.push_back(P(m_map.xL, m_map.yB));
   CBrush hatch(HS_DIAGCROSS, kHatch);
@@ -295,37 +338,43 @@ void GeneralFramePainter::Hatch() {
 }
 
 void GeneralFramePainter::Layers() {
-  const int n = m_grid.count;
   const int layers = std::clamp(m_scene.numLayers, 0, 25);
-  const double xL = m_map.xL;
   for (int b = 0; b < layers; ++b) {
-    const double* X = m_grid.x;
-    const double* Y = m_grid.y[b];
-    std::vector<CPoint> pts;
-    pts.push_back(P(xL, m_map.yB));
-    pts.push_back(P(xL, m_map.Y(Y[0])));
-    for (int i = 0; i < n; ++i) {
-      double x = m_map.X(X[i]);
-      double y = m_map.Y(Y[i]);
-      if (x < xL) {
-        // Carried along its segment to the next point up to the left edge; a vertical step
-        // has no slope to carry it along.
-        const double dx = X[i + 1] - X[i];
-        if (dx > 0.0) y = y - (xL - x) * (Y[i + 1] - Y[i]) / dx;
-        x = xL;
-      }
-      pts.push_back(P(x, y));
+    if (m_scene.layerPointCount) {
+      const int n = std::clamp(m_scene.layerPointCount[b], 0, 105);
+      if (n > 0) LayerPolygon(m_scene.layerBoundaryX[b], m_scene.layerBoundaryY[b], n, m_scene.soilColour[b]);
+    } else {
+      LayerPolygon(m_grid.x, m_grid.y[b], m_grid.count, m_scene.soilColour[b]);
     }
-    pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
-    pts.push_back(P(m_map.xR, m_map.yB));
-    pts.push_back(P(xL, m_map.yB));
-    CBrush fill(Rebuilt(m_scene.soilColour[b]));
-    CBrush* ob = m_dc.SelectObject(&fill);
-    CPen* op = m_dc.SelectObject(&m_blackPen);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(ob);
-    m_dc.SelectObject(op);
   }
+}
+
+void GeneralFramePainter::LayerPolygon(const double* X, const double* Y, int n, COLORREF fill) {
+  const double xL = m_map.xL;
+  std::vector<CPoint> pts;
+  pts.push_back(P(xL, m_map.yB));
+  pts.push_back(P(xL, m_map.Y(Y[0])));
+  for (int i = 0; i < n; ++i) {
+    double x = m_map.X(X[i]);
+    double y = m_map.Y(Y[i]);
+    if (x < xL) {
+      // Carried along its segment to the next point up to the left edge; a vertical step, or
+      // a last point with nothing after it, has no slope to carry it along.
+      const double dx = i + 1 < n ? X[i + 1] - X[i] : 0.0;
+      if (dx > 0.0) y = y - (xL - x) * (Y[i + 1] - Y[i]) / dx;
+      x = xL;
+    }
+    pts.push_back(P(x, y));
+  }
+  pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
+  pts.push_back(P(m_map.xR, m_map.yB));
+  pts.push_back(P(xL, m_map.yB));
+  CBrush brush(Rebuilt(fill));
+  CBrush* ob = m_dc.SelectObject(&brush);
+  CPen* op = m_dc.SelectObject(&m_blackPen);
+  m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+  m_dc.SelectObject(ob);
+  m_dc.SelectObject(op);
 }
 
 void GeneralFramePainter::Surcharges() {
@@ -357,9 +406,9 @@ void GeneralFramePainter::Strips() {
   if (m_scene.useStripLoads != 1) return;
   const double xt = ToeX();
   StripCaption(xt);
-  const int n = m_grid.count, t = m_grid.toe;
-  const double* X = m_grid.x;
-  const double* G = m_grid.y[0];
+  const int n = m_ground.count, t = m_ground.toe;
+  const double* X = m_ground.x;
+  const double* G = m_ground.y;
   for (int k = 0; k < 3; ++k) {
     if (!(m_scene.stripForce[k] * m_scene.lineLoadFactor > 0.001)) continue;
     const double dist = m_scene.stripDistance[k];
@@ -419,18 +468,22 @@ void GeneralFramePainter::Toe() {
 void GeneralFramePainter::DrawWaterLines() {
   if (!Valid()) return;
   const int n = m_grid.count;
-  auto line = [&](const double* Y, int width, int style, COLORREF colour) {
-    std::vector<CPoint> pts;
-    pts.push_back(P(m_map.xL, m_map.Y(Y[0])));
-    for (int i = 0; i < n; ++i) pts.push_back(P(m_map.X(m_scene.gridX[i]), m_map.Y(Y[i])));
-    pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
+  auto draw = [&](const std::vector<CPoint>& pts, int width, int style, COLORREF colour) {
+    if (pts.empty()) return;
     CPen pen(style, width, colour);
     CPen* old = m_dc.SelectObject(&pen);
     m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
     m_dc.SelectObject(old);
   };
+  auto line = [&](const double* Y, int width, int style, COLORREF colour) {
+    std::vector<CPoint> pts;
+    pts.push_back(P(m_map.xL, m_map.Y(Y[0])));
+    for (int i = 0; i < n; ++i) pts.push_back(P(m_map.X(m_scene.gridX[i]), m_map.Y(Y[i])));
+    pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
+    draw(pts, width, style, colour);
+  };
   if (m_scene.waterOption == WATER_PHREATIC) {
-    line(m_scene.gridPhreaticY, 3, PS_SOLID, kBlue);
+    draw(PhreaticPolyline(), 3, PS_SOLID, kBlue);
   } else if (m_scene.waterOption == WATER_PIEZOMETRIC && m_opt.piezometricLines) {
     const int lines = std::clamp(m_scene.numPiezoLines, 0, 20);
     for (int k = 0; k < lines; ++k) {
@@ -456,9 +509,9 @@ void GeneralFramePainter::DrawCrack() {
 
 void GeneralFramePainter::CrackLine(double e, const CPen& penDesc) {
   CPen pen(penDesc.m_style, penDesc.m_width, penDesc.m_color);
-  const int n = m_grid.count, t = m_grid.toe;
-  const double* X = m_grid.x;
-  const double* Y = m_grid.y[0];
+  const int n = m_ground.count, t = m_ground.toe;
+  const double* X = m_ground.x;
+  const double* Y = m_ground.y;
   const double Xc = X[t] + m_scene.crackMinDistance;
   const double xt = ToeX(), yt = ToeY();
   const double xc = xt + m_scene.crackMinDistance * m_map.s;

@@ -9,6 +9,8 @@
 // elements between them; the options carry what the dialogs draw differently.
 #pragma once
 
+#include <vector>
+
 #include "AfxTypes.h"
 #include "CString.h"
 #include "DC.h"
@@ -41,12 +43,24 @@ struct FrameScene {
   const double (*gridY)[150] = nullptr;     // [25][150]; boundary 0 is the ground surface
   int numLayers = 1;                        // soil boundaries drawn
   const COLORREF* soilColour = nullptr;     // [25]
+  // When set, the layers are drawn from their own boundary points instead of the grid, and the
+  // strips, the crack and the toe follow the points of the ground surface (boundary 0) from its
+  // toe point; the surcharges and the predefined points stay on the grid.
+  const int* layerPointCount = nullptr;     // [25]
+  const double (*layerBoundaryX)[105] = nullptr;
+  const double (*layerBoundaryY)[105] = nullptr;
+  int toePointIndex = 0;
   // Simplified geometry.
   double slopeHeight = 0, slopeAngle = 0, crestWidthA = 0, crestWidthB = 0, backslopeAngle = 0,
          toeSlopeAngle = 0;
   // Water.
   int waterOption = 0;
   const double* gridPhreaticY = nullptr;    // [100]
+  // When set, the general phreatic hatch and line run through these points (a dialog's working
+  // points, metres) instead of the grid's phreatic elevations.
+  const double* phreaticPointX = nullptr;
+  const double* phreaticPointY = nullptr;
+  int phreaticPointCount = 0;
   int numPiezoLines = 0;
   const double (*piezoLineY)[100] = nullptr;
   const double* simplePhreaticX = nullptr;  // [10], from the toe
@@ -86,6 +100,11 @@ struct FrameView {
   // Strictly inside the drawing area, each bound truncated to whole pixels.
   bool Inside(CPoint p) const;
 };
+
+// The seven view buttons in the order the dialogs give them tooltips, and their tooltip texts.
+constexpr int FRAME_VIEW_BUTTONS[7] = {FRAME_ID_MOVE_D, FRAME_ID_MOVE_U, FRAME_ID_MOVE_R, FRAME_ID_MOVE_L,
+                                       FRAME_ID_FIT_SCREEN, FRAME_ID_ZOOM_OUT, FRAME_ID_ZOOM_IN};
+const char* FrameViewTooltip(int id);
 
 // View buttons. `id` is one of the FRAME_ID_* buttons; true when the view changed.
 bool ApplyFrameViewButton(FrameView& view, int id, bool general);
@@ -208,6 +227,9 @@ class GeneralFramePainter : public FramePainter {
 
   // Phreatic hatch, soil layers, gridlines, surcharges, strip loads, predefined points, toe.
   void DrawBase();
+  // The parts of DrawBase, for a dialog that draws its water between them.
+  void DrawSlope();
+  void DrawMarkers();
   // Phreatic line, or the piezometric contours.
   void DrawWaterLines();
   // The crack's water line and the crack line.
@@ -221,9 +243,22 @@ class GeneralFramePainter : public FramePainter {
   void PredefinedPoints();
   void Toe();
   void CrackLine(double offset, const CPen& pen);
+  // A closed polygon from the left edge through the points to the right edge and down.
+  void LayerPolygon(const double* X, const double* Y, int n, COLORREF fill);
+  // The hatch or line of the phreatic surface: left edge, the points, right edge.
+  std::vector<CPoint> PhreaticPolyline() const;
+
+  // The ground surface that the strips, the crack and the toe follow.
+  struct Ground {
+    const double* x = nullptr;
+    const double* y = nullptr;
+    int count = 0;
+    int toe = 0;
+  };
 
   FrameGridCopy& m_grid;
   GeneralMapping m_map;
+  Ground m_ground;
 };
 
 class SimplifiedFramePainter : public FramePainter {

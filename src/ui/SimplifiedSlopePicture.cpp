@@ -16,6 +16,7 @@ const COLORREF kSoilOutline = RGB(255, 255, 0);
 const COLORREF kWaterHatch = RGB(92, 161, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kFacingHatch = RGB(175, 97, 97);
+const COLORREF kLayerRed = RGB(255, 0, 0);
 
 // One point at a time: GCC 12 misreads vector::insert of an initializer list as an overflow.
 void Append(std::vector<CPoint>& pts, std::initializer_list<CPoint> more) {
@@ -72,6 +73,22 @@ SimplifiedPictureParams SimplifiedPictureParams::FromApp(const COmvikApp& app) {
   p.english = app.m_unitSystem == UNITS_ENGLISH;
   p.lengthFactor = p.english ? LENGTH_FACTOR_ENGLISH : 1.0;
   p.lineLoadFactor = p.english ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  return p;
+}
+
+SimplifiedPictureParams SimplifiedPictureParams::Placed(const COmvikApp& app, double scale, double x0, double y0,
+                                                        double width, double height, double left, double right,
+                                                        double top, double bottom) {
+  SimplifiedPictureParams p = FromApp(app);
+  p.scale = scale;
+  p.x0 = x0;
+  p.y0 = y0;
+  p.width = width;
+  p.height = height;
+  p.left = left * width;
+  p.right = right * width;
+  p.top = top * height;
+  p.bottom = bottom * height;
   return p;
 }
 
@@ -323,29 +340,37 @@ void SimplifiedSlopePicture::DrawLayers() {
   // Reinforcement layers in the colour of their type; a type outside 0..4 keeps the last pen.
   const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
   const int width = m_p.layerPenWidth > 0 ? m_p.layerPenWidth : (layers < 5 ? 3 : (layers < 15 ? 2 : 1));
-  CPen typePen[5], thinPen[5];
-  for (int t = 0; t < 5; ++t) {
-    const COLORREF c = Rebuilt(a, a.m_reinforcementColour[t]);
-    typePen[t].CreatePen(PS_SOLID, width, c);
-    thinPen[t].CreatePen(PS_SOLID, 1, c);
-  }
+  CPen typePen[5];
+  CPen red(PS_SOLID, 1, kLayerRed);
+  for (int t = 0; t < 5; ++t) typePen[t].CreatePen(PS_SOLID, width, Rebuilt(a, a.m_reinforcementColour[t]));
+  if (m_p.layersInRed) m_dc.SelectObject(&red);
   for (int i = 0; i < layers; ++i) {
     const int t = a.m_reinfTypeIndex[i];
-    if (t >= 0 && t < 5) m_dc.SelectObject(&typePen[t]);
+    if (!m_p.layersInRed && t >= 0 && t < 5) m_dc.SelectObject(&typePen[t]);
     const double y = y0 - a.m_reinfElevation[i] * s;
     m_dc.MoveTo(Px(x0 + a.m_reinfFrontXSimple[i] * s), Px(y));
     m_dc.LineTo(Px(x0 + (a.m_reinfFrontXSimple[i] + a.m_reinfLength[i]) * s), Px(y));
   }
-  if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
-    const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-    for (int i = 0; i < below; ++i) {
-      const int t = a.m_belowToeType[i] - 1;
-      if (t >= 0 && t < 5) m_dc.SelectObject(&thinPen[t]);
-      const double y = y0 + std::fabs(a.m_belowToeDepth[i]) * s;
-      const double x = x0 + a.m_belowToeFrontX[i] * s;
-      m_dc.MoveTo(Px(x), Px(y));
-      m_dc.LineTo(Px(x + a.m_belowToeLength[i] * s), Px(y));
-    }
+  m_dc.SelectObject(m_oldPen);
+  if (!m_p.belowToeSeparately) DrawBelowToeLayers();
+}
+
+void SimplifiedSlopePicture::DrawBelowToeLayers() {
+  const COmvikApp& a = m_app;
+  if (a.m_hasLayersBelowToe != 1 || a.m_reinforcementChoice == REINF_NONE) return;
+  const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
+  CPen thinPen[5];
+  for (int t = 0; t < 5; ++t) thinPen[t].CreatePen(PS_SOLID, 1, Rebuilt(a, a.m_reinforcementColour[t]));
+  CPen red(PS_SOLID, 1, kLayerRed);
+  if (m_p.layersInRed) m_dc.SelectObject(&red);
+  const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
+  for (int i = 0; i < below; ++i) {
+    const int t = a.m_belowToeType[i] - 1;
+    if (!m_p.layersInRed && t >= 0 && t < 5) m_dc.SelectObject(&thinPen[t]);
+    const double y = y0 + std::fabs(a.m_belowToeDepth[i]) * s;
+    const double x = x0 + a.m_belowToeFrontX[i] * s;
+    m_dc.MoveTo(Px(x), Px(y));
+    m_dc.LineTo(Px(x + a.m_belowToeLength[i] * s), Px(y));
   }
   m_dc.SelectObject(m_oldPen);
 }

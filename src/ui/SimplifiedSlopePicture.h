@@ -35,6 +35,11 @@ struct SimplifiedPictureParams {
   double toeSlopeAngle = 0;
   double longestReinfLength = 0;  // Lmax, m: width of the reinforced soil behind the face
   int facingOn = 0;
+  // The direct-sliding pictures draw the layers below the toe among the trial points
+  // (DrawBelowToeLayers) rather than with the layers; the re-run figure draws every layer in one
+  // red pen of 1 pixel.
+  bool belowToeSeparately = false;
+  bool layersInRed = false;
   // What the callers draw differently: the pens of the surcharges Q1..Q3, of the strips 1..3 and
   // of the strips' arrowheads; the width of the reinforcement lines (0: 3, 2 or 1 by the number
   // of layers); the "X" of the axes transparent and the background opaque after it, instead of
@@ -48,6 +53,10 @@ struct SimplifiedPictureParams {
   // The geometry, loads and longest layer of the project (with the caps above), facing from
   // m_facingOn; scale, toe, frame and client size are left to the caller.
   static SimplifiedPictureParams FromApp(const COmvikApp& app);
+  // The same, placed: scale and toe in pixels, the frame as fractions of a client area of
+  // width x height pixels.
+  static SimplifiedPictureParams Placed(const COmvikApp& app, double scale, double x0, double y0, double width,
+                                        double height, double left, double right, double top, double bottom);
 };
 
 // The units and the copy of the slope of a dialog that keeps them in members of these names
@@ -99,6 +108,8 @@ class SimplifiedSlopePicture {
   void DrawHeightDimension();
   // 5. Facing units or panels.
   void DrawFacing();
+  // Layers below the toe, when belowToeSeparately.
+  void DrawBelowToeLayers();
 
   // The 8-point font of the picture (for the caller's own texts).
   CFont& Font() { return m_font; }

@@ -145,8 +145,8 @@ TEST(TensileResistance, StripStressSpreadsTwoToOneDownToTheLayer) {
   // Band from 12 - 1 - 3 to 12 + 1 + 3 (the crest edge at 10 within the degree factor's
   // round-off).
   EXPECT_NEAR(run.StripLoadStressOnLayer(0, 0, 12.0, 22.0), 40.0 * 2.0 / (16.0 - 12.0), 1e-6);
-  EXPECT_NEAR(run.m_stripBandLeft[0], 8.0, 1e-6);
-  EXPECT_NEAR(run.m_stripBandRight[0], 16.0, 1e-6);
+  EXPECT_NEAR(run.m_resistance.m_stripZoneLeft[0], 8.0, 1e-6);
+  EXPECT_NEAR(run.m_resistance.m_stripZoneRight[0], 16.0, 1e-6);
   EXPECT_DOUBLE_EQ(run.StripLoadStressOnLayer(0, 0, 5.0, 22.0), 40.0 * 2.0 / (2.0 + 6.0));
   // A band with no width over the layer has its divisor floored instead of dividing by zero.
   EXPECT_TRUE(std::isfinite(run.StripLoadStressOnLayer(0, 0, 16.0, 22.0)));
@@ -211,6 +211,29 @@ TEST(TensileResistance, ZeroMatWidthGivesNoStrengthInsteadOfAnInfiniteOne) {
     EXPECT_LE(t, 0.0);
   }
   EXPECT_TRUE(std::isfinite(a.m_rotCritFs));
+}
+
+}  // namespace
+
+namespace {
+
+// In front of the toe the ground falls at the toe angle (as the profile and every picture take
+// it), so a layer below the toe has that much less soil above it there, and none where the
+// ground has fallen below it.
+TEST(TensileResistance, GroundInFrontOfTheToeFallsAtTheToeAngleAboveABelowToeLayer) {
+  auto app = rottest::HomogeneousSlope();
+  COmvikApp& a = *app;
+  a.m_toeSlopeAngle = 10.0;
+  a.m_numReinfLayers = 0;
+  a.m_hasLayersBelowToe = 1;
+  a.m_reinfElevation[0] = -2.0;
+  RotationalRun run(a);
+  run.TakeProjectValues();
+  const double t = std::tan(10.0 * DEGREES_TO_RADIANS);
+  EXPECT_NEAR(run.OverburdenAboveLayer(0, -3.0), 2.0 - 3.0 * t, 1e-12);
+  EXPECT_DOUBLE_EQ(run.OverburdenAboveLayer(0, -20.0), 0.0);
+  // Behind the toe the face counts as before.
+  EXPECT_NEAR(run.OverburdenAboveLayer(0, 3.0), 3.0 + 2.0, 1e-9);
 }
 
 }  // namespace

@@ -140,47 +140,54 @@ TEST_F(SlopeProfiles, SimplifiedSlopeWithCrackAndPhreaticSurface) {
   app->m_crackMinDistance = 9.5;
   app->m_crackDepth = 1.5;
   app->m_waterOption = WATER_PHREATIC;
-  // Two points in use; the leftovers beyond the count must not enter the profile.
+  // Two points in use and the slots past the count repeating the last one, as the water dialog
+  // leaves them: every slot enters the profile, whatever the count says.
   app->m_simplePhreaticPointCount = 2;
   app->m_simplePhreaticX[0] = 1.0;
   app->m_simplePhreaticY[0] = 0.5;
-  app->m_simplePhreaticX[1] = 9.25;
-  app->m_simplePhreaticY[1] = 4.0;
-  for (int e = 2; e < 10; ++e) {
-    app->m_simplePhreaticX[e] = 20.0;
-    app->m_simplePhreaticY[e] = 5.0;
+  for (int e = 1; e < 10; ++e) {
+    app->m_simplePhreaticX[e] = 9.25;
+    app->m_simplePhreaticY[e] = 4.0;
   }
   BuildProfileSimplified(*app);
 
   // Profile of the previous case, then the crack at 9.5: the first x below 9.5 is index 2 (9),
   // so two points at 9.5 go in at 2 and 3, rows between 10 (7,7,0) and 9 (6.5,6.5,0):
   // 6.5 + 0.5 x 0.5 = 6.75; the toe moves to 9.
-  // Phreatic points 9.25 (y 4) and 1 (y 0.5) merge in at 4 and 10; both lie behind the toe, so
-  // it moves to 11; neither reaches 9.5, so the crack stays at 2.
+  // The nine points at 9.25 (y 4) merge in at 4 to 12 and the point 1 (y 0.5) at 18; all lie
+  // behind the toe, so it moves to 19; none reaches 9.5, so the crack stays at 2.
   //   9.25 rows on 9.5..9: 6.75 - 0.25 x 0.25 / 0.5 = 6.625; retained alike; foundation 0
   //   1    rows on 2.5..0: ground 1, retained 0
   // Phreatic row: 4 up to the first phreatic point, 0.5 after the last, between them linear:
   // 4 - (9.25 - x) x 3.5 / 8.25 = 4 - (9.25 - x) x 14 / 33.
-  // Crack base: ground + 1.5 up to index 2, the ground after. Shifts about the toe at 11.
+  // Crack base: ground + 1.5 up to index 2, the ground after. Shifts about the toe at 19.
   const double s = kShift;
   auto water = [](double x) { return -(4.0 - (9.25 - x) * 14.0 / 33.0); };
-  const std::vector<SimplePoint> expected = {
-      {0, -(999 + 11 * s), -7, -7, 0, -4, -5.5},
-      {1, -(10 + 10 * s), -7, -7, 0, -4, -5.5},
-      {2, -(9.5 + 9 * s), -6.75, -6.75, 0, -4, -5.25},
-      {3, -(9.5 + 8 * s), -6.75, -6.75, 0, -4, -6.75},
-      {4, -(9.25 + 7 * s), -6.625, -6.625, 0, -4, -6.625},
-      {5, -(9 + 6 * s), -6.5, -6.5, 0, water(9.0), -6.5},
-      {6, -(8.5 + 5 * s), -6.25, -6, 0, water(8.5), -6.25},
-      {7, -(8 + 4 * s), -6, -5.5, 0, water(8.0), -6},
-      {8, -(6 + 3 * s), -6, -3.5, 0, water(6.0), -6},
-      {9, -(2.5 + 2 * s), -2.5, 0, 0, water(2.5), -2.5},
-      {10, -(1 + 1 * s), -1, 0, 0, -0.5, -1},
-      {11, 0, 0, 0, 0, -0.5, 0},
-      {12, 999 + 12 * s, 9.99, 9.99, 9.99, -0.5, 9.99},
-      {13, 1005 + 13 * s, 9.99, 9.99, 9.99, -0.5, 9.99},
-      {149, 1141 + 149 * s, 9.99, 9.99, 9.99, -0.5, 9.99},
+  std::vector<SimplePoint> expected = {
+      {0, -(999 + 19 * s), -7, -7, 0, -4, -5.5},
+      {1, -(10 + 18 * s), -7, -7, 0, -4, -5.5},
+      {2, -(9.5 + 17 * s), -6.75, -6.75, 0, -4, -5.25},
+      {3, -(9.5 + 16 * s), -6.75, -6.75, 0, -4, -6.75},
   };
+  for (int k = 4; k <= 12; ++k) expected.push_back({k, -(9.25 + (19 - k) * s), -6.625, -6.625, 0, -4, -6.625});
+  const std::vector<SimplePoint> rest = {
+      {13, -(9 + 6 * s), -6.5, -6.5, 0, water(9.0), -6.5},
+      {14, -(8.5 + 5 * s), -6.25, -6, 0, water(8.5), -6.25},
+      {15, -(8 + 4 * s), -6, -5.5, 0, water(8.0), -6},
+      {16, -(6 + 3 * s), -6, -3.5, 0, water(6.0), -6},
+      {17, -(2.5 + 2 * s), -2.5, 0, 0, water(2.5), -2.5},
+      {18, -(1 + 1 * s), -1, 0, 0, -0.5, -1},
+      {19, 0, 0, 0, 0, -0.5, 0},
+      {20, 999 + 20 * s, 9.99, 9.99, 9.99, -0.5, 9.99},
+      {21, 1005 + 21 * s, 9.99, 9.99, 9.99, -0.5, 9.99},
+      {149, 1133 + 149 * s, 9.99, 9.99, 9.99, -0.5, 9.99},
+  };
+  expected.insert(expected.end(), rest.begin(), rest.end());
+  ExpectSimplifiedProfile(*app, expected);
+
+  // A count of 0 drops no water either.
+  app->m_simplePhreaticPointCount = 0;
+  BuildProfileSimplified(*app);
   ExpectSimplifiedProfile(*app, expected);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "App.h"
 #include "DC.h"
 #include "Wnd.h"
@@ -285,3 +288,28 @@ TEST(EditControls, TypedTextIsLimitedAndOnlyWantReturnEditsKeepEnter) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
   headless::Reset();
 }
+
+namespace {
+
+// A paint that asks for a call after itself, as a dialog that must not open a box inside a paint.
+class CPostingInput : public CTestInput {
+ public:
+  std::vector<std::string> log;
+  void OnPaint() override {
+    log.push_back("paint");
+    CallAfterEvent([this] { log.push_back("after"); });
+    log.push_back("paint done");
+  }
+};
+
+TEST_F(DialogTest, ACallAfterTheEventRunsOnceTheEventIsHandled) {
+  CPostingInput dlg;
+  headless::Expect("CPostingInput", [&dlg](headless::Driver& d) {
+    d.Paint();
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"paint", "paint done", "after"}));
+    d.Press(IDCANCEL);
+  });
+  dlg.DoModal();
+}
+
+}  // namespace

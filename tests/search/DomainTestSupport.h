@@ -81,6 +81,21 @@ struct ProjectSnapshot {
   bool operator==(const ProjectSnapshot& o) const { return file == o.file && derived == o.derived; }
 };
 
+// The project as its file holds it, and back.
+inline std::vector<BYTE> SaveProject() {
+  CMemFile mem;
+  CArchive ar(&mem, CArchive::store);
+  WriteProjectFile(ar, theApp);
+  ar.Close();
+  return mem.Data();
+}
+
+inline void LoadProject(const std::vector<BYTE>& bytes) {
+  CMemFile mem(bytes.data(), bytes.size());
+  CArchive ar(&mem, CArchive::load);
+  ReadProjectFile(ar, theApp).TakeOver();
+}
+
 // A general geometry: ground points x 0, 10, 20, 40 at elevations 2, 2, 12, 12, the toe at grid
 // point 1 (x 10, y 2); a second boundary at -5; the red frame from y -10 to 20, left edge x 0.
 inline void GeneralSlope(COmvikApp& a) {

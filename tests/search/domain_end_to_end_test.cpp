@@ -67,19 +67,8 @@ TEST_F(DomainEndToEnd, DomainEnteredThroughTheDialogIsSearchedByTheRun) {
 
 // --- The cluster table through a save and reload -----------------------------------------------
 
-std::vector<BYTE> SaveProject() {
-  CMemFile mem;
-  CArchive ar(&mem, CArchive::store);
-  WriteProjectFile(ar, theApp);
-  ar.Close();
-  return mem.Data();
-}
-
-void LoadProject(const std::vector<BYTE>& bytes) {
-  CMemFile mem(bytes.data(), bytes.size());
-  CArchive ar(&mem, CArchive::load);
-  ReadProjectFile(ar, theApp).TakeOver();
-}
+using domain_test::LoadProject;
+using domain_test::SaveProject;
 
 TEST_F(DomainEndToEnd, ExitAndEntryClustersSurviveASaveAndReloadEachInItsOwnTable) {
   COmvikApp& a = theApp;

@@ -24,6 +24,20 @@ std::deque<Entry>& Queue() {
   return q;
 }
 
+// Calls waiting for the end of the event being handled; a driver action is one event.
+std::deque<std::pair<CWnd*, std::function<void()>>>& AfterEvent() {
+  static std::deque<std::pair<CWnd*, std::function<void()>>> q;
+  return q;
+}
+
+void RunCallsAfterEvent() {
+  while (!AfterEvent().empty()) {
+    auto call = std::move(AfterEvent().front());
+    AfterEvent().pop_front();
+    call.second();
+  }
+}
+
 std::vector<Record>& RecordList() {
   static std::vector<Record> r;
   return r;
@@ -72,6 +86,7 @@ class HeadlessBackend : public Backend {
     if (!dlg->HasEnded()) {
       throw ScriptError("script left dialog " + Describe(*dlg) + " open");
     }
+    ForgetCallsOf(dlg);
     RecordList()[index].answer = dlg->ModalResult();
     return dlg->ModalResult();
   }
@@ -83,8 +98,6 @@ class HeadlessBackend : public Backend {
     RecordList().push_back(Snapshot(*dlg, Record::MODELESS));
     return true;
   }
-
-  void DestroyWindow(CWnd*) override {}
 
   bool CreatePage(CDialog*, CDialog* page) override {
     page->OnInitDialog();
@@ -126,6 +139,10 @@ class HeadlessBackend : public Backend {
     RecordList().push_back(r);
   }
 
+  void CallAfterEvent(CWnd* wnd, std::function<void()> fn) override { AfterEvent().emplace_back(wnd, std::move(fn)); }
+
+  void DestroyWindow(CWnd* wnd) override { ForgetCallsOf(wnd); }
+
   bool ShellOpen(const CString& target) override {
     Record r;
     r.kind = Record::SHELL;
@@ -135,6 +152,11 @@ class HeadlessBackend : public Backend {
   }
 
  private:
+  static void ForgetCallsOf(CWnd* wnd) {
+    auto& q = AfterEvent();
+    for (auto it = q.begin(); it != q.end();) it = it->first == wnd ? q.erase(it) : it + 1;
+  }
+
   static void Initialise(CDialog* dlg) {
     if (dlg->OnInitDialog()) dlg->SetInitialFocus();
   }
@@ -256,6 +278,7 @@ size_t PendingScripts() { return Queue().size(); }
 size_t Reset() {
   size_t n = Queue().size();
   Queue().clear();
+  AfterEvent().clear();
   RecordList().clear();
   return n;
 }
@@ -272,6 +295,7 @@ ControlState& Driver::Ctl(int id) const {
 Driver& Driver::Focus(int id) {
   Ctl(id);
   m_dlg.GotoDlgCtrlId(id);
+  RunCallsAfterEvent();
   return *this;
 }
 
@@ -281,6 +305,7 @@ Driver& Driver::Type(int id, const CString& text) {
     throw ScriptError("typing into disabled or hidden control " + std::to_string(id));
   Focus(id);
   m_dlg.RouteTextTyped(id, text);
+  RunCallsAfterEvent();
   return *this;
 }
 
@@ -290,27 +315,31 @@ Driver& Driver::Press(int id) {
     throw ScriptError("pressing disabled or hidden control " + std::to_string(id) + " of " + Describe(m_dlg));
   if (!(c.tpl.style & CS_NOTABSTOP)) Focus(id);
   if (!m_dlg.HasEnded()) m_dlg.RouteButtonClick(id);
+  RunCallsAfterEvent();
   return *this;
 }
 
-Driver& Driver::Enter() { m_dlg.RouteEnter(); return *this; }
-Driver& Driver::Escape() { m_dlg.RouteEscape(); return *this; }
-Driver& Driver::Close() { m_dlg.RouteClose(); return *this; }
-Driver& Driver::Help() { m_dlg.RouteHelp(); return *this; }
+Driver& Driver::Enter() { m_dlg.RouteEnter(); RunCallsAfterEvent(); return *this; }
+Driver& Driver::Escape() { m_dlg.RouteEscape(); RunCallsAfterEvent(); return *this; }
+Driver& Driver::Close() { m_dlg.RouteClose(); RunCallsAfterEvent(); return *this; }
+Driver& Driver::Help() { m_dlg.RouteHelp(); RunCallsAfterEvent(); return *this; }
 
 Driver& Driver::Mouse(int kind, int x, int y, UINT flags) {
   m_dlg.RouteMouse(kind, flags, CPoint(x, y));
+  RunCallsAfterEvent();
   return *this;
 }
 
 Driver& Driver::Timer(UINT_PTR id) {
   m_dlg.RouteTimer(id);
+  RunCallsAfterEvent();
   return *this;
 }
 
 RecordingSurface Driver::Paint() {
   CRecordingDC dc(ClientSizeOf(m_dlg));
   m_dlg.RoutePaint(&dc);
+  RunCallsAfterEvent();
   return dc.Rec();
 }
 

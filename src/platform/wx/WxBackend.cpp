@@ -730,6 +730,12 @@ class WxBackend : public Backend {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
   }
 
+  // Queued on the window itself: wx drops the call with the window's pending events when the
+  // window is destroyed first.
+  void CallAfterEvent(CWnd* wnd, std::function<void()> fn) override {
+    if (auto* w = WinOf(wnd)) w->CallAfter([fn = std::move(fn)] { fn(); });
+  }
+
   int MessageBox(const CString& text, const CString& caption, UINT type) override {
     long style = 0;
     switch (type & MB_TYPEMASK) {
@@ -1151,6 +1157,28 @@ bool SaveScreenshotOf(wxWindow* w, const char* pngPath) {
 }  // namespace
 
 bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) { return SaveScreenshotOf(WxWindowOf(wnd), pngPath); }
+
+COLORREF PngPixel(const char* pngPath, CPoint p) {
+  wxLogNull quiet;  // a missing or broken file is an answer here, not a message box
+  wxImage img;
+  if (!img.LoadFile(pngPath, wxBITMAP_TYPE_PNG)) return kNoPixel;
+  if (p.x < 0 || p.y < 0 || p.x >= img.GetWidth() || p.y >= img.GetHeight()) return kNoPixel;
+  return RGB(img.GetRed(p.x, p.y), img.GetGreen(p.x, p.y), img.GetBlue(p.x, p.y));
+}
+
+COLORREF ScreenPixel(CPoint p) {
+  auto root = GtkFn<void* (*)()>("gdk_get_default_root_window");
+  auto grab = GtkFn<void* (*)(void*, int, int, int, int)>("gdk_pixbuf_get_from_window");
+  auto pixels = GtkFn<const unsigned char* (*)(void*)>("gdk_pixbuf_read_pixels");
+  auto unref = GtkFn<void (*)(void*)>("g_object_unref");
+  if (!root || !grab || !pixels || !unref || !root()) return kNoPixel;
+  void* pixbuf = grab(root(), p.x, p.y, 1, 1);  // none for a point off the screen
+  if (!pixbuf) return kNoPixel;
+  const unsigned char* rgb = pixels(pixbuf);
+  const COLORREF c = RGB(rgb[0], rgb[1], rgb[2]);
+  unref(pixbuf);
+  return c;
+}
 
 ::CDialog* TopModalDialog() {
   if (!g_wx || g_wx->m_modalStack.empty()) return nullptr;

@@ -1,0 +1,116 @@
+#include "input/WaterInputDialog.h"
+
+#include <cmath>
+
+#include "input/InputDialogCommon.h"
+#include "input/InputHelpers.h"
+
+namespace {
+constexpr double kDefaultUnitWeightSi = 9.81;
+constexpr double kDefaultUnitWeightEnglish = 62.44;
+}  // namespace
+
+CWaterInputDialog::CWaterInputDialog(UINT templateId, bool general, double areaBottom, CWnd* parent)
+    : CFrameInputDialog(templateId, general, parent),
+      m_unitWeight(theApp.m_waterUnitWeight),
+      m_analysisType(theApp.m_analysisStressMode),
+      m_showPoints(0) {
+  m_areaBottom = areaBottom;
+  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
+  OnCommandId(IDC_EFFECTIVE, [this] { OnAnalysisType(STRESS_EFFECTIVE); });
+  OnCommandId(IDC_TOTAL, [this] { OnAnalysisType(STRESS_TOTAL); });
+  OnCommandId(IDC_MIXED, [this] { OnAnalysisType(STRESS_MIXED); });
+  OnCommandId(IDC_MODIFY_MIXED, [this] { OpenMixedAnalysis(); });
+  OnCommandId(IDC_SHOW_POINTS, [this] {
+    UpdateData(TRUE);
+    InvalidateDrawingArea();
+  });
+}
+
+void CWaterInputDialog::DoDataExchange(CDataExchange* dx) {
+  CFrameInputDialog::DoDataExchange(dx);
+  DDX_Text(dx, IDC_UNIT_WEIGHT, m_unitWeight);
+  DDX_Radio(dx, IDC_EFFECTIVE, m_analysisType);
+  if (FindControl(IDC_SHOW_POINTS)) DDX_Check(dx, IDC_SHOW_POINTS, m_showPoints);
+  DDX_Text(dx, 1092, m_unitLabel);
+}
+
+BOOL CWaterInputDialog::OnInitDialog() {
+  CFrameInputDialog::OnInitDialog();
+  SetWindowText(Caption());
+  LoadPictureButtons();
+  AddTooltips({{FRAME_ID_MOVE_D, "Move drawing down"},
+               {FRAME_ID_MOVE_U, "Move drawing up"},
+               {FRAME_ID_MOVE_R, "Move drawing right"},
+               {FRAME_ID_MOVE_L, "Move drawing left"},
+               {FRAME_ID_FIT_SCREEN, "Fit to screen"},
+               {FRAME_ID_ZOOM_OUT, "Zoom out"},
+               {FRAME_ID_ZOOM_IN, "Zoom In"}});
+  if (FindControl(IDC_SHOW_POINTS))
+    AddTooltips({{IDC_SHOW_POINTS, "Show internally created numbers (of points) describing the geometry"}});
+  TakeUnitFactors();
+  m_unitWeight *= m_unitWeightFactor;
+  m_unitLabel = m_isEnglish ? "[lb/ft ³]" : "[kN/m ³]";
+  ShowModifyMixed(m_analysisType == STRESS_MIXED);
+  HideDialogIdLabel(*this);
+  return TRUE;
+}
+
+FrameScene CWaterInputDialog::Scene() const { return FrameScene::FromApp(theApp); }
+
+void CWaterInputDialog::ReadFieldsQuietly() {
+  ReadNumberQuietly(*this, IDC_UNIT_WEIGHT, m_unitWeight);
+  CDataExchange dx(this, TRUE);
+  DDX_Radio(&dx, IDC_EFFECTIVE, m_analysisType);
+  DDX_Check(&dx, FRAME_ID_GRIDLINES, m_showGridlines);
+  if (FindControl(IDC_SHOW_POINTS)) DDX_Check(&dx, IDC_SHOW_POINTS, m_showPoints);
+}
+
+void CWaterInputDialog::RedrawArea() {
+  const CRect r(FramePx(m_clientWidth * 0.3 - 2), 0, m_clientWidth, FramePx(m_clientHeight * m_areaBottom + 2));
+  InvalidateRect(&r);
+}
+
+void CWaterInputDialog::OnViewChanged(int id) {
+  if (m_general && id == FRAME_ID_FIT_SCREEN) {
+    Invalidate();
+  } else if (!m_general && (id == FRAME_ID_ZOOM_IN || id == FRAME_ID_ZOOM_OUT || id == FRAME_ID_FIT_SCREEN)) {
+    InvalidateDrawingArea();
+  } else {
+    RedrawArea();
+  }
+}
+
+void CWaterInputDialog::ShowModifyMixed(bool shown) {
+  if (CWnd* w = GetDlgItem(IDC_MODIFY_MIXED)) w->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+void CWaterInputDialog::OnAnalysisType(int type) {
+  ShowModifyMixed(type == STRESS_MIXED);
+  m_analysisType = type;
+  UpdateData(FALSE);
+  if (type == STRESS_MIXED) OpenMixedAnalysis();
+}
+
+void CWaterInputDialog::OnTruncate() {
+  if (!UpdateData(TRUE)) return;
+  m_unitWeight = std::trunc((m_unitWeight + 0.0005) * 1000.0) / 1000.0;
+  UpdateData(FALSE);
+}
+
+double CWaterInputDialog::DefaultUnitWeight() const {
+  return m_isEnglish ? kDefaultUnitWeightEnglish : kDefaultUnitWeightSi;
+}
+
+bool CWaterInputDialog::UnitWeightRefused() {
+  if (m_unitWeight >= 5.0 * m_unitWeightFactor && m_unitWeight <= 15.0 * m_unitWeightFactor) return false;
+  ShowPolicing([](CPolicing& b) { b.SetError1142(); });
+  GotoDlgCtrlId(IDC_UNIT_WEIGHT);
+  return true;
+}
+
+void CWaterInputDialog::StoreUnitWeightAndAnalysis() {
+  theApp.m_waterUnitWeight = m_unitWeight / m_unitWeightFactor;
+  theApp.m_analysisStressMode = m_analysisType;
+  StoreView();
+}

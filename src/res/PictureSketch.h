@@ -1,0 +1,90 @@
+// A canvas of a nominal size scaled into a picture control, for the pictures the program draws
+// itself: lines, filled outlines, arrows, dimensions and text in canvas units.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "CString.h"
+#include "DC.h"
+
+class Sketch {
+ public:
+  Sketch(CDC& dc, const CRect& r, double w, double h, COLORREF back = RGB(192, 192, 192)) : m_dc(dc) {
+    m_s = std::min(r.Width() / w, r.Height() / h);
+    m_ox = r.left + (r.Width() - w * m_s) / 2;
+    m_oy = r.top + (r.Height() - h * m_s) / 2;
+    dc.FillSolidRect(r, back);
+    dc.SetBkMode(TRANSPARENT);
+  }
+
+  CPoint P(double x, double y) const {
+    return CPoint(static_cast<int>(std::lround(m_ox + x * m_s)), static_cast<int>(std::lround(m_oy + y * m_s)));
+  }
+
+  void Line(std::initializer_list<double> xy, COLORREF c = RGB(0, 0, 0), int width = 1, int style = PS_SOLID) {
+    std::vector<CPoint> pts = Points(xy);
+    CPen pen(style, width, c);
+    CPen* old = m_dc.SelectObject(&pen);
+    m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(old);
+  }
+
+  void Fill(std::initializer_list<double> xy, COLORREF fill, COLORREF outline = RGB(0, 0, 0)) {
+    std::vector<CPoint> pts = Points(xy);
+    CPen pen(PS_SOLID, 1, outline);
+    CBrush brush(fill);
+    CPen* op = m_dc.SelectObject(&pen);
+    CBrush* ob = m_dc.SelectObject(&brush);
+    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(op);
+    m_dc.SelectObject(ob);
+  }
+
+  // A line with an arrow head at its end (x2, y2).
+  void Arrow(double x1, double y1, double x2, double y2, COLORREF c = RGB(0, 0, 0), double head = 3) {
+    Line({x1, y1, x2, y2}, c);
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    if (len <= 0) return;
+    const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
+    Fill({x2, y2, x2 - head * ux - head * 0.5 * uy, y2 - head * uy + head * 0.5 * ux, x2 - head * ux + head * 0.5 * uy,
+          y2 - head * uy - head * 0.5 * ux},
+         c, c);
+  }
+
+  // A dimension between two points with arrows at both ends.
+  void Dimension(double x1, double y1, double x2, double y2, COLORREF c = RGB(0, 0, 200)) {
+    Arrow((x1 + x2) / 2, (y1 + y2) / 2, x1, y1, c);
+    Arrow((x1 + x2) / 2, (y1 + y2) / 2, x2, y2, c);
+  }
+
+  void Text(double x, double y, const CString& text, double size, COLORREF c = RGB(0, 0, 0), bool italic = false,
+            bool centred = false, const char* face = "Times New Roman") {
+    CFont font;
+    LOGFONT lf;
+    lf.lfHeight = -std::max(6, static_cast<int>(std::lround(size * m_s)));
+    lf.lfItalic = italic ? 1 : 0;
+    lf.lfFaceName = face;
+    font.CreateFontIndirect(lf);
+    CFont* old = m_dc.SelectObject(&font);
+    m_dc.SetTextColor(c);
+    m_dc.SetTextAlign((centred ? TA_CENTER : TA_LEFT) | TA_TOP);
+    const CPoint p = P(x, y);
+    m_dc.TextOut(p.x, p.y, text);
+    m_dc.SetTextAlign(TA_LEFT | TA_TOP);
+    m_dc.SelectObject(old);
+  }
+
+ private:
+  std::vector<CPoint> Points(std::initializer_list<double> xy) const {
+    std::vector<CPoint> pts;
+    const double* v = xy.begin();
+    for (size_t i = 0; i + 1 < xy.size(); i += 2) pts.push_back(P(v[i], v[i + 1]));
+    return pts;
+  }
+
+  CDC& m_dc;
+  double m_s = 1, m_ox = 0, m_oy = 0;
+};

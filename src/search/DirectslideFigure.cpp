@@ -1,0 +1,117 @@
+#include "search/DirectslideFigure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/NumericHelpers.h"
+#include "input/InputDialogCommon.h"
+#include "search/DomainCommon.h"
+
+namespace {
+constexpr int kFrame = 1194;
+}  // namespace
+
+CDirectslideFigureDialog::CDirectslideFigureDialog(int idd, double viewScale, double viewShiftY, double viewShiftX,
+                                                   CWnd* parent)
+    : CDialog(idd, parent),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_lineLoadFactor(1.0),
+      m_pickEnd(PICK_NONE),
+      m_viewScale(viewScale),
+      m_viewShiftY(viewShiftY),
+      m_viewShiftX(viewShiftX),
+      m_showGridlines(0),
+      m_numReinfLayers(0),
+      m_maxReinfLength(0.0),
+      m_clientWidth(0),
+      m_clientHeight(0),
+      m_frameLeft(0),
+      m_frameRight(1),
+      m_frameTop(0),
+      m_frameBottom(1),
+      m_originXFraction(0.5),
+      m_originYFraction(0.5),
+      m_toeX(0.0),
+      m_toeY(0.0),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)) {}
+
+CDirectslideFigureDialog::~CDirectslideFigureDialog() { delete m_brush; }
+
+void CDirectslideFigureDialog::ReadUnitsAndLayers() {
+  const DisplayFactors f = DisplayFactors::Current();
+  m_isEnglish = f.english ? 1 : 0;
+  m_lengthFactor = f.length;
+  m_lineLoadFactor = f.lineLoad;
+  m_numReinfLayers = std::clamp(theApp.m_numReinfLayers, 0, 100);
+  m_maxReinfLength = 0.0;
+  for (int i = 0; i < m_numReinfLayers; ++i) m_maxReinfLength = std::max(m_maxReinfLength, theApp.m_reinfLength[i]);
+}
+
+void CDirectslideFigureDialog::RedrawFrame() {
+  if (m_clientWidth <= 0 || m_clientHeight <= 0) {
+    Invalidate(TRUE);
+    return;
+  }
+  const CRect r(DomainPx(m_frameLeft * m_clientWidth), DomainPx(m_frameTop * m_clientHeight),
+                DomainPx(m_frameRight * m_clientWidth), DomainPx(m_frameBottom * m_clientHeight));
+  InvalidateRect(&r, TRUE);
+}
+
+void CDirectslideFigureDialog::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  DomainMapping toe;
+  if (Mapping(toe)) {
+    PaintFigure(dc, toe);
+  } else {
+    DrawGridlines(dc);
+  }
+}
+
+void CDirectslideFigureDialog::DrawGridlines(CDC& dc) const {
+  if (m_showGridlines != 1) return;
+  const double w = m_clientWidth, h = m_clientHeight;
+  DrawDomainGrid(dc, m_frameLeft * w, m_frameTop * h, m_frameRight * w, m_frameBottom * h, 15, GridFromWholeTop());
+}
+
+SimplifiedPictureParams CDirectslideFigureDialog::SimplifiedPicture(const DomainMapping& toe) const {
+  // The dialog's copies of the slope are the project's: a modal dialog over an unchanging project.
+  return SimplifiedPictureParams::Placed(theApp, toe.s, toe.x0, toe.y0, m_clientWidth, m_clientHeight, m_frameLeft,
+                                         m_frameRight, m_frameTop, m_frameBottom);
+}
+
+void CDirectslideFigureDialog::OnMouseMove(UINT, CPoint pt) {
+  ReadFieldsQuietly();
+  const double w = m_clientWidth, h = m_clientHeight;
+  DomainMapping toe;
+  const bool inside = Mapping(toe) && std::trunc(m_frameLeft * w) < pt.x && pt.x < std::trunc(m_frameRight * w) &&
+                      std::trunc(m_frameTop * h) < pt.y && pt.y < std::trunc(m_frameBottom * h);
+  const double lf = m_lengthFactor;
+  ShowDomainReadout(*this, inside, inside ? ((pt.x - toe.x0) / toe.s + m_toeX) * lf : 0.0,
+                    inside ? ((toe.y0 - pt.y) / toe.s + m_toeY) * lf : 0.0, m_isEnglish != 0, m_cursorXText,
+                    m_cursorYText, ReadoutDecimals());
+}
+
+void CDirectslideFigureDialog::OnLButtonUp(UINT, CPoint pt) {
+  // A field left for the frame commits its value first.
+  GotoDlgCtrlId(kFrame);
+  DomainMapping toe;
+  if (Mapping(toe) && m_pickEnd != PICK_NONE)
+    TakePick(m_pickEnd, RoundToDecimals(((pt.x - toe.x0) / toe.s + m_toeX) * m_lengthFactor, 1));
+  UpdateData(FALSE);
+  RedrawFrame();
+  m_pickEnd = PICK_NONE;
+}
+
+CBrush* CDirectslideFigureDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return SolidCtlColor(dc, ctlColor, m_brush);
+}
+
+void CDirectslideFigureDialog::OnDestroy() {
+  delete m_brush;
+  m_brush = nullptr;
+}

@@ -1,0 +1,61 @@
+// The part the direct-sliding search-domain dialogs and the re-run dialogs share: a figure of
+// the slope drawn at fractions of the client area, its view (zoom and shifts), the gridlines,
+// the read-out under the cursor, and the pick of X1 or X2 with the mouse. Each dialog gives the
+// mapping of its geometry, draws the figure and takes a picked value.
+#pragma once
+
+#include "Wnd.h"
+#include "search/DomainOverlay.h"
+#include "ui/SimplifiedSlopePicture.h"
+
+class CDirectslideFigureDialog : public CDialog {
+ public:
+  enum { PICK_NONE = 0, PICK_X1 = 1, PICK_X2 = 2 };
+  ~CDirectslideFigureDialog() override;
+
+  int m_isEnglish;
+  double m_lengthFactor, m_lineLoadFactor;
+  int m_pickEnd;
+  double m_viewScale, m_viewShiftY, m_viewShiftX;
+  int m_showGridlines;
+  CString m_cursorXText, m_cursorYText;
+  int m_numReinfLayers;
+  double m_maxReinfLength;  // metres
+  int m_clientWidth, m_clientHeight;
+  double m_frameLeft, m_frameRight, m_frameTop, m_frameBottom, m_originXFraction, m_originYFraction;
+
+ protected:
+  CDirectslideFigureDialog(int idd, double viewScale, double viewShiftY, double viewShiftX, CWnd* parent);
+
+  void OnPaint() override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  void OnLButtonUp(UINT flags, CPoint pt) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  // The mapping of metres from the toe to pixels for the client size of the last paint; false
+  // when the geometry gives no scale (only the gridlines are drawn then, and nothing is read or
+  // picked).
+  virtual bool Mapping(DomainMapping& toe) const = 0;
+  virtual void PaintFigure(CDC& dc, const DomainMapping& toe) = 0;
+  // The fields as they stand, without a prompt.
+  virtual void ReadFieldsQuietly() = 0;
+  // X1 (PICK_X1) or X2 picked, display units rounded to a tenth.
+  virtual void TakePick(int end, double x) = 0;
+  virtual int ReadoutDecimals() const { return 2; }
+  // The gridlines start at the whole pixel above the area's top.
+  virtual bool GridFromWholeTop() const = 0;
+
+  // Display factors and unit labels of the unit system; the largest layer length.
+  void ReadUnitsAndLayers();
+  // Repaints the drawing area (before the first paint: the whole dialog).
+  void RedrawFrame();
+  // The 15-pixel gridlines of the drawing area, when shown.
+  void DrawGridlines(CDC& dc) const;
+  // The picture of the simplified slope placed in the drawing area with the mapping `toe`.
+  SimplifiedPictureParams SimplifiedPicture(const DomainMapping& toe) const;
+
+  // The toe of the display frame (metres): absolute in the general geometry, 0 in the simplified.
+  double m_toeX, m_toeY;
+  CBrush* m_brush;
+};

@@ -1,0 +1,97 @@
+#include "search/ExcludingGrids.h"
+
+#include <algorithm>
+
+#include "app/OmvikDoc.h"
+#include "input/InputDialogCommon.h"
+
+namespace {
+constexpr int kOption1 = 1273, kOption2 = 1276, kOptions1And2 = 1277, kOptionNone = 1278;
+constexpr int kCheckAll = 1274, kUncheckAll = 1275, kDefault = 1004;
+}  // namespace
+
+int CExcludingGrids::LayerBoxId(int layer) {
+  if (layer <= 10) return 1172 + layer;
+  if (layer == 11) return 1191;
+  if (layer == 12) return 1192;
+  if (layer <= 20) return 1170 + layer;
+  if (layer <= 32) return 1180 + layer;
+  if (layer <= 39) return 1161 + layer;
+  if (layer == 40) return 1193;
+  return 1172 + layer;
+}
+
+CExcludingGrids::CExcludingGrids(CWnd* parent)
+    : CDialog(IDD, parent),
+      m_slidingOption(theApp.m_dsSlidingOption),
+      m_numReinfLayers(0),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  std::copy(theApp.m_dsSlidingLayerOn, theApp.m_dsSlidingLayerOn + 100, m_slidingLayerOn);
+  OnCommandId(kOption1, [this] { OnOption(SLIDING_OPTION_1); });
+  OnCommandId(kOption2, [this] { OnOption(SLIDING_OPTION_2); });
+  OnCommandId(kOptions1And2, [this] { OnOption(SLIDING_OPTIONS_1_AND_2); });
+  OnCommandId(kOptionNone, [this] { OnOption(SLIDING_OPTION_NONE); });
+  OnCommandId(kCheckAll, [this] { OnCheckAll(); });
+  OnCommandId(kUncheckAll, [this] { OnUncheckAll(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
+  OnCommandId(IDOK, [this] { OnOkClicked(); });
+}
+
+CExcludingGrids::~CExcludingGrids() { delete m_brush; }
+
+void CExcludingGrids::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Radio(dx, kOption1, m_slidingOption);
+  for (int layer = 1; layer <= 100; ++layer) DDX_Check(dx, LayerBoxId(layer), m_slidingLayerOn[layer - 1]);
+}
+
+BOOL CExcludingGrids::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(CaptionByTextMode("Advanced 2-Part Wedges Search in Direct Sliding"));
+  m_numReinfLayers = std::clamp(theApp.m_numReinfLayers, 0, 100);
+  ApplyEnablingRule();
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CExcludingGrids::ApplyEnablingRule() {
+  const bool byLayer = m_slidingOption == SLIDING_OPTION_2 || m_slidingOption == SLIDING_OPTIONS_1_AND_2;
+  for (int layer = 1; layer <= 100; ++layer)
+    if (CWnd* w = GetDlgItem(LayerBoxId(layer))) w->EnableWindow(byLayer && layer <= m_numReinfLayers);
+}
+
+void CExcludingGrids::OnOption(int option) {
+  UpdateData(TRUE);
+  m_slidingOption = option;
+  ApplyEnablingRule();
+  UpdateData(FALSE);
+}
+
+void CExcludingGrids::SetAll(int on) {
+  std::fill(m_slidingLayerOn, m_slidingLayerOn + 100, on);
+  UpdateData(FALSE);
+}
+
+void CExcludingGrids::OnDefault() {
+  m_slidingOption = SLIDING_OPTION_1;
+  std::fill(m_slidingLayerOn, m_slidingLayerOn + 100, 0);
+  ApplyEnablingRule();
+  UpdateData(FALSE);
+}
+
+void CExcludingGrids::OnOkClicked() {
+  UpdateData(TRUE);
+  MarkProjectModified();
+  if (FocusId() != IDOK) return;
+  theApp.m_dsSlidingOption = m_slidingOption;
+  std::copy(m_slidingLayerOn, m_slidingLayerOn + 100, theApp.m_dsSlidingLayerOn);
+  EndDialog(IDOK);
+}
+
+CBrush* CExcludingGrids::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CExcludingGrids::OnDestroy() {
+  delete m_brush;
+  m_brush = nullptr;
+}

@@ -1,0 +1,39 @@
+// The advanced options of the two-part wedge search: every layer at one trial point at its rear
+// end (Option 1), only the layers checked here (Option 2), both, or none. The choice and the 100
+// layer flags are project data; only OK stores them. The boxes of the layers can be ticked only
+// under Option 2 or both, and only up to the number of layers; a disabled box keeps its mark.
+#pragma once
+
+#include "Wnd.h"
+
+class CExcludingGrids : public CDialog {
+ public:
+  enum { IDD = 897 };
+
+  explicit CExcludingGrids(CWnd* parent = nullptr);
+  ~CExcludingGrids() override;
+
+  // The control id of the box of layer number `layer` (1..100).
+  static int LayerBoxId(int layer);
+
+  void OnOption(int option);
+  void OnCheckAll() { SetAll(1); }
+  void OnUncheckAll() { SetAll(0); }
+  void OnDefault();
+  void OnOkClicked();
+
+  int m_slidingOption;
+  int m_slidingLayerOn[100];
+  int m_numReinfLayers;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+ private:
+  void ApplyEnablingRule();
+  void SetAll(int on);
+  CBrush* m_brush;
+};

@@ -1,0 +1,292 @@
+#include "search/RerunDirectSlide.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App.h"
+#include "app/NumericHelpers.h"
+#include "app/OmvikDoc.h"
+#include "input/InputDialogCommon.h"
+#include "input/InputHelpers.h"
+#include "search/DomainCommon.h"
+
+namespace {
+
+constexpr int kX1 = 1286, kX2 = 1287, kN = 1291, kZetaFrom = 1114, kZetaTo = 1115, kZetaStep = 1118;
+constexpr int kTitle = 1290, kUnitX1 = 1197, kUnitX2 = 1206, kPickX1 = 1288, kPickX2 = 1289;
+constexpr int kTruncate = 1058, kDefault = 1004, kGridlines = 1086;
+constexpr int kReadoutX = 1178, kReadoutY = 1177;
+constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+constexpr int kFaceIds[10] = {kPickX1, kPickX2, kTruncate, kZoomIn, kZoomOut, kMoveL, kMoveR, kMoveD, kMoveU, kFit};
+
+}  // namespace
+
+CRerunDirectSlideDialog::CRerunDirectSlideDialog(int idd, bool general, double viewScale, double viewShiftY,
+                                                 double viewShiftX, CWnd* parent)
+    : CDirectslideFigureDialog(idd, viewScale, viewShiftY, viewShiftX, parent),
+      m_rerunLayer(FOUNDATION_INTERFACE),
+      m_x1(0),
+      m_x2(0),
+      m_segments(0),
+      m_zetaFrom(0),
+      m_zetaTo(0),
+      m_zetaStep(0),
+      m_curZetaFrom(0),
+      m_curZetaTo(0),
+      m_curZetaStep(0),
+      m_pressureFactor(1),
+      m_forceFactor(1),
+      m_general(general),
+      m_openedX1(0),
+      m_openedX2(0) {
+  m_frameLeft = 0.233;
+  m_frameTop = 0.018;
+  m_frameRight = 0.982;
+  m_frameBottom = 0.75;
+  m_originXFraction = 0.45;
+  m_originYFraction = 0.5;
+  OnCommandId(IDOK, [this] { OnOkClicked(); });
+  OnKillFocusId(kX1, [this] { OnKillFocusX1(); });
+  OnKillFocusId(kN, [this] { OnKillFocusX1(); });
+  OnKillFocusId(kX2, [this] { OnKillFocusX2(); });
+  for (int id : {kZetaFrom, kZetaTo, kZetaStep}) OnKillFocusId(id, [this] { OnKillFocusZeta(); });
+  OnCommandId(kPickX1, [this] { m_pickEnd = PICK_X1; });
+  OnCommandId(kPickX2, [this] { m_pickEnd = PICK_X2; });
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
+  OnCommandId(kGridlines, [this] { OnGridlines(); });
+  OnCommandId(kZoomIn, [this] { OnZoomIn(); });
+  OnCommandId(kZoomOut, [this] { OnZoomOut(); });
+  OnCommandId(kFit, [this] { OnFitScreen(); });
+  OnCommandId(kMoveL, [this] { OnMoveLeft(); });
+  OnCommandId(kMoveR, [this] { OnMoveRight(); });
+  OnCommandId(kMoveU, [this] { OnMoveUp(); });
+  OnCommandId(kMoveD, [this] { OnMoveDown(); });
+}
+
+void CRerunDirectSlideDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, kTitle, m_layerTitle);
+  DDX_Text(dx, kX1, m_x1);
+  DDX_Text(dx, kX2, m_x2);
+  DDX_Text(dx, kN, m_segments);
+  DDX_Text(dx, kZetaFrom, m_zetaFrom);
+  DDX_Text(dx, kZetaTo, m_zetaTo);
+  DDX_Text(dx, kZetaStep, m_zetaStep);
+  DDX_Text(dx, kUnitX1, m_unitX1);
+  DDX_Text(dx, kUnitX2, m_unitX2);
+  DDX_Text(dx, kReadoutX, m_cursorXText);
+  DDX_Text(dx, kReadoutY, m_cursorYText);
+  DDX_Check(dx, kGridlines, m_showGridlines);
+}
+
+BOOL CRerunDirectSlideDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  // A surface outside the tables is taken as the foundation interface.
+  if (m_rerunLayer < 0 || m_rerunLayer > FOUNDATION_INTERFACE) m_rerunLayer = FOUNDATION_INTERFACE;
+  const int i = m_rerunLayer;
+  const bool foundation = i == FOUNDATION_INTERFACE;
+  SetWindowText(foundation ? CString("ReRun input for Foundation-Reinforced Soil Interface")
+                           : CString::Formatted("ReRun input for Reinforcement Layer #%d", i + 1));
+  for (int k = 0; k < 10; ++k) m_faces[k].AutoLoad(kFaceIds[k], this);
+
+  ReadUnitsAndLayers();
+  const DisplayFactors f = DisplayFactors::Current();
+  m_pressureFactor = f.pressure;
+  m_forceFactor = f.force;
+  LoadCurrent();
+  m_openedX1 = CurX1();
+  m_openedX2 = CurX2();
+  m_curZetaFrom = theApp.m_dsTrialZetaFrom[i];
+  m_curZetaTo = theApp.m_dsTrialZetaTo[i];
+  m_curZetaStep = theApp.m_dsTrialZetaStep[i];
+  m_unitX1 = m_unitX2 = m_isEnglish ? "ft." : "m.";
+  m_layerTitle =
+      foundation ? CString("Data input for :\nFoundation and\nReinforced Soil\nInterface")
+                 : CString::Formatted("Data input for :\nReinf.Layer #%d\nand Reinforced Soil\nInterface", i + 1);
+  HideDialogIdLabel(*this);
+  ShowCurrent();
+  return TRUE;
+}
+
+// --- Fields and current values -------------------------------------------------------------------
+
+void CRerunDirectSlideDialog::ShowCurrent() {
+  m_x1 = CurX1();
+  m_x2 = CurX2();
+  m_segments = CurSegments();
+  m_zetaFrom = m_curZetaFrom;
+  m_zetaTo = m_curZetaTo;
+  m_zetaStep = m_curZetaStep;
+  UpdateData(FALSE);
+}
+
+void CRerunDirectSlideDialog::ReadFieldsQuietly() {
+  ReadNumberQuietly(*this, kX1, m_x1);
+  ReadNumberQuietly(*this, kX2, m_x2);
+  int n = 0;
+  if (ParseIntText(GetDlgItemTextStr(kN), &n)) m_segments = n;
+  ReadNumberQuietly(*this, kZetaFrom, m_zetaFrom);
+  ReadNumberQuietly(*this, kZetaTo, m_zetaTo);
+  ReadNumberQuietly(*this, kZetaStep, m_zetaStep);
+}
+
+void CRerunDirectSlideDialog::TakeFields() {
+  // A field left with a text that is no number keeps its value until OK reports it.
+  ReadFieldsQuietly();
+  CurX1() = m_x1;
+  CurX2() = m_x2;
+  CurSegments() = m_segments;
+  m_curZetaFrom = m_zetaFrom;
+  m_curZetaTo = m_zetaTo;
+  m_curZetaStep = m_zetaStep;
+}
+
+void CRerunDirectSlideDialog::OnKillFocusX1() {
+  TakeFields();
+  RedrawFrame();
+}
+
+void CRerunDirectSlideDialog::OnKillFocusX2() {
+  OnKillFocusX1();
+  if (m_x1 > m_x2 && m_segments != 0) ShowPolicing([](CPolicing& box) { box.SetError1215(); });
+}
+
+void CRerunDirectSlideDialog::OnKillFocusZeta() { TakeFields(); }
+
+// --- OK --------------------------------------------------------------------------------------------
+
+bool CRerunDirectSlideDialog::CheckValues() {
+  const double f = m_lengthFactor;
+  const int i = m_rerunLayer;
+  const bool layer = i != FOUNDATION_INTERFACE;
+  const double x1 = CurX1(), x2 = CurX2();
+  const int n = CurSegments();
+  const double z1 = m_curZetaFrom, z2 = m_curZetaTo, dz = m_curZetaStep;
+  const double toe = m_toeX * f;
+  const double front = layer ? (m_toeX + FrontEnd(i)) * f : 0.0;
+  const double rear = layer ? front + theApp.m_reinfLength[i] * f : 0.0;
+  if (layer && x1 <= front + 0.01) {
+    ShowPolicing([](CPolicing& box) { box.SetError1211(); });
+  } else if (layer && !m_general && x2 > rear) {
+    ShowPolicing([](CPolicing& box) { box.SetError1212(); });
+  } else if (!layer && x1 <= toe + 0.01) {
+    ShowPolicing([](CPolicing& box) { box.SetError1213(); });
+  } else if (!layer && !m_general && x2 > toe + m_maxReinfLength * f) {
+    ShowPolicing([](CPolicing& box) { box.SetError1214(); });
+  } else if (x2 < x1 && n != 0) {
+    ShowPolicing([](CPolicing& box) { box.SetError1215(); });
+  } else if (n > 50 || n < 0) {
+    ShowPolicing([](CPolicing& box) { box.SetError22172(); });
+  } else if (layer && z1 < z2) {
+    ShowPolicing([](CPolicing& box) { box.SetError1217(); });
+  } else if (z1 >= 90.0 || (layer ? z2 < 10.0 : z2 <= 10.0) || dz <= 0.0) {
+    ShowPolicing([](CPolicing& box) { box.SetError1218(); });
+  } else {
+    return true;
+  }
+  return false;
+}
+
+void CRerunDirectSlideDialog::OnOkClicked() {
+  const bool read = UpdateData(TRUE) != FALSE;
+  MarkProjectModified();
+  if (!read) return;
+  TakeFields();
+  switch (FocusId()) {
+    case kZetaStep: GotoDlgCtrlId(kX1); return;
+    case kX1: GotoDlgCtrlId(m_segments != 0 ? kX2 : kN); return;
+    case kX2: GotoDlgCtrlId(kN); return;
+    case kN: GotoDlgCtrlId(kZetaFrom); return;
+    case kZetaFrom: GotoDlgCtrlId(kZetaTo); return;
+    case kZetaTo: GotoDlgCtrlId(kZetaStep); return;
+    case IDOK: break;
+    default: return;
+  }
+  if (!CheckValues()) return;
+
+  // The crack zone is looked at on the values about to be stored: a hit stores nothing.
+  if (theApp.m_hasTensionCrack == 1) {
+    double x1[100], x2[100];
+    RangesForCrack(x1, x2);
+    if (ShowCrackZoneHit(theApp, Crack(), x1, x2)) return;
+  }
+  const int i = m_rerunLayer;
+  StoreRange(CurX1() != m_openedX1, CurX2() != m_openedX2);
+  theApp.m_dsTrialSegments[i] = CurSegments();
+  theApp.m_dsTrialZetaFrom[i] = m_curZetaFrom;
+  theApp.m_dsTrialZetaTo[i] = m_curZetaTo;
+  theApp.m_dsTrialZetaStep[i] = m_curZetaStep;
+  BuildProfile();
+  CDialog::OnOK();
+}
+
+// --- Commands --------------------------------------------------------------------------------------
+
+void CRerunDirectSlideDialog::OnTruncate() {
+  if (!UpdateData(TRUE)) return;
+  TakeFields();
+  CurX1() = RoundToDecimals(CurX1(), 3);
+  CurX2() = RoundToDecimals(CurX2(), 3);
+  m_curZetaFrom = RoundToDecimals(m_curZetaFrom, 3);
+  m_curZetaTo = RoundToDecimals(m_curZetaTo, 3);
+  ShowCurrent();
+}
+
+void CRerunDirectSlideDialog::OnDefault() {
+  DefaultRange(CurX1(), CurX2(), CurSegments());
+  m_curZetaFrom = 75.0;
+  m_curZetaTo = 30.0;
+  m_curZetaStep = DefaultZetaStep();
+  ShowCurrent();
+  Invalidate(TRUE);
+}
+
+// --- View ----------------------------------------------------------------------------------------
+
+void CRerunDirectSlideDialog::OnZoomIn() {
+  m_viewScale *= 1.1;
+  theApp.m_resultsViewScale = m_viewScale;
+  RedrawFrame();
+}
+
+void CRerunDirectSlideDialog::OnZoomOut() {
+  m_viewScale /= 1.1;
+  theApp.m_resultsViewScale = m_viewScale;
+  RedrawFrame();
+}
+
+void CRerunDirectSlideDialog::OnFitScreen() {
+  m_viewScale = FitZoom();
+  m_viewShiftX = m_viewShiftY = 0.0;
+  RedrawFrame();
+}
+
+void CRerunDirectSlideDialog::Move(double dx, double dy) {
+  if (dx != 0.0) {
+    m_viewShiftX += dx;
+    theApp.m_resultsViewShiftX = m_viewShiftX;
+  }
+  if (dy != 0.0) {
+    m_viewShiftY += dy;
+    theApp.m_resultsViewShiftY = m_viewShiftY;
+  }
+  RedrawFrame();
+}
+
+void CRerunDirectSlideDialog::OnGridlines() {
+  m_showGridlines = 1 - m_showGridlines;
+  RedrawFrame();
+}
+
+void CRerunDirectSlideDialog::TakePick(int end, double x) {
+  if (end == PICK_X1) m_x1 = CurX1() = x;
+  else m_x2 = CurX2() = x;
+}
+
+// --- Help and colours ----------------------------------------------------------------------------
+
+BOOL CRerunDirectSlideDialog::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("Directslide_Rerun_Simple.htm");
+  return TRUE;
+}

@@ -1,0 +1,50 @@
+// Projects for the translational run tests, built on a fresh application object.
+#pragma once
+
+#include <memory>
+
+#include "RotationalTestSlope.h"
+
+namespace transtest {
+
+// The homogeneous 10 m slope at 45 degrees (c = 5 kPa, phi = 34 degrees, 20 kN/m3) with a
+// two-part search domain on every level: trial points from 2 m behind the front end to the rear
+// end, `segments` intervals each.
+inline void TwoPartDomain(COmvikApp& a, int segments) {
+  for (int i = 0; i < 101; ++i) {
+    a.m_dsTrialSegments[i] = segments;
+    a.m_dsTrialZetaFrom[i] = 75.0;
+    a.m_dsTrialZetaTo[i] = 30.0;
+    a.m_dsTrialZetaStep[i] = 4.0;
+  }
+  a.m_dsTrialX1[100] = a.m_dsTrialX1General[100] = 2.0;
+  a.m_dsTrialX2[100] = a.m_dsTrialX2General[100] = 20.0;
+  for (int i = 0; i < a.m_numReinfLayers; ++i) {
+    const double front = a.m_reinfFrontXSimple[i];
+    a.m_dsTrialX1[i] = a.m_dsTrialX1General[i] = front + 2.0;
+    a.m_dsTrialX2[i] = a.m_dsTrialX2General[i] = front + a.m_reinfLength[i];
+  }
+  a.m_dsSlidingOption = 3;
+  a.m_translationalMode = TRANS_MODE_TWO_PART;
+}
+
+// Reinforced: `layers` geosynthetic layers 8 m long, equally spaced from 0.5 m above the toe.
+inline std::unique_ptr<COmvikApp> ReinforcedSlope(int layers, int segments) {
+  auto app = rottest::HomogeneousSlope();
+  COmvikApp& a = *app;
+  rottest::OneGeosyntheticType(a, 60.0);
+  a.m_geoSlidingFrictionCoef[0] = 0.8;
+  a.m_geoSlidingAdhesionCoef[0] = 0.8;
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_rearPulloutResistance = 0.0;
+  a.m_numReinfLayers = layers;
+  for (int i = 0; i < layers; ++i) {
+    const double e = 0.5 + i * 9.0 / std::max(layers, 1);
+    rottest::Layer(a, i, e, e, 8.0, 100);
+  }
+  BuildProfileSimplified(a);
+  TwoPartDomain(a, segments);
+  return app;
+}
+
+}  // namespace transtest
