@@ -23,6 +23,10 @@
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsGlobal.h"
+#include "search/3PartComplexDomain_Lines.h"
+#include "search/3PartComplexDomain_Mesh.h"
+#include "search/3PartSimpleDomain_Lines.h"
+#include "search/3PartSimpleDomain_Mesh.h"
 #include "search/DomainCompanions.h"
 #include "search/ExclusionZone2P.h"
 #include "search/ExclusionZone3P.h"
@@ -53,6 +57,10 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.globalSimpleDomain = RunModal<CGlobalSimpleDomain>;
     d.globalComplexDomain = RunModal<CGlobalComplexDomain>;
     d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
+    d.threePartSimpleMesh = RunModal<C3PartSimpleDomain_Mesh>;
+    d.threePartComplexMesh = RunModal<C3PartComplexDomain_Mesh>;
+    d.threePartSimpleLines = RunModal<C3PartSimpleDomain_Lines>;
+    d.threePartComplexLines = RunModal<C3PartComplexDomain_Lines>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();

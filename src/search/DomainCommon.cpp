@@ -93,11 +93,11 @@ void DeleteViewToolTips(CToolTipCtrl* (&tips)[8]) {
 }
 
 void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay, bool english, CString& xText,
-                       CString& yText) {
+                       CString& yText, const char* format) {
   if (inside) {
     SetCursor(IDC_CROSS);
-    xText = DomainReadout("X", xDisplay, english);
-    yText = DomainReadout("Y", yDisplay, english);
+    xText = DomainReadout("X", xDisplay, english, format);
+    yText = DomainReadout("Y", yDisplay, english, format);
   } else {
     SetCursor(IDC_ARROW);
     xText = DomainReadoutNotAvailable("X");

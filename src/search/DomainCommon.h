@@ -26,7 +26,7 @@ void DeleteViewToolTips(CToolTipCtrl* (&tips)[8]);
 // The X and Y read-outs of the cursor (display units), or "N/A" outside the picture; only the
 // read-out controls are written back, so that a field being typed keeps its text.
 void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay, bool english, CString& xText,
-                       CString& yText);
+                       CString& yText, const char* format = "%.2f");
 // The same for the general-geometry picture: inside its read-out area when the frame has a scale.
 void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, double lengthFactor, bool english,
                        CString& xText, CString& yText);

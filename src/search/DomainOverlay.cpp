@@ -139,8 +139,8 @@ double ZoomInFactor(int pressY, int releaseY) {
   return dy > 0.00001 ? 340.0 / dy : 1.1;
 }
 
-CString DomainReadout(const char* axis, double value, bool english) {
-  return CString(axis) + CString::Formatted(" = %.2f", value) + (english ? " ft." : " m.");
+CString DomainReadout(const char* axis, double value, bool english, const char* format) {
+  return CString(axis) + " = " + CString::Formatted(format, value) + (english ? " ft." : " m.");
 }
 
 CString DomainReadoutNotAvailable(const char* axis) { return CString(axis) + " = N/A"; }

@@ -94,8 +94,8 @@ void DrawDomainGrid(CDC& dc, double left, double top, double right, double botto
 // The zoom factor of ZOOM_IN: 340 / dy after a drag dy pixels high, 1.1 after a plain click.
 double ZoomInFactor(int pressY, int releaseY);
 
-// "X = 12.35 m." / "Y = ..." (or " ft."), and "X = N/A".
-CString DomainReadout(const char* axis, double value, bool english);
+// "X = 12.35 m." / "Y = ..." (or " ft."), the value in `format`, and "X = N/A".
+CString DomainReadout(const char* axis, double value, bool english, const char* format = "%.2f");
 CString DomainReadoutNotAvailable(const char* axis);
 
 // --- Template definitions ------------------------------------------------------------------------

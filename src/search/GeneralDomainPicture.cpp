@@ -32,7 +32,8 @@ COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
 // --- Transform -----------------------------------------------------------------------------------
 
 GeneralDomainTransform::GeneralDomainTransform(const COmvikApp& app, const GeneralDomainFrame& frame, double zoom,
-                                               double shiftX, double shiftY, int width, int height)
+                                               double shiftX, double shiftY, int width, int height,
+                                               bool shiftPixelsToo)
     : m_width(width), m_height(height), m_frame(frame) {
   m_l = frame.left * width;
   m_r = frame.right * width;
@@ -45,8 +46,8 @@ GeneralDomainTransform::GeneralDomainTransform(const COmvikApp& app, const Gener
   if (!(span > 0.0)) return;
   m_s = m_b / span * zoom;
   if (!(m_s > 0.0) || !std::isfinite(m_s)) return;
-  m_x0 = m_l - xl * m_s + shiftX;
-  m_y0 = m_b + yl * m_s + shiftY;
+  m_x0 = m_l - xl * m_s + (shiftPixelsToo ? shiftX : 0.0);
+  m_y0 = m_b + yl * m_s + (shiftPixelsToo ? shiftY : 0.0);
   m_valid = std::isfinite(m_x0) && std::isfinite(m_y0);
 }
 
@@ -70,7 +71,8 @@ GeneralDomainPicture::GeneralDomainPicture(CDC& dc, const COmvikApp& app, const 
       m_facingOn(facingOn),
       m_lineLoadFactor(lineLoadFactor),
       m_width(width),
-      m_height(height) {
+      m_height(height),
+      m_pens{{kLoads, kLoads, kLoads}, {kLoads, kLoads, kLoads}, kBlue} {
   m_font.CreatePointFont(80, L"MS Sans Serif");
   m_grey.CreateSolidBrush(RGB(192, 192, 192));
   m_black.CreatePen(PS_SOLID, 1, kBlack);
@@ -190,10 +192,10 @@ void GeneralDomainPicture::DrawSurcharges() {
   const double qMax = std::max({q[0], q[1], q[2]});
   const double k = qMax < 0.001 ? 0.0 : 50.0 / qMax;
   const double spacing[3] = {0.014 * m_width, 0.012 * m_width, 0.01 * m_width};
-  CPen pen(PS_SOLID, 1, kLoads);
-  m_dc.SelectObject(&pen);
   for (int z = 0; z < 3; ++z) {
     if (!(q[z] > 0.001) || !(spacing[z] > 0.0)) continue;
+    CPen pen(PS_SOLID, 1, m_pens.surcharge[z]);
+    m_dc.SelectObject(&pen);
     const double xs = x0 + a.m_surchargeStartX[z] * s;
     const double xe = x0 + a.m_surchargeEndX[z] * s;
     const double len = q[z] * k;
@@ -211,8 +213,8 @@ void GeneralDomainPicture::DrawSurcharges() {
       const CPoint head[3] = {P(x - 5, y - 10), P(x, y), P(x + 5, y - 10)};
       m_dc.Polyline(head, 3);
     }
+    m_dc.SelectObject(&m_black);
   }
-  m_dc.SelectObject(&m_black);
 }
 
 void GeneralDomainPicture::DrawStripLoads() {
@@ -226,10 +228,10 @@ void GeneralDomainPicture::DrawStripLoads() {
   const double* X = m_g.x;
   const double* Y = m_g.y[0];
   const double xt = m_g.ToeX();
-  CPen bar(PS_SOLID, 3, kLoads);
-  CPen head(PS_SOLID, 1, kBlue);
+  CPen head(PS_SOLID, 1, m_pens.stripHead);
   for (int k = 0; k < 3; ++k) {
     if (!(a.m_stripForce[k] * m_lineLoadFactor > 0.001)) continue;
+    CPen bar(PS_SOLID, 3, m_pens.strip[k]);
     const double d = a.m_stripDistance[k];
     const double xc = tx + d * s;
     // Left of the first grid point the strip stands at the first point's elevation.
@@ -250,8 +252,8 @@ void GeneralDomainPicture::DrawStripLoads() {
     m_dc.SelectObject(&head);
     const CPoint tip[3] = {P(xc - 4, y - 13), P(xc, y), P(xc + 4, y - 13)};
     m_dc.Polyline(tip, 3);
+    m_dc.SelectObject(&m_black);
   }
-  m_dc.SelectObject(&m_black);
 }
 
 void GeneralDomainPicture::DrawToeMarker() {

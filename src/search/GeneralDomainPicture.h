@@ -7,7 +7,8 @@
 // of the project (upper Yu, lower Yl, left Xl) moved by the view's shifts (metres), the scale is
 // S = B / (Yu - Yl) x zoom pixels per metre and the model origin lies at
 // x0 = L - Xl S + shiftX, y0 = B + Yl S + shiftY: the shifts act once in metres and once in
-// pixels. A red frame without height gives no scale and nothing is drawn.
+// pixels (the three-part search domain lets them act in metres only). A red frame without height
+// gives no scale and nothing is drawn.
 #pragma once
 
 #include <vector>
@@ -25,7 +26,7 @@ struct GeneralDomainFrame {
 class GeneralDomainTransform {
  public:
   GeneralDomainTransform(const COmvikApp& app, const GeneralDomainFrame& frame, double zoom, double shiftX,
-                         double shiftY, int width, int height);
+                         double shiftY, int width, int height, bool shiftPixelsToo = true);
   bool Valid() const { return m_valid; }
   double S() const { return m_s; }
   double X0() const { return m_x0; }
@@ -63,6 +64,15 @@ class GeneralDomainPicture {
   GeneralDomainPicture(const GeneralDomainPicture&) = delete;
   GeneralDomainPicture& operator=(const GeneralDomainPicture&) = delete;
 
+  // What the dialogs draw differently: the pens of the surcharge zones Q1..Q3, of the strips'
+  // footings and shafts and of their arrowheads.
+  struct LoadPens {
+    COLORREF surcharge[3];
+    COLORREF strip[3];
+    COLORREF stripHead;
+  };
+  void SetLoadPens(const LoadPens& pens) { m_pens = pens; }
+
   // The 8-point font, a grey brush and a black pen.
   void Begin();
   void DrawWaterRegion();
@@ -97,4 +107,5 @@ class GeneralDomainPicture {
   CBrush* m_oldBrush = nullptr;
   CPen* m_oldPen = nullptr;
   bool m_begun = false;
+  LoadPens m_pens;
 };

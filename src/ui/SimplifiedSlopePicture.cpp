@@ -318,17 +318,18 @@ void SimplifiedSlopePicture::DrawLoads() {
 }
 
 void SimplifiedSlopePicture::DrawLayers() {
+  DrawReinforcementLayers();
+  DrawLayersBelowToe();
+}
+
+void SimplifiedSlopePicture::DrawReinforcementLayers() {
   const COmvikApp& a = m_app;
   const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
   // Reinforcement layers in the colour of their type; a type outside 0..4 keeps the last pen.
   const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
   const int width = m_p.layerPenWidth > 0 ? m_p.layerPenWidth : (layers < 5 ? 3 : (layers < 15 ? 2 : 1));
-  CPen typePen[5], thinPen[5];
-  for (int t = 0; t < 5; ++t) {
-    const COLORREF c = Rebuilt(a, a.m_reinforcementColour[t]);
-    typePen[t].CreatePen(PS_SOLID, width, c);
-    thinPen[t].CreatePen(PS_SOLID, 1, c);
-  }
+  CPen typePen[5];
+  for (int t = 0; t < 5; ++t) typePen[t].CreatePen(PS_SOLID, width, Rebuilt(a, a.m_reinforcementColour[t]));
   for (int i = 0; i < layers; ++i) {
     const int t = a.m_reinfTypeIndex[i];
     if (t >= 0 && t < 5) m_dc.SelectObject(&typePen[t]);
@@ -336,16 +337,23 @@ void SimplifiedSlopePicture::DrawLayers() {
     m_dc.MoveTo(Px(x0 + a.m_reinfFrontXSimple[i] * s), Px(y));
     m_dc.LineTo(Px(x0 + (a.m_reinfFrontXSimple[i] + a.m_reinfLength[i]) * s), Px(y));
   }
-  if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
-    const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-    for (int i = 0; i < below; ++i) {
-      const int t = a.m_belowToeType[i] - 1;
-      if (t >= 0 && t < 5) m_dc.SelectObject(&thinPen[t]);
-      const double y = y0 + std::fabs(a.m_belowToeDepth[i]) * s;
-      const double x = x0 + a.m_belowToeFrontX[i] * s;
-      m_dc.MoveTo(Px(x), Px(y));
-      m_dc.LineTo(Px(x + a.m_belowToeLength[i] * s), Px(y));
-    }
+  m_dc.SelectObject(m_oldPen);
+}
+
+void SimplifiedSlopePicture::DrawLayersBelowToe() {
+  const COmvikApp& a = m_app;
+  if (a.m_hasLayersBelowToe != 1 || a.m_reinforcementChoice == REINF_NONE) return;
+  const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
+  CPen thinPen[5];
+  for (int t = 0; t < 5; ++t) thinPen[t].CreatePen(PS_SOLID, 1, Rebuilt(a, a.m_reinforcementColour[t]));
+  const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
+  for (int i = 0; i < below; ++i) {
+    const int t = a.m_belowToeType[i] - 1;
+    if (t >= 0 && t < 5) m_dc.SelectObject(&thinPen[t]);
+    const double y = y0 + std::fabs(a.m_belowToeDepth[i]) * s;
+    const double x = x0 + a.m_belowToeFrontX[i] * s;
+    m_dc.MoveTo(Px(x), Px(y));
+    m_dc.LineTo(Px(x + a.m_belowToeLength[i] * s), Px(y));
   }
   m_dc.SelectObject(m_oldPen);
 }

@@ -90,6 +90,9 @@ class SimplifiedSlopePicture {
   void DrawLoadsAndLayers();
   void DrawLoads();
   void DrawLayers();
+  // The two halves of DrawLayers, for a picture that draws other elements between them.
+  void DrawReinforcementLayers();
+  void DrawLayersBelowToe();
   // 3. Axes at the toe.
   void DrawAxes();
   // The legend of the three soil colours beside the figure's lower right corner; l, r and b are
