@@ -29,7 +29,7 @@ const char* const kCaptionSimple = "Search Domain for  3-PART WEDGE FAILURE -- S
 
 #define MESH_ROWS(y, S, m)                                                                          \
   {CtlKind::Static, IDC_STATIC, "# of vertical points,  m" S "=", 8, y + 96, 96, 8},                 \
-      {CtlKind::Edit, m, "", 106, y + 94, 26, 12}
+      {CtlKind::Edit, m, "", 106, y + 94, 26, 12},
 
 // Below the zones: the check box of the trial wedges, the exclusion zone, the picture and its
 // buttons, DEFAULT, OK and Cancel.
@@ -53,39 +53,30 @@ const char* const kCaptionSimple = "Search Domain for  3-PART WEDGE FAILURE -- S
       {CtlKind::DefPushButton, IDOK, "&OK", 423, 298, 50, 15},                                \
       {CtlKind::PushButton, IDCANCEL, "&Cancel", 481, 298, 50, 15}
 
-#define MESH_DIALOG(ident, number, idName, captionText)                                                                 \
+// One domain dialog; the lines dialogs name their counts differently and have no rows.
+#define DOMAIN_DIALOG(ident, number, idName, captionText, leftCount, rightCount, leftRows, rightRows)               \
   const DialogTemplate ident{                                                                                        \
       .id = number,                                                                                                  \
       .name = idName,                                                                                                \
       .cx = 540,                                                                                                     \
       .cy = 320,                                                                                                     \
-      .caption = captionText,                                                                                          \
+      .caption = captionText,                                                                                        \
       .controls = {                                                                                                  \
           ZONE(4, "Passive and Central Wedge Intersection:", "L", 1258, 1261, 1259, 1262, 1271, 1270, 1197, 1206,    \
-               1273, 1274, 1275, 1260, 1213, "# of horizontal points,  nL="),                                        \
-          MESH_ROWS(4, "L", 1263),                                                                                   \
+               1273, 1274, 1275, 1260, 1213, leftCount),                                                             \
+          leftRows                                                                                                   \
           ZONE(128, "Active and Central Wedge Intersection:", "R", 1264, 1267, 1265, 1268, 1290, 1292, 1198, 1207,   \
-               1276, 1277, 1278, 1266, 1238, "# of horizontal points,  nR="),                                        \
-          MESH_ROWS(128, "R", 1269),                                                                                 \
+               1276, 1277, 1278, 1266, 1238, rightCount),                                                            \
+          rightRows                                                                                                  \
           COMMON_CONTROLS(idName),                                                                                   \
       },                                                                                                             \
   }
 
-#define LINES_DIALOG(ident, number, idName, captionText)                                                                \
-  const DialogTemplate ident{                                                                                        \
-      .id = number,                                                                                                  \
-      .name = idName,                                                                                                \
-      .cx = 540,                                                                                                     \
-      .cy = 320,                                                                                                     \
-      .caption = captionText,                                                                                          \
-      .controls = {                                                                                                  \
-          ZONE(4, "Passive and Central Wedge Intersection:", "L", 1258, 1261, 1259, 1262, 1271, 1270, 1197, 1206,    \
-               1273, 1274, 1275, 1260, 1213, "Divided into  \"nL\" points"),                                         \
-          ZONE(128, "Active and Central Wedge Intersection:", "R", 1264, 1267, 1265, 1268, 1290, 1292, 1198, 1207,   \
-               1276, 1277, 1278, 1266, 1238, "Divided into  \"nR\" points"),                                         \
-          COMMON_CONTROLS(idName),                                                                                   \
-      },                                                                                                             \
-  }
+#define MESH_DIALOG(ident, number, idName, captionText)                                                          \
+  DOMAIN_DIALOG(ident, number, idName, captionText, "# of horizontal points,  nL=", "# of horizontal points,  nR=", \
+                MESH_ROWS(4, "L", 1263), MESH_ROWS(128, "R", 1269))
+#define LINES_DIALOG(ident, number, idName, captionText)                                                             \
+  DOMAIN_DIALOG(ident, number, idName, captionText, "Divided into  \"nL\" points", "Divided into  \"nR\" points", , )
 
 MESH_DIALOG(k3PartSimpleMesh, 715, "IDD_3PART_SIMPLE_MESH", kCaptionSimple);
 LINES_DIALOG(k3PartSimpleLines, 716, "IDD_3PART_SIMPLE_LINES", kCaptionSimple);
@@ -94,6 +85,7 @@ LINES_DIALOG(k3PartComplexLines, 718, "IDD_3PART_COMPLEX_LINES", kCaptionGeneral
 
 #undef MESH_DIALOG
 #undef LINES_DIALOG
+#undef DOMAIN_DIALOG
 #undef COMMON_CONTROLS
 #undef MESH_ROWS
 #undef ZONE

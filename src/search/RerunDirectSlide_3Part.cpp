@@ -217,16 +217,7 @@ void CRerunDirectSlide_3Part::OnOkClicked() {
   theApp.m_wedge3RerunLeftZeta = m_leftZeta;
   // Only a stored wedge counts as a single-wedge re-run for the report.
   theApp.m_threePartRerunDone = 1;
-  if (theApp.m_mainMenuDialog) {
-    if (General())
-      theApp.m_mainMenuDialog->BuildProfileGeneral();
-    else
-      theApp.m_mainMenuDialog->BuildProfileSimplified();
-  } else if (General()) {
-    BuildProfileGeneral(theApp);
-  } else {
-    BuildProfileSimplified(theApp);
-  }
+  RebuildAnalysisProfile(General());
   EndDialog(IDOK);
 }
 
@@ -294,26 +285,14 @@ DomainMapping CRerunDirectSlide_3Part::ToeMapping() const {
           h / theApp.m_slopeHeight * 0.25 * m_viewScale};
 }
 
-bool CRerunDirectSlide_3Part::Scaled() const {
-  const DomainMapping m = ToeMapping();
-  return m.s > 0.0 && std::isfinite(m.s) && std::isfinite(m.x0) && std::isfinite(m.y0);
-}
+bool CRerunDirectSlide_3Part::Scaled() const { return ToeMapping().Valid(); }
 
 CRect CRerunDirectSlide_3Part::PictureRect() const {
-  int w = 0, h = 0;
-  DomainPictureSize(*this, m_clientWidth, m_clientHeight, w, h);
-  return CRect(DomainPx(w * m_frameLeftRatio), DomainPx(h * m_frameTopRatio), DomainPx(w * m_frameRightRatio),
-               DomainPx(h * m_frameBottomRatio));
+  return DomainFrameRect(*this, m_clientWidth, m_clientHeight, m_frameLeftRatio, m_frameTopRatio, m_frameRightRatio,
+                         m_frameBottomRatio);
 }
 
-void CRerunDirectSlide_3Part::RedrawPicture() {
-  if (m_clientWidth <= 0 || m_clientHeight <= 0) {
-    Invalidate(TRUE);
-    return;
-  }
-  const CRect r = PictureRect();
-  InvalidateRect(&r, TRUE);
-}
+void CRerunDirectSlide_3Part::RedrawPicture() { RedrawDomainFrame(*this, m_clientWidth, m_clientHeight, PictureRect()); }
 
 void CRerunDirectSlide_3Part::OnMouseMove(UINT, CPoint pt) {
   ReadFieldsQuietly();

@@ -439,16 +439,7 @@ void CThreePartDomainDialog::OnOkClicked() {
     theApp.m_simpleViewShiftY = m_viewShiftY;
     theApp.m_simpleViewShiftX = m_viewShiftX;
   }
-  if (theApp.m_mainMenuDialog) {
-    if (m_kind.general)
-      theApp.m_mainMenuDialog->BuildProfileGeneral();
-    else
-      theApp.m_mainMenuDialog->BuildProfileSimplified();
-  } else if (m_kind.general) {
-    BuildProfileGeneral(theApp);
-  } else {
-    BuildProfileSimplified(theApp);
-  }
+  RebuildAnalysisProfile(m_kind.general);
   EndDialog(IDOK);
 }
 
@@ -556,10 +547,7 @@ GeneralDomainTransform GeneralTransform(const CThreePartDomainDialog& d, int w, 
 
 }  // namespace
 
-bool CThreePartDomainDialog::Scaled() const {
-  const DomainMapping m = ToeMapping();
-  return m.s > 0.0 && std::isfinite(m.s) && std::isfinite(m.x0) && std::isfinite(m.y0);
-}
+bool CThreePartDomainDialog::Scaled() const { return ToeMapping().Valid(); }
 
 DomainMapping CThreePartDomainDialog::ToeMapping() const {
   int w = 0, h = 0;
@@ -572,10 +560,8 @@ DomainMapping CThreePartDomainDialog::ToeMapping() const {
 }
 
 CRect CThreePartDomainDialog::PictureRect() const {
-  int w = 0, h = 0;
-  DomainPictureSize(*this, m_clientWidth, m_clientHeight, w, h);
-  return CRect(DomainPx(w * m_frameLeftRatio), DomainPx(h * m_frameTopRatio), DomainPx(w * m_frameRightRatio),
-               DomainPx(h * m_frameBottomRatio));
+  return DomainFrameRect(*this, m_clientWidth, m_clientHeight, m_frameLeftRatio, m_frameTopRatio, m_frameRightRatio,
+                         m_frameBottomRatio);
 }
 
 bool CThreePartDomainDialog::DisplayPointAt(CPoint pt, double& x, double& y) const {
@@ -588,14 +574,7 @@ bool CThreePartDomainDialog::DisplayPointAt(CPoint pt, double& x, double& y) con
   return true;
 }
 
-void CThreePartDomainDialog::RedrawPicture() {
-  if (m_clientWidth <= 0 || m_clientHeight <= 0) {
-    Invalidate(TRUE);
-    return;
-  }
-  const CRect r = PictureRect();
-  InvalidateRect(&r, TRUE);
-}
+void CThreePartDomainDialog::RedrawPicture() { RedrawDomainFrame(*this, m_clientWidth, m_clientHeight, PictureRect()); }
 
 void CThreePartDomainDialog::OnMouseMove(UINT, CPoint pt) {
   ReadFieldsQuietly();

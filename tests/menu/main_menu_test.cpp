@@ -371,10 +371,13 @@ TEST_F(MainMenuTest, AConfirmedDomainPreparesItsRunAndACancelledOneChangesNothin
   theApp.m_canPrint = 1;
   theApp.m_inputModified = 1;
   m_fakes.domainResult = IDCANCEL;
+  theApp.m_wedge3DomainKind = WEDGE3_DOMAIN_LINES;
   Menu().Press(kMesh);
   EXPECT_FALSE(Menu().Enabled(k3pRun));
   EXPECT_EQ(theApp.m_canPrint, 1);
-  EXPECT_TRUE(Menu().Visible(kMeshMark));  // the mark stays after a cancel
+  // A cancelled domain gives the kind and its mark back.
+  EXPECT_FALSE(Menu().Visible(kMeshMark));
+  EXPECT_EQ(theApp.m_wedge3DomainKind, WEDGE3_DOMAIN_LINES);
 
   m_fakes.domainResult = IDOK;
   theApp.m_threePartAnalysisDone = 1;
