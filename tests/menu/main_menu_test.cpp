@@ -493,6 +493,19 @@ TEST_F(MainMenuTest, ASingleWedgeReRunOpensTheThreePartResultsAsSuch) {
   EXPECT_FALSE(Menu().Visible(kRerunMark));
 }
 
+TEST_F(MainMenuTest, ASingleWedgeThatIsNotAnalysedIsNoSingleWedgeResult) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  m_fakes.threePartRerunAnswer = 9988;
+  Menu().Press(kMesh).Press(k3pRun);
+  m_fakes.TakeLog();
+  theApp.m_threePartRerunDone = 1;  // the re-run dialog stored its wedge
+  m_fakes.runCompleted = 0;
+  Menu().MouseMove(10, 10);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 9988"}));
+  EXPECT_EQ(theApp.m_threePartRerunDone, 0);
+}
+
 TEST_F(MainMenuTest, AReRunThatFailsIsDroppedInsteadOfOpeningAtEveryMovement) {
   MakeSimplifiedProject();
   OpenMenu();

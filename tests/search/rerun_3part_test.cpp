@@ -29,11 +29,7 @@ class Rerun3PartTest : public domain_test::FreshProject {
   void SetUp() override {
     FreshProject::SetUp();
     COmvikApp& a = theApp;
-    a.m_geometryMode = GEOMETRY_SIMPLIFIED;
-    a.m_slopeHeight = 10.0;
-    a.m_slopeAngle = 45.0;
-    a.m_crestWidthA = 20.0;
-    a.m_reinforcementChoice = REINF_NONE;
+    domain_test::WideCrestSlope(a);
     CriticalWedge(a);
   }
   INT_PTR Run(headless::Script script, const std::function<void()>& inner = {}) {

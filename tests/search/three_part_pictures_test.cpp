@@ -46,11 +46,7 @@ class ThreePartPictureTest : public domain_test::FreshProject {
   void SetUp() override {
     FreshProject::SetUp();
     COmvikApp& a = theApp;
-    a.m_geometryMode = GEOMETRY_SIMPLIFIED;
-    a.m_slopeHeight = 10.0;
-    a.m_slopeAngle = 45.0;
-    a.m_crestWidthA = 20.0;
-    a.m_reinforcementChoice = REINF_NONE;
+    domain_test::WideCrestSlope(a);
     // One left point below the ground in front of the toe, one right point on the crest.
     a.m_wedge3LineLeftXs = -2.0, a.m_wedge3LineLeftYs = -3.0;
     a.m_wedge3LineRightXs = 12.0, a.m_wedge3LineRightYs = 10.0;
