@@ -111,7 +111,9 @@ TEST_F(Rerun3PartTest, ChecksOfTheAngles) {
         });
     EXPECT_EQ(result, c.label ? IDCANCEL : IDOK);
     EXPECT_EQ(theApp.m_threePartRerunDone, c.label ? 0 : 1);
-    if (!c.label) EXPECT_TRUE(MessagesShown().empty());
+    if (!c.label) {
+      EXPECT_TRUE(MessagesShown().empty());
+    }
     EXPECT_EQ(headless::Reset(), 0u);
   }
 }

@@ -151,9 +151,12 @@ TEST_F(ThreePartDomainTest, ChecksOfOkInTheirOrderWithTheirFocus) {
           if (c.label) ExpectNumbered(c.label);
         });
     EXPECT_EQ(result, c.label ? IDCANCEL : IDOK);
-    if (c.label) EXPECT_EQ(focusAfter, c.focus);
-    if (c.label) EXPECT_EQ(MessagesShown().size(), 1u);
-    if (!c.label) EXPECT_TRUE(MessagesShown().empty());
+    if (c.label) {
+      EXPECT_EQ(focusAfter, c.focus);
+      EXPECT_EQ(MessagesShown().size(), 1u);
+    } else {
+      EXPECT_TRUE(MessagesShown().empty());
+    }
     EXPECT_EQ(headless::Reset(), 0u);
   }
 }
