@@ -1,4 +1,5 @@
-// The three-part wedge search domain of the general and tiered geometry (absolute coordinates) with points along a line.
+// The three-part wedge search domain of the general and tiered geometry (absolute coordinates)
+// with points along a line.
 #pragma once
 
 #include "search/ThreePartDomain.h"

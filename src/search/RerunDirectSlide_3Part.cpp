@@ -21,7 +21,8 @@ constexpr int kUnitRight = 1197, kUnitLeft = 1206, kReadoutX = 1178, kReadoutY =
 constexpr int kPickLeft = 1288, kPickRight = 1289, kTruncate = 1058, kFrame = 1194;
 constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 
-constexpr int kButtonIds[10] = {kTruncate, kPickLeft, kPickRight, kZoomIn, kZoomOut, kFit, kMoveL, kMoveR, kMoveU, kMoveD};
+constexpr int kButtonIds[10] = {kTruncate, kPickLeft, kPickRight, kZoomIn, kZoomOut,
+                                kFit,      kMoveL,    kMoveR,     kMoveU,  kMoveD};
 constexpr int kFields[6] = {kLeftX, kLeftY, kRightX, kRightY, kLeftZeta, kRightZeta};
 
 const COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
@@ -181,8 +182,8 @@ void CRerunDirectSlide_3Part::OnOkClicked() {
   MarkProjectModified();
   if (!read) return;
   const int focus = FocusId();
-  const int cycle[6][2] = {{kLeftX, kLeftY},       {kLeftY, kRightX},        {kRightX, kRightY},
-                           {kRightY, kLeftZeta},   {kLeftZeta, kRightZeta},  {kRightZeta, kLeftX}};
+  const int cycle[6][2] = {{kLeftX, kLeftY},     {kLeftY, kRightX},       {kRightX, kRightY},
+                           {kRightY, kLeftZeta}, {kLeftZeta, kRightZeta}, {kRightZeta, kLeftX}};
   for (const auto& step : cycle) {
     if (focus == step[0]) {
       GotoDlgCtrlId(step[1]);
@@ -192,8 +193,8 @@ void CRerunDirectSlide_3Part::OnOkClicked() {
   if (focus != IDOK) return;
 
   BaseEnd(m_leftX, m_leftY, 180.0 - m_leftZeta);
-  const bool leftRefused = General() ? m_rayMissesGround == 1
-                                     : -m_leftZeta > theApp.m_toeSlopeAngle && m_hitX > m_leftX / m_lengthFactor;
+  const bool leftRefused =
+      General() ? m_rayMissesGround == 1 : -m_leftZeta > theApp.m_toeSlopeAngle && m_hitX > m_leftX / m_lengthFactor;
   if (leftRefused) {
     ShowPolicing([](CPolicing& box) { box.SetError2236(); });
     return;
@@ -292,7 +293,9 @@ CRect CRerunDirectSlide_3Part::PictureRect() const {
                          m_frameBottomRatio);
 }
 
-void CRerunDirectSlide_3Part::RedrawPicture() { RedrawDomainFrame(*this, m_clientWidth, m_clientHeight, PictureRect()); }
+void CRerunDirectSlide_3Part::RedrawPicture() {
+  RedrawDomainFrame(*this, m_clientWidth, m_clientHeight, PictureRect());
+}
 
 void CRerunDirectSlide_3Part::OnMouseMove(UINT, CPoint pt) {
   ReadFieldsQuietly();
@@ -408,6 +411,7 @@ void CRerunDirectSlide_3Part::OnPaint() {
   picture.DrawReinforcementLayers();
   picture.DrawAxes();
   DrawWedge(dc, map);
-  if (theApp.m_reinforcementChoice != REINF_NONE) picture.DrawSoilLegend(m_frameLeftRatio, m_frameRightRatio, m_frameBottomRatio);
+  if (theApp.m_reinforcementChoice != REINF_NONE)
+    picture.DrawSoilLegend(m_frameLeftRatio, m_frameRightRatio, m_frameBottomRatio);
   picture.DrawHeightDimension();
 }

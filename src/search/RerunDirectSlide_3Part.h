@@ -31,7 +31,7 @@ class CRerunDirectSlide_3Part : public CDialog {
   double m_viewScale, m_viewShiftY, m_viewShiftX;
   double m_frameRightRatio, m_frameLeftRatio, m_frameBottomRatio, m_frameTopRatio;
   double m_originXRatio, m_originYRatio;
-  double m_hitX, m_hitY;  // the last ground intersection, metres from the toe
+  double m_hitX, m_hitY;         // the last ground intersection, metres from the toe
   GeneralDomainGround m_ground;  // the picture's copy of the common grid (general geometry)
   int m_soilLayerCount;
   int m_rayMissesGround;

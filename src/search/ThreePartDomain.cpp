@@ -29,27 +29,27 @@ constexpr int kPickLeftStart = 1271, kPickLeftEnd = 1270, kPickRightStart = 1290
 constexpr int kQuestionLeft = 1213, kQuestionRight = 1238;
 constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 
-constexpr int kButtonIds[14] = {kPickLeftEnd, kPickLeftStart, kPickRightStart, kPickRightEnd, kQuestionLeft,
-                                kQuestionRight, kZoomIn, kZoomOut, kTruncate, kFit, kMoveL, kMoveR, kMoveU, kMoveD};
-constexpr int kCoordinateFields[14] = {kLeftXs, kLeftXe, kLeftYs, kLeftYe, kLeftFrom, kLeftTo, kLeftStep,
+constexpr int kButtonIds[14] = {kPickLeftEnd,   kPickLeftStart, kPickRightStart, kPickRightEnd, kQuestionLeft,
+                                kQuestionRight, kZoomIn,        kZoomOut,        kTruncate,     kFit,
+                                kMoveL,         kMoveR,         kMoveU,          kMoveD};
+constexpr int kCoordinateFields[14] = {kLeftXs,  kLeftXe,  kLeftYs,  kLeftYe,  kLeftFrom,  kLeftTo,  kLeftStep,
                                        kRightXs, kRightXe, kRightYs, kRightYe, kRightFrom, kRightTo, kRightStep};
 
 // The Enter-key cycle of the fields.
 struct Step {
   int from, to;
 };
-constexpr Step kMeshCycle[18] = {{kLeftXs, kLeftXe},   {kLeftXe, kLeftYs},     {kLeftYs, kLeftYe},
-                                 {kLeftYe, kLeftFrom}, {kLeftFrom, kLeftTo},   {kLeftTo, kLeftStep},
-                                 {kLeftStep, kLeftNx}, {kLeftNx, kLeftNy},     {kLeftNy, kRightXs},
-                                 {kRightXs, kRightXe}, {kRightXe, kRightYs},   {kRightYs, kRightYe},
+constexpr Step kMeshCycle[18] = {{kLeftXs, kLeftXe},     {kLeftXe, kLeftYs},     {kLeftYs, kLeftYe},
+                                 {kLeftYe, kLeftFrom},   {kLeftFrom, kLeftTo},   {kLeftTo, kLeftStep},
+                                 {kLeftStep, kLeftNx},   {kLeftNx, kLeftNy},     {kLeftNy, kRightXs},
+                                 {kRightXs, kRightXe},   {kRightXe, kRightYs},   {kRightYs, kRightYe},
                                  {kRightYe, kRightFrom}, {kRightFrom, kRightTo}, {kRightTo, kRightStep},
-                                 {kRightStep, kRightNx}, {kRightNx, kRightNy}, {kRightNy, kLeftXs}};
-constexpr Step kLinesCycle[16] = {{kLeftXs, kLeftXe},     {kLeftXe, kLeftYs},     {kLeftYs, kLeftYe},
-                                  {kLeftYe, kLeftFrom},   {kLeftFrom, kLeftTo},   {kLeftTo, kLeftStep},
-                                  {kLeftStep, kLeftNx},   {kLeftNx, kRightXs},    {kRightXs, kRightXe},
-                                  {kRightXe, kRightYs},   {kRightYs, kRightYe},   {kRightYe, kRightFrom},
-                                  {kRightFrom, kRightTo}, {kRightTo, kRightStep}, {kRightStep, kRightNx},
-                                  {kRightNx, kLeftXs}};
+                                 {kRightStep, kRightNx}, {kRightNx, kRightNy},   {kRightNy, kLeftXs}};
+constexpr Step kLinesCycle[16] = {
+    {kLeftXs, kLeftXe},     {kLeftXe, kLeftYs},     {kLeftYs, kLeftYe},     {kLeftYe, kLeftFrom},
+    {kLeftFrom, kLeftTo},   {kLeftTo, kLeftStep},   {kLeftStep, kLeftNx},   {kLeftNx, kRightXs},
+    {kRightXs, kRightXe},   {kRightXe, kRightYs},   {kRightYs, kRightYe},   {kRightYe, kRightFrom},
+    {kRightFrom, kRightTo}, {kRightTo, kRightStep}, {kRightStep, kRightNx}, {kRightNx, kLeftXs}};
 
 const COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
 const COLORREF kLoadPen = RGB(212, 255, 255);
@@ -61,21 +61,21 @@ struct Block {
 };
 Block LeftBlock(COmvikApp& a, bool mesh) {
   if (mesh)
-    return {&a.m_wedge3MeshLeftXs,       &a.m_wedge3MeshLeftYs,     &a.m_wedge3MeshLeftXe,
+    return {&a.m_wedge3MeshLeftXs,       &a.m_wedge3MeshLeftYs,       &a.m_wedge3MeshLeftXe,
             &a.m_wedge3MeshLeftYe,       &a.m_wedge3MeshLeftZetaFrom, &a.m_wedge3MeshLeftZetaTo,
-            &a.m_wedge3MeshLeftZetaStep, &a.m_wedge3MeshLeftNx,     &a.m_wedge3MeshLeftNy};
-  return {&a.m_wedge3LineLeftXs,       &a.m_wedge3LineLeftYs,     &a.m_wedge3LineLeftXe,
+            &a.m_wedge3MeshLeftZetaStep, &a.m_wedge3MeshLeftNx,       &a.m_wedge3MeshLeftNy};
+  return {&a.m_wedge3LineLeftXs,       &a.m_wedge3LineLeftYs,       &a.m_wedge3LineLeftXe,
           &a.m_wedge3LineLeftYe,       &a.m_wedge3LineLeftZetaFrom, &a.m_wedge3LineLeftZetaTo,
-          &a.m_wedge3LineLeftZetaStep, &a.m_wedge3LineLeftN,      nullptr};
+          &a.m_wedge3LineLeftZetaStep, &a.m_wedge3LineLeftN,        nullptr};
 }
 Block RightBlock(COmvikApp& a, bool mesh) {
   if (mesh)
-    return {&a.m_wedge3MeshRightXs,       &a.m_wedge3MeshRightYs,     &a.m_wedge3MeshRightXe,
+    return {&a.m_wedge3MeshRightXs,       &a.m_wedge3MeshRightYs,       &a.m_wedge3MeshRightXe,
             &a.m_wedge3MeshRightYe,       &a.m_wedge3MeshRightZetaFrom, &a.m_wedge3MeshRightZetaTo,
-            &a.m_wedge3MeshRightZetaStep, &a.m_wedge3MeshRightNx,     &a.m_wedge3MeshRightNy};
-  return {&a.m_wedge3LineRightXs,       &a.m_wedge3LineRightYs,     &a.m_wedge3LineRightXe,
+            &a.m_wedge3MeshRightZetaStep, &a.m_wedge3MeshRightNx,       &a.m_wedge3MeshRightNy};
+  return {&a.m_wedge3LineRightXs,       &a.m_wedge3LineRightYs,       &a.m_wedge3LineRightXe,
           &a.m_wedge3LineRightYe,       &a.m_wedge3LineRightZetaFrom, &a.m_wedge3LineRightZetaTo,
-          &a.m_wedge3LineRightZetaStep, &a.m_wedge3LineRightN,      nullptr};
+          &a.m_wedge3LineRightZetaStep, &a.m_wedge3LineRightN,        nullptr};
 }
 
 void ReadIntQuietly(const CDialog& dlg, int id, int& value) {
@@ -359,9 +359,9 @@ bool CThreePartDomainDialog::AnyPointAboveGround() const {
   auto hit = [&](double x, double y, double a) {
     return general ? GroundRayHit(theApp, x + xt, y + yt, a) : DomainSimpleSlopeRayHit(theApp, x, y, a);
   };
-  return ::AnyPointAboveGround(LeftPoints(), RightPoints(), RightZetaWalk(m_rightZetaFrom, m_rightZetaTo, m_rightZetaStep),
-                               LeftDirectionWalk(m_leftZetaFrom, m_leftZetaTo, m_leftZetaStep), hit,
-                               [](const ZonePoint& p) { return p.y; });
+  return ::AnyPointAboveGround(
+      LeftPoints(), RightPoints(), RightZetaWalk(m_rightZetaFrom, m_rightZetaTo, m_rightZetaStep),
+      LeftDirectionWalk(m_leftZetaFrom, m_leftZetaTo, m_leftZetaStep), hit, [](const ZonePoint& p) { return p.y; });
 }
 
 void CThreePartDomainDialog::OnOkClicked() {
@@ -590,8 +590,8 @@ void CThreePartDomainDialog::OnLButtonUp(UINT, CPoint pt) {
   GotoDlgCtrlId(kFrame);
   double x = 0, y = 0;
   if (m_selectedCorner >= 1 && m_selectedCorner <= 4 && DisplayPointAt(pt, x, y)) {
-    double* fields[4][2] = {{&m_leftXs, &m_leftYs}, {&m_leftXe, &m_leftYe}, {&m_rightXs, &m_rightYs},
-                            {&m_rightXe, &m_rightYe}};
+    double* fields[4][2] = {
+        {&m_leftXs, &m_leftYs}, {&m_leftXe, &m_leftYe}, {&m_rightXs, &m_rightYs}, {&m_rightXe, &m_rightYe}};
     *fields[m_selectedCorner - 1][0] = RoundToDecimals(x, 1);
     *fields[m_selectedCorner - 1][1] = RoundToDecimals(y, 1);
   }

@@ -136,7 +136,8 @@ void DrawRedPointNote(CDC& dc, double width, double height) {
 void DrawExclusionZone3P(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
   if (app.m_exclusionZone3PUsed != 1) return;
   CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
-  for (int i = 0; i < EXCLUSION_ZONE_MAX_POINTS; ++i) pts[i] = map.P(app.m_exclusionZone3PX[i], app.m_exclusionZone3PY[i]);
+  for (int i = 0; i < EXCLUSION_ZONE_MAX_POINTS; ++i)
+    pts[i] = map.P(app.m_exclusionZone3PX[i], app.m_exclusionZone3PY[i]);
   DrawZonePolygon(dc, pts);
 }
 
@@ -148,7 +149,8 @@ void DrawFacingNote(CDC& dc, const COmvikApp& app, double width, double height, 
   CFont* oldFont = SelectLargeFont(dc, font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(RGB(156, 0, 0));
-  dc.TextOut(DomainPx(width * left + 10), DomainPx(height * bottom - 25), "Facing effects are ignored in 3-part analysis.");
+  dc.TextOut(DomainPx(width * left + 10), DomainPx(height * bottom - 25),
+             "Facing effects are ignored in 3-part analysis.");
   dc.SelectObject(oldFont);
   dc.SelectObject(oldPen);
 }

@@ -36,8 +36,12 @@ struct SimpleSlope {
 };
 
 SimpleSlope SlopeOf(const COmvikApp& a) {
-  return {a.m_slopeHeight, TanDeg(std::min(a.m_slopeAngle, 89.99999)), a.m_crestWidthA,
-          a.m_crestWidthB, TanDeg(a.m_backslopeAngle),                 TanDeg(a.m_toeSlopeAngle)};
+  return {a.m_slopeHeight,
+          TanDeg(std::min(a.m_slopeAngle, 89.99999)),
+          a.m_crestWidthA,
+          a.m_crestWidthB,
+          TanDeg(a.m_backslopeAngle),
+          TanDeg(a.m_toeSlopeAngle)};
 }
 
 double OffVertical(double angle) { return angle > 89.999 && angle < 90.001 ? 90.001 : angle; }

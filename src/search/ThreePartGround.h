@@ -48,8 +48,7 @@ struct ZonePoint {
 // (column outer) or, with ny < 0, n = nx points along the segment. A count of 1 gives the start
 // only, a count of 0 or less no point; counts are held to `maxCount` so a paint cannot run away
 // on a count the dialog refused.
-std::vector<ZonePoint> MeshZonePoints(double xs, double ys, double xe, double ye, int nx, int ny, int maxNx,
-                                      int maxNy);
+std::vector<ZonePoint> MeshZonePoints(double xs, double ys, double xe, double ye, int nx, int ny, int maxNx, int maxNy);
 std::vector<ZonePoint> LineZonePoints(double xs, double ys, double xe, double ye, int n, int maxCount);
 
 // The first reinforcement layer (0-based) whose rear end lies right of where the ground of the

@@ -56,8 +56,8 @@ TEST_F(Rerun3PartTest, StartsFromTheCriticalWedge) {
   domain_test::GeneralSlope(theApp);
   theApp.m_unitSystem = UNITS_ENGLISH;
   Run([](headless::Driver& d) {
-    EXPECT_EQ(d.Text(kLeftX), CString("39.37"));   // 12 m
-    EXPECT_EQ(d.Text(kRightY), CString("6.56"));   // 2 m
+    EXPECT_EQ(d.Text(kLeftX), CString("39.37"));  // 12 m
+    EXPECT_EQ(d.Text(kRightY), CString("6.56"));  // 2 m
     EXPECT_EQ(d.Text(1197), CString("ft."));
     d.Press(IDCANCEL);
   });
@@ -83,14 +83,18 @@ TEST_F(Rerun3PartTest, ChecksOfTheAngles) {
     const char* label;
   };
   const Case cases[] = {
-      {"left base below the toe level reaching ground right of its point", GEOMETRY_SIMPLIFIED,
-       {{kLeftX, "-5"}, {kLeftY, "-1"}, {kLeftZeta, "-10"}}, "Error No.2236"},
+      {"left base below the toe level reaching ground right of its point",
+       GEOMETRY_SIMPLIFIED,
+       {{kLeftX, "-5"}, {kLeftY, "-1"}, {kLeftZeta, "-10"}},
+       "Error No.2236"},
       {"right 1 passes", GEOMETRY_SIMPLIFIED, {{kRightZeta, "1"}, {0, ""}, {0, ""}}, nullptr},
       {"right 0.999", GEOMETRY_SIMPLIFIED, {{kRightZeta, "0.999"}, {0, ""}, {0, ""}}, "Error No.2237"},
       {"right 90", GEOMETRY_SIMPLIFIED, {{kRightZeta, "90"}, {0, ""}, {0, ""}}, "Error No.2238"},
       {"left 90", GEOMETRY_SIMPLIFIED, {{kLeftZeta, "90"}, {0, ""}, {0, ""}}, "Error No.2238"},
-      {"general: a left base finding no ground", GEOMETRY_GENERAL,
-       {{kLeftX, "5"}, {kLeftY, "0"}, {kLeftZeta, "-45"}}, "Error No.2236"},
+      {"general: a left base finding no ground",
+       GEOMETRY_GENERAL,
+       {{kLeftX, "5"}, {kLeftY, "0"}, {kLeftZeta, "-45"}},
+       "Error No.2236"},
       {"general: the same base rising", GEOMETRY_GENERAL, {{kLeftX, "5"}, {kLeftY, "0"}, {kLeftZeta, "45"}}, nullptr},
   };
   for (const Case& c : cases) {
@@ -171,8 +175,7 @@ TEST_F(Rerun3PartTest, PickedPointAndTheWedgeInThePicture) {
     // The wedge: three black bases 3 pixels wide and a cyan marker on each point.
     const RecordingSurface rec = d.Paint();
     int bases = 0, markers = 0;
-    for (const DrawOp* op : rec.OfKind(DrawOp::LINE))
-      bases += op->pen.m_color == RGB(0, 0, 0) && op->pen.m_width == 3;
+    for (const DrawOp* op : rec.OfKind(DrawOp::LINE)) bases += op->pen.m_color == RGB(0, 0, 0) && op->pen.m_width == 3;
     for (const DrawOp* op : rec.OfKind(DrawOp::ELLIPSE)) markers += op->brush.m_color == RGB(0, 255, 255);
     EXPECT_EQ(bases, 3);
     EXPECT_EQ(markers, 2);

@@ -195,7 +195,8 @@ TEST_F(ThreePartDomainTest, ALayerLeavingTheGroundIsNamedByItsNumber) {
   theApp.m_slopeAngle = 45.0;
   theApp.m_crestWidthA = 20.0;
   theApp.m_wedge3MeshRightYs = -1.0;
-  EXPECT_EQ(RunDialog<C3PartSimpleDomain_Mesh>("C3PartSimpleDomain_Mesh", [](headless::Driver& d) { d.Press(IDOK); }), IDOK);
+  EXPECT_EQ(RunDialog<C3PartSimpleDomain_Mesh>("C3PartSimpleDomain_Mesh", [](headless::Driver& d) { d.Press(IDOK); }),
+            IDOK);
   EXPECT_TRUE(MessagesShown().empty());
 }
 
@@ -219,7 +220,7 @@ TEST_F(ThreePartDomainTest, CountsAreCheckedWhenLeftAndAgainAtOk) {
     const char* label;
   };
   const Case cases[] = {
-      {true, kNL, "0", "Error No.2222"}, {true, kNL, "6", "Error No.2221"},  {true, kML, "5", "Error No.2227"},
+      {true, kNL, "0", "Error No.2222"},  {true, kNL, "6", "Error No.2221"},   {true, kML, "5", "Error No.2227"},
       {true, kMR, "-1", "Error No.2222"}, {false, kNR, "21", "Error No.2228"},
   };
   for (const Case& c : cases) {
@@ -272,8 +273,8 @@ TEST_F(ThreePartDomainTest, AZetaStepOfZeroIsRefusedAtOk) {
 }
 
 TEST_F(ThreePartDomainTest, EnterMovesThroughTheFieldsAndChecksNothing) {
-  const int mesh[19] = {kXLs,  kXLe,      kYLs,   kYLe, kLeftFrom, kLeftTo, kLeftStep, kNL,  kML, kXRs,
-                        kXRe,  kYRs,      kYRe,   kRightFrom, kRightTo, 1278, kNR,       kMR,  kXLs};
+  const int mesh[19] = {kXLs, kXLe, kYLs, kYLe,       kLeftFrom, kLeftTo, kLeftStep, kNL, kML, kXRs,
+                        kXRe, kYRs, kYRe, kRightFrom, kRightTo,  1278,    kNR,       kMR, kXLs};
   RunComplexMesh([&](headless::Driver& d) {
     d.Type(kXLe, "100");  // would fail at OK
     for (int k = 0; k < 18; ++k) {
@@ -304,10 +305,10 @@ TEST_F(ThreePartDomainTest, DefaultAndTruncate) {
   RunDialog<C3PartSimpleDomain_Mesh>("C3PartSimpleDomain_Mesh", [](headless::Driver& d) {
     EXPECT_EQ(d.Caption(), CString("Search Domain for  3-PART WEDGE FAILURE -- Simplified Geometry"));
     d.Press(kDefault);
-    const std::pair<int, const char*> want[] = {{kXLs, "-16.4"}, {kYLs, "-6.6"}, {kXLe, "0"},   {kYLe, "-13.1"},
-                                                {kXRs, "16.4"},  {kYRs, "-6.6"}, {kXRe, "32.8"}, {kYRe, "-13.1"},
+    const std::pair<int, const char*> want[] = {{kXLs, "-16.4"},   {kYLs, "-6.6"},  {kXLe, "0"},      {kYLe, "-13.1"},
+                                                {kXRs, "16.4"},    {kYRs, "-6.6"},  {kXRe, "32.8"},   {kYRe, "-13.1"},
                                                 {kLeftFrom, "10"}, {kLeftTo, "45"}, {kLeftStep, "5"}, {kNL, "5"},
-                                                {kML, "4"},       {kNR, "5"},     {kMR, "4"}};
+                                                {kML, "4"},        {kNR, "5"},      {kMR, "4"}};
     for (const auto& [id, text] : want) EXPECT_EQ(d.Text(id), CString(text)) << id;
     d.Type(kXLs, "1.23456");
     d.Type(kYLs, "-1.23449");

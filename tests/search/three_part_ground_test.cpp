@@ -40,8 +40,8 @@ class ThreePartGroundTest : public domain_test::FreshProject {
     a.m_toeSlopeAngle = 10.0;
   }
   const double rise = 10.0 * std::tan(20.0 * kDeg);
-  const Pt toe{0, 0}, toeSlope{-1, -std::tan(10.0 * kDeg)}, crestEdge{10, 10}, crestEnd{15, 10},
-      backEnd{25, 10 + rise}, beyond{40, 10 + rise};
+  const Pt toe{0, 0}, toeSlope{-1, -std::tan(10.0 * kDeg)}, crestEdge{10, 10}, crestEnd{15, 10}, backEnd{25, 10 + rise},
+      beyond{40, 10 + rise};
 };
 
 TEST_F(ThreePartGroundTest, DomainRuleCaseByCase) {

@@ -69,9 +69,7 @@ class ThreePartPictureTest : public domain_test::FreshProject {
     dlg.DoModal();
     return out;
   }
-  CPoint Pixel(double x, double y) const {
-    return CPoint(static_cast<int>(x0 + x * s), static_cast<int>(y0 - y * s));
-  }
+  CPoint Pixel(double x, double y) const { return CPoint(static_cast<int>(x0 + x * s), static_cast<int>(y0 - y * s)); }
   double s = 0, x0 = 0, y0 = 0;
 };
 
@@ -154,13 +152,14 @@ TEST_F(ThreePartPictureTest, WedgesCrossingTheExclusionZoneAreLeftOut) {
   for (const DrawOp* op : wedge) EXPECT_TRUE(op->pts[0] == Pixel(12, 10) || op->pts[0] == Pixel(-2, -3));
   bool hatched = false;
   for (const DrawOp* op : rec.OfKind(DrawOp::POLYGON))
-    hatched = hatched || (op->brush.m_hatch == HS_DIAGCROSS && op->brush.m_color == RGB(0, 0, 0) && op->pts.size() == 10);
+    hatched =
+        hatched || (op->brush.m_hatch == HS_DIAGCROSS && op->brush.m_color == RGB(0, 0, 0) && op->pts.size() == 10);
   EXPECT_TRUE(hatched);
 }
 
 TEST_F(ThreePartPictureTest, AMeshMarksItsStartAndWithTwoCountsItsEnd) {
   COmvikApp& a = theApp;
-  a.m_wedge3MeshLeftNx = 3, a.m_wedge3MeshLeftNy = 3;  // end marker, one inner line each way
+  a.m_wedge3MeshLeftNx = 3, a.m_wedge3MeshLeftNy = 3;    // end marker, one inner line each way
   a.m_wedge3MeshRightNx = 1, a.m_wedge3MeshRightNy = 4;  // one column: no end marker
   RecordingSurface rec;
   headless::Expect("C3PartSimpleDomain_Mesh", [&](headless::Driver& d) {
