@@ -28,6 +28,10 @@
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsGlobal.h"
+#include "search/3PartComplexDomain_Lines.h"
+#include "search/3PartComplexDomain_Mesh.h"
+#include "search/3PartSimpleDomain_Lines.h"
+#include "search/3PartSimpleDomain_Mesh.h"
 #include "search/DirectslideComplexDomain.h"
 #include "search/DirectslideSimpleDomain.h"
 #include "search/DomainCompanions.h"
@@ -62,6 +66,10 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
     d.directslideSimpleDomain = RunModal<CDirectslideSimpleDomain>;
     d.directslideComplexDomain = RunModal<CDirectslideComplexDomain>;
+    d.threePartSimpleMesh = RunModal<C3PartSimpleDomain_Mesh>;
+    d.threePartComplexMesh = RunModal<C3PartComplexDomain_Mesh>;
+    d.threePartSimpleLines = RunModal<C3PartSimpleDomain_Lines>;
+    d.threePartComplexLines = RunModal<C3PartComplexDomain_Lines>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();

@@ -31,7 +31,8 @@ COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
 // --- Transform -----------------------------------------------------------------------------------
 
 GeneralDomainTransform::GeneralDomainTransform(const COmvikApp& app, const GeneralDomainFrame& frame, double zoom,
-                                               double shiftX, double shiftY, int width, int height)
+                                               double shiftX, double shiftY, int width, int height,
+                                               bool shiftPixelsToo)
     : m_width(width), m_height(height), m_frame(frame) {
   m_l = frame.left * width;
   m_r = frame.right * width;
@@ -44,8 +45,8 @@ GeneralDomainTransform::GeneralDomainTransform(const COmvikApp& app, const Gener
   if (!(span > 0.0)) return;
   m_s = m_b / span * zoom;
   if (!(m_s > 0.0) || !std::isfinite(m_s)) return;
-  m_x0 = m_l - xl * m_s + shiftX;
-  m_y0 = m_b + yl * m_s + shiftY;
+  m_x0 = m_l - xl * m_s + (shiftPixelsToo ? shiftX : 0.0);
+  m_y0 = m_b + yl * m_s + (shiftPixelsToo ? shiftY : 0.0);
   m_valid = std::isfinite(m_x0) && std::isfinite(m_y0);
 }
 
@@ -260,8 +261,8 @@ void GeneralDomainPicture::DrawStripLoads() {
     m_dc.SelectObject(&head);
     const CPoint tip[3] = {P(xc - 4, y - 13), P(xc, y), P(xc + 4, y - 13)};
     m_dc.Polyline(tip, 3);
+    m_dc.SelectObject(&m_black);
   }
-  m_dc.SelectObject(&m_black);
 }
 
 void GeneralDomainPicture::DrawToeMarker() {

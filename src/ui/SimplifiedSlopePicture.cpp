@@ -335,6 +335,11 @@ void SimplifiedSlopePicture::DrawLoads() {
 }
 
 void SimplifiedSlopePicture::DrawLayers() {
+  DrawReinforcementLayers();
+  if (!m_p.belowToeSeparately) DrawBelowToeLayers();
+}
+
+void SimplifiedSlopePicture::DrawReinforcementLayers() {
   const COmvikApp& a = m_app;
   const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
   // Reinforcement layers in the colour of their type; a type outside 0..4 keeps the last pen.
@@ -352,7 +357,6 @@ void SimplifiedSlopePicture::DrawLayers() {
     m_dc.LineTo(Px(x0 + (a.m_reinfFrontXSimple[i] + a.m_reinfLength[i]) * s), Px(y));
   }
   m_dc.SelectObject(m_oldPen);
-  if (!m_p.belowToeSeparately) DrawBelowToeLayers();
 }
 
 void SimplifiedSlopePicture::DrawBelowToeLayers() {

@@ -99,6 +99,10 @@ class SimplifiedSlopePicture {
   void DrawLoadsAndLayers();
   void DrawLoads();
   void DrawLayers();
+  // The two halves of DrawLayers, for a picture that draws other elements between them.
+  void DrawReinforcementLayers();
+  // Layers below the toe (DrawLayers leaves them out when belowToeSeparately).
+  void DrawBelowToeLayers();
   // 3. Axes at the toe.
   void DrawAxes();
   // The legend of the three soil colours beside the figure's lower right corner; l, r and b are
@@ -108,8 +112,6 @@ class SimplifiedSlopePicture {
   void DrawHeightDimension();
   // 5. Facing units or panels.
   void DrawFacing();
-  // Layers below the toe, when belowToeSeparately.
-  void DrawBelowToeLayers();
 
   // The 8-point font of the picture (for the caller's own texts).
   CFont& Font() { return m_font; }
