@@ -177,8 +177,8 @@ void CCreateDXFfile::DrawPreviewGeneral() {
   const int N = std::clamp(a.m_gridPointCount, 0, 100);
   const double yU = a.m_frameUpperY, yLow = a.m_frameLowerY, xF = a.m_frameLeftX;
   const double scale = 0.852 * Hc / (yU - yLow) * 0.8;
-  // No grid yet, or a frame of no height: the background alone.
-  if (N == 0 || !(std::isfinite(scale) && scale > 0.0)) return;
+  // No geometry chosen, no grid yet, or a frame of no height: the background alone.
+  if (a.m_geometryMode == GEOMETRY_NONE || N == 0 || !(std::isfinite(scale) && scale > 0.0)) return;
 
   const int t = std::clamp(a.m_toeGridIndex, 0, N - 1);
   const int layers = ExportedLayerCount(a);

@@ -5,6 +5,7 @@
 #include "analysis/RunGlobal.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikDoc.h"
+#include "exchange/CreateDXFfile.h"
 #include "menu/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
@@ -77,6 +78,7 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
 COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
   static Dialogs dialogs = [] {
     Dialogs d;
+    d.createDxfFile = RunModal<CCreateDXFfile>;
     d.soilDataSimple = RunModal<CSoilDataSimple>;
     d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
     d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
