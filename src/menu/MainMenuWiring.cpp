@@ -6,6 +6,7 @@
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikDoc.h"
 #include "exchange/CreateDXFfile.h"
+#include "exchange/ImportFromTesk.h"
 #include "menu/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
@@ -79,6 +80,7 @@ COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
   static Dialogs dialogs = [] {
     Dialogs d;
     d.createDxfFile = RunModal<CCreateDXFfile>;
+    d.importFromTesk = RunModal<CImportFromTesk>;
     d.soilDataSimple = RunModal<CSoilDataSimple>;
     d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
     d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
