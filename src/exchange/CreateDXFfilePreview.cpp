@@ -27,14 +27,65 @@ COLORREF ProjectColour(COLORREF c) {
 
 CPoint Px(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
 
+// The right half of the client area, which the preview owns: an option click repaints only that
+// half, so nothing may be drawn beyond it (a general section can reach far past its frame).
+struct ClipBox {
+  double left, top, right, bottom;
+  bool Inside(CPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+};
+
+// The part of segment a-b inside the box (Liang-Barsky); false when none is.
+bool ClipSegment(const ClipBox& box, CPoint& a, CPoint& b) {
+  if (box.Inside(a) && box.Inside(b)) return true;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const CPoint from = a;
+  if (t1 < 1) b = Px(from.x + t1 * dx, from.y + t1 * dy);
+  if (t0 > 0) a = Px(from.x + t0 * dx, from.y + t0 * dy);
+  return true;
+}
+
+// The polygon cut to the box, one side after the other (Sutherland-Hodgman).
+std::vector<CPoint> ClipPolygon(const ClipBox& box, std::vector<CPoint> pts) {
+  const std::function<double(CPoint)> side[4] = {
+      [&](CPoint p) { return p.x - box.left; }, [&](CPoint p) { return box.right - p.x; },
+      [&](CPoint p) { return p.y - box.top; }, [&](CPoint p) { return box.bottom - p.y; }};
+  for (const auto& d : side) {
+    std::vector<CPoint> out;
+    for (size_t k = 0; k < pts.size(); ++k) {
+      const CPoint a = pts[k], b = pts[(k + 1) % pts.size()];
+      const double da = d(a), db = d(b);
+      if (da >= 0) out.push_back(a);
+      if ((da >= 0) != (db >= 0)) {
+        const double t = da / (da - db);
+        out.push_back(Px(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)));
+      }
+    }
+    pts.swap(out);
+  }
+  return pts;
+}
+
 // The tools and the mapping of one paint. The device context's pen and brush are selected back
 // when it ends.
 class PreviewPainter {
  public:
   using Map = std::function<CPoint(double, double)>;  // toe-relative metres to pixels
 
-  explicit PreviewPainter(CDC& dc)
-      : m_dc(dc), m_red(PS_SOLID, 2, RGB(255, 0, 0)), m_crack(PS_DASH, 1, RGB(189, 0, 0)),
+  PreviewPainter(CDC& dc, const ClipBox& box)
+      : m_dc(dc), m_box(box), m_red(PS_SOLID, 2, RGB(255, 0, 0)), m_crack(PS_DASH, 1, RGB(189, 0, 0)),
         m_phreatic(PS_SOLID, 3, RGB(0, 0, 255)), m_oldPen(dc.SelectObject(&m_red)), m_oldBrush(nullptr) {
     for (int k = 0; k < 5; ++k) m_types[k].CreatePen(PS_SOLID, 1, ProjectColour(theApp.m_reinforcementColour[k]));
   }
@@ -48,20 +99,43 @@ class PreviewPainter {
     m_dc.SelectObject(&pen);
     CBrush* old = m_dc.SelectObject(&brush);
     if (!m_oldBrush) m_oldBrush = old;
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    pts = ClipPolygon(m_box, std::move(pts));
+    if (pts.size() >= 3) m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
     m_dc.SelectObject(m_oldBrush);
   }
+  // The parts of the polyline inside the box, each as a polyline of its own.
   void Polyline(const std::vector<CPoint>& pts, CPen& pen) {
     m_dc.SelectObject(&pen);
-    m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+    std::vector<CPoint> run;
+    auto flush = [&] {
+      if (run.size() >= 2) m_dc.Polyline(run.data(), static_cast<int>(run.size()));
+      run.clear();
+    };
+    for (size_t k = 1; k < pts.size(); ++k) {
+      CPoint a = pts[k - 1], b = pts[k];
+      if (!ClipSegment(m_box, a, b)) {
+        flush();
+        continue;
+      }
+      if (!run.empty() && run.back() != a) flush();
+      if (run.empty()) run.push_back(a);
+      run.push_back(b);
+    }
+    flush();
   }
   // A type index outside the five types keeps the pen selected last.
   void SelectTypePen(int type) {
     if (type >= 0 && type < 5) m_dc.SelectObject(&m_types[type]);
   }
+  // A line from the current position, as far as it lies inside the box.
+  void LineTo(CPoint from, CPoint to) {
+    if (!ClipSegment(m_box, from, to)) return;
+    if (m_dc.GetCurrentPosition() != from) m_dc.MoveTo(from);
+    m_dc.LineTo(to);
+  }
   void Line(CPoint a, CPoint b) {
     m_dc.MoveTo(a);
-    m_dc.LineTo(b);
+    LineTo(a, b);
   }
   void DashedLine(const std::vector<CPoint>& pts) { Polyline(pts, m_crack); }
   void PhreaticLine(const std::vector<CPoint>& pts) { Polyline(pts, m_phreatic); }
@@ -72,8 +146,13 @@ class PreviewPainter {
     if (dlg.m_exportCriticalCircle == 1) {
       if (const auto circle = FindCriticalCircle(theApp)) {
         const auto arc = CircleArcPoints(*circle);
-        m_dc.MoveTo(map(arc[0].first, arc[0].second));
-        for (size_t k = 1; k < arc.size(); ++k) m_dc.LineTo(map(arc[k].first, arc[k].second));
+        CPoint at = map(arc[0].first, arc[0].second);
+        m_dc.MoveTo(at);
+        for (size_t k = 1; k < arc.size(); ++k) {
+          const CPoint next = map(arc[k].first, arc[k].second);
+          LineTo(at, next);
+          at = next;
+        }
       }
     }
     if (dlg.m_exportCritical2PartWedge == 1)
@@ -91,11 +170,14 @@ class PreviewPainter {
   CDC& m_dc;
 
  private:
+  ClipBox m_box;
   CPen m_red, m_crack, m_phreatic;
   CPen m_types[5];
   CPen* m_oldPen;
   CBrush* m_oldBrush;
 };
+
+ClipBox PreviewBox(double W, double Hc) { return {static_cast<double>(static_cast<int>(W * 0.5)), 0.0, W, Hc}; }
 
 }  // namespace
 
@@ -134,7 +216,7 @@ void CCreateDXFfile::DrawPreviewSimplified() {
     return pts;
   };
 
-  PreviewPainter paint(dc);
+  PreviewPainter paint(dc, PreviewBox(W, Hc));
   if (m_exportSoilLayers == 1) {
     CPen yellow(PS_SOLID, 1, RGB(255, 255, 0));
     paint.Polygon(outline(s.Ground()), yellow, a.m_soilColour[0]);
@@ -195,7 +277,7 @@ void CCreateDXFfile::DrawPreviewGeneral() {
     return pts;
   };
 
-  PreviewPainter paint(dc);
+  PreviewPainter paint(dc, PreviewBox(W, Hc));
   if (m_exportSoilLayers == 1) {
     CPen black(PS_SOLID, 1, RGB(0, 0, 0));
     for (int j = 0; j < std::clamp(a.m_numProfileLayers, 0, 25); ++j) {

@@ -246,13 +246,14 @@ TEST_F(Preview, GeneralLayersReinforcementStubsAndDrawingOrder) {
   theApp.m_gridPointCount = 100;
   theApp.m_toeGridIndex = 10;
   theApp.m_numProfileLayers = 2;
+  // A section of 30 m that the frame shows whole.
   for (int i = 0; i < 100; ++i) {
-    theApp.m_gridX[i] = i;
-    theApp.m_gridY[0][i] = i < 10 ? 0 : std::min(10.0, i - 10.0);
+    theApp.m_gridX[i] = 0.3 * i;
+    theApp.m_gridY[0][i] = i < 10 ? 0 : std::min(10.0, 0.3 * (i - 10));
     theApp.m_gridY[1][i] = -3;
     theApp.m_gridPhreaticY[i] = -1;
   }
-  theApp.m_frameUpperY = 20, theApp.m_frameLowerY = -10, theApp.m_frameLeftX = -10;
+  theApp.m_frameUpperY = 50, theApp.m_frameLowerY = -10, theApp.m_frameLeftX = -10;
   theApp.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
   theApp.m_hasTensionCrack = 1;
   theApp.m_crackMinDistance = 15;
@@ -276,7 +277,7 @@ TEST_F(Preview, GeneralLayersReinforcementStubsAndDrawingOrder) {
       theApp.m_reinfTypeIndex[k] = 0;
     }
     const RecordingSurface rec = Paint();
-    const double scale = 0.852 * size.cy / 30 * 0.8;
+    const double scale = 0.852 * size.cy / 60 * 0.8;
     const auto polygons = rec.OfKind(DrawOp::POLYGON);
     ASSERT_EQ(polygons.size(), 2u);
     EXPECT_EQ(polygons[0]->pts.size(), 105u);
@@ -303,6 +304,26 @@ TEST_F(Preview, GeneralLayersReinforcementStubsAndDrawingOrder) {
     EXPECT_EQ(std::string(order.begin(), order.end()), "SRCWT");
     EXPECT_EQ(rec.OfKind(DrawOp::LINE).size(), static_cast<size_t>(c.layers) + 101);
   }
+}
+
+TEST_F(Preview, NothingIsDrawnBeyondTheRightHalf) {
+  // A section reaching far past its frame on both sides.
+  theApp.m_geometryMode = GEOMETRY_GENERAL;
+  theApp.m_gridPointCount = 3;
+  theApp.m_toeGridIndex = 1;
+  theApp.m_numProfileLayers = 1;
+  const double x[3] = {-500, 0, 500}, y[3] = {0, 0, 10};
+  for (int i = 0; i < 3; ++i) theApp.m_gridX[i] = x[i], theApp.m_gridY[0][i] = y[i];
+  theApp.m_frameUpperY = 20, theApp.m_frameLowerY = -10, theApp.m_frameLeftX = -10;
+  theApp.m_hasTensionCrack = 1;
+  theApp.m_crackMinDistance = 100;
+  const RecordingSurface rec = Paint();
+  ASSERT_FALSE(rec.ops.empty());
+  for (const DrawOp& op : rec.ops)
+    for (const CPoint& p : op.pts) {
+      EXPECT_GE(p.x, size.cx / 2) << op.Describe();
+      EXPECT_LE(p.x, size.cx) << op.Describe();
+    }
 }
 
 TEST_F(Preview, NoOptionTickedLeavesTheBackgroundAlone) {
