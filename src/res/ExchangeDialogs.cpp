@@ -17,7 +17,7 @@ const DialogTemplate kCreateDxfFile{
             {CtlKind::Static, IDC_STATIC,
              "Choose the elements to be saved in the\nDrawing Exchange Format (.DXF) file:", 9, 16, 164, 20,
              CS_CENTER | CS_SUNKEN},
-            // The check boxes carry their text on the left, with the box at the right edge.
+            // The check boxes want their text on the left, with the box at the right edge.
             {CtlKind::CheckBox, 1283, "Soil Layers", 20, 47, 149, 11, CS_RIGHT},
             {CtlKind::CheckBox, 1284, "Reinforcement", 20, 62, 149, 11, CS_RIGHT},
             {CtlKind::CheckBox, 1288, "Critical Slip Surface Identified in\nRotational Stability Analysis", 20, 76, 149,

@@ -155,6 +155,8 @@ TEST_F(SimplifiedDrawing, CrackLineByWhereTheCrackStarts) {
       {run + A + 1, {{run, H}, {run + A, H}, {run + A + 1, H + r}, {run + A + 1, H + r - d}, {run + A + B, top - d}, {xr, top - d}}},
       {run + A + B + 5, {{run, H}, {run + A, H}, {run + A + B, top}, {run + A + B + 5, top}, {run + A + B + 5, top - d}, {xr, top - d}}},
       {xr + 5, {{run, H}, {run + A, H}, {run + A + B, top}, {xr, top}}},
+      // In front of the crest edge: no crack line, the lowered ground from the end of the backslope.
+      {run - 1, {{run, H}, {run + A, H}, {run + A + B, top - d}, {xr, top - d}}},
   };
   for (const auto& c : cases) {
     theApp.m_crackMinDistance = c.X;
@@ -331,7 +333,8 @@ TEST_F(GeneralDrawing, CrackLineFromTheToe) {
   // A crack at the first grid point (the toe there) takes that point's elevation.
   theApp.m_toeGridIndex = 0;
   theApp.m_crackMinDistance = -3;
-  const Entity* atFirst = Only(ReadBack(Export("first.dxf", CRACK)), "POLY_C");
+  const Drawing first = ReadBack(Export("first.dxf", CRACK));
+  const Entity* atFirst = Only(first, "POLY_C");
   ASSERT_NE(atFirst, nullptr);
   EXPECT_NEAR(atFirst->vertices[1].y, 0.0, 1e-9);
   EXPECT_NEAR(atFirst->vertices[2].y, -2.0, 1e-9);

@@ -434,6 +434,9 @@ TEST_F(ImportDialog, RefusedFilesLeaveTheProjectAndTheMainMenuAsTheyWere) {
       {"unreadable", "", "cannot be read"},
       {"cut short", ovk_build::Build(ovk_build::Example()).substr(0, 300), "the file ends"},
       {"metallic kind 3", ovk_build::Build(metal), nullptr},
+      {"a type number outside the types", With(ovk_build::Example(), 18, Line().Num(1, 10, 1).Num(11, 20, 5).Int(21, 30, 9).Int(31, 40, 100).Num(41, 50, 1).Text()), "Line 19: the type number 9"},
+      {"a blank friction angle", With(ovk_build::Example(), 1, Line().Int(1, 5, 5).Num(6, 15, 19).Text()), "Line 2: columns 16 to 25 (friction angle) hold no number"},
+      {"a design method the project cannot hold", With(ovk_build::Example(), 27, Line().Num(1, 10, 1).Int(11, 20, 5).Text()), "Line 28: the design method 5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
