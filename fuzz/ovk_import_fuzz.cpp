@@ -10,28 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "../tests/exchange/OvkFileBuilder.h"
 #include "app/AppConstants.h"
 #include "app/ProjectFile.h"
 #include "exchange/OvkFile.h"
 
 namespace {
-
-ProjectMembers& Project() {
-  static ProjectMembers* project = [] {
-    auto* p = new ProjectMembers;
-    p->AppStateMembers::SetDefaults();
-    p->AppSimplifiedMembers::SetDefaults();
-    p->AppReinforcementMembers::SetDefaults();
-    p->AppDomainMembers::SetDefaults();
-    p->AppGeneralMembers::SetDefaults();
-    p->AppResultMembers::SetDefaults();
-    p->AppRerunMembers::SetDefaults();
-    p->AppSettingsMembers::SetDefaults();
-    return p;
-  }();
-  return *project;
-}
 
 void WriteSeeds(const std::string& folder) {
   ovk_build::Data d = ovk_build::Example();
@@ -48,17 +33,14 @@ void WriteSeeds(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Project();
-  if (const char* seeds = std::getenv("OMVIK_FUZZ_WRITE_SEEDS")) {
-    WriteSeeds(seeds);
-    std::exit(0);
-  }
+  StagingProject();
+  WriteSeedsWhenAsked(WriteSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  ProjectMembers& p = Project();
+  ProjectMembers& p = StagingProject();
   OvkRecord record;
   if (ParseOvkFile(bytes, p.m_numReinfTableRows, record).status != OvkStatus::Ok) return 0;
   ApplyOvkRecord(record, 100.0, 100.0, p);
