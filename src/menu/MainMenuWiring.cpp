@@ -5,6 +5,8 @@
 #include "analysis/RunGlobal.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikDoc.h"
+#include "exchange/CreateDXFfile.h"
+#include "exchange/ImportFromTesk.h"
 #include "menu/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
@@ -115,6 +117,8 @@ CNumOfSoilLayers::Dialogs& CNumOfSoilLayers::SheetDialogs() {
 COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
   static Dialogs dialogs = [] {
     Dialogs d;
+    d.createDxfFile = RunModal<CCreateDXFfile>;
+    d.importFromTesk = RunModal<CImportFromTesk>;
     d.soilDataSimple = RunModal<CSoilDataSimple>;
     d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
     d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
