@@ -24,6 +24,7 @@
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
+#include "results/ResultsDS_2Part.h"
 #include "results/ResultsGlobal.h"
 #include "search/DirectslideComplexDomain.h"
 #include "search/DirectslideSimpleDomain.h"
@@ -69,6 +70,11 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       CResultsGlobal results;
       results.DoModal();
       return results.m_rerunRequested;
+    };
+    d.resultsDS2Part = [] {
+      CResultsDS_2Part results;
+      results.DoModal();
+      return results.m_rerunLayer;
     };
     return d;
   }();
