@@ -98,7 +98,7 @@ DialogTemplate TabulatedTemplate() {
       {CtlKind::OwnerButton, 1043, "PRINT_TABLE", 441, 6, 12, 11},
       {CtlKind::OwnerButton, 1044, "EXCEL", 463, 6, 12, 11},
       {CtlKind::Grid, 2376, "", 24, 20, 451, 55},
-      {CtlKind::Bitmap, IDC_STATIC, "#497", 24, 85, 110, 12},
+      {CtlKind::Bitmap, IDC_STATIC, "#497", 24, 85, 130, 12},
       {CtlKind::OwnerButton, 2386, "PRINT_TABLE", 441, 86, 12, 11},
       {CtlKind::OwnerButton, 2385, "EXCEL", 463, 86, 12, 11},
       {CtlKind::Grid, 2377, "", 24, 100, 451, 106},

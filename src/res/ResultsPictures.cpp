@@ -224,11 +224,11 @@ const PictureRegistrar kNotation376("#376", DrawNotation3);
 template <const char* text, COLORREF colour>
 void DrawWedgeStatus(CDC& dc, const CRect& r) {
   Box(dc, r, kCyan, kCyan);
-  Lines(dc, r, text, colour, std::max(8, std::min(11, r.Height() - 3)), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  Lines(dc, r, text, colour, std::max(8, std::min(10, r.Height() - 6)), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-constexpr char kXbFront[] = "Xb on front boundary of search domain   NOTE 20";
-constexpr char kXbRear[] = "Xb on rear boundary of search domain   NOTE 25";
+constexpr char kXbFront[] = "Xb on front boundary of search domain  NOTE 20";
+constexpr char kXbRear[] = "Xb on rear boundary of search domain  NOTE 25";
 constexpr char kNoConvergence[] = "No Convergence";
 constexpr char kZetaLow[] = "\xCE\xB6 \xE2\x89\xA4 21\xC2\xB0 (on boundary of search)   NOTE 35";
 constexpr char kZetaHigh[] = "\xCE\xB6 \xE2\x89\xA5 89\xC2\xB0 (on boundary of search)   NOTE 30";
@@ -292,7 +292,7 @@ void DrawWedgeNotation(CDC& dc, const CRect& r) {
   f.Dot(0.42, 0.7);
   f.Dot(0.7, 0.7);
   f.Dot(0.85, 0.3);
-  const int t = std::max(8, r.Height() / 9);
+  const int t = std::max(8, r.Height() / 13);
   Lines(dc, CRect(static_cast<int>(f.X(0.3)), static_cast<int>(f.Y(0.72)), static_cast<int>(f.X(0.5)),
                   static_cast<int>(f.Y(0.85))), "Xa", kInk, t, DT_CENTER);
   Lines(dc, CRect(static_cast<int>(f.X(0.62)), static_cast<int>(f.Y(0.72)), static_cast<int>(f.X(0.78)),
@@ -302,7 +302,7 @@ void DrawWedgeNotation(CDC& dc, const CRect& r) {
   Lines(dc, CRect(static_cast<int>(f.X(0.7)), static_cast<int>(f.Y(0.52)), static_cast<int>(f.X(0.9)),
                   static_cast<int>(f.Y(0.66))), "\xCE\xB6", kInk, t, DT_CENTER);
   Lines(dc, CRect(r.left + 4, r.bottom - t - 6, r.right - 4, r.bottom - 2),
-        "Search: X1 \xE2\x89\xA4 Xb \xE2\x89\xA4 X2,   75\xC2\xB0 > \xCE\xB6 > 30\xC2\xB0", kInk, t, DT_LEFT);
+        "X1 \xE2\x89\xA4 Xb \xE2\x89\xA4 X2,  75\xC2\xB0 > \xCE\xB6 > 30\xC2\xB0", kInk, t, DT_LEFT);
 }
 
 const PictureRegistrar kStatus469("#469", DrawWedgeStatus<kXbFront, RGB(128, 0, 0)>);
