@@ -29,6 +29,7 @@
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
+#include "results/ResultsDS_2Part.h"
 #include "results/ResultsGlobal.h"
 #include "search/3PartComplexDomain_Lines.h"
 #include "search/3PartComplexDomain_Mesh.h"
@@ -82,6 +83,11 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       CResultsGlobal results;
       results.DoModal();
       return results.m_rerunRequested;
+    };
+    d.resultsDS2Part = [] {
+      CResultsDS_2Part results;
+      results.DoModal();
+      return results.m_rerunLayer;
     };
     return d;
   }();

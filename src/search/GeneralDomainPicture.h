@@ -30,6 +30,13 @@ struct GeneralPicturePens {
   COLORREF surcharge[3] = {RGB(212, 255, 255), RGB(212, 255, 255), RGB(212, 255, 255)};
   COLORREF stripBar[3] = {RGB(212, 255, 255), RGB(212, 255, 255), RGB(212, 255, 255)};
   COLORREF stripHead = RGB(0, 0, 255);
+  COLORREF crackWater = RGB(0, 0, 255);
+  double stripCaptionX = 0.4;  // fraction of the client width
+  // The results pictures: this many layers of the layout (the layers below the toe that the run
+  // appended among them), each 1 pixel wide in its type's colour, a layer without drawn length
+  // as a stub in the colour of type 1, 3, 2 or 1 pixels wide by the count; -1 for the domain
+  // pictures' layers.
+  int resultsLayerCount = -1;
 
   // The direct-sliding search domain and its re-run: each strip in its own colour.
   static GeneralPicturePens DirectSliding();

@@ -49,6 +49,13 @@ struct SimplifiedPictureParams {
   COLORREF stripHeadPen = SIMPLIFIED_PICTURE_LOAD_PEN;
   int layerPenWidth = 0;
   bool transparentXCaption = false;
+  // The grey the texts stand on, where the "Strip load" caption stands (fraction of the client
+  // width), the layers drawn (-1: m_numReinfLayers; the results count the layers below the toe
+  // that the run appended to the layout) and whether the retained soil has its own zone.
+  COLORREF background = RGB(192, 192, 192);
+  double stripCaptionX = 0.4;
+  int layerCount = -1;
+  bool retainedSoil = true;
 
   // The geometry, loads and longest layer of the project (with the caps above), facing from
   // m_facingOn; scale, toe, frame and client size are left to the caller.
