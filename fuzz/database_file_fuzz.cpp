@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzSupport.h"
 #include "app/AppConstants.h"
 #include "input/ReinforcementDatabaseFile.h"
 
@@ -38,10 +39,7 @@ void WriteSeeds(const std::string& folder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seeds = std::getenv("OMVIK_FUZZ_WRITE_SEEDS")) {
-    WriteSeeds(seeds);
-    std::exit(0);
-  }
+  WriteSeedsWhenAsked(WriteSeeds);
   return 0;
 }
 

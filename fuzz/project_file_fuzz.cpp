@@ -12,26 +12,19 @@
 #include <vector>
 
 #include "Archive.h"
+#include "FuzzSupport.h"
 #include "app/ProjectFile.h"
 
 namespace {
 
 // The project the inputs are read for, with the defaults of a new project.
 ProjectMembers& Project() {
-  static ProjectMembers* project = [] {
-    auto* p = new ProjectMembers;
-    p->AppStateMembers::SetDefaults();
-    p->AppSimplifiedMembers::SetDefaults();
-    p->AppReinforcementMembers::SetDefaults();
-    p->AppDomainMembers::SetDefaults();
-    p->AppGeneralMembers::SetDefaults();
-    p->AppResultMembers::SetDefaults();
-    p->AppRerunMembers::SetDefaults();
-    p->AppSettingsMembers::SetDefaults();
-    p->m_programVersionText = "Omvik+:  Update #0.175 ";
+  static ProjectMembers& project = [] () -> ProjectMembers& {
+    ProjectMembers& p = StagingProject();
+    p.m_programVersionText = "Omvik+:  Update #0.175 ";
     return p;
   }();
-  return *project;
+  return project;
 }
 
 void WriteSeed(const std::string& path, const std::vector<BYTE>& bytes) {
@@ -57,10 +50,7 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Project();
-  if (const char* seeds = std::getenv("OMVIK_FUZZ_WRITE_SEEDS")) {
-    WriteSeeds(seeds);
-    std::exit(0);
-  }
+  WriteSeedsWhenAsked(WriteSeeds);
   return 0;
 }
 

@@ -9,6 +9,14 @@
 #include "AfxTypes.h"
 #include "CString.h"
 
+// The fill colours of soil layers 1 to 25 in a new project, also the colour dialog's DEFAULT.
+constexpr COLORREF DEFAULT_SOIL_LAYER_COLOURS[25] = {
+    RGB(183, 255, 255), RGB(255, 193, 255), RGB(164, 255, 209), RGB(255, 205, 155), RGB(136, 196, 255),
+    RGB(255, 170, 170), RGB(177, 177, 99),  RGB(128, 128, 128), RGB(255, 255, 140), RGB(0, 0, 0),
+    RGB(32, 78, 0),     RGB(56, 74, 0),     RGB(80, 70, 0),     RGB(104, 66, 0),    RGB(128, 62, 0),
+    RGB(152, 58, 0),    RGB(176, 54, 0),    RGB(200, 50, 0),    RGB(224, 46, 0),    RGB(248, 42, 0),
+    RGB(240, 85, 0),    RGB(216, 89, 0),    RGB(192, 93, 0),    RGB(168, 97, 0),    RGB(144, 101, 0)};
+
 struct AppGeneralMembers {
   // --- General geometry: layer boundaries (index 0 = layer 1, whose upper boundary is the ground
   // surface), phreatic surface, sections form, common grid and analysis profiles.

@@ -1,5 +1,10 @@
 #include "app/SettingsFiles.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
 #include "App.h"
 #include "Archive.h"
 #include "app/OmvikApp.h"
@@ -37,4 +42,16 @@ bool WriteSettingsLines(const CString& path, const std::vector<CString>& lines) 
     data += '\n';
   }
   return platform::WriteFileReplacing(path, data);
+}
+
+bool ScanLeadingInteger(const CString& line, int* value) {
+  const std::string text = line.Utf8();
+  const char* p = text.c_str();
+  while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '\v' || *p == '\f') ++p;
+  errno = 0;
+  char* end = nullptr;
+  const long long v = std::strtoll(p, &end, 10);
+  if (end == p || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  *value = static_cast<int>(v);
+  return true;
 }

@@ -5,6 +5,8 @@
 #include "analysis/RunGlobal.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikDoc.h"
+#include "exchange/CreateDXFfile.h"
+#include "exchange/ImportFromTesk.h"
 #include "menu/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
@@ -15,16 +17,24 @@
 #include "input/ModifyReinfColors.h"
 #include "input/ModifyReinforcement.h"
 #include "input/ModifySeismicity.h"
+#include "input/ModifySoilColors.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
 #include "input/ModifySurchargeComplex.h"
 #include "input/ModifyWaterComplexInterm.h"
 #include "input/ModifyWaterSimple.h"
+#include "input/NumOfSoilLayers.h"
+#include "input/PagesSetting.h"
 #include "input/SimpleSoilColors.h"
 #include "input/SoilDataComplex10.h"
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
+#include "results/ResultsDS_2Part.h"
 #include "results/ResultsGlobal.h"
+#include "search/3PartComplexDomain_Lines.h"
+#include "search/3PartComplexDomain_Mesh.h"
+#include "search/3PartSimpleDomain_Lines.h"
+#include "search/3PartSimpleDomain_Mesh.h"
 #include "search/DirectslideComplexDomain.h"
 #include "search/DirectslideSimpleDomain.h"
 #include "search/DomainCompanions.h"
@@ -59,6 +69,10 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
     d.directslideSimpleDomain = RunModal<CDirectslideSimpleDomain>;
     d.directslideComplexDomain = RunModal<CDirectslideComplexDomain>;
+    d.threePartSimpleMesh = RunModal<C3PartSimpleDomain_Mesh>;
+    d.threePartComplexMesh = RunModal<C3PartComplexDomain_Mesh>;
+    d.threePartSimpleLines = RunModal<C3PartSimpleDomain_Lines>;
+    d.threePartComplexLines = RunModal<C3PartComplexDomain_Lines>;
     d.runGlobal = [] {
       CRunGlobal run;
       run.DoModal();
@@ -70,6 +84,11 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       results.DoModal();
       return results.m_rerunRequested;
     };
+    d.resultsDS2Part = [] {
+      CResultsDS_2Part results;
+      results.DoModal();
+      return results.m_rerunLayer;
+    };
     return d;
   }();
   return dialogs;
@@ -79,6 +98,7 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
   static InputDialogs dialogs = [] {
     InputDialogs d;
     d.modifyGeometrySimple = RunModal<CModifyGeometrySimple>;
+    d.numOfSoilLayers = RunModal<CNumOfSoilLayers>;
     d.modifyGeometrySemiComplex = RunModal<CModifyGeometrySemiComplex>;
     d.modifySoilSimple = RunModal<CModifySoilSimple>;
     d.modifySoilSemiComplex = RunModal<CModifySoilSemiComplex>;
@@ -94,13 +114,27 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
   return dialogs;
 }
 
+// The sheet of soil-layer pages that "Define Geometry of Layers" opens.
+CNumOfSoilLayers::Dialogs& CNumOfSoilLayers::SheetDialogs() {
+  static Dialogs dialogs;
+  return dialogs;
+}
+
 COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
   static Dialogs dialogs = [] {
     Dialogs d;
+    d.createDxfFile = RunModal<CCreateDXFfile>;
+    d.importFromTesk = RunModal<CImportFromTesk>;
     d.soilDataSimple = RunModal<CSoilDataSimple>;
     d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
     d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
+    d.pagesSetting = [](int numLayers) {
+      CPagesSetting setting;
+      setting.m_numLayers = numLayers;
+      setting.DoModal();
+    };
     d.simpleSoilColors = RunModal<CSimpleSoilColors>;
+    d.modifySoilColors = RunModal<CModifySoilColors>;
     d.modifyReinfColors = RunModal<CModifyReinfColors>;
     d.dataBaseGeosynthetic = RunDatabase<CDataBaseGeosynthetic>;
     d.dataBaseMetallics = RunDatabase<CDataBaseMetallics>;

@@ -6,6 +6,7 @@
 #include "shell/ModifyGeneralInfo.h"
 #include "shell/ModifyUnits.h"
 #include "app/OmvikApp.h"
+#include "input/NumOfSoilLayers.h"
 #include "menu/PoliceGeometry.h"
 #include "messages/PoliceWarning.h"
 #include "messages/Policing.h"
@@ -170,11 +171,8 @@ void CModifyInputAnalysis::OnSlopeGeometry() {
   if (!HasDialog(kSlopeGeometry)) return;
   theApp.m_inputModified = 1;
   (*DialogOf(kSlopeGeometry, theApp.m_geometryMode))();
-  if (theApp.m_geometryMode == GEOMETRY_GENERAL && theApp.m_pendingSoilWarning != 0) {
-    CPolicing box;
-    box.SetError1302(theApp.m_pendingSoilWarning - 400);
-    box.DoModal();
-  }
+  if (theApp.m_geometryMode == GEOMETRY_GENERAL && theApp.m_pendingSoilWarning != 0)
+    CNumOfSoilLayers::ShowPendingSoilWarning(theApp.m_pendingSoilWarning);
 }
 
 void CModifyInputAnalysis::OnSurcharge() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CommonGrid.h"
 #include "app/OmvikApp.h"
 #include "input/ReinforcementLayout.h"
 
@@ -272,7 +273,12 @@ std::optional<PreRunMessage> CheckGeometryMode(COmvikApp& app, const PreRunSetti
     default:
       break;
   }
-  if (app.m_gridPointCount > kMaxGridPoints) return Message(2604, app.m_phreaticDefined == 0 ? 1 : 2);
+  // The grid of the general geometry keeps at most 100 abscissas: the boundaries tell how many
+  // there are.
+  const int abscissas = app.m_geometryMode == GEOMETRY_GENERAL
+                            ? CountCommonGridAbscissas(app, CommonGridRule{std::clamp(app.m_numProfileLayers, 1, 25)})
+                            : app.m_gridPointCount;
+  if (abscissas > kMaxGridPoints) return Message(2604, app.m_phreaticDefined == 0 ? 1 : 2);
   return std::nullopt;
 }
 

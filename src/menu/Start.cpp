@@ -239,6 +239,11 @@ void CStart::Show(int id, bool show) {
   if (CWnd* w = GetDlgItem(id)) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
+bool CStart::IsShown(int id) const {
+  const CWnd* w = GetDlgItem(id);
+  return w && w->IsWindowVisible();
+}
+
 void CStart::ShowRerunMark(bool show) { Show(kRerunMark, show); }
 
 bool CStart::DialogAvailable(int id) const {

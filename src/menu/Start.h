@@ -124,6 +124,7 @@ class CStart : public CDialog {
   // Enables a button when `on` and when the dialog it opens is provided.
   void Enable(int id, bool on);
   void Show(int id, bool show);
+  bool IsShown(int id) const;
   void ShowRerunMark(bool show);
   bool DialogAvailable(int id) const;
   void PreparePanel(Panel panel);

@@ -178,6 +178,15 @@ void CStart::OnThreePartLines() { OnThreePartDomain(WEDGE3_DOMAIN_LINES); }
 void CStart::OnThreePartDomain(int domainKind) {
   const bool mesh = domainKind == WEDGE3_DOMAIN_MESH;
   if (!DialogAvailable(mesh ? kMesh : kLines)) return;
+  // The kind decides which block RUN searches and the results read: a cancelled domain leaves
+  // the kind, and its marker, as they were.
+  const int kindBefore = theApp.m_wedge3DomainKind;
+  const bool meshMarkBefore = IsShown(kMeshMark), linesMarkBefore = IsShown(kLinesMark);
+  auto restoreKind = [&] {
+    theApp.m_wedge3DomainKind = kindBefore;
+    Show(kMeshMark, meshMarkBefore);
+    Show(kLinesMark, linesMarkBefore);
+  };
   Show(kLinesMark, !mesh);
   Show(kMeshMark, mesh);
   theApp.m_wedge3DomainKind = domainKind;
@@ -191,7 +200,7 @@ void CStart::OnThreePartDomain(int domainKind) {
   INT_PTR result = IDCANCEL;
   if (mesh) result = simplified ? d.threePartSimpleMesh() : d.threePartComplexMesh();
   else result = simplified ? d.threePartSimpleLines() : d.threePartComplexLines();
-  if (result != IDOK) return;
+  if (result != IDOK) return restoreKind();
   theApp.m_canPrint = 0;
   theApp.m_inputModified = 0;
   m_inputModified = 0;

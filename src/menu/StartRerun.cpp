@@ -67,7 +67,9 @@ void CStart::OnMouseMove(UINT flags, CPoint pt) {
         }
         ShowRerunMark(m_pendingRerunLayer != -1);
       } else {
-        // A re-run that fails is dropped, so that it does not open again at every movement.
+        // A re-run that fails is dropped, so that it does not open again at every movement; a
+        // single wedge that was not analysed is no single-wedge result.
+        if (m_pendingRerunLayer == 9988) theApp.m_threePartRerunDone = 0;
         m_pendingRerunLayer = -1;
         ShowRerunMark(false);
         if (twoPart) RunNotCompleted(kTransResults, theApp.m_slidingAnalysisDone);

@@ -30,6 +30,27 @@ void Symbol(CDC& dc, const CRect& r, const wchar_t* text) {
 void DrawAlpha(CDC& dc, const CRect& r) { Symbol(dc, r, L"α"); }
 void DrawGamma(CDC& dc, const CRect& r) { Symbol(dc, r, L"γ"); }
 void DrawPhi(CDC& dc, const CRect& r) { Symbol(dc, r, L"φ"); }
+void DrawZeta(CDC& dc, const CRect& r) { Symbol(dc, r, L"ζ"); }
+
+// The heading of the single-wedge re-run.
+void DrawSingleWedgeTitle(CDC& dc, const CRect& r) {
+  Sketch s(dc, r, 77, 17);
+  s.Text(38.5, 2, CString("Single Wedge"), 11, kBlue, false, true, "MS Sans Serif");
+}
+
+// A three-part wedge under a slope: the central base between the two points and the two outer
+// bases rising to the ground at Zeta (Left) and Zeta (Right).
+void DrawThreePartWedgeSketch(CDC& dc, const CRect& r) {
+  Sketch s(dc, r, 133, 74);
+  s.Fill({4, 52, 44, 52, 74, 22, 129, 22, 129, 72, 4, 72}, kRetained);
+  s.Line({14, 52, 36, 64, 92, 60, 116, 22}, kRed, 2);
+  s.Line({36, 64, 60, 64}, kInk, 1, PS_DOT);
+  s.Line({92, 60, 116, 60}, kInk, 1, PS_DOT);
+  s.Text(40, 65, CString(L"ζL"), 7, kInk, true);
+  s.Text(104, 52, CString(L"ζR"), 7, kInk, true);
+  s.Text(30, 66, CString("L"), 7);
+  s.Text(88, 62, CString("R"), 7);
+}
 
 void DrawUpArrow(CDC& dc, const CRect& r) {
   Sketch s(dc, r, 9, 11);
@@ -174,6 +195,9 @@ PictureRegistrar kAlpha("#367", DrawAlpha);
 PictureRegistrar kUpArrow("#372", DrawUpArrow);
 PictureRegistrar kGamma("#415", DrawGamma);
 PictureRegistrar kPhi("#479", DrawPhi);
+PictureRegistrar kZeta("#547", DrawZeta);
+PictureRegistrar kSingleWedgeTitle("#542", DrawSingleWedgeTitle);
+PictureRegistrar kThreePartWedgeSketch("#362", DrawThreePartWedgeSketch);
 PictureRegistrar kRfCohesion("#501", DrawRfCohesion);
 PictureRegistrar kRfFriction("#503", DrawRfFriction);
 PictureRegistrar kReinforcedHeading("#495", DrawReinforcedHeading);

@@ -1,6 +1,7 @@
-// Pictures of the rotational results, drawn by code: the faces of the print and spreadsheet
-// buttons of the result tables, the colour swatches of the safety-map classes, the STATUS pictures
-// of the tabulated results and the three notation figures.
+// Pictures of the results, drawn by code: the faces of the print and spreadsheet buttons of the
+// result tables, the colour swatches of the safety-map classes, the STATUS pictures of the
+// tabulated results, the notation figures, and the pictures of the two-part results (table
+// titles, the not-converged notices, the slice sketch, the wedge notation and the letter theta).
 #include <algorithm>
 #include <cmath>
 
@@ -215,5 +216,107 @@ const PictureRegistrar kStatus475("#475", DrawBlankStatus);
 const PictureRegistrar kNotation374("#374", DrawNotation1);
 const PictureRegistrar kNotation375("#375", DrawNotation2);
 const PictureRegistrar kNotation376("#376", DrawNotation3);
+
+
+// --- Two-part results.
+
+// A STATUS picture of the two-part table: the text centred in `colour` on cyan.
+template <const char* text, COLORREF colour>
+void DrawWedgeStatus(CDC& dc, const CRect& r) {
+  Box(dc, r, kCyan, kCyan);
+  Lines(dc, r, text, colour, std::max(8, std::min(10, r.Height() - 6)), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+constexpr char kXbFront[] = "Xb on front boundary of search domain  NOTE 20";
+constexpr char kXbRear[] = "Xb on rear boundary of search domain  NOTE 25";
+constexpr char kNoConvergence[] = "No Convergence";
+constexpr char kZetaLow[] = "\xCE\xB6 \xE2\x89\xA4 21\xC2\xB0 (on boundary of search)   NOTE 35";
+constexpr char kZetaHigh[] = "\xCE\xB6 \xE2\x89\xA5 89\xC2\xB0 (on boundary of search)   NOTE 30";
+constexpr char kWithin[] = "Xb within the limits of X1 and X2";
+constexpr char kNotConverged30[] = "The results of this run did not converge after 30 iterations.";
+
+// A notice: the text in `colour` on red.
+template <COLORREF colour>
+void DrawNotConverged(CDC& dc, const CRect& r) {
+  Box(dc, r, RGB(255, 0, 0), RGB(255, 0, 0));
+  Lines(dc, r, kNotConverged30, colour, std::max(8, std::min(11, r.Height() / 2)),
+        DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+}
+
+// A table title in dark blue.
+template <const char* text>
+void DrawTitle(CDC& dc, const CRect& r) {
+  Lines(dc, r, text, RGB(0, 0, 128), std::max(9, r.Height() - 2), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+constexpr char kFoundationTitle[] = "Foundation";
+constexpr char kLayersTitle[] = "Reinforcement Layers";
+
+void DrawTheta(CDC& dc, const CRect& r) {
+  Lines(dc, r, "\xCE\xB8", kInk, std::max(9, r.Height()), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+// One slice with the forces on it: T and E on both sides, W, N and U on the base.
+void DrawSliceSketch(CDC& dc, const CRect& r) {
+  Box(dc, r, RGB(255, 255, 255), kInk);
+  const int w = r.Width(), h = r.Height();
+  auto px = [&](double f) { return r.left + static_cast<int>(f * w); };
+  auto py = [&](double f) { return r.top + static_cast<int>(f * h); };
+  CPen pen(PS_SOLID, 1, kInk);
+  CPen* op = dc.SelectObject(&pen);
+  const CPoint slice[5] = {CPoint(px(0.3), py(0.15)), CPoint(px(0.7), py(0.25)), CPoint(px(0.7), py(0.8)),
+                           CPoint(px(0.3), py(0.65)), CPoint(px(0.3), py(0.15))};
+  dc.Polyline(slice, 5);
+  dc.SelectObject(op);
+  const int t = std::max(8, h / 7);
+  Lines(dc, CRect(px(0.02), py(0.3), px(0.3), py(0.55)), "E,T\ni+1", RGB(0, 0, 160), t, DT_CENTER);
+  Lines(dc, CRect(px(0.7), py(0.35), px(0.98), py(0.6)), "E,T\ni", RGB(0, 0, 160), t, DT_CENTER);
+  Lines(dc, CRect(px(0.4), py(0.35), px(0.6), py(0.5)), "W", kInk, t, DT_CENTER);
+  Lines(dc, CRect(px(0.3), py(0.8), px(0.7), py(0.98)), "N, U", RGB(160, 0, 0), t, DT_CENTER);
+}
+
+// A two-part wedge: the slope, the layer, the heel Xb and the back plane at Zeta to Xc.
+void DrawWedgeNotation(CDC& dc, const CRect& r) {
+  Box(dc, r, RGB(255, 255, 255), kInk);
+  Figure f{dc, r};
+  f.Ground();
+  CPen wedge(PS_SOLID, 2, RGB(0, 0, 0));
+  CPen layer(PS_SOLID, 1, RGB(255, 0, 0));
+  CPen* op = dc.SelectObject(&layer);
+  dc.MoveTo(static_cast<int>(f.X(0.42)), static_cast<int>(f.Y(0.7)));
+  dc.LineTo(static_cast<int>(f.X(0.9)), static_cast<int>(f.Y(0.7)));
+  dc.SelectObject(&wedge);
+  dc.MoveTo(static_cast<int>(f.X(0.42)), static_cast<int>(f.Y(0.7)));
+  dc.LineTo(static_cast<int>(f.X(0.7)), static_cast<int>(f.Y(0.7)));
+  dc.LineTo(static_cast<int>(f.X(0.85)), static_cast<int>(f.Y(0.3)));
+  dc.SelectObject(op);
+  f.Dot(0.42, 0.7);
+  f.Dot(0.7, 0.7);
+  f.Dot(0.85, 0.3);
+  const int t = std::max(8, r.Height() / 13);
+  Lines(dc, CRect(static_cast<int>(f.X(0.3)), static_cast<int>(f.Y(0.72)), static_cast<int>(f.X(0.5)),
+                  static_cast<int>(f.Y(0.85))), "Xa", kInk, t, DT_CENTER);
+  Lines(dc, CRect(static_cast<int>(f.X(0.62)), static_cast<int>(f.Y(0.72)), static_cast<int>(f.X(0.78)),
+                  static_cast<int>(f.Y(0.85))), "Xb", kInk, t, DT_CENTER);
+  Lines(dc, CRect(static_cast<int>(f.X(0.78)), static_cast<int>(f.Y(0.12)), static_cast<int>(f.X(0.98)),
+                  static_cast<int>(f.Y(0.28))), "Xc", kInk, t, DT_CENTER);
+  Lines(dc, CRect(static_cast<int>(f.X(0.7)), static_cast<int>(f.Y(0.52)), static_cast<int>(f.X(0.9)),
+                  static_cast<int>(f.Y(0.66))), "\xCE\xB6", kInk, t, DT_CENTER);
+  Lines(dc, CRect(r.left + 4, r.bottom - t - 6, r.right - 4, r.bottom - 2),
+        "X1 \xE2\x89\xA4 Xb \xE2\x89\xA4 X2,  75\xC2\xB0 > \xCE\xB6 > 30\xC2\xB0", kInk, t, DT_LEFT);
+}
+
+const PictureRegistrar kStatus469("#469", DrawWedgeStatus<kXbFront, RGB(128, 0, 0)>);
+const PictureRegistrar kStatus470("#470", DrawWedgeStatus<kXbRear, RGB(128, 0, 0)>);
+const PictureRegistrar kStatus471("#471", DrawWedgeStatus<kNoConvergence, RGB(255, 0, 0)>);
+const PictureRegistrar kStatus473("#473", DrawWedgeStatus<kZetaLow, RGB(128, 0, 0)>);
+const PictureRegistrar kStatus474("#474", DrawWedgeStatus<kZetaHigh, RGB(128, 0, 0)>);
+const PictureRegistrar kStatus476("#476", DrawWedgeStatus<kWithin, RGB(0, 128, 0)>);
+const PictureRegistrar kNotice365("#365", DrawNotConverged<RGB(0, 0, 0)>);
+const PictureRegistrar kNotice366("#366", DrawNotConverged<RGB(255, 255, 255)>);
+const PictureRegistrar kTitle411("#411", DrawTitle<kFoundationTitle>);
+const PictureRegistrar kTitle497("#497", DrawTitle<kLayersTitle>);
+const PictureRegistrar kSketch511("#511", DrawSliceSketch);
+const PictureRegistrar kNotation527("#527", DrawWedgeNotation);
+const PictureRegistrar kTheta536("#536", DrawTheta);
 
 }  // namespace

@@ -1,19 +1,23 @@
 #include "results/ResultTable.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "App.h"
+#include "Bmp.h"
+#include "ButtonFaces.h"
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
-CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption)
+CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption, const char* helpTopic)
     : CDialog(templateId, parent),
       m_isEnglish(0),
       m_lengthFactor(1.0),
       m_lineLoadFactor(1.0),
       m_caption(caption),
+      m_helpTopic(helpTopic),
       m_brush(new CBrush(RGB(192, 192, 192))) {}
 
 CResultTableDialog::~CResultTableDialog() { delete m_brush; }
@@ -21,7 +25,7 @@ CResultTableDialog::~CResultTableDialog() { delete m_brush; }
 BOOL CResultTableDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   const COmvikApp& a = theApp;
-  SetWindowText(a.m_isGermanText ? CString(m_caption) + "(G)" : CString(m_caption));
+  SetWindowText(a.m_isGermanText ? m_caption + "(G)" : m_caption);
   m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
   m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
   m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
@@ -41,7 +45,7 @@ void CResultTableDialog::OnDestroy() {
 }
 
 BOOL CResultTableDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Results_Bishop_Analysis.htm");
+  platform::ShowHelpTopic(m_helpTopic);
   return TRUE;
 }
 
@@ -111,4 +115,16 @@ void CResultTableDialog::PrintGrid(CFpspread1& grid, const CString& title, const
   grid.SetPrintOption214(0);
   grid.SetPrintOption405(1);
   grid.PrintSheet(1);
+}
+
+void CResultTableDialog::LoadCellPicture(CBitmap& bitmap, UINT id, int width, int height) {
+  bitmap.LoadBitmap(id);
+  auto image = std::make_shared<PixelImage>();
+  image->Resize(width, height, RESULT_ROW_COLOUR_1);
+  {
+    std::unique_ptr<DCSurface> surface = platform::CreateImageSurface(*image);
+    CDC dc(surface.get(), false);
+    DrawButtonFace(dc, bitmap.m_name, CRect(0, 0, image->width, image->height), false, true);
+  }
+  bitmap.m_image = image;
 }

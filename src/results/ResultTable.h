@@ -20,7 +20,8 @@ class CResultTableDialog : public CDialog {
   double m_lengthFactor, m_lineLoadFactor;
 
  protected:
-  CResultTableDialog(UINT templateId, CWnd* parent, const char* caption);
+  CResultTableDialog(UINT templateId, CWnd* parent, const char* caption,
+                     const char* helpTopic = "Results_Bishop_Analysis.htm");
 
   BOOL OnInitDialog() override;
   CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
@@ -42,6 +43,9 @@ class CResultTableDialog : public CDialog {
   // The background of one cell.
   static void ColourCell(CFpspread1& grid, long col, long row, COLORREF colour);
   static void RowColours(CFpspread1& grid);
+  // Loads picture `id` rendered at width x height on the row colour, so that a grid cell shows
+  // the picture itself.
+  static void LoadCellPicture(CBitmap& bitmap, UINT id, int width, int height);
 
   // Saves the sheet to `sheetName` in the settings folder and exports it to a workbook the user
   // chooses; nothing happens when the choice is cancelled.
@@ -50,6 +54,7 @@ class CResultTableDialog : public CDialog {
   // path in the footer.
   static void PrintGrid(CFpspread1& grid, const CString& title, const char* gap = "  ");
 
-  const char* m_caption;
+  CString m_caption;
+  const char* m_helpTopic;
   CBrush* m_brush;
 };

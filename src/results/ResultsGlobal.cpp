@@ -10,14 +10,13 @@
 #include "shell/HowPrintReport.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
-#include "results/ChangeGeoMidRun.h"
-#include "results/ChangeMetalMidRun.h"
-#include "results/ChangeSoilMidRun.h"
+#include "results/MidRunChange.h"
 #include "results/MomentCriticalAASHTO.h"
 #include "results/MomentCriticalCompreh.h"
 #include "results/ReRunGlobal.h"
 #include "results/ResultsGlobalSlices1.h"
 #include "results/ResultsGlobalTableLast10.h"
+#include "results/ResultsPicture.h"
 #include "results/ResultsTabulatedGlobal.h"
 #include "results/RotationalResultReader.h"
 #include "results/RotationalResultsDrawing.h"
@@ -375,25 +374,14 @@ void CResultsGlobal::PaintGeneralResults() {
 }
 
 CResultsGlobal::Transform CResultsGlobal::TransformFor(int width, int height) const {
-  const COmvikApp& a = theApp;
-  Transform t;
-  const double w = width, h = height;
-  if (Simplified()) {
-    t.s = h / m_slopeHeight * 0.25 * m_viewZoom;
-    t.xt = t.ox = w * m_toeAtX + m_viewShiftX;
-    t.yt = t.oy = h * m_toeAtY + m_viewShiftY;
-  } else {
-    const double bottom = h * m_areaBottom;
-    t.s = bottom / (a.m_frameUpperY - a.m_frameLowerY) * m_viewZoom;
-    t.ox = w * m_areaLeft - (a.m_frameLeftX - m_viewShiftX) * t.s + m_viewShiftX;
-    t.oy = (a.m_frameLowerY + m_viewShiftY) * t.s + bottom + m_viewShiftY;
-    const int n = std::clamp(a.m_gridPointCount, 1, 100);
-    const int toe = std::clamp(a.m_toeGridIndex, 0, n - 1);
-    t.xt = t.ox + a.m_gridX[toe] * t.s;
-    t.yt = t.oy - a.m_gridY[0][toe] * t.s;
-  }
-  if (!UsableScale(t.s)) t.s = 0.0;
-  return t;
+  ResultsLayout layout;
+  layout.areaLeft = m_areaLeft;
+  layout.areaRight = m_areaRight;
+  layout.areaTop = m_areaTop;
+  layout.areaBottom = m_areaBottom;
+  layout.toeAtX = m_toeAtX;
+  layout.toeAtY = m_toeAtY;
+  return ResultsFrameFor(theApp, m_slopeHeight, m_viewZoom, m_viewShiftX, m_viewShiftY, layout, width, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -419,40 +407,7 @@ BOOL CResultsGlobal::OnHelpInfo(HELPINFO*) {
 }
 
 void CResultsGlobal::OnViewButton(int id) {
-  const double step = Simplified() ? 10.0 : 2.0;
-  switch (id) {
-    case kZoomIn:
-      m_viewZoom *= 1.1;
-      theApp.m_resultsViewScale = m_viewZoom;
-      break;
-    case kZoomOut:
-      m_viewZoom /= 1.1;
-      theApp.m_resultsViewScale = m_viewZoom;
-      break;
-    case kFitScreen:
-      m_viewZoom = Simplified() ? 0.82645 : 0.75;
-      m_viewShiftX = m_viewShiftY = 0.0;
-      break;
-    case kMoveL:
-      m_viewShiftX -= step;
-      theApp.m_resultsViewShiftX = m_viewShiftX;
-      break;
-    case kMoveR:
-      m_viewShiftX += step;
-      theApp.m_resultsViewShiftX = m_viewShiftX;
-      break;
-    case kMoveU:
-      m_viewShiftY -= step;
-      theApp.m_resultsViewShiftY = m_viewShiftY;
-      break;
-    case kMoveD:
-      m_viewShiftY += step;
-      theApp.m_resultsViewShiftY = m_viewShiftY;
-      break;
-    default:
-      return;
-  }
-  RepaintAll();
+  if (ApplyResultsViewButton(theApp, id, Simplified(), m_viewZoom, m_viewShiftX, m_viewShiftY)) RepaintAll();
 }
 
 void CResultsGlobal::OnLayerPlus() {
@@ -790,204 +745,55 @@ void CResultsGlobal::OnRButtonUp(UINT, CPoint pt) {
   m_layerCount = RotationalResultReader(a).DrawnLayerCount();
   if (Simplified()) BuildZoneOutlines();
   const int layer = LayerAt(pt);
-  if (layer >= 0) {
-    int accepted = 0, type = 0;
-    double length = 0.0;
-    auto run = [&](CChangeReinfMidRun& change) {
-      change.m_callerAnalysis = 1;
-      change.m_layerIndex = layer;
-      change.DoModal();
-      accepted = change.m_confirmed;
-      type = change.m_newType;
-      length = change.m_newLength;
-    };
-    if (a.m_reinforcementMaterial == MATERIAL_METALLIC) {
-      CChangeMetalMidRun change;
-      run(change);
-    } else {
-      CChangeGeoMidRun change;
-      run(change);
-    }
-    if (accepted != 1) return;
-    a.m_slidingAnalysisDone = 0;
-    a.m_threePartAnalysisDone = 0;
-    const double stored = length / m_lengthFactor;
-    a.m_reinfTableLength[layer] = stored;
-    a.m_reinfTableType[layer] = type;
-    if (a.m_reinforcementChoice == REINF_SINGLE_TYPE && a.m_reinfLengthMode == LENGTH_PER_LAYER)
-      a.m_reinfUserLength[layer] = stored;
-    m_layerLength[layer] = stored;
-    a.m_reinfLength[layer] = stored;
-    a.m_reinfTypeIndex[layer] = type - 1;
-    Invalidate(TRUE);
-    CDialog::OnOK();
-    return;
-  }
-  const int soil = SoilAt(pt);
-  if (soil < 0) return;
-  CChangeSoilMidRun change;
-  change.m_callerAnalysis = 1;
-  change.m_soilIndex = soil;
-  change.DoModal();
-  if (change.m_confirmed != 1) return;
-  a.m_slidingAnalysisDone = 0;
-  a.m_threePartAnalysisDone = 0;
+  const int soil = layer >= 0 ? -1 : SoilAt(pt);
+  if (!ChangeBetweenRuns(a, MIDRUN_CALLER_ROTATIONAL, layer, soil, m_lengthFactor, m_layerLength)) return;
+  if (layer >= 0) Invalidate(TRUE);
   CDialog::OnOK();
 }
 
 int CResultsGlobal::LayerAt(CPoint pt) const {
-  const COmvikApp& a = theApp;
   CRect client;
   GetClientRect(&client);
-  const Transform t = TransformFor(client.Width(), client.Height());
-  if (!(t.s > 0.0)) return -1;
-  const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
-  int hit = -1;
-  for (int k = 0; k < layers; ++k) {
-    const double front = Simplified() ? a.m_reinfFrontXSimple[k] : a.m_reinfFrontX[k];
-    const int row = Trunc(t.yt - a.m_reinfElevation[k] * t.s);
-    const int left = Trunc(t.xt + front * t.s);
-    const int right = Trunc(t.xt + (front + m_layerLength[k]) * t.s);
-    if (std::abs(row - pt.y) <= 1 && left < pt.x && pt.x < right) hit = k;
-  }
-  return hit;
+  return ReinforcementLayerAt(theApp, TransformFor(client.Width(), client.Height()), theApp.m_numReinfLayers,
+                              m_layerLength, pt);
 }
-
-namespace {
-
-// The pointer lies below the segment from (x1, y1) to (x2, y2) (y upwards); the slopes are
-// recomputed only where their runs exceed minRun and otherwise keep their last values.
-bool BelowSegment(double x1, double y1, double x2, double y2, double x, double y, double minRun,
-                  double& segmentSlope, double& pointerSlope) {
-  if (std::fabs(x2 - x1) > minRun) segmentSlope = (y2 - y1) / (x2 - x1);
-  if (std::fabs(x - x1) > minRun) pointerSlope = (y - y1) / (x - x1);
-  return segmentSlope > pointerSlope && pointerSlope != 0.0;
-}
-
-}  // namespace
 
 int CResultsGlobal::SoilAt(CPoint pt) {
-  const COmvikApp& a = theApp;
   CRect client;
   GetClientRect(&client);
-  const double w = client.Width(), h = client.Height();
   const Transform t = TransformFor(client.Width(), client.Height());
-  const double left = w * m_areaLeft, right = w * m_areaRight, top = h * m_areaTop, bottom = h * m_areaBottom;
-  if (!(left < pt.x && pt.x < right && top < pt.y && pt.y < bottom) || !(t.s > 0.0)) return -1;
-
   if (Simplified()) {
-    // Foundation first, then the retained soil, then the ground surface (reinforced soil).
-    const int soils[3] = {3, 2, 1};
-    const int outlines[3] = {2, 1, 0};
-    double segmentSlope = 0.0, pointerSlope = 0.0;
-    for (int z = 0; z < 3; ++z) {
-      const int o = outlines[z];
-      const int count = std::clamp(m_zoneOutlineCount[o], 0, 30);
-      if (count < 2) continue;
-      const int* xs = m_zoneOutlineX[o];
-      const int* ys = m_zoneOutlineY[o];
-      if (!(xs[0] < pt.x && pt.x < xs[count - 1])) continue;
-      for (int i = 0; i + 1 < count; ++i) {
-        if (!(xs[i] < pt.x && pt.x < xs[i + 1])) continue;
-        if (BelowSegment(xs[i], -ys[i], xs[i + 1], -ys[i + 1], pt.x, -pt.y, 1.0, segmentSlope, pointerSlope))
-          return soils[z];
-        break;
+    ZoneOutlines zones;
+    for (int o = 0; o < 3; ++o) {
+      zones.count[o] = m_zoneOutlineCount[o];
+      for (int i = 0; i < 30; ++i) {
+        zones.x[o][i] = m_zoneOutlineX[o][i];
+        zones.y[o][i] = m_zoneOutlineY[o][i];
       }
     }
-    return -1;
+    return SimplifiedSoilAt(t, zones, pt);
   }
-
-  // General and tiered geometry: the boundaries extended to the edges of the drawing area.
-  const int n = std::clamp(a.m_gridPointCount, 1, 102);
-  const int layers = std::clamp(a.m_numProfileLayers, 0, 25);
-  m_gridX[0] = (left - t.ox) / t.s;
-  m_gridX[n + 1] = (right - t.ox) / t.s;
-  for (int r = 0; r < 25; ++r) {
-    m_gridY[r][0] = m_gridY[r][1];
-    m_gridY[r][n + 1] = m_gridY[r][n];
-    if (n + 2 < 105) m_gridY[r][n + 2] = m_gridY[r][n + 1];
-  }
-  m_mouseX = Trunc(pt.x - t.ox);
-  m_mouseY = Trunc(t.oy - pt.y);
-  const double x = m_mouseX / t.s, y = m_mouseY / t.s;
-  double segmentSlope = 0.0, pointerSlope = 0.0;
-  for (int j = layers - 1; j >= 0; --j) {
-    for (int i = 0; i <= n; ++i) {
-      const double p1 = m_gridX[i] * t.s, p2 = m_gridX[i + 1] * t.s;
-      if (!(p1 < m_mouseX && m_mouseX < p2)) continue;
-      if (BelowSegment(m_gridX[i], m_gridY[j][i], m_gridX[i + 1], m_gridY[j][i + 1], x, y, 0.1, segmentSlope,
-                       pointerSlope))
-        return j;
-      break;
-    }
-  }
-  return -1;
+  return GeneralSoilAt(theApp, t, m_gridX, m_gridY, pt, m_mouseX, m_mouseY);
 }
 
 void CResultsGlobal::BuildZoneOutlines() {
   CRect client;
   GetClientRect(&client);
-  const double w = client.Width(), hc = client.Height();
-  const Transform t = TransformFor(client.Width(), client.Height());
-  const double left = w * m_areaLeft, right = w * m_areaRight, top = hc * m_areaTop, bottom = hc * m_areaBottom;
-  const double s = t.s, tx = t.xt, ty = t.yt;
-  const double h = m_slopeHeight * s;
-  const double tanFace = std::tan(m_slopeAngle * DEGREES_TO_RADIANS);
-  double tanBack = std::tan(m_backslopeAngle * DEGREES_TO_RADIANS);
-  const double f = m_slopeHeight / tanFace * s;
-  const double A = m_crestWidthA * s, B = m_crestWidthB * s;
-  double v = B * tanBack;
-  const double L = std::max(m_maxLayerLength, 0.01) * s;
-
-  double p0x = left, p0y = ty + std::tan(m_toeSlopeAngle * DEGREES_TO_RADIANS) * (tx - left);
-  if (p0y > bottom) {
-    p0y = bottom;
-    p0x = m_toeSlopeAngle < 0.001 ? tx : tx - (bottom - ty) / std::tan(m_toeSlopeAngle * DEGREES_TO_RADIANS);
-  }
-  const bool topInside = ty - h - v >= top;
-  if (!topInside && v <= 0) v = 0.001;
-  const double meetTopX = tx + f + A + B * (ty - h - top) / v;
-
-  auto fill = [&](int o, const std::vector<std::pair<double, double>>& pts) {
-    const int count = std::min(static_cast<int>(pts.size()), 30);
+  ZoneSlope slope;
+  slope.height = m_slopeHeight;
+  slope.faceAngle = m_slopeAngle;
+  slope.crestA = m_crestWidthA;
+  slope.crestB = m_crestWidthB;
+  slope.backslopeAngle = m_backslopeAngle;
+  slope.toeSlopeAngle = m_toeSlopeAngle;
+  slope.maxLayerLength = std::max(m_maxLayerLength, 0.01);
+  ZoneOutlines zones;
+  ::BuildZoneOutlines(TransformFor(client.Width(), client.Height()), slope, zones);
+  for (int o = 0; o < 3; ++o) {
+    m_zoneOutlineCount[o] = zones.count[o];
     for (int i = 0; i < 30; ++i) {
-      const auto& p = i < count ? pts[i] : pts[0];
-      m_zoneOutlineX[o][i] = Trunc(p.first);
-      m_zoneOutlineY[o][i] = Trunc(p.second);
+      m_zoneOutlineX[o][i] = zones.x[o][i];
+      m_zoneOutlineY[o][i] = zones.y[o][i];
     }
-    m_zoneOutlineCount[o] = count;
-  };
-
-  std::vector<std::pair<double, double>> ground = {{p0x, p0y}, {tx, ty}, {tx + f, ty - h}, {tx + f + A, ty - h}};
-  if (topInside) {
-    ground.push_back({tx + f + A + B, ty - h - v});
-    ground.push_back({right, ty - h - v});
-  } else {
-    ground.push_back({meetTopX, top});
-    ground.push_back({right, top});
   }
-  fill(0, ground);
-
-  std::vector<std::pair<double, double>> retained = {{p0x, p0y}, {tx, ty}, {tx + L, ty}};
-  if (A >= L) {
-    retained.push_back({tx + f + L, ty - h});
-    retained.push_back({tx + f + A, ty - h});
-    if (topInside) retained.push_back({tx + f + A + B, ty - h - v});
-  } else if (L <= A + B - v / tanFace) {
-    if (tanBack == tanFace) tanBack -= 1e-7;
-    const double g = ((f + A - L) * tanFace - h) / (tanBack - tanFace);
-    retained.push_back({tx + f + A + g, ty - h - tanBack * g});
-    if (topInside) retained.push_back({tx + f + A + B, ty - h - v});
-  } else {
-    retained.push_back({tx + L + (h + v) / tanFace, ty - h - v});
-  }
-  if (topInside) {
-    retained.push_back({right, ty - h - v});
-  } else {
-    retained.push_back({meetTopX, top});
-    retained.push_back({right, top});
-  }
-  fill(1, retained);
-
-  fill(2, {{p0x, p0y}, {tx, ty}, {right, ty}});
 }

@@ -15,6 +15,7 @@
 
 #include "Frame.h"
 #include "Wnd.h"
+#include "results/ResultsPicture.h"
 
 class CResultsGlobal : public CDialog {
  public:
@@ -112,11 +113,7 @@ class CResultsGlobal : public CDialog {
   // --- The view transform for a client area: pixels per metre (0 when the project gives no
   // usable scale), the pixel of the world origin (general geometry; the toe in the simplified
   // geometry) and the pixel of the toe. The picture, the read-out and the hit tests share it.
-  struct Transform {
-    double s = 0.0;
-    double ox = 0.0, oy = 0.0;
-    double xt = 0.0, yt = 0.0;
-  };
+  using Transform = ResultsFrame;
   Transform TransformFor(int width, int height) const;
 
  protected:

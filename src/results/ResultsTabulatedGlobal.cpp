@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "App.h"
-#include "Bmp.h"
-#include "ButtonFaces.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/RotationalResultReader.h"
@@ -19,19 +16,6 @@ constexpr int kQuestion1 = 1238, kQuestion2 = 1239;
 
 // The status pictures in the order they are loaded.
 constexpr UINT kPictureIds[14] = {475, 450, 451, 452, 453, 455, 456, 459, 462, 463, 464, 465, 466, 467};
-
-// Loads a status picture and renders it, so that the grid shows the picture itself.
-void LoadStatusPicture(CBitmap& bitmap, UINT id) {
-  bitmap.LoadBitmap(id);
-  auto image = std::make_shared<PixelImage>();
-  image->Resize(130, 22, RGB(206, 255, 255));
-  {
-    std::unique_ptr<DCSurface> surface = platform::CreateImageSurface(*image);
-    CDC dc(surface.get(), false);
-    DrawButtonFace(dc, bitmap.m_name, CRect(0, 0, image->width, image->height), false, true);
-  }
-  bitmap.m_image = image;
-}
 
 }  // namespace
 
@@ -114,7 +98,7 @@ void CResultsTabulatedGlobal::FillTables() {
   m_printUpper.AutoLoad(kPrintUpper, this);
   m_excelLower.AutoLoad(kExcelLower, this);
   m_printLower.AutoLoad(kPrintLower, this);
-  for (int k = 0; k < 14; ++k) LoadStatusPicture(m_pictures[k], kPictureIds[k]);
+  for (int k = 0; k < 14; ++k) LoadCellPicture(m_pictures[k], kPictureIds[k], 130, 22);
 
   const PointTable upper{reader.EntryCount(), a.m_rotEntryFs,    a.m_rotEntryStatus, a.m_rotEntryXc,
                          a.m_rotEntryYc,      a.m_rotEntryRadius, a.m_rotEntryXDown,  a.m_rotEntryYDown,

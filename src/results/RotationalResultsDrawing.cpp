@@ -236,7 +236,7 @@ void RotationalResultsDrawing::SafetyMap() {
   classes.maxFs = m_dlg.m_plotMaxFs;
   classes.bounds = a.m_safetyMapBound;
   classes.classOn = a.m_safetyMapClassOn;
-  DrawSafetyMapLegend(m_dc, classes, "Color Code Safety Factors", m_tools->palette, m_tools->silver);
+  DrawSafetyMapLegend(m_dc, classes, "Color Code Safety Factors", 40, m_tools->palette, m_tools->silver);
 
   // The marks of this paint go into a copy of the working array, so the next paint finds the
   // working array as the dialog left it and draws the whole map again.

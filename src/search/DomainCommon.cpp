@@ -5,6 +5,7 @@
 #include "App.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
+#include "app/SlopeProfiles.h"
 #include "menu/Start.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
@@ -64,6 +65,34 @@ void RedrawGeneralDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, co
   }
   const CRect r = t.FrameRect();
   dlg.InvalidateRect(&r, TRUE);
+}
+
+CRect DomainFrameRect(const CWnd& dlg, int paintedWidth, int paintedHeight, double left, double top, double right,
+                      double bottom) {
+  int w = 0, h = 0;
+  DomainPictureSize(dlg, paintedWidth, paintedHeight, w, h);
+  return CRect(DomainPx(w * left), DomainPx(h * top), DomainPx(w * right), DomainPx(h * bottom));
+}
+
+void RedrawDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const CRect& frame) {
+  if (paintedWidth <= 0 || paintedHeight <= 0) {
+    dlg.Invalidate(TRUE);
+    return;
+  }
+  dlg.InvalidateRect(&frame, TRUE);
+}
+
+void RebuildAnalysisProfile(bool general) {
+  if (CStart* menu = theApp.m_mainMenuDialog) {
+    if (general)
+      menu->BuildProfileGeneral();
+    else
+      menu->BuildProfileSimplified();
+  } else if (general) {
+    BuildProfileGeneral(theApp);
+  } else {
+    BuildProfileSimplified(theApp);
+  }
 }
 
 CToolTipCtrl* CreateViewToolTip(CWnd& dlg, int buttonId) {

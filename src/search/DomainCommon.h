@@ -16,6 +16,15 @@ void DomainPictureSize(const CWnd& dlg, int paintedWidth, int paintedHeight, int
 
 // Repaints the frame of a general-geometry picture; before the first paint, the whole dialog.
 void RedrawGeneralDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const GeneralDomainTransform& t);
+// The picture frame given as fractions of the client area (left, top, right, bottom), in whole
+// pixels of the painted size (before the first paint, of the client area), and its repaint.
+CRect DomainFrameRect(const CWnd& dlg, int paintedWidth, int paintedHeight, double left, double top, double right,
+                      double bottom);
+void RedrawDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const CRect& frame);
+
+// Rebuilds the analysis profile of the general (and tiered) or the simplified geometry, through
+// the Main Menu when there is one.
+void RebuildAnalysisProfile(bool general);
 
 // The eight tool tips of the truncate, move, fit and zoom buttons (any earlier ones replaced).
 void CreateViewToolTips(CWnd& dlg, CToolTipCtrl* (&tips)[8]);

@@ -6,6 +6,8 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 
+bool DomainMapping::Valid() const { return s > 0.0 && std::isfinite(s) && std::isfinite(x0) && std::isfinite(y0); }
+
 int DomainPx(double v) {
   if (!std::isfinite(v)) return v > 0 ? 1000000 : (v < 0 ? -1000000 : 0);
   return static_cast<int>(std::clamp(v, -1000000.0, 1000000.0));

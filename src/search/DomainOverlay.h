@@ -20,6 +20,8 @@ struct DomainMapping {
   double X(double x) const { return x0 + x * s; }
   double Y(double y) const { return y0 - y * s; }
   CPoint P(double x, double y) const;
+  // A mapping with a scale: positive and finite, its origin finite.
+  bool Valid() const;
 };
 
 // A pixel coordinate as the device takes it: truncated toward zero, held within a million

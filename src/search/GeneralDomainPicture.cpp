@@ -31,7 +31,8 @@ COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
 // --- Transform -----------------------------------------------------------------------------------
 
 GeneralDomainTransform::GeneralDomainTransform(const COmvikApp& app, const GeneralDomainFrame& frame, double zoom,
-                                               double shiftX, double shiftY, int width, int height)
+                                               double shiftX, double shiftY, int width, int height,
+                                               bool shiftPixelsToo)
     : m_width(width), m_height(height), m_frame(frame) {
   m_l = frame.left * width;
   m_r = frame.right * width;
@@ -44,8 +45,8 @@ GeneralDomainTransform::GeneralDomainTransform(const COmvikApp& app, const Gener
   if (!(span > 0.0)) return;
   m_s = m_b / span * zoom;
   if (!(m_s > 0.0) || !std::isfinite(m_s)) return;
-  m_x0 = m_l - xl * m_s + shiftX;
-  m_y0 = m_b + yl * m_s + shiftY;
+  m_x0 = m_l - xl * m_s + (shiftPixelsToo ? shiftX : 0.0);
+  m_y0 = m_b + yl * m_s + (shiftPixelsToo ? shiftY : 0.0);
   m_valid = std::isfinite(m_x0) && std::isfinite(m_y0);
 }
 
@@ -156,15 +157,16 @@ void GeneralDomainPicture::DrawSoilLayers() {
 void GeneralDomainPicture::DrawReinforcement() {
   const COmvikApp& a = m_app;
   const double s = m_t.S(), tx = ToeX(), ty = ToeY();
-  const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
+  const bool results = m_pens.resultsLayerCount >= 0;
+  const int layers = std::clamp(results ? m_pens.resultsLayerCount : a.m_numReinfLayers, 0, 100);
   const int width = layers < 5 ? 3 : (layers < 15 ? 2 : 1);
   CPen typePen[5], thinPen[5];
   for (int t = 0; t < 5; ++t) {
     const COLORREF c = Rebuilt(a, a.m_reinforcementColour[t]);
-    typePen[t].CreatePen(PS_SOLID, width, c);
+    typePen[t].CreatePen(PS_SOLID, results ? 1 : width, c);
     thinPen[t].CreatePen(PS_SOLID, 1, c);
   }
-  CPen stub(PS_SOLID, width, kBlack);
+  CPen stub(PS_SOLID, width, results ? Rebuilt(a, a.m_reinforcementColour[0]) : kBlack);
   for (int i = 0; i < layers; ++i) {
     const double y = ty - a.m_reinfElevation[i] * s;
     const double x = tx + a.m_reinfFrontX[i] * s;
@@ -179,7 +181,7 @@ void GeneralDomainPicture::DrawReinforcement() {
     m_dc.MoveTo(DomainPx(x), DomainPx(y));
     m_dc.LineTo(DomainPx(x + lp), DomainPx(y));
   }
-  if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
+  if (!results && a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
     const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
     for (int i = 0; i < below; ++i) {
       const int t = a.m_belowToeType[i] - 1;
@@ -230,7 +232,7 @@ void GeneralDomainPicture::DrawStripLoads() {
   if (a.m_useStripLoads != 1) return;
   const double s = m_t.S(), y0 = m_t.Y0(), tx = ToeX();
   const COLORREF oldText = m_dc.SetTextColor(kBlue);
-  m_dc.TextOut(DomainPx(0.4 * m_width), DomainPx(0.05 * m_height), "Strip load");
+  m_dc.TextOut(DomainPx(m_pens.stripCaptionX * m_width), DomainPx(0.05 * m_height), "Strip load");
   m_dc.SetTextColor(oldText);
   const int n = m_g.count;
   const double* X = m_g.x;
@@ -260,8 +262,8 @@ void GeneralDomainPicture::DrawStripLoads() {
     m_dc.SelectObject(&head);
     const CPoint tip[3] = {P(xc - 4, y - 13), P(xc, y), P(xc + 4, y - 13)};
     m_dc.Polyline(tip, 3);
+    m_dc.SelectObject(&m_black);
   }
-  m_dc.SelectObject(&m_black);
 }
 
 void GeneralDomainPicture::DrawToeMarker() {
@@ -345,7 +347,8 @@ void GeneralDomainPicture::CrackPolyline(double d, const CPen& pen) {
 void GeneralDomainPicture::DrawCrackWater() {
   const COmvikApp& a = m_app;
   if (a.m_hasTensionCrack == 1 && a.m_hasWaterInCrack == 1)
-    CrackPolyline((a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth) * m_t.S(), CPen(PS_SOLID, 1, kBlue));
+    CrackPolyline((a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth) * m_t.S(),
+                  CPen(PS_SOLID, 1, m_pens.crackWater));
 }
 
 void GeneralDomainPicture::DrawCrack() {

@@ -7,7 +7,8 @@
 // of the project (upper Yu, lower Yl, left Xl) moved by the view's shifts (metres), the scale is
 // S = B / (Yu - Yl) x zoom pixels per metre and the model origin lies at
 // x0 = L - Xl S + shiftX, y0 = B + Yl S + shiftY: the shifts act once in metres and once in
-// pixels. A red frame without height gives no scale and nothing is drawn.
+// pixels (the three-part search domain lets them act in metres only). A red frame without height
+// gives no scale and nothing is drawn.
 #pragma once
 
 #include <vector>
@@ -29,6 +30,13 @@ struct GeneralPicturePens {
   COLORREF surcharge[3] = {RGB(212, 255, 255), RGB(212, 255, 255), RGB(212, 255, 255)};
   COLORREF stripBar[3] = {RGB(212, 255, 255), RGB(212, 255, 255), RGB(212, 255, 255)};
   COLORREF stripHead = RGB(0, 0, 255);
+  COLORREF crackWater = RGB(0, 0, 255);
+  double stripCaptionX = 0.4;  // fraction of the client width
+  // The results pictures: this many layers of the layout (the layers below the toe that the run
+  // appended among them), each 1 pixel wide in its type's colour, a layer without drawn length
+  // as a stub in the colour of type 1, 3, 2 or 1 pixels wide by the count; -1 for the domain
+  // pictures' layers.
+  int resultsLayerCount = -1;
 
   // The direct-sliding search domain and its re-run: each strip in its own colour.
   static GeneralPicturePens DirectSliding();
@@ -37,7 +45,7 @@ struct GeneralPicturePens {
 class GeneralDomainTransform {
  public:
   GeneralDomainTransform(const COmvikApp& app, const GeneralDomainFrame& frame, double zoom, double shiftX,
-                         double shiftY, int width, int height);
+                         double shiftY, int width, int height, bool shiftPixelsToo = true);
   bool Valid() const { return m_valid; }
   double S() const { return m_s; }
   double X0() const { return m_x0; }
@@ -74,6 +82,8 @@ class GeneralDomainPicture {
   ~GeneralDomainPicture();
   GeneralDomainPicture(const GeneralDomainPicture&) = delete;
   GeneralDomainPicture& operator=(const GeneralDomainPicture&) = delete;
+
+  void SetPens(const GeneralPicturePens& pens) { m_pens = pens; }
 
   // The 8-point font, a grey brush and a black pen.
   void Begin();

@@ -31,8 +31,8 @@ FsPaletteTools::FsPaletteTools() {
   }
 }
 
-void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title, FsPaletteTools& tools,
-                         CBrush& greyBrush) {
+void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title, int titleX,
+                         FsPaletteTools& tools, CBrush& greyBrush) {
   for (int k = 0; k < FS_CLASS_COUNT; ++k) {
     const CRect box(50, LegendLower(k) - 30, 100, LegendLower(k));
     if (classes.Uniform()) {
@@ -49,7 +49,7 @@ void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString
       dc.SelectObject(oldPen);
     }
   }
-  dc.TextOut(40, 127, title);
+  dc.TextOut(titleX, 127, title);
   if (classes.Uniform())
     dc.TextOut(120, 143, ">" + CString::Formatted("%.2f", classes.minFs + 10 * classes.Width()));
 }

@@ -36,8 +36,8 @@ struct FsPaletteTools {
 
 // The legend at fixed pixels: ten boxes from x 50 to 100, 30 high, class 0 from y 420 to 450 up
 // to class 9 from 150 to 180; the class values at x 120, 7 pixels above their row lines; `title` at
-// (40, 127). Uniform classes write ">" and the upper value at (120, 143). In mode 2 a class that is
+// (titleX, 127). Uniform classes write ">" and the upper value at (120, 143). In mode 2 a class that is
 // switched off is an empty grey box outlined with its pen, without values. Texts take the DC's
 // current text colour; the grey brush is left selected after a switched-off class.
-void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title, FsPaletteTools& tools,
-                         CBrush& greyBrush);
+void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title, int titleX,
+                         FsPaletteTools& tools, CBrush& greyBrush);

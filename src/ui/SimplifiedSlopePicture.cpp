@@ -149,7 +149,7 @@ void SimplifiedSlopePicture::DrawGround() {
   }
   m_dc.SelectObject(&m_font);
   m_dc.SetTextColor(kBlue);
-  m_dc.SetBkColor(kGrey);
+  m_dc.SetBkColor(m_p.background);
   const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
   const double L = m_p.left, R = m_p.right, Bm = m_p.bottom;
 
@@ -193,6 +193,11 @@ void SimplifiedSlopePicture::DrawGround() {
   fill({toe, crestEdge, crestEnd, top[0], top[1], P(R, Bm), P(L, Bm), corner, toe}, 0);
 
   // Retained soil: behind the line parallel to the face at Lp behind it.
+  if (!m_p.retainedSoil) {
+    fill({toe, P(R, y0), P(R, Bm), P(L, Bm), corner, toe}, 2);
+    m_dc.SelectObject(m_oldPen);
+    return;
+  }
   std::vector<CPoint> retained{toe, P(x0 + m_lp, y0)};
   const double tanFace = TanDeg(m_p.slopeAngle);
   if (m_ap >= m_lp) {
@@ -286,8 +291,8 @@ void SimplifiedSlopePicture::DrawLoads() {
   // Strip loads.
   if (a.m_useStripLoads == 1) {
     m_dc.SetTextColor(kBlue);
-    m_dc.SetBkColor(kGrey);
-    m_dc.TextOut(Px(0.4 * m_p.width), Px(0.01 * m_p.height), "Strip load");
+    m_dc.SetBkColor(m_p.background);
+    m_dc.TextOut(Px(m_p.stripCaptionX * m_p.width), Px(0.01 * m_p.height), "Strip load");
     CPen head(PS_SOLID, 1, m_p.stripHeadPen);
     for (int j = 0; j < 3; ++j) {
       CPen bar(PS_SOLID, 3, m_p.stripPens[j]);
@@ -335,10 +340,15 @@ void SimplifiedSlopePicture::DrawLoads() {
 }
 
 void SimplifiedSlopePicture::DrawLayers() {
+  DrawReinforcementLayers();
+  if (!m_p.belowToeSeparately) DrawBelowToeLayers();
+}
+
+void SimplifiedSlopePicture::DrawReinforcementLayers() {
   const COmvikApp& a = m_app;
   const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
   // Reinforcement layers in the colour of their type; a type outside 0..4 keeps the last pen.
-  const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
+  const int layers = std::clamp(m_p.layerCount >= 0 ? m_p.layerCount : a.m_numReinfLayers, 0, 100);
   const int width = m_p.layerPenWidth > 0 ? m_p.layerPenWidth : (layers < 5 ? 3 : (layers < 15 ? 2 : 1));
   CPen typePen[5];
   CPen red(PS_SOLID, 1, kLayerRed);
@@ -352,7 +362,6 @@ void SimplifiedSlopePicture::DrawLayers() {
     m_dc.LineTo(Px(x0 + (a.m_reinfFrontXSimple[i] + a.m_reinfLength[i]) * s), Px(y));
   }
   m_dc.SelectObject(m_oldPen);
-  if (!m_p.belowToeSeparately) DrawBelowToeLayers();
 }
 
 void SimplifiedSlopePicture::DrawBelowToeLayers() {
@@ -402,7 +411,7 @@ void DrawToeAxes(CDC& dc, double x0, double y0, COLORREF yBack, COLORREF xBack, 
 }
 
 void SimplifiedSlopePicture::DrawAxes() {
-  DrawToeAxes(m_dc, m_p.x0, m_p.y0, kGrey, Rebuilt(m_app, m_app.m_soilColour[2]), m_p.transparentXCaption);
+  DrawToeAxes(m_dc, m_p.x0, m_p.y0, m_p.background, Rebuilt(m_app, m_app.m_soilColour[2]), m_p.transparentXCaption);
 }
 
 void SimplifiedSlopePicture::DrawSoilLegend(double l, double r, double b) {
@@ -412,7 +421,7 @@ void SimplifiedSlopePicture::DrawSoilLegend(double l, double r, double b) {
   const double w = m_p.width, h = m_p.height;
   m_dc.SetBkMode(TRANSPARENT);
   m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kGrey);
+  m_dc.SetBkColor(m_p.background);
   CPen outline(PS_SOLID, 1, kGrey);
   m_dc.SelectObject(&outline);
   for (int k = 0; k < 3; ++k) {
@@ -442,7 +451,7 @@ void SimplifiedSlopePicture::DrawHeightDimension() {
   m_dc.Polyline(high, 3);
   m_dc.SelectObject(m_oldPen);
   m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kGrey);
+  m_dc.SetBkColor(m_p.background);
   const CString text =
       CString::Formatted("H = %.2f", m_p.slopeHeight * m_p.lengthFactor) + (m_p.english ? " ft." : " m.");
   m_dc.TextOut(Px(x0 - 110), Px(y0 - hp / 2.0), text);

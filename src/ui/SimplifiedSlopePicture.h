@@ -49,6 +49,13 @@ struct SimplifiedPictureParams {
   COLORREF stripHeadPen = SIMPLIFIED_PICTURE_LOAD_PEN;
   int layerPenWidth = 0;
   bool transparentXCaption = false;
+  // The grey the texts stand on, where the "Strip load" caption stands (fraction of the client
+  // width), the layers drawn (-1: m_numReinfLayers; the results count the layers below the toe
+  // that the run appended to the layout) and whether the retained soil has its own zone.
+  COLORREF background = RGB(192, 192, 192);
+  double stripCaptionX = 0.4;
+  int layerCount = -1;
+  bool retainedSoil = true;
 
   // The geometry, loads and longest layer of the project (with the caps above), facing from
   // m_facingOn; scale, toe, frame and client size are left to the caller.
@@ -99,6 +106,10 @@ class SimplifiedSlopePicture {
   void DrawLoadsAndLayers();
   void DrawLoads();
   void DrawLayers();
+  // The two halves of DrawLayers, for a picture that draws other elements between them.
+  void DrawReinforcementLayers();
+  // Layers below the toe (DrawLayers leaves them out when belowToeSeparately).
+  void DrawBelowToeLayers();
   // 3. Axes at the toe.
   void DrawAxes();
   // The legend of the three soil colours beside the figure's lower right corner; l, r and b are
@@ -108,8 +119,6 @@ class SimplifiedSlopePicture {
   void DrawHeightDimension();
   // 5. Facing units or panels.
   void DrawFacing();
-  // Layers below the toe, when belowToeSeparately.
-  void DrawBelowToeLayers();
 
   // The 8-point font of the picture (for the caller's own texts).
   CFont& Font() { return m_font; }

@@ -5,6 +5,7 @@
 #include "ProjectFileSupport.h"
 #include "SettingsFolderGuard.h"
 #include "app/SettingsFiles.h"
+#include "input/PagesSetting.h"
 #include "input/SimpleSoilColors.h"
 #include "menu/Start.h"
 #include "messages/Policing.h"
@@ -604,4 +605,22 @@ TEST_F(ProjectDocument, TheProgramsProjectCommandsOpenTheirDialogs) {
     EXPECT_TRUE(opened) << c.dialog;
   }
   theApp.m_databaseFilePath = databaseFile;
+
+  // In the general geometry: the layer colours and the red frame, drawing the project's layers.
+  theApp.m_geometryMode = GEOMETRY_GENERAL;
+  theApp.m_numProfileLayers = 7;
+  for (const Case& c : {Case{COmvikDoc::ID_SOIL_COLORS, MATERIAL_GEOSYNTHETIC, "CModifySoilColors"},
+                        Case{COmvikDoc::ID_GRAPHIC_SCALE, MATERIAL_GEOSYNTHETIC, "CPagesSetting"}}) {
+    bool enabled = false;
+    EXPECT_TRUE(doc->OnUpdateCommand(c.command, enabled));
+    EXPECT_TRUE(enabled) << c.dialog;
+    int layers = 0;
+    headless::Expect(c.dialog, [&](headless::Driver& d) {
+      if (auto* setting = dynamic_cast<CPagesSetting*>(&d.Dialog())) layers = setting->m_numLayers;
+      else layers = -1;
+      d.Escape();
+    });
+    EXPECT_TRUE(doc->OnCommand(c.command));
+    EXPECT_EQ(layers, c.command == COmvikDoc::ID_GRAPHIC_SCALE ? 7 : -1) << c.dialog;
+  }
 }

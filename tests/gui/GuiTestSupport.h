@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Wnd.h"
 #include "WxBackend.h"
@@ -33,4 +35,26 @@ inline void ShowShootAndCancel(CDialog& dlg, const char* name, int ms) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(saved);
   EXPECT_TRUE(NonEmptyFile(path));
+}
+
+// Presses `id` in the next modal dialog that opens over `below`, once it is open.
+inline void AnswerNextModal(CDialog* below, int id, int tries = 50) {
+  platform::CallLater(200, [below, id, tries] {
+    CDialog* top = platform::TopModalDialog();
+    if (top && top != below)
+      top->RouteButtonClick(id);
+    else if (tries > 0)
+      AnswerNextModal(below, id, tries - 1);
+  });
+}
+
+// Calls `fn` with the top modal dialog once one of class `name` is open.
+inline void WhenOpen(const char* name, std::function<void(CDialog*)> fn, int tries = 60) {
+  platform::CallLater(200, [name, fn = std::move(fn), tries]() mutable {
+    CDialog* top = platform::TopModalDialog();
+    if (top && top->ClassName() == CString(name))
+      fn(top);
+    else if (tries > 0)
+      WhenOpen(name, std::move(fn), tries - 1);
+  });
 }

@@ -49,28 +49,6 @@ void MakeProject() {
   BuildProfileSimplified(a);
 }
 
-// Presses `id` in the next modal dialog that opens over `below`, once it is open.
-void AnswerNextModal(CDialog* below, int id, int tries = 50) {
-  platform::CallLater(200, [below, id, tries] {
-    CDialog* top = platform::TopModalDialog();
-    if (top && top != below)
-      top->RouteButtonClick(id);
-    else if (tries > 0)
-      AnswerNextModal(below, id, tries - 1);
-  });
-}
-
-// Calls `fn` with the top modal dialog once one of class `name` is open.
-void WhenOpen(const char* name, std::function<void(CDialog*)> fn, int tries = 60) {
-  platform::CallLater(200, [name, fn = std::move(fn), tries]() mutable {
-    CDialog* top = platform::TopModalDialog();
-    if (top && top->ClassName() == CString(name))
-      fn(top);
-    else if (tries > 0)
-      WhenOpen(name, std::move(fn), tries - 1);
-  });
-}
-
 // What the process writes to its standard error while it lives (the toolkit's warnings).
 class StderrCapture {
  public:

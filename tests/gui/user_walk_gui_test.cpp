@@ -2,8 +2,10 @@
 // start, accept the first screen, File > New, a simplified 8 m slope at 35 degrees with one
 // soil everywhere, the rotational search domain with its defaults and an exclusion zone drawn
 // but switched off, RUN with the pointer resting on the run dialog's picture, the results and
-// their table exported to a workbook, Save As, close, Open, exit. A screenshot of each step goes
-// to build/screenshots/walk_*.png.
+// their table exported to a workbook, Save As, close, Open; the drawing exported as a DXF file, a
+// sibling program's data file imported and the general geometry it makes exported too; exit. A
+// screenshot of each step goes to build/screenshots/walk_*.png, the export and import dialogs to
+// create_dxf_file_simple.png, import_from_tesk.png and create_dxf_file_general.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "Archive.h"
 #include "UserInput.h"
 #include "app/AppConstants.h"
+#include "exchange/OvkFileBuilder.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
 
@@ -33,6 +36,16 @@ void ContinueWarnings() {
     if (box.empty()) return;
     Click(box, "IDD_POLICE_WARNING1", IDOK);
   }
+}
+
+// File > an item the keys cannot name alone: "x" names both Create ".DXF" file and Exit, so it
+// only selects the next of them after the item the menu opens on, the one taken last. After an
+// item above Create ".DXF" file that is Create ".DXF" file; `downs` more items down, Return takes
+// the one selected.
+void FileMenuItem(const std::string& frame, int downs) {
+  FileMenu(frame, "x");
+  for (int i = 0; i < downs; ++i) Keys("Down");
+  Keys("Return");
 }
 
 // The minimum of the factor-of-safety column of the first sheet of a workbook, read back by
@@ -160,7 +173,25 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   Click(results, "IDD_RESULTS_GLOBAL", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
 
+  // File > Create ".DXF" file: the drawing with the critical circle, and its preview.
+  const std::string drawing = scratch + "/slope.DXF";
+  FileMenuItem(frame, 0);
+  const std::string dxf = WaitForWindow("^Create \\.DXF File$");
+  ASSERT_FALSE(dxf.empty());
+  Pause(500);
+  Screenshot("create_dxf_file_simple");
+  Click(dxf, "IDD_CREATE_DXF_FILE", 1283);  // Soil Layers off: the preview repaints without them
+  Pause(300);
+  Screenshot("walk_dxf_without_soils");
+  Click(dxf, "IDD_CREATE_DXF_FILE", 1283);
+  Click(dxf, "IDD_CREATE_DXF_FILE", IDOK);
+  ChooseFile("^Save", drawing);
+  ASSERT_TRUE(WaitUntilGone("^Create \\.DXF File$"));
+  EXPECT_EQ(ReadAll(drawing).substr(0, 12), "0\r\nSECTION\r\n");
+  EXPECT_NE(ReadAll(drawing).find("POLY_GL\r\n40\r\n10\r\n"), std::string::npos) << "no critical circle drawn";
+
   // File > Save As, Close, Open.
+  Pause(500);  // the frame takes the focus back from the closed dialog
   FileMenu(frame, "a");
   ChooseFile("^Save As$", project);
   EXPECT_EQ(TitleOf(frame), "slope.QRDp - Omvik");
@@ -176,7 +207,37 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   FileMenu(frame, "a");
   ChooseFile("^Save As$", again);
 
-  FileMenu(frame, "x");
+  // File > Import a OVK: a wall of three soils lands with its toe at (10, 5); the Main Menu shows
+  // the general geometry and its analyses wait for new search domains.
+  const std::string wall = scratch + "/wall.OVK";
+  {
+    std::ofstream out(wall, std::ios::binary);
+    out << ovk_build::Build(ovk_build::Example());
+  }
+  FileMenuItem(frame, 1);
+  const std::string import = WaitForWindow("^Import data file created by Tesk");
+  ASSERT_FALSE(import.empty());
+  TypeInto(import, "IDD_IMPORT_FROM_TESK", 1274, "10");
+  TypeInto(import, "IDD_IMPORT_FROM_TESK", 1275, "5");
+  Screenshot("import_from_tesk");
+  Click(import, "IDD_IMPORT_FROM_TESK", IDOK);
+  ChooseFile("^Open", wall);
+  ASSERT_TRUE(WaitUntilGone("^Import data file created by Tesk"));
+  Pause(300);
+  Screenshot("walk_11_imported_main_menu");
+
+  FileMenu(frame, "a");
+  ChooseFile("^Save As$", scratch + "/imported.QRDp");
+
+  FileMenuItem(frame, 0);
+  const std::string general = WaitForWindow("^Create \\.DXF File$");
+  ASSERT_FALSE(general.empty());
+  Pause(500);
+  Screenshot("create_dxf_file_general");
+  Click(general, "IDD_CREATE_DXF_FILE", IDCANCEL);
+  ASSERT_TRUE(WaitUntilGone("^Create \\.DXF File$"));
+
+  FileMenuItem(frame, 0);  // after Create ".DXF" file, "x" selects Exit
   EXPECT_TRUE(omvik.Exited(5000)) << "the program did not end at Exit";
 
   // The saved file holds what was typed.
@@ -206,6 +267,17 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   EXPECT_NEAR(zy, 5.6, 0.5);
   EXPECT_NEAR(zx * 10.0, std::round(zx * 10.0), 1e-9);
   EXPECT_NEAR(zy * 10.0, std::round(zy * 10.0), 1e-9);
+
+  // The project saved after the import is the wall with its toe at (10, 5).
+  CFile imported;
+  ASSERT_TRUE(imported.Open(CString(scratch + "/imported.QRDp"), CFile::modeRead));
+  CArchive in(&imported, CArchive::load);
+  ReadProjectFile(in, theApp).TakeOver();
+  EXPECT_EQ(theApp.m_geometryMode, GEOMETRY_GENERAL);
+  EXPECT_EQ(theApp.m_numSoilLayers, 3);
+  EXPECT_DOUBLE_EQ(theApp.m_layerBoundaryX[0][2], 10.0);
+  EXPECT_DOUBLE_EQ(theApp.m_layerBoundaryY[0][2], 5.0);
+  EXPECT_EQ(theApp.m_soilName[0], CString("Reinforced fill"));
 }
 
 }  // namespace

@@ -371,10 +371,13 @@ TEST_F(MainMenuTest, AConfirmedDomainPreparesItsRunAndACancelledOneChangesNothin
   theApp.m_canPrint = 1;
   theApp.m_inputModified = 1;
   m_fakes.domainResult = IDCANCEL;
+  theApp.m_wedge3DomainKind = WEDGE3_DOMAIN_LINES;
   Menu().Press(kMesh);
   EXPECT_FALSE(Menu().Enabled(k3pRun));
   EXPECT_EQ(theApp.m_canPrint, 1);
-  EXPECT_TRUE(Menu().Visible(kMeshMark));  // the mark stays after a cancel
+  // A cancelled domain gives the kind and its mark back.
+  EXPECT_FALSE(Menu().Visible(kMeshMark));
+  EXPECT_EQ(theApp.m_wedge3DomainKind, WEDGE3_DOMAIN_LINES);
 
   m_fakes.domainResult = IDOK;
   theApp.m_threePartAnalysisDone = 1;
@@ -488,6 +491,19 @@ TEST_F(MainMenuTest, ASingleWedgeReRunOpensTheThreePartResultsAsSuch) {
   Menu().MouseMove(10, 10);
   EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 9988", "CResultsDS_3Part 9988"}));
   EXPECT_FALSE(Menu().Visible(kRerunMark));
+}
+
+TEST_F(MainMenuTest, ASingleWedgeThatIsNotAnalysedIsNoSingleWedgeResult) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  m_fakes.threePartRerunAnswer = 9988;
+  Menu().Press(kMesh).Press(k3pRun);
+  m_fakes.TakeLog();
+  theApp.m_threePartRerunDone = 1;  // the re-run dialog stored its wedge
+  m_fakes.runCompleted = 0;
+  Menu().MouseMove(10, 10);
+  EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 9988"}));
+  EXPECT_EQ(theApp.m_threePartRerunDone, 0);
 }
 
 TEST_F(MainMenuTest, AReRunThatFailsIsDroppedInsteadOfOpeningAtEveryMovement) {

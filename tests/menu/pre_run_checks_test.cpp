@@ -503,15 +503,28 @@ TEST_F(InputDataMenuTest, ButtonsOfInputDialogsNotInTheProgramStayDisabled) {
   EXPECT_EQ(theApp.m_inputModified, 1);
 }
 
-TEST_F(InputDataMenuTest, TheLayerCountDialogsPendingWarningIsShownAsError1302) {
-  MakeGeneralProject();
-  CModifyInputAnalysis::Dialogs().numOfSoilLayers = [] { theApp.m_pendingSoilWarning = 403; };
-  ShowMenu([](headless::Driver& d) {
-    ExpectMessages();
-    d.Press(1041);
-  });
-  EXPECT_EQ(ShownMessages(), std::vector<std::string>{"Error No.1302"});
-  EXPECT_NE(LastMessageText().find("check layer number 3"), std::string::npos);
+TEST_F(InputDataMenuTest, TheLayerCountDialogsPendingWarningIsShownWithItsOwnMessage) {
+  struct Case {
+    int code;
+    const char* label;
+    const char* part;
+  };
+  // A code of the soil check names its property and layer: 1302 for water, 1303 for the others.
+  for (const Case& c : {Case{403, "Error No.1302", "check layer number 3"},
+                        Case{102, "Error No.1303", "check unit weight for layer number 2"},
+                        Case{225, "Error No.1303", "check friction angle for layer number 25"},
+                        Case{301, "Error No.1303", "check cohesion for layer number 1"}}) {
+    MakeGeneralProject();
+    const int code = c.code;
+    CModifyInputAnalysis::Dialogs().numOfSoilLayers = [code] { theApp.m_pendingSoilWarning = code; };
+    ShowMenu([](headless::Driver& d) {
+      ExpectMessages();
+      d.Press(1041);
+    });
+    EXPECT_EQ(ShownMessages(), std::vector<std::string>{c.label});
+    EXPECT_NE(LastMessageText().find(c.part), std::string::npos) << c.code;
+    headless::ClearRecords();
+  }
 }
 
 TEST_F(InputDataMenuTest, FacingIsTakenOverOnlyByASuccessfulReturn) {
@@ -631,6 +644,7 @@ TEST_F(InputDataMenuTest, TheProgramsInputButtonsOpenTheirDialogs) {
   for (const Case& c : {Case{GEOMETRY_SIMPLIFIED, kSlopeGeometryButton, "CModifyGeometrySimple"},
                         Case{GEOMETRY_SIMPLIFIED, kSoilDataButton, "CModifySoilSimple"},
                         Case{GEOMETRY_SIMPLIFIED, kReinforcementButton, "CModifyReinforcement"},
+                        Case{GEOMETRY_GENERAL, kSlopeGeometryButton, "CNumOfSoilLayers"},
                         Case{GEOMETRY_TIERED, kSlopeGeometryButton, "CModifyGeometrySemiComplex"},
                         Case{GEOMETRY_TIERED, kSoilDataButton, "CModifySoilSemiComplex"}}) {
     theApp.ResetProjectData();

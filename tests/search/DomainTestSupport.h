@@ -139,4 +139,14 @@ inline void SimplifiedSlopeWithSoils(COmvikApp& a) {
   a.m_seismicChoice = SEISMIC_NO;
 }
 
+// A slope 10 m high at 45 degrees with a crest 20 m wide, level ground in front of the toe and no
+// reinforcement (the three-part pictures and the single-wedge re-run).
+inline void WideCrestSlope(COmvikApp& a) {
+  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  a.m_slopeHeight = 10.0;
+  a.m_slopeAngle = 45.0;
+  a.m_crestWidthA = 20.0;
+  a.m_reinforcementChoice = REINF_NONE;
+}
+
 }  // namespace domain_test

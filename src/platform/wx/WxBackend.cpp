@@ -861,7 +861,9 @@ class WxBackend : public Backend {
           break;
         }
         case CtlKind::CheckBox: {
-          auto* b = new wxCheckBox(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
+          // A right-aligned check box has its text left of the box.
+          auto* b = new wxCheckBox(w, wxID_ANY, text, r.GetPosition(), r.GetSize(),
+                                   (c->tpl.style & CS_RIGHT) ? wxALIGN_RIGHT : 0);
           b->Bind(wxEVT_CHECKBOX, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
           cw = b;
           break;

@@ -1,0 +1,331 @@
+// The preview in the right half of the export dialog: the elements the file will hold, each
+// while its option is ticked, placed by fixed fractions of the client area.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+#include "exchange/CreateDXFfile.h"
+#include "exchange/ExportGeometry.h"
+#include "results/CriticalSurfaces.h"
+#include "ui/DrawingFrame.h"
+
+namespace {
+
+const COLORREF kPiezoColours[20] = {
+    RGB(0, 0, 255),    RGB(0, 0, 200),     RGB(0, 0, 150),    RGB(0, 0, 100),   RGB(0, 0, 50),
+    RGB(0, 50, 0),     RGB(0, 100, 0),     RGB(0, 150, 0),    RGB(0, 200, 0),   RGB(50, 155, 50),
+    RGB(155, 50, 155), RGB(200, 0, 200),   RGB(150, 0, 150),  RGB(100, 0, 100), RGB(50, 0, 50),
+    RGB(50, 0, 0),     RGB(100, 0, 0),     RGB(150, 0, 0),    RGB(200, 0, 0),   RGB(255, 0, 0)};
+
+COLORREF ProjectColour(COLORREF c) {
+  return RGB(theApp.GetColorComponent(1, c) & 0xFF, theApp.GetColorComponent(2, c) & 0xFF,
+             theApp.GetColorComponent(3, c) & 0xFF);
+}
+
+CPoint Px(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
+
+// The right half of the client area, which the preview owns: an option click repaints only that
+// half, so nothing may be drawn beyond it (a general section can reach far past its frame).
+struct ClipBox {
+  double left, top, right, bottom;
+  bool Inside(CPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+};
+
+// The part of segment a-b inside the box (Liang-Barsky); false when none is.
+bool ClipSegment(const ClipBox& box, CPoint& a, CPoint& b) {
+  if (box.Inside(a) && box.Inside(b)) return true;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const CPoint from = a;
+  if (t1 < 1) b = Px(from.x + t1 * dx, from.y + t1 * dy);
+  if (t0 > 0) a = Px(from.x + t0 * dx, from.y + t0 * dy);
+  return true;
+}
+
+// The polygon cut to the box, one side after the other (Sutherland-Hodgman).
+std::vector<CPoint> ClipPolygon(const ClipBox& box, std::vector<CPoint> pts) {
+  const std::function<double(CPoint)> side[4] = {
+      [&](CPoint p) { return p.x - box.left; }, [&](CPoint p) { return box.right - p.x; },
+      [&](CPoint p) { return p.y - box.top; }, [&](CPoint p) { return box.bottom - p.y; }};
+  for (const auto& d : side) {
+    std::vector<CPoint> out;
+    for (size_t k = 0; k < pts.size(); ++k) {
+      const CPoint a = pts[k], b = pts[(k + 1) % pts.size()];
+      const double da = d(a), db = d(b);
+      if (da >= 0) out.push_back(a);
+      if ((da >= 0) != (db >= 0)) {
+        const double t = da / (da - db);
+        out.push_back(Px(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)));
+      }
+    }
+    pts.swap(out);
+  }
+  return pts;
+}
+
+// The tools and the mapping of one paint. The device context's pen and brush are selected back
+// when it ends.
+class PreviewPainter {
+ public:
+  using Map = std::function<CPoint(double, double)>;  // toe-relative metres to pixels
+
+  PreviewPainter(CDC& dc, const ClipBox& box)
+      : m_dc(dc), m_box(box), m_red(PS_SOLID, 2, RGB(255, 0, 0)), m_crack(PS_DASH, 1, RGB(189, 0, 0)),
+        m_phreatic(PS_SOLID, 3, RGB(0, 0, 255)), m_oldPen(dc.SelectObject(&m_red)), m_oldBrush(nullptr) {
+    for (int k = 0; k < 5; ++k) m_types[k].CreatePen(PS_SOLID, 1, ProjectColour(theApp.m_reinforcementColour[k]));
+  }
+  ~PreviewPainter() {
+    m_dc.SelectObject(m_oldPen);
+    if (m_oldBrush) m_dc.SelectObject(m_oldBrush);
+  }
+
+  void Polygon(std::vector<CPoint> pts, CPen& pen, COLORREF fill) {
+    CBrush brush(ProjectColour(fill));
+    m_dc.SelectObject(&pen);
+    CBrush* old = m_dc.SelectObject(&brush);
+    if (!m_oldBrush) m_oldBrush = old;
+    pts = ClipPolygon(m_box, std::move(pts));
+    if (pts.size() >= 3) m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(m_oldBrush);
+  }
+  // The parts of the polyline inside the box, each as a polyline of its own.
+  void Polyline(const std::vector<CPoint>& pts, CPen& pen) {
+    m_dc.SelectObject(&pen);
+    std::vector<CPoint> run;
+    auto flush = [&] {
+      if (run.size() >= 2) m_dc.Polyline(run.data(), static_cast<int>(run.size()));
+      run.clear();
+    };
+    for (size_t k = 1; k < pts.size(); ++k) {
+      CPoint a = pts[k - 1], b = pts[k];
+      if (!ClipSegment(m_box, a, b)) {
+        flush();
+        continue;
+      }
+      if (!run.empty() && run.back() != a) flush();
+      if (run.empty()) run.push_back(a);
+      run.push_back(b);
+    }
+    flush();
+  }
+  // A type index outside the five types keeps the pen selected last.
+  void SelectTypePen(int type) {
+    if (type >= 0 && type < 5) m_dc.SelectObject(&m_types[type]);
+  }
+  // A line from the current position, as far as it lies inside the box.
+  void LineTo(CPoint from, CPoint to) {
+    if (!ClipSegment(m_box, from, to)) return;
+    if (m_dc.GetCurrentPosition() != from) m_dc.MoveTo(from);
+    m_dc.LineTo(to);
+  }
+  void Line(CPoint a, CPoint b) {
+    m_dc.MoveTo(a);
+    LineTo(a, b);
+  }
+  void DashedLine(const std::vector<CPoint>& pts) { Polyline(pts, m_crack); }
+  void PhreaticLine(const std::vector<CPoint>& pts) { Polyline(pts, m_phreatic); }
+
+  // The critical circle, two-part wedge and three-part wedge with the red pen.
+  void CriticalSurfaces(const CCreateDXFfile& dlg, int layerCount, const Map& map) {
+    m_dc.SelectObject(&m_red);
+    if (dlg.m_exportCriticalCircle == 1) {
+      if (const auto circle = FindCriticalCircle(theApp)) {
+        const auto arc = CircleArcPoints(*circle);
+        CPoint at = map(arc[0].first, arc[0].second);
+        m_dc.MoveTo(at);
+        for (size_t k = 1; k < arc.size(); ++k) {
+          const CPoint next = map(arc[k].first, arc[k].second);
+          LineTo(at, next);
+          at = next;
+        }
+      }
+    }
+    if (dlg.m_exportCritical2PartWedge == 1)
+      if (const auto entry = FindCriticalTwoPartEntry(theApp, layerCount)) Polyline(Mapped(TwoPartWedgePoints(theApp, *entry), map), m_red);
+    if (dlg.m_exportCritical3PartWedge == 1) Polyline(Mapped(ThreePartWedgePoints(theApp), map), m_red);
+  }
+
+  template <class Points>
+  static std::vector<CPoint> Mapped(const Points& points, const Map& map) {
+    std::vector<CPoint> out;
+    for (const auto& p : points) out.push_back(map(p.first, p.second));
+    return out;
+  }
+
+  CDC& m_dc;
+
+ private:
+  ClipBox m_box;
+  CPen m_red, m_crack, m_phreatic;
+  CPen m_types[5];
+  CPen* m_oldPen;
+  CBrush* m_oldBrush;
+};
+
+ClipBox PreviewBox(double W, double Hc) { return {static_cast<double>(static_cast<int>(W * 0.5)), 0.0, W, Hc}; }
+
+}  // namespace
+
+void CCreateDXFfile::TakeClientSize() {
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+}
+
+void CCreateDXFfile::DrawPreviewSimplified() {
+  CPaintDC dc(this);
+  TakeClientSize();
+  const double W = m_clientWidth, Hc = m_clientHeight;
+  const COmvikApp& a = theApp;
+  const SimplifiedSection s = SimplifiedSection::Of(a);
+  const double scale = Hc / s.H * 0.25 * 0.8;
+  // A slope of no height or no face angle has no scale: the background alone.
+  if (!(std::isfinite(scale) && scale > 0.0 && std::isfinite(s.run) && std::isfinite(s.top))) return;
+
+  const double xt = 0.65 * W, yt = 0.5 * Hc;
+  const double xL = 0.5 * W, xR = 0.985 * W, yB = 0.725 * Hc;
+  auto P = [&](double x, double y) { return Px(xt + scale * x, yt - scale * y); };
+  auto R = [&](double y) { return Px(xR, yt - scale * y); };
+  double tx = xL, ty = yt + (xt - xL) * s.tanT;
+  if (ty > yB) {
+    tx = s.toeSlope >= 0.001 ? xt - (yB - yt) / s.tanT : xt;
+    ty = yB;
+  }
+  const CPoint T = Px(tx, ty);
+  const std::vector<CPoint> frame{R(s.top), Px(xR, yB), Px(xL, yB), T, P(0, 0)};
+  auto outline = [&](const std::vector<SurfacePoint>& ground) {
+    std::vector<CPoint> pts;
+    for (const auto& p : ground) pts.push_back(P(p.first, p.second));
+    pts.insert(pts.end(), frame.begin(), frame.end());
+    return pts;
+  };
+
+  PreviewPainter paint(dc, PreviewBox(W, Hc));
+  if (m_exportSoilLayers == 1) {
+    CPen yellow(PS_SOLID, 1, RGB(255, 255, 0));
+    paint.Polygon(outline(s.Ground()), yellow, a.m_soilColour[0]);
+    if (a.m_reinforcementChoice != REINF_NONE) {
+      bool onTopLevel = false;
+      std::vector<SurfacePoint> behind{{0.0, 0.0}, {s.maxLength, 0.0}};
+      for (const SurfacePoint& p : s.RearBoundaryToGround(onTopLevel)) behind.push_back(p);
+      behind.push_back({s.run + s.A + s.B, s.top});
+      paint.Polygon(outline(behind), yellow, a.m_soilColour[1]);
+    }
+    paint.Polygon({P(0, 0), Px(xR, yt), Px(xR, yB), Px(xL, yB), T, P(0, 0)}, yellow, a.m_soilColour[2]);
+  }
+  if (m_exportTensionCrack == 1) {
+    std::vector<CPoint> crack;
+    for (const CrackVertex& v : SimplifiedCrackLine(s, a.m_crackMinDistance, a.m_crackDepth, (xR - xt) / scale))
+      crack.push_back(v.onRightEdge ? R(v.y) : P(v.x, v.y));
+    paint.DashedLine(crack);
+  }
+  if (m_exportWater == 1 && a.m_waterOption == WATER_PHREATIC) {
+    std::vector<CPoint> water{Px(xL, yt - scale * a.m_simplePhreaticY[0])};
+    for (int k = 0; k < 10; ++k) water.push_back(P(a.m_simplePhreaticX[k], a.m_simplePhreaticY[k]));
+    water.push_back(R(a.m_simplePhreaticY[9]));
+    paint.PhreaticLine(water);
+  }
+  if (m_exportReinforcement == 1) {
+    for (int i = 0; i < s.layers; ++i) {
+      paint.SelectTypePen(a.m_reinfTypeIndex[i]);
+      const double front = a.m_reinfFrontXSimple[i], e = a.m_reinfElevation[i];
+      paint.Line(P(front, e), P(front + s.length[i], e));
+    }
+  }
+  paint.CriticalSurfaces(*this, s.layers, P);
+}
+
+void CCreateDXFfile::DrawPreviewGeneral() {
+  CPaintDC dc(this);
+  TakeClientSize();
+  const double W = m_clientWidth, Hc = m_clientHeight;
+  const COmvikApp& a = theApp;
+  const int N = std::clamp(a.m_gridPointCount, 0, 100);
+  const double yU = a.m_frameUpperY, yLow = a.m_frameLowerY, xF = a.m_frameLeftX;
+  const double scale = 0.852 * Hc / (yU - yLow) * 0.8;
+  // No geometry chosen, no grid yet, or a frame of no height: the background alone.
+  if (a.m_geometryMode == GEOMETRY_NONE || N == 0 || !(std::isfinite(scale) && scale > 0.0)) return;
+
+  const int t = std::clamp(a.m_toeGridIndex, 0, N - 1);
+  const int layers = ExportedLayerCount(a);
+  const double x0 = 0.5 * W, xR = x0 + (0.985 - 0.5) * W, y0 = 0.725 * Hc;
+  auto Gx = [&](double x) { return x0 + scale * (x - xF); };
+  auto Gy = [&](double y) { return y0 - scale * (y - yLow); };
+  auto G = [&](double x, double y) { return Px(Gx(x), Gy(y)); };
+  const double toeX = Gx(a.m_gridX[t]), toeY = Gy(a.m_gridY[0][t]);
+  auto Q = [&](double x, double y) { return Px(toeX + scale * x, toeY - scale * y); };
+  auto level = [&](const double* h) {
+    std::vector<CPoint> pts{Px(x0, Gy(h[0]))};
+    for (int i = 0; i < N; ++i) pts.push_back(G(a.m_gridX[i], h[i]));
+    pts.push_back(Px(xR, Gy(h[N - 1])));
+    return pts;
+  };
+
+  PreviewPainter paint(dc, PreviewBox(W, Hc));
+  if (m_exportSoilLayers == 1) {
+    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+    for (int j = 0; j < std::clamp(a.m_numProfileLayers, 0, 25); ++j) {
+      std::vector<CPoint> pts{Px(x0, y0)};
+      const std::vector<CPoint> boundary = level(a.m_gridY[j]);
+      pts.insert(pts.end(), boundary.begin(), boundary.end());
+      pts.insert(pts.end(), {Px(xR, y0), Px(x0, y0)});
+      paint.Polygon(pts, black, a.m_soilColour[j]);
+    }
+  }
+  if (m_exportReinforcement == 1) {
+    const int stub = layers < 5 ? 3 : layers < 15 ? 2 : 1;
+    CPen stubPen(PS_SOLID, stub, RGB(0, 0, 0));
+    for (int i = 0; i < layers; ++i) {
+      const double ax = toeX + scale * a.m_reinfFrontX[i], ay = toeY - scale * a.m_reinfElevation[i];
+      const double lambda = scale * a.m_reinfLength[i];
+      if (lambda > 0.1) {
+        paint.SelectTypePen(a.m_reinfTypeIndex[i]);
+        paint.Line(Px(ax, ay), Px(ax + lambda, ay));
+      } else {
+        // A layer of no length on screen shows as a short stub out of the face.
+        paint.m_dc.SelectObject(&stubPen);
+        paint.Line(Px(ax, ay), Px(ax - 0.1 * scale, ay));
+      }
+    }
+  }
+  paint.CriticalSurfaces(*this, layers, Q);
+  if (m_exportWater == 1) {
+    if (a.m_waterOption == WATER_PHREATIC) paint.PhreaticLine(level(a.m_gridPhreaticY));
+    if (a.m_waterOption == WATER_PIEZOMETRIC) {
+      CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
+      for (int p = 0; p < std::clamp(a.m_numPiezoLines, 0, 20); ++p) {
+        CPen pen(PS_SOLID, 2, kPiezoColours[p]);
+        const std::vector<CPoint> line = level(a.m_piezoLineY[p]);
+        paint.Polyline(line, pen);
+        paint.Polyline(line, dotted);
+      }
+    }
+  }
+  if (m_exportTensionCrack == 1) {
+    double x[100], ground[100];
+    for (int i = 0; i < N; ++i) {
+      x[i] = a.m_gridX[i] - a.m_gridX[t];
+      ground[i] = a.m_gridY[0][i] - a.m_gridY[0][t];
+    }
+    std::vector<CPoint> crack;
+    for (const CrackVertex& v : GeneralCrackLine(x, ground, N, t, a.m_crackMinDistance, a.m_crackDepth))
+      crack.push_back(v.onRightEdge ? Px(xR, toeY - scale * v.y) : Q(v.x, v.y));
+    paint.DashedLine(crack);
+  }
+}

@@ -1,0 +1,86 @@
+#include "exchange/ImportFromTesk.h"
+
+#include "CommonDialogs.h"
+#include "app/OmvikDoc.h"
+#include "exchange/OvkFile.h"
+#include "input/InputDialogCommon.h"
+#include "menu/Start.h"
+
+namespace {
+constexpr int IDC_TOE_X = 1274;
+constexpr int IDC_TOE_Y = 1275;
+constexpr int IDC_TOE_X_UNIT = 1042;
+constexpr int IDC_TOE_Y_UNIT = 1045;
+
+void SetFactors(double (&factors)[8], bool english) {
+  const DisplayFactors f = DisplayFactors::Of(english ? UNITS_ENGLISH : UNITS_SI);
+  const double values[8] = {f.length, f.pressure, f.lineLoad, f.force, f.unitWeight, f.mm, f.mpa, f.mm2};
+  for (int k = 0; k < 8; ++k) factors[k] = values[k];
+}
+}  // namespace
+
+CImportFromTesk::CImportFromTesk(CWnd* parent)
+    : CDialog(IDD, parent), m_isEnglish(0), m_displayFactor{}, m_fileFactor{}, m_toeXSI(100.0), m_toeYSI(100.0),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)), m_toeX(0), m_toeY(0) {}
+
+CImportFromTesk::~CImportFromTesk() { delete m_brush; }
+
+void CImportFromTesk::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, IDC_TOE_X, m_toeX);
+  DDX_Text(dx, IDC_TOE_Y, m_toeY);
+  DDX_Text(dx, IDC_TOE_X_UNIT, m_toeXUnit);
+  DDX_Text(dx, IDC_TOE_Y_UNIT, m_toeYUnit);
+}
+
+BOOL CImportFromTesk::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_isEnglish = theApp.m_unitSystem;
+  SetFactors(m_displayFactor, m_isEnglish == UNITS_ENGLISH);
+  m_toeX = m_toeY = 0;
+  m_toeXUnit = m_toeYUnit = m_isEnglish == UNITS_ENGLISH ? "[ft]" : "[m]";
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CImportFromTesk::OnOK() { OnOkClicked(); }
+
+void CImportFromTesk::OnOkClicked() {
+  // A toe field without a number stops at the framework's prompt.
+  if (!UpdateData(TRUE)) return;
+  CFileDialog dlg(TRUE, "OVK", "*.OVK", OFN_HIDEREADONLY, nullptr, this);
+  if (dlg.DoModal() != IDOK) return;
+  const CString path = dlg.GetPathName();
+
+  OvkRecord record;
+  const OvkReadResult read = ReadOvkFile(path, theApp.m_numReinfTableRows, record);
+  if (read.status == OvkStatus::MetallicKind3) {
+    ShowPolicing([](CPolicing& box) { box.SetError9988(); });
+    return;
+  }
+  if (read.status != OvkStatus::Ok) {
+    AfxMessageBox(OvkRefusalText(read, path), MB_ICONEXCLAMATION);
+    return;
+  }
+
+  m_toeXSI = m_toeX / m_displayFactor[0];
+  m_toeYSI = m_toeY / m_displayFactor[0];
+  SetFactors(m_fileFactor, !record.si);
+  ApplyOvkRecord(record, m_toeXSI, m_toeYSI, theApp);
+  MarkProjectModified();
+  if (CStart* menu = theApp.m_mainMenuDialog) {
+    menu->m_geometryKind = theApp.m_geometryMode;
+    menu->m_materialKind = theApp.m_reinforcementMaterial;
+    menu->UpdateData(FALSE);
+  }
+  EndDialog(IDOK);
+}
+
+CBrush* CImportFromTesk::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CImportFromTesk::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}

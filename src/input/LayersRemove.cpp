@@ -1,0 +1,54 @@
+#include "input/LayersRemove.h"
+
+#include <algorithm>
+
+#include "input/InputDialogCommon.h"
+
+CLayersRemove::CLayersRemove(CWnd* parent)
+    : CDialog(IDD, parent), m_existingLayers(0), m_removeCheck{}, m_removeFlag{}, m_numRemoved(0),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  OnCommandId(IDOK, [this] { OnOkClicked(); });
+}
+
+CLayersRemove::~CLayersRemove() { delete m_brush; }
+
+void CLayersRemove::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  for (int layer = 2; layer <= 25; ++layer) DDX_Check(dx, LayersRemoveCheckId(layer), m_removeCheck[layer - 2]);
+}
+
+BOOL CLayersRemove::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(CaptionByTextMode("Remove in Between Layers"));
+  // The first and the last layer stay.
+  for (int layer = 2; layer <= 25; ++layer)
+    GetDlgItem(LayersRemoveCheckId(layer))->EnableWindow(layer <= m_existingLayers - 1 && layer < 25);
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CLayersRemove::OnOkClicked() {
+  UpdateData(TRUE);
+  m_numRemoved = 0;
+  std::fill(std::begin(m_removeFlag), std::end(m_removeFlag), 0);
+  for (int layer = 2; layer <= 25; ++layer) {
+    if (m_removeCheck[layer - 2] != 1) continue;
+    ++m_numRemoved;
+    m_removeFlag[layer - 1] = 1;
+  }
+  EndDialog(IDOK);
+}
+
+BOOL CLayersRemove::OnHelpInfo(HELPINFO*) {
+  ShowInputHelp("Layers_Remove.htm");
+  return TRUE;
+}
+
+CBrush* CLayersRemove::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CLayersRemove::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}

@@ -1,0 +1,47 @@
+// The fill colours of the 25 soil layers of the general geometry, with a settings file that keeps
+// a colour set for new projects.
+#pragma once
+
+#include "Wnd.h"
+
+// The settings file of the saved set: 25 lines, layer 1 first, each the colour in decimal
+// followed by a carriage return and a line feed.
+constexpr const char* LAYER_COLORS_FILE_NAME = "NewColorSet.INF";
+
+// Writes the 25 colours; false when the file cannot be written.
+bool WriteLayerColors(const COLORREF colours[25]);
+// Reads the saved set into `colours`: false, changing nothing, when the file cannot be read. A
+// line without a colour, and every layer past the end of a short file, takes the colour before it.
+bool ReadLayerColors(COLORREF colours[25]);
+
+class CModifySoilColors : public CDialog {
+ public:
+  enum { IDD = 637 };
+
+  explicit CModifySoilColors(CWnd* parent = nullptr);
+  ~CModifySoilColors() override;
+
+  COLORREF m_colour[25];
+  int m_clientWidth, m_clientHeight;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnPaint() override;
+  BOOL OnHelpInfo(HELPINFO* info) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  void OnPickColour(int layer);  // 1-based
+  void OnDefault();
+  void OnSaveForNewProjects();
+  void OnRetrieveSavedColors();
+  void OnOkClicked();
+
+  CBrush* m_brush;
+
+ private:
+  void InvalidateSwatches();
+};
+
+// The button that picks the colour of `layer` (1-based).
+int SoilColorButtonId(int layer);

@@ -1,0 +1,989 @@
+#include "results/ResultsDS_2Part.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "App.h"
+#include "CommonDialogs.h"
+#include "app/AppConstants.h"
+#include "app/NumericHelpers.h"
+#include "app/OmvikApp.h"
+#include "messages/Policing.h"
+#include "results/MidRunChange.h"
+#include "results/ResultsDS_Slice_2Part.h"
+#include "results/ResultsTabulatedDS_2Part.h"
+#include "results/SafetyMap.h"
+#include "results/SpencerRun.h"
+#include "results/TwoPartResultReader.h"
+#include "results/TwoPartResultsDrawing.h"
+#include "search/RerunDirectSlideComplex.h"
+#include "search/RerunDirectSlideSimple.h"
+#include "shell/HowPrintReport.h"
+#include "ui/DialogColors.h"
+#include "ui/DrawingFrame.h"
+#include "ui/PictureCapture.h"
+#include "ui/SlopeDrawing.h"
+
+namespace {
+
+// Controls of dialog 747.
+constexpr int kRefresh = 1009;
+constexpr int kPlus = 1003, kMinus = 1008;
+constexpr int kLayerEdit = 1054, kMaxLayers = 1058;
+constexpr int kGridlines = 1086, kScale = 1131;
+constexpr int kBearing = 1094, kBearingText = 1120, kToeWedges = 1122;
+constexpr int kNotConverged = 1119;
+constexpr int kMapNote = 1121;
+constexpr int kHideStatement = 1138;
+constexpr int kKhy = 1163;
+constexpr int kReadoutY = 1177, kReadoutX = 1178;
+constexpr int kMinFs = 1210;
+constexpr int kToeFoundation = 1285;
+constexpr int kRerun = 1301;
+constexpr int kRunMinFs = 1304;
+constexpr int kDialogIdLabel = 1154;
+constexpr int kZoomIn = 1180, kZoomOut = 1181, kFitScreen = 1017;
+constexpr int kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+
+// Commands of menu 595.
+constexpr UINT kCmdTabulated = 32773;
+constexpr UINT kCmdFsDistribution = 32775;
+constexpr UINT kCmdTavailable = 32777;
+constexpr UINT kCmdSpencerRun = 32778;
+constexpr UINT kCmdSliceInformation = 32780;
+constexpr UINT kCmdSampleWedges = 32782;
+constexpr UINT kCmdSafetyMap = 32784;
+constexpr UINT kCmdSlices = 32785;
+constexpr UINT kCmdNormalStress = 32787;
+constexpr UINT kCmdWaterPressure = 32789;
+constexpr UINT kCmdThrustLine = 32791;
+constexpr UINT kCmdAllOfTheAbove = 32793;
+constexpr UINT kCmdCaptureScreen = 32796;
+constexpr UINT kCmdHowToPrint = 32798;
+constexpr UINT kCmdCaptureSafetyMap = 32800;
+
+constexpr HCURSOR kCursorLayer = 591;
+constexpr HCURSOR kCursorSoil = 592;
+
+// The controls the safety map hides while it is shown.
+constexpr int kMapHidden[] = {kRerun, kMoveU,     kMoveD, kMoveL, kMoveR, kFitScreen, kScale,
+                              kGridlines, kZoomOut, kZoomIn, kMinFs, kMapNote, kRunMinFs};
+// The controls a capture hides while it renders the picture.
+constexpr int kCaptureHidden[] = {kGridlines, kToeFoundation, kRerun, kZoomOut, kZoomIn,
+                                  kFitScreen, kMoveU,         kMoveD, kMoveL,   kMoveR};
+// The statement on the implied bearing load.
+constexpr int kStatement[] = {1125, 1126, 1127, 1128, 1129, 1130, 1135, 1136, 1137, kHideStatement};
+
+constexpr const char* kToeWedgesShow = "Show 2-part wedges at toe elevation and respective normal stress distribution";
+constexpr const char* kToeWedgesHide = "Hide 2-part wedges at toe elevation and respective normal stress distribution";
+constexpr const char* kBearingShow = "Show: Implied bearing load and eccentricity";
+constexpr const char* kBearingHide = "Hide:  Implied bearing load and eccentricity";
+
+bool Simplified() { return theApp.m_geometryMode == GEOMETRY_SIMPLIFIED; }
+
+// Shows the members in the controls without taking the layer field's change for the user's.
+struct ShowingMembers {
+  explicit ShowingMembers(bool& flag) : m_flag(flag) { m_flag = true; }
+  ~ShowingMembers() { m_flag = false; }
+  bool& m_flag;
+};
+bool g_showingMembers = false;
+
+}  // namespace
+
+CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
+  static KhyDialogs dialogs;
+  return dialogs;
+}
+
+CResultsDS_2Part::CResultsDS_2Part(CWnd* parent)
+    : CDialog(IDD, parent),
+      m_isEnglish(0),
+      m_lengthFactor(1.0),
+      m_pressureFactor(1.0),
+      m_forcePerLengthFactor(1.0),
+      m_forceFactor(1.0),
+      m_clientWidth(0),
+      m_clientHeight(0),
+      m_viewZoom(0),
+      m_viewShiftY(0),
+      m_viewShiftX(0),
+      m_areaRightFraction(0.98),
+      m_areaLeftFraction(0.02),
+      m_areaBottomFraction(0.98),
+      m_areaTopFraction(0.0),
+      m_toeXFraction(0.45),
+      m_toeYFraction(0.6),
+      m_layerLength{},
+      m_maxLayerLength(0),
+      m_selectedLayer(-1),
+      m_trialX1{}, m_trialX2{}, m_trialSegments{},
+      m_layerTavailX1{}, m_layerTavailX2{}, m_layerTavailX3{}, m_layerTavailX4{},
+      m_layerTavailT1{}, m_layerTavailT2{}, m_layerTavailT3{}, m_layerTavailT4{},
+      m_showFsDistribution(0),
+      m_minFsAlong(0),
+      m_maxFsAlong(0),
+      m_minFsPosition{},
+      m_maxEffectiveStress(0),
+      m_showEffectiveStress(0),
+      m_showWaterPressure(0),
+      m_showLineOfThrust(0),
+      m_allOfTheAboveChecked(0),
+      m_showSampleWedges(0),
+      m_showSafetyMap(0),
+      m_minFsLayer(-1),
+      m_minFsPos(-1),
+      m_trialFsTop(0),
+      m_trialFsMin(0),
+      m_safetyMapTop(1.0),
+      m_clickX(0),
+      m_clickY(0),
+      m_mouseX(0),
+      m_mouseY(0),
+      m_gridXCopy{},
+      m_gridYCopy{},
+      m_slopeCopy{},
+      m_rerunLayer(-1),
+      m_bandTopFraction(0.02),
+      m_bandHeightFraction(0.14),
+      m_maxTavail(0.001),
+      m_showSlices(0),
+      m_showTavail(0),
+      m_layerCount(0),
+      m_eccentricity(0),
+      m_hasEccentricity(false),
+      m_khyComputed(0),
+      m_foundationView(0),
+      m_rerunCaption("R&eRun..."),
+      m_layerEdit(0),
+      m_showGridlines(0),
+      m_showScale(0),
+      m_showScaleCaption("Show Scale"),
+      m_showBearing(0),
+      m_showToeWedgeStress(0),
+      m_greyBrush(new CBrush(RGB(222, 222, 222))) {
+  // A safety map of many wedges takes long to draw: the pointer read-out and uncovering the
+  // window show the last picture again instead of drawing it anew.
+  m_retainPicture = true;
+  if (Simplified()) {
+    m_viewZoom = theApp.m_simpleViewScale;
+    m_viewShiftY = theApp.m_simpleViewShiftY;
+    m_viewShiftX = theApp.m_simpleViewShiftX;
+  } else {
+    m_viewZoom = theApp.m_generalViewZoom;
+    m_viewShiftY = theApp.m_generalViewShiftY;
+    m_viewShiftX = theApp.m_generalViewShiftX;
+  }
+
+  for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
+    OnCommandId(id, [this, id] { OnViewButton(id); });
+  OnCommandId(kGridlines, [this] { OnGridlines(); });
+  OnCommandId(kScale, [this] { OnShowScale(); });
+  OnCommandId(kRefresh, [this] { OnRefresh(); });
+  OnCommandId(kToeFoundation, [this] { OnToeFoundationLevel(); });
+  OnCommandId(kPlus, [this] { OnNextLayer(); });
+  OnCommandId(kMinus, [this] { OnPreviousLayer(); });
+  OnChangeId(kLayerEdit, [this] { OnLayerNumberChange(); });
+  OnCommandId(kRerun, [this] { OnRerun(); });
+  OnCommandId(kKhy, [this] { OnCaptureKhy(); });
+  OnCommandId(kBearing, [this] { OnBearingLoad(); });
+  OnCommandId(kToeWedges, [this] { OnToeWedges(); });
+  OnCommandId(kHideStatement, [this] { OnHideStatement(); });
+
+  OnCommandId(kCmdTabulated, [this] { OnTabulatedResults(); });
+  OnCommandId(kCmdFsDistribution, [this] {
+    if (ValidSurface()) OnFsDistribution();
+  });
+  OnCommandId(kCmdTavailable, [this] {
+    if (SurfaceSelected()) OnShowTavailable();
+  });
+  OnCommandId(kCmdSpencerRun, [this] {
+    if (QueryMenuCommand(kCmdSpencerRun).m_enabled) OnSpencerRun();
+  });
+  OnCommandId(kCmdSliceInformation, [this] {
+    if (QueryMenuCommand(kCmdSliceInformation).m_enabled) OnSliceInformation();
+  });
+  OnCommandId(kCmdSampleWedges, [this] { OnToggle(m_showSampleWedges); });
+  OnCommandId(kCmdSlices, [this] { OnToggle(m_showSlices); });
+  OnCommandId(kCmdNormalStress, [this] { OnToggle(m_showEffectiveStress); });
+  OnCommandId(kCmdWaterPressure, [this] {
+    if (WaterPressureAvailable()) OnToggle(m_showWaterPressure);
+  });
+  OnCommandId(kCmdThrustLine, [this] { OnToggle(m_showLineOfThrust); });
+  OnCommandId(kCmdAllOfTheAbove, [this] { OnAllDetails(); });
+  OnCommandId(kCmdSafetyMap, [this] { OnDisplaySafetyMap(); });
+  OnCommandId(kCmdCaptureScreen, [this] { OnCaptureScreen(); });
+  OnCommandId(kCmdHowToPrint, [this] { OnHowToPrintReport(); });
+  OnCommandId(kCmdCaptureSafetyMap, [this] {
+    if (m_showSafetyMap != 0) OnCaptureSafetyMap();
+  });
+}
+
+// A dialog that was never shown still owns its brush.
+CResultsDS_2Part::~CResultsDS_2Part() { delete m_greyBrush; }
+
+void CResultsDS_2Part::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, kMinFs, m_minFsText);
+  DDX_Text(dx, kReadoutX, m_readoutXText);
+  DDX_Text(dx, kReadoutY, m_readoutYText);
+  DDX_Check(dx, kToeFoundation, m_foundationView);
+  DDX_Text(dx, kRerun, m_rerunCaption);
+  DDX_Text(dx, kRunMinFs, m_runMinFsText);
+  DDX_Check(dx, kGridlines, m_showGridlines);
+  DDX_Text(dx, kToeFoundation, m_foundationViewCaption);
+  DDX_Check(dx, kScale, m_showScale);
+  DDX_Text(dx, kScale, m_showScaleCaption);
+  DDX_Text(dx, kBearingText, m_bearingText);
+  DDX_Text(dx, kLayerEdit, m_layerEdit);
+  DDX_Text(dx, kMaxLayers, m_maxLayersText);
+  DDX_Text(dx, kBearing, m_bearingButtonCaption);
+  DDX_Text(dx, kToeWedges, m_toeWedgeButtonCaption);
+}
+
+BOOL CResultsDS_2Part::OnInitDialog() {
+  CDialog::OnInitDialog();
+  COmvikApp& a = theApp;
+  const TwoPartResultReader reader(a);
+
+  // 1 and 2. Caption, maximised window, picture buttons.
+  SetWindowText(a.m_isGermanText ? "Results of Translational Analysis (Direct Sliding)(G)"
+                                 : "Results of Translational Analysis (Direct Sliding)");
+  ShowWindow(SW_SHOWMAXIMIZED);
+  m_zoomIn.AutoLoad(kZoomIn, this);
+  m_zoomOut.AutoLoad(kZoomOut, this);
+  m_fitScreen.AutoLoad(kFitScreen, this);
+  m_moveL.AutoLoad(kMoveL, this);
+  m_moveR.AutoLoad(kMoveR, this);
+  m_moveU.AutoLoad(kMoveU, this);
+  m_moveD.AutoLoad(kMoveD, this);
+
+  // 3. Units.
+  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
+  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
+  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
+  m_forcePerLengthFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+
+  // 4 and 5. Layers, button captions, the stress scale.
+  m_maxLayersText = "(Max. " + CString::Formatted("%d", a.m_numReinfLayers) + " layers)";
+  m_bearingButtonCaption = kBearingShow;
+  m_foundationViewCaption = Simplified() ? "Foundation" : "Toe Elevation";
+  m_layerCount = reader.LayerCount();
+  m_khyComputed = 0;
+  // 6. The stress scale.
+  m_maxEffectiveStress = reader.MaxEffectiveStress(m_layerCount);
+
+  // 7 to 9. The implied bearing load of the wedge at toe elevation.
+  const BearingLoad bearing = reader.ToeWedgeBearingLoad();
+  m_hasEccentricity = bearing.hasEccentricity;
+  m_eccentricity = bearing.eccentricity;
+  if (CWnd* w = GetDlgItem(kToeWedges)) w->ShowWindow(SW_HIDE);
+  m_toeWedgeButtonCaption = kToeWedgesShow;
+  CString text = "Bearing load = (resultant of normal stress distribution \nover B \xE2\x80\x93 see vector drawn on base) = " +
+                 CString::Formatted("%.2f", bearing.load * m_forcePerLengthFactor) +
+                 (m_isEnglish ? " [lb/ft]" : " [kN/m]");
+  // Without a load there is no centre of it: the eccentricity is not available.
+  if (m_hasEccentricity)
+    text += "\ne = " + CString::Formatted("%.2f", m_eccentricity * m_lengthFactor) + (m_isEnglish ? " ft. " : " m. ") +
+            (m_eccentricity >= 0 ? " (to right of CL)." : " (to left of CL).");
+  else
+    text += "\ne = N/A";
+  text += "\nFs-sliding = " + CString::Formatted("%.2f", a.m_toeWedgeFs);
+  text += "\nWidth of \"footing,\" B = " + CString::Formatted("%.2f", (a.m_toeWedgeX2 - a.m_toeWedgeX1) * m_lengthFactor) +
+          (m_isEnglish ? " ft." : " m.");
+  text += "\nInclination of interslice force, theta=delta = " + CString::Formatted("%.1f", a.m_toeWedgeTheta) +
+          "\xC2\xB0";
+  m_bearingText = text;
+  m_showBearing = 0;
+  if (CWnd* w = GetDlgItem(kBearingText)) w->ShowWindow(SW_HIDE);
+  ShowStatement(false);
+
+  // 10. The slope as drawn.
+  const double slope[9] = {a.m_slopeHeight,      a.m_slopeAngle,       a.m_crestWidthA,
+                           a.m_crestWidthB,      a.m_backslopeAngle,   a.m_surchargeLoad[0],
+                           a.m_surchargeLoad[1], a.m_surchargeLoad[2], a.m_toeSlopeAngle};
+  std::copy(slope, slope + 9, m_slopeCopy);
+  m_rerunLayer = -1;
+
+  // 11. The available tensile resistance.
+  m_maxTavail = 0.0;
+  for (int i = 0; i < m_layerCount; ++i) {
+    m_layerTavailX1[i] = a.m_tavailX1[i];
+    m_layerTavailX2[i] = a.m_tavailX2[i];
+    m_layerTavailX3[i] = a.m_tavailX3[i];
+    m_layerTavailX4[i] = a.m_tavailX4[i];
+    m_layerTavailT1[i] = a.m_tavailT1[i];
+    m_layerTavailT2[i] = a.m_tavailT2[i];
+    m_layerTavailT3[i] = a.m_tavailT3[i];
+    m_layerTavailT4[i] = a.m_tavailT4[i];
+    m_maxTavail =
+        std::max({m_maxTavail, m_layerTavailT1[i], m_layerTavailT2[i], m_layerTavailT3[i], m_layerTavailT4[i]});
+  }
+  if (m_maxTavail < 0.001) m_maxTavail = 0.001;
+
+  // 12. Fractions.
+  m_areaRightFraction = 0.98;
+  m_areaLeftFraction = 0.02;
+  m_areaBottomFraction = 0.98;
+  m_areaTopFraction = 0.0;
+  m_toeXFraction = 0.45;
+  m_toeYFraction = 0.6;
+  m_bandTopFraction = 0.02;
+  m_bandHeightFraction = 0.14;
+
+  // 13. Layer lengths; no surface to re-run yet.
+  m_maxLayerLength = 0.0;
+  for (int i = 0; i < m_layerCount; ++i) {
+    m_layerLength[i] = a.m_reinfLength[i];
+    m_maxLayerLength = std::max(m_maxLayerLength, m_layerLength[i]);
+  }
+  if (CWnd* w = GetDlgItem(kRerun)) w->EnableWindow(FALSE);
+
+  // 14 and 15. The lowest factor of safety of the run.
+  const TwoPartRunMinimum minimum = reader.RunMinimum(m_layerCount);
+  m_minFsAlong = minimum.minFsAlong;
+  m_maxFsAlong = minimum.maxFsAlong;
+  m_minFsLayer = minimum.minFsLayer;
+  m_minFsPos = minimum.minFsPos;
+  std::copy(std::begin(minimum.minFsPosition), std::end(minimum.minFsPosition), m_minFsPosition);
+  m_runMinFsText = m_minFsAlong < FS_NO_RESULT
+                       ? "Fs minimum found in this run = " + CString::Formatted("%.2f", m_minFsAlong)
+                       : CString("Fs minimum found in this run = No convergence");
+
+  // 16. Search intervals.
+  for (int k = 0; k <= 100; ++k) {
+    m_trialX1[k] = Simplified() ? a.m_dsTrialX1[k] : a.m_dsTrialX1General[k];
+    m_trialX2[k] = Simplified() ? a.m_dsTrialX2[k] : a.m_dsTrialX2General[k];
+    m_trialSegments[k] = a.m_dsTrialSegments[k];
+  }
+
+  // 17. Trial Fs range and the safety map's working copy.
+  m_trialFsTop = reader.TrialFsTop();
+  m_trialFsMin = reader.TrialFsMin();
+  TwoPartResultReader::RefillSafetyMapCopy(a);
+  m_safetyMapTop = m_trialFsTop;
+
+  // 18. Stored safety-map settings that cannot serve as they are.
+  if (a.m_safetyMapMaxFs == 100) a.m_safetyMapMaxFs = 5 * m_trialFsMin;
+  if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5;
+  if (a.m_safetyMapIncrement >= 100) a.m_safetyMapIncrement = 0.1;
+
+  // 19. Copies of the common grid, one place to the right.
+  for (int j = 0; j < 104; ++j) {
+    m_gridXCopy[j + 1] = a.m_gridX[j];
+    for (int m = 0; m < 25; ++m) m_gridYCopy[m][j + 1] = a.m_gridY[m][j];
+  }
+
+  // 20. The simplified picture has no scale bar.
+  if (Simplified()) {
+    m_showScaleCaption = "Hide Scale";
+    if (CWnd* w = GetDlgItem(kScale)) w->ShowWindow(SW_HIDE);
+  }
+
+  // 21 and 22. Kh_y only with seismicity; the resource label; the members into the controls.
+  if (CWnd* w = GetDlgItem(kKhy)) w->ShowWindow(a.m_seismicChoice == SEISMIC_NO ? SW_HIDE : SW_SHOW);
+  if (CWnd* w = GetDlgItem(kNotConverged)) w->ShowWindow(SW_HIDE);
+  if (a.m_hideDialogIdLabel == 1)
+    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
+  ShowingMembers showing(g_showingMembers);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+CBrush* CResultsDS_2Part::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return SolidCtlColor(dc, ctlColor, m_greyBrush);
+}
+
+void CResultsDS_2Part::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_greyBrush;
+  m_greyBrush = nullptr;
+}
+
+void CResultsDS_2Part::OnPaint() {
+  if (Simplified())
+    DrawSimplifiedResultsPicture();
+  else
+    DrawGeneralResultsPicture();
+}
+
+void CResultsDS_2Part::DrawSimplifiedResultsPicture() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  TwoPartResultsDrawing(dc, theApp, *this, client.Width(), client.Height()).PaintSimplified();
+}
+
+void CResultsDS_2Part::DrawGeneralResultsPicture() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  TwoPartResultsDrawing(dc, theApp, *this, client.Width(), client.Height()).PaintGeneral();
+}
+
+ResultsFrame CResultsDS_2Part::FrameFor(int width, int height) const {
+  ResultsLayout layout;
+  layout.areaLeft = m_areaLeftFraction;
+  layout.areaRight = m_areaRightFraction;
+  layout.areaTop = m_areaTopFraction;
+  layout.areaBottom = m_areaBottomFraction;
+  layout.toeAtX = m_toeXFraction;
+  layout.toeAtY = m_toeYFraction;
+  return ResultsFrameFor(theApp, m_slopeCopy[0], m_viewZoom, m_viewShiftX, m_viewShiftY, layout, width, height);
+}
+
+double CResultsDS_2Part::InterpolateGroundElevation(double x) const {
+  return ::InterpolateGroundElevation(theApp, x);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing controls
+
+void CResultsDS_2Part::RepaintAll() { Invalidate(TRUE); }
+
+void CResultsDS_2Part::RepaintArea() {
+  const double w = m_clientWidth, h = m_clientHeight;
+  const CRect area(ToPixel(m_areaLeftFraction * w), ToPixel(m_areaTopFraction * h), ToPixel(m_areaRightFraction * w),
+                   ToPixel(m_areaBottomFraction * h));
+  InvalidateRect(&area, TRUE);
+}
+
+void CResultsDS_2Part::RepaintBand() {
+  const double h = m_clientHeight;
+  const CRect band(0, ToPixel((m_bandTopFraction - 0.01) * h), m_clientWidth,
+                   ToPixel((m_bandTopFraction + m_bandHeightFraction + 0.05) * h));
+  InvalidateRect(&band, TRUE);
+}
+
+void CResultsDS_2Part::OnViewButton(int id) {
+  if (!ApplyResultsViewButton(theApp, id, Simplified(), m_viewZoom, m_viewShiftX, m_viewShiftY)) return;
+  if (id != kMoveU && id != kMoveD) RepaintBand();
+  RepaintArea();
+}
+
+void CResultsDS_2Part::OnGridlines() {
+  m_showGridlines = m_showGridlines == 0 ? 1 : 0;
+  RepaintArea();
+}
+
+void CResultsDS_2Part::OnShowScale() {
+  if (m_showScale != 0) {
+    m_showScale = 0;
+    m_showScaleCaption = "Show Scale";
+  } else {
+    m_showScale = 1;
+    m_showScaleCaption = "Hide Scale";
+  }
+  ShowingMembers showing(g_showingMembers);
+  UpdateData(FALSE);
+  RepaintArea();
+}
+
+void CResultsDS_2Part::OnRefresh() {
+  {
+    ShowingMembers showing(g_showingMembers);
+    UpdateData(FALSE);
+  }
+  RepaintAll();
+}
+
+bool CResultsDS_2Part::ValidSurface() const {
+  return (m_selectedLayer >= 0 && m_selectedLayer < m_layerCount) || m_selectedLayer == DS_FOUNDATION;
+}
+
+void CResultsDS_2Part::OnToeFoundationLevel() {
+  const COmvikApp& a = theApp;
+  m_selectedLayer = DS_FOUNDATION;
+  if (m_foundationView == 1) {
+    m_foundationView = 0;
+    m_showFsDistribution = 0;
+  } else {
+    m_foundationView = 1;
+  }
+  m_layerEdit = 0;
+  if (CWnd* w = GetDlgItem(kNotConverged))
+    w->ShowWindow(TwoPartResultReader::NotConverged(a.m_dsLayerIterations[DS_FOUNDATION]) ? SW_SHOW : SW_HIDE);
+  const double w = m_clientWidth, h = m_clientHeight;
+  const CRect mark(ToPixel(0.05 * w), ToPixel(0.12 * h), ToPixel(0.12 * w), ToPixel(0.23 * h));
+  InvalidateRect(&mark, TRUE);
+
+  if (m_foundationView == 1) {
+    const bool onFoundation = a.m_reinfElevation[0] < 0.001 && a.m_reinforcementChoice != REINF_NONE;
+    if (onFoundation)
+      m_rerunCaption = Simplified() ? "R&e Run for\nFoundation\nsame as Layer #1" : "R&e Run along\ninterface with\nfoundation";
+    else
+      m_rerunCaption = Simplified() ? "R&e Run for\nFoundation and\nReinforcement Interface" : "R&e Run at\nToe elevation";
+    if (CWnd* b = GetDlgItem(kRerun)) b->EnableWindow(TRUE);
+    const double fs = a.m_dsLayerFs[DS_FOUNDATION];
+    if (fs < FS_NO_RESULT)
+      m_minFsText = (Simplified() ? "Minimum Fs (foundation interface) = " : "Minimum Fs (@ toe elevation) = ") +
+                    CString::Formatted("%.2f", fs);
+    else
+      m_minFsText = Simplified() ? "Minimum Fs (foundation interface) = No convergence"
+                                 : "Minimum Fs (@ toe elevation) = No convergence";
+  } else {
+    m_rerunCaption = "R&eRun...";
+    if (CWnd* b = GetDlgItem(kRerun)) b->EnableWindow(FALSE);
+    m_selectedLayer = -10;
+    m_minFsText = " ";
+    m_showFsDistribution = 0;
+  }
+  {
+    ShowingMembers showing(g_showingMembers);
+    UpdateData(FALSE);
+  }
+  RepaintBand();
+  RepaintArea();
+}
+
+void CResultsDS_2Part::ShowLayerChoice() {
+  const COmvikApp& a = theApp;
+  const int i = m_selectedLayer;
+  const CString number = CString::Formatted("%d", i + 1);
+  if (i < 0 || i >= m_layerCount) {
+    m_minFsText = " ";
+  } else if (a.m_dsLayerFs[i] == FS_NOT_ANALYSED) {
+    m_minFsText = "Fs for Layer #" + number + " was not calculated.";
+  } else if (a.m_dsLayerFs[i] < FS_NO_RESULT) {
+    m_minFsText = "Minimum Fs (reinf. layer #" + number + ") = " + CString::Formatted("%.2f", a.m_dsLayerFs[i]);
+  } else {
+    m_minFsText = "Minimum Fs (reinf. layer #" + number + ") = No convergence";
+  }
+  const bool layer = i >= 0 && i < m_layerCount;
+  if (CWnd* b = GetDlgItem(kRerun)) b->EnableWindow(layer ? TRUE : FALSE);
+  if (layer) {
+    m_rerunCaption = "R&e Run for\nReinforcement\nLayer #" + number;
+  } else {
+    m_rerunCaption = "R&e Run...";
+    m_showFsDistribution = 0;
+  }
+  RepaintAll();
+}
+
+void CResultsDS_2Part::OnNextLayer() {
+  if (m_layerEdit < m_layerCount) {
+    {
+      ShowingMembers showing(g_showingMembers);
+      UpdateData(TRUE);
+    }
+    m_layerEdit = std::clamp(m_layerEdit + 1, 0, m_layerCount);
+    m_selectedLayer = m_layerEdit - 1;
+    ShowLayerChoice();
+  }
+  ShowingMembers showing(g_showingMembers);
+  UpdateData(FALSE);
+}
+
+void CResultsDS_2Part::OnPreviousLayer() {
+  if (m_layerEdit > 0) {
+    {
+      ShowingMembers showing(g_showingMembers);
+      UpdateData(TRUE);
+    }
+    m_layerEdit = std::clamp(m_layerEdit - 1, 0, m_layerCount);
+    m_selectedLayer = m_layerEdit - 1;
+    ShowLayerChoice();
+  }
+  ShowingMembers showing(g_showingMembers);
+  UpdateData(FALSE);
+}
+
+void CResultsDS_2Part::OnLayerNumberChange() {
+  if (g_showingMembers) return;  // the dialog's own writing into the field
+  int typed = m_layerEdit;
+  {
+    ShowingMembers showing(g_showingMembers);
+    if (!UpdateData(TRUE)) return;  // not a whole number: the members keep their values
+    typed = m_layerEdit;
+  }
+  // A number outside the layers would select no surface, or a table entry that is none: it is
+  // taken as the nearest layer number, as "+" and "-" would leave it.
+  m_layerEdit = std::clamp(typed, 0, m_layerCount);
+  m_selectedLayer = m_layerEdit - 1;
+  ShowLayerChoice();
+  ShowingMembers showing(g_showingMembers);
+  if (m_layerEdit != typed) {
+    UpdateData(FALSE);
+  } else {
+    SetDlgItemText(kMinFs, m_minFsText);
+    SetDlgItemText(kRerun, m_rerunCaption);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pointer
+
+bool CResultsDS_2Part::FsReadout(CPoint pt, CString& text) const {
+  if (m_showFsDistribution != 1 || !SurfaceSelected() || pt.y >= 160) return false;
+  const COmvikApp& a = theApp;
+  CRect client;
+  GetClientRect(&client);
+  const ResultsFrame f = FrameFor(client.Width(), client.Height());
+  if (!f.Usable()) return false;
+  const int L = m_selectedLayer;
+  const int n = TwoPartResultReader(a).TrialSegments(L);
+  const int left = ToPixel(f.xt + f.s * m_trialX1[L]);
+  const int right = ToPixel(f.xt + f.s * m_trialX2[L]);
+  const double d = n > 0 ? f.s * (m_trialX2[L] - m_trialX1[L]) / n : 0.0;
+  const int px = pt.x;
+  if (!(left <= px && px <= right)) return false;
+  int k = 0;
+  if (left <= px && px < ToPixel(left + d / 2)) {
+    k = 0;
+  } else if (ToPixel(right - d / 2) < px && px <= right) {
+    k = n;
+  } else if (d != 0.0) {
+    k = std::clamp(ToPixel((px - left + d / 2) / d), 0, 49);
+  }
+  const double fs = a.m_dsLayerFsAlong[L][std::clamp(k, 0, 50)];
+  text = fs >= FS_NOT_FEASIBLE ? CString("Two part wedge is not feasible") : "Fs = " + CString::Formatted("%.2f", fs);
+  return true;
+}
+
+void CResultsDS_2Part::OnMouseMove(UINT, CPoint pt) {
+  CString fsText;
+  if (FsReadout(pt, fsText)) {
+    m_readoutXText = fsText;
+    m_readoutYText.Empty();
+  } else {
+    CRect client;
+    GetClientRect(&client);
+    const ResultsFrame f = FrameFor(client.Width(), client.Height());
+    const bool inside = f.Inside(pt) && f.Usable();
+    const int decimals = Simplified() ? 2 : GeneralReadoutDecimals(theApp.m_displayPrecision);
+    const double x = inside ? (pt.x - f.ox) / f.s : 0.0, y = inside ? (f.oy - pt.y) / f.s : 0.0;
+    FrameReadout(inside, x, y, m_lengthFactor, m_isEnglish != 0, decimals, m_readoutXText, m_readoutYText);
+  }
+  // Only the read-out changes: a layer number being typed is not read at every movement.
+  SetDlgItemText(kReadoutX, m_readoutXText);
+  SetDlgItemText(kReadoutY, m_readoutYText);
+
+  if (Simplified()) RefreshOutlines();
+  if (SoilAt(pt) >= 0) SetCursor(kCursorSoil);
+  if (LayerAt(pt) >= 0) SetCursor(kCursorLayer);
+}
+
+void CResultsDS_2Part::RefreshOutlines() {
+  CRect client;
+  GetClientRect(&client);
+  ZoneSlope slope;
+  slope.height = m_slopeCopy[0];
+  slope.faceAngle = m_slopeCopy[1];
+  slope.crestA = m_slopeCopy[2];
+  slope.crestB = m_slopeCopy[3];
+  slope.backslopeAngle = m_slopeCopy[4];
+  slope.toeSlopeAngle = m_slopeCopy[8];
+  slope.maxLayerLength = m_maxLayerLength;
+  BuildZoneOutlines(FrameFor(client.Width(), client.Height()), slope, m_zoneOutline);
+}
+
+int CResultsDS_2Part::LayerAt(CPoint pt) const {
+  CRect client;
+  GetClientRect(&client);
+  return ReinforcementLayerAt(theApp, FrameFor(client.Width(), client.Height()), m_layerCount, m_layerLength, pt);
+}
+
+int CResultsDS_2Part::SoilAt(CPoint pt) {
+  CRect client;
+  GetClientRect(&client);
+  const ResultsFrame f = FrameFor(client.Width(), client.Height());
+  if (Simplified()) return SimplifiedSoilAt(f, m_zoneOutline, pt);
+  return GeneralSoilAt(theApp, f, m_gridXCopy, m_gridYCopy, pt, m_mouseX, m_mouseY);
+}
+
+void CResultsDS_2Part::OnRButtonUp(UINT, CPoint pt) {
+  COmvikApp& a = theApp;
+  m_clickX = pt.x;
+  m_clickY = pt.y;
+  m_layerCount = TwoPartResultReader(a).LayerCount();
+  const int layer = LayerAt(pt);
+  const int soil = layer >= 0 ? -1 : SoilAt(pt);
+  if (!ChangeBetweenRuns(a, MIDRUN_CALLER_TWO_PART, layer, soil, m_lengthFactor, m_layerLength)) return;
+  if (layer >= 0) Invalidate(TRUE);
+  CDialog::OnOK();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+void CResultsDS_2Part::OnOK() {
+  COmvikApp& a = theApp;
+  if (!Simplified()) {
+    a.m_generalViewZoom = m_viewZoom;
+    a.m_generalViewShiftY = m_viewShiftY;
+    a.m_generalViewShiftX = m_viewShiftX;
+  } else {
+    a.m_simpleViewScale = m_viewZoom;
+    a.m_simpleViewShiftY = m_viewShiftY;
+    a.m_simpleViewShiftX = m_viewShiftX;
+  }
+  CDialog::OnOK();
+}
+
+BOOL CResultsDS_2Part::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("Results_Direct_Sliding_2Part_Wedge.htm");
+  return TRUE;
+}
+
+void CResultsDS_2Part::OnRerun() {
+  COmvikApp& a = theApp;
+  if (!ValidSurface()) return;
+  a.m_translationalMode = TRANS_MODE_TWO_PART;
+  if (a.m_reinfElevation[0] < 0.001 && m_selectedLayer == DS_FOUNDATION && a.m_reinforcementChoice != REINF_NONE) {
+    if (Simplified()) {
+      CPolicing box;
+      box.SetError2627();
+      box.DoModal();
+      return;
+    }
+    CPolicing_2Lines box;
+    box.SetError2629();
+    box.DoModal();
+  }
+  INT_PTR answer = IDCANCEL;
+  if (Simplified()) {
+    CRerunDirectSlideSimple rerun;
+    rerun.m_rerunLayer = m_selectedLayer;
+    answer = rerun.DoModal();
+  } else {
+    CRerunDirectSlideComplex rerun;
+    rerun.m_rerunLayer = m_selectedLayer;
+    answer = rerun.DoModal();
+  }
+  if (answer != IDOK) return;
+  m_rerunLayer = m_selectedLayer;
+  CDialog::OnOK();
+}
+
+void CResultsDS_2Part::OnCaptureKhy() {
+  const KhyDialogs& khy = Khy();
+  if (m_khyComputed == 0) {
+    if (khy.runKhy) khy.runKhy();
+    m_khyComputed = 1;
+  }
+  if (khy.captureKhy) khy.captureKhy();
+}
+
+void CResultsDS_2Part::ShowStatement(bool show) {
+  for (int id : kStatement)
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+void CResultsDS_2Part::OnBearingLoad() {
+  const bool show = m_showBearing != 1;
+  m_showBearing = show ? 1 : 0;
+  m_bearingButtonCaption = show ? kBearingHide : kBearingShow;
+  if (CWnd* w = GetDlgItem(kBearingText)) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (CWnd* w = GetDlgItem(kToeWedges)) w->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  if (!show) {
+    m_showToeWedgeStress = 0;
+    m_toeWedgeButtonCaption = kToeWedgesShow;
+  }
+  ShowStatement(show);
+  {
+    ShowingMembers showing(g_showingMembers);
+    UpdateData(FALSE);
+  }
+  RepaintAll();
+}
+
+void CResultsDS_2Part::OnToeWedges() {
+  if (m_showToeWedgeStress != 0) {
+    m_showToeWedgeStress = 0;
+    m_toeWedgeButtonCaption = kToeWedgesShow;
+  } else {
+    m_showToeWedgeStress = 1;
+    m_toeWedgeButtonCaption = kToeWedgesHide;
+  }
+  {
+    ShowingMembers showing(g_showingMembers);
+    UpdateData(FALSE);
+  }
+  RepaintAll();
+}
+
+void CResultsDS_2Part::OnHideStatement() { ShowStatement(false); }
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands
+
+bool CResultsDS_2Part::WaterPressureAvailable() const {
+  return theApp.m_waterOption != WATER_NONE && theApp.m_analysisStressMode != STRESS_TOTAL;
+}
+
+void CResultsDS_2Part::UpdateMenuCommand(CCmdUI* ui) const {
+  const COmvikApp& a = theApp;
+  switch (ui->m_nID) {
+    case kCmdTabulated: ui->Enable(TRUE); break;
+    case kCmdFsDistribution:
+      ui->Enable(ValidSurface());
+      ui->SetCheck(m_showFsDistribution);
+      break;
+    case kCmdTavailable:
+      ui->Enable(SurfaceSelected());
+      ui->SetCheck(m_showTavail);
+      break;
+    case kCmdSpencerRun:
+    case kCmdSliceInformation:
+      // Only a surface whose critical wedge was solved has a layout to show.
+      ui->Enable(ValidSurface() && TwoPartResultReader(a).HasWedge(m_selectedLayer));
+      break;
+    case kCmdSampleWedges: ui->Enable(TRUE); ui->SetCheck(m_showSampleWedges); break;
+    case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(m_showSlices); break;
+    case kCmdNormalStress:
+      if (a.m_waterOption == WATER_NONE)
+        ui->SetText("&Normal stress");
+      else if (a.m_analysisStressMode == STRESS_TOTAL)
+        ui->SetText("&Total normal stress");
+      else if (a.m_analysisStressMode == STRESS_MIXED && a.m_waterOption == WATER_PIEZOMETRIC)
+        ui->SetText("Total/&Effective normal stress");
+      else
+        ui->SetText("&Effective normal stress");
+      ui->Enable(TRUE);
+      ui->SetCheck(m_showEffectiveStress);
+      break;
+    case kCmdWaterPressure: ui->Enable(WaterPressureAvailable()); ui->SetCheck(m_showWaterPressure); break;
+    case kCmdThrustLine: ui->SetCheck(m_showLineOfThrust); break;
+    case kCmdAllOfTheAbove: ui->SetCheck(0); break;
+    case kCmdSafetyMap: ui->Enable(TRUE); ui->SetCheck(m_showSafetyMap); break;
+    case kCmdCaptureSafetyMap: ui->Enable(m_showSafetyMap != 0); break;
+    default: break;  // items without an update rule stay enabled and unchecked
+  }
+}
+
+CCmdUI CResultsDS_2Part::QueryMenuCommand(UINT id) const {
+  CCmdUI ui;
+  ui.m_nID = id;
+  UpdateMenuCommand(&ui);
+  return ui;
+}
+
+void CResultsDS_2Part::OnTabulatedResults() {
+  CResultsTabulatedDS_2Part table;
+  table.DoModal();
+}
+
+void CResultsDS_2Part::OnFsDistribution() {
+  {
+    ShowingMembers showing(g_showingMembers);
+    UpdateData(TRUE);
+  }
+  m_showFsDistribution = m_showFsDistribution == 1 ? 0 : 1;
+  RepaintBand();
+}
+
+void CResultsDS_2Part::OnShowTavailable() {
+  {
+    ShowingMembers showing(g_showingMembers);
+    UpdateData(TRUE);
+  }
+  m_showTavail = m_showTavail == 1 ? 0 : 1;
+  RepaintBand();
+  RepaintArea();
+}
+
+void CResultsDS_2Part::OnSpencerRun() {
+  CSpencerRun report;
+  report.m_layer = m_selectedLayer;
+  report.DoModal();
+}
+
+void CResultsDS_2Part::OnSliceInformation() {
+  CResultsDS_Slice_2Part slices;
+  slices.m_layer = m_selectedLayer;
+  slices.DoModal();
+}
+
+void CResultsDS_2Part::OnToggle(int& flag) {
+  flag = flag == 1 ? 0 : 1;
+  RepaintArea();
+}
+
+void CResultsDS_2Part::OnAllDetails() {
+  if (m_showSlices == 1 && m_showEffectiveStress == 1 && m_showLineOfThrust == 1) {
+    m_showSlices = m_showEffectiveStress = m_showLineOfThrust = m_showWaterPressure = 0;
+  } else {
+    m_showSlices = m_showEffectiveStress = m_showLineOfThrust = 1;
+    m_showWaterPressure = WaterPressureAvailable() ? 1 : 0;
+  }
+  RepaintArea();
+}
+
+void CResultsDS_2Part::ShowMapHiddenControls(bool show) {
+  for (int id : kMapHidden) {
+    // The simplified picture has no scale bar, so its check box stays hidden.
+    if (id == kScale && Simplified()) continue;
+    if (CWnd* c = GetDlgItem(id)) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  }
+}
+
+void CResultsDS_2Part::OnDisplaySafetyMap() {
+  COmvikApp& a = theApp;
+  a.m_slidingSafetyMapReady = 0;  // an earlier capture no longer counts for the report
+  m_showSafetyMap = m_showSafetyMap == 1 ? 0 : 1;
+  const TwoPartResultReader reader(a);
+  if (reader.WarnsOfMapLimit()) {
+    CPolicing box;
+    box.SetWarning3300();
+    box.DoModal();
+  }
+  if (m_showSafetyMap == 1) {
+    TwoPartResultReader::RefillSafetyMapCopy(a);
+    CSafetyMap settings;
+    settings.m_minFs = m_trialFsMin;
+    settings.DoModal();
+    switch (a.m_safetyMapMode) {
+      case 0: m_safetyMapTop = settings.m_maxFs; break;
+      case 1: m_safetyMapTop = m_trialFsMin + 10 * a.m_safetyMapIncrement; break;
+      default: m_safetyMapTop = settings.m_ownIncrementsMaxFs; break;
+    }
+    if (settings.m_accepted == 0) m_showSafetyMap = 0;
+  }
+  ShowMapHiddenControls(m_showSafetyMap == 0);
+  RepaintArea();
+  const double w = m_clientWidth, h = m_clientHeight;
+  const CRect legend(ToPixel(0.1 * w - 10), ToPixel(0.15 * h), ToPixel(0.3 * w), ToPixel(0.75 * h));
+  InvalidateRect(&legend, TRUE);
+}
+
+bool CResultsDS_2Part::CapturePicture(const CString& path) {
+  bool visible[std::size(kCaptureHidden)] = {};
+  for (size_t k = 0; k < std::size(kCaptureHidden); ++k)
+    if (CWnd* c = GetDlgItem(kCaptureHidden[k])) {
+      visible[k] = c->IsWindowVisible() != FALSE;
+      c->ShowWindow(SW_HIDE);
+    }
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  const bool written = CaptureResultsPicture(*this, path);
+  for (size_t k = 0; k < std::size(kCaptureHidden); ++k)
+    if (CWnd* c = GetDlgItem(kCaptureHidden[k])) c->ShowWindow(visible[k] ? SW_SHOW : SW_HIDE);
+  return written;
+}
+
+void CResultsDS_2Part::OnCaptureScreen() {
+  CPolicing_2Lines note;
+  note.m_titleCode = TITLE_NOTE;
+  note.SetNote2629();
+  note.DoModal();
+  CFileDialog save(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
+  if (save.DoModal() != IDOK) return;
+  CapturePicture(save.GetPathName());
+}
+
+void CResultsDS_2Part::OnCaptureSafetyMap() {
+  if (!CapturePicture(CaptureFilePath(theApp.m_settingsDirectory, "Veldor2.bmp"))) return;  // nothing is ready
+  theApp.m_slidingSafetyMapReady = 1;
+  CPolicing_2Lines note;
+  note.m_titleCode = TITLE_NOTE;
+  note.SetNote2629();
+  note.DoModal();
+}
+
+void CResultsDS_2Part::OnHowToPrintReport() {
+  CHowPrintReport note;
+  note.DoModal();
+}

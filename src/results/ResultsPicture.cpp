@@ -1,0 +1,214 @@
+#include "results/ResultsPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+#include "ui/DrawingFrame.h"
+#include "ui/SlopeDrawing.h"
+
+ResultsFrame ResultsFrameFor(const COmvikApp& a, double slopeHeight, double zoom, double shiftX, double shiftY,
+                             const ResultsLayout& layout, int width, int height) {
+  ResultsFrame t;
+  const double w = width, h = height;
+  t.left = w * layout.areaLeft;
+  t.right = w * layout.areaRight;
+  t.top = h * layout.areaTop;
+  t.bottom = h * layout.areaBottom;
+  if (a.m_geometryMode == GEOMETRY_SIMPLIFIED) {
+    t.s = h / slopeHeight * 0.25 * zoom;
+    t.xt = t.ox = w * layout.toeAtX + shiftX;
+    t.yt = t.oy = h * layout.toeAtY + shiftY;
+  } else {
+    t.s = t.bottom / (a.m_frameUpperY - a.m_frameLowerY) * zoom;
+    t.ox = t.left - (a.m_frameLeftX - shiftX) * t.s + shiftX;
+    t.oy = (a.m_frameLowerY + shiftY) * t.s + t.bottom + shiftY;
+    const int n = std::clamp(a.m_gridPointCount, 1, 100);
+    const int toe = std::clamp(a.m_toeGridIndex, 0, n - 1);
+    t.xt = t.ox + a.m_gridX[toe] * t.s;
+    t.yt = t.oy - a.m_gridY[0][toe] * t.s;
+  }
+  if (!UsableScale(t.s)) t.s = 0.0;
+  return t;
+}
+
+bool ApplyResultsViewButton(COmvikApp& a, int id, bool simplified, double& zoom, double& shiftX, double& shiftY) {
+  const double step = simplified ? 10.0 : 2.0;
+  switch (id) {
+    case FRAME_ID_ZOOM_IN:
+      zoom *= 1.1;
+      a.m_resultsViewScale = zoom;
+      return true;
+    case FRAME_ID_ZOOM_OUT:
+      zoom /= 1.1;
+      a.m_resultsViewScale = zoom;
+      return true;
+    case FRAME_ID_FIT_SCREEN:
+      zoom = simplified ? FRAME_SIMPLE_FIT_ZOOM : FRAME_GENERAL_FIT_ZOOM;
+      shiftX = shiftY = 0.0;
+      return true;
+    case FRAME_ID_MOVE_L:
+      shiftX -= step;
+      a.m_resultsViewShiftX = shiftX;
+      return true;
+    case FRAME_ID_MOVE_R:
+      shiftX += step;
+      a.m_resultsViewShiftX = shiftX;
+      return true;
+    case FRAME_ID_MOVE_U:
+      shiftY -= step;
+      a.m_resultsViewShiftY = shiftY;
+      return true;
+    case FRAME_ID_MOVE_D:
+      shiftY += step;
+      a.m_resultsViewShiftY = shiftY;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BuildZoneOutlines(const ResultsFrame& t, const ZoneSlope& slope, ZoneOutlines& out) {
+  const double s = t.s, tx = t.xt, ty = t.yt;
+  const double h = slope.height * s;
+  const double tanFace = std::tan(slope.faceAngle * DEGREES_TO_RADIANS);
+  double tanBack = std::tan(slope.backslopeAngle * DEGREES_TO_RADIANS);
+  const double f = slope.height / tanFace * s;
+  const double A = slope.crestA * s, B = slope.crestB * s;
+  double v = B * tanBack;
+  const double L = slope.maxLayerLength * s;
+
+  double p0x = t.left, p0y = ty + std::tan(slope.toeSlopeAngle * DEGREES_TO_RADIANS) * (tx - t.left);
+  if (p0y > t.bottom) {
+    p0y = t.bottom;
+    p0x = slope.toeSlopeAngle < 0.001 ? tx
+                                      : tx - (t.bottom - ty) / std::tan(slope.toeSlopeAngle * DEGREES_TO_RADIANS);
+  }
+  const bool topInside = ty - h - v >= t.top;
+  if (!topInside && v <= 0) v = 0.001;
+  const double meetTopX = tx + f + A + B * (ty - h - t.top) / v;
+
+  auto fill = [&](int o, const std::vector<std::pair<double, double>>& pts) {
+    const int count = std::min(static_cast<int>(pts.size()), 30);
+    for (int i = 0; i < 30; ++i) {
+      const auto& p = i < count ? pts[i] : pts[0];
+      out.x[o][i] = ToPixel(p.first);
+      out.y[o][i] = ToPixel(p.second);
+    }
+    out.count[o] = count;
+  };
+
+  std::vector<std::pair<double, double>> ground = {{p0x, p0y}, {tx, ty}, {tx + f, ty - h}, {tx + f + A, ty - h}};
+  if (topInside) {
+    ground.push_back({tx + f + A + B, ty - h - v});
+    ground.push_back({t.right, ty - h - v});
+  } else {
+    ground.push_back({meetTopX, t.top});
+    ground.push_back({t.right, t.top});
+  }
+  fill(0, ground);
+
+  std::vector<std::pair<double, double>> retained = {{p0x, p0y}, {tx, ty}, {tx + L, ty}};
+  if (A >= L) {
+    retained.push_back({tx + f + L, ty - h});
+    retained.push_back({tx + f + A, ty - h});
+    if (topInside) retained.push_back({tx + f + A + B, ty - h - v});
+  } else if (L <= A + B - v / tanFace) {
+    if (tanBack == tanFace) tanBack -= 1e-7;
+    const double g = ((f + A - L) * tanFace - h) / (tanBack - tanFace);
+    retained.push_back({tx + f + A + g, ty - h - tanBack * g});
+    if (topInside) retained.push_back({tx + f + A + B, ty - h - v});
+  } else {
+    retained.push_back({tx + L + (h + v) / tanFace, ty - h - v});
+  }
+  if (topInside) {
+    retained.push_back({t.right, ty - h - v});
+  } else {
+    retained.push_back({meetTopX, t.top});
+    retained.push_back({t.right, t.top});
+  }
+  fill(1, retained);
+
+  fill(2, {{p0x, p0y}, {tx, ty}, {t.right, ty}});
+}
+
+int ReinforcementLayerAt(const COmvikApp& a, const ResultsFrame& t, int layers, const double* lengths, CPoint pt) {
+  if (!t.Usable()) return -1;
+  const bool simplified = a.m_geometryMode == GEOMETRY_SIMPLIFIED;
+  int hit = -1;
+  for (int k = 0; k < std::clamp(layers, 0, 100); ++k) {
+    const double front = simplified ? a.m_reinfFrontXSimple[k] : a.m_reinfFrontX[k];
+    const int row = ToPixel(t.yt - a.m_reinfElevation[k] * t.s);
+    const int left = ToPixel(t.xt + front * t.s);
+    const int right = ToPixel(t.xt + (front + lengths[k]) * t.s);
+    if (std::abs(row - pt.y) <= 1 && left < pt.x && pt.x < right) hit = k;
+  }
+  return hit;
+}
+
+namespace {
+
+// The pointer lies below the segment from (x1, y1) to (x2, y2) (y upwards); the slopes are
+// recomputed only where their runs exceed minRun and otherwise keep their last values.
+bool BelowSegment(double x1, double y1, double x2, double y2, double x, double y, double minRun,
+                  double& segmentSlope, double& pointerSlope) {
+  if (std::fabs(x2 - x1) > minRun) segmentSlope = (y2 - y1) / (x2 - x1);
+  if (std::fabs(x - x1) > minRun) pointerSlope = (y - y1) / (x - x1);
+  return segmentSlope > pointerSlope && pointerSlope != 0.0;
+}
+
+}  // namespace
+
+int SimplifiedSoilAt(const ResultsFrame& t, const ZoneOutlines& zones, CPoint pt) {
+  if (!t.Inside(pt) || !t.Usable()) return -1;
+  // Foundation first, then the retained soil, then the ground surface (reinforced soil).
+  const int soils[3] = {3, 2, 1};
+  const int outlines[3] = {2, 1, 0};
+  double segmentSlope = 0.0, pointerSlope = 0.0;
+  for (int z = 0; z < 3; ++z) {
+    const int o = outlines[z];
+    const int count = std::clamp(zones.count[o], 0, 30);
+    if (count < 2) continue;
+    const int* xs = zones.x[o];
+    const int* ys = zones.y[o];
+    if (!(xs[0] < pt.x && pt.x < xs[count - 1])) continue;
+    for (int i = 0; i + 1 < count; ++i) {
+      if (!(xs[i] < pt.x && pt.x < xs[i + 1])) continue;
+      if (BelowSegment(xs[i], -ys[i], xs[i + 1], -ys[i + 1], pt.x, -pt.y, 1.0, segmentSlope, pointerSlope))
+        return soils[z];
+      break;
+    }
+  }
+  return -1;
+}
+
+int GeneralSoilAt(const COmvikApp& a, const ResultsFrame& t, double gridX[105], double gridY[25][105], CPoint pt,
+                  int& mouseX, int& mouseY) {
+  if (!t.Inside(pt) || !t.Usable()) return -1;
+  const int n = std::clamp(a.m_gridPointCount, 1, 102);
+  const int layers = std::clamp(a.m_numProfileLayers, 0, 25);
+  gridX[0] = (t.left - t.ox) / t.s;
+  gridX[n + 1] = (t.right - t.ox) / t.s;
+  for (int r = 0; r < 25; ++r) {
+    gridY[r][0] = gridY[r][1];
+    gridY[r][n + 1] = gridY[r][n];
+    if (n + 2 < 105) gridY[r][n + 2] = gridY[r][n + 1];
+  }
+  mouseX = ToPixel(pt.x - t.ox);
+  mouseY = ToPixel(t.oy - pt.y);
+  const double x = mouseX / t.s, y = mouseY / t.s;
+  double segmentSlope = 0.0, pointerSlope = 0.0;
+  for (int j = layers - 1; j >= 0; --j) {
+    for (int i = 0; i <= n; ++i) {
+      const double p1 = gridX[i] * t.s, p2 = gridX[i + 1] * t.s;
+      if (!(p1 < mouseX && mouseX < p2)) continue;
+      if (BelowSegment(gridX[i], gridY[j][i], gridX[i + 1], gridY[j][i + 1], x, y, 0.1, segmentSlope, pointerSlope))
+        return j;
+      break;
+    }
+  }
+  return -1;
+}

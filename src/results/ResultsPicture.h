@@ -1,0 +1,67 @@
+// What the graphic results dialogs share about their picture: the view transform for a client
+// area, the view buttons, the outlines of the three soils of the simplified slope in pixels, and
+// the hit tests of the right-click change (a reinforcement layer, a soil) and of the cursor
+// shapes. The rotational and the two-part results use them with their own area fractions.
+#pragma once
+
+#include "AfxTypes.h"
+
+class COmvikApp;
+
+// The picture of a results dialog for one client size: pixels per metre (0 when the project
+// gives no usable scale), the pixel of the world origin (general geometry; the toe in the
+// simplified geometry), the pixel of the toe and the drawing area.
+struct ResultsFrame {
+  double s = 0.0;
+  double ox = 0.0, oy = 0.0;
+  double xt = 0.0, yt = 0.0;
+  double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
+  bool Usable() const { return s > 0.0; }
+  // Strictly inside the drawing area.
+  bool Inside(CPoint p) const { return left < p.x && p.x < right && top < p.y && p.y < bottom; }
+};
+
+// The drawing area as fractions of the client size and, in the simplified geometry, the toe.
+struct ResultsLayout {
+  double areaLeft = 0.0, areaRight = 1.0, areaTop = 0.0, areaBottom = 1.0;
+  double toeAtX = 0.45, toeAtY = 0.6;
+};
+
+// Simplified geometry: s = h / H x 0.25 x zoom, the toe at (toeAtX w + shiftX, toeAtY h + shiftY).
+// General and tiered geometry: s = areaBottom h / (frame height) x zoom, the shifts acting once in
+// metres and once in pixels.
+ResultsFrame ResultsFrameFor(const COmvikApp& app, double slopeHeight, double zoom, double shiftX, double shiftY,
+                             const ResultsLayout& layout, int width, int height);
+
+// The seven view buttons (zoom by 1.1, fit, moves of 10 pixels or 2 metres); zoom and moves are
+// also written to the project's results view. False for any other id.
+bool ApplyResultsViewButton(COmvikApp& app, int id, bool simplified, double& zoom, double& shiftX, double& shiftY);
+
+// The simplified slope the outlines are built from (metres, degrees).
+struct ZoneSlope {
+  double height = 0, faceAngle = 0, crestA = 0, crestB = 0, backslopeAngle = 0, toeSlopeAngle = 0;
+  double maxLayerLength = 0;
+};
+
+// The three outlines in pixels: 0 the ground surface, 1 the back of the reinforced zone (the
+// retained soil), 2 the toe level (the foundation); the entries after an outline's points repeat
+// its first point.
+struct ZoneOutlines {
+  int x[3][30] = {};
+  int y[3][30] = {};
+  int count[3] = {};
+};
+void BuildZoneOutlines(const ResultsFrame& f, const ZoneSlope& slope, ZoneOutlines& out);
+
+// The reinforcement layer 0 .. layers - 1 whose line passes within a pixel of the point (the
+// highest index wins), or -1.
+int ReinforcementLayerAt(const COmvikApp& app, const ResultsFrame& f, int layers, const double* lengths, CPoint pt);
+
+// Simplified geometry: 3 foundation, 2 retained, 1 reinforced soil under the point, else -1.
+int SimplifiedSoilAt(const ResultsFrame& f, const ZoneOutlines& zones, CPoint pt);
+
+// General and tiered geometry: the deepest soil boundary above the point, 0-based, or -1. The
+// grid copies hold the grid from index 1; their edge entries are set here to the drawing area.
+// mouseX and mouseY receive the point in pixels from the world origin, y upwards.
+int GeneralSoilAt(const COmvikApp& app, const ResultsFrame& f, double gridX[105], double gridY[25][105], CPoint pt,
+                  int& mouseX, int& mouseY);

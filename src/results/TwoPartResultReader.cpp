@@ -1,0 +1,117 @@
+#include "results/TwoPartResultReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/SpencerKernel.h"
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+
+int TwoPartResultReader::TrialsCounted() const { return std::max(m_app.m_dsWedgeCount, 0); }
+
+int TwoPartResultReader::TrialsStored() const { return std::clamp(m_app.m_dsWedgeCount, 0, DS_STORED_TRIALS_MAX); }
+
+CString TwoPartResultReader::SampleText() const {
+  const int n = TrialsCounted();
+  if (n > TRIAL_STORE_SIZE) return " 120000 out of " + CString::Formatted("%d", n) + " analyzed wedges are displayed. ";
+  return " " + CString::Formatted("%d", n) + " analyzed wedges are displayed. ";
+}
+
+double TwoPartResultReader::TrialFsTop() const {
+  double top = -1000000.0;
+  for (int k = 0; k < TrialsStored(); ++k) top = std::max(top, m_app.m_dsWedgeFs[k]);
+  return std::trunc(top) + 1.0;
+}
+
+double TwoPartResultReader::TrialFsMin() const {
+  double low = 1000000.0;
+  for (int k = 0; k < TrialsStored(); ++k) {
+    const double fs = m_app.m_dsWedgeFs[k];
+    if (fs < low && fs > 0.01) low = fs;
+  }
+  return low;
+}
+
+void TwoPartResultReader::RefillSafetyMapCopy(COmvikApp& app) {
+  const int n = TwoPartResultReader(app).TrialsStored();
+  std::copy(app.m_dsWedgeFs, app.m_dsWedgeFs + n, app.m_dsWedgeFsMap);
+}
+
+int TwoPartResultReader::LayerCount() const {
+  const COmvikApp& a = m_app;
+  if (a.m_reinforcementChoice == REINF_NONE) return 0;
+  int n = a.m_numReinfLayers;
+  if (a.m_hasLayersBelowToe == 1) n += a.m_numBelowToeLayers;
+  return std::clamp(n, 0, 100);
+}
+
+bool TwoPartResultReader::IsMarker(double fs) { return !(fs < FS_NO_RESULT); }
+
+bool TwoPartResultReader::HasWedge(int surface) const {
+  return surface >= 0 && surface <= DS_FOUNDATION && !IsMarker(m_app.m_dsLayerFs[surface]);
+}
+
+int TwoPartResultReader::TrialSegments(int surface) const {
+  if (surface < 0 || surface > DS_FOUNDATION) return 0;
+  return std::clamp(m_app.m_dsTrialSegments[surface], 0, 50);
+}
+
+TwoPartRunMinimum TwoPartResultReader::RunMinimum(int layerCount) const {
+  const COmvikApp& a = m_app;
+  TwoPartRunMinimum m;
+  std::fill(std::begin(m.minFsPosition), std::end(m.minFsPosition), -1);
+  const int layers = std::clamp(layerCount, 0, 100);
+  double lowest = a.m_dsLayerFs[DS_FOUNDATION];
+  for (int i = 0; i < layers; ++i) lowest = std::min(lowest, a.m_dsLayerFs[i]);
+  auto visit = [&](int L) {
+    m.minFsPosition[L] = -1;
+    for (int k = 0; k <= TrialSegments(L); ++k) {
+      const double fs = a.m_dsLayerFsAlong[L][k];
+      if (fs == lowest && fs >= 0.0) {
+        m.minFsLayer = L;
+        m.minFsPos = k;
+        m.minFsPosition[L] = k;
+        m.minFsAlong = fs;
+      }
+      if (fs >= m.maxFsAlong && fs < FS_NOT_FEASIBLE) m.maxFsAlong = fs;
+    }
+  };
+  for (int i = 0; i < layers; ++i) visit(i);
+  visit(DS_FOUNDATION);
+  return m;
+}
+
+double TwoPartResultReader::MaxEffectiveStress(int layerCount) const {
+  const COmvikApp& a = m_app;
+  double top = 0.0;
+  auto skipped = [](int j) { return j == 1 || j == 30 || j == 45; };
+  for (int i = 0; i < std::clamp(layerCount, 0, 100); ++i)
+    for (int j = 0; j < 100; ++j) {
+      double s = a.m_dsSliceNormalStress[i][j] - a.m_dsSliceWaterPressure[i][j];
+      if (s > 200.0 || s < 0.0) s = 0.0;
+      if (!skipped(j)) top = std::max(top, s);
+    }
+  for (int j = 0; j < 100; ++j)
+    if (!skipped(j))
+      top = std::max(top, a.m_dsSliceNormalStress[DS_FOUNDATION][j] - a.m_dsSliceWaterPressure[DS_FOUNDATION][j]);
+  return top < 0.00001 ? 1.0 : top;
+}
+
+BearingLoad TwoPartResultReader::ToeWedgeBearingLoad() const {
+  const COmvikApp& a = m_app;
+  auto s = [&](int k) { return a.m_toeWedgeNormalStress[k] - a.m_toeWedgeWaterPressure[k]; };
+  const double* x = a.m_toeWedgeSliceX;
+  BearingLoad b;
+  for (int k = 16; k <= 29; ++k) {
+    const double q = (s(k) + s(k + 1)) / 2.0 * (x[k - 1] - x[k]);
+    b.load += q;
+    b.moment += q * (x[k - 1] + x[k]) / 2.0;
+  }
+  if (b.load != 0.0 && std::isfinite(b.moment / b.load)) {
+    b.hasEccentricity = true;
+    b.eccentricity = b.moment / b.load - (x[15] - x[30]) / 2.0;
+  }
+  return b;
+}
+
+bool TwoPartResultReader::NotConverged(int iterations) { return iterations >= spencer::kMaxIterations; }

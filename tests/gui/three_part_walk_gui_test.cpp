@@ -1,0 +1,97 @@
+// A user defines the three-part wedge search through the real program with real pointer and key
+// events: File > New, a simplified 8 m slope with one soil and no reinforcement, then "Points on a
+// Mesh" from the Main Menu (DEFAULT, every wedge shown, OK) and "Points Along a line" (DEFAULT,
+// every wedge shown, Cancel). Screenshots go to build/screenshots/three_part_walk_*.png.
+#include <gtest/gtest.h>
+
+#include "Archive.h"
+#include "UserInput.h"
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+#include "app/ProjectFile.h"
+
+namespace {
+
+using namespace user;
+
+// Presses Continue on every two-choice warning that shows up now.
+void ContinueWarnings() {
+  for (int i = 0; i < 5; ++i) {
+    Pause(300);
+    const std::string box = FindWindow("^Conflict");
+    if (box.empty()) return;
+    Click(box, "IDD_POLICE_WARNING1", IDOK);
+  }
+}
+
+// DEFAULT and "Display all specified wedges" in an open domain dialog, then its screenshot.
+void ShowEveryWedge(const std::string& window, const char* tpl, const char* shot) {
+  Click(window, tpl, 1004);
+  Click(window, tpl, 1150);
+  Pause(400);
+  Screenshot(shot);
+}
+
+TEST(ThreePartWalk, DomainsFromTheMainMenuByPointerAndKeys) {
+  const std::string scratch = ScratchFolder();
+  Program omvik(scratch);
+  const std::string frame = AcceptFirstScreen();
+  ASSERT_FALSE(frame.empty());
+  Keys("Escape");  // the splash window
+  Keys("alt+f");
+  Keys("n");
+  const std::string menu = WaitForWindow("^Main Menu$");
+  ASSERT_FALSE(menu.empty());
+
+  Click(menu, "IDD_START", 1015);  // SIMPLIFIED
+  Click(menu, "IDD_START", 1003);  // Input Data
+  const std::string input = WaitForWindow("^Input Data Menu");
+  ASSERT_FALSE(input.empty());
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1041);  // Slope Geometry
+  const std::string geometry = WaitForWindow("^Slope Geometry");
+  ASSERT_FALSE(geometry.empty());
+  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1043, "8");
+  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1044, "35");
+  Click(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Slope Geometry"));
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1087);  // Soil Data
+  const std::string soils = WaitForWindow("^Soil Data$");
+  ASSERT_FALSE(soils.empty());
+  for (int unitWeight : {1095, 1099, 1103}) {
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight, "19");
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight - 2, "30");
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight - 1, "5");
+  }
+  Click(soils, "IDD_MODIFY_SOIL_SIMPLE", IDOK);
+  ContinueWarnings();
+  ASSERT_TRUE(WaitUntilGone("^Soil Data$"));
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1125);  // Reinforcement: none
+  const std::string reinforcement = WaitForWindow("^Reinforcement");
+  ASSERT_FALSE(reinforcement.empty());
+  Click(reinforcement, "IDD_MODIFY_REINFORCEMENT", 1014);
+  Click(reinforcement, "IDD_MODIFY_REINFORCEMENT", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Reinforcement"));
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
+  ContinueWarnings();
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu"));
+
+  Click(menu, "IDD_START", 1255);  // Points on a Mesh
+  const std::string mesh = WaitForWindow("^Search Domain for  3-PART WEDGE FAILURE -- Simplified Geometry$");
+  ASSERT_FALSE(mesh.empty());
+  ShowEveryWedge(mesh, "IDD_3PART_SIMPLE_MESH", "three_part_walk_01_simple_mesh");
+  Click(mesh, "IDD_3PART_SIMPLE_MESH", IDOK);
+  // Every point of the default mesh lies below the ground along its sides: no note.
+  Pause(500);
+  EXPECT_TRUE(FindWindow("^Conflict").empty());
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for  3-PART")) << "OK refused the default mesh";
+  Screenshot("three_part_walk_02_mesh_marked");
+
+  Click(menu, "IDD_START", 1098);  // Points Along a line
+  const std::string lines = WaitForWindow("^Search Domain for  3-PART WEDGE FAILURE -- Simplified Geometry$");
+  ASSERT_FALSE(lines.empty());
+  ShowEveryWedge(lines, "IDD_3PART_SIMPLE_LINES", "three_part_walk_03_simple_lines");
+  Click(lines, "IDD_3PART_SIMPLE_LINES", IDCANCEL);
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for  3-PART"));
+}
+
+}  // namespace
