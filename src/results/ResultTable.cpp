@@ -8,13 +8,13 @@
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
-CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption)
+CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption, COLORREF background)
     : CDialog(templateId, parent),
       m_isEnglish(0),
       m_lengthFactor(1.0),
       m_lineLoadFactor(1.0),
       m_caption(caption),
-      m_brush(new CBrush(RGB(192, 192, 192))) {}
+      m_brush(new CBrush(background)) {}
 
 CResultTableDialog::~CResultTableDialog() { delete m_brush; }
 

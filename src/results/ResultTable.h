@@ -20,7 +20,8 @@ class CResultTableDialog : public CDialog {
   double m_lengthFactor, m_lineLoadFactor;
 
  protected:
-  CResultTableDialog(UINT templateId, CWnd* parent, const char* caption);
+  CResultTableDialog(UINT templateId, CWnd* parent, const char* caption,
+                     COLORREF background = RGB(192, 192, 192));
 
   BOOL OnInitDialog() override;
   CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;

@@ -338,7 +338,7 @@ void SimplifiedSlopePicture::DrawLayers() {
   const COmvikApp& a = m_app;
   const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
   // Reinforcement layers in the colour of their type; a type outside 0..4 keeps the last pen.
-  const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
+  const int layers = std::clamp(std::min(a.m_numReinfLayers, m_p.maxLayers), 0, 100);
   const int width = m_p.layerPenWidth > 0 ? m_p.layerPenWidth : (layers < 5 ? 3 : (layers < 15 ? 2 : 1));
   CPen typePen[5];
   CPen red(PS_SOLID, 1, kLayerRed);

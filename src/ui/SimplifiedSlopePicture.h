@@ -48,6 +48,8 @@ struct SimplifiedPictureParams {
   COLORREF stripPens[3] = {SIMPLIFIED_PICTURE_LOAD_PEN, SIMPLIFIED_PICTURE_LOAD_PEN, SIMPLIFIED_PICTURE_LOAD_PEN};
   COLORREF stripHeadPen = SIMPLIFIED_PICTURE_LOAD_PEN;
   int layerPenWidth = 0;
+  // The run pictures draw only the layers their run works on.
+  int maxLayers = 100;
   bool transparentXCaption = false;
 
   // The geometry, loads and longest layer of the project (with the caps above), facing from
