@@ -130,7 +130,10 @@ void CDirectSlideCapture_KHY::ShowLayer(bool typed) {
 }
 
 void CDirectSlideCapture_KHY::Refresh() {
+  // Writing the number back is no typing: its change notice is ignored.
+  m_exchanging = true;
   UpdateData(FALSE);
+  m_exchanging = false;
   Invalidate(TRUE);
 }
 
@@ -168,6 +171,7 @@ void CDirectSlideCapture_KHY::OnToeElevation() {
 void CDirectSlideCapture_KHY::OnLayerNumberChange() {
   // While the number is typed the field is only read: text that is no number yet changes
   // nothing.
+  if (m_exchanging) return;
   int typed = 0;
   if (!ParseIntText(GetDlgItemTextStr(kLayerNumber), &typed)) return;
   m_selectedLayer = std::clamp(typed, 0, LayerCount());

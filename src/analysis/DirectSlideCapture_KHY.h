@@ -58,4 +58,6 @@ class CDirectSlideCapture_KHY : public CResultTableDialog {
   void ShowLayer(bool typed);
   void ApplyNote(Note note);
   void Refresh();
+
+  bool m_exchanging = false;
 };

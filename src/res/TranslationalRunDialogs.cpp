@@ -63,8 +63,11 @@ const DialogTemplate kCapturedKhy{
         },
 };
 
-const DialogTemplateRegistrar kRegisterRun(RunTemplate(722, "IDD_RUN_DIRECTSLID", "Running TRANSLATIONAL ANALYSIS", 0));
-const DialogTemplateRegistrar kRegisterKhyRun(RunTemplate(802, "IDD_RUN_DS_KHY", "Running: Computing Kh_y", CS_HIDDEN));
+// The registrar keeps the template's address: each template is an object of its own.
+const DialogTemplate kRun = RunTemplate(722, "IDD_RUN_DIRECTSLID", "Running TRANSLATIONAL ANALYSIS", 0);
+const DialogTemplate kKhyRun = RunTemplate(802, "IDD_RUN_DS_KHY", "Running: Computing Kh_y", CS_HIDDEN);
+const DialogTemplateRegistrar kRegisterRun(kRun);
+const DialogTemplateRegistrar kRegisterKhyRun(kKhyRun);
 const DialogTemplateRegistrar kRegisterCapturedKhy(kCapturedKhy);
 
 }  // namespace
