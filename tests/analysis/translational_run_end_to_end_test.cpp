@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "analysis/RunDirectslid.h"
 #include "analysis/TranslationalRun.h"
+#include "TranslationalTestSlope.h"
 #include "app/AppConstants.h"
 #include "menu/MainMenuSupport.h"
 
@@ -22,10 +25,11 @@ class TranslationalEndToEnd : public ProjectFixture {
     CModifyInputAnalysis::Dialogs() = m_savedInput;
     CStart::Dialogs().resultsDS2Part = [this] {
       ++m_resultsOpened;
-      return -1;
+      return std::exchange(m_rerunAnswer, -1);
     };
   }
   int m_resultsOpened = 0;
+  int m_rerunAnswer = -1;  // the layer the stand-in results ask to run again, once
 };
 
 TEST_F(TranslationalEndToEnd, EveryLayersCriticalWedgeStandsOnItsLayerAndTheGround) {
@@ -110,6 +114,44 @@ TEST_F(TranslationalEndToEnd, EveryLayersCriticalWedgeStandsOnItsLayerAndTheGrou
     EXPECT_NEAR(rise, a.m_dsLayerZeta[level], 0.01) << level;
   }
   EXPECT_EQ(converged, a.m_numReinfLayers + 1);
+}
+
+TEST_F(TranslationalEndToEnd, ARerunChosenInTheResultsRunsThatLayerAtTheNextMouseMovement) {
+  COmvikApp& a = theApp;
+  transtest::ConfigureReinforcedSlope(a, 4, 2);
+  a.m_translationalMode = TRANS_MODE_DEFINING;
+  OpenMenu();
+  Menu().Press(kSimplified);
+  Menu().Press(kGeosynthetic);
+  headless::Expect("CDirectslideSimpleDomain", [](headless::Driver& d) {
+    d.Press(1004);  // DEFAULT
+    d.Press(IDOK);
+  });
+  Menu().Press(kTransDomain);
+  m_rerunAnswer = 2;
+  headless::Expect("CRunDirectslid", [](headless::Driver& d) { d.MouseMove(10, 10); });
+  Menu().Press(kTransRun);
+  ASSERT_EQ(m_resultsOpened, 1);
+  EXPECT_TRUE(Menu().Visible(kRerunMark));
+  ASSERT_EQ(a.m_numReinfLayers, 4);
+  const int complete = a.m_dsWedgeCount;
+  const double otherLayer = a.m_dsLayerFs[1];
+
+  int rerunLayer = -1;
+  headless::Expect("CRunDirectslid", [&](headless::Driver& d) {
+    rerunLayer = static_cast<CRunDirectslid&>(d.Dialog()).m_rerunLayer;
+    d.MouseMove(10, 10);
+  });
+  Menu().MouseMove(5, 5);
+  EXPECT_EQ(rerunLayer, 2);
+  EXPECT_EQ(m_resultsOpened, 2);
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
+  // One layer searched: fewer trials than the complete run, the other layers' results kept.
+  EXPECT_GT(a.m_dsWedgeCount, 0);
+  EXPECT_LT(a.m_dsWedgeCount, complete);
+  EXPECT_LT(otherLayer, FS_NOT_FEASIBLE);
+  EXPECT_EQ(a.m_dsLayerFs[1], otherLayer);
+  EXPECT_LT(a.m_dsLayerFs[2], FS_NOT_FEASIBLE);
 }
 
 }  // namespace
