@@ -1,4 +1,4 @@
-// What the result tables of the rotational analysis share: the grey dialog, the caption in both
+// What the result tables share: the solid background (grey unless told), the caption in both
 // text modes, the unit factors, the help topic, the look of a read-only result grid (three or more
 // header rows, alternating cyan rows, locked data blocks) and the export and printing of a grid.
 #pragma once
