@@ -2,6 +2,7 @@
 // Which dialog of another subsystem each button of the Main Menu and of the Input Data Menu, and
 // each command of the project menu, opens. A button or command whose dialog is not listed here
 // stays disabled; wiring a dialog is one line.
+#include "analysis/RunDirectslid.h"
 #include "analysis/RunGlobal.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikDoc.h"
@@ -77,6 +78,12 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       CRunGlobal run;
       run.DoModal();
       return run.m_runCompleted;
+    };
+    d.runDirectslid = [](int rerunLayer) {
+      CRunDirectslid run;
+      run.m_rerunLayer = rerunLayer;
+      run.DoModal();
+      return CStart::DirectslidRun{run.m_runCompleted, run.m_wedgeMiddleOutside};
     };
     // The Main Menu reads the re-run request after the results close.
     d.resultsGlobal = [] {
