@@ -2,6 +2,8 @@
 // Which dialog of another subsystem each button of the Main Menu and of the Input Data Menu, and
 // each command of the project menu, opens. A button or command whose dialog is not listed here
 // stays disabled; wiring a dialog is one line.
+#include "analysis/DirectSlideCapture_KHY.h"
+#include "analysis/RunDS_KHY.h"
 #include "analysis/RunDirectslid.h"
 #include "analysis/RunGlobal.h"
 #include "menu/ModifyInputAnalysis.h"
@@ -96,6 +98,16 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       results.DoModal();
       return results.m_rerunLayer;
     };
+    return d;
+  }();
+  return dialogs;
+}
+
+CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
+  static KhyDialogs dialogs = [] {
+    KhyDialogs d;
+    d.runKhy = RunModal<CRunDS_KHY>;
+    d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
     return d;
   }();
   return dialogs;
