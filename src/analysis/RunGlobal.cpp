@@ -1,9 +1,12 @@
 #include "analysis/RunGlobal.h"
 
+#include <algorithm>
+
 #include "Backend.h"
 #include "app/OmvikApp.h"
 #include "ui/DialogColors.h"
 #include "ui/GeneralRunPicture.h"
+#include "ui/SimplifiedSlopePicture.h"
 
 namespace {
 
@@ -120,9 +123,38 @@ void CRunGlobal::PaintSimplifiedRun() {
   GetClientRect(&client);
   m_clientWidth = client.Width();
   m_clientHeight = client.Height();
-  PaintTools tools(dc);
-  // The simplified slope picture itself is the shared picture of the simplified slope, drawn
-  // with scale 0.35 Hc / H and the toe at (0.35 Wc, 0.7 Hc); it is added with that picture.
+  const RotationalRun& r = *m_run;
+  const double w = m_clientWidth, h = m_clientHeight;
+  if (!(r.m_runSlopeHeight > 0.0) || !(h > 0.0)) return;  // no scale to draw with
+
+  SimplifiedPictureParams p;
+  p.lengthFactor = r.m_lengthFactor;
+  p.english = r.m_isEnglish != 0;
+  p.slopeHeight = r.m_runSlopeHeight;
+  p.slopeAngle = r.m_runSlopeAngle;
+  p.crestWidthA = r.m_runCrestWidthA;
+  p.crestWidthB = r.m_runCrestWidthB;
+  p.backslopeAngle = r.m_runBackslopeAngle;
+  for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = r.m_runSurchargeLoad[k];
+  p.toeSlopeAngle = r.m_runToeSlopeAngle;
+  p.scale = 0.35 * h / r.m_runSlopeHeight;
+  p.x0 = 0.35 * w;
+  p.y0 = 0.7 * h;
+  p.right = w;
+  p.bottom = h;
+  p.width = w;
+  p.height = h;
+  // A strip is drawn by its force alone.
+  p.lineLoadFactor = 1.0;
+  const int layers = std::clamp(theApp.m_numReinfLayers, 0, 100);
+  p.longestReinfLength = layers > 0 ? std::max(*std::max_element(r.m_layerLength, r.m_layerLength + layers), 0.0) : 0.0;
+  p.facingOn = theApp.m_facingOn;
+  SimplifiedSlopePicture picture(dc, theApp, p);
+  picture.DrawGround();
+  picture.DrawLoadsAndLayers();
+  picture.DrawAxes();
+  picture.DrawHeightDimension();
+  picture.DrawFacing();
 }
 
 void CRunGlobal::PaintGeneralRun() {
