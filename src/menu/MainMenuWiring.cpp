@@ -2,6 +2,9 @@
 // Which dialog of another subsystem each button of the Main Menu and of the Input Data Menu, and
 // each command of the project menu, opens. A button or command whose dialog is not listed here
 // stays disabled; wiring a dialog is one line.
+#include "analysis/DirectSlideCapture_KHY.h"
+#include "analysis/RunDS_KHY.h"
+#include "analysis/RunDirectslid.h"
 #include "analysis/RunGlobal.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikDoc.h"
@@ -78,6 +81,12 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       run.DoModal();
       return run.m_runCompleted;
     };
+    d.runDirectslid = [](int rerunLayer) {
+      CRunDirectslid run;
+      run.m_rerunLayer = rerunLayer;
+      run.DoModal();
+      return CStart::DirectslidRun{run.m_runCompleted, run.m_wedgeMiddleOutside};
+    };
     // The Main Menu reads the re-run request after the results close.
     d.resultsGlobal = [] {
       CResultsGlobal results;
@@ -89,6 +98,16 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       results.DoModal();
       return results.m_rerunLayer;
     };
+    return d;
+  }();
+  return dialogs;
+}
+
+CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
+  static KhyDialogs dialogs = [] {
+    KhyDialogs d;
+    d.runKhy = RunModal<CRunDS_KHY>;
+    d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
     return d;
   }();
   return dialogs;

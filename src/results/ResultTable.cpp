@@ -11,14 +11,15 @@
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
-CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption, const char* helpTopic)
+CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption, const char* helpTopic,
+                                       COLORREF background)
     : CDialog(templateId, parent),
       m_isEnglish(0),
       m_lengthFactor(1.0),
       m_lineLoadFactor(1.0),
       m_caption(caption),
       m_helpTopic(helpTopic),
-      m_brush(new CBrush(RGB(192, 192, 192))) {}
+      m_brush(new CBrush(background)) {}
 
 CResultTableDialog::~CResultTableDialog() { delete m_brush; }
 

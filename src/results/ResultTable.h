@@ -1,4 +1,4 @@
-// What the result tables of the rotational analysis share: the grey dialog, the caption in both
+// What the result tables share: the solid background (grey unless told), the caption in both
 // text modes, the unit factors, the help topic, the look of a read-only result grid (three or more
 // header rows, alternating cyan rows, locked data blocks) and the export and printing of a grid.
 #pragma once
@@ -21,7 +21,8 @@ class CResultTableDialog : public CDialog {
 
  protected:
   CResultTableDialog(UINT templateId, CWnd* parent, const char* caption,
-                     const char* helpTopic = "Results_Bishop_Analysis.htm");
+                     const char* helpTopic = "Results_Bishop_Analysis.htm",
+                     COLORREF background = RGB(192, 192, 192));
 
   BOOL OnInitDialog() override;
   CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;

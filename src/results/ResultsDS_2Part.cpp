@@ -91,11 +91,6 @@ bool g_showingMembers = false;
 
 }  // namespace
 
-CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
-  static KhyDialogs dialogs;
-  return dialogs;
-}
-
 CResultsDS_2Part::CResultsDS_2Part(CWnd* parent)
     : CDialog(IDD, parent),
       m_isEnglish(0),

@@ -146,13 +146,14 @@ bool ShowCrackZoneHit(const COmvikApp& app, const CrackZone& zone, const double*
 
 // --- Marks ---------------------------------------------------------------------------------------
 
-void DrawTrialPoints(CDC& dc, double x1, double x2, double y, int n) {
+void DrawTrialPoints(CDC& dc, double x1, double x2, double y, int n, bool alwaysX2) {
   CPen red(PS_SOLID, 1, RGB(255, 0, 0));
   CBrush white(RGB(255, 255, 255));
   CPen* oldPen = dc.SelectObject(&red);
   CBrush* oldBrush = dc.SelectObject(&white);
   const int X1 = DomainPx(x1), X2 = DomainPx(x2), Y = DomainPx(y);
   dc.Ellipse(X1 - 3, Y - 3, X1 + 3, Y + 3);
+  if (alwaysX2 && n <= 0) dc.Ellipse(X2 - 3, Y - 3, X2 + 3, Y + 3);
   if (n > 0) {
     dc.Ellipse(X2 - 3, Y - 3, X2 + 3, Y + 3);
     // N is at most 50 in a stored domain; a larger working value draws no more ticks than pixels.

@@ -47,9 +47,9 @@ int CrackZoneCode(const COmvikApp& app, const CrackZone& zone, const double* x1,
 // Shows Error 2220 when CrackZoneCode finds a point in the zone; true when it did.
 bool ShowCrackZoneHit(const COmvikApp& app, const CrackZone& zone, const double* x1, const double* x2);
 
-// Trial points of one range on the pixel row y: a red circle at x1, and when n > 0 one at x2
-// with n - 1 ticks between (the ends taken as whole pixels).
-void DrawTrialPoints(CDC& dc, double x1, double x2, double y, int n);
+// Trial points of one range on the pixel row y: a red circle at x1, and when n > 0 (or
+// `alwaysX2`) one at x2, with n - 1 ticks between (the ends taken as whole pixels).
+void DrawTrialPoints(CDC& dc, double x1, double x2, double y, int n, bool alwaysX2 = false);
 // The range being edited: black dots at both ends with arrows pointing inwards; the X2 end only
 // when `withX2`.
 void DrawEditedRange(CDC& dc, double x1, double x2, double y, bool withX2);

@@ -10,3 +10,12 @@ inline CBrush* SolidCtlColor(CDC* dc, UINT ctlColor, CBrush* brush, COLORREF tex
   dc->SetBkColor(brush->m_color);
   return brush;
 }
+
+// The run dialogs' answer: the dialog and its static controls blue on white, on the grey of their
+// brush.
+inline CBrush* RunDialogCtlColor(CDC* dc, UINT ctlColor, CBrush* brush) {
+  if (ctlColor != CTLCOLOR_DLG && ctlColor != CTLCOLOR_STATIC) return nullptr;
+  dc->SetTextColor(RGB(0, 0, 255));
+  dc->SetBkColor(RGB(255, 255, 255));
+  return brush;
+}

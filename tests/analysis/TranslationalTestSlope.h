@@ -29,9 +29,8 @@ inline void TwoPartDomain(COmvikApp& a, int segments) {
 }
 
 // Reinforced: `layers` geosynthetic layers 8 m long, equally spaced from 0.5 m above the toe.
-inline std::unique_ptr<COmvikApp> ReinforcedSlope(int layers, int segments) {
-  auto app = rottest::HomogeneousSlope();
-  COmvikApp& a = *app;
+inline void ConfigureReinforcedSlope(COmvikApp& a, int layers, int segments) {
+  rottest::ConfigureHomogeneousSlope(a);
   rottest::OneGeosyntheticType(a, 60.0);
   a.m_geoSlidingFrictionCoef[0] = 0.8;
   a.m_geoSlidingAdhesionCoef[0] = 0.8;
@@ -44,6 +43,11 @@ inline std::unique_ptr<COmvikApp> ReinforcedSlope(int layers, int segments) {
   }
   BuildProfileSimplified(a);
   TwoPartDomain(a, segments);
+}
+
+inline std::unique_ptr<COmvikApp> ReinforcedSlope(int layers, int segments) {
+  auto app = rottest::HomogeneousSlope();
+  ConfigureReinforcedSlope(*app, layers, segments);
   return app;
 }
 

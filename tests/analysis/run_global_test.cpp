@@ -68,6 +68,28 @@ TEST_F(RunGlobalDialog, GermanTextModeCaptionAndHiddenResourceLabel) {
   theApp.m_hideDialogIdLabel = 0;
 }
 
+TEST_F(RunGlobalDialog, SimplifiedPictureStandsTheSlopeOnTheToeWithItsHeightAThirdOfTheClient) {
+  ASSERT_EQ(theApp.m_geometryMode, GEOMETRY_SIMPLIFIED);
+  headless::Expect("CRunGlobal", [](headless::Driver& d) {
+    RecordingSurface rec = d.Paint();
+    const CSize size = headless::ClientSizeOf(d.Dialog());
+    const int toeX = static_cast<int>(0.35 * size.cx), toeY = static_cast<int>(0.7 * size.cy);
+    const int crestY = static_cast<int>(0.7 * size.cy - 0.35 * size.cy);
+    bool toe = false, crest = false;
+    for (const DrawOp* op : rec.OfKind(DrawOp::POLYGON))
+      for (const CPoint& pt : op->pts) {
+        toe = toe || (std::abs(pt.x - toeX) <= 1 && std::abs(pt.y - toeY) <= 1);
+        crest = crest || std::abs(pt.y - crestY) <= 1;
+      }
+    EXPECT_TRUE(toe);
+    EXPECT_TRUE(crest);
+    EXPECT_FALSE(rec.Texts("X").empty());  // the axes at the toe
+    d.Escape();
+  });
+  CRunGlobal dlg;
+  dlg.DoModal();
+}
+
 // A general slope: grid x 0, 10, 20, 40 with the toe at x 10, ground 0, 0, 10, 10, a second
 // boundary at -5; the Red Frame from y -10 to 20, left edge at x 0.
 void GeneralSlope(COmvikApp& a) {

@@ -51,17 +51,6 @@ void FillStoreByRepeating(COmvikApp& a) {
   a.m_rotTrialCount = ROT_LAST_TRIAL_INDEX;
 }
 
-// Presses `id` in the next modal dialog that opens over `below`, once it is open.
-void AnswerNextModal(CDialog* below, int id, int tries = 50) {
-  platform::CallLater(200, [below, id, tries] {
-    CDialog* top = platform::TopModalDialog();
-    if (top && top != below)
-      top->RouteButtonClick(id);
-    else if (tries > 0)
-      AnswerNextModal(below, id, tries - 1);
-  });
-}
-
 double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }

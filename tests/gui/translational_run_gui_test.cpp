@@ -1,0 +1,199 @@
+// The translational run under the wx backend. A user chooses the geometry and the material of a
+// reinforced simplified slope in the Main Menu, confirms the direct-sliding domain with its
+// defaults and presses RUN, all by real pointer events; the run starts when the pointer moves
+// over the run dialog and hands over to the results (a stand-in here: the two-part results
+// dialog does not exist yet, so the Main Menu runs in this process with a stand-in hook). The
+// run dialogs' pictures, the Kh_y run dialog and the captured Kh_y, which the results open, are
+// shown in this process. Screenshots go to build/screenshots/ds_run_*.png and ds_khy_*.png.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "../analysis/TranslationalTestSlope.h"
+#include "GuiTestSupport.h"
+#include "UserInput.h"
+#include "analysis/DirectSlideCapture_KHY.h"
+#include "analysis/RunDS_KHY.h"
+#include "analysis/RunDirectslid.h"
+#include "app/OmvikApp.h"
+#include "menu/Start.h"
+
+namespace {
+
+using namespace user;
+
+// Four geosynthetic layers 8 m long in the homogeneous 10 m slope at 45 degrees, a phreatic
+// surface below the toe level in front of it, a surcharge on the crest.
+void SimplifiedProject() {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  transtest::ConfigureReinforcedSlope(a, 4, 4);
+  a.m_crestWidthA = 6.0;
+  a.m_crestWidthB = 6.0;
+  a.m_backslopeAngle = 15.0;
+  a.m_surchargeLoad[0] = 10.0;
+  a.m_surchargeLoad[2] = 5.0;
+  a.m_waterOption = WATER_PHREATIC;
+  const double px[10] = {-20, -5, 0, 4, 8, 12, 16, 20, 30, 40}, py[10] = {1, 1, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4};
+  for (int i = 0; i < 10; ++i) {
+    a.m_simplePhreaticX[i] = px[i];
+    a.m_simplePhreaticY[i] = py[i];
+  }
+  a.m_soilColour[0] = RGB(222, 196, 140);
+  a.m_soilColour[1] = RGB(190, 160, 120);
+  a.m_soilColour[2] = RGB(150, 130, 100);
+  a.m_reinforcementColour[0] = RGB(255, 0, 0);
+  BuildProfileSimplified(a);
+  transtest::TwoPartDomain(a, 4);
+}
+
+// A tiered slope: two tiers of 5 m at 63 degrees with a 4 m bench, four layers, a phreatic
+// surface, a surcharge on the top, a strip load and facing units.
+void TieredProject() {
+  COmvikApp& a = theApp;
+  SimplifiedProject();
+  a.m_geometryMode = a.m_dataGeometryMode = GEOMETRY_TIERED;
+  a.m_gridPointCount = 6;
+  a.m_toeGridIndex = 1;
+  a.m_numSoilLayers = a.m_numProfileLayers = 2;
+  const double gx[6] = {0, 10, 12.5, 16.5, 19, 60}, gy[6] = {0, 0, 5, 5, 10, 10};
+  for (int i = 0; i < 6; ++i) {
+    a.m_gridX[i] = gx[i];
+    a.m_gridY[0][i] = gy[i];
+    a.m_gridY[1][i] = -4.0 + 0.05 * gx[i];
+    a.m_gridPhreaticY[i] = i < 2 ? -1.0 : 1.0 + 0.05 * gx[i];
+  }
+  a.m_soilColour[1] = RGB(160, 140, 110);
+  a.m_frameUpperY = 16.0;
+  a.m_frameLowerY = -8.0;
+  a.m_frameLeftX = 0.0;
+  a.m_surchargeLoad[0] = 10.0;
+  a.m_surchargeStartX[0] = 25.0;
+  a.m_surchargeEndX[0] = 40.0;
+  a.m_useStripLoads = 1;
+  a.m_stripForce[0] = 20.0;
+  a.m_stripDistance[0] = 20.0;
+  a.m_stripWidth[0] = 2.0;
+  a.m_facingOn = 1;
+  for (int i = 0; i < 4; ++i) a.m_reinfFrontX[i] = a.m_reinfElevation[i] < 5.0 ? a.m_reinfElevation[i] / 2.0
+                                                                              : 6.5 + (a.m_reinfElevation[i] - 5.0) / 2.0;
+  BuildProfileGeneral(a);
+}
+
+// The pointer rests in a corner: a run dialog shown under it would start at once.
+void PointerAway() { Run("xdotool mousemove 0 0"); }
+
+TEST(TranslationalRunUnderWx, RunDialogsShowTheSlope) {
+  PointerAway();
+  SimplifiedProject();
+  theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+  {
+    CRunDirectslid run;
+    ShowShootAndCancel(run, "ds_run_simple", 700);
+    EXPECT_EQ(run.m_runCompleted, 0);
+  }
+  {
+    CRunDS_KHY khy;
+    ShowShootAndCancel(khy, "ds_khy_run", 700);
+  }
+  TieredProject();
+  {
+    CRunDirectslid run;
+    ShowShootAndCancel(run, "ds_run_general", 700);
+  }
+}
+
+TEST(TranslationalRunUnderWx, CapturedKhyAfterASearch) {
+  SimplifiedProject();
+  theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+  theApp.m_seismicChoice = SEISMIC_YES;
+  theApp.m_groundAcceleration = 0.2;
+  theApp.m_khFactor = 1.0;
+  RunYieldCoefficientSearch(theApp);
+  theApp.m_khyCaptured[3] = FS_NOT_ANALYSED;  // as a sliding option would leave it
+  CDirectSlideCapture_KHY dlg;
+  const std::string path = Shot("ds_khy_captured");
+  bool saved = false;
+  platform::CallLater(600, [&] {
+    dlg.RouteButtonClick(1003);
+    dlg.RouteButtonClick(1003);
+    platform::CallLater(500, [&] {
+      saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
+      dlg.RouteButtonClick(IDOK);
+    });
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  platform::RunEventLoop();
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(FileLargerThan(path, 10000));
+}
+
+TEST(TranslationalRunUnderWx, UserRunsTheTwoPartAnalysisFromTheMainMenu) {
+  PointerAway();
+  SimplifiedProject();
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  theApp.m_translationalMode = TRANS_MODE_DEFINING;
+  CStart::AnalysisDialogs saved = CStart::Dialogs();
+  std::atomic<int> resultsOpened{0};
+  CStart::Dialogs().resultsDS2Part = [&] {
+    ++resultsOpened;
+    return -1;
+  };
+  auto* menu = new CStart;
+  ASSERT_TRUE(menu->Create(CStart::IDD));
+
+  // The user acts from another thread while this one serves the program's event loop.
+  std::atomic<bool> done{false};
+  std::thread person([&] {
+    const std::string window = WaitForWindow("^Main Menu$");
+    if (!window.empty()) {
+      Click(window, "IDD_START", 1015);  // SIMPLIFIED
+      Click(window, "IDD_START", 1130);  // geosynthetic
+      Click(window, "IDD_START", 1285);  // the direct-sliding domain
+      const std::string domain = WaitForWindow("^Search Domain for  TRANSLATIONAL ANALYSIS -- Simplified");
+      if (!domain.empty()) {
+        Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", 1004);  // DEFAULT
+        Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", IDOK);
+        EXPECT_TRUE(WaitUntilGone("^Search Domain for"));
+      }
+      Click(window, "IDD_START", 1286);  // RUN
+      const std::string run = WaitForWindow("^Running TRANSLATIONAL ANALYSIS$");
+      if (!run.empty()) {
+        Screenshot("ds_run_from_main_menu");
+        // The dialog may have opened under the pointer: a movement onto its picture.
+        const auto [px, py] = CentreOf(Template("IDD_RUN_DIRECTSLID"), 1303);
+        MoveTo(run, px - 40, py - 20);
+        MoveTo(run, px, py);
+        EXPECT_TRUE(WaitUntilGone("^Running TRANSLATIONAL ANALYSIS$", 60000)) << "the run did not start";
+      }
+      for (int waited = 0; resultsOpened == 0 && waited < 5000; waited += 100) Pause(100);
+    }
+    done = true;
+  });
+  // Once the user is done, a dialog still open (a step that failed) is cancelled first.
+  std::function<void()> poll = [&] {
+    if (!done) {
+      platform::CallLater(100, poll);
+    } else if (CDialog* top = platform::TopModalDialog()) {
+      top->RouteCommand(IDCANCEL);
+      platform::CallLater(100, poll);
+    } else {
+      menu->DestroyWindow();
+    }
+  };
+  platform::CallLater(100, poll);
+  platform::RunEventLoop();
+  person.join();
+  delete menu;
+  CStart::Dialogs() = saved;
+
+  EXPECT_EQ(resultsOpened, 1);
+  EXPECT_EQ(theApp.m_slidingAnalysisDone, 1);
+  EXPECT_GT(theApp.m_dsWedgeCount, 0);
+  for (int i : {0, 1, 2, 3, 100}) EXPECT_LT(theApp.m_dsLayerFs[i], FS_NOT_FEASIBLE) << i;
+}
+
+}  // namespace
