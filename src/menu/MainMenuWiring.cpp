@@ -23,6 +23,7 @@
 #include "input/ModifySoilColors.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifySoilSimple.h"
+#include "input/ModifySoils.h"
 #include "input/ModifySurchargeComplex.h"
 #include "input/ModifyWaterComplexInterm.h"
 #include "input/ModifyWaterSimple.h"
@@ -135,7 +136,14 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
 
 // The sheet of soil-layer pages that "Define Geometry of Layers" opens.
 CNumOfSoilLayers::Dialogs& CNumOfSoilLayers::SheetDialogs() {
-  static Dialogs dialogs;
+  static Dialogs dialogs = [] {
+    Dialogs d;
+    d.modifySoils = [](const CString& caption) -> INT_PTR {
+      CModifySoils sheet(caption);
+      return sheet.DoModal();
+    };
+    return d;
+  }();
   return dialogs;
 }
 

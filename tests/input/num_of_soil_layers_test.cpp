@@ -115,11 +115,29 @@ TEST_F(LayerCountTest, OpensWithItsCaptionsAndItsButtonsByCountAndState) {
   });
 }
 
-TEST_F(LayerCountTest, WithoutTheSheetDefineStaysDisabled) {
+TEST_F(LayerCountTest, DefineOpensTheSheetOfSoilLayerPagesAndCommitsWhatTheyHold) {
+  for (int j = 0; j < 3; ++j) {
+    theApp.m_soilUnitWeight[j] = 18;
+    theApp.m_soilFrictionAngle[j] = 30;
+    theApp.m_soilCohesion[j] = 5;
+  }
   Run([](headless::Driver& d) {
-    EXPECT_FALSE(d.Enabled(kDefine));
-    d.Escape();
+    EXPECT_TRUE(d.Enabled(kDefine));
+    d.Select(kCountList, "THREE");
+    headless::Expect("CModifySoils", [](headless::Driver& sheet) {
+      EXPECT_EQ(sheet.Caption(), "Soil Profile -- General Structure");
+      sheet.SelectPage(1);
+      sheet.Page().Type(1198, "21.5");
+      sheet.Press(IDOK);
+    });
+    d.Press(kDefine);
+    d.Press(IDOK);
   });
+  EXPECT_EQ(theApp.m_numSoilLayers, 3);
+  EXPECT_EQ(theApp.m_soilUnitWeight[0], 18.0);
+  EXPECT_EQ(theApp.m_soilUnitWeight[1], 21.5);
+  EXPECT_EQ(theApp.m_layerGeometryDefined, 1);
+  EXPECT_TRUE(MessagesShown().empty());
 }
 
 TEST_F(LayerCountTest, DefineCommitsTheWorkingCopiesInMetresAndPadsTheSlots) {
