@@ -104,11 +104,11 @@ void CrossHair(CDC& dc, const CRect& r, COLORREF ink) {
   dc.SelectObject(op);
 }
 
-void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink, int heightPx = 0, bool bold = true) {
+void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink, int heightPx = 0) {
   CFont font;
   LOGFONT lf;
   lf.lfHeight = -(heightPx > 0 ? heightPx : std::max(8, std::min(12, r.Height() / 2)));
-  lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  lf.lfWeight = FW_BOLD;
   lf.lfFaceName = "MS Sans Serif";
   font.CreateFontIndirect(lf);
   CFont* of = dc.SelectObject(&font);
@@ -137,36 +137,27 @@ void Segment(CDC& dc, int x1, int y1, int x2, int y2, COLORREF ink, int width = 
   dc.SelectObject(op);
 }
 
-// A point-edit mode ("POINT_A", "POINT_DEL", "POINT_M"): its marker as the figure shows it at
-// the left, the words Add point, Delete point or Move point beside it.
-bool PointModeFace(CDC& dc, const CString& name, const CRect& r, COLORREF ink) {
-  const bool add = name == "POINT_A", del = name == "POINT_DEL", move = name == "POINT_M";
-  if (!add && !del && !move) return false;
-  const int h = r.Height();
-  const int side = std::max(6, h - 6);
-  const CPoint c(r.left + 3 + side / 2, r.top + h / 2);
-  const int rad = std::max(2, side / 4);
-  const COLORREF yellow = RGB(255, 255, 0), red = RGB(220, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 130, 0);
-  if (add) {
-    Dot(dc, c, rad, yellow, RGB(160, 140, 0));
-    Segment(dc, c.x + rad + 1, c.y - rad - 3, c.x + rad + 1, c.y, green, 2);
-    Segment(dc, c.x + 1, c.y - rad / 2 - 2, c.x + 2 * rad + 2, c.y - rad / 2 - 2, green, 2);
-  } else if (del) {
-    dc.FillSolidRect(CRect(c.x - rad - 1, c.y - rad - 1, c.x + rad + 1, c.y + rad + 1), red);
-    Segment(dc, c.x - rad + 1, c.y - rad + 1, c.x + rad - 1, c.y + rad - 1, kLight);
-    Segment(dc, c.x + rad - 1, c.y - rad + 1, c.x - rad + 1, c.y + rad - 1, kLight);
+// Deleting and moving a point ("POINT_DEL", "POINT_M") as adding one ("POINT_A") shows it: a
+// point under a cross-hair, with a red cross or a blue arrow at the upper right.
+bool PointModeFace(CDC& dc, const CString& name, const CRect& r) {
+  const bool del = name == "POINT_DEL", move = name == "POINT_M";
+  if (!del && !move) return false;
+  const int cx = r.left + r.Width() * 2 / 5, cy = r.top + r.Height() / 2;
+  const int arm = std::max(3, std::min(r.Width(), r.Height()) / 3);
+  Segment(dc, cx - arm, cy, cx + arm + 1, cy, RGB(0, 0, 0));
+  Segment(dc, cx, cy - arm, cx, cy + arm + 1, RGB(0, 0, 0));
+  Dot(dc, CPoint(cx, cy), 3, RGB(0, 0, 255), RGB(0, 0, 0));
+  const int px = r.right - r.Width() / 5, py = r.top + r.Height() / 3, p = std::max(2, r.Height() / 6);
+  if (del) {
+    const COLORREF red = RGB(200, 0, 0);
+    Segment(dc, px - p, py - p, px + p, py + p, red, 2);
+    Segment(dc, px - p, py + p, px + p, py - p, red, 2);
   } else {
-    Dot(dc, CPoint(c.x - rad / 2, c.y + rad / 2), rad, yellow, blue);
-    Segment(dc, c.x, c.y, c.x + rad + 2, c.y - rad - 2, blue);
-    Segment(dc, c.x + rad + 2, c.y - rad - 2, c.x + rad - 1, c.y - rad - 2, blue);
-    Segment(dc, c.x + rad + 2, c.y - rad - 2, c.x + rad + 2, c.y - rad + 1, blue);
+    const COLORREF blue = RGB(0, 0, 200);
+    Segment(dc, cx + 4, cy - 4, px + p, py - p, blue, 2);
+    Segment(dc, px + p, py - p, px - 1, py - p, blue, 2);
+    Segment(dc, px + p, py - p, px + p, py + 1, blue, 2);
   }
-  // The words on two lines: "Add" / "point" beside the marker.
-  const CString verb = add ? "Add" : (del ? "Delete" : "Move");
-  const int textLeft = r.left + side + 3, mid = r.top + h / 2;
-  const int textHeight = std::clamp(h / 2 - 2, 7, 10);
-  Label(dc, CRect(textLeft, r.top + 1, r.right - 1, mid + 1), verb, ink, textHeight, false);
-  Label(dc, CRect(textLeft, mid - 1, r.right - 1, r.bottom - 1), CString("point"), ink, textHeight, false);
   return true;
 }
 
@@ -314,7 +305,7 @@ PictureRegistrar::PictureRegistrar(const char* name, PictureDrawer draw) { Pictu
 bool HasButtonFace(const CString& name) {
   static const char* known[] = {"ZOOM_IN", "ZOOM_OUT", "FIT_SCREEN", "MOVE_L", "MOVE_R", "MOVE_U", "MOVE_D",
                                 "TRUNCATE", "QUESTION", "ONOFF", "NEW", "OPEN", "CLOSE", "SAVE", "PRINT", "PREVIEW",
-                                "DXF", "IMPORT", "ABOUT", "EXIT", "DATABASE", "DIRECT_SLIDE", "POINT_A", "POINT_DEL",
+                                "DXF", "IMPORT", "ABOUT", "EXIT", "DATABASE", "DIRECT_SLIDE", "POINT_DEL",
                                 "POINT_M", "+1", "+2", "+3", "+4", "+5", "+6", "-1", "-2", "-3", "-4", "-5", "-6"};
   for (const char* k : known)
     if (name == k) return true;
@@ -341,6 +332,6 @@ void DrawButtonFace(CDC& dc, const CString& name, const CRect& r, bool pressed, 
   else if (name == "TRUNCATE") Label(dc, in, CString("TRUNCATE"), enabled ? RGB(128, 0, 0) : kGrey);
   else if (name == "QUESTION") Label(dc, in, CString("?"), ink);
   else if (name == "ONOFF") CrossHair(dc, in, ink);
-  else if (PointModeFace(dc, name, in, ink) || ZoomStepFace(dc, name, in, enabled)) return;
+  else if (PointModeFace(dc, name, in) || ZoomStepFace(dc, name, in, enabled)) return;
   else if (!ToolbarPicture(dc, name, in, ink)) Label(dc, in, name, ink);
 }

@@ -243,6 +243,37 @@ inline std::string AcceptFirstScreen() {
   return WaitForWindow("^Omvik$");
 }
 
+// The road of a new project to its Input Data Menu: the first screen accepted, the splash window
+// sent away, File > New, the geometry's radio button (SIMPLIFIED 1015, GENERAL 1016) on the Main
+// Menu and Input Data. Every window is empty when it did not show.
+struct InputDataRoad {
+  std::string frame, menu, input;
+};
+inline InputDataRoad OpenInputDataOfNewProject(int geometryButton) {
+  InputDataRoad road;
+  road.frame = AcceptFirstScreen();
+  if (road.frame.empty()) return road;
+  Keys("Escape");  // the splash window
+  Keys("alt+f");
+  Keys("n");
+  road.menu = WaitForWindow("^Main Menu$");
+  if (road.menu.empty()) return road;
+  Click(road.menu, "IDD_START", geometryButton);
+  Click(road.menu, "IDD_START", 1003);  // Input Data
+  road.input = WaitForWindow("^Input Data Menu");
+  return road;
+}
+
+// Reinforcement: none, chosen from the Input Data Menu; true when its dialog closed.
+inline bool ChooseNoReinforcement(const std::string& input) {
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1125);  // Reinforcement
+  const std::string reinforcement = WaitForWindow("^Reinforcement");
+  if (reinforcement.empty()) return false;
+  Click(reinforcement, "IDD_MODIFY_REINFORCEMENT", 1014);
+  Click(reinforcement, "IDD_MODIFY_REINFORCEMENT", IDOK);
+  return WaitUntilGone("^Reinforcement");
+}
+
 // File > item of the frame's menu bar by its mnemonic keys, after a click on the frame's status
 // bar has given the frame the focus (a modeless Main Menu may hold it).
 inline void FileMenu(const std::string& frame, const char* key) {

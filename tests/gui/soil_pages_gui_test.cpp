@@ -1,15 +1,22 @@
 // The sheet of soil-layer pages under the wx backend: pages 1, 2 and 13 of a 13-layer slope are
-// captured for review (soil_page_*.png), with the table, the fields, the buttons and the layers.
+// captured for review (soil_page_*.png), with the table, the fields, the buttons and the layers;
+// and a user's road to the pages through the real program: Input Data Menu, Slope Geometry,
+// Define Geometry of Layers, the template, a point typed into a table and one added with the
+// mouse, OK, and the project saved and read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Archive.h"
 #include "GuiTestSupport.h"
+#include "UserInput.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "app/ProjectFile.h"
 #include "input/ModifySoils.h"
 #include "WxBackend.h"
 
@@ -73,6 +80,128 @@ TEST(SoilPagesUnderWx, PagesOneTwoAndThirteenAreCaptured) {
     EXPECT_TRUE(shots[i]) << names[i];
     EXPECT_TRUE(NonEmptyFile(Shot(names[i]))) << names[i];
   }
+  theApp.ResetProjectData();
+}
+
+using namespace user;
+
+// The cell (col, row) of the point table of the page shown: the grid's row numbers are 38 pixels
+// wide, its columns 55, its four header rows 76 pixels high and its rows 19.
+void ClickCell(const std::string& sheet, const std::vector<const char*>& pages, int col, int row) {
+  const SheetLayout l = SheetOf(pages);
+  const ControlTemplate* grid = Template(pages[1]).Find(1003);
+  ASSERT_NE(grid, nullptr);
+  const int x = DluToPixelX(l.page.left) + DluToPixelX(grid->x) + 38 + 55 * (col - 1) + 27;
+  const int y = DluToPixelY(l.page.top) + DluToPixelY(grid->y) + 76 + 19 * (row - 1) + 9;
+  ClickAt(sheet, x, y);
+}
+
+// Types into field `id` of the page shown.
+void TypeInPage(const std::string& sheet, const std::vector<const char*>& pages, int page, int id,
+                const std::string& text) {
+  ClickInPage(sheet, pages, page, id);
+  Keys("ctrl+a");
+  Type(text);
+}
+
+// Presses Continue on the two-choice warning that shows up now.
+void ContinueWarning() {
+  const std::string box = WaitForWindow("^Conflict");
+  ASSERT_FALSE(box.empty());
+  Click(box, "IDD_POLICE_WARNING1", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Conflict"));
+}
+
+TEST(SoilPagesWalk, LayersDefinedOnThePagesByPointerAndKeys) {
+  const std::string scratch = ScratchFolder();
+  const std::string project = scratch + "/layers.QRDp";
+  Program omvik(scratch);
+  const InputDataRoad road = OpenInputDataOfNewProject(1016);  // GENERAL
+  const std::string &frame = road.frame, &input = road.input;
+  ASSERT_FALSE(input.empty());
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1041);  // Slope Geometry
+  const std::string layers = WaitForWindow("^Number of Soil Layers");
+  ASSERT_FALSE(layers.empty());
+  Click(layers, "IDD_NUM_OF_SOIL_LAYERS", 1100);  // Define Geometry of Layers
+  const std::string sheet = WaitForWindow("^Soil Profile -- General Structure$");
+  ASSERT_FALSE(sheet.empty());
+  const std::vector<const char*> pages = {"IDD_PAGE1", "IDD_PAGE2"};  // a new project has two layers
+
+  // Page 1: its soil, then the template profile.
+  TypeInPage(sheet, pages, 0, 1198, "19");
+  TypeInPage(sheet, pages, 0, 1199, "32");
+  TypeInPage(sheet, pages, 0, 1200, "4");
+  ClickInPage(sheet, pages, 0, 1004);
+  ContinueWarning();
+  Pause(300);
+  Screenshot("soil_walk_page_1");
+
+  // Page 2: its soil, a point typed after the template's four, one added with the mouse.
+  ClickTab(sheet, pages, 1);
+  TypeInPage(sheet, pages, 1, 1198, "18");
+  TypeInPage(sheet, pages, 1, 1199, "28");
+  TypeInPage(sheet, pages, 1, 1200, "2");
+  // Enter does nothing in the table: Tab takes a cell's value and moves on.
+  ClickCell(sheet, pages, 1, 5);
+  Type("112");
+  Keys("Tab");
+  ClickCell(sheet, pages, 2, 5);
+  Type("124");
+  Keys("Tab");
+  ClickInPage(sheet, pages, 1, 1203);  // Add point
+  // The template's window is 150 / 100 / 80 m at zoom 1: (110, 120) in page pixels.
+  const SheetLayout l = SheetOf(pages);
+  const double w = DluToPixelX(l.page.right) - DluToPixelX(l.page.left);
+  const double h = DluToPixelY(l.page.bottom) - DluToPixelY(l.page.top);
+  const double s = 0.741 * h / 50;
+  ClickAt(sheet, DluToPixelX(l.page.left) + static_cast<int>(0.32 * w + 30 * s),
+          DluToPixelY(l.page.top) + static_cast<int>(0.85 * h - 20 * s));
+  Pause(300);
+  Screenshot("soil_walk_page_2");
+  ClickSheetButton(sheet, pages, IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Soil Profile -- General Structure$"));
+
+  Click(layers, "IDD_NUM_OF_SOIL_LAYERS", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Number of Soil Layers")) << "the layer dialog refused its input";
+  ASSERT_TRUE(ChooseNoReinforcement(input));
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
+  if (!WaitUntilGone("^Input Data Menu", 3000)) {
+    Screenshot("soil_walk_failed_input_menu");
+    FAIL() << "the Input Data Menu refused its input";
+  }
+  FileMenu(frame, "a");
+  ChooseFile("^Save As$", project);
+  // File > Exit, the menu's last item.
+  ClickStatusBar(frame);
+  Keys("alt+f");
+  Keys("Up");
+  Keys("Return");
+  if (!omvik.Exited(5000)) {
+    Screenshot("soil_walk_failed_exit");
+    ADD_FAILURE() << "the program did not end at Exit";
+  }
+
+  CFile file;
+  ASSERT_TRUE(file.Open(CString(project), CFile::modeRead));
+  CArchive ar(&file, CArchive::load);
+  ReadProjectFile(ar, theApp).TakeOver();
+  EXPECT_EQ(theApp.m_numSoilLayers, 2);
+  EXPECT_DOUBLE_EQ(theApp.m_soilUnitWeight[0], 19.0);
+  EXPECT_DOUBLE_EQ(theApp.m_soilFrictionAngle[0], 32.0);
+  EXPECT_DOUBLE_EQ(theApp.m_soilCohesion[0], 4.0);
+  EXPECT_DOUBLE_EQ(theApp.m_soilUnitWeight[1], 18.0);
+  // The template's ground: a level toe line, a face 5 m high and a level crest.
+  const double a = 50.0 / 3;
+  ASSERT_EQ(theApp.m_layerPointCount[0], 4);
+  EXPECT_NEAR(theApp.m_layerBoundaryX[0][0], 80 + a - 5, 1e-9);
+  EXPECT_NEAR(theApp.m_layerBoundaryY[0][3], 130, 1e-9);
+  EXPECT_EQ(theApp.m_toePointIndex, 1);
+  // Layer 2: the template's four points at 124 m, the one added near (110, 120) and (112, 124).
+  ASSERT_EQ(theApp.m_layerPointCount[1], 6);
+  EXPECT_NEAR(theApp.m_layerBoundaryX[1][4], 110, 0.6);
+  EXPECT_NEAR(theApp.m_layerBoundaryY[1][4], 120, 0.6);
+  EXPECT_DOUBLE_EQ(theApp.m_layerBoundaryX[1][5], 112.0);
+  EXPECT_DOUBLE_EQ(theApp.m_layerBoundaryY[1][5], 124.0);
   theApp.ResetProjectData();
 }
 
