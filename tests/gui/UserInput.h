@@ -282,6 +282,49 @@ inline void FileMenu(const std::string& frame, const char* key) {
   Keys(key);
 }
 
+// Presses Continue on every two-choice warning that shows up now.
+inline void ContinueWarnings() {
+  for (int i = 0; i < 5; ++i) {
+    Pause(300);
+    const std::string box = FindWindow("^Conflict");
+    if (box.empty()) return;
+    Click(box, "IDD_POLICE_WARNING1", IDOK);
+  }
+}
+
+// Slope Geometry from the Input Data Menu of a simplified slope: its height and face angle typed,
+// then OK; `shot` names a screenshot taken before OK.
+inline void EnterSimplifiedSlope(const std::string& input, const char* height, const char* angle,
+                                 const char* shot = nullptr) {
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1041);
+  const std::string geometry = WaitForWindow("^Slope Geometry");
+  ASSERT_FALSE(geometry.empty());
+  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1043, height);
+  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1044, angle);
+  if (shot) Screenshot(shot);
+  Click(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Slope Geometry"));
+}
+
+// Soil Data from the Input Data Menu of a simplified slope: one soil in the reinforced, retained
+// and foundation zones, then OK, and Continue on the warnings it brings (a cohesion above zero
+// is worth one); `shot` names a screenshot taken before OK.
+inline void EnterOneSoil(const std::string& input, const char* unitWeight, const char* frictionAngle,
+                         const char* cohesion, const char* shot = nullptr) {
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1087);
+  const std::string soils = WaitForWindow("^Soil Data$");
+  ASSERT_FALSE(soils.empty());
+  for (int weightField : {1095, 1099, 1103}) {  // reinforced, retained, foundation
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", weightField, unitWeight);
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", weightField - 2, frictionAngle);
+    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", weightField - 1, cohesion);
+  }
+  if (shot) Screenshot(shot);
+  Click(soils, "IDD_MODIFY_SOIL_SIMPLE", IDOK);
+  ContinueWarnings();
+  ASSERT_TRUE(WaitUntilGone("^Soil Data$"));
+}
+
 // A file chooser of the toolkit: the whole path typed into its name field, then Enter. The
 // chooser takes a moment to settle after it maps, and an Enter may first close the completion
 // list of the name field: a second one follows when the chooser is still there.
@@ -298,6 +341,44 @@ inline void ChooseFile(const std::string& titleRegex, const std::string& path) {
     Screenshot("failed_file_chooser");
     FAIL() << "the file chooser stayed open: " << path;
   }
+}
+
+// The frame and the Main Menu of the project a walk works on ("" where a step failed).
+struct ProjectWindows {
+  std::string frame, menu;
+};
+
+// Accepts the first screen, takes the splash window away and opens File > New.
+inline ProjectWindows StartNewProject() {
+  ProjectWindows w;
+  w.frame = AcceptFirstScreen();
+  if (w.frame.empty()) return w;
+  Keys("Escape");  // any key takes the splash window away, and only that
+  Keys("alt+f");
+  Keys("n");
+  w.menu = WaitForWindow("^Main Menu$");
+  return w;
+}
+
+// Accepts the first screen, takes the splash window away and opens `path` with File > Open.
+inline ProjectWindows StartWithProject(const std::string& path) {
+  ProjectWindows w;
+  w.frame = AcceptFirstScreen();
+  if (w.frame.empty()) return w;
+  Keys("Escape");
+  FileMenu(w.frame, "o");
+  ChooseFile("^Open$", path);
+  w.menu = WaitForWindow("^Main Menu$");
+  return w;
+}
+
+// DEFAULT and "Display all specified wedges" in an open search-domain dialog of template `tpl`,
+// then the screenshot `shot`.
+inline void ShowEveryWedge(const std::string& window, const char* tpl, const std::string& shot) {
+  Click(window, tpl, 1004);
+  Click(window, tpl, 1150);
+  Pause(400);
+  Screenshot(shot);
 }
 
 }  // namespace user

@@ -11,6 +11,7 @@
 
 #include "Archive.h"
 #include "GuiTestSupport.h"
+#include "ProjectFiles.h"
 #include "UserInput.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
@@ -94,14 +95,6 @@ void GeneralProject() {
   a.m_infoBoxDisplay[INFO_BOX_SLIDING_DEFAULT_DOMAIN] = "SHOW";
 }
 
-void SaveProjectTo(const std::string& path) {
-  CFile file;
-  ASSERT_TRUE(file.Open(CString(path), CFile::modeCreate | CFile::modeWrite));
-  CArchive ar(&file, CArchive::store);
-  WriteProjectFile(ar, theApp);
-  ar.Close();
-}
-
 void FileMenu(const std::string& frame, const char* key) {
   ClickStatusBar(frame);
   Keys("alt+f");
@@ -125,9 +118,9 @@ TEST(DirectslideUnderWx, UserReachesTheDomainsFromTheMainMenu) {
   const std::string scratch = ScratchFolder();
   const std::string simple = scratch + "/simple.QRDp", general = scratch + "/general.QRDp";
   SimplifiedProject();
-  SaveProjectTo(simple);
+  SaveProject(simple);
   GeneralProject();
-  SaveProjectTo(general);
+  SaveProject(general);
 
   Program omvik(scratch);
   const std::string frame = AcceptFirstScreen();

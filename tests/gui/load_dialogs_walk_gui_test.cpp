@@ -18,12 +18,7 @@ TEST(LoadDialogsWalk, CrackSeismicAndSurchargeFromTheInputDataMenu) {
   const std::string scratch = ScratchFolder();
   const std::string project = scratch + "/loads.QRDp";
   Program omvik(scratch);
-  const std::string frame = AcceptFirstScreen();
-  ASSERT_FALSE(frame.empty());
-  Keys("Escape");  // the splash window
-  Keys("alt+f");
-  Keys("n");
-  const std::string menu = WaitForWindow("^Main Menu$");
+  const auto [frame, menu] = StartNewProject();
   ASSERT_FALSE(menu.empty());
 
   Click(menu, "IDD_START", 1015);  // SIMPLIFIED

@@ -14,57 +14,18 @@ namespace {
 
 using namespace user;
 
-// Presses Continue on every two-choice warning that shows up now.
-void ContinueWarnings() {
-  for (int i = 0; i < 5; ++i) {
-    Pause(300);
-    const std::string box = FindWindow("^Conflict");
-    if (box.empty()) return;
-    Click(box, "IDD_POLICE_WARNING1", IDOK);
-  }
-}
-
-// DEFAULT and "Display all specified wedges" in an open domain dialog, then its screenshot.
-void ShowEveryWedge(const std::string& window, const char* tpl, const char* shot) {
-  Click(window, tpl, 1004);
-  Click(window, tpl, 1150);
-  Pause(400);
-  Screenshot(shot);
-}
-
 TEST(ThreePartWalk, DomainsFromTheMainMenuByPointerAndKeys) {
   const std::string scratch = ScratchFolder();
   Program omvik(scratch);
-  const std::string frame = AcceptFirstScreen();
-  ASSERT_FALSE(frame.empty());
-  Keys("Escape");  // the splash window
-  Keys("alt+f");
-  Keys("n");
-  const std::string menu = WaitForWindow("^Main Menu$");
+  const auto [frame, menu] = StartNewProject();
   ASSERT_FALSE(menu.empty());
 
   Click(menu, "IDD_START", 1015);  // SIMPLIFIED
   Click(menu, "IDD_START", 1003);  // Input Data
   const std::string input = WaitForWindow("^Input Data Menu");
   ASSERT_FALSE(input.empty());
-  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1041);  // Slope Geometry
-  const std::string geometry = WaitForWindow("^Slope Geometry");
-  ASSERT_FALSE(geometry.empty());
-  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1043, "8");
-  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1044, "35");
-  Click(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", IDOK);
-  ASSERT_TRUE(WaitUntilGone("^Slope Geometry"));
-  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1087);  // Soil Data
-  const std::string soils = WaitForWindow("^Soil Data$");
-  ASSERT_FALSE(soils.empty());
-  for (int unitWeight : {1095, 1099, 1103}) {
-    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight, "19");
-    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight - 2, "30");
-    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight - 1, "5");
-  }
-  Click(soils, "IDD_MODIFY_SOIL_SIMPLE", IDOK);
-  ContinueWarnings();
-  ASSERT_TRUE(WaitUntilGone("^Soil Data$"));
+  ASSERT_NO_FATAL_FAILURE(EnterSimplifiedSlope(input, "8", "35"));
+  ASSERT_NO_FATAL_FAILURE(EnterOneSoil(input, "19", "30", "5"));
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1125);  // Reinforcement: none
   const std::string reinforcement = WaitForWindow("^Reinforcement");
   ASSERT_FALSE(reinforcement.empty());

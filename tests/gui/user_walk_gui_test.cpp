@@ -28,16 +28,6 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Presses Continue on every two-choice warning that shows up now.
-void ContinueWarnings() {
-  for (int i = 0; i < 5; ++i) {
-    Pause(300);
-    const std::string box = FindWindow("^Conflict");
-    if (box.empty()) return;
-    Click(box, "IDD_POLICE_WARNING1", IDOK);
-  }
-}
-
 // File > an item the keys cannot name alone: "x" names both Create ".DXF" file and Exit, so it
 // only selects the next of them after the item the menu opens on, the one taken last. After an
 // item above Create ".DXF" file that is Create ".DXF" file; `downs` more items down, Return takes
@@ -90,27 +80,8 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   const std::string input = WaitForWindow("^Input Data Menu");
   ASSERT_FALSE(input.empty());
 
-  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1041);  // Slope Geometry
-  const std::string geometry = WaitForWindow("^Slope Geometry");
-  ASSERT_FALSE(geometry.empty());
-  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1043, "8");
-  TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1044, "35");
-  Screenshot("walk_04_geometry");
-  Click(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", IDOK);
-  ASSERT_TRUE(WaitUntilGone("^Slope Geometry"));
-
-  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1087);  // Soil Data
-  const std::string soils = WaitForWindow("^Soil Data$");
-  ASSERT_FALSE(soils.empty());
-  for (int unitWeight : {1095, 1099, 1103}) {  // reinforced, retained, foundation
-    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight, "19");
-    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight - 2, "30");  // friction angle
-    TypeInto(soils, "IDD_MODIFY_SOIL_SIMPLE", unitWeight - 1, "5");   // cohesion
-  }
-  Screenshot("walk_05_soils");
-  Click(soils, "IDD_MODIFY_SOIL_SIMPLE", IDOK);
-  ContinueWarnings();  // a cohesion above zero is worth a warning
-  ASSERT_TRUE(WaitUntilGone("^Soil Data$"));
+  ASSERT_NO_FATAL_FAILURE(EnterSimplifiedSlope(input, "8", "35", "walk_04_geometry"));
+  ASSERT_NO_FATAL_FAILURE(EnterOneSoil(input, "19", "30", "5", "walk_05_soils"));
 
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1125);  // Reinforcement: none
   const std::string reinforcement = WaitForWindow("^Reinforcement");

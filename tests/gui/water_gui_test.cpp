@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Archive.h"
+#include "ProjectFiles.h"
 #include "UserInput.h"
 #include "app/CommonGrid.h"
 #include "app/OmvikApp.h"
@@ -75,14 +76,6 @@ void WriteGeneralProject(const std::string& path) {
   const auto bytes = file.Data();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
-}
-
-COmvikApp& ReadProject(const std::string& path) {
-  CFile file;
-  EXPECT_TRUE(file.Open(CString(path), CFile::modeRead));
-  CArchive ar(&file, CArchive::load);
-  ReadProjectFile(ar, theApp).TakeOver();
-  return theApp;
 }
 
 TEST(WaterUnderWx, SimplifiedWaterDialogFromTheInputDataMenu) {
