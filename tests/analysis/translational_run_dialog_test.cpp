@@ -17,6 +17,7 @@ class TranslationalRunDialog : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
+    theApp.m_isGermanText = 0;  // the text mode outlives a project reset
     transtest::ConfigureReinforcedSlope(theApp, 4, 2);
   }
   void TearDown() override {
