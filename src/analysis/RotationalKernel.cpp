@@ -78,7 +78,9 @@ class Evaluation {
     waterLines_ = std::clamp(in.waterLineCount, 0, kWaterLines);
   }
 
+  // The factor of safety and what comes with it; then, when asked, the tables.
   void Run();
+  void Tables();
 
  private:
   // Profile.
@@ -93,6 +95,7 @@ class Evaluation {
     return row[at.i - 1] + at.t * (row[at.i] - row[at.i - 1]);
   }
   double Line(int k, At at) const { return Value(in_.boundaryY[k], at); }
+  double GroundAt(double x) { return Value(in_.boundaryY[0], Locate(x)); }
 
   // Circle.
   double Dist(double x, double y) const {
@@ -101,6 +104,8 @@ class Evaluation {
     return std::sqrt(dx * dx + dy * dy);
   }
   bool Inside(double x, double y) const { return k_.r - Dist(x, y) > 0.0; }
+  // The tangent of the base inclination at the point (x, y) of the circle.
+  double BaseSlope(double x, double y) const { return (k_.xc - x) / (y - k_.yc); }
   double CircleY(double x) const {
     const double dx = x - k_.xc;
     const double rad = k_.r * k_.r - dx * dx;
@@ -134,39 +139,36 @@ class Evaluation {
     return kLines - 1;
   }
 
-  // Soil strength of a band for this evaluation, found when a slice first needs it: friction
-  // converted with the kernel's own degree factor, strengthened under method 2 without a cut
-  // layer.
-  void PrepareSoil(int band) {
-    if (k_.soilReady[band]) return;
+  // Soil strength of a band, found when a slice first needs it: friction converted with the
+  // kernel's own degree factor, strengthened under method 2 without a cut layer.
+  RotationalKernelContext::Soils& PrepareSoil(int band) {
+    RotationalKernelContext::Soils& soils = k_.soils[strengthened_ ? 1 : 0];
+    if (soils.ready[band]) return soils;
     double phi = in_.soilFriction[band] * kFrictionToRadians;
     double c = in_.soilCohesion[band];
     if (strengthened_) {
       c *= in_.strengthFactor;
       phi = std::atan(in_.strengthFactor * std::tan(phi));
     }
-    k_.phi[band] = phi;
-    k_.tanPhi[band] = std::tan(phi);
-    k_.cohesion[band] = c;
-    k_.soilReady[band] = true;
+    soils.phi[band] = phi;
+    soils.tanPhi[band] = std::tan(phi);
+    soils.cohesion[band] = c;
+    soils.ready[band] = true;
+    return soils;
   }
-  double TanPhi(int band) {
-    PrepareSoil(band);
-    return k_.tanPhi[band];
-  }
-  double Cohesion(int band) {
-    PrepareSoil(band);
-    return k_.cohesion[band];
-  }
+  double TanPhi(int band) { return PrepareSoil(band).tanPhi[band]; }
+  double Cohesion(int band) { return PrepareSoil(band).cohesion[band]; }
+  void KeepOrForgetSoils();
 
   bool FindEnds();
   bool Slice();
-  bool SliceOnce(double dTheta, int bandUp, int firstNext, bool& overflow);
+  bool SliceOnce(double thetaUp, double dTheta, int bandUp, int firstNext, bool& overflow);
   void CutLayers();
   void SliceLoads();
   void Iterate();
   void FinalForces(double f);
   void Outputs();
+  void TableOutputs();
 
   const RotationalKernelInput& in_;
   const RotationalTrialCircle& c_;
@@ -179,8 +181,6 @@ class Evaluation {
   int method_ = ROT_METHOD_AASHTO_FHWA;
   double fs_ = 0.0;
   int iterations_ = 0;
-  bool evaluated_ = false;  // reached the iteration
-  bool forcesDone_ = false;
   double ratio_ = 0.0;
   bool strengthened_ = false;
 };
@@ -298,16 +298,14 @@ bool Evaluation::FindEnds() {
   return true;
 }
 
-// One slicing pass with the angle step dTheta. Returns true when the lower end was reached;
-// overflow is set when a 130th boundary would be needed.
-bool Evaluation::SliceOnce(double dTheta, int bandUp, int firstNext, bool& overflow) {
+// One slicing pass from the upper end at the angle thetaUp with the angle step dTheta. Returns
+// true when the lower end was reached; overflow is set when a 130th boundary would be needed.
+bool Evaluation::SliceOnce(double thetaUp, double dTheta, int bandUp, int firstNext,
+                           bool& overflow) {
   overflow = false;
   k_.boundaryCount = 1;
   k_.bx[0] = k_.xUp;
-  k_.by[0] = k_.yUp;
-  double prevAngle =
-      k_.yUp - k_.yc > kEndAngleEps ? std::atan((k_.xc - k_.xUp) / (k_.yUp - k_.yc)) : kHalfPi;
-  k_.bAngle[0] = prevAngle;
+  double prevAngle = thetaUp;
   double prevX = k_.xUp;
   int next = firstNext;  // the next profile point beyond the previous boundary
   int band = bandUp;
@@ -341,25 +339,20 @@ bool Evaluation::SliceOnce(double dTheta, int bandUp, int firstNext, bool& overf
         y = CircleY(x);
       }
     }
-    double a = y == k_.yc ? -kHalfPi : std::atan((k_.xc - x) / (y - k_.yc));
-    if (std::fabs(a) < kAngleZero) a = 0.0;
     if (x == prevX) {
-      const int last = k_.boundaryCount - 1;
-      k_.bx[last] = x;
-      k_.by[last] = y;
-      k_.bAngle[last] = a;
+      k_.bx[k_.boundaryCount - 1] = x;
     } else {
       if (k_.boundaryCount == kMaxBoundaries) {
         overflow = true;
         return false;
       }
-      const int b = k_.boundaryCount++;
-      k_.bx[b] = x;
-      k_.by[b] = y;
-      k_.bAngle[b] = a;
+      k_.bx[k_.boundaryCount++] = x;
     }
     if (next < n_ && x == x_[next]) ++next;
     if (std::fabs(x - k_.xDown) <= kSliceEndTol) return true;
+    // The angle of the boundary, from its point: only the next step needs it.
+    double a = y == k_.yc ? -kHalfPi : std::atan((k_.xc - x) / (y - k_.yc));
+    if (std::fabs(a) < kAngleZero) a = 0.0;
     prevAngle = a;
     prevX = x;
   }
@@ -384,7 +377,7 @@ bool Evaluation::Slice() {
   }
   for (int restart = 0; restart <= kMaxRestarts; ++restart) {
     bool overflow = false;
-    if (SliceOnce(dTheta, bandUp, firstNext, overflow)) {
+    if (SliceOnce(thetaUp, dTheta, bandUp, firstNext, overflow)) {
       k_.sliceCount = k_.boundaryCount - 1;
       return k_.sliceCount > 0;
     }
@@ -455,20 +448,17 @@ void Evaluation::SliceLoads() {
     const double b = k_.bx[i + 1] - xl;
     const double xm = xl + b / 2.0;
     const double ym = CircleY(xm);
-    // alpha = atan(q); its sine, cosine and tangent follow from q itself.
-    const double q = (k_.xc - xm) / (ym - k_.yc);
-    const double alpha = std::atan(q);
+    // The base inclination alpha = atan(q); its sine, cosine and tangent follow from q itself,
+    // and alpha is needed for the tables only.
+    const double q = BaseSlope(xm, ym);
     const double cosA = 1.0 / std::sqrt(1.0 + q * q);
     const double sinA = q * cosA;
     const double tanA = q;
     k_.width[i] = b;
     k_.xm[i] = xm;
     k_.ym[i] = ym;
-    k_.alpha[i] = alpha;
-    k_.sinA[i] = sinA;
     k_.cosA[i] = cosA;
     k_.tanA[i] = tanA;
-    k_.groundLeft[i] = Value(in_.boundaryY[0], Locate(xl));
 
     const At at = Locate(xm);
     const double groundMid = Line(0, at);
@@ -541,8 +531,10 @@ void Evaluation::SliceLoads() {
     const double sh = kh * weight;
     const double tanPhi = TanPhi(band);
 
-    md += qh * std::fabs(k_.groundLeft[i] - k_.yc) - (kh / 2.0) * weight * (ym - groundMid) +
-          r * (v * sinA + kh * weight * cosA);
+    // The horizontal surcharge acts at the ground of the slice's left boundary; without one the
+    // product is +0 whatever the ground there.
+    const double qhMoment = qh != 0.0 ? qh * std::fabs(GroundAt(xl) - k_.yc) : 0.0;
+    md += qhMoment - (kh / 2.0) * weight * (ym - groundMid) + r * (v * sinA + kh * weight * cosA);
     k_.bishopA[i] = tanA * tanPhi;
     k_.bishopK[i] = std::max(0.0, r * (cb + (v - uForce) * tanPhi) / cosA);
     s0 += r * (cb / cosA + std::max(0.0, tanPhi * (v * cosA - uForce / cosA)));
@@ -728,7 +720,8 @@ void Evaluation::Iterate() {
   }
   if (result >= kNoResult) result = kNoResult;
   fs_ = result;
-  FinalForces(result);
+  k_.finalForces = true;
+  k_.finalFs = result;
 }
 
 // Normal and shear forces of the slices at the final factor of safety, and the layer forces.
@@ -736,7 +729,6 @@ void Evaluation::FinalForces(double f) {
   const int ns = k_.sliceCount;
   const bool comprehensive = method_ == ROT_METHOD_COMPREHENSIVE;
   const bool vertical = method_ != ROT_METHOD_AASHTO_FHWA;
-  forcesDone_ = true;
   // Effective normal forces of the last pass, for the normal stress.
   if (k_.haveNormalPass) {
     const double fp = k_.lastPassF;
@@ -777,41 +769,11 @@ void Evaluation::Outputs() {
   out_.fs = fs_;
   out_.status = k_.status;
   out_.iterations = iterations_;
-  if (!evaluated_) return;  // a rejected circle has no slices
-  out_.dirtySlices = k_.sliceCount;
-  out_.dirtyLayers = layers_;
-  const int ns = k_.sliceCount;
-  out_.lowerEndAngle = ns > 0 ? k_.alpha[ns - 1] * 180.0 / kPiLowerEnd : 0.0;
+  if (!k_.evaluated) return;  // a rejected circle has no arc
   out_.xUp = -k_.xUp;
   out_.yUp = -CircleY(k_.xUp);
   out_.xDown = -k_.xDown;
   out_.yDown = -CircleY(k_.xDown);
-  for (int j = 0; j < layers_; ++j) {
-    if (!k_.cut[j]) continue;
-    out_.layerCutX[j] = k_.cutX[j];
-    out_.layerCutY[j] = in_.layerY[j];
-    out_.layerCutT[j] = k_.cutT[j];
-    out_.layerForceAngle[j] = k_.theta[j];
-    out_.layerCutMoment[j] = k_.cutMoment[j];
-    out_.layerRadiusAngle[j] = k_.beta[j];
-  }
-  out_.sliceCount = ns;
-  for (int i = 0; i < ns; ++i) {
-    out_.sliceBoundaryX[i] = -k_.bx[i];
-    out_.sliceBoundaryTopY[i] = -k_.groundLeft[i];
-    out_.sliceStressX[i] = -k_.xm[i];
-    out_.slicePorePressure[i] = k_.pore[i];
-    out_.sliceXMid[i] = k_.xm[i];
-    out_.sliceYMid[i] = k_.ym[i];
-    out_.sliceSoil[i] = k_.band[i] + 1;
-    out_.sliceAlpha[i] = k_.alpha[i] * 180.0 / kPiSliceTable;
-    out_.sliceWidth[i] = k_.width[i];
-    out_.sliceWeight[i] = k_.weight[i];
-    out_.sliceSurcharge[i] = k_.qv[i];
-    out_.sliceWaterForce[i] = k_.uForce[i] / k_.cosA[i];
-    out_.sliceSeismic[i] = k_.seismic[i];
-    out_.slicePonding[i] = k_.ponding[i];
-  }
 }
 
 void Evaluation::Run() {
@@ -819,15 +781,17 @@ void Evaluation::Run() {
   k_.xc = c_.centreX;
   k_.yc = c_.centreY;
   k_.interval = 1;
+  k_.evaluated = false;
+  k_.finalForces = false;
   method_ = in_.method;
   strengthened_ = false;
-  std::fill(k_.soilReady, k_.soilReady + kLines, false);
+  KeepOrForgetSoils();
 
   if (!FindEnds() || !Slice()) {
     fs_ = kNoResult;
     iterations_ = 1;
   } else {
-    evaluated_ = true;
+    k_.evaluated = true;
     CutLayers();
     if (method_ == ROT_METHOD_REINFORCEMENT_FS && k_.cutCount == 0) {
       // Without a cut layer the circle is judged as AASHTO/FHWA Bishop on soils strengthened by
@@ -839,6 +803,7 @@ void Evaluation::Run() {
     SliceLoads();
     Iterate();
   }
+  k_.method = method_;
   if (!(fs_ > 0.0)) {
     fs_ = kNoResult;
     k_.status = ROT_STATUS_FS_NOT_POSITIVE;
@@ -846,8 +811,71 @@ void Evaluation::Run() {
   Outputs();
 }
 
-// Clears the scalars and the array entries an earlier call may have written.
-void ClearOutput(RotationalKernelOutput& o) {
+void Evaluation::KeepOrForgetSoils() {
+  if (std::memcmp(k_.soilsOfFriction, in_.soilFriction, sizeof k_.soilsOfFriction) == 0 &&
+      std::memcmp(k_.soilsOfCohesion, in_.soilCohesion, sizeof k_.soilsOfCohesion) == 0 &&
+      std::memcmp(&k_.soilsOfStrengthFactor, &in_.strengthFactor, sizeof(double)) == 0)
+    return;
+  std::memcpy(k_.soilsOfFriction, in_.soilFriction, sizeof k_.soilsOfFriction);
+  std::memcpy(k_.soilsOfCohesion, in_.soilCohesion, sizeof k_.soilsOfCohesion);
+  k_.soilsOfStrengthFactor = in_.strengthFactor;
+  for (auto& soils : k_.soils) std::fill(soils.ready, soils.ready + kLines, false);
+}
+
+void Evaluation::Tables() {
+  if (!k_.evaluated) return;  // a rejected circle has no slices
+  method_ = k_.method;
+  if (k_.finalForces) FinalForces(k_.finalFs);
+  TableOutputs();
+}
+
+void Evaluation::TableOutputs() {
+  const int ns = k_.sliceCount;
+  out_.dirtySlices = ns;
+  out_.dirtyLayers = layers_;
+  for (int j = 0; j < layers_; ++j) {
+    if (!k_.cut[j]) continue;
+    out_.layerCutX[j] = k_.cutX[j];
+    out_.layerCutY[j] = in_.layerY[j];
+    out_.layerCutT[j] = k_.cutT[j];
+    out_.layerForceAngle[j] = k_.theta[j];
+    out_.layerCutMoment[j] = k_.cutMoment[j];
+    out_.layerRadiusAngle[j] = k_.beta[j];
+  }
+  out_.sliceCount = ns;
+  for (int i = 0; i < ns; ++i) {
+    const double alpha = std::atan(BaseSlope(k_.xm[i], k_.ym[i]));
+    out_.sliceBoundaryX[i] = -k_.bx[i];
+    out_.sliceBoundaryTopY[i] = -GroundAt(k_.bx[i]);
+    out_.sliceStressX[i] = -k_.xm[i];
+    out_.slicePorePressure[i] = k_.pore[i];
+    out_.sliceXMid[i] = k_.xm[i];
+    out_.sliceYMid[i] = k_.ym[i];
+    out_.sliceSoil[i] = k_.band[i] + 1;
+    out_.sliceAlpha[i] = alpha * 180.0 / kPiSliceTable;
+    out_.sliceWidth[i] = k_.width[i];
+    out_.sliceWeight[i] = k_.weight[i];
+    out_.sliceSurcharge[i] = k_.qv[i];
+    out_.sliceWaterForce[i] = k_.uForce[i] / k_.cosA[i];
+    out_.sliceSeismic[i] = k_.seismic[i];
+    out_.slicePonding[i] = k_.ponding[i];
+    if (i == ns - 1) out_.lowerEndAngle = alpha * 180.0 / kPiLowerEnd;
+  }
+}
+
+// Clears the scalars of the output.
+void ClearScalars(RotationalKernelOutput& o) {
+  o.fs = 0.0;
+  o.status = 0;
+  o.soilMoment = o.drivingMoment = o.reinfMoment = 0.0;
+  o.reinfMomentResisting = o.reinfMomentDriving = 0.0;
+  o.xUp = o.yUp = o.xDown = o.yDown = 0.0;
+  o.pondingUpper = o.pondingLower = 0.0;
+  o.iterations = 0;
+}
+
+// Clears the tables: the entries an earlier call may have written.
+void ClearTables(RotationalKernelOutput& o) {
   const int slices = std::clamp(o.dirtySlices, 0, kOutSlots);
   const int layers = std::clamp(o.dirtyLayers, 0, kOutSlots);
   for (double* a : {o.sliceNormalStress, o.slicePorePressure, o.sliceBoundaryX, o.sliceBoundaryTopY,
@@ -861,23 +889,28 @@ void ClearOutput(RotationalKernelOutput& o) {
     std::fill(a, a + std::min(layers, kMaxLayers), 0.0);
   for (double* a : {o.layerForce, o.layerTheta}) std::fill(a, a + layers, 0.0);
   std::fill(o.layerSlice, o.layerSlice + layers, 0);
-  o.fs = 0.0;
-  o.status = 0;
   o.lowerEndAngle = 0.0;
-  o.soilMoment = o.drivingMoment = o.reinfMoment = 0.0;
-  o.reinfMomentResisting = o.reinfMomentDriving = 0.0;
-  o.xUp = o.yUp = o.xDown = o.yDown = 0.0;
   o.sliceCount = 0;
-  o.pondingUpper = o.pondingLower = 0.0;
-  o.iterations = 0;
   o.dirtySlices = 0;
   o.dirtyLayers = 0;
 }
 
 }  // namespace
 
+void RotationalTrialFactor(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
+                           RotationalKernelContext& ctx, RotationalKernelOutput& out) {
+  ClearScalars(out);
+  Evaluation(in, circle, ctx, out).Run();
+}
+
+void RotationalKernelTables(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
+                            RotationalKernelContext& ctx, RotationalKernelOutput& out) {
+  ClearTables(out);
+  Evaluation(in, circle, ctx, out).Tables();
+}
+
 void RotationalTrialKernel(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
                            RotationalKernelContext& ctx, RotationalKernelOutput& out) {
-  ClearOutput(out);
-  Evaluation(in, circle, ctx, out).Run();
+  RotationalTrialFactor(in, circle, ctx, out);
+  RotationalKernelTables(in, circle, ctx, out);
 }

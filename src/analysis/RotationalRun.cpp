@@ -455,11 +455,12 @@ void RotationalRun::EvaluateTrialCircle(int entry, int exit, double entryX, doub
   circle.facingMoment1 = facingBB;
   circle.facingMoment2 = facingBF;
   RotationalKernelOutput& out = *m_kernelOutput;
-  RotationalTrialKernel(*m_kernelInput, circle, *m_kernelContext, out);
+  RotationalTrialFactor(*m_kernelInput, circle, *m_kernelContext, out);
 
   if (!(theta > -89.99 && out.fs > 0.0001)) return;
   if (out.status == ROT_STATUS_OK) {
     if (std::fabs(out.xDown - exitX) > 0.5) return;
+    if (m_store.KeepsTablesOf(out.fs)) RotationalKernelTables(*m_kernelInput, circle, *m_kernelContext, out);
     m_store.RecordCircle(entry, exit, theta, xc, yc, r, out, m_layerCount);
   } else {
     m_store.RecordStatus(entry, exit, out.status);
