@@ -164,7 +164,8 @@ class Evaluation {
   bool Slice();
   bool SliceOnce(double thetaUp, double dTheta, int bandUp, int firstNext, bool& overflow);
   void CutLayers();
-  void SliceLoads();
+  void LoadSlice(int i);
+  void CloseSums();
   void Iterate();
   void FinalForces(double f);
   void Outputs();
@@ -305,6 +306,8 @@ bool Evaluation::SliceOnce(double thetaUp, double dTheta, int bandUp, int firstN
   overflow = false;
   k_.boundaryCount = 1;
   k_.bx[0] = k_.xUp;
+  k_.md = 0.0;
+  k_.s0 = 0.0;
   double prevAngle = thetaUp;
   double prevX = k_.xUp;
   int next = firstNext;  // the next profile point beyond the previous boundary
@@ -347,6 +350,7 @@ bool Evaluation::SliceOnce(double thetaUp, double dTheta, int bandUp, int firstN
         return false;
       }
       k_.bx[k_.boundaryCount++] = x;
+      LoadSlice(k_.boundaryCount - 2);
     }
     if (next < n_ && x == x_[next]) ++next;
     if (std::fabs(x - k_.xDown) <= kSliceEndTol) return true;
@@ -436,122 +440,131 @@ void Evaluation::CutLayers() {
 }
 
 // Slice loads and moment terms, the end thrusts and the crack water.
-void Evaluation::SliceLoads() {
-  const int ns = k_.sliceCount;
+//
+// The slicing walks the arc one boundary after the other, each step waiting on the arctangent
+// and sine of the step before; the loads of a slice depend on its two boundaries alone, so each
+// slice is loaded as soon as its lower boundary stands and the processor works on it while the
+// slicing waits. The sums still run slice by slice.
+void Evaluation::LoadSlice(int i) {
   const double gw = in_.waterUnitWeight;
   const double kh = in_.seismicKh;
   const double r = k_.r;
-  double md = 0.0;
-  double s0 = 0.0;
-  for (int i = 0; i < ns; ++i) {
-    const double xl = k_.bx[i];
-    const double b = k_.bx[i + 1] - xl;
-    const double xm = xl + b / 2.0;
-    const double ym = CircleY(xm);
-    // The base inclination alpha = atan(q); its sine, cosine and tangent follow from q itself,
-    // and alpha is needed for the tables only.
-    const double q = BaseSlope(xm, ym);
-    const double cosA = 1.0 / std::sqrt(1.0 + q * q);
-    const double sinA = q * cosA;
-    const double tanA = q;
-    k_.width[i] = b;
-    k_.xm[i] = xm;
-    k_.ym[i] = ym;
-    k_.cosA[i] = cosA;
-    k_.tanA[i] = tanA;
+  const double xl = k_.bx[i];
+  const double b = k_.bx[i + 1] - xl;
+  const double xm = xl + b / 2.0;
+  const double ym = CircleY(xm);
+  // The base inclination alpha = atan(q); its sine, cosine and tangent follow from q itself,
+  // and alpha is needed for the tables only.
+  const double q = BaseSlope(xm, ym);
+  const double cosA = 1.0 / std::sqrt(1.0 + q * q);
+  const double sinA = q * cosA;
+  const double tanA = q;
+  k_.width[i] = b;
+  k_.xm[i] = xm;
+  k_.ym[i] = ym;
+  k_.cosA[i] = cosA;
+  k_.tanA[i] = tanA;
 
-    const At at = Locate(xm);
-    const double groundMid = Line(0, at);
+  const At at = Locate(xm);
+  const double groundMid = Line(0, at);
 
-    // Soil weight, layer by layer down to the base.
-    double weight = 0.0;
-    double above = groundMid;
-    int band = 0;
-    for (int k = 1; k < kLines; ++k) {
-      const double line = Line(k, at);
-      if (!(line <= ym)) break;
-      weight += in_.soilUnitWeight[k - 1] * b * (line - above);
-      above = line;
-      band = k;
-    }
-    weight += in_.soilUnitWeight[band] * b * (ym - above);
-    const double flag = in_.soilStressMode[band] == 0 ? 1.0 : 0.0;
-
-    // Surcharges and strips.
-    double qv = 0.0;
-    double qh = 0.0;
-    for (const auto& z : in_.surcharge) {
-      if (z.on == 1 && z.to < xm && xm <= z.from) {
-        const double omega = z.inclination * kSurchargeDegToRad;
-        qv += z.load * b * std::cos(omega);
-        qh += z.load * b * std::sin(omega);
-      }
-    }
-    if (in_.stripOn == 1) {
-      for (int k = 0; k < 3; ++k)
-        if (in_.stripFarX[k] < xm && xm <= in_.stripNearX[k]) qv += in_.stripPressure[k] * b;
-    }
-
-    // Water.
-    double u = 0.0;
-    double uForce = 0.0;
-    double ponding = 0.0;
-    if (waterLines_ == 1) {
-      const double yw = Value(in_.phreaticY, at);
-      if (yw < ym) {
-        const double slope =
-            (in_.phreaticY[at.i] - in_.phreaticY[at.i - 1]) / (x_[at.i] - x_[at.i - 1]);
-        const double cw = std::cos(std::atan(slope));
-        const double head = gw * (ym - yw) * cw * cw;
-        u = flag * head;
-        uForce = in_.stressMode == 1 ? 0.0 : flag * b * head;
-        ponding = std::max(0.0, (groundMid - yw) * gw * b);
-      }
-    } else if (waterLines_ > 1) {
-      int j = 0;
-      while (j < waterLines_ && !(Value(in_.piezoY[j], at) > ym)) ++j;
-      if (j > 0) {
-        if (j == waterLines_) {
-          // Below every line passed: the deepest line's pressure holds on.
-          u = in_.piezoPressure[waterLines_ - 1];
-        } else {
-          const double y0 = Value(in_.piezoY[j - 1], at);
-          const double y1 = Value(in_.piezoY[j], at);
-          const double p0 = in_.piezoPressure[j - 1];
-          const double p1 = in_.piezoPressure[j];
-          u = p0 + (ym - y0) / (y1 - y0) * (p1 - p0);
-        }
-        u *= flag;
-        uForce = u * b;
-      }
-    }
-
-    const double v = weight + qv + ponding;
-    const double cb = Cohesion(band) * b;
-    const double sh = kh * weight;
-    const double tanPhi = TanPhi(band);
-
-    // The horizontal surcharge acts at the ground of the slice's left boundary; without one the
-    // product is +0 whatever the ground there.
-    const double qhMoment = qh != 0.0 ? qh * std::fabs(GroundAt(xl) - k_.yc) : 0.0;
-    md += qhMoment - (kh / 2.0) * weight * (ym - groundMid) + r * (v * sinA + kh * weight * cosA);
-    k_.bishopA[i] = tanA * tanPhi;
-    k_.bishopK[i] = std::max(0.0, r * (cb + (v - uForce) * tanPhi) / cosA);
-    s0 += r * (cb / cosA + std::max(0.0, tanPhi * (v * cosA - uForce / cosA)));
-
-    k_.band[i] = band;
-    k_.weight[i] = weight;
-    k_.qv[i] = qv;
-    k_.pore[i] = u;
-    k_.uForce[i] = uForce;
-    k_.ponding[i] = ponding;
-    k_.cb[i] = cb;
-    k_.v[i] = v;
-    k_.vMinusU[i] = v - uForce;
-    k_.baseLength[i] = b / cosA;
-    k_.sliceTanPhi[i] = tanPhi;
-    k_.seismic[i] = sh;
+  // Soil weight, layer by layer down to the base.
+  double weight = 0.0;
+  double above = groundMid;
+  int band = 0;
+  for (int k = 1; k < kLines; ++k) {
+    const double line = Line(k, at);
+    if (!(line <= ym)) break;
+    weight += in_.soilUnitWeight[k - 1] * b * (line - above);
+    above = line;
+    band = k;
   }
+  weight += in_.soilUnitWeight[band] * b * (ym - above);
+  const double flag = in_.soilStressMode[band] == 0 ? 1.0 : 0.0;
+
+  // Surcharges and strips.
+  double qv = 0.0;
+  double qh = 0.0;
+  for (const auto& z : in_.surcharge) {
+    if (z.on == 1 && z.to < xm && xm <= z.from) {
+      const double omega = z.inclination * kSurchargeDegToRad;
+      qv += z.load * b * std::cos(omega);
+      qh += z.load * b * std::sin(omega);
+    }
+  }
+  if (in_.stripOn == 1) {
+    for (int k = 0; k < 3; ++k)
+      if (in_.stripFarX[k] < xm && xm <= in_.stripNearX[k]) qv += in_.stripPressure[k] * b;
+  }
+
+  // Water.
+  double u = 0.0;
+  double uForce = 0.0;
+  double ponding = 0.0;
+  if (waterLines_ == 1) {
+    const double yw = Value(in_.phreaticY, at);
+    if (yw < ym) {
+      const double slope =
+          (in_.phreaticY[at.i] - in_.phreaticY[at.i - 1]) / (x_[at.i] - x_[at.i - 1]);
+      const double cw = std::cos(std::atan(slope));
+      const double head = gw * (ym - yw) * cw * cw;
+      u = flag * head;
+      uForce = in_.stressMode == 1 ? 0.0 : flag * b * head;
+      ponding = std::max(0.0, (groundMid - yw) * gw * b);
+    }
+  } else if (waterLines_ > 1) {
+    int j = 0;
+    while (j < waterLines_ && !(Value(in_.piezoY[j], at) > ym)) ++j;
+    if (j > 0) {
+      if (j == waterLines_) {
+        // Below every line passed: the deepest line's pressure holds on.
+        u = in_.piezoPressure[waterLines_ - 1];
+      } else {
+        const double y0 = Value(in_.piezoY[j - 1], at);
+        const double y1 = Value(in_.piezoY[j], at);
+        const double p0 = in_.piezoPressure[j - 1];
+        const double p1 = in_.piezoPressure[j];
+        u = p0 + (ym - y0) / (y1 - y0) * (p1 - p0);
+      }
+      u *= flag;
+      uForce = u * b;
+    }
+  }
+
+  const double v = weight + qv + ponding;
+  const double cb = Cohesion(band) * b;
+  const double sh = kh * weight;
+  const double tanPhi = TanPhi(band);
+
+  // The horizontal surcharge acts at the ground of the slice's left boundary; without one the
+  // product is +0 whatever the ground there.
+  const double qhMoment = qh != 0.0 ? qh * std::fabs(GroundAt(xl) - k_.yc) : 0.0;
+  k_.md += qhMoment - (kh / 2.0) * weight * (ym - groundMid) + r * (v * sinA + kh * weight * cosA);
+  k_.bishopA[i] = tanA * tanPhi;
+  k_.bishopK[i] = std::max(0.0, r * (cb + (v - uForce) * tanPhi) / cosA);
+  k_.s0 += r * (cb / cosA + std::max(0.0, tanPhi * (v * cosA - uForce / cosA)));
+
+  k_.band[i] = band;
+  k_.weight[i] = weight;
+  k_.qv[i] = qv;
+  k_.pore[i] = u;
+  k_.uForce[i] = uForce;
+  k_.ponding[i] = ponding;
+  k_.cb[i] = cb;
+  k_.v[i] = v;
+  k_.vMinusU[i] = v - uForce;
+  k_.baseLength[i] = b / cosA;
+  k_.sliceTanPhi[i] = tanPhi;
+  k_.seismic[i] = sh;
+}
+
+// The end thrusts and the crack water close the driving moment; the layers' cut points find
+// their slices.
+void Evaluation::CloseSums() {
+  const int ns = k_.sliceCount;
+  const double gw = in_.waterUnitWeight;
+  const double kh = in_.seismicKh;
+  double md = k_.md;
 
   // Water thrusts at the two ends of the sliding mass.
   out_.pondingUpper = 0.0;
@@ -575,7 +588,6 @@ void Evaluation::SliceLoads() {
   // The crack water pushes at a third of its depth above the crack base.
   md += std::max(0.0, c_.crackWaterThrust * (k_.yUp - c_.crackWaterDepth / 3.0 - k_.yc));
   k_.md = md;
-  k_.s0 = s0;
 
   // The slice that holds each cut point, and the vertical terms of the layer forces per slice.
   for (int i = 0; i < ns; ++i) {
@@ -787,20 +799,24 @@ void Evaluation::Run() {
   strengthened_ = false;
   KeepOrForgetSoils();
 
-  if (!FindEnds() || !Slice()) {
+  bool sliced = FindEnds();
+  if (sliced) {
+    // Without a cut layer method 2 judges the circle as AASHTO/FHWA Bishop on soils strengthened
+    // by the strength factor; the slices are loaded with those soils as they are found.
+    CutLayers();
+    strengthened_ = method_ == ROT_METHOD_REINFORCEMENT_FS && k_.cutCount == 0;
+    sliced = Slice();
+  }
+  if (!sliced) {
     fs_ = kNoResult;
     iterations_ = 1;
   } else {
     k_.evaluated = true;
-    CutLayers();
-    if (method_ == ROT_METHOD_REINFORCEMENT_FS && k_.cutCount == 0) {
-      // Without a cut layer the circle is judged as AASHTO/FHWA Bishop on soils strengthened by
-      // the strength factor.
+    if (strengthened_) {
       k_.status = ROT_STATUS_NO_LAYER_CUT;
       method_ = ROT_METHOD_AASHTO_FHWA;
-      strengthened_ = true;
     }
-    SliceLoads();
+    CloseSums();
     Iterate();
   }
   k_.method = method_;
