@@ -78,8 +78,13 @@ class Evaluation {
     waterLines_ = std::clamp(in.waterLineCount, 0, kWaterLines);
   }
 
-  // The factor of safety and what comes with it; then, when asked, the tables.
-  void Run();
+  // The factor of safety and what comes with it, in steps: Start, then Step until it returns
+  // false (Start returns false for a circle rejected at once). Each step is one boundary of the
+  // slicing or one pass of the iteration, so that two evaluations taking turns keep the
+  // processor busy while each waits on its own arithmetic.
+  bool Start();
+  bool Step();
+  // Then, when asked, the tables.
   void Tables();
 
  private:
@@ -161,12 +166,19 @@ class Evaluation {
   void KeepOrForgetSoils();
 
   bool FindEnds();
-  bool Slice();
-  bool SliceOnce(double thetaUp, double dTheta, int bandUp, int firstNext, bool& overflow);
+  bool StartSlicing();
+  void StartSlicingPass();
+  enum class Walk { kOn, kEnd, kFailed };
+  Walk SliceStep();
   void CutLayers();
   void LoadSlice(int i);
   void CloseSums();
-  void Iterate();
+  void LayerTerms();
+  void StartIteration();
+  bool IterationPass();
+  void EndIteration();
+  void Reject();
+  void Finish();
   void FinalForces(double f);
   void Outputs();
   void TableOutputs();
@@ -184,6 +196,24 @@ class Evaluation {
   int iterations_ = 0;
   double ratio_ = 0.0;
   bool strengthened_ = false;
+  enum class Phase { kSlicing, kIterating } phase_ = Phase::kSlicing;
+  // The slicing between steps: the upper end's angle and band, the angle step, the pass (each
+  // overflow doubles the step and starts again) and the walk of the current pass.
+  struct Slicing {
+    double thetaUp = 0.0, dTheta = 0.0;
+    int bandUp = 0, firstNext = 0;
+    int restart = 0;
+    double prevAngle = 0.0, prevX = 0.0;
+    int next = 0;  // the next profile point beyond the previous boundary
+    int band = 0;
+    int step = 0;
+  } w_;
+  // The iteration between passes.
+  struct Iteration {
+    double f = 0.0, mean = 0.0, xdrv = 0.0;
+    int counter = 1;
+    bool dropped = false, converged = false;
+  } it_;
 };
 
 // Ends of the arc (steps 2 to 5 of the geometry). Returns false with the status set when the
@@ -299,99 +329,100 @@ bool Evaluation::FindEnds() {
   return true;
 }
 
-// One slicing pass from the upper end at the angle thetaUp with the angle step dTheta. Returns
-// true when the lower end was reached; overflow is set when a 130th boundary would be needed.
-bool Evaluation::SliceOnce(double thetaUp, double dTheta, int bandUp, int firstNext,
-                           bool& overflow) {
-  overflow = false;
+// Starts a slicing pass from the upper end with the current angle step.
+void Evaluation::StartSlicingPass() {
   k_.boundaryCount = 1;
   k_.bx[0] = k_.xUp;
   k_.md = 0.0;
   k_.s0 = 0.0;
-  double prevAngle = thetaUp;
-  double prevX = k_.xUp;
-  int next = firstNext;  // the next profile point beyond the previous boundary
-  int band = bandUp;
-  // Each step either adds a boundary or moves the last one by one boundary line; neither can
-  // happen more often than this without reaching the end.
-  const int stepLimit = kMaxBoundaries * (kLines + 2);
-  for (int step = 0; step < stepLimit; ++step) {
-    double angle = prevAngle - dTheta;
-    if (angle < 0.0 && prevAngle > 0.0) angle = 0.0;
-    double x = k_.xc - k_.r * std::sin(angle);
-    if (next < n_ && prevX < x_[next] && x_[next] < x) x = x_[next];
-    if (x > k_.xDown) x = k_.xDown;
-    const double candidate = x;
-    double y = CircleY(x);
-    if (x != k_.xDown) {
-      const int newBand = BandAt(y, Locate(x), false);
-      if (newBand != band && next >= 1 && next < n_) {
-        // The base crossed a boundary line on the current interval: the boundary moves to the
-        // crossing, and the next crossing is found at the next step.
-        if (newBand > band) {
-          x = SegmentRoot(in_.boundaryY[band + 1], next, -1.0);
-          band += 1;
-        } else {
-          x = SegmentRoot(in_.boundaryY[band], next, 1.0);
-          band -= 1;
-        }
-        // A crossing found off the step (the root of the whole line, not of the segment) stays
-        // within it, so the slicing always moves on.
-        if (!(x >= prevX)) x = prevX;
-        if (!(x <= candidate)) x = candidate;
-        y = CircleY(x);
-      }
-    }
-    if (x == prevX) {
-      k_.bx[k_.boundaryCount - 1] = x;
-    } else {
-      if (k_.boundaryCount == kMaxBoundaries) {
-        overflow = true;
-        return false;
-      }
-      k_.bx[k_.boundaryCount++] = x;
-      LoadSlice(k_.boundaryCount - 2);
-    }
-    if (next < n_ && x == x_[next]) ++next;
-    if (std::fabs(x - k_.xDown) <= kSliceEndTol) return true;
-    // The angle of the boundary, from its point: only the next step needs it.
-    double a = y == k_.yc ? -kHalfPi : std::atan((k_.xc - x) / (y - k_.yc));
-    if (std::fabs(a) < kAngleZero) a = 0.0;
-    prevAngle = a;
-    prevX = x;
-  }
-  return false;
+  w_.prevAngle = w_.thetaUp;
+  w_.prevX = k_.xUp;
+  w_.next = w_.firstNext;
+  w_.band = w_.bandUp;
+  w_.step = 0;
 }
 
-bool Evaluation::Slice() {
-  const int bandUp = BandAt(k_.yUp, Locate(k_.xUp), true);
-  int firstNext = 0;
-  while (firstNext < n_ && !(x_[firstNext] > k_.xUp)) ++firstNext;
+// One step of the slicing: the next boundary, or the boundary moved to a line crossing. A pass
+// that would need a 130th boundary starts again with the angle step doubled.
+Evaluation::Walk Evaluation::SliceStep() {
+  // Each step either adds a boundary or moves the last one by one boundary line; neither can
+  // happen more often than this without reaching the end.
+  constexpr int kStepLimit = kMaxBoundaries * (kLines + 2);
+  if (w_.step == kStepLimit) return Walk::kFailed;
+  ++w_.step;
+  const double prevX = w_.prevX;
+  int& next = w_.next;
+  int& band = w_.band;
+  double angle = w_.prevAngle - w_.dTheta;
+  if (angle < 0.0 && w_.prevAngle > 0.0) angle = 0.0;
+  double x = k_.xc - k_.r * std::sin(angle);
+  if (next < n_ && prevX < x_[next] && x_[next] < x) x = x_[next];
+  if (x > k_.xDown) x = k_.xDown;
+  const double candidate = x;
+  double y = CircleY(x);
+  if (x != k_.xDown) {
+    const int newBand = BandAt(y, Locate(x), false);
+    if (newBand != band && next >= 1 && next < n_) {
+      // The base crossed a boundary line on the current interval: the boundary moves to the
+      // crossing, and the next crossing is found at the next step.
+      if (newBand > band) {
+        x = SegmentRoot(in_.boundaryY[band + 1], next, -1.0);
+        band += 1;
+      } else {
+        x = SegmentRoot(in_.boundaryY[band], next, 1.0);
+        band -= 1;
+      }
+      // A crossing found off the step (the root of the whole line, not of the segment) stays
+      // within it, so the slicing always moves on.
+      if (!(x >= prevX)) x = prevX;
+      if (!(x <= candidate)) x = candidate;
+      y = CircleY(x);
+    }
+  }
+  if (x == prevX) {
+    k_.bx[k_.boundaryCount - 1] = x;
+  } else {
+    if (k_.boundaryCount == kMaxBoundaries) {
+      if (w_.restart == kMaxRestarts) return Walk::kFailed;
+      ++w_.restart;
+      w_.dTheta *= 2.0;
+      StartSlicingPass();
+      return Walk::kOn;
+    }
+    k_.bx[k_.boundaryCount++] = x;
+    LoadSlice(k_.boundaryCount - 2);
+  }
+  if (next < n_ && x == x_[next]) ++next;
+  if (std::fabs(x - k_.xDown) <= kSliceEndTol) return Walk::kEnd;
+  // The angle of the boundary, from its point: only the next step needs it.
+  double a = y == k_.yc ? -kHalfPi : std::atan((k_.xc - x) / (y - k_.yc));
+  if (std::fabs(a) < kAngleZero) a = 0.0;
+  w_.prevAngle = a;
+  w_.prevX = x;
+  return Walk::kOn;
+}
 
-  const double thetaUp =
+// The band and angle of the upper end and the angle step. Returns false with the status set
+// when the arc cannot be stepped along.
+bool Evaluation::StartSlicing() {
+  w_.bandUp = BandAt(k_.yUp, Locate(k_.xUp), true);
+  w_.firstNext = 0;
+  while (w_.firstNext < n_ && !(x_[w_.firstNext] > k_.xUp)) ++w_.firstNext;
+
+  w_.thetaUp =
       k_.yUp - k_.yc > kEndAngleEps ? std::atan((k_.xc - k_.xUp) / (k_.yUp - k_.yc)) : kHalfPi;
   const double thetaDown = k_.yDown - k_.yc > kEndAngleEps
                                ? std::atan((k_.xDown - k_.xc) / (k_.yDown - k_.yc))
                                : kHalfPi;
-  double dTheta = (thetaUp + thetaDown) / 50.0;
+  w_.dTheta = (w_.thetaUp + thetaDown) / 50.0;
   // An arc that does not turn towards the lower end cannot be stepped along.
-  if (!(dTheta > 0.0) || !std::isfinite(dTheta)) {
+  if (!(w_.dTheta > 0.0) || !std::isfinite(w_.dTheta)) {
     k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
     return false;
   }
-  for (int restart = 0; restart <= kMaxRestarts; ++restart) {
-    bool overflow = false;
-    if (SliceOnce(thetaUp, dTheta, bandUp, firstNext, overflow)) {
-      k_.sliceCount = k_.boundaryCount - 1;
-      return k_.sliceCount > 0;
-    }
-    if (!overflow) break;
-    dTheta *= 2.0;
-  }
-  // More fixed boundaries (profile points, line crossings) than 128 slices can hold: the circle
-  // cannot be built.
-  k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
-  return false;
+  w_.restart = 0;
+  StartSlicingPass();
+  return true;
 }
 
 // Reinforcement cut points and forces (before the slice loop).
@@ -589,11 +620,7 @@ void Evaluation::CloseSums() {
   md += std::max(0.0, c_.crackWaterThrust * (k_.yUp - c_.crackWaterDepth / 3.0 - k_.yc));
   k_.md = md;
 
-  // The slice that holds each cut point, and the vertical terms of the layer forces per slice.
-  for (int i = 0; i < ns; ++i) {
-    k_.layerD[i] = 0.0;
-    k_.layerE[i] = 0.0;
-  }
+  // The slice that holds each cut point.
   for (int j = 0; j < layers_; ++j) {
     if (!k_.cut[j]) continue;
     const double x = k_.cutX[j];
@@ -606,7 +633,15 @@ void Evaluation::CloseSums() {
     }
     k_.layerSliceIndex[j] = slice;
   }
-  // Summed slice by slice in layer order.
+}
+
+// The vertical terms of the layer forces per slice, summed slice by slice in layer order; only
+// the final forces need them.
+void Evaluation::LayerTerms() {
+  for (int i = 0; i < k_.sliceCount; ++i) {
+    k_.layerD[i] = 0.0;
+    k_.layerE[i] = 0.0;
+  }
   for (int j = 0; j < layers_; ++j) {
     const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
     if (i < 0) continue;
@@ -615,8 +650,7 @@ void Evaluation::CloseSums() {
   }
 }
 
-void Evaluation::Iterate() {
-  const int ns = k_.sliceCount;
+void Evaluation::StartIteration() {
   const double md = k_.md;
   const bool comprehensive = method_ == ROT_METHOD_COMPREHENSIVE;
   double f = 0.0;
@@ -636,73 +670,89 @@ void Evaluation::Iterate() {
     f = 1.0;
   }
 
-  // The driving deduction of the layer forces does not change from pass to pass.
+  // The driving deduction of the layer forces and the angles of the resisting one do not change
+  // from pass to pass.
   double xdrv = 0.0;
   if (comprehensive) {
-    for (int j = 0; j < layers_; ++j)
-      if (k_.cut[j] && k_.layerSliceIndex[j] >= 0)
-        xdrv += k_.cutT[j] * k_.r * std::cos(k_.beta[j] - k_.theta[j]);
+    for (int j = 0; j < layers_; ++j) {
+      if (!k_.cut[j] || k_.layerSliceIndex[j] < 0) continue;
+      xdrv += k_.cutT[j] * k_.r * std::cos(k_.beta[j] - k_.theta[j]);
+      k_.sinTheta[j] = std::sin(k_.theta[j]);
+      k_.cosBeta[j] = std::cos(k_.beta[j]);
+      k_.sinBeta[j] = std::sin(k_.beta[j]);
+    }
   }
-
-  int counter = 1;
-  double mean = f;
-  bool dropped = false;
-  bool converged = false;
+  it_ = Iteration{};
+  it_.f = f;
+  it_.mean = f;
+  it_.xdrv = xdrv;
   k_.haveNormalPass = false;
-  for (;;) {
-    if (counter > 1) {
-      if (counter > kUpdateLimit) break;
-      const double before = f;
-      if (ns > 0 && f <= kFsFloor) f = kFsFloor;
-      k_.lastPassF = f;
-      k_.haveNormalPass = true;
-      if (std::fabs(before - mean) <= kConvergence) {
-        converged = true;
-        break;
-      }
-    } else {
-      mean = f;
-    }
-    ++counter;
-    mean = (mean + f) / 2.0;
-    if (std::fabs(mean) < kConvergence) mean = kConvergence;
-    // The terms are formed apart from the sum so that the divisions can run side by side; the
-    // sum still adds them in slice order.
-    double* const m = k_.bishopM;
-    double* const term = k_.bishopTerm;
-    BishopTerms(k_.bishopA, k_.bishopK, mean, ns, m, term);
-    double s = 0.0;
-    dropped = false;
-    for (int i = 0; i < ns; ++i) {
-      if (m[i] > kTermFloor)
-        s += term[i];
-      else
-        dropped = true;
-    }
-    k_.s = s;
-    if (method_ == ROT_METHOD_AASHTO_FHWA) {
-      f = s / md;
-      ratio_ = k_.mr / md;
-    } else if (comprehensive) {
-      double xres = c_.facingMoment1 + c_.facingMoment2;
-      for (int j = 0; j < layers_; ++j) {
-        const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
-        if (i < 0) continue;
-        const double tp = k_.sliceTanPhi[i];
-        xres += k_.cutT[j] * k_.r * std::sin(k_.theta[j]) * tp /
-                (std::cos(k_.beta[j]) + std::sin(k_.beta[j]) * tp / mean);
-      }
-      k_.xres = xres;
-      k_.xdrv = xdrv;
-      const double rr = s - xres;
-      const double dd = md - xdrv;
-      if (rr < 0.0 || dd <= 0.0) k_.status = ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE;
-      f = dd > 0.0 ? std::max(0.0, rr) / dd : std::max(0.0, rr) / kDrivingFloor;
-    } else {
-      f = 1.0;
-    }
-  }
+}
 
+// One pass of the iteration; false once it has converged or given up.
+bool Evaluation::IterationPass() {
+  const int ns = k_.sliceCount;
+  const double md = k_.md;
+  double& f = it_.f;
+  double& mean = it_.mean;
+  if (it_.counter > 1) {
+    if (it_.counter > kUpdateLimit) return false;
+    const double before = f;
+    if (ns > 0 && f <= kFsFloor) f = kFsFloor;
+    k_.lastPassF = f;
+    k_.haveNormalPass = true;
+    if (std::fabs(before - mean) <= kConvergence) {
+      it_.converged = true;
+      return false;
+    }
+  } else {
+    mean = f;
+  }
+  ++it_.counter;
+  mean = (mean + f) / 2.0;
+  if (std::fabs(mean) < kConvergence) mean = kConvergence;
+  // The terms are formed apart from the sum so that the divisions can run side by side; the
+  // sum still adds them in slice order.
+  double* const m = k_.bishopM;
+  double* const term = k_.bishopTerm;
+  BishopTerms(k_.bishopA, k_.bishopK, mean, ns, m, term);
+  double s = 0.0;
+  bool dropped = false;
+  for (int i = 0; i < ns; ++i) {
+    if (m[i] > kTermFloor)
+      s += term[i];
+    else
+      dropped = true;
+  }
+  it_.dropped = dropped;
+  k_.s = s;
+  if (method_ == ROT_METHOD_AASHTO_FHWA) {
+    f = s / md;
+    ratio_ = k_.mr / md;
+  } else if (method_ == ROT_METHOD_COMPREHENSIVE) {
+    double xres = c_.facingMoment1 + c_.facingMoment2;
+    for (int j = 0; j < layers_; ++j) {
+      const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
+      if (i < 0) continue;
+      const double tp = k_.sliceTanPhi[i];
+      xres += k_.cutT[j] * k_.r * k_.sinTheta[j] * tp / (k_.cosBeta[j] + k_.sinBeta[j] * tp / mean);
+    }
+    k_.xres = xres;
+    k_.xdrv = it_.xdrv;
+    const double rr = s - xres;
+    const double dd = md - it_.xdrv;
+    if (rr < 0.0 || dd <= 0.0) k_.status = ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE;
+    f = dd > 0.0 ? std::max(0.0, rr) / dd : std::max(0.0, rr) / kDrivingFloor;
+  } else {
+    f = 1.0;
+  }
+  return true;
+}
+
+void Evaluation::EndIteration() {
+  const double md = k_.md;
+  const bool comprehensive = method_ == ROT_METHOD_COMPREHENSIVE;
+  const double f = it_.f;
   // Moment outputs.
   out_.soilMoment = k_.s;
   out_.drivingMoment = md;
@@ -711,7 +761,7 @@ void Evaluation::Iterate() {
   out_.reinfMomentDriving = comprehensive ? k_.xdrv : 0.0;
 
   double result = f;
-  if (!converged) {
+  if (!it_.converged) {
     if (k_.status == ROT_STATUS_OK) k_.status = ROT_STATUS_NO_CONVERGENCE;
     iterations_ = kUpdateLimit + 1;
   } else {
@@ -727,8 +777,8 @@ void Evaluation::Iterate() {
       }
       result = k_.mr / unbalanced;
     }
-    if (dropped) k_.status = ROT_STATUS_TERMS_DROPPED;
-    iterations_ = counter;
+    if (it_.dropped) k_.status = ROT_STATUS_TERMS_DROPPED;
+    iterations_ = it_.counter;
   }
   if (result >= kNoResult) result = kNoResult;
   fs_ = result;
@@ -788,7 +838,7 @@ void Evaluation::Outputs() {
   out_.yDown = -CircleY(k_.xDown);
 }
 
-void Evaluation::Run() {
+bool Evaluation::Start() {
   k_.status = ROT_STATUS_OK;
   k_.xc = c_.centreX;
   k_.yc = c_.centreY;
@@ -799,26 +849,62 @@ void Evaluation::Run() {
   strengthened_ = false;
   KeepOrForgetSoils();
 
-  bool sliced = FindEnds();
-  if (sliced) {
-    // Without a cut layer method 2 judges the circle as AASHTO/FHWA Bishop on soils strengthened
-    // by the strength factor; the slices are loaded with those soils as they are found.
-    CutLayers();
-    strengthened_ = method_ == ROT_METHOD_REINFORCEMENT_FS && k_.cutCount == 0;
-    sliced = Slice();
+  if (!FindEnds()) {
+    Reject();
+    return false;
   }
-  if (!sliced) {
-    fs_ = kNoResult;
-    iterations_ = 1;
-  } else {
+  // Without a cut layer method 2 judges the circle as AASHTO/FHWA Bishop on soils strengthened
+  // by the strength factor; the slices are loaded with those soils as they are found.
+  CutLayers();
+  strengthened_ = method_ == ROT_METHOD_REINFORCEMENT_FS && k_.cutCount == 0;
+  if (!StartSlicing()) {
+    Reject();
+    return false;
+  }
+  phase_ = Phase::kSlicing;
+  return true;
+}
+
+bool Evaluation::Step() {
+  if (phase_ == Phase::kSlicing) {
+    const Walk walk = SliceStep();
+    if (walk == Walk::kOn) return true;
+    if (walk == Walk::kFailed) {
+      // More fixed boundaries (profile points, line crossings) than 128 slices can hold: the
+      // circle cannot be built.
+      k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
+      Reject();
+      return false;
+    }
+    k_.sliceCount = k_.boundaryCount - 1;
+    if (k_.sliceCount == 0) {
+      Reject();
+      return false;
+    }
     k_.evaluated = true;
     if (strengthened_) {
       k_.status = ROT_STATUS_NO_LAYER_CUT;
       method_ = ROT_METHOD_AASHTO_FHWA;
     }
     CloseSums();
-    Iterate();
+    StartIteration();
+    phase_ = Phase::kIterating;
+    return true;
   }
+  if (IterationPass()) return true;
+  EndIteration();
+  Finish();
+  return false;
+}
+
+// A circle that forms no sliding mass.
+void Evaluation::Reject() {
+  fs_ = kNoResult;
+  iterations_ = 1;
+  Finish();
+}
+
+void Evaluation::Finish() {
   k_.method = method_;
   if (!(fs_ > 0.0)) {
     fs_ = kNoResult;
@@ -841,7 +927,10 @@ void Evaluation::KeepOrForgetSoils() {
 void Evaluation::Tables() {
   if (!k_.evaluated) return;  // a rejected circle has no slices
   method_ = k_.method;
-  if (k_.finalForces) FinalForces(k_.finalFs);
+  if (k_.finalForces) {
+    LayerTerms();
+    FinalForces(k_.finalFs);
+  }
   TableOutputs();
 }
 
@@ -916,7 +1005,26 @@ void ClearTables(RotationalKernelOutput& o) {
 void RotationalTrialFactor(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
                            RotationalKernelContext& ctx, RotationalKernelOutput& out) {
   ClearScalars(out);
-  Evaluation(in, circle, ctx, out).Run();
+  Evaluation e(in, circle, ctx, out);
+  if (e.Start())
+    while (e.Step()) {
+    }
+}
+
+void RotationalTrialFactors(const RotationalKernelInput& in, const RotationalTrialCircle& circle0,
+                            RotationalKernelContext& ctx0, RotationalKernelOutput& out0,
+                            const RotationalTrialCircle& circle1, RotationalKernelContext& ctx1,
+                            RotationalKernelOutput& out1) {
+  ClearScalars(out0);
+  ClearScalars(out1);
+  Evaluation e0(in, circle0, ctx0, out0);
+  Evaluation e1(in, circle1, ctx1, out1);
+  bool on0 = e0.Start();
+  bool on1 = e1.Start();
+  while (on0 || on1) {
+    if (on0) on0 = e0.Step();
+    if (on1) on1 = e1.Step();
+  }
 }
 
 void RotationalKernelTables(const RotationalKernelInput& in, const RotationalTrialCircle& circle,

@@ -208,6 +208,7 @@ struct RotationalKernelContext {
   int layerSliceIndex[rotk::kMaxLayers]{};  // -1 when the cut point lies in no slice
   double cutX[rotk::kMaxLayers]{}, cutT[rotk::kMaxLayers]{};
   double beta[rotk::kMaxLayers]{}, theta[rotk::kMaxLayers]{}, cutMoment[rotk::kMaxLayers]{};
+  double sinTheta[rotk::kMaxLayers]{}, cosBeta[rotk::kMaxLayers]{}, sinBeta[rotk::kMaxLayers]{};
   // Sums.
   double md = 0.0, mr = 0.0, s0 = 0.0, s = 0.0, xres = 0.0, xdrv = 0.0;
   double lastPassF = 0.0;  // factor used by the last normal-force pass
@@ -231,6 +232,14 @@ void RotationalTrialKernel(const RotationalKernelInput& in, const RotationalTria
 // for every circle and the next function only for the circles whose tables it keeps.
 void RotationalTrialFactor(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
                            RotationalKernelContext& ctx, RotationalKernelOutput& out);
+
+// Two circles evaluated as RotationalTrialFactor evaluates each, with a context and an output
+// each: the two evaluations take turns step by step, so that the processor works on one while
+// the other waits on its arithmetic (most of an evaluation is such waiting).
+void RotationalTrialFactors(const RotationalKernelInput& in, const RotationalTrialCircle& circle0,
+                            RotationalKernelContext& ctx0, RotationalKernelOutput& out0,
+                            const RotationalTrialCircle& circle1, RotationalKernelContext& ctx1,
+                            RotationalKernelOutput& out1);
 
 // Fills the tables of the circle that the last RotationalTrialFactor with this context evaluated,
 // exactly as RotationalTrialKernel would have; in and circle are the ones that call took.
