@@ -164,6 +164,7 @@ class Evaluation {
   double TanPhi(int band) { return PrepareSoil(band).tanPhi[band]; }
   double Cohesion(int band) { return PrepareSoil(band).cohesion[band]; }
   void KeepOrForgetSoils();
+  void KeepOrForgetSurcharges();
 
   bool FindEnds();
   bool StartSlicing();
@@ -516,11 +517,11 @@ void Evaluation::LoadSlice(int i) {
   // Surcharges and strips.
   double qv = 0.0;
   double qh = 0.0;
-  for (const auto& z : in_.surcharge) {
+  for (int k = 0; k < 3; ++k) {
+    const auto& z = in_.surcharge[k];
     if (z.on == 1 && z.to < xm && xm <= z.from) {
-      const double omega = z.inclination * kSurchargeDegToRad;
-      qv += z.load * b * std::cos(omega);
-      qh += z.load * b * std::sin(omega);
+      qv += z.load * b * k_.surchargeCos[k];
+      qh += z.load * b * k_.surchargeSin[k];
     }
   }
   if (in_.stripOn == 1) {
@@ -848,6 +849,7 @@ bool Evaluation::Start() {
   method_ = in_.method;
   strengthened_ = false;
   KeepOrForgetSoils();
+  KeepOrForgetSurcharges();
 
   if (!FindEnds()) {
     Reject();
@@ -922,6 +924,21 @@ void Evaluation::KeepOrForgetSoils() {
   std::memcpy(k_.soilsOfCohesion, in_.soilCohesion, sizeof k_.soilsOfCohesion);
   k_.soilsOfStrengthFactor = in_.strengthFactor;
   for (auto& soils : k_.soils) std::fill(soils.ready, soils.ready + kLines, false);
+}
+
+void Evaluation::KeepOrForgetSurcharges() {
+  double inclination[3];
+  for (int k = 0; k < 3; ++k) inclination[k] = in_.surcharge[k].inclination;
+  if (k_.surchargesKnown &&
+      std::memcmp(k_.surchargeInclination, inclination, sizeof inclination) == 0)
+    return;
+  for (int k = 0; k < 3; ++k) {
+    const double omega = inclination[k] * kSurchargeDegToRad;
+    k_.surchargeInclination[k] = inclination[k];
+    k_.surchargeCos[k] = std::cos(omega);
+    k_.surchargeSin[k] = std::sin(omega);
+  }
+  k_.surchargesKnown = true;
 }
 
 void Evaluation::Tables() {

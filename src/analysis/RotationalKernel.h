@@ -185,6 +185,9 @@ struct RotationalKernelContext {
   } soils[2];
   double soilsOfFriction[rotk::kLines]{}, soilsOfCohesion[rotk::kLines]{};
   double soilsOfStrengthFactor = 0.0;
+  // Cosine and sine of the surcharge inclinations, kept while the inclinations stay the same.
+  bool surchargesKnown = false;
+  double surchargeInclination[3]{}, surchargeCos[3]{}, surchargeSin[3]{};
   // Slice boundaries.
   int boundaryCount = 0;
   double bx[rotk::kMaxBoundaries + 1]{};
