@@ -399,6 +399,7 @@ void RotationalRun::RunRotationalSearch() {
   m_crackThrust = m_crackWater * (m_crackWater * 0.5) * a.m_waterUnitWeight * m_verticalFactor;
   m_exitAngles.clear();
   m_pendingCount = 0;
+  m_kernelEvaluations = 0;
 
   for (int m = 0; m < ns; ++m) {
     const double entryX = ns > 1 ? m_entryFromX + m * entrySpacing : m_entryFromX;
@@ -499,6 +500,7 @@ void RotationalRun::EvaluateTrialCircle(int entry, int exit, double entryX, doub
 
 void RotationalRun::EvaluatePending() {
   const RotationalKernelInput& in = *m_kernelInput;
+  m_kernelEvaluations += m_pendingCount;
   if (m_pendingCount == 2)
     RotationalTrialFactors(in, m_pending[0].circle, *m_kernelContext[0], *m_kernelOutput[0],
                            m_pending[1].circle, *m_kernelContext[1], *m_kernelOutput[1]);

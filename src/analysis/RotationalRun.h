@@ -70,6 +70,8 @@ class RotationalRun {
   COmvikApp& m_app;
   // 1 once a search found a critical circle, a factor of safety below FS_NO_RESULT.
   int m_runCompleted = 0;
+  // Circles the last search handed to the kernel.
+  long m_kernelEvaluations = 0;
 
   // Display values.
   int m_isEnglish = 0;

@@ -25,6 +25,9 @@ struct SafetyMapClasses {
   // Whether a trial of factor of safety `fs` is drawn in the pass of class k; a trial is offered
   // to the passes from class 9 down and drawn in the first that takes it.
   bool Takes(int k, double fs) const;
+  // The class a trial of factor of safety `fs` is drawn in, the first from class 9 down whose
+  // pass takes it; -1 for none.
+  int ClassOf(double fs) const;
 };
 
 // Pens (3 pixels) and brushes of the ten classes, made for one paint.

@@ -7,6 +7,7 @@
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
 #include "headless/Headless.h"
+#include "results/RotationalResultReader.h"
 
 namespace rottest {
 
@@ -123,6 +124,28 @@ inline void ConfigureLoadedGeneralSlope(COmvikApp& a) {
   a.m_circleStartFrom = 21.0;
   a.m_circleStartTo = 48.0;
   BuildProfileGeneral(a);
+}
+
+// The homogeneous slope searched from 80 entry points and 25 exit points with exit angles from
+// 50 down to -69 degrees: about 80,000 circles are kept.
+inline void FullStoreSearch(COmvikApp& a) {
+  ConfigureHomogeneousSlope(a);
+  WideSearch(a, 80, 25);
+}
+
+// The kept circles repeated until the trial store is full, as a larger search would leave it;
+// false when the search kept none.
+inline bool FillTrialStoreByRepeating(COmvikApp& a) {
+  const int first = ROT_FIRST_TRIAL_INDEX, kept = a.m_rotTrialCount - first + 1;
+  if (kept <= 0) return false;
+  for (int i = a.m_rotTrialCount + 1; i <= ROT_LAST_TRIAL_INDEX; ++i) {
+    const int from = first + (i - first) % kept;
+    for (double* v : {a.m_rotTrialXUp, a.m_rotTrialYUp, a.m_rotTrialXDown, a.m_rotTrialYDown, a.m_rotTrialTheta,
+                      a.m_rotTrialXc, a.m_rotTrialYc, a.m_rotTrialRadius, a.m_rotTrialFs, a.m_rotTrialFsMap})
+      v[i] = v[from];
+  }
+  a.m_rotTrialCount = ROT_LAST_TRIAL_INDEX;
+  return true;
 }
 
 inline std::unique_ptr<COmvikApp> HomogeneousSlope() {

@@ -21,34 +21,11 @@
 
 namespace {
 
-// The homogeneous 10 m slope searched from 80 entry points and 25 exit points with exit angles
-// from 50 down to -69 degrees: about 80,000 circles are kept.
 void MakeFullStore() {
   COmvikApp& a = theApp;
   a.ResetProjectData();
   a.m_unitSystem = UNITS_SI;
-  rottest::ConfigureHomogeneousSlope(a);
-  a.m_circleStartFrom = 11.0;
-  a.m_circleStartTo = 30.0;
-  a.m_circleExitFrom = 0.0;
-  a.m_circleExitTo = 2.0;
-  a.m_numStartPoints = 80;
-  a.m_numExitPoints = 25;
-  a.m_thetaExitMin = -69.0;
-  BuildProfileSimplified(a);
-}
-
-// The kept circles repeated until the store is full, as a larger search would leave it.
-void FillStoreByRepeating(COmvikApp& a) {
-  const int first = ROT_FIRST_TRIAL_INDEX, kept = a.m_rotTrialCount - first + 1;
-  ASSERT_GT(kept, 0);
-  for (int i = a.m_rotTrialCount + 1; i <= ROT_LAST_TRIAL_INDEX; ++i) {
-    const int from = first + (i - first) % kept;
-    for (double* v : {a.m_rotTrialXUp, a.m_rotTrialYUp, a.m_rotTrialXDown, a.m_rotTrialYDown, a.m_rotTrialTheta,
-                      a.m_rotTrialXc, a.m_rotTrialYc, a.m_rotTrialRadius, a.m_rotTrialFs, a.m_rotTrialFsMap})
-      v[i] = v[from];
-  }
-  a.m_rotTrialCount = ROT_LAST_TRIAL_INDEX;
+  rottest::FullStoreSearch(a);
 }
 
 // Presses `id` in the next modal dialog that opens over `below`, once it is open.
@@ -69,7 +46,7 @@ double MsSince(std::chrono::steady_clock::time_point t0) {
 TEST(SafetyMapUnderWx, FullStorePaintIsTimed) {
   MakeFullStore();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
-  FillStoreByRepeating(theApp);
+  ASSERT_TRUE(rottest::FillTrialStoreByRepeating(theApp));
   const int stored = RotationalResultReader(theApp).TrialsStored();
   EXPECT_EQ(stored, ROT_LAST_TRIAL_INDEX - ROT_FIRST_TRIAL_INDEX + 1);
 
