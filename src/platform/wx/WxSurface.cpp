@@ -1,5 +1,7 @@
 #include "wx/WxSurface.h"
 
+#include "WxBackend.h"
+
 #include <dlfcn.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
@@ -381,7 +383,16 @@ void WxSurface::Image(const CRect& dest, const PixelImage& img, const DCState& s
   m_dc->DrawBitmap(wxBitmap(wi), rr.x, rr.y);
 }
 
+namespace {
+bool g_indexedImagesTaken = true;
+}  // namespace
+
+namespace platform {
+void SetIndexedImagesTaken(bool taken) { g_indexedImagesTaken = taken; }
+}  // namespace platform
+
 bool WxSurface::TakesIndexedImage(const DCState& st) const {
+  if (!g_indexedImagesTaken) return false;
   // Pixels for pixels: a screen or an image at its own resolution, drawn through cairo.
   wxGraphicsContext* gc = m_dc->GetGraphicsContext();
   double sx = 0.0, sy = 0.0;
