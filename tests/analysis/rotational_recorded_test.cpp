@@ -1,8 +1,9 @@
 // The rotational kernel and run against results recorded once from an earlier build: every
 // trial circle of a fixed domain on three loaded slopes keeps its status, iteration count and
 // factor of safety to the last bit, and its slice and layer tables (compared through a hash of
-// their bits); each whole run keeps its trial store, point tables and critical circle. A change
-// that is meant to leave every result as it is must pass this unchanged.
+// their bits), whether the kernel is called whole, for the factor with the tables after it, or
+// for two circles at once; each whole run keeps its trial store, point tables and critical
+// circle. A change that is meant to leave every result as it is must pass this unchanged.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -133,19 +134,20 @@ std::string Format(const char* fmt, auto... args) {
   return buf;
 }
 
+// The three ways of calling the kernel: whole, as the factor with its tables after it, and in
+// pairs with each circle's tables after the pair.
+enum class Call { kWhole, kFactorThenTables, kPairs };
+
 // The kernel over 8 entry points, 4 exit points and 30 exit angles from 50 down to -66 degrees,
 // with the input block the run prepared: one line per circle.
-std::vector<std::string> KernelLines(const Case& s, RotationalRun& run) {
+std::vector<std::string> KernelLines(const Case& s, RotationalRun& run, Call call) {
   const COmvikApp& a = run.m_app;
-  auto ctx = std::make_unique<RotationalKernelContext>();
-  auto out = std::make_unique<RotationalKernelOutput>();
-  std::vector<std::string> lines;
-  int n = 0;
+  std::vector<RotationalTrialCircle> circles;
   for (int m = 0; m < 8; ++m) {
     const double entry = a.m_circleStartFrom + m * (a.m_circleStartTo - a.m_circleStartFrom) / 7.0;
     for (int d = 0; d < 4; ++d) {
       const double exit = -0.5 + 1.0 * d;
-      for (int k = 0; k < 30; ++k, ++n) {
+      for (int k = 0; k < 30; ++k) {
         run.BuildTrialCircle(entry, exit, 50.0 - 4.0 * k);
         RotationalTrialCircle c;
         c.exitPointX = -exit;
@@ -156,11 +158,36 @@ std::vector<std::string> KernelLines(const Case& s, RotationalRun& run) {
         c.crackWaterDepth = 0.5;
         c.facingMoment1 = 3.0 * d;
         c.facingMoment2 = 1.0;
-        RotationalTrialKernel(*run.m_kernelInput, c, *ctx, *out);
-        lines.push_back(Format("%s %d %d %d %.17g %016llx", s.name, n, out->status, out->iterations, out->fs,
-                               static_cast<unsigned long long>(TablesHash(*out))));
+        circles.push_back(c);
       }
     }
+  }
+  const RotationalKernelInput& in = *run.m_kernelInput;
+  std::unique_ptr<RotationalKernelContext> ctx[2] = {std::make_unique<RotationalKernelContext>(),
+                                                     std::make_unique<RotationalKernelContext>()};
+  std::unique_ptr<RotationalKernelOutput> out[2] = {std::make_unique<RotationalKernelOutput>(),
+                                                    std::make_unique<RotationalKernelOutput>()};
+  std::vector<std::string> lines;
+  auto line = [&](size_t n, const RotationalKernelOutput& o) {
+    lines.push_back(Format("%s %d %d %d %.17g %016llx", s.name, static_cast<int>(n), o.status, o.iterations, o.fs,
+                           static_cast<unsigned long long>(TablesHash(o))));
+  };
+  for (size_t n = 0; n < circles.size(); ++n) {
+    if (call == Call::kWhole) {
+      RotationalTrialKernel(in, circles[n], *ctx[0], *out[0]);
+    } else if (call == Call::kFactorThenTables) {
+      RotationalTrialFactor(in, circles[n], *ctx[0], *out[0]);
+      RotationalKernelTables(in, circles[n], *ctx[0], *out[0]);
+    } else {
+      RotationalTrialFactors(in, circles[n], *ctx[0], *out[0], circles[n + 1], *ctx[1], *out[1]);
+      RotationalKernelTables(in, circles[n], *ctx[0], *out[0]);
+      line(n, *out[0]);
+      ++n;
+      RotationalKernelTables(in, circles[n], *ctx[1], *out[1]);
+      line(n, *out[1]);
+      continue;
+    }
+    line(n, *out[0]);
   }
   return lines;
 }
@@ -205,21 +232,24 @@ std::vector<std::string> Recorded() {
 }
 
 TEST(RotationalRecorded, EveryCircleAndEveryRunKeepsItsRecordedResults) {
-  std::vector<std::string> now;
-  for (const Case& s : kCases) {
-    auto app = Project(s);
-    auto run = std::make_unique<RotationalRun>(*app);
-    run->TakeProjectValues();
-    run->RunRotationalAnalysis();
-    now.push_back(RunLine(s, *app));
-    for (std::string& line : KernelLines(s, *run)) now.push_back(std::move(line));
-  }
   const std::vector<std::string> recorded = Recorded();
-  ASSERT_EQ(now.size(), recorded.size());
-  int differing = 0;
-  for (size_t i = 0; i < now.size(); ++i)
-    if (now[i] != recorded[i] && ++differing <= 10) ADD_FAILURE() << "now " << now[i] << "\nwas " << recorded[i];
-  EXPECT_EQ(differing, 0);
+  for (Call call : {Call::kWhole, Call::kFactorThenTables, Call::kPairs}) {
+    std::vector<std::string> now;
+    for (const Case& s : kCases) {
+      auto app = Project(s);
+      auto run = std::make_unique<RotationalRun>(*app);
+      run->TakeProjectValues();
+      run->RunRotationalAnalysis();
+      now.push_back(RunLine(s, *app));
+      for (std::string& line : KernelLines(s, *run, call)) now.push_back(std::move(line));
+    }
+    ASSERT_EQ(now.size(), recorded.size());
+    int differing = 0;
+    for (size_t i = 0; i < now.size(); ++i)
+      if (now[i] != recorded[i] && ++differing <= 10)
+        ADD_FAILURE() << "call " << static_cast<int>(call) << "\nnow " << now[i] << "\nwas " << recorded[i];
+    EXPECT_EQ(differing, 0) << "call " << static_cast<int>(call);
+  }
 }
 
 }  // namespace
