@@ -471,7 +471,7 @@ void Evaluation::CutLayers() {
   }
 }
 
-// Slice loads and moment terms, the end thrusts and the crack water.
+// The loads and moment terms of slice i.
 //
 // The slicing walks the arc one boundary after the other, each step waiting on the arctangent
 // and sine of the step before; the loads of a slice depend on its two boundaries alone, so each

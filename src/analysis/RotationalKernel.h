@@ -244,7 +244,8 @@ void RotationalTrialFactors(const RotationalKernelInput& in, const RotationalTri
                             const RotationalTrialCircle& circle1, RotationalKernelContext& ctx1,
                             RotationalKernelOutput& out1);
 
-// Fills the tables of the circle that the last RotationalTrialFactor with this context evaluated,
-// exactly as RotationalTrialKernel would have; in and circle are the ones that call took.
+// Fills the tables of the circle last evaluated with this context (by RotationalTrialFactor or
+// RotationalTrialFactors), exactly as RotationalTrialKernel would have; in and circle are the
+// ones that evaluation took.
 void RotationalKernelTables(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
                             RotationalKernelContext& ctx, RotationalKernelOutput& out);

@@ -136,6 +136,7 @@ void SafetyMapRaster::Segment(CPoint a, CPoint b, std::uint8_t k) {
     const std::int64_t uu = u - au;
     const int v0 = static_cast<int>(std::max<std::int64_t>(low.Ceil() + av, 0));
     const int v1 = static_cast<int>(std::min<std::int64_t>(high.Floor() + av, vLimit - 1));
+    if (v0 > v1) continue;
     const bool nearEnd = uu <= 1 || uu >= du - 1;
     std::uint8_t* p = base + u * alongU + v0 * alongV;
     for (int v = v0; v <= v1; ++v, p += alongV) {
