@@ -405,6 +405,8 @@ void RotationalRun::RunRotationalSearch() {
     const double entryX = ns > 1 ? m_entryFromX + m * entrySpacing : m_entryFromX;
     m_progressText += piece;
     if (m_onProgress) m_onProgress(m_progressText);
+    m_crackWithinEntry =
+        a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1 && !(a.m_crackMinDistance > entryX);
     BuildTrialCircle(entryX, 0.0, 0.0);
     double thetaMin = (-std::atan2(m_circleEntryY, m_entryFromX) - 0.5) / DEGREES_TO_RADIANS;
     if (thetaMin < -90.0) thetaMin = -89.99999;
@@ -456,7 +458,7 @@ void RotationalRun::EvaluateTrialCircle(int entry, int exit, double entryX, doub
   // Water in the tension crack.
   double crackThrust = 0.0;
   double crackWater = 0.0;
-  if (a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1 && !(a.m_crackMinDistance > entryX)) {
+  if (m_crackWithinEntry) {
     const double e = yc - m_circleEntryY + a.m_crackDepth;
     const double h = r * r - e * e > 0.0 ? std::sqrt(r * r - e * e) : 0.0;
     if (!(h + xc < a.m_crackMinDistance)) {

@@ -146,6 +146,7 @@ class RotationalRun {
   int m_pumpCountdown = 0;
   // Constants of the search and its circles waiting for the kernel.
   double m_crackWater = 0.0, m_crackThrust = 0.0;
+  bool m_crackWithinEntry = false;  // a crack with water begins no farther from the toe than the entry point
   std::vector<ExitAngle> m_exitAngles;
   ExitAngle m_exitAngleBeyond{};
   struct PendingCircle {
