@@ -146,7 +146,8 @@ class RotationalRun {
   int m_pumpCountdown = 0;
   // Constants of the search and its circles waiting for the kernel.
   double m_crackWater = 0.0, m_crackThrust = 0.0;
-  bool m_crackWithinEntry = false;  // a crack with water begins no farther from the toe than the entry point
+  // Whether a crack with water begins no farther from the toe than the current entry point.
+  bool m_crackWithinEntry = false;
   std::vector<ExitAngle> m_exitAngles;
   ExitAngle m_exitAngleBeyond{};
   struct PendingCircle {
