@@ -91,10 +91,11 @@ void ReinforcedComprehensive(COmvikApp& a) {
   BuildProfileGeneral(a);
 }
 
-// The homogeneous simplified slope with a dry crack, seismic load, layers in the lower half only
-// (so that some circles cut none) and the factor of safety of the reinforcement (method 2).
+// The homogeneous simplified slope with a dry crack, seismic load, three layers low in the slope
+// and the factor of safety of the reinforcement (method 2).
 void ReinforcementFactor(COmvikApp& a) {
   rottest::WideSearch(a, 8, 6);
+  a.m_circleExitFrom = -1.5;  // some exit points in front of the toe, where some circles cannot pass
   rottest::OneGeosyntheticType(a, 40.0);
   a.m_reinforcementChoice = REINF_SINGLE_TYPE;
   a.m_numReinfLayers = 3;
