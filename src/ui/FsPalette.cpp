@@ -32,7 +32,7 @@ int SafetyMapClasses::ClassOf(double fs) const {
 
 FsPaletteTools::FsPaletteTools() {
   for (int k = 0; k < FS_CLASS_COUNT; ++k) {
-    pens[k].CreatePen(PS_SOLID, 3, kPalette[k]);
+    pens[k].CreatePen(PS_SOLID, FS_CLASS_PEN_WIDTH, kPalette[k]);
     brushes[k].CreateSolidBrush(kPalette[k]);
   }
 }

@@ -7,6 +7,7 @@
 #include "DC.h"
 
 constexpr int FS_CLASS_COUNT = 10;
+constexpr int FS_CLASS_PEN_WIDTH = 3;  // pixels
 
 // The colour of class k (0..9); classes outside the range take the nearest end.
 COLORREF FsClassColour(int k);

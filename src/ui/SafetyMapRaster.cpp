@@ -8,6 +8,10 @@
 
 #include "ui/FsPalette.h"
 
+// The pixels within a pen's reach below (a 3 x 3 block around a point, 1.5 pixels from a line)
+// are those of the class pens.
+static_assert(FS_CLASS_PEN_WIDTH == 3);
+
 namespace {
 
 constexpr int kTileShift = 2;  // tiles of 4 x 4 pixels
