@@ -1,196 +1,172 @@
-// Throughput of the rotational analysis: the trial kernel alone over a fixed set of circles, a
-// whole run of a 10 m homogeneous unreinforced slope over a search domain of 120,000 circles, and
-// the same domain over a loaded general slope (ten layers, twenty piezometric lines, a crack with
-// water, seismic coefficients, three inclined surcharges and three strips). Reported in circles
-// per second; nothing here is asserted.
+// Throughput of the rotational analysis and of its safety map. Each figure says what it counts:
+// - kernel calls/s: evaluations of single trial circles by the kernel over a fixed set of
+//   circles, as the search makes them (factor of safety only), in pairs as the search hands
+//   them over, and with the slice and layer tables (as for a critical circle);
+// - counted/s: circles the whole run counts (the ones it keeps in its trial store), per second of
+//   the run; kernel calls/s: circles the run handed to the kernel, per second of the run; the
+//   angle loop hands on more circles than either (those with a negative radius never reach the
+//   kernel, and the kernel rejects some);
+// - circles/s: stored circles drawn into the safety-map raster.
+// Nothing here is asserted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "../tests/analysis/RotationalTestSlope.h"
 #include "analysis/RotationalKernel.h"
 #include "analysis/RotationalRun.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
+#include "results/RotationalResultsDrawing.h"
+#include "ui/FsPalette.h"
+#include "ui/SafetyMapRaster.h"
 
 namespace {
 
-// A simplified slope 10 m high at 45 degrees, one soil (c = 5 kPa, phi = 34 degrees, 20 kN/m3),
-// no water, no loads, no reinforcement; the search domain gives 50 entry points, 20 exit points
-// and 120 exit angles (50 down to -69 degrees): 120,000 circles.
+// The homogeneous 10 m slope (one soil, no water, no loads, no reinforcement) over the wide
+// search: with 50 entry points and 20 exit points the angle loop hands on 120,000 circles.
 std::unique_ptr<COmvikApp> HomogeneousSlope(int entries, int exits) {
-  auto app = std::make_unique<COmvikApp>();
-  COmvikApp& a = *app;
-  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
-  a.m_slopeHeight = 10.0;
-  a.m_slopeAngle = 45.0;
-  a.m_crestWidthA = 30.0;
-  a.m_crestWidthB = 0.0;
-  a.m_backslopeAngle = 0.0;
-  a.m_toeSlopeAngle = 0.0;
-  a.m_reinforcementChoice = REINF_NONE;
-  a.m_numReinfLayers = 0;
-  a.m_reinforcedSoilCohesion = a.m_retainedSoilCohesion = a.m_foundationSoilCohesion = 5.0;
-  a.m_waterOption = WATER_NONE;
-  a.m_globalMethod = METHOD_AASHTO_FHWA_BISHOP;
-  a.m_circleStartFrom = 11.0;
-  a.m_circleStartTo = 30.0;
-  a.m_circleExitFrom = 0.0;
-  a.m_circleExitTo = 2.0;
-  a.m_numStartPoints = entries;
-  a.m_numExitPoints = exits;
-  a.m_useThetaExitMin = 1;
-  a.m_thetaExitMin = -69.0;
-  BuildProfileSimplified(a);
+  auto app = rottest::HomogeneousSlope();
+  rottest::WideSearch(*app, entries, exits);
   return app;
 }
 
-void BM_RotationalKernel(benchmark::State& state) {
-  auto app = HomogeneousSlope(1, 1);
-  // One small run prepares the kernel's input block exactly as a run does.
-  auto run = std::make_unique<RotationalRun>(*app);
-  run->TakeProjectValues();
-  run->RunRotationalAnalysis();
-
-  // A fixed set of circles over the same domain: 20 entry points, 10 exit points, 50 angles.
+// A fixed set of circles over the same domain (20 entry points, 10 exit points, 50 angles) with
+// the input block a small run prepared.
+struct KernelCase {
+  std::unique_ptr<COmvikApp> app = HomogeneousSlope(1, 1);
+  std::unique_ptr<RotationalRun> run = std::make_unique<RotationalRun>(*app);
   std::vector<RotationalTrialCircle> circles;
-  for (int m = 0; m < 20; ++m) {
-    for (int d = 0; d < 10; ++d) {
-      for (int k = 0; k < 50; ++k) {
-        const double entry = 11.0 + m;
-        const double exit = 0.2 * d;
-        run->BuildTrialCircle(entry, exit, 45.0 - 2.0 * k);
-        if (run->m_circleRadius < 0.0) continue;
-        RotationalTrialCircle c;
-        c.exitPointX = -exit;
-        c.exitPointY = -run->m_circleExitY;
-        c.centreX = -run->m_circleXc;
-        c.centreY = -run->m_circleYc;
-        circles.push_back(c);
+  KernelCase() {
+    run->TakeProjectValues();
+    run->RunRotationalAnalysis();
+    for (int m = 0; m < 20; ++m) {
+      for (int d = 0; d < 10; ++d) {
+        for (int k = 0; k < 50; ++k) {
+          const double entry = 11.0 + m;
+          const double exit = 0.2 * d;
+          run->BuildTrialCircle(entry, exit, 45.0 - 2.0 * k);
+          if (run->m_circleRadius < 0.0) continue;
+          RotationalTrialCircle c;
+          c.exitPointX = -exit;
+          c.exitPointY = -run->m_circleExitY;
+          c.centreX = -run->m_circleXc;
+          c.centreY = -run->m_circleYc;
+          circles.push_back(c);
+        }
       }
     }
   }
-  auto ctx = std::make_unique<RotationalKernelContext>();
-  auto out = std::make_unique<RotationalKernelOutput>();
-  const RotationalKernelInput& in = *run->m_kernelInput;
+};
+
+enum KernelCall { kFactor, kFactorPairs, kWithTables };
+
+void BM_RotationalKernel(benchmark::State& state) {
+  KernelCase kc;
+  const auto call = static_cast<KernelCall>(state.range(0));
+  RotationalKernelContext* ctx[2] = {new RotationalKernelContext, new RotationalKernelContext};
+  RotationalKernelOutput* out[2] = {new RotationalKernelOutput, new RotationalKernelOutput};
+  const RotationalKernelInput& in = *kc.run->m_kernelInput;
+  const auto& circles = kc.circles;
   int accepted = 0;
   for (auto _ : state) {
     accepted = 0;
-    for (const RotationalTrialCircle& c : circles) {
-      RotationalTrialKernel(in, c, *ctx, *out);
-      accepted += out->status == ROT_STATUS_OK;
-      benchmark::DoNotOptimize(out->fs);
+    for (size_t i = 0; i < circles.size(); ++i) {
+      if (call == kFactorPairs && i + 1 < circles.size()) {
+        RotationalTrialFactors(in, circles[i], *ctx[0], *out[0], circles[i + 1], *ctx[1], *out[1]);
+        accepted += (out[0]->status == ROT_STATUS_OK) + (out[1]->status == ROT_STATUS_OK);
+        benchmark::DoNotOptimize(out[1]->fs);
+        ++i;
+        continue;
+      }
+      if (call == kWithTables)
+        RotationalTrialKernel(in, circles[i], *ctx[0], *out[0]);
+      else
+        RotationalTrialFactor(in, circles[i], *ctx[0], *out[0]);
+      accepted += out[0]->status == ROT_STATUS_OK;
+      benchmark::DoNotOptimize(out[0]->fs);
     }
   }
-  state.counters["circles/s"] = benchmark::Counter(
+  state.counters["kernel calls/s"] = benchmark::Counter(
       static_cast<double>(circles.size()) * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["circles"] = static_cast<double>(circles.size());
   state.counters["accepted"] = accepted;
+  for (int k = 0; k < 2; ++k) {
+    delete ctx[k];
+    delete out[k];
+  }
 }
-BENCHMARK(BM_RotationalKernel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotationalKernel)
+    ->ArgName("pairs1_tables2")
+    ->Arg(kFactor)
+    ->Arg(kFactorPairs)
+    ->Arg(kWithTables)
+    ->Unit(benchmark::kMillisecond);
+
+// One whole run of the project per iteration, reported by what it counted and by the circles
+// its kernel evaluated.
+void RunBenchmark(benchmark::State& state, COmvikApp& app) {
+  long counted = 0, kernelCalls = 0;
+  for (auto _ : state) {
+    auto run = std::make_unique<RotationalRun>(app);
+    run->TakeProjectValues();
+    run->RunRotationalAnalysis();
+    benchmark::DoNotOptimize(app.m_rotCritFs);
+    counted = app.m_rotTrialCount - ROT_TRIAL_COUNTER_START;
+    kernelCalls = run->m_kernelEvaluations;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["counted/s"] = benchmark::Counter(counted * runs, benchmark::Counter::kIsRate);
+  state.counters["kernel calls/s"] = benchmark::Counter(kernelCalls * runs, benchmark::Counter::kIsRate);
+  state.counters["counted"] = static_cast<double>(counted);
+  state.counters["kernel calls"] = static_cast<double>(kernelCalls);
+  state.counters["critical_fs"] = app.m_rotCritFs;
+}
 
 void BM_RotationalRun(benchmark::State& state) {
   auto app = HomogeneousSlope(50, 20);
-  long circles = 0;
-  for (auto _ : state) {
-    auto run = std::make_unique<RotationalRun>(*app);
-    run->TakeProjectValues();
-    // Count every circle of the domain handed on by the angle loop.
-    run->RunRotationalAnalysis();
-    benchmark::DoNotOptimize(app->m_rotCritFs);
-    circles = 50L * 20L * 120L;
-  }
-  state.counters["circles/s"] = benchmark::Counter(
-      static_cast<double>(circles) * state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["counted"] = app->m_rotTrialCount - ROT_TRIAL_COUNTER_START;
-  state.counters["critical_fs"] = app->m_rotCritFs;
+  RunBenchmark(state, *app);
 }
 BENCHMARK(BM_RotationalRun)->Unit(benchmark::kMillisecond);
 
-// A general slope 20 m high from the toe at x = 10 to the crest at x = 30, on a grid of 25
-// points from 0 to 60; ten soils whose upper boundaries lie level every 2.5 m below the crest
-// (and follow the ground where they would rise above it); twenty piezometric lines, level 1 m
-// apart from 12 m down, below the ground, each with the head of its depth below the top one; a
-// crack 2 m deep from 22 m behind the toe, half full of water; seismic coefficients with kv
-// downwards; three inclined surcharges on the crest and three strips on it. The search domain
-// gives 50 entry points, 20 exit points and 120 exit angles: 120,000 circles.
-std::unique_ptr<COmvikApp> LoadedGeneralSlope() {
-  auto app = HomogeneousSlope(50, 20);
-  COmvikApp& a = *app;
-  a.m_geometryMode = GEOMETRY_GENERAL;
-  constexpr int kPoints = 25, kLayers = 10, kLines = 20;
-  a.m_gridPointCount = kPoints;
-  a.m_toeGridIndex = 4;
-  a.m_numSoilLayers = a.m_numProfileLayers = kLayers;
-  auto ground = [](double x) { return x <= 10.0 ? 0.0 : x >= 30.0 ? 20.0 : x - 10.0; };
-  for (int i = 0; i < 150; ++i) {
-    const double x = i < kPoints ? 2.5 * i : 60.0 + 1000.0 + 10.0 * i;
-    a.m_gridX[i] = x;
-    const double g = ground(std::min(x, 60.0));
-    a.m_gridY[0][i] = g;
-    for (int j = 1; j < kLayers; ++j) a.m_gridY[j][i] = std::min(g, 20.0 - 2.5 * j);
-  }
-  for (int j = 0; j < kLayers; ++j) {
-    a.m_soilUnitWeight[j] = 18.0 + 0.3 * j;
-    a.m_soilFrictionAngle[j] = 28.0 + j;
-    a.m_soilCohesion[j] = 4.0 + j;
-    a.m_soilStressMode[j] = j % 2;
-  }
-  a.m_waterOption = WATER_PIEZOMETRIC;
-  a.m_analysisStressMode = STRESS_MIXED;
-  a.m_numPiezoLines = kLines;
-  a.m_waterUnitWeight = 9.81;
-  for (int k = 0; k < kLines; ++k) {
-    a.m_piezoLineHead[k] = 1.0 * k;
-    for (int i = 0; i < 100; ++i) a.m_piezoLineY[k][i] = std::min(a.m_gridY[0][std::min(i, kPoints - 1)], 12.0 - k);
-  }
-  a.m_hasTensionCrack = 1;
-  a.m_crackDepth = 2.0;
-  a.m_crackMinDistance = 22.0;
-  a.m_hasWaterInCrack = 1;
-  a.m_crackWaterRatio = 0.5;
-  a.m_seismicChoice = SEISMIC_YES;
-  a.m_groundAcceleration = 0.2;
-  a.m_khFactor = 0.5;
-  a.m_kvDirection = KV_DOWN;
-  a.m_kvFactorDown = 0.3;
-  const double load[3] = {10.0, 15.0, 20.0}, from[3] = {31.0, 38.0, 46.0}, to[3] = {37.0, 45.0, 58.0};
-  const double omega[3] = {10.0, -15.0, 20.0};
-  for (int z = 0; z < 3; ++z) {
-    a.m_surchargeLoad[z] = load[z];
-    a.m_surchargeStartX[z] = from[z];
-    a.m_surchargeEndX[z] = to[z];
-    a.m_surchargeInclination[z] = omega[z];
-  }
-  a.m_useStripLoads = 1;
-  for (int s = 0; s < 3; ++s) {
-    a.m_stripWidth[s] = 1.5;
-    a.m_stripDistance[s] = 23.0 + 8.0 * s;
-    a.m_stripPressure[s] = 40.0 + 10.0 * s;
-    a.m_stripForce[s] = a.m_stripPressure[s] * a.m_stripWidth[s];
-  }
-  a.m_circleStartFrom = 21.0;
-  a.m_circleStartTo = 48.0;
-  BuildProfileGeneral(a);
-  return app;
-}
-
+// The loaded general slope (ten soils, twenty piezometric lines, crack water, seismic load,
+// surcharges and strips) over the wide search from its own entry range.
 void BM_RotationalRunGeneralLoaded(benchmark::State& state) {
-  auto app = LoadedGeneralSlope();
-  long circles = 0;
-  for (auto _ : state) {
-    auto run = std::make_unique<RotationalRun>(*app);
-    run->TakeProjectValues();
-    run->RunRotationalAnalysis();
-    benchmark::DoNotOptimize(app->m_rotCritFs);
-    circles = 50L * 20L * 120L;
-  }
-  state.counters["circles/s"] = benchmark::Counter(
-      static_cast<double>(circles) * state.iterations(), benchmark::Counter::kIsRate);
-  state.counters["counted"] = app->m_rotTrialCount - ROT_TRIAL_COUNTER_START;
-  state.counters["critical_fs"] = app->m_rotCritFs;
+  auto app = HomogeneousSlope(50, 20);
+  rottest::ConfigureLoadedGeneralSlope(*app);
+  RunBenchmark(state, *app);
 }
 BENCHMARK(BM_RotationalRunGeneralLoaded)->Unit(benchmark::kMillisecond);
+
+// A full trial store (the homogeneous slope's kept circles repeated to 119,994) drawn into the
+// raster of a 1280 x 980 client area at the scale the results dialog shows it, in the ten
+// uniform classes from the lowest factor of safety to five times it.
+void BM_RotationalSafetyMapRaster(benchmark::State& state) {
+  auto app = rottest::HomogeneousSlope();
+  rottest::FullStoreSearch(*app);
+  RunRotationalAnalysis(*app);
+  rottest::FillTrialStoreByRepeating(*app);
+  SafetyMapClasses classes;
+  classes.minFs = app->m_rotCritFs;
+  classes.maxFs = 5.0 * app->m_rotCritFs;
+  RotationalMapView view;
+  view.s = 20.4;
+  view.xt = 576.0;
+  view.yt = 608.0;
+  view.width = 1280;
+  view.height = 980;
+  SafetyMapRaster raster;
+  for (auto _ : state) {
+    DrawRotationalSafetyMap(*app, classes, view, raster);
+    benchmark::DoNotOptimize(raster.Image().index.data());
+  }
+  const int circles = ROT_LAST_TRIAL_INDEX - ROT_FIRST_TRIAL_INDEX + 1;
+  state.counters["circles/s"] = benchmark::Counter(static_cast<double>(circles) * state.iterations(),
+                                                   benchmark::Counter::kIsRate);
+  state.counters["circles"] = circles;
+}
+BENCHMARK(BM_RotationalSafetyMapRaster)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -78,7 +78,14 @@ class Evaluation {
     waterLines_ = std::clamp(in.waterLineCount, 0, kWaterLines);
   }
 
-  void Run();
+  // The factor of safety and what comes with it, in steps: Start, then Step until it returns
+  // false (Start returns false for a circle rejected at once). Each step is one boundary of the
+  // slicing or one pass of the iteration, so that two evaluations taking turns keep the
+  // processor busy while each waits on its own arithmetic.
+  bool Start();
+  bool Step();
+  // Then, when asked, the tables.
+  void Tables();
 
  private:
   // Profile.
@@ -93,6 +100,7 @@ class Evaluation {
     return row[at.i - 1] + at.t * (row[at.i] - row[at.i - 1]);
   }
   double Line(int k, At at) const { return Value(in_.boundaryY[k], at); }
+  double GroundAt(double x) { return Value(in_.boundaryY[0], Locate(x)); }
 
   // Circle.
   double Dist(double x, double y) const {
@@ -101,6 +109,8 @@ class Evaluation {
     return std::sqrt(dx * dx + dy * dy);
   }
   bool Inside(double x, double y) const { return k_.r - Dist(x, y) > 0.0; }
+  // The tangent of the base inclination at the point (x, y) of the circle.
+  double BaseSlope(double x, double y) const { return (k_.xc - x) / (y - k_.yc); }
   double CircleY(double x) const {
     const double dx = x - k_.xc;
     const double rad = k_.r * k_.r - dx * dx;
@@ -134,39 +144,45 @@ class Evaluation {
     return kLines - 1;
   }
 
-  // Soil strength of a band for this evaluation, found when a slice first needs it: friction
-  // converted with the kernel's own degree factor, strengthened under method 2 without a cut
-  // layer.
-  void PrepareSoil(int band) {
-    if (k_.soilReady[band]) return;
+  // Soil strength of a band, found when a slice first needs it: friction converted with the
+  // kernel's own degree factor, strengthened under method 2 without a cut layer.
+  RotationalKernelContext::Soils& PrepareSoil(int band) {
+    RotationalKernelContext::Soils& soils = k_.soils[strengthened_ ? 1 : 0];
+    if (soils.ready[band]) return soils;
     double phi = in_.soilFriction[band] * kFrictionToRadians;
     double c = in_.soilCohesion[band];
     if (strengthened_) {
       c *= in_.strengthFactor;
       phi = std::atan(in_.strengthFactor * std::tan(phi));
     }
-    k_.phi[band] = phi;
-    k_.tanPhi[band] = std::tan(phi);
-    k_.cohesion[band] = c;
-    k_.soilReady[band] = true;
+    soils.phi[band] = phi;
+    soils.tanPhi[band] = std::tan(phi);
+    soils.cohesion[band] = c;
+    soils.ready[band] = true;
+    return soils;
   }
-  double TanPhi(int band) {
-    PrepareSoil(band);
-    return k_.tanPhi[band];
-  }
-  double Cohesion(int band) {
-    PrepareSoil(band);
-    return k_.cohesion[band];
-  }
+  double TanPhi(int band) { return PrepareSoil(band).tanPhi[band]; }
+  double Cohesion(int band) { return PrepareSoil(band).cohesion[band]; }
+  void KeepOrForgetSoils();
+  void KeepOrForgetSurcharges();
 
   bool FindEnds();
-  bool Slice();
-  bool SliceOnce(double dTheta, int bandUp, int firstNext, bool& overflow);
+  bool StartSlicing();
+  void StartSlicingPass();
+  enum class Walk { kOn, kEnd, kFailed };
+  Walk SliceStep();
   void CutLayers();
-  void SliceLoads();
-  void Iterate();
+  void LoadSlice(int i);
+  void CloseSums();
+  void LayerTerms();
+  void StartIteration();
+  bool IterationPass();
+  void EndIteration();
+  void Reject();
+  void Finish();
   void FinalForces(double f);
   void Outputs();
+  void TableOutputs();
 
   const RotationalKernelInput& in_;
   const RotationalTrialCircle& c_;
@@ -179,10 +195,26 @@ class Evaluation {
   int method_ = ROT_METHOD_AASHTO_FHWA;
   double fs_ = 0.0;
   int iterations_ = 0;
-  bool evaluated_ = false;  // reached the iteration
-  bool forcesDone_ = false;
   double ratio_ = 0.0;
   bool strengthened_ = false;
+  enum class Phase { kSlicing, kIterating } phase_ = Phase::kSlicing;
+  // The slicing between steps: the upper end's angle and band, the angle step, the pass (each
+  // overflow doubles the step and starts again) and the walk of the current pass.
+  struct Slicing {
+    double thetaUp = 0.0, dTheta = 0.0;
+    int bandUp = 0, firstNext = 0;
+    int restart = 0;
+    double prevAngle = 0.0, prevX = 0.0;
+    int next = 0;  // the next profile point beyond the previous boundary
+    int band = 0;
+    int step = 0;
+  } w_;
+  // The iteration between passes.
+  struct Iteration {
+    double f = 0.0, mean = 0.0, xdrv = 0.0;
+    int counter = 1;
+    bool dropped = false, converged = false;
+  } it_;
 };
 
 // Ends of the arc (steps 2 to 5 of the geometry). Returns false with the status set when the
@@ -298,103 +330,100 @@ bool Evaluation::FindEnds() {
   return true;
 }
 
-// One slicing pass with the angle step dTheta. Returns true when the lower end was reached;
-// overflow is set when a 130th boundary would be needed.
-bool Evaluation::SliceOnce(double dTheta, int bandUp, int firstNext, bool& overflow) {
-  overflow = false;
+// Starts a slicing pass from the upper end with the current angle step.
+void Evaluation::StartSlicingPass() {
   k_.boundaryCount = 1;
   k_.bx[0] = k_.xUp;
-  k_.by[0] = k_.yUp;
-  double prevAngle =
-      k_.yUp - k_.yc > kEndAngleEps ? std::atan((k_.xc - k_.xUp) / (k_.yUp - k_.yc)) : kHalfPi;
-  k_.bAngle[0] = prevAngle;
-  double prevX = k_.xUp;
-  int next = firstNext;  // the next profile point beyond the previous boundary
-  int band = bandUp;
-  // Each step either adds a boundary or moves the last one by one boundary line; neither can
-  // happen more often than this without reaching the end.
-  const int stepLimit = kMaxBoundaries * (kLines + 2);
-  for (int step = 0; step < stepLimit; ++step) {
-    double angle = prevAngle - dTheta;
-    if (angle < 0.0 && prevAngle > 0.0) angle = 0.0;
-    double x = k_.xc - k_.r * std::sin(angle);
-    if (next < n_ && prevX < x_[next] && x_[next] < x) x = x_[next];
-    if (x > k_.xDown) x = k_.xDown;
-    const double candidate = x;
-    double y = CircleY(x);
-    if (x != k_.xDown) {
-      const int newBand = BandAt(y, Locate(x), false);
-      if (newBand != band && next >= 1 && next < n_) {
-        // The base crossed a boundary line on the current interval: the boundary moves to the
-        // crossing, and the next crossing is found at the next step.
-        if (newBand > band) {
-          x = SegmentRoot(in_.boundaryY[band + 1], next, -1.0);
-          band += 1;
-        } else {
-          x = SegmentRoot(in_.boundaryY[band], next, 1.0);
-          band -= 1;
-        }
-        // A crossing found off the step (the root of the whole line, not of the segment) stays
-        // within it, so the slicing always moves on.
-        if (!(x >= prevX)) x = prevX;
-        if (!(x <= candidate)) x = candidate;
-        y = CircleY(x);
-      }
-    }
-    double a = y == k_.yc ? -kHalfPi : std::atan((k_.xc - x) / (y - k_.yc));
-    if (std::fabs(a) < kAngleZero) a = 0.0;
-    if (x == prevX) {
-      const int last = k_.boundaryCount - 1;
-      k_.bx[last] = x;
-      k_.by[last] = y;
-      k_.bAngle[last] = a;
-    } else {
-      if (k_.boundaryCount == kMaxBoundaries) {
-        overflow = true;
-        return false;
-      }
-      const int b = k_.boundaryCount++;
-      k_.bx[b] = x;
-      k_.by[b] = y;
-      k_.bAngle[b] = a;
-    }
-    if (next < n_ && x == x_[next]) ++next;
-    if (std::fabs(x - k_.xDown) <= kSliceEndTol) return true;
-    prevAngle = a;
-    prevX = x;
-  }
-  return false;
+  k_.md = 0.0;
+  k_.s0 = 0.0;
+  w_.prevAngle = w_.thetaUp;
+  w_.prevX = k_.xUp;
+  w_.next = w_.firstNext;
+  w_.band = w_.bandUp;
+  w_.step = 0;
 }
 
-bool Evaluation::Slice() {
-  const int bandUp = BandAt(k_.yUp, Locate(k_.xUp), true);
-  int firstNext = 0;
-  while (firstNext < n_ && !(x_[firstNext] > k_.xUp)) ++firstNext;
+// One step of the slicing: the next boundary, or the boundary moved to a line crossing. A pass
+// that would need a 130th boundary starts again with the angle step doubled.
+Evaluation::Walk Evaluation::SliceStep() {
+  // Each step either adds a boundary or moves the last one by one boundary line; neither can
+  // happen more often than this without reaching the end.
+  constexpr int kStepLimit = kMaxBoundaries * (kLines + 2);
+  if (w_.step == kStepLimit) return Walk::kFailed;
+  ++w_.step;
+  const double prevX = w_.prevX;
+  int& next = w_.next;
+  int& band = w_.band;
+  double angle = w_.prevAngle - w_.dTheta;
+  if (angle < 0.0 && w_.prevAngle > 0.0) angle = 0.0;
+  double x = k_.xc - k_.r * std::sin(angle);
+  if (next < n_ && prevX < x_[next] && x_[next] < x) x = x_[next];
+  if (x > k_.xDown) x = k_.xDown;
+  const double candidate = x;
+  double y = CircleY(x);
+  if (x != k_.xDown) {
+    const int newBand = BandAt(y, Locate(x), false);
+    if (newBand != band && next >= 1 && next < n_) {
+      // The base crossed a boundary line on the current interval: the boundary moves to the
+      // crossing, and the next crossing is found at the next step.
+      if (newBand > band) {
+        x = SegmentRoot(in_.boundaryY[band + 1], next, -1.0);
+        band += 1;
+      } else {
+        x = SegmentRoot(in_.boundaryY[band], next, 1.0);
+        band -= 1;
+      }
+      // A crossing found off the step (the root of the whole line, not of the segment) stays
+      // within it, so the slicing always moves on.
+      if (!(x >= prevX)) x = prevX;
+      if (!(x <= candidate)) x = candidate;
+      y = CircleY(x);
+    }
+  }
+  if (x == prevX) {
+    k_.bx[k_.boundaryCount - 1] = x;
+  } else {
+    if (k_.boundaryCount == kMaxBoundaries) {
+      if (w_.restart == kMaxRestarts) return Walk::kFailed;
+      ++w_.restart;
+      w_.dTheta *= 2.0;
+      StartSlicingPass();
+      return Walk::kOn;
+    }
+    k_.bx[k_.boundaryCount++] = x;
+    LoadSlice(k_.boundaryCount - 2);
+  }
+  if (next < n_ && x == x_[next]) ++next;
+  if (std::fabs(x - k_.xDown) <= kSliceEndTol) return Walk::kEnd;
+  // The angle of the boundary, from its point: only the next step needs it.
+  double a = y == k_.yc ? -kHalfPi : std::atan((k_.xc - x) / (y - k_.yc));
+  if (std::fabs(a) < kAngleZero) a = 0.0;
+  w_.prevAngle = a;
+  w_.prevX = x;
+  return Walk::kOn;
+}
 
-  const double thetaUp =
+// The band and angle of the upper end and the angle step. Returns false with the status set
+// when the arc cannot be stepped along.
+bool Evaluation::StartSlicing() {
+  w_.bandUp = BandAt(k_.yUp, Locate(k_.xUp), true);
+  w_.firstNext = 0;
+  while (w_.firstNext < n_ && !(x_[w_.firstNext] > k_.xUp)) ++w_.firstNext;
+
+  w_.thetaUp =
       k_.yUp - k_.yc > kEndAngleEps ? std::atan((k_.xc - k_.xUp) / (k_.yUp - k_.yc)) : kHalfPi;
   const double thetaDown = k_.yDown - k_.yc > kEndAngleEps
                                ? std::atan((k_.xDown - k_.xc) / (k_.yDown - k_.yc))
                                : kHalfPi;
-  double dTheta = (thetaUp + thetaDown) / 50.0;
+  w_.dTheta = (w_.thetaUp + thetaDown) / 50.0;
   // An arc that does not turn towards the lower end cannot be stepped along.
-  if (!(dTheta > 0.0) || !std::isfinite(dTheta)) {
+  if (!(w_.dTheta > 0.0) || !std::isfinite(w_.dTheta)) {
     k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
     return false;
   }
-  for (int restart = 0; restart <= kMaxRestarts; ++restart) {
-    bool overflow = false;
-    if (SliceOnce(dTheta, bandUp, firstNext, overflow)) {
-      k_.sliceCount = k_.boundaryCount - 1;
-      return k_.sliceCount > 0;
-    }
-    if (!overflow) break;
-    dTheta *= 2.0;
-  }
-  // More fixed boundaries (profile points, line crossings) than 128 slices can hold: the circle
-  // cannot be built.
-  k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
-  return false;
+  w_.restart = 0;
+  StartSlicingPass();
+  return true;
 }
 
 // Reinforcement cut points and forces (before the slice loop).
@@ -442,124 +471,132 @@ void Evaluation::CutLayers() {
   }
 }
 
-// Slice loads and moment terms, the end thrusts and the crack water.
-void Evaluation::SliceLoads() {
-  const int ns = k_.sliceCount;
+// The loads and moment terms of slice i.
+//
+// The slicing walks the arc one boundary after the other, each step waiting on the arctangent
+// and sine of the step before; the loads of a slice depend on its two boundaries alone, so each
+// slice is loaded as soon as its lower boundary stands and the processor works on it while the
+// slicing waits. The sums still run slice by slice.
+void Evaluation::LoadSlice(int i) {
   const double gw = in_.waterUnitWeight;
   const double kh = in_.seismicKh;
   const double r = k_.r;
-  double md = 0.0;
-  double s0 = 0.0;
-  for (int i = 0; i < ns; ++i) {
-    const double xl = k_.bx[i];
-    const double b = k_.bx[i + 1] - xl;
-    const double xm = xl + b / 2.0;
-    const double ym = CircleY(xm);
-    // alpha = atan(q); its sine, cosine and tangent follow from q itself.
-    const double q = (k_.xc - xm) / (ym - k_.yc);
-    const double alpha = std::atan(q);
-    const double cosA = 1.0 / std::sqrt(1.0 + q * q);
-    const double sinA = q * cosA;
-    const double tanA = q;
-    k_.width[i] = b;
-    k_.xm[i] = xm;
-    k_.ym[i] = ym;
-    k_.alpha[i] = alpha;
-    k_.sinA[i] = sinA;
-    k_.cosA[i] = cosA;
-    k_.tanA[i] = tanA;
-    k_.groundLeft[i] = Value(in_.boundaryY[0], Locate(xl));
+  const double xl = k_.bx[i];
+  const double b = k_.bx[i + 1] - xl;
+  const double xm = xl + b / 2.0;
+  const double ym = CircleY(xm);
+  // The base inclination alpha = atan(q); its sine, cosine and tangent follow from q itself,
+  // and alpha is needed for the tables only.
+  const double q = BaseSlope(xm, ym);
+  const double cosA = 1.0 / std::sqrt(1.0 + q * q);
+  const double sinA = q * cosA;
+  const double tanA = q;
+  k_.width[i] = b;
+  k_.xm[i] = xm;
+  k_.ym[i] = ym;
+  k_.cosA[i] = cosA;
+  k_.tanA[i] = tanA;
 
-    const At at = Locate(xm);
-    const double groundMid = Line(0, at);
+  const At at = Locate(xm);
+  const double groundMid = Line(0, at);
 
-    // Soil weight, layer by layer down to the base.
-    double weight = 0.0;
-    double above = groundMid;
-    int band = 0;
-    for (int k = 1; k < kLines; ++k) {
-      const double line = Line(k, at);
-      if (!(line <= ym)) break;
-      weight += in_.soilUnitWeight[k - 1] * b * (line - above);
-      above = line;
-      band = k;
-    }
-    weight += in_.soilUnitWeight[band] * b * (ym - above);
-    const double flag = in_.soilStressMode[band] == 0 ? 1.0 : 0.0;
-
-    // Surcharges and strips.
-    double qv = 0.0;
-    double qh = 0.0;
-    for (const auto& z : in_.surcharge) {
-      if (z.on == 1 && z.to < xm && xm <= z.from) {
-        const double omega = z.inclination * kSurchargeDegToRad;
-        qv += z.load * b * std::cos(omega);
-        qh += z.load * b * std::sin(omega);
-      }
-    }
-    if (in_.stripOn == 1) {
-      for (int k = 0; k < 3; ++k)
-        if (in_.stripFarX[k] < xm && xm <= in_.stripNearX[k]) qv += in_.stripPressure[k] * b;
-    }
-
-    // Water.
-    double u = 0.0;
-    double uForce = 0.0;
-    double ponding = 0.0;
-    if (waterLines_ == 1) {
-      const double yw = Value(in_.phreaticY, at);
-      if (yw < ym) {
-        const double slope =
-            (in_.phreaticY[at.i] - in_.phreaticY[at.i - 1]) / (x_[at.i] - x_[at.i - 1]);
-        const double cw = std::cos(std::atan(slope));
-        const double head = gw * (ym - yw) * cw * cw;
-        u = flag * head;
-        uForce = in_.stressMode == 1 ? 0.0 : flag * b * head;
-        ponding = std::max(0.0, (groundMid - yw) * gw * b);
-      }
-    } else if (waterLines_ > 1) {
-      int j = 0;
-      while (j < waterLines_ && !(Value(in_.piezoY[j], at) > ym)) ++j;
-      if (j > 0) {
-        if (j == waterLines_) {
-          // Below every line passed: the deepest line's pressure holds on.
-          u = in_.piezoPressure[waterLines_ - 1];
-        } else {
-          const double y0 = Value(in_.piezoY[j - 1], at);
-          const double y1 = Value(in_.piezoY[j], at);
-          const double p0 = in_.piezoPressure[j - 1];
-          const double p1 = in_.piezoPressure[j];
-          u = p0 + (ym - y0) / (y1 - y0) * (p1 - p0);
-        }
-        u *= flag;
-        uForce = u * b;
-      }
-    }
-
-    const double v = weight + qv + ponding;
-    const double cb = Cohesion(band) * b;
-    const double sh = kh * weight;
-    const double tanPhi = TanPhi(band);
-
-    md += qh * std::fabs(k_.groundLeft[i] - k_.yc) - (kh / 2.0) * weight * (ym - groundMid) +
-          r * (v * sinA + kh * weight * cosA);
-    k_.bishopA[i] = tanA * tanPhi;
-    k_.bishopK[i] = std::max(0.0, r * (cb + (v - uForce) * tanPhi) / cosA);
-    s0 += r * (cb / cosA + std::max(0.0, tanPhi * (v * cosA - uForce / cosA)));
-
-    k_.band[i] = band;
-    k_.weight[i] = weight;
-    k_.qv[i] = qv;
-    k_.pore[i] = u;
-    k_.uForce[i] = uForce;
-    k_.ponding[i] = ponding;
-    k_.cb[i] = cb;
-    k_.v[i] = v;
-    k_.vMinusU[i] = v - uForce;
-    k_.baseLength[i] = b / cosA;
-    k_.sliceTanPhi[i] = tanPhi;
-    k_.seismic[i] = sh;
+  // Soil weight, layer by layer down to the base.
+  double weight = 0.0;
+  double above = groundMid;
+  int band = 0;
+  for (int k = 1; k < kLines; ++k) {
+    const double line = Line(k, at);
+    if (!(line <= ym)) break;
+    weight += in_.soilUnitWeight[k - 1] * b * (line - above);
+    above = line;
+    band = k;
   }
+  weight += in_.soilUnitWeight[band] * b * (ym - above);
+  const double flag = in_.soilStressMode[band] == 0 ? 1.0 : 0.0;
+
+  // Surcharges and strips.
+  double qv = 0.0;
+  double qh = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    const auto& z = in_.surcharge[k];
+    if (z.on == 1 && z.to < xm && xm <= z.from) {
+      qv += z.load * b * k_.surchargeCos[k];
+      qh += z.load * b * k_.surchargeSin[k];
+    }
+  }
+  if (in_.stripOn == 1) {
+    for (int k = 0; k < 3; ++k)
+      if (in_.stripFarX[k] < xm && xm <= in_.stripNearX[k]) qv += in_.stripPressure[k] * b;
+  }
+
+  // Water.
+  double u = 0.0;
+  double uForce = 0.0;
+  double ponding = 0.0;
+  if (waterLines_ == 1) {
+    const double yw = Value(in_.phreaticY, at);
+    if (yw < ym) {
+      const double slope =
+          (in_.phreaticY[at.i] - in_.phreaticY[at.i - 1]) / (x_[at.i] - x_[at.i - 1]);
+      const double cw = std::cos(std::atan(slope));
+      const double head = gw * (ym - yw) * cw * cw;
+      u = flag * head;
+      uForce = in_.stressMode == 1 ? 0.0 : flag * b * head;
+      ponding = std::max(0.0, (groundMid - yw) * gw * b);
+    }
+  } else if (waterLines_ > 1) {
+    int j = 0;
+    while (j < waterLines_ && !(Value(in_.piezoY[j], at) > ym)) ++j;
+    if (j > 0) {
+      if (j == waterLines_) {
+        // Below every line passed: the deepest line's pressure holds on.
+        u = in_.piezoPressure[waterLines_ - 1];
+      } else {
+        const double y0 = Value(in_.piezoY[j - 1], at);
+        const double y1 = Value(in_.piezoY[j], at);
+        const double p0 = in_.piezoPressure[j - 1];
+        const double p1 = in_.piezoPressure[j];
+        u = p0 + (ym - y0) / (y1 - y0) * (p1 - p0);
+      }
+      u *= flag;
+      uForce = u * b;
+    }
+  }
+
+  const double v = weight + qv + ponding;
+  const double cb = Cohesion(band) * b;
+  const double sh = kh * weight;
+  const double tanPhi = TanPhi(band);
+
+  // The horizontal surcharge acts at the ground of the slice's left boundary; without one the
+  // product is +0 whatever the ground there.
+  const double qhMoment = qh != 0.0 ? qh * std::fabs(GroundAt(xl) - k_.yc) : 0.0;
+  k_.md += qhMoment - (kh / 2.0) * weight * (ym - groundMid) + r * (v * sinA + kh * weight * cosA);
+  k_.bishopA[i] = tanA * tanPhi;
+  k_.bishopK[i] = std::max(0.0, r * (cb + (v - uForce) * tanPhi) / cosA);
+  k_.s0 += r * (cb / cosA + std::max(0.0, tanPhi * (v * cosA - uForce / cosA)));
+
+  k_.band[i] = band;
+  k_.weight[i] = weight;
+  k_.qv[i] = qv;
+  k_.pore[i] = u;
+  k_.uForce[i] = uForce;
+  k_.ponding[i] = ponding;
+  k_.cb[i] = cb;
+  k_.v[i] = v;
+  k_.vMinusU[i] = v - uForce;
+  k_.baseLength[i] = b / cosA;
+  k_.sliceTanPhi[i] = tanPhi;
+  k_.seismic[i] = sh;
+}
+
+// The end thrusts and the crack water close the driving moment; the layers' cut points find
+// their slices.
+void Evaluation::CloseSums() {
+  const int ns = k_.sliceCount;
+  const double gw = in_.waterUnitWeight;
+  const double kh = in_.seismicKh;
+  double md = k_.md;
 
   // Water thrusts at the two ends of the sliding mass.
   out_.pondingUpper = 0.0;
@@ -583,13 +620,8 @@ void Evaluation::SliceLoads() {
   // The crack water pushes at a third of its depth above the crack base.
   md += std::max(0.0, c_.crackWaterThrust * (k_.yUp - c_.crackWaterDepth / 3.0 - k_.yc));
   k_.md = md;
-  k_.s0 = s0;
 
-  // The slice that holds each cut point, and the vertical terms of the layer forces per slice.
-  for (int i = 0; i < ns; ++i) {
-    k_.layerD[i] = 0.0;
-    k_.layerE[i] = 0.0;
-  }
+  // The slice that holds each cut point.
   for (int j = 0; j < layers_; ++j) {
     if (!k_.cut[j]) continue;
     const double x = k_.cutX[j];
@@ -602,7 +634,15 @@ void Evaluation::SliceLoads() {
     }
     k_.layerSliceIndex[j] = slice;
   }
-  // Summed slice by slice in layer order.
+}
+
+// The vertical terms of the layer forces per slice, summed slice by slice in layer order; only
+// the final forces need them.
+void Evaluation::LayerTerms() {
+  for (int i = 0; i < k_.sliceCount; ++i) {
+    k_.layerD[i] = 0.0;
+    k_.layerE[i] = 0.0;
+  }
   for (int j = 0; j < layers_; ++j) {
     const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
     if (i < 0) continue;
@@ -611,8 +651,7 @@ void Evaluation::SliceLoads() {
   }
 }
 
-void Evaluation::Iterate() {
-  const int ns = k_.sliceCount;
+void Evaluation::StartIteration() {
   const double md = k_.md;
   const bool comprehensive = method_ == ROT_METHOD_COMPREHENSIVE;
   double f = 0.0;
@@ -632,73 +671,89 @@ void Evaluation::Iterate() {
     f = 1.0;
   }
 
-  // The driving deduction of the layer forces does not change from pass to pass.
+  // The driving deduction of the layer forces and the angles of the resisting one do not change
+  // from pass to pass.
   double xdrv = 0.0;
   if (comprehensive) {
-    for (int j = 0; j < layers_; ++j)
-      if (k_.cut[j] && k_.layerSliceIndex[j] >= 0)
-        xdrv += k_.cutT[j] * k_.r * std::cos(k_.beta[j] - k_.theta[j]);
+    for (int j = 0; j < layers_; ++j) {
+      if (!k_.cut[j] || k_.layerSliceIndex[j] < 0) continue;
+      xdrv += k_.cutT[j] * k_.r * std::cos(k_.beta[j] - k_.theta[j]);
+      k_.sinTheta[j] = std::sin(k_.theta[j]);
+      k_.cosBeta[j] = std::cos(k_.beta[j]);
+      k_.sinBeta[j] = std::sin(k_.beta[j]);
+    }
   }
-
-  int counter = 1;
-  double mean = f;
-  bool dropped = false;
-  bool converged = false;
+  it_ = Iteration{};
+  it_.f = f;
+  it_.mean = f;
+  it_.xdrv = xdrv;
   k_.haveNormalPass = false;
-  for (;;) {
-    if (counter > 1) {
-      if (counter > kUpdateLimit) break;
-      const double before = f;
-      if (ns > 0 && f <= kFsFloor) f = kFsFloor;
-      k_.lastPassF = f;
-      k_.haveNormalPass = true;
-      if (std::fabs(before - mean) <= kConvergence) {
-        converged = true;
-        break;
-      }
-    } else {
-      mean = f;
-    }
-    ++counter;
-    mean = (mean + f) / 2.0;
-    if (std::fabs(mean) < kConvergence) mean = kConvergence;
-    // The terms are formed apart from the sum so that the divisions can run side by side; the
-    // sum still adds them in slice order.
-    double* const m = k_.bishopM;
-    double* const term = k_.bishopTerm;
-    BishopTerms(k_.bishopA, k_.bishopK, mean, ns, m, term);
-    double s = 0.0;
-    dropped = false;
-    for (int i = 0; i < ns; ++i) {
-      if (m[i] > kTermFloor)
-        s += term[i];
-      else
-        dropped = true;
-    }
-    k_.s = s;
-    if (method_ == ROT_METHOD_AASHTO_FHWA) {
-      f = s / md;
-      ratio_ = k_.mr / md;
-    } else if (comprehensive) {
-      double xres = c_.facingMoment1 + c_.facingMoment2;
-      for (int j = 0; j < layers_; ++j) {
-        const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
-        if (i < 0) continue;
-        const double tp = k_.sliceTanPhi[i];
-        xres += k_.cutT[j] * k_.r * std::sin(k_.theta[j]) * tp /
-                (std::cos(k_.beta[j]) + std::sin(k_.beta[j]) * tp / mean);
-      }
-      k_.xres = xres;
-      k_.xdrv = xdrv;
-      const double rr = s - xres;
-      const double dd = md - xdrv;
-      if (rr < 0.0 || dd <= 0.0) k_.status = ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE;
-      f = dd > 0.0 ? std::max(0.0, rr) / dd : std::max(0.0, rr) / kDrivingFloor;
-    } else {
-      f = 1.0;
-    }
-  }
+}
 
+// One pass of the iteration; false once it has converged or given up.
+bool Evaluation::IterationPass() {
+  const int ns = k_.sliceCount;
+  const double md = k_.md;
+  double& f = it_.f;
+  double& mean = it_.mean;
+  if (it_.counter > 1) {
+    if (it_.counter > kUpdateLimit) return false;
+    const double before = f;
+    if (ns > 0 && f <= kFsFloor) f = kFsFloor;
+    k_.lastPassF = f;
+    k_.haveNormalPass = true;
+    if (std::fabs(before - mean) <= kConvergence) {
+      it_.converged = true;
+      return false;
+    }
+  } else {
+    mean = f;
+  }
+  ++it_.counter;
+  mean = (mean + f) / 2.0;
+  if (std::fabs(mean) < kConvergence) mean = kConvergence;
+  // The terms are formed apart from the sum so that the divisions can run side by side; the
+  // sum still adds them in slice order.
+  double* const m = k_.bishopM;
+  double* const term = k_.bishopTerm;
+  BishopTerms(k_.bishopA, k_.bishopK, mean, ns, m, term);
+  double s = 0.0;
+  bool dropped = false;
+  for (int i = 0; i < ns; ++i) {
+    if (m[i] > kTermFloor)
+      s += term[i];
+    else
+      dropped = true;
+  }
+  it_.dropped = dropped;
+  k_.s = s;
+  if (method_ == ROT_METHOD_AASHTO_FHWA) {
+    f = s / md;
+    ratio_ = k_.mr / md;
+  } else if (method_ == ROT_METHOD_COMPREHENSIVE) {
+    double xres = c_.facingMoment1 + c_.facingMoment2;
+    for (int j = 0; j < layers_; ++j) {
+      const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
+      if (i < 0) continue;
+      const double tp = k_.sliceTanPhi[i];
+      xres += k_.cutT[j] * k_.r * k_.sinTheta[j] * tp / (k_.cosBeta[j] + k_.sinBeta[j] * tp / mean);
+    }
+    k_.xres = xres;
+    k_.xdrv = it_.xdrv;
+    const double rr = s - xres;
+    const double dd = md - it_.xdrv;
+    if (rr < 0.0 || dd <= 0.0) k_.status = ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE;
+    f = dd > 0.0 ? std::max(0.0, rr) / dd : std::max(0.0, rr) / kDrivingFloor;
+  } else {
+    f = 1.0;
+  }
+  return true;
+}
+
+void Evaluation::EndIteration() {
+  const double md = k_.md;
+  const bool comprehensive = method_ == ROT_METHOD_COMPREHENSIVE;
+  const double f = it_.f;
   // Moment outputs.
   out_.soilMoment = k_.s;
   out_.drivingMoment = md;
@@ -707,7 +762,7 @@ void Evaluation::Iterate() {
   out_.reinfMomentDriving = comprehensive ? k_.xdrv : 0.0;
 
   double result = f;
-  if (!converged) {
+  if (!it_.converged) {
     if (k_.status == ROT_STATUS_OK) k_.status = ROT_STATUS_NO_CONVERGENCE;
     iterations_ = kUpdateLimit + 1;
   } else {
@@ -723,12 +778,13 @@ void Evaluation::Iterate() {
       }
       result = k_.mr / unbalanced;
     }
-    if (dropped) k_.status = ROT_STATUS_TERMS_DROPPED;
-    iterations_ = counter;
+    if (it_.dropped) k_.status = ROT_STATUS_TERMS_DROPPED;
+    iterations_ = it_.counter;
   }
   if (result >= kNoResult) result = kNoResult;
   fs_ = result;
-  FinalForces(result);
+  k_.finalForces = true;
+  k_.finalFs = result;
 }
 
 // Normal and shear forces of the slices at the final factor of safety, and the layer forces.
@@ -736,7 +792,6 @@ void Evaluation::FinalForces(double f) {
   const int ns = k_.sliceCount;
   const bool comprehensive = method_ == ROT_METHOD_COMPREHENSIVE;
   const bool vertical = method_ != ROT_METHOD_AASHTO_FHWA;
-  forcesDone_ = true;
   // Effective normal forces of the last pass, for the normal stress.
   if (k_.haveNormalPass) {
     const double fp = k_.lastPassF;
@@ -777,15 +832,129 @@ void Evaluation::Outputs() {
   out_.fs = fs_;
   out_.status = k_.status;
   out_.iterations = iterations_;
-  if (!evaluated_) return;  // a rejected circle has no slices
-  out_.dirtySlices = k_.sliceCount;
-  out_.dirtyLayers = layers_;
-  const int ns = k_.sliceCount;
-  out_.lowerEndAngle = ns > 0 ? k_.alpha[ns - 1] * 180.0 / kPiLowerEnd : 0.0;
+  if (!k_.evaluated) return;  // a rejected circle has no arc
   out_.xUp = -k_.xUp;
   out_.yUp = -CircleY(k_.xUp);
   out_.xDown = -k_.xDown;
   out_.yDown = -CircleY(k_.xDown);
+}
+
+bool Evaluation::Start() {
+  k_.status = ROT_STATUS_OK;
+  k_.xc = c_.centreX;
+  k_.yc = c_.centreY;
+  k_.interval = 1;
+  k_.evaluated = false;
+  k_.finalForces = false;
+  method_ = in_.method;
+  strengthened_ = false;
+  KeepOrForgetSoils();
+  KeepOrForgetSurcharges();
+
+  if (!FindEnds()) {
+    Reject();
+    return false;
+  }
+  // Without a cut layer method 2 judges the circle as AASHTO/FHWA Bishop on soils strengthened
+  // by the strength factor; the slices are loaded with those soils as they are found.
+  CutLayers();
+  strengthened_ = method_ == ROT_METHOD_REINFORCEMENT_FS && k_.cutCount == 0;
+  if (!StartSlicing()) {
+    Reject();
+    return false;
+  }
+  phase_ = Phase::kSlicing;
+  return true;
+}
+
+bool Evaluation::Step() {
+  if (phase_ == Phase::kSlicing) {
+    const Walk walk = SliceStep();
+    if (walk == Walk::kOn) return true;
+    if (walk == Walk::kFailed) {
+      // More fixed boundaries (profile points, line crossings) than 128 slices can hold: the
+      // circle cannot be built.
+      k_.status = ROT_STATUS_UPPER_END_ABOVE_CENTRE;
+      Reject();
+      return false;
+    }
+    k_.sliceCount = k_.boundaryCount - 1;
+    if (k_.sliceCount == 0) {
+      Reject();
+      return false;
+    }
+    k_.evaluated = true;
+    if (strengthened_) {
+      k_.status = ROT_STATUS_NO_LAYER_CUT;
+      method_ = ROT_METHOD_AASHTO_FHWA;
+    }
+    CloseSums();
+    StartIteration();
+    phase_ = Phase::kIterating;
+    return true;
+  }
+  if (IterationPass()) return true;
+  EndIteration();
+  Finish();
+  return false;
+}
+
+// A circle that forms no sliding mass.
+void Evaluation::Reject() {
+  fs_ = kNoResult;
+  iterations_ = 1;
+  Finish();
+}
+
+void Evaluation::Finish() {
+  k_.method = method_;
+  if (!(fs_ > 0.0)) {
+    fs_ = kNoResult;
+    k_.status = ROT_STATUS_FS_NOT_POSITIVE;
+  }
+  Outputs();
+}
+
+void Evaluation::KeepOrForgetSoils() {
+  if (std::memcmp(k_.soilsOfFriction, in_.soilFriction, sizeof k_.soilsOfFriction) == 0 &&
+      std::memcmp(k_.soilsOfCohesion, in_.soilCohesion, sizeof k_.soilsOfCohesion) == 0 &&
+      std::memcmp(&k_.soilsOfStrengthFactor, &in_.strengthFactor, sizeof(double)) == 0)
+    return;
+  std::memcpy(k_.soilsOfFriction, in_.soilFriction, sizeof k_.soilsOfFriction);
+  std::memcpy(k_.soilsOfCohesion, in_.soilCohesion, sizeof k_.soilsOfCohesion);
+  k_.soilsOfStrengthFactor = in_.strengthFactor;
+  for (auto& soils : k_.soils) std::fill(soils.ready, soils.ready + kLines, false);
+}
+
+void Evaluation::KeepOrForgetSurcharges() {
+  double inclination[3];
+  for (int k = 0; k < 3; ++k) inclination[k] = in_.surcharge[k].inclination;
+  if (k_.surchargesKnown &&
+      std::memcmp(k_.surchargeInclination, inclination, sizeof inclination) == 0)
+    return;
+  for (int k = 0; k < 3; ++k) {
+    const double omega = inclination[k] * kSurchargeDegToRad;
+    k_.surchargeInclination[k] = inclination[k];
+    k_.surchargeCos[k] = std::cos(omega);
+    k_.surchargeSin[k] = std::sin(omega);
+  }
+  k_.surchargesKnown = true;
+}
+
+void Evaluation::Tables() {
+  if (!k_.evaluated) return;  // a rejected circle has no slices
+  method_ = k_.method;
+  if (k_.finalForces) {
+    LayerTerms();
+    FinalForces(k_.finalFs);
+  }
+  TableOutputs();
+}
+
+void Evaluation::TableOutputs() {
+  const int ns = k_.sliceCount;
+  out_.dirtySlices = ns;
+  out_.dirtyLayers = layers_;
   for (int j = 0; j < layers_; ++j) {
     if (!k_.cut[j]) continue;
     out_.layerCutX[j] = k_.cutX[j];
@@ -797,57 +966,38 @@ void Evaluation::Outputs() {
   }
   out_.sliceCount = ns;
   for (int i = 0; i < ns; ++i) {
+    const double alpha = std::atan(BaseSlope(k_.xm[i], k_.ym[i]));
     out_.sliceBoundaryX[i] = -k_.bx[i];
-    out_.sliceBoundaryTopY[i] = -k_.groundLeft[i];
+    out_.sliceBoundaryTopY[i] = -GroundAt(k_.bx[i]);
     out_.sliceStressX[i] = -k_.xm[i];
     out_.slicePorePressure[i] = k_.pore[i];
     out_.sliceXMid[i] = k_.xm[i];
     out_.sliceYMid[i] = k_.ym[i];
     out_.sliceSoil[i] = k_.band[i] + 1;
-    out_.sliceAlpha[i] = k_.alpha[i] * 180.0 / kPiSliceTable;
+    out_.sliceAlpha[i] = alpha * 180.0 / kPiSliceTable;
     out_.sliceWidth[i] = k_.width[i];
     out_.sliceWeight[i] = k_.weight[i];
     out_.sliceSurcharge[i] = k_.qv[i];
     out_.sliceWaterForce[i] = k_.uForce[i] / k_.cosA[i];
     out_.sliceSeismic[i] = k_.seismic[i];
     out_.slicePonding[i] = k_.ponding[i];
+    if (i == ns - 1) out_.lowerEndAngle = alpha * 180.0 / kPiLowerEnd;
   }
 }
 
-void Evaluation::Run() {
-  k_.status = ROT_STATUS_OK;
-  k_.xc = c_.centreX;
-  k_.yc = c_.centreY;
-  k_.interval = 1;
-  method_ = in_.method;
-  strengthened_ = false;
-  std::fill(k_.soilReady, k_.soilReady + kLines, false);
-
-  if (!FindEnds() || !Slice()) {
-    fs_ = kNoResult;
-    iterations_ = 1;
-  } else {
-    evaluated_ = true;
-    CutLayers();
-    if (method_ == ROT_METHOD_REINFORCEMENT_FS && k_.cutCount == 0) {
-      // Without a cut layer the circle is judged as AASHTO/FHWA Bishop on soils strengthened by
-      // the strength factor.
-      k_.status = ROT_STATUS_NO_LAYER_CUT;
-      method_ = ROT_METHOD_AASHTO_FHWA;
-      strengthened_ = true;
-    }
-    SliceLoads();
-    Iterate();
-  }
-  if (!(fs_ > 0.0)) {
-    fs_ = kNoResult;
-    k_.status = ROT_STATUS_FS_NOT_POSITIVE;
-  }
-  Outputs();
+// Clears the scalars of the output.
+void ClearScalars(RotationalKernelOutput& o) {
+  o.fs = 0.0;
+  o.status = 0;
+  o.soilMoment = o.drivingMoment = o.reinfMoment = 0.0;
+  o.reinfMomentResisting = o.reinfMomentDriving = 0.0;
+  o.xUp = o.yUp = o.xDown = o.yDown = 0.0;
+  o.pondingUpper = o.pondingLower = 0.0;
+  o.iterations = 0;
 }
 
-// Clears the scalars and the array entries an earlier call may have written.
-void ClearOutput(RotationalKernelOutput& o) {
+// Clears the tables: the entries an earlier call may have written.
+void ClearTables(RotationalKernelOutput& o) {
   const int slices = std::clamp(o.dirtySlices, 0, kOutSlots);
   const int layers = std::clamp(o.dirtyLayers, 0, kOutSlots);
   for (double* a : {o.sliceNormalStress, o.slicePorePressure, o.sliceBoundaryX, o.sliceBoundaryTopY,
@@ -861,23 +1011,47 @@ void ClearOutput(RotationalKernelOutput& o) {
     std::fill(a, a + std::min(layers, kMaxLayers), 0.0);
   for (double* a : {o.layerForce, o.layerTheta}) std::fill(a, a + layers, 0.0);
   std::fill(o.layerSlice, o.layerSlice + layers, 0);
-  o.fs = 0.0;
-  o.status = 0;
   o.lowerEndAngle = 0.0;
-  o.soilMoment = o.drivingMoment = o.reinfMoment = 0.0;
-  o.reinfMomentResisting = o.reinfMomentDriving = 0.0;
-  o.xUp = o.yUp = o.xDown = o.yDown = 0.0;
   o.sliceCount = 0;
-  o.pondingUpper = o.pondingLower = 0.0;
-  o.iterations = 0;
   o.dirtySlices = 0;
   o.dirtyLayers = 0;
 }
 
 }  // namespace
 
+void RotationalTrialFactor(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
+                           RotationalKernelContext& ctx, RotationalKernelOutput& out) {
+  ClearScalars(out);
+  Evaluation e(in, circle, ctx, out);
+  if (e.Start())
+    while (e.Step()) {
+    }
+}
+
+void RotationalTrialFactors(const RotationalKernelInput& in, const RotationalTrialCircle& circle0,
+                            RotationalKernelContext& ctx0, RotationalKernelOutput& out0,
+                            const RotationalTrialCircle& circle1, RotationalKernelContext& ctx1,
+                            RotationalKernelOutput& out1) {
+  ClearScalars(out0);
+  ClearScalars(out1);
+  Evaluation e0(in, circle0, ctx0, out0);
+  Evaluation e1(in, circle1, ctx1, out1);
+  bool on0 = e0.Start();
+  bool on1 = e1.Start();
+  while (on0 || on1) {
+    if (on0) on0 = e0.Step();
+    if (on1) on1 = e1.Step();
+  }
+}
+
+void RotationalKernelTables(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
+                            RotationalKernelContext& ctx, RotationalKernelOutput& out) {
+  ClearTables(out);
+  Evaluation(in, circle, ctx, out).Tables();
+}
+
 void RotationalTrialKernel(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
                            RotationalKernelContext& ctx, RotationalKernelOutput& out) {
-  ClearOutput(out);
-  Evaluation(in, circle, ctx, out).Run();
+  RotationalTrialFactor(in, circle, ctx, out);
+  RotationalKernelTables(in, circle, ctx, out);
 }

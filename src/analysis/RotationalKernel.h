@@ -16,7 +16,9 @@
 //
 // Cost. No allocation: all storage is in the caller's input, circle, context and output. The
 // context holds the working arrays of one evaluation; a run owns one and evaluates its circles
-// one after the other with it. Two threads need two contexts.
+// one after the other with it. Two threads need two contexts. The slice and layer tables cost
+// about a third of an evaluation (an arctangent per slice among them) and a search keeps them
+// for few circles, so they can be left out and filled afterwards for a circle that needs them.
 #pragma once
 
 // Status codes of one trial circle (0 = accepted).
@@ -173,22 +175,26 @@ struct RotationalKernelContext {
   double xUp = 0.0, yUp = 0.0, xDown = 0.0, yDown = 0.0;
   int status = 0;
   int interval = 1;  // cursor of the profile-interval search
-  // Soils of this evaluation (friction in radians; method 2 may strengthen them).
-  double phi[rotk::kLines]{};
-  double tanPhi[rotk::kLines]{};
-  double cohesion[rotk::kLines]{};
-  bool soilReady[rotk::kLines]{};
+  // Soil strengths (friction in radians), plain and strengthened by method 2, each found when a
+  // slice first needs it and kept from call to call while the soils of the input stay the same.
+  struct Soils {
+    double phi[rotk::kLines]{};
+    double tanPhi[rotk::kLines]{};
+    double cohesion[rotk::kLines]{};
+    bool ready[rotk::kLines]{};
+  } soils[2];
+  double soilsOfFriction[rotk::kLines]{}, soilsOfCohesion[rotk::kLines]{};
+  double soilsOfStrengthFactor = 0.0;
+  // Cosine and sine of the surcharge inclinations, kept while the inclinations stay the same.
+  bool surchargesKnown = false;
+  double surchargeInclination[3]{}, surchargeCos[3]{}, surchargeSin[3]{};
   // Slice boundaries.
   int boundaryCount = 0;
   double bx[rotk::kMaxBoundaries + 1]{};
-  double by[rotk::kMaxBoundaries + 1]{};
-  double bAngle[rotk::kMaxBoundaries + 1]{};
   // Slices, index 0 .. sliceCount - 1.
   int sliceCount = 0;
   double width[rotk::kOutSlots]{}, xm[rotk::kOutSlots]{}, ym[rotk::kOutSlots]{};
-  double alpha[rotk::kOutSlots]{}, sinA[rotk::kOutSlots]{}, cosA[rotk::kOutSlots]{};
-  double tanA[rotk::kOutSlots]{};
-  double groundLeft[rotk::kOutSlots]{};
+  double cosA[rotk::kOutSlots]{}, tanA[rotk::kOutSlots]{};
   int band[rotk::kOutSlots]{};
   double weight[rotk::kOutSlots]{}, qv[rotk::kOutSlots]{}, pore[rotk::kOutSlots]{};
   double uForce[rotk::kOutSlots]{}, ponding[rotk::kOutSlots]{}, cb[rotk::kOutSlots]{};
@@ -205,12 +211,41 @@ struct RotationalKernelContext {
   int layerSliceIndex[rotk::kMaxLayers]{};  // -1 when the cut point lies in no slice
   double cutX[rotk::kMaxLayers]{}, cutT[rotk::kMaxLayers]{};
   double beta[rotk::kMaxLayers]{}, theta[rotk::kMaxLayers]{}, cutMoment[rotk::kMaxLayers]{};
+  double sinTheta[rotk::kMaxLayers]{}, cosBeta[rotk::kMaxLayers]{}, sinBeta[rotk::kMaxLayers]{};
   // Sums.
   double md = 0.0, mr = 0.0, s0 = 0.0, s = 0.0, xres = 0.0, xdrv = 0.0;
   double lastPassF = 0.0;  // factor used by the last normal-force pass
   bool haveNormalPass = false;
+  // What the tables of the last evaluation need: whether it reached the iteration, the method
+  // it ended under, and the factor of safety of the final forces (none when method 2 found that
+  // the soil suffices).
+  bool evaluated = false;
+  int method = ROT_METHOD_AASHTO_FHWA;
+  bool finalForces = false;
+  double finalFs = 0.0;
 };
 
-// Evaluates one trial circle. The output is cleared first and then filled.
+// Evaluates one trial circle. The output is cleared first and then filled, tables included.
 void RotationalTrialKernel(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
                            RotationalKernelContext& ctx, RotationalKernelOutput& out);
+
+// The same evaluation without the tables: fs, status, iterations, the moment sums, the two ends
+// of the arc and the end thrusts come out as RotationalTrialKernel gives them, while lowerEndAngle,
+// sliceCount and the slice and layer arrays keep what an earlier call left. A search calls this
+// for every circle and the next function only for the circles whose tables it keeps.
+void RotationalTrialFactor(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
+                           RotationalKernelContext& ctx, RotationalKernelOutput& out);
+
+// Two circles evaluated as RotationalTrialFactor evaluates each, with a context and an output
+// each: the two evaluations take turns step by step, so that the processor works on one while
+// the other waits on its arithmetic (most of an evaluation is such waiting).
+void RotationalTrialFactors(const RotationalKernelInput& in, const RotationalTrialCircle& circle0,
+                            RotationalKernelContext& ctx0, RotationalKernelOutput& out0,
+                            const RotationalTrialCircle& circle1, RotationalKernelContext& ctx1,
+                            RotationalKernelOutput& out1);
+
+// Fills the tables of the circle last evaluated with this context (by RotationalTrialFactor or
+// RotationalTrialFactors), exactly as RotationalTrialKernel would have; in and circle are the
+// ones that evaluation took.
+void RotationalKernelTables(const RotationalKernelInput& in, const RotationalTrialCircle& circle,
+                            RotationalKernelContext& ctx, RotationalKernelOutput& out);

@@ -139,6 +139,8 @@ void RotationalResultStore::InsertTenLowest(double fs, double xUp, double yUp, d
   a.m_rotBestRadius[row] = radius;
 }
 
+bool RotationalResultStore::KeepsTablesOf(double fs) const { return fs < m_critical->fs; }
+
 void RotationalResultStore::RecordCircle(int entry, int exit, double theta, double xc, double yc,
                                          double radius, const RotationalKernelOutput& out,
                                          int layerCount) {
@@ -162,7 +164,7 @@ void RotationalResultStore::RecordCircle(int entry, int exit, double theta, doub
   InsertTenLowest(fs, out.xUp, out.yUp, out.xDown, out.yDown, theta, xc, yc, radius);
 
   Critical& c = *m_critical;
-  if (fs < c.fs) {
+  if (KeepsTablesOf(fs)) {
     c.fs = fs;
     c.xc = xc;
     c.yc = yc;

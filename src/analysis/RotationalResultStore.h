@@ -34,6 +34,9 @@ class RotationalResultStore {
   // Clears the trial arrays and the ten lowest, and starts the counter and the running minima.
   void StartSearch();
 
+  // Whether a circle of factor of safety fs would become the critical circle, whose slice and
+  // layer tables RecordCircle keeps: only then does it need them.
+  bool KeepsTablesOf(double fs) const;
   // A circle the kernel accepted (status 0), with the centre and radius of the run's frame and
   // its exit angle in degrees; layerCount layers are kept with it.
   void RecordCircle(int entry, int exit, double theta, double xc, double yc, double radius,

@@ -64,8 +64,10 @@ RotationalRun::RotationalRun(COmvikApp& app)
     : m_app(app),
       m_resistance(app, RotationalResistanceRules()),
       m_kernelInput(std::make_unique<RotationalKernelInput>()),
-      m_kernelContext(std::make_unique<RotationalKernelContext>()),
-      m_kernelOutput(std::make_unique<RotationalKernelOutput>()),
+      m_kernelContext{std::make_unique<RotationalKernelContext>(),
+                      std::make_unique<RotationalKernelContext>()},
+      m_kernelOutput{std::make_unique<RotationalKernelOutput>(),
+                     std::make_unique<RotationalKernelOutput>()},
       m_store(app) {}
 
 RotationalRun::~RotationalRun() = default;
@@ -135,7 +137,16 @@ double RotationalRun::GeneralGround(double x, bool entry) const {
   return (entry && !(x <= gx[0] - xt) ? gy[n] : gy[0]) - yt;
 }
 
+RotationalRun::ExitAngle RotationalRun::ExitAngleOf(double theta) {
+  const double th = theta * DEGREES_TO_RADIANS;
+  return {theta, std::cos(th), std::sin(th), std::tan(th)};
+}
+
 void RotationalRun::BuildTrialCircle(double entryX, double exitX, double theta) {
+  BuildTrialCircle(entryX, exitX, ExitAngleOf(theta));
+}
+
+void RotationalRun::BuildTrialCircle(double entryX, double exitX, const ExitAngle& angle) {
   const bool simplified = Simplified();
   if (!m_haveLastEntry || entryX != m_lastEntryX) {
     m_lastEntryX = entryX;
@@ -151,12 +162,11 @@ void RotationalRun::BuildTrialCircle(double entryX, double exitX, double theta) 
   const double yx = m_lastExitY;
   const double dy = ye - yx;
   const double dx = entryX - exitX;
-  const double th = theta * DEGREES_TO_RADIANS;
-  double d = 2.0 * (std::cos(th) * dy + std::sin(th) * dx);
+  double d = 2.0 * (angle.cos * dy + angle.sin * dx);
   if (std::fabs(d) < 0.00001) d = 0.00001;
   m_circleRadius = (dy * dy + dx * dx) / d;
-  m_circleYc = yx + std::cos(th) * m_circleRadius;
-  m_circleXc = exitX + std::tan(th) * (m_circleYc - yx);
+  m_circleYc = yx + angle.cos * m_circleRadius;
+  m_circleXc = exitX + angle.tan * (m_circleYc - yx);
   m_circleEntryY = ye;
   m_circleExitY = yx;
 }
@@ -381,26 +391,38 @@ void RotationalRun::RunRotationalSearch() {
   const CString piece = RotationalProgressPiece(ns);
   m_lastPump = std::chrono::steady_clock::now();
 
+  // What stays the same from circle to circle: the angle step, the water in a crack that the
+  // circle cuts, and the trigonometry of the exit angles, which repeat for every pair of entry
+  // and exit points.
+  const double step = ns < 5 && ne < 5 ? 0.5 : 1.0;
+  m_crackWater = a.m_crackWaterRatio * a.m_crackDepth;
+  m_crackThrust = m_crackWater * (m_crackWater * 0.5) * a.m_waterUnitWeight * m_verticalFactor;
+  m_exitAngles.clear();
+  m_pendingCount = 0;
+  m_kernelEvaluations = 0;
+
   for (int m = 0; m < ns; ++m) {
     const double entryX = ns > 1 ? m_entryFromX + m * entrySpacing : m_entryFromX;
     m_progressText += piece;
     if (m_onProgress) m_onProgress(m_progressText);
+    m_crackWithinEntry =
+        a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1 && !(a.m_crackMinDistance > entryX);
+    BuildTrialCircle(entryX, 0.0, 0.0);
+    double thetaMin = (-std::atan2(m_circleEntryY, m_entryFromX) - 0.5) / DEGREES_TO_RADIANS;
+    if (thetaMin < -90.0) thetaMin = -89.99999;
+    if (a.m_useThetaExitMin == 1) thetaMin = a.m_thetaExitMin;
     for (int d = 0; d < ne; ++d) {
       double exitX = ne > 1 ? m_exitFromX + d * exitSpacing : m_exitFromX;
       if (a.m_circleExitMode == EXIT_OTHER_POINTS) exitX = a.m_clusterPointX[d] - toeX;
-      const double step = ns < 5 && ne < 5 ? 0.5 : 1.0;
       double theta = a.m_thetaExitLoopStart;
-      BuildTrialCircle(entryX, 0.0, 0.0);
-      double thetaMin = (-std::atan2(m_circleEntryY, m_entryFromX) - 0.5) / DEGREES_TO_RADIANS;
-      if (thetaMin < -90.0) thetaMin = -89.99999;
-      if (a.m_useThetaExitMin == 1) thetaMin = a.m_thetaExitMin;
-      while (thetaMin < theta) {
+      for (size_t k = 0; thetaMin < theta; ++k) {
         const double next = theta - step;
         if (!(next < theta)) break;  // an angle too large to step down from
         theta = next;
-        EvaluateTrialCircle(m, d, entryX, exitX, theta);
+        EvaluateTrialCircle(m, d, entryX, exitX, ExitAngleAt(k, theta));
       }
     }
+    EvaluatePending();
   }
 
   SetCursor(IDC_ARROW);
@@ -409,14 +431,24 @@ void RotationalRun::RunRotationalSearch() {
   m_runCompleted = m_app.m_rotCritFs < FS_NO_RESULT ? 1 : 0;
 }
 
+const RotationalRun::ExitAngle& RotationalRun::ExitAngleAt(size_t k, double theta) {
+  // The table covers the usual range of angles; a longer walk computes the rest as it goes.
+  constexpr size_t kTableSize = 4096;
+  if (k < m_exitAngles.size() && m_exitAngles[k].theta == theta) return m_exitAngles[k];
+  m_exitAngleBeyond = ExitAngleOf(theta);
+  if (k == m_exitAngles.size() && k < kTableSize) m_exitAngles.push_back(m_exitAngleBeyond);
+  return m_exitAngleBeyond;
+}
+
 void RotationalRun::EvaluateTrialCircle(int entry, int exit, double entryX, double exitX,
-                                        double theta) {
+                                        const ExitAngle& angle) {
   const COmvikApp& a = m_app;
   if (--m_pumpCountdown <= 0) {
     m_pumpCountdown = 64;
     Pump();
   }
-  BuildTrialCircle(entryX, exitX, theta);
+  BuildTrialCircle(entryX, exitX, angle);
+  const double theta = angle.theta;
   const double xc = m_circleXc;
   const double yc = m_circleYc;
   const double r = m_circleRadius;
@@ -426,26 +458,37 @@ void RotationalRun::EvaluateTrialCircle(int entry, int exit, double entryX, doub
   // Water in the tension crack.
   double crackThrust = 0.0;
   double crackWater = 0.0;
-  if (a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1 && !(a.m_crackMinDistance > entryX)) {
+  if (m_crackWithinEntry) {
     const double e = yc - m_circleEntryY + a.m_crackDepth;
     const double h = r * r - e * e > 0.0 ? std::sqrt(r * r - e * e) : 0.0;
     if (!(h + xc < a.m_crackMinDistance)) {
-      crackWater = a.m_crackWaterRatio * a.m_crackDepth;
-      crackThrust = crackWater * (crackWater * 0.5) * a.m_waterUnitWeight * m_verticalFactor;
+      crackWater = m_crackWater;
+      crackThrust = m_crackThrust;
     }
   }
 
   if (r < 0.0) return;
   // A circle in front of the toe that cannot pass through it.
   if (exitX < 0.0 && (yc < m_circleEntryY || xc * xc + yc * yc - r * r > 0.0)) {
+    EvaluatePending();
     m_store.RecordStatus(entry, exit, ROT_STATUS_UPPER_END_ABOVE_CENTRE);
     return;
   }
   double facingBB = 0.0, facingBF = 0.0;
   if (a.m_facingOn == 1) FacingTerms(facingBB, facingBF);
   if (excluded) return;
+  // The search takes nothing from a circle this close to the horizontal.
+  if (!(theta > -89.99)) return;
 
-  RotationalTrialCircle circle;
+  PendingCircle& p = m_pending[m_pendingCount++];
+  p.entry = entry;
+  p.exit = exit;
+  p.theta = theta;
+  p.xc = xc;
+  p.yc = yc;
+  p.r = r;
+  p.exitX = exitX;
+  RotationalTrialCircle& circle = p.circle;
   circle.exitPointX = -exitX;
   circle.exitPointY = -m_circleExitY;
   circle.centreX = -xc;
@@ -454,16 +497,32 @@ void RotationalRun::EvaluateTrialCircle(int entry, int exit, double entryX, doub
   circle.crackWaterDepth = crackWater;
   circle.facingMoment1 = facingBB;
   circle.facingMoment2 = facingBF;
-  RotationalKernelOutput& out = *m_kernelOutput;
-  RotationalTrialKernel(*m_kernelInput, circle, *m_kernelContext, out);
+  if (m_pendingCount == 2) EvaluatePending();
+}
 
-  if (!(theta > -89.99 && out.fs > 0.0001)) return;
-  if (out.status == ROT_STATUS_OK) {
-    if (std::fabs(out.xDown - exitX) > 0.5) return;
-    m_store.RecordCircle(entry, exit, theta, xc, yc, r, out, m_layerCount);
-  } else {
-    m_store.RecordStatus(entry, exit, out.status);
+void RotationalRun::EvaluatePending() {
+  const RotationalKernelInput& in = *m_kernelInput;
+  m_kernelEvaluations += m_pendingCount;
+  if (m_pendingCount == 2)
+    RotationalTrialFactors(in, m_pending[0].circle, *m_kernelContext[0], *m_kernelOutput[0],
+                           m_pending[1].circle, *m_kernelContext[1], *m_kernelOutput[1]);
+  else if (m_pendingCount == 1)
+    RotationalTrialFactor(in, m_pending[0].circle, *m_kernelContext[0], *m_kernelOutput[0]);
+  // In the order the circles were built.
+  for (int i = 0; i < m_pendingCount; ++i) {
+    const PendingCircle& p = m_pending[i];
+    RotationalKernelOutput& out = *m_kernelOutput[i];
+    if (!(out.fs > 0.0001)) continue;
+    if (out.status == ROT_STATUS_OK) {
+      if (std::fabs(out.xDown - p.exitX) > 0.5) continue;
+      if (m_store.KeepsTablesOf(out.fs))
+        RotationalKernelTables(in, p.circle, *m_kernelContext[i], out);
+      m_store.RecordCircle(p.entry, p.exit, p.theta, p.xc, p.yc, p.r, out, m_layerCount);
+    } else {
+      m_store.RecordStatus(p.entry, p.exit, out.status);
+    }
   }
+  m_pendingCount = 0;
 }
 
 bool RunRotationalAnalysis(COmvikApp& app, const std::function<void(const CString&)>& onProgress,

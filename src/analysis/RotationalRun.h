@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "CString.h"
 #include "analysis/ReinforcementResistance.h"
@@ -69,6 +70,8 @@ class RotationalRun {
   COmvikApp& m_app;
   // 1 once a search found a critical circle, a factor of safety below FS_NO_RESULT.
   int m_runCompleted = 0;
+  // Circles the last search handed to the kernel.
+  long m_kernelEvaluations = 0;
 
   // Display values.
   int m_isEnglish = 0;
@@ -97,10 +100,11 @@ class RotationalRun {
   // The tensile resistance of the layers and its working values.
   ReinforcementResistance m_resistance;
 
-  // The kernel's input block and working storage, and the store the search fills.
+  // The kernel's input block, working storage and outputs (two of each: the search evaluates
+  // its circles two at a time), and the store the search fills.
   std::unique_ptr<RotationalKernelInput> m_kernelInput;
-  std::unique_ptr<RotationalKernelContext> m_kernelContext;
-  std::unique_ptr<RotationalKernelOutput> m_kernelOutput;
+  std::unique_ptr<RotationalKernelContext> m_kernelContext[2];
+  std::unique_ptr<RotationalKernelOutput> m_kernelOutput[2];
   RotationalResultStore m_store;
 
   CString m_progressText;
@@ -113,7 +117,21 @@ class RotationalRun {
   void AvailableResistance(int layer);
   void BuildResistanceCurves();
   void PrepareKernelInput(double crestOffset);
-  void EvaluateTrialCircle(int entry, int exit, double entryX, double exitX, double theta);
+
+  // An exit angle in degrees with its cosine, sine and tangent.
+  struct ExitAngle {
+    double theta, cos, sin, tan;
+  };
+  static ExitAngle ExitAngleOf(double theta);
+  void BuildTrialCircle(double entryX, double exitX, const ExitAngle& angle);
+  // The k-th exit angle of the walk down from the loop start, theta; kept from one pair of entry
+  // and exit points to the next.
+  const ExitAngle& ExitAngleAt(size_t k, double theta);
+  // Builds and checks a circle; one that the kernel is to evaluate waits until a second one
+  // joins it.
+  void EvaluateTrialCircle(int entry, int exit, double entryX, double exitX, const ExitAngle& angle);
+  // Evaluates the waiting circles and records them in the order they were built.
+  void EvaluatePending();
   void Pump();
 
   // Breakpoints of each layer (x positive into the slope until the curves are built).
@@ -126,6 +144,19 @@ class RotationalRun {
   bool m_haveLastEntry = false, m_haveLastExit = false;
   std::chrono::steady_clock::time_point m_lastPump;
   int m_pumpCountdown = 0;
+  // Constants of the search and its circles waiting for the kernel.
+  double m_crackWater = 0.0, m_crackThrust = 0.0;
+  // Whether a crack with water begins no farther from the toe than the current entry point.
+  bool m_crackWithinEntry = false;
+  std::vector<ExitAngle> m_exitAngles;
+  ExitAngle m_exitAngleBeyond{};
+  struct PendingCircle {
+    int entry = 0, exit = 0;
+    double theta = 0.0, xc = 0.0, yc = 0.0, r = 0.0, exitX = 0.0;
+    RotationalTrialCircle circle;
+  };
+  PendingCircle m_pending[2];
+  int m_pendingCount = 0;
 };
 
 // How the rotational run reads the slope for the tensile resistance.

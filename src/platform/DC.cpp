@@ -389,6 +389,12 @@ BOOL CDC::BitBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop
   return StretchBlt(x, y, w, h, src, sx, sy, w, h, rop);
 }
 
+bool CDC::TakesIndexedImage() const { return m_surface && m_surface->TakesIndexedImage(m_st); }
+
+void CDC::DrawIndexedImage(CPoint topLeft, const IndexedImage& img) {
+  if (TakesIndexedImage()) m_surface->Indexed(topLeft, img, m_st);
+}
+
 void CDC::DrawImage(const CRect& dest, const PixelImage& img) {
   if (m_surface) m_surface->Image(dest, img, m_st);
 }

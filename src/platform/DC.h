@@ -113,6 +113,11 @@ class DCSurface {
   virtual void Text(CPoint p, const CString& text, const DCState& st) = 0;
   virtual void SetPixel(CPoint p, COLORREF c, const DCState& st) = 0;
   virtual void Image(const CRect& dest, const PixelImage& img, const DCState& st) = 0;
+  // An indexed image put at device pixels from topLeft on, one image pixel to one device pixel.
+  // A surface that takes one says so for the state; the others (a recording surface among them)
+  // are drawn the same picture by primitives.
+  virtual bool TakesIndexedImage(const DCState& st) const { return false; }
+  virtual void Indexed(CPoint topLeft, const IndexedImage& img, const DCState& st) {}
   // Text extent in logical units for the state's font.
   virtual CSize TextExtent(const CString& text, const DCState& st) = 0;
   virtual CSize DeviceSize() const = 0;  // pixels (or printer dots)
@@ -194,6 +199,10 @@ class CDC {
   BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, int sw, int sh, DWORD rop);
   BOOL BitBlt(int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop);
   void DrawImage(const CRect& dest, const PixelImage& img);
+  // Whether this DC takes an indexed image at its device pixels, and the image put there (the
+  // logical point topLeft is its first pixel).
+  bool TakesIndexedImage() const;
+  void DrawIndexedImage(CPoint topLeft, const IndexedImage& img);
 
   // Printing.
   bool m_bPrinting = false;

@@ -119,6 +119,15 @@ struct PixelImage {
   void Set(int x, int y, COLORREF c);
 };
 
+// An image of palette indices at device pixels, top row first; a pixel holding kClear shows what
+// lies below it. A drawing that sets its pixels itself hands one over whole.
+struct IndexedImage {
+  static constexpr std::uint8_t kClear = 0xFF;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> index;
+  std::vector<COLORREF> palette;  // the colour of each index
+};
+
 class CBitmap : public CGdiObject {
  public:
   BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);

@@ -6,6 +6,7 @@
 
 #include "AfxTypes.h"
 #include "CString.h"
+#include "Gdi.h"
 
 class CWinAppEx;
 class wxWindow;
@@ -34,6 +35,12 @@ bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath);
 constexpr COLORREF kNoPixel = 0xFFFFFFFF;
 COLORREF PngPixel(const char* pngPath, CPoint p);
 COLORREF ScreenPixel(CPoint p);
+// The pixels of a PNG file (GUI tests compare two screenshots); false when it cannot be read.
+bool ReadPng(const char* pngPath, PixelImage& image);
+
+// Whether the screen and images take an indexed image (on unless turned off): GUI tests turn it
+// off to see the same picture drawn by primitives.
+void SetIndexedImagesTaken(bool taken);
 
 // The modal dialog shown last and still open (GUI tests drive it), or nullptr.
 ::CDialog* TopModalDialog();

@@ -16,6 +16,7 @@
 #include "Frame.h"
 #include "Wnd.h"
 #include "results/ResultsPicture.h"
+#include "ui/SafetyMapRaster.h"
 
 class CResultsGlobal : public CDialog {
  public:
@@ -94,6 +95,8 @@ class CResultsGlobal : public CDialog {
 
   // --- The circle being drawn, the stress scales and the band fractions.
   double m_circleXc, m_circleYc, m_circleRadius;
+  // The safety map as last drawn into the program's own raster, kept for the next paint.
+  SafetyMapRaster m_safetyMapRaster;
   double m_maxNormalStress, m_maxShearStress;
   double m_stripFractions[4];
 

@@ -11,6 +11,7 @@
 #include "results/ResultsGlobal.h"
 #include "results/RotationalResultReader.h"
 #include "ui/FsPalette.h"
+#include "ui/SafetyMapRaster.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
@@ -58,7 +59,81 @@ void ArcPoints(double xc, double yc, double r, double xu, double yu, double xd, 
   pts[kArcPoints - 1] = toDevice(xu, yu);
 }
 
+// The same points with the sine and cosine of each angle step found by turning the previous
+// ones through the step, two products instead of a sine and a cosine per point: they agree with
+// ArcPoints' to within about 1e-11 pixel, so the pixels are the same.
+template <class ToDevice>
+void ArcPointsByTurning(double xc, double yc, double r, double xu, double yu, double xd, double yd,
+                        ToDevice toDevice, CPoint* pts) {
+  const double t1 = Degrees(std::atan2(xd - xc, yc - yd));
+  const double t2 = Degrees(std::atan2(xu - xc, yc - yu));
+  const double step = (t2 - t1) / 100.0;
+  double sinT = Sin(t1), cosT = Cos(t1);
+  const double sinStep = Sin(step), cosStep = Cos(step);
+  pts[0] = toDevice(xc + r * sinT, yc - r * cosT);
+  for (int k = 0; k < 100; ++k) {
+    pts[k + 1] = toDevice(xc + r * sinT, yc - r * cosT);
+    const double s = sinT * cosStep + cosT * sinStep;
+    cosT = cosT * cosStep - sinT * sinStep;
+    sinT = s;
+  }
+  pts[kArcPoints - 1] = toDevice(xu, yu);
+}
+
 }  // namespace
+
+std::uint64_t RotationalSafetyMapKey(const COmvikApp& app, const SafetyMapClasses& classes,
+                                     const RotationalMapView& view) {
+  std::uint64_t key = MixKey(0, &view, sizeof view);
+  key = MixKey(key, &classes.mode, sizeof classes.mode);
+  key = MixKey(key, &classes.minFs, sizeof classes.minFs);
+  key = MixKey(key, &classes.maxFs, sizeof classes.maxFs);
+  if (classes.bounds) key = MixKey(key, classes.bounds, sizeof(double) * (FS_CLASS_COUNT + 1));
+  if (classes.classOn) key = MixKey(key, classes.classOn, sizeof(int) * FS_CLASS_COUNT);
+  const int first = ROT_FIRST_TRIAL_INDEX, last = RotationalResultReader(app).LastStoredIndex();
+  key = MixKey(key, &last, sizeof last);
+  if (last < first) return key;
+  const size_t bytes = sizeof(double) * static_cast<size_t>(last - first + 1);
+  for (const double* t : {app.m_rotTrialXc, app.m_rotTrialYc, app.m_rotTrialRadius, app.m_rotTrialXUp,
+                          app.m_rotTrialYUp, app.m_rotTrialXDown, app.m_rotTrialYDown, app.m_rotTrialFsMap})
+    key = MixKey(key, t + first, bytes);
+  return key;
+}
+
+void DrawRotationalSafetyMap(const COmvikApp& app, const SafetyMapClasses& classes, const RotationalMapView& view,
+                             SafetyMapRaster& raster) {
+  raster.Reset(view.width, view.height);
+  raster.m_last = raster.m_lastStroked = -1;
+  // The circles by class, each class in the order of the store; and which circles the passes
+  // of the class pens, from the highest class down, would have drawn last.
+  std::vector<int> byClass[FS_CLASS_COUNT];
+  int lastClass = FS_CLASS_COUNT, lastStrokedClass = FS_CLASS_COUNT;
+  const int last = RotationalResultReader(app).LastStoredIndex();
+  for (int i = ROT_FIRST_TRIAL_INDEX; i <= last; ++i) {
+    const int k = classes.ClassOf(app.m_rotTrialFsMap[i]);
+    if (k < 0) continue;
+    if (k <= lastClass) {
+      lastClass = k;
+      raster.m_last = i;
+    }
+    if (!(app.m_rotTrialRadius[i] > 0.0)) continue;
+    if (k <= lastStrokedClass) {
+      lastStrokedClass = k;
+      raster.m_lastStroked = i;
+    }
+    byClass[k].push_back(i);
+  }
+  auto toDevice = [&view](double x, double y) { return ToPixel(view.xt + x * view.s, view.yt - y * view.s); };
+  CPoint pts[kArcPoints];
+  for (int k = 0; k < FS_CLASS_COUNT; ++k) {
+    for (int i : byClass[k]) {
+      ArcPointsByTurning(app.m_rotTrialXc[i], app.m_rotTrialYc[i], app.m_rotTrialRadius[i], app.m_rotTrialXUp[i],
+                         app.m_rotTrialYUp[i], app.m_rotTrialXDown[i], app.m_rotTrialYDown[i], toDevice, pts);
+      raster.Stroke(pts, kArcPoints, k);
+    }
+  }
+  raster.m_drawn = true;
+}
 
 // The pens, brushes and fonts of one paint; the objects selected before are selected back and
 // everything is deleted at the end of the paint.
@@ -238,13 +313,36 @@ void RotationalResultsDrawing::SafetyMap() {
   classes.classOn = a.m_safetyMapClassOn;
   DrawSafetyMapLegend(m_dc, classes, "Color Code Safety Factors", 40, m_tools->palette, m_tools->silver);
 
-  // The marks of this paint go into a copy of the working array, so the next paint finds the
-  // working array as the dialog left it and draws the whole map again.
-  const int last = reader.LastStoredIndex();
+  if (m_dc.TakesIndexedImage())
+    SafetyMapImage(classes);
+  else
+    SafetyMapCircles(classes);
+
+  // The reinforcement again over the map.
+  if (m_general) {
+    GeneralReinforcement();
+  } else {
+    SimplifiedLayersAboveToe();
+    if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
+      m_dc.SelectObject(&m_tools->black1);
+      const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
+      for (int j = 0; j < below; ++j) {
+        const double y = m_yt + m_s * std::fabs(a.m_belowToeDepth[j]);
+        const double xf = X(a.m_belowToeFrontX[j]);
+        Line(xf, y, xf + m_s * a.m_belowToeLength[j], y);
+      }
+    }
+  }
+}
+
+// The circles of the map as primitives, one batch of polylines per class with the class pen, the
+// classes from the highest down. The marks of this paint go into a copy of the working array, so
+// the next paint finds the working array as the dialog left it and draws the whole map again.
+void RotationalResultsDrawing::SafetyMapCircles(const SafetyMapClasses& classes) {
+  const COmvikApp& a = m_app;
+  const int last = RotationalResultReader(a).LastStoredIndex();
   std::vector<double> fs;
   if (last >= ROT_FIRST_TRIAL_INDEX) fs.assign(a.m_rotTrialFsMap, a.m_rotTrialFsMap + last + 1);
-  // The circles of one class go to the surface as one batch, with the class pen; the classes
-  // keep their order, highest first.
   auto toDevice = [this](double x, double y) { return ToPixel(X(x), Y(y)); };
   std::vector<CPoint> pts;
   std::vector<DWORD> counts;
@@ -275,27 +373,34 @@ void RotationalResultsDrawing::SafetyMap() {
     }
     flush();
   }
+}
 
-  // The reinforcement again over the map.
-  if (m_general) {
-    GeneralReinforcement();
-  } else {
-    const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
-    for (int i = 0; i < layers; ++i) {
-      LayerPen(a.m_reinfTypeIndex[i], 1);
-      const double y = Y(a.m_reinfElevation[i]);
-      const double xf = X(a.m_reinfFrontXSimple[i]);
-      Line(xf, y, xf + m_s * m_dlg.m_layerLength[i], y);
-    }
-    if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
-      m_dc.SelectObject(&m_tools->black1);
-      const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-      for (int j = 0; j < below; ++j) {
-        const double y = m_yt + m_s * std::fabs(a.m_belowToeDepth[j]);
-        const double xf = X(a.m_belowToeFrontX[j]);
-        Line(xf, y, xf + m_s * a.m_belowToeLength[j], y);
-      }
-    }
+// The same map drawn into the dialog's raster, which is drawn again only when the store, the
+// classes, the view or the size have changed, and put on the surface as one image. The drawing
+// leaves the dialog and the DC as the circles would have left them.
+void RotationalResultsDrawing::SafetyMapImage(const SafetyMapClasses& classes) {
+  const COmvikApp& a = m_app;
+  RotationalMapView view;
+  view.s = m_s;
+  view.xt = m_xt;
+  view.yt = m_yt;
+  view.width = static_cast<int>(m_w);
+  view.height = static_cast<int>(m_h);
+  SafetyMapRaster& raster = m_dlg.m_safetyMapRaster;
+  const std::uint64_t key = RotationalSafetyMapKey(a, classes, view);
+  if (!raster.m_drawn || raster.m_key != key) {
+    DrawRotationalSafetyMap(a, classes, view, raster);
+    raster.m_key = key;
+  }
+  m_dc.DrawIndexedImage(CPoint(0, 0), raster.Image());
+  if (raster.m_last >= 0) {
+    m_dlg.m_circleXc = a.m_rotTrialXc[raster.m_last];
+    m_dlg.m_circleYc = a.m_rotTrialYc[raster.m_last];
+    m_dlg.m_circleRadius = a.m_rotTrialRadius[raster.m_last];
+  }
+  if (raster.m_lastStroked >= 0) {
+    const int i = raster.m_lastStroked;
+    m_dc.MoveTo(ToPixel(X(a.m_rotTrialXUp[i]), Y(a.m_rotTrialYUp[i])));
   }
 }
 
@@ -833,7 +938,8 @@ void RotationalResultsDrawing::SimplifiedPhreaticLine() {
   LineTo(m_right, Y(py[9]));
 }
 
-void RotationalResultsDrawing::SimplifiedReinforcement() {
+// The layers above the toe, each with the thin pen of its type.
+void RotationalResultsDrawing::SimplifiedLayersAboveToe() {
   const COmvikApp& a = m_app;
   const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
   for (int i = 0; i < layers; ++i) {
@@ -842,6 +948,11 @@ void RotationalResultsDrawing::SimplifiedReinforcement() {
     const double xf = X(a.m_reinfFrontXSimple[i]);
     Line(xf, y, xf + m_s * m_dlg.m_layerLength[i], y);
   }
+}
+
+void RotationalResultsDrawing::SimplifiedReinforcement() {
+  const COmvikApp& a = m_app;
+  SimplifiedLayersAboveToe();
   if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
     const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
     for (int j = 0; j < below; ++j) {

@@ -8,13 +8,33 @@
 // Pixels are those of the client area (y downwards); every coordinate is computed in double
 // precision and truncated toward zero when it is handed to the device. The safety map marks the
 // trials it has drawn in a copy of the working Fs array made for this paint, so every paint shows
-// the whole map.
+// the whole map. On a surface that takes an image at its pixels (the screen, a capture) the map's
+// circles are set into the dialog's own raster instead, which later paints reuse.
 #pragma once
+
+#include <cstdint>
 
 #include "DC.h"
 
 class COmvikApp;
 class CResultsGlobal;
+class SafetyMapRaster;
+struct SafetyMapClasses;
+
+// Where the rotational safety map lies: pixels per metre, the toe's pixel and the client size.
+struct RotationalMapView {
+  double s = 0.0, xt = 0.0, yt = 0.0;
+  int width = 0, height = 0;
+};
+
+// Draws every stored trial circle of the rotational store into `raster` in its class, with the
+// pixels its circle of 101 segments covers in the picture (the picture's safety map, drawn there
+// by the pixels instead of by the class pens).
+void DrawRotationalSafetyMap(const COmvikApp& app, const SafetyMapClasses& classes, const RotationalMapView& view,
+                             SafetyMapRaster& raster);
+// Sums up all that DrawRotationalSafetyMap reads: the view, the classes and the stored circles.
+std::uint64_t RotationalSafetyMapKey(const COmvikApp& app, const SafetyMapClasses& classes,
+                                     const RotationalMapView& view);
 
 class RotationalResultsDrawing {
  public:
@@ -49,6 +69,7 @@ class RotationalResultsDrawing {
   void SimplifiedCrack(double depth);
   void SimplifiedPhreaticLine();
   void SimplifiedReinforcement();
+  void SimplifiedLayersAboveToe();
   void SimplifiedSoilLegend();
   void SimplifiedHeightDimension();
   void SimplifiedFacing();
@@ -74,6 +95,8 @@ class RotationalResultsDrawing {
   void Circle(double xc, double yc, double r, double xu, double yu, double xd, double yd, bool fromLowerEnd);
   void AnalysedSample(COLORREF textColour);
   void SafetyMap();
+  void SafetyMapCircles(const SafetyMapClasses& classes);
+  void SafetyMapImage(const SafetyMapClasses& classes);
   void TenCritical();
   void CriticalCircle();
   void FsDistribution();

@@ -24,9 +24,15 @@ bool SafetyMapClasses::Takes(int k, double fs) const {
   return bounds[k] < fs && fs < bounds[k + 1];
 }
 
+int SafetyMapClasses::ClassOf(double fs) const {
+  for (int k = FS_CLASS_COUNT - 1; k >= 0; --k)
+    if (Takes(k, fs)) return k;
+  return -1;
+}
+
 FsPaletteTools::FsPaletteTools() {
   for (int k = 0; k < FS_CLASS_COUNT; ++k) {
-    pens[k].CreatePen(PS_SOLID, 3, kPalette[k]);
+    pens[k].CreatePen(PS_SOLID, FS_CLASS_PEN_WIDTH, kPalette[k]);
     brushes[k].CreateSolidBrush(kPalette[k]);
   }
 }

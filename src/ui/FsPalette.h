@@ -7,6 +7,7 @@
 #include "DC.h"
 
 constexpr int FS_CLASS_COUNT = 10;
+constexpr int FS_CLASS_PEN_WIDTH = 3;  // pixels
 
 // The colour of class k (0..9); classes outside the range take the nearest end.
 COLORREF FsClassColour(int k);
@@ -25,6 +26,9 @@ struct SafetyMapClasses {
   // Whether a trial of factor of safety `fs` is drawn in the pass of class k; a trial is offered
   // to the passes from class 9 down and drawn in the first that takes it.
   bool Takes(int k, double fs) const;
+  // The class a trial of factor of safety `fs` is drawn in, the first from class 9 down whose
+  // pass takes it; -1 for none.
+  int ClassOf(double fs) const;
 };
 
 // Pens (3 pixels) and brushes of the ten classes, made for one paint.

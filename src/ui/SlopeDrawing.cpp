@@ -13,7 +13,6 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGrey = RGB(192, 192, 192);
 constexpr COLORREF kGridGrey = RGB(170, 170, 170);
-constexpr double kPixelLimit = 1e6;
 
 // Number of points of the soil polygons; unused points repeat a corner.
 constexpr int kSimplePolygonPoints = 30;
@@ -117,14 +116,6 @@ double TieredScale(double zoom, double clientHeight, double totalHeight) {
   const double s = zoom * clientHeight / totalHeight;
   return UsableScale(s) ? s : 0;
 }
-
-int ToPixel(double v) {
-  if (std::isnan(v)) return 0;
-  v = std::clamp(v, -kPixelLimit, kPixelLimit);
-  return static_cast<int>(v);
-}
-
-CPoint ToPixel(double x, double y) { return CPoint(ToPixel(x), ToPixel(y)); }
 
 COLORREF SoilColour(const COmvikApp& app, int soil) {
   const COLORREF c = app.m_soilColour[soil];

@@ -4,6 +4,9 @@
 // scenes. Each dialog keeps its own frame constants and passes them in.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "CString.h"
 #include "DC.h"
 
@@ -68,9 +71,14 @@ inline bool UsableScale(double s) { return s > 0 && s < 1e300; }
 
 // A screen coordinate as the graphics calls take it: truncated toward zero. Values that cannot
 // be shown (beyond a million pixels, infinite or undefined) are held at that bound or 0, so a
-// degenerate geometry never hands an undefined number to the device.
-int ToPixel(double v);
-CPoint ToPixel(double x, double y);
+// degenerate geometry never hands an undefined number to the device. Inline: a safety map hands
+// over some twenty million of them.
+inline int ToPixel(double v) {
+  constexpr double kPixelLimit = 1e6;
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -kPixelLimit, kPixelLimit));
+}
+inline CPoint ToPixel(double x, double y) { return CPoint(ToPixel(x), ToPixel(y)); }
 
 // The fill colour of soil 0 (reinforced), 1 (retained) or 2 (foundation): the project colour
 // taken apart into red, green and blue and put together again.

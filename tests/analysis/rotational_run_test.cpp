@@ -150,6 +150,33 @@ TEST(RotationalRun, ImpossibleCirclesInFrontOfTheToeOnlyRecordTheirStatus) {
   EXPECT_EQ(a.m_rotCritSliceCount, 0);
 }
 
+TEST(RotationalRun, PointTablesKeepTheStatusOfTheLastCircleBuilt) {
+  // Method 2 without reinforcement: every circle the kernel takes reports that no layer is cut;
+  // at exit angles of 7 degrees and below the circles from the exit point 5 m in front of the
+  // toe cannot pass over it. The exit angles step down by half a degree from the loop start while
+  // they stay above the lowest.
+  struct Case {
+    double loopStart, lowest;
+    int status;
+  };
+  const Case cases[] = {
+      {8.0, 7.4, ROT_STATUS_UPPER_END_ABOVE_CENTRE},  // 7.5 to the kernel, then 7.0 in front
+      {8.0, 7.6, ROT_STATUS_NO_LAYER_CUT},            // 7.5 alone, to the kernel
+      {9.0, 7.6, ROT_STATUS_NO_LAYER_CUT},            // 8.5, 8.0 and 7.5 to the kernel
+  };
+  for (const Case& c : cases) {
+    auto app = rottest::HomogeneousSlope();
+    COmvikApp& a = *app;
+    a.m_globalMethod = 2;
+    a.m_circleExitFrom = a.m_circleExitTo = -5.0;
+    a.m_thetaExitLoopStart = c.loopStart;
+    a.m_thetaExitMin = c.lowest;
+    RunAnalysis(a);
+    EXPECT_EQ(a.m_rotEntryStatus[0], c.status) << c.loopStart << " down to " << c.lowest;
+    EXPECT_EQ(a.m_rotExitStatus[0], c.status) << c.loopStart << " down to " << c.lowest;
+  }
+}
+
 TEST(RotationalRun, ExclusionZoneRejectsCirclesThatCrossIntoIt) {
   // Every circle passes through the entry point (15, 10) and the toe, so it holds the midpoint
   // of that chord and none holds a point far away.

@@ -1,12 +1,13 @@
-// The time of one full paint of the safety map under the real wx backend, with the trial store
-// filled by a run over a domain of 120,000 circles. The time is printed, never asserted; the
-// screenshot is kept so the map can be compared by eye between changes.
+// The safety map of a full trial store under the real wx backend: the picture the program's
+// raster paints against the one the class pens draw, and the time of each paint (printed, never
+// asserted).
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -17,75 +18,116 @@
 #include "app/OmvikApp.h"
 #include "results/ResultsGlobal.h"
 #include "results/RotationalResultReader.h"
+#include "ui/FsPalette.h"
 #include "WxBackend.h"
 
 namespace {
 
-// The homogeneous 10 m slope searched from 80 entry points and 25 exit points with exit angles
-// from 50 down to -69 degrees: about 80,000 circles are kept.
 void MakeFullStore() {
   COmvikApp& a = theApp;
   a.ResetProjectData();
   a.m_unitSystem = UNITS_SI;
-  rottest::ConfigureHomogeneousSlope(a);
-  a.m_circleStartFrom = 11.0;
-  a.m_circleStartTo = 30.0;
-  a.m_circleExitFrom = 0.0;
-  a.m_circleExitTo = 2.0;
-  a.m_numStartPoints = 80;
-  a.m_numExitPoints = 25;
-  a.m_thetaExitMin = -69.0;
-  BuildProfileSimplified(a);
-}
-
-// The kept circles repeated until the store is full, as a larger search would leave it.
-void FillStoreByRepeating(COmvikApp& a) {
-  const int first = ROT_FIRST_TRIAL_INDEX, kept = a.m_rotTrialCount - first + 1;
-  ASSERT_GT(kept, 0);
-  for (int i = a.m_rotTrialCount + 1; i <= ROT_LAST_TRIAL_INDEX; ++i) {
-    const int from = first + (i - first) % kept;
-    for (double* v : {a.m_rotTrialXUp, a.m_rotTrialYUp, a.m_rotTrialXDown, a.m_rotTrialYDown, a.m_rotTrialTheta,
-                      a.m_rotTrialXc, a.m_rotTrialYc, a.m_rotTrialRadius, a.m_rotTrialFs, a.m_rotTrialFsMap})
-      v[i] = v[from];
-  }
-  a.m_rotTrialCount = ROT_LAST_TRIAL_INDEX;
+  rottest::FullStoreSearch(a);
 }
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-TEST(SafetyMapUnderWx, FullStorePaintIsTimed) {
+// Pixels of two screenshots of one picture that differ, and of those the ones that no pixel of
+// the same colour neighbours in the other screenshot: a class boundary moved by more than a pixel,
+// or a colour where none should be.
+struct Difference {
+  long differing = 0, unmatched = 0;
+};
+Difference Compare(const PixelImage& a, const PixelImage& b) {
+  Difference d;
+  auto near = [](const PixelImage& img, int x, int y, COLORREF c) {
+    for (int j = std::max(y - 1, 0); j <= std::min(y + 1, img.height - 1); ++j)
+      for (int i = std::max(x - 1, 0); i <= std::min(x + 1, img.width - 1); ++i)
+        if (img.Get(i, j) == c) return true;
+    return false;
+  };
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const COLORREF ca = a.Get(x, y), cb = b.Get(x, y);
+      if (ca == cb) continue;
+      ++d.differing;
+      if (!near(b, x, y, ca) || !near(a, x, y, cb)) ++d.unmatched;
+    }
+  }
+  return d;
+}
+
+long MapPixels(const PixelImage& img) {
+  long n = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      for (int k = 0; k < FS_CLASS_COUNT; ++k)
+        if (img.Get(x, y) == FsClassColour(k)) ++n;
+  return n;
+}
+
+// The full store painted under the real wx backend through the program's raster, painted again
+// (the raster reused) and painted by the class pens as primitives: the two pictures are the same
+// to the pixel, or at most a pixel apart. The times are printed, never asserted; the screenshots
+// are kept for review.
+TEST(SafetyMapUnderWx, FullStoreRasterShowsWhatTheClassPensDraw) {
   MakeFullStore();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
-  FillStoreByRepeating(theApp);
+  ASSERT_TRUE(rottest::FillTrialStoreByRepeating(theApp));
   const int stored = RotationalResultReader(theApp).TrialsStored();
   EXPECT_EQ(stored, ROT_LAST_TRIAL_INDEX - ROT_FIRST_TRIAL_INDEX + 1);
 
   CResultsGlobal dlg;
-  const std::string shot = Shot("safety_map_full_store");
+  const std::string shot = Shot("safety_map_full_store"), again = Shot("safety_map_full_store_again"),
+                    pens = Shot("safety_map_full_store_pens");
   bool saved = false;
-  double withPaint = 0, withoutPaint = 0;
+  double first = 0, repaint = 0, copy = 0, byPens = 0;
   platform::CallLater(800, [&] {
     AnswerNextModal(&dlg, IDOK);  // the safety-map settings as stored
     dlg.RouteCommand(32784);
     ASSERT_EQ(dlg.m_showSafetyMap, 1);
-    // The command invalidated the kept picture: this screenshot paints the whole map; the
-    // second one only copies the kept picture, which leaves the cost of the screenshot itself.
+    // The command invalidated the kept picture: this screenshot paints the whole map.
     auto t0 = std::chrono::steady_clock::now();
     saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
-    withPaint = MsSince(t0);
+    first = MsSince(t0);
+    // The kept picture copied: what the screenshot itself costs.
     t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, (shot + ".again.png").c_str());
-    withoutPaint = MsSince(t0);
+    platform::SaveWindowScreenshot(&dlg, again.c_str());
+    copy = MsSince(t0);
+    // The picture painted anew, with nothing changed for the map.
+    dlg.Invalidate();
+    t0 = std::chrono::steady_clock::now();
+    platform::SaveWindowScreenshot(&dlg, again.c_str());
+    repaint = MsSince(t0);
+    platform::SetIndexedImagesTaken(false);
+    dlg.Invalidate();
+    t0 = std::chrono::steady_clock::now();
+    platform::SaveWindowScreenshot(&dlg, pens.c_str());
+    byPens = MsSince(t0);
+    platform::SetIndexedImagesTaken(true);
     dlg.RouteButtonClick(IDOK);
   });
   dlg.DoModal();
   platform::RunEventLoop();
-  std::printf("[ safety map ] %d circles stored; screenshot with paint %.0f ms, without %.0f ms: paint %.0f ms\n",
-              stored, withPaint, withoutPaint, withPaint - withoutPaint);
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(FileLargerThan(shot, 10000));
+  ASSERT_TRUE(saved);
+
+  PixelImage raster, again2, classPens;
+  ASSERT_TRUE(platform::ReadPng(shot.c_str(), raster));
+  ASSERT_TRUE(platform::ReadPng(again.c_str(), again2));
+  ASSERT_TRUE(platform::ReadPng(pens.c_str(), classPens));
+  ASSERT_EQ(raster.width, classPens.width);
+  ASSERT_EQ(raster.height, classPens.height);
+  const long map = MapPixels(raster);
+  EXPECT_GT(map, 50000);
+  const Difference d = Compare(raster, classPens);
+  EXPECT_EQ(d.unmatched, 0);
+  EXPECT_EQ(Compare(raster, again2).differing, 0);
+  std::printf("[ safety map ] %d circles stored, %ld pixels of the map; paint (less the %.0f ms of a "
+              "screenshot): raster %.0f ms, raster reused %.0f ms, class pens %.0f ms; %ld pixels differ from "
+              "the class pens' picture, %ld of them more than a pixel away\n",
+              stored, map, copy, first - copy, repaint - copy, byPens - copy, d.differing, d.unmatched);
 }
 
 }  // namespace

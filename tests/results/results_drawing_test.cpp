@@ -1,11 +1,16 @@
 // The picture of the rotational results in the recording DC: the critical arc from its lower to its
 // upper end, the safety map in its ten colours by class with its legend, the map painted again on
-// every paint, switched-off classes, the Fs distribution and the transform of the general geometry.
+// every paint, switched-off classes, the map as one image where the surface takes one, the Fs
+// distribution and the transform of the general geometry.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "ResultsTestSupport.h"
+#include "ui/PenCoverage.h"
 
 namespace {
 
@@ -70,6 +75,39 @@ class SafetyMapClasses : public ResultsAfterRun {
   }
 };
 
+// A recording surface that also takes an indexed image at its pixels, as the screen does.
+class ImageTakingSurface : public RecordingSurface {
+ public:
+  using RecordingSurface::RecordingSurface;
+  bool TakesIndexedImage(const DCState&) const override { return true; }
+  void Indexed(CPoint topLeft, const IndexedImage& img, const DCState&) override {
+    at.push_back(topLeft);
+    images.push_back(img);
+  }
+  std::vector<CPoint> at;
+  std::vector<IndexedImage> images;
+};
+
+// The class-pen polylines of a recorded paint, lowest class first (the map shows the lowest on
+// top), and the paint's other primitives.
+std::vector<pen_coverage::Stroke> ClassStrokes(const RecordingSurface& rec) {
+  std::vector<pen_coverage::Stroke> strokes;
+  for (int k = 0; k < 10; ++k)
+    for (const DrawOp& op : rec.ops)
+      if (op.kind == DrawOp::POLYLINE && op.pen.m_color == kPalette[k] && op.pen.m_width == 3)
+        strokes.push_back({op.pts, k});
+  return strokes;
+}
+std::vector<std::string> OtherOps(const RecordingSurface& rec) {
+  std::vector<std::string> out;
+  for (const DrawOp& op : rec.ops) {
+    bool classPen = false;
+    for (COLORREF c : kPalette) classPen |= op.kind == DrawOp::POLYLINE && op.pen.m_color == c && op.pen.m_width == 3;
+    if (!classPen) out.push_back(op.Describe());
+  }
+  return out;
+}
+
 TEST_F(SafetyMapClasses, EachTrialTakesTheColourOfItsClassAndEveryPaintShowsTheMapAgain) {
   OpenResults([](headless::Driver& d, CResultsGlobal& dlg) {
     EXPECT_DOUBLE_EQ(dlg.m_plotMinFs, 1.0);
@@ -114,6 +152,50 @@ TEST_F(SafetyMapClasses, OwnIncrementsLeaveASwitchedOffClassGreyAndUndrawn) {
     EXPECT_EQ(greyBoxes, 1);
     EXPECT_EQ(rec.Texts("1.30").size(), 1u);  // the top of class 2 only: class 3 has no values
     EXPECT_EQ(rec.Texts("1.40").size(), 1u);
+    // The map as one image leaves out the same trials.
+    ImageTakingSurface taking(rec.DeviceSize());
+    CDC dc(&taking);
+    d.Dialog().RoutePaint(&dc);
+    ASSERT_EQ(taking.images.size(), 1u);
+    EXPECT_EQ(taking.images[0].index, pen_coverage::Picture(rec.DeviceSize().cx, rec.DeviceSize().cy, ClassStrokes(rec)));
+  });
+}
+
+TEST_F(SafetyMapClasses, WhereTheSurfaceTakesAnImageTheMapIsOneImageOfWhatTheClassPensCover) {
+  OpenResults([](headless::Driver& d, CResultsGlobal&) {
+    ExpectSafetyMapSettings(2.0);
+    d.Dialog().RouteCommand(32784);
+    auto paintTaking = [&d](ImageTakingSurface& surface) {
+      CDC dc(&surface);
+      d.Dialog().RoutePaint(&dc);
+    };
+    const RecordingSurface pens = d.Paint();
+    const CSize size = pens.DeviceSize();
+    ImageTakingSurface taking(size);
+    paintTaking(taking);
+    ASSERT_EQ(taking.images.size(), 1u);
+    EXPECT_EQ(taking.at[0], CPoint(0, 0));
+    const IndexedImage& image = taking.images[0];
+    ASSERT_EQ(image.width, size.cx);
+    ASSERT_EQ(image.height, size.cy);
+    EXPECT_EQ(image.palette, std::vector<COLORREF>(std::begin(kPalette), std::end(kPalette)));
+    EXPECT_EQ(image.index, pen_coverage::Picture(size.cx, size.cy, ClassStrokes(pens)));
+    // Everything else is drawn as before, in the same order.
+    EXPECT_TRUE(ClassStrokes(taking).empty());
+    EXPECT_EQ(OtherOps(taking), OtherOps(pens));
+
+    // The next paint shows the same map; a trial moved to another class shows in the next one.
+    ImageTakingSurface again(size);
+    paintTaking(again);
+    ASSERT_EQ(again.images.size(), 1u);
+    EXPECT_EQ(again.images[0].index, image.index);
+    theApp.m_rotTrialFsMap[5] = 1.95;
+    const RecordingSurface changedPens = d.Paint();
+    ImageTakingSurface changed(size);
+    paintTaking(changed);
+    ASSERT_EQ(changed.images.size(), 1u);
+    EXPECT_NE(changed.images[0].index, image.index);
+    EXPECT_EQ(changed.images[0].index, pen_coverage::Picture(size.cx, size.cy, ClassStrokes(changedPens)));
   });
 }
 

@@ -1168,6 +1168,16 @@ COLORREF PngPixel(const char* pngPath, CPoint p) {
   return RGB(img.GetRed(p.x, p.y), img.GetGreen(p.x, p.y), img.GetBlue(p.x, p.y));
 }
 
+bool ReadPng(const char* pngPath, PixelImage& image) {
+  wxLogNull quiet;  // a missing or broken file is an answer here, not a message box
+  wxImage img;
+  if (!img.LoadFile(pngPath, wxBITMAP_TYPE_PNG)) return false;
+  image.Resize(img.GetWidth(), img.GetHeight());
+  for (int y = 0; y < img.GetHeight(); ++y)
+    for (int x = 0; x < img.GetWidth(); ++x) image.Set(x, y, RGB(img.GetRed(x, y), img.GetGreen(x, y), img.GetBlue(x, y)));
+  return true;
+}
+
 COLORREF ScreenPixel(CPoint p) {
   auto root = GtkFn<void* (*)()>("gdk_get_default_root_window");
   auto grab = GtkFn<void* (*)(void*, int, int, int, int)>("gdk_pixbuf_get_from_window");

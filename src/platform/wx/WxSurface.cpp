@@ -1,5 +1,7 @@
 #include "wx/WxSurface.h"
 
+#include "WxBackend.h"
+
 #include <dlfcn.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
@@ -309,12 +311,20 @@ const CairoImageApi& CairoImage() {
   return c;
 }
 
-// Draws the image stretched into r of a cairo context, every pixel as it is (colour-on-colour).
-bool DrawNearest(void* native, const PixelImage& img, const wxRect& r) {
+std::uint32_t CairoPixel(COLORREF c) {
+  return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+         (static_cast<std::uint32_t>(GetGValue(c)) << 8) | static_cast<std::uint32_t>(GetBValue(c));
+}
+
+// Draws an image of width x height pixels, whose rows `fillRow` writes as cairo pixels,
+// stretched into r of a cairo context, every pixel as it is (colour-on-colour). An image with
+// transparency (premultiplied pixels, 0 for none) shows what lies below where it is clear.
+template <class FillRow>
+bool DrawNearest(void* native, int width, int height, bool transparency, FillRow fillRow, const wxRect& r) {
   const CairoImageApi& c = CairoImage();
   if (!c.ok || !native) return false;
-  constexpr int kFormatRgb24 = 1, kFilterNearest = 3, kExtendPad = 3;
-  cairo_surface_t* s = c.imageCreate(kFormatRgb24, img.width, img.height);
+  constexpr int kFormatArgb32 = 0, kFormatRgb24 = 1, kFilterNearest = 3, kExtendPad = 3;
+  cairo_surface_t* s = c.imageCreate(transparency ? kFormatArgb32 : kFormatRgb24, width, height);
   if (!s) return false;
   if (c.surfaceStatus(s) != 0) {
     c.surfaceDestroy(s);
@@ -323,24 +333,18 @@ bool DrawNearest(void* native, const PixelImage& img, const wxRect& r) {
   c.surfaceFlush(s);
   unsigned char* data = c.imageData(s);
   const int stride = c.imageStride(s);
-  for (int y = 0; y < img.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-    for (int x = 0; x < img.width; ++x) {
-      COLORREF px = img.Get(x, y);
-      row[x] = 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(px)) << 16) |
-               (static_cast<std::uint32_t>(GetGValue(px)) << 8) | static_cast<std::uint32_t>(GetBValue(px));
-    }
-  }
+  for (int y = 0; y < height; ++y)
+    fillRow(y, reinterpret_cast<std::uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride)));
   c.surfaceMarkDirty(s);
   auto* cr = static_cast<cairo_t*>(native);
   c.save(cr);
   c.translate(cr, r.x, r.y);
-  c.scale(cr, static_cast<double>(r.width) / img.width, static_cast<double>(r.height) / img.height);
+  c.scale(cr, static_cast<double>(r.width) / width, static_cast<double>(r.height) / height);
   c.setSourceSurface(cr, s, 0, 0);
   void* pattern = c.getSource(cr);
   c.patternSetFilter(pattern, kFilterNearest);
   c.patternSetExtend(pattern, kExtendPad);
-  c.rectangle(cr, 0, 0, img.width, img.height);
+  c.rectangle(cr, 0, 0, width, height);
   c.fill(cr);
   c.restore(cr);
   c.surfaceDestroy(s);
@@ -357,7 +361,10 @@ void WxSurface::Image(const CRect& dest, const PixelImage& img, const DCState& s
   wxGraphicsContext* gc = gdc ? gdc->GetGraphicsContext() : nullptr;
   // A graphics context scales the image itself (and keeps its own resolution in a PDF); it
   // needs no display, unlike wxBitmap.
-  if (gc && DrawNearest(gc->GetNativeContext(), img, rr)) return;
+  auto fillRow = [&img](int y, std::uint32_t* row) {
+    for (int x = 0; x < img.width; ++x) row[x] = CairoPixel(img.Get(x, y));
+  };
+  if (gc && DrawNearest(gc->GetNativeContext(), img.width, img.height, false, fillRow, rr)) return;
   wxImage wi(img.width, img.height);
   unsigned char* data = wi.GetData();
   for (int y = 0; y < img.height; ++y)
@@ -374,6 +381,38 @@ void WxSurface::Image(const CRect& dest, const PixelImage& img, const DCState& s
   }
   wi.Rescale(rr.width, rr.height, wxIMAGE_QUALITY_BILINEAR);
   m_dc->DrawBitmap(wxBitmap(wi), rr.x, rr.y);
+}
+
+namespace {
+bool g_indexedImagesTaken = true;
+}  // namespace
+
+namespace platform {
+void SetIndexedImagesTaken(bool taken) { g_indexedImagesTaken = taken; }
+}  // namespace platform
+
+bool WxSurface::TakesIndexedImage(const DCState& st) const {
+  if (!g_indexedImagesTaken) return false;
+  // Pixels for pixels: a screen or an image at its own resolution, drawn through cairo.
+  wxGraphicsContext* gc = m_dc->GetGraphicsContext();
+  double sx = 0.0, sy = 0.0;
+  m_dc->GetUserScale(&sx, &sy);
+  return CairoImage().ok && gc && gc->GetNativeContext() && sx == 1.0 && sy == 1.0 && st.ScaleX() == 1.0 &&
+         st.ScaleY() == 1.0 && st.rop2 == R2_COPYPEN;
+}
+
+void WxSurface::Indexed(CPoint topLeft, const IndexedImage& img, const DCState& st) {
+  if (img.width <= 0 || img.height <= 0 || !TakesIndexedImage(st)) return;
+  if (img.index.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height)) return;
+  std::uint32_t colour[256] = {};  // kClear and unused indices stay transparent
+  for (size_t k = 0; k < img.palette.size() && k < IndexedImage::kClear; ++k) colour[k] = CairoPixel(img.palette[k]);
+  auto fillRow = [&](int y, std::uint32_t* row) {
+    const std::uint8_t* in = img.index.data() + static_cast<size_t>(y) * static_cast<size_t>(img.width);
+    for (int x = 0; x < img.width; ++x) row[x] = colour[in[x]];
+  };
+  const wxPoint at = Dev(st, topLeft);
+  DrawNearest(m_dc->GetGraphicsContext()->GetNativeContext(), img.width, img.height, true, fillRow,
+              wxRect(at.x, at.y, img.width, img.height));
 }
 
 CSize WxSurface::TextExtent(const CString& text, const DCState& st) {

@@ -26,6 +26,8 @@ class WxSurface : public DCSurface {
   void Text(CPoint p, const CString& text, const DCState& st) override;
   void SetPixel(CPoint p, COLORREF c, const DCState& st) override;
   void Image(const CRect& dest, const PixelImage& img, const DCState& st) override;
+  bool TakesIndexedImage(const DCState& st) const override;
+  void Indexed(CPoint topLeft, const IndexedImage& img, const DCState& st) override;
   CSize TextExtent(const CString& text, const DCState& st) override;
   CSize DeviceSize() const override;
   int Dpi() const override { return m_dpi; }

@@ -1,0 +1,53 @@
+// The safety map in the program's own raster: one byte per pixel of the client area that holds
+// the class of the trial surface drawn there, put on the screen as one image. Up to 120,000
+// surfaces of a hundred segments each make a full map; stroked one by one by the toolkit they
+// took seconds to paint.
+//
+// A surface is drawn as the class pens draw it: a polyline through device points with a pen
+// 3 pixels wide, round at its ends and joins, which covers every pixel whose centre lies within
+// 1.5 pixels of the polyline. Of the classes that cover a pixel the lowest shows, since the map
+// draws its classes from the highest down, each over the ones before; here the strokes come from
+// the lowest class up and the first to reach a pixel keeps it, so that a part of the raster that
+// is full already is passed over.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "DC.h"
+
+class SafetyMapRaster {
+ public:
+  // Clears the raster to width x height pixels, all clear, with the colours of the classes.
+  void Reset(int width, int height);
+  // Strokes the polyline through n device points in class k (0..9) into the pixels no stroke
+  // has reached yet; parts outside the raster are cut off.
+  void Stroke(const CPoint* pts, int n, int k);
+  const IndexedImage& Image() const { return m_image; }
+
+  // What the raster was drawn from, as the drawing that fills it sums it up; a drawing reuses the
+  // raster while this stays the same.
+  std::uint64_t m_key = 0;
+  bool m_drawn = false;
+  // The surface drawn last in the order of the class passes, and the last of those drawn with a
+  // polyline (-1 for none): a paint that reuses the raster leaves the state they left.
+  int m_last = -1, m_lastStroked = -1;
+
+ private:
+  // Whether every pixel of the tiles that meet the box (device pixels, inclusive) is taken.
+  bool Full(int x0, int y0, int x1, int y1) const;
+  void Take(std::uint8_t* p, int x, int y, std::uint8_t k);
+  void Dot(int x, int y, std::uint8_t k);
+  template <bool kAlongX>
+  void Segment(CPoint a, CPoint b, std::uint8_t k);
+  IndexedImage m_image;
+  // Pixels of each 4 x 4 tile that no stroke has reached yet, and the tiles with none left, a
+  // bit each, row by row.
+  std::vector<std::uint8_t> m_clearInTile;
+  std::vector<std::uint64_t> m_fullTiles;
+  int m_tilesAcross = 0, m_tilesDown = 0, m_wordsAcross = 0;
+};
+
+// Sums up bytes into a running 64-bit key (for SafetyMapRaster::m_key).
+std::uint64_t MixKey(std::uint64_t key, const void* data, std::size_t bytes);
