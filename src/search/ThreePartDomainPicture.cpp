@@ -120,17 +120,16 @@ void DrawThreePartZones(CDC& dc, const ThreePartOverlay& o) {
   dc.SelectObject(oldBrush);
 }
 
-void DrawRedPointNote(CDC& dc, double width, double height) {
+void DrawRedPointNote(CDC& dc, double width, double height, double atHeight, const char* note, CFont* keepFont) {
   CFont font;
-  CFont* old = SelectLargeFont(dc, font);
+  CFont* old = keepFont ? dc.SelectObject(keepFont) : SelectLargeFont(dc, font);
   dc.SetBkMode(TRANSPARENT);
-  const CString note("Specified RED grid points MAY define inadmissible slip surfaces.");
   dc.SetTextColor(kBlack);
-  dc.TextOut(DomainPx(0.35 * width + 1), DomainPx(0.7 * height - 1), note);
-  dc.TextOut(DomainPx(0.35 * width), DomainPx(0.7 * height - 1), note);
+  dc.TextOut(DomainPx(0.35 * width + 1), DomainPx(atHeight * height - 1), note);
+  dc.TextOut(DomainPx(0.35 * width), DomainPx(atHeight * height - 1), note);
   dc.SetTextColor(RGB(255, 0, 0));
-  dc.TextOut(DomainPx(0.35 * width), DomainPx(0.7 * height), note);
-  dc.SelectObject(old);
+  dc.TextOut(DomainPx(0.35 * width), DomainPx(atHeight * height), note);
+  if (!keepFont) dc.SelectObject(old);
 }
 
 void DrawExclusionZone3P(CDC& dc, const DomainMapping& map, const COmvikApp& app) {

@@ -37,8 +37,12 @@ struct ThreePartOverlay {
 bool DrawThreePartWedges(CDC& dc, const COmvikApp& app, const ThreePartOverlay& o);
 // The zones and the marker of the corner being placed.
 void DrawThreePartZones(CDC& dc, const ThreePartOverlay& o);
-// "Specified RED grid points MAY define inadmissible slip surfaces." in red over a dark shadow.
-void DrawRedPointNote(CDC& dc, double width, double height);
+// "Specified RED grid points MAY define inadmissible slip surfaces." (or `note`) in red over a
+// dark shadow, at 0.35 of the width and `atHeight` of the height, in a 12-point font; a font
+// given in `keepFont` (12-point) is used instead and stays selected afterwards.
+void DrawRedPointNote(CDC& dc, double width, double height, double atHeight = 0.7,
+                      const char* note = "Specified RED grid points MAY define inadmissible slip surfaces.",
+                      CFont* keepFont = nullptr);
 // The three-part exclusion zone when in use: its ten slots as a hatched polygon.
 void DrawExclusionZone3P(CDC& dc, const DomainMapping& map, const COmvikApp& app);
 // "Facing effects are ignored in 3-part analysis." inside the lower left corner of the picture
