@@ -21,7 +21,6 @@
 #include "shell/HowPrintReport.h"
 #include "ui/DialogColors.h"
 #include "ui/DrawingFrame.h"
-#include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
@@ -117,15 +116,7 @@ CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
   // A safety map of many wedges takes long to draw: the read-out and uncovering the window show
   // the last figure again instead of drawing it anew.
   m_retainPicture = true;
-  if (Simplified()) {
-    m_viewScale = theApp.m_simpleViewScale;
-    m_viewShiftY = theApp.m_simpleViewShiftY;
-    m_viewShiftX = theApp.m_simpleViewShiftX;
-  } else {
-    m_viewScale = theApp.m_generalViewZoom;
-    m_viewShiftY = theApp.m_generalViewShiftY;
-    m_viewShiftX = theApp.m_generalViewShiftX;
-  }
+  LoadSavedView(theApp, Simplified(), m_viewScale, m_viewShiftY, m_viewShiftX);
 
   for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
     OnCommandId(id, [this, id] { OnViewButton(id); });
@@ -195,13 +186,8 @@ BOOL CResultsDS_3Part::OnInitDialog() {
 
   // 2 and 3. Caption and picture buttons.
   SetWindowText(a.m_isGermanText ? "Results 3-Part Wedge Analysis(G)" : "Results 3-Part Wedge Analysis");
-  m_zoomIn.AutoLoad(kZoomIn, this);
-  m_zoomOut.AutoLoad(kZoomOut, this);
-  m_fitScreen.AutoLoad(kFitScreen, this);
-  m_moveL.AutoLoad(kMoveL, this);
-  m_moveR.AutoLoad(kMoveR, this);
-  m_moveU.AutoLoad(kMoveU, this);
-  m_moveD.AutoLoad(kMoveD, this);
+  const int faces[7] = {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD};
+  for (int k = 0; k < 7; ++k) m_viewButtons[k].AutoLoad(faces[k], this);
 
   // 4. Units.
   m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
@@ -438,14 +424,7 @@ void CResultsDS_3Part::UpdateMenuCommand(CCmdUI* ui) const {
     case kCmdSliceInformation: ui->Enable(HasCriticalWedge()); break;
     case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(m_showSlices); break;
     case kCmdNormalStress:
-      if (a.m_waterOption == WATER_NONE)
-        ui->SetText("&Normal stress");
-      else if (a.m_analysisStressMode == STRESS_TOTAL)
-        ui->SetText("&Total normal stress");
-      else if (a.m_analysisStressMode == STRESS_MIXED && a.m_waterOption == WATER_PIEZOMETRIC)
-        ui->SetText("Total/&Effective normal stress");
-      else
-        ui->SetText("&Effective normal stress");
+      ui->SetText(NormalStressItemText(a));
       ui->Enable(TRUE);
       ui->SetCheck(m_showStress);
       break;
@@ -563,17 +542,8 @@ void CResultsDS_3Part::OnRButtonUp(UINT, CPoint pt) {
 // Buttons
 
 void CResultsDS_3Part::OnOK() {
-  COmvikApp& a = theApp;
   UpdateData(TRUE);
-  if (Simplified()) {
-    a.m_simpleViewScale = m_viewScale;
-    a.m_simpleViewShiftY = m_viewShiftY;
-    a.m_simpleViewShiftX = m_viewShiftX;
-  } else {
-    a.m_generalViewZoom = m_viewScale;
-    a.m_generalViewShiftY = m_viewShiftY;
-    a.m_generalViewShiftX = m_viewShiftX;
-  }
+  StoreSavedView(theApp, Simplified(), m_viewScale, m_viewShiftY, m_viewShiftX);
   CDialog::OnOK();
 }
 
@@ -589,38 +559,15 @@ void CResultsDS_3Part::OnRerun() {
 // ---------------------------------------------------------------------------------------------
 // Captures
 
-bool CResultsDS_3Part::CapturePicture(const CString& path) {
-  bool visible[std::size(kCaptureHidden)] = {};
-  for (size_t k = 0; k < std::size(kCaptureHidden); ++k)
-    if (CWnd* c = GetDlgItem(kCaptureHidden[k])) {
-      visible[k] = c->IsWindowVisible() != FALSE;
-      c->ShowWindow(SW_HIDE);
-    }
+void CResultsDS_3Part::OnCaptureScreen() {
   CRect client;
   GetClientRect(&client);
   m_clientWidth = client.Width();
   m_clientHeight = client.Height();
-  const bool written = CaptureResultsPicture(*this, path);
-  for (size_t k = 0; k < std::size(kCaptureHidden); ++k)
-    if (CWnd* c = GetDlgItem(kCaptureHidden[k])) c->ShowWindow(visible[k] ? SW_SHOW : SW_HIDE);
-  return written;
-}
-
-void CResultsDS_3Part::OnCaptureScreen() {
-  CPolicing_2Lines note;
-  note.m_titleCode = TITLE_NOTE;
-  note.SetNote2629();
-  note.DoModal();
-  CFileDialog save(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
-  if (save.DoModal() != IDOK) return;
-  CapturePicture(save.GetPathName());
+  CaptureToChosenFile(*this, kCaptureHidden, std::size(kCaptureHidden));
 }
 
 void CResultsDS_3Part::OnCaptureSafetyMap() {
-  if (!CapturePicture(CaptureFilePath(theApp.m_settingsDirectory, "Veldor3.bmp"))) return;  // nothing is ready
-  theApp.m_threePartSafetyMapReady = 1;
-  CPolicing_2Lines note;
-  note.m_titleCode = TITLE_NOTE;
-  note.SetNote2629();
-  note.DoModal();
+  CaptureSafetyMapForReport(*this, kCaptureHidden, std::size(kCaptureHidden), "Veldor3.bmp",
+                            theApp.m_threePartSafetyMapReady);
 }

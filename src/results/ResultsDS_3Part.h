@@ -121,9 +121,7 @@ class CResultsDS_3Part : public CDialog {
   void BuildSoilOutlines();
   int LayerAt(CPoint pt) const;
   int SoilAt(CPoint pt);
-  // Writes the figure to `path`, the capture's controls hidden meanwhile; true when written.
-  bool CapturePicture(const CString& path);
 
   CBrush* m_brush;
-  CBitmapButton m_zoomIn, m_zoomOut, m_fitScreen, m_moveL, m_moveR, m_moveU, m_moveD;
+  CBitmapButton m_viewButtons[7];  // zoom in and out, fit, moves left, right, up and down
 };

@@ -130,15 +130,7 @@ CResultsGlobal::CResultsGlobal(CWnd* parent)
   // A safety map of many circles takes long to draw: the pointer read-out and uncovering the
   // window show the last picture again instead of drawing it anew.
   m_retainPicture = true;
-  if (Simplified()) {
-    m_viewZoom = theApp.m_simpleViewScale;
-    m_viewShiftY = theApp.m_simpleViewShiftY;
-    m_viewShiftX = theApp.m_simpleViewShiftX;
-  } else {
-    m_viewZoom = theApp.m_generalViewZoom;
-    m_viewShiftY = theApp.m_generalViewShiftY;
-    m_viewShiftX = theApp.m_generalViewShiftX;
-  }
+  LoadSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
 
   for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
     OnCommandId(id, [this, id] { OnViewButton(id); });

@@ -35,35 +35,10 @@ constexpr const char* kNoWedge = "All specified surfaces are inadmissible";
 constexpr const char* kRedPointsMesh = "Specified RED grid points MAY define inadmissible slip surfaces.";
 constexpr const char* kRedPoints = "Specified RED grid points define inadmissible slip surfaces.";
 
-COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c) & 0xFF, app.GetColorComponent(2, c) & 0xFF,
-             app.GetColorComponent(3, c) & 0xFF);
-}
-
 // The objects of one paint; the font, brush and pen selected before are selected back at its end.
 struct Tools {
-  Tools(CDC& dc, const COmvikApp& app) : dc(dc) {
-    font8.CreatePointFont(80, L"MS Sans Serif");
-    font12.CreatePointFont(120, L"MS Sans Serif");
-    font20.CreatePointFont(200, L"MS Sans Serif");
-    for (int t = 0; t < 5; ++t) {
-      const COLORREF c = StoredColour(app, app.m_reinforcementColour[t]);
-      reinf1[t].CreatePen(PS_SOLID, 1, c);
-      reinf3[t].CreatePen(PS_SOLID, 3, c);
-    }
-    oldFont = dc.SelectObject(&font8);
-    oldBrush = dc.SelectObject(&silver);
-    oldPen = dc.SelectObject(&black1);
-  }
-  ~Tools() {
-    dc.SelectObject(oldFont);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-  }
-  CDC& dc;
-  CFont font8, font12, font20;
+  Tools(CDC& dc, const COmvikApp& app) : common(dc, app, silver, black1) {}
   FsPaletteTools palette{2};
-  CPen reinf1[5], reinf3[5];
   CBrush frame{kFrame};
   CBrush silver{kSilver};
   CBrush black{kBlack};
@@ -74,9 +49,13 @@ struct Tools {
   CPen white1{PS_SOLID, 1, kWhite};
   CPen blue1{PS_SOLID, 1, kBlue};
   CPen darkBlue1{PS_SOLID, 1, kDarkBlue};
-  CFont* oldFont = nullptr;
-  CBrush* oldBrush = nullptr;
-  CPen* oldPen = nullptr;
+  // Last, so that it selects back what was selected before while the objects above still exist.
+  ResultsPaintObjects common;
+  CFont& font8 = common.font8;
+  CFont& font12 = common.font12;
+  CFont& font20 = common.font20;
+  CPen (&reinf1)[5] = common.reinf1;
+  CPen (&reinf3)[5] = common.reinf3;
 };
 
 class Figure {
@@ -192,16 +171,10 @@ void Figure::General() {
   const CResultsDS_3Part& d = m_dlg;
   GeneralDomainGround ground;
   ground.Make(a);
-  GeneralDomainFrame frame;
-  frame.left = d.m_figureLeft;
-  frame.right = d.m_figureRight;
-  frame.top = d.m_figureTop;
-  frame.bottom = d.m_figureBottom;
-  const GeneralDomainTransform transform(a, frame, d.m_viewScale, d.m_viewShiftX, d.m_viewShiftY, Px(m_w), Px(m_h));
-  GeneralPicturePens pens = GeneralPicturePens::DirectSliding();
-  for (int k = 0; k < 3; ++k) pens.surcharge[k] = kSurchargePens[k];
-  pens.crackWater = kDarkBlue;
-  pens.resultsLayerCount = d.m_layerCount;
+  const GeneralDomainTransform transform =
+      ResultsGeneralTransform(a, d.m_figureLeft, d.m_figureRight, d.m_figureTop, d.m_figureBottom, d.m_viewScale,
+                              d.m_viewShiftX, d.m_viewShiftY, Px(m_w), Px(m_h));
+  const GeneralPicturePens pens = ResultsGeneralPens(d.m_layerCount, 0.4);
   GeneralDomainPicture slope(m_dc, a, ground, transform, a.m_facingOn, d.m_lineLoadFactor, Px(m_w), Px(m_h), pens);
   slope.Begin();
   slope.DrawWaterRegion();

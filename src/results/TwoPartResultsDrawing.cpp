@@ -30,11 +30,6 @@ constexpr COLORREF kOrange = RGB(255, 153, 0);
 constexpr COLORREF kSampleText = RGB(90, 90, 90);
 
 
-COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c) & 0xFF, app.GetColorComponent(2, c) & 0xFF,
-             app.GetColorComponent(3, c) & 0xFF);
-}
-
 // The pens of the surcharges and of the strip loads in the results pictures.
 constexpr COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
 constexpr COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
@@ -44,27 +39,8 @@ constexpr COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 
 // The pens, brushes and fonts of one paint; the objects selected before are selected back and
 // everything is deleted at the end of the paint.
 struct TwoPartResultsDrawing::Tools {
-  Tools(CDC& dc, const COmvikApp& app) : dc(dc) {
-    font8.CreatePointFont(80, L"MS Sans Serif");
-    font20.CreatePointFont(200, L"MS Sans Serif");
-    for (int t = 0; t < 5; ++t) {
-      const COLORREF c = StoredColour(app, app.m_reinforcementColour[t]);
-      reinf1[t].CreatePen(PS_SOLID, 1, c);
-      reinf3[t].CreatePen(PS_SOLID, 3, c);
-    }
-    oldFont = dc.SelectObject(&font8);
-    oldBrush = dc.SelectObject(&grey);
-    oldPen = dc.SelectObject(&black1);
-  }
-  ~Tools() {
-    dc.SelectObject(oldFont);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-  }
-  CDC& dc;
-  CFont font8, font20;
+  Tools(CDC& dc, const COmvikApp& app) : common(dc, app, grey, black1) {}
   FsPaletteTools palette;
-  CPen reinf1[5], reinf3[5];
   CBrush grey{kGrey};
   CBrush silver{kSilver};
   CBrush white{kWhite};
@@ -79,13 +55,15 @@ struct TwoPartResultsDrawing::Tools {
   CPen blue1{PS_SOLID, 1, kBlue};
   CPen darkBlue1{PS_SOLID, 1, kDarkBlue};
   CPen green1{PS_SOLID, 1, kGreen};
-  CPen boxGreen1{PS_SOLID, 1, kBoxGreen};
   CPen purple1{PS_SOLID, 1, RGB(128, 0, 128)};
   CPen thrust{PS_DASH, 1, RGB(132, 49, 4)};
   CPen centreLine{PS_DASH, 1, RGB(189, 0, 0)};
-  CFont* oldFont = nullptr;
-  CBrush* oldBrush = nullptr;
-  CPen* oldPen = nullptr;
+  // Last, so that it selects back what was selected before while the objects above still exist.
+  ResultsPaintObjects common;
+  CFont& font8 = common.font8;
+  CFont& font20 = common.font20;
+  CPen (&reinf1)[5] = common.reinf1;
+  CPen (&reinf3)[5] = common.reinf3;
 };
 
 TwoPartResultsDrawing::TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CResultsDS_2Part& dlg, int width,
@@ -184,18 +162,11 @@ void TwoPartResultsDrawing::PaintGeneral() {
   const COmvikApp& a = m_app;
   GeneralDomainGround ground;
   ground.Make(a);
-  GeneralDomainFrame frame;
-  frame.left = m_dlg.m_areaLeftFraction;
-  frame.right = m_dlg.m_areaRightFraction;
-  frame.top = m_dlg.m_areaTopFraction;
-  frame.bottom = m_dlg.m_areaBottomFraction;
-  const GeneralDomainTransform transform(a, frame, m_dlg.m_viewZoom, m_dlg.m_viewShiftX, m_dlg.m_viewShiftY,
-                                         ToPixel(m_w), ToPixel(m_h));
-  GeneralPicturePens pens = GeneralPicturePens::DirectSliding();
-  for (int k = 0; k < 3; ++k) pens.surcharge[k] = kSurchargePens[k];
-  pens.crackWater = kDarkBlue;
-  pens.stripCaptionX = 0.5;
-  pens.resultsLayerCount = m_dlg.m_layerCount;
+  const GeneralDomainTransform transform =
+      ResultsGeneralTransform(a, m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction, m_dlg.m_areaTopFraction,
+                              m_dlg.m_areaBottomFraction, m_dlg.m_viewZoom, m_dlg.m_viewShiftX, m_dlg.m_viewShiftY,
+                              ToPixel(m_w), ToPixel(m_h));
+  const GeneralPicturePens pens = ResultsGeneralPens(m_dlg.m_layerCount, 0.5);
   const double lineFactor = m_dlg.m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
   GeneralDomainPicture slope(m_dc, a, ground, transform, a.m_facingOn, lineFactor, ToPixel(m_w), ToPixel(m_h), pens);
   slope.Begin();

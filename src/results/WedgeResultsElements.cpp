@@ -13,6 +13,32 @@ constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
 
 }  // namespace
 
+COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
+  return RGB(app.GetColorComponent(1, c) & 0xFF, app.GetColorComponent(2, c) & 0xFF,
+             app.GetColorComponent(3, c) & 0xFF);
+}
+
+ResultsPaintObjects::ResultsPaintObjects(CDC& dc, const COmvikApp& app, CBrush& startBrush, CPen& startPen)
+    : dc(dc) {
+  font8.CreatePointFont(80, L"MS Sans Serif");
+  font12.CreatePointFont(120, L"MS Sans Serif");
+  font20.CreatePointFont(200, L"MS Sans Serif");
+  for (int t = 0; t < 5; ++t) {
+    const COLORREF rebuilt = StoredColour(app, app.m_reinforcementColour[t]);
+    reinf1[t].CreatePen(PS_SOLID, 1, rebuilt);
+    reinf3[t].CreatePen(PS_SOLID, 3, rebuilt);
+  }
+  oldFont = dc.SelectObject(&font8);
+  oldBrush = dc.SelectObject(&startBrush);
+  oldPen = dc.SelectObject(&startPen);
+}
+
+ResultsPaintObjects::~ResultsPaintObjects() {
+  dc.SelectObject(oldFont);
+  dc.SelectObject(oldBrush);
+  dc.SelectObject(oldPen);
+}
+
 void DrawTavailDiagram(CDC& dc, const COmvikApp& a, const DomainMapping& map, const TavailDiagram& d,
                        const TavailBox& box, CPen& layerPen) {
   const int L = std::clamp(d.layer, 0, 99);
@@ -132,4 +158,25 @@ void DrawGeneralScaleBar(CDC& dc, const COmvikApp& a, double left, double top, d
   }
   dc.TextOut(DomainPx(x - 5), DomainPx(top + 5), english ? "SCALE [ft.]" : "SCALE [m.]");
   dc.SelectObject(old);
+}
+
+GeneralDomainTransform ResultsGeneralTransform(const COmvikApp& app, double left, double right, double top,
+                                               double bottom, double zoom, double shiftX, double shiftY, int width,
+                                               int height) {
+  GeneralDomainFrame frame;
+  frame.left = left;
+  frame.right = right;
+  frame.top = top;
+  frame.bottom = bottom;
+  return GeneralDomainTransform(app, frame, zoom, shiftX, shiftY, width, height);
+}
+
+GeneralPicturePens ResultsGeneralPens(int layerCount, double stripCaptionX) {
+  GeneralPicturePens pens = GeneralPicturePens::DirectSliding();
+  const COLORREF surcharge[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
+  for (int k = 0; k < 3; ++k) pens.surcharge[k] = surcharge[k];
+  pens.crackWater = RGB(0, 0, 189);
+  pens.resultsLayerCount = layerCount;
+  pens.stripCaptionX = stripCaptionX;
+  return pens;
 }

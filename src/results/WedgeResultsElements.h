@@ -12,8 +12,29 @@
 #include "DC.h"
 #include "app/AppConstants.h"
 #include "search/DomainOverlay.h"
+#include "search/GeneralDomainPicture.h"
 
 class COmvikApp;
+
+// A stored colour taken apart into red, green and blue and put together again.
+COLORREF StoredColour(const COmvikApp& app, COLORREF c);
+
+// What every paint of a results figure makes first: the 8, 12 and 20-point fonts and the pens of
+// the five reinforcement types in 1 and 3 pixels (colours as stored, taken apart and put
+// together again). It selects the small font and the caller's start brush and pen, and selects
+// back what was selected before when the paint ends.
+struct ResultsPaintObjects {
+  ResultsPaintObjects(CDC& dc, const COmvikApp& app, CBrush& startBrush, CPen& startPen);
+  ~ResultsPaintObjects();
+  ResultsPaintObjects(const ResultsPaintObjects&) = delete;
+  ResultsPaintObjects& operator=(const ResultsPaintObjects&) = delete;
+  CDC& dc;
+  CFont font8, font12, font20;
+  CPen reinf1[5], reinf3[5];
+  CFont* oldFont = nullptr;
+  CBrush* oldBrush = nullptr;
+  CPen* oldPen = nullptr;
+};
 
 // One arrow for each slice c = 0 .. slices - 1, between boundaries c and c + 1 of (x, baseY): from
 // the middle of its base, normal to it and into the wedge, `scale` pixels per unit of value(c);
@@ -78,3 +99,13 @@ void DrawGeneralLayers(CDC& dc, const COmvikApp& app, const DomainMapping& map, 
 // lower end would lie below 0.6 x width; the texts take the DC's font.
 void DrawGeneralScaleBar(CDC& dc, const COmvikApp& app, double left, double top, double width, double s,
                          double lengthFactor, bool english);
+
+// The transform of the general figure whose frame is the fractions left, right, top and bottom of
+// a client area of width x height pixels, with the view's zoom and shifts.
+GeneralDomainTransform ResultsGeneralTransform(const COmvikApp& app, double left, double right, double top,
+                                               double bottom, double zoom, double shiftX, double shiftY, int width,
+                                               int height);
+// The pens of the translational results' general figure: the strips of the direct-sliding domain,
+// the surcharges Q1, Q2, Q3 in green, red and purple, the crack water in dark blue, `layerCount`
+// layers of the layout and the strip caption at `stripCaptionX` of the width.
+GeneralPicturePens ResultsGeneralPens(int layerCount, double stripCaptionX);
