@@ -321,6 +321,24 @@ void DrawDownArrow(CDC& dc, const CRect& r) {
 constexpr char kEntireSearchTitle[] = "Critical Results for the Entire Search";
 constexpr char kSpecifiedPointsTitle[] = "Critical Results for the Specified (X, Y)L and (X, Y)R Points";
 
+// A table title in dark blue, in the largest font up to the picture's height that fits its width.
+template <const char* text>
+void DrawFittedTitle(CDC& dc, const CRect& r) {
+  int height = std::max(9, r.Height() - 2);
+  for (; height > 8; --height) {
+    CFont font;
+    LOGFONT lf;
+    lf.lfHeight = -height;
+    lf.lfFaceName = "MS Sans Serif";
+    font.CreateFontIndirect(lf);
+    CFont* of = dc.SelectObject(&font);
+    const int width = dc.GetTextExtent(text).cx;
+    dc.SelectObject(of);
+    if (width <= r.Width()) break;
+  }
+  Lines(dc, r, text, RGB(0, 0, 128), height, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
 // A three-part wedge: the slope, the left and right search zones (meshes or lines of points), the
 // critical line of the entire search from (X2, Y2) through Left and Right to (X1, Y1), and the
 // base angles Zeta L and Zeta R.
@@ -359,13 +377,13 @@ void DrawThreePartSketch(CDC& dc, const CRect& r) {
   auto label = [&](double x1, double y1, double x2, double y2, const char* text) {
     Lines(dc, CRect(P(x1, y1), P(x2, y2)), text, kInk, t, DT_CENTER);
   };
-  label(0.16, 0.87, 0.32, 0.99, "(X2, Y2)");
+  label(0.12, 0.74, 0.26, 0.86, "(X2, Y2)");
   label(0.36, 0.72, 0.48, 0.84, "Left");
   label(0.62, 0.66, 0.74, 0.78, "Right");
   label(0.78, 0.16, 0.94, 0.28, "(X1, Y1)");
   label(0.28, 0.7, 0.4, 0.8, "\xCE\xB6 L");
   label(0.72, 0.45, 0.84, 0.57, "\xCE\xB6 R");
-  Lines(dc, CRect(P(0.02, 0.04), P(0.6, 0.2)), "Critical line of the entire search", RGB(255, 0, 0), t, DT_LEFT);
+  Lines(dc, CRect(P(0.16, 0.04), P(0.7, 0.2)), "Critical line of the entire search", RGB(255, 0, 0), t, DT_LEFT);
 }
 
 const PictureRegistrar kStatus469("#469", DrawWedgeStatus<kXbFront, RGB(128, 0, 0)>);
@@ -380,8 +398,8 @@ const PictureRegistrar kTitle411("#411", DrawTitle<kFoundationTitle>);
 const PictureRegistrar kTitle497("#497", DrawTitle<kLayersTitle>);
 const PictureRegistrar kSketch511("#511", DrawSliceSketch);
 const PictureRegistrar kArrow369("#369", DrawDownArrow);
-const PictureRegistrar kTitle396("#396", DrawTitle<kSpecifiedPointsTitle>);
-const PictureRegistrar kTitle397("#397", DrawTitle<kEntireSearchTitle>);
+const PictureRegistrar kTitle396("#396", DrawFittedTitle<kSpecifiedPointsTitle>);
+const PictureRegistrar kTitle397("#397", DrawFittedTitle<kEntireSearchTitle>);
 const PictureRegistrar kSketch528("#528", DrawThreePartSketch<true>);
 const PictureRegistrar kSketch529("#529", DrawThreePartSketch<false>);
 const PictureRegistrar kNotation527("#527", DrawWedgeNotation);

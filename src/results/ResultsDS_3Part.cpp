@@ -208,25 +208,12 @@ BOOL CResultsDS_3Part::OnInitDialog() {
   m_layerCount = TwoPartResultReader(a).LayerCount();
   m_caseCount = reader.CaseCount(singleWedge);
   const int listed = std::clamp(a.m_numReinfLayers, 0, 100);
-  // One read-only column of layer numbers.
+  // One read-only column of layer numbers: the grid's row numbers.
+  m_grid.SetMaxCols(0);
   m_grid.SetColHeaderRows(1);
-  m_grid.SetMaxCols(1);
-  m_grid.SetCol(1);
+  m_grid.SetCol(GRID_ROW_NUMBER_COL);
   m_grid.SetRow(GRID_HEADER_ROW);
-  m_grid.SetText("Layer");
-  m_grid.SetColWidth(GRID_ROW_NUMBER_COL, 0.0);
-  m_grid.SetColWidth(1, 4.0);
-  for (int r = 1; r <= listed; ++r) {
-    m_grid.SetRow(r);
-    m_grid.SetValue(CString::Formatted("%d", r));
-  }
-  m_grid.SetBlockMode(TRUE);
-  m_grid.SetCol(1);
-  m_grid.SetCol2(1);
-  m_grid.SetRow(1);
-  m_grid.SetRow2(std::max(listed, 1));
-  m_grid.SetBlockOption97(TRUE);
-  m_grid.SetBlockMode(FALSE);
+  m_grid.SetText("#");
   m_grid.SetUsedRowCount(listed);
 
   // 7. The stress scale.

@@ -64,7 +64,7 @@ TEST_F(ThreePartResults, OpeningTakesTheRunsMinimumTrialRangeAndStressScale) {
     EXPECT_TRUE(d.Enabled(1301));
     EXPECT_EQ(d.Text(1301), CString("R&e Run \nSingle\n3-Part Wedge"));
     EXPECT_EQ(dlg.m_layerCount, 3);
-    EXPECT_EQ(dlg.m_grid.GetDataRowCount(), 3);
+    EXPECT_EQ(dlg.m_grid.RowCount(), 3);
   });
 }
 
@@ -148,23 +148,23 @@ TEST_F(ThreePartResults, DisplayItemsFollowWaterAndStressMode) {
 TEST_F(ThreePartResults, LayerListSelectsAndClearsAndTheWarningFollowsTheSolversLimit) {
   COmvikApp& a = theApp;
   OpenResults([&](headless::Driver& d, CResultsDS_3Part& dlg) {
-    dlg.m_grid.UserClickCell(0, 2);
+    dlg.m_grid.UserClickCell(GRID_ROW_NUMBER_COL, 2);
     EXPECT_EQ(dlg.m_selectedLayer, 1);
     EXPECT_EQ(dlg.m_showTavail, 1);
     EXPECT_FALSE(d.Visible(1119));
     const RecordingSurface rec = d.Paint();
     EXPECT_NE(FindText(rec, "Layer #2  of type #1"), nullptr);
     EXPECT_NE(FindText(rec, "T[kN/m]"), nullptr);
-    dlg.m_grid.UserClickCell(0, 2);
+    dlg.m_grid.UserClickCell(GRID_ROW_NUMBER_COL, 2);
     EXPECT_EQ(dlg.m_selectedLayer, 101);
     EXPECT_EQ(dlg.m_showTavail, 1);
     EXPECT_EQ(FindText(d.Paint(), "T[kN/m]"), nullptr);
   });
   a.m_ds3CritIterations = spencer::kMaxIterations;
   OpenResults([&](headless::Driver& d, CResultsDS_3Part& dlg) {
-    dlg.m_grid.UserClickCell(0, 1);
+    dlg.m_grid.UserClickCell(GRID_ROW_NUMBER_COL, 1);
     EXPECT_TRUE(d.Visible(1119));
-    dlg.m_grid.UserClickCell(0, 1);
+    dlg.m_grid.UserClickCell(GRID_ROW_NUMBER_COL, 1);
     EXPECT_FALSE(d.Visible(1119));
   });
 }
