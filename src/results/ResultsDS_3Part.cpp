@@ -105,6 +105,8 @@ CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
       m_minFs(FS_NO_RESULT),
       m_maxFsRoundedUp(0),
       m_mapUpperFs(1.0),
+      m_groundHitX(0),
+      m_groundHitY(0),
       m_cursorX(0),
       m_cursorY(0),
       m_gridXCopy{},
@@ -159,6 +161,22 @@ CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
 CResultsDS_3Part::~CResultsDS_3Part() { delete m_brush; }
 
 bool CResultsDS_3Part::Simplified() const { return theApp.m_geometryMode == GEOMETRY_SIMPLIFIED; }
+
+RayHit CResultsDS_3Part::IntersectGroundSimplified(double x, double y, double zeta) {
+  const RayHit h = ResultsSimpleSlopeRayHit(theApp, x, y, zeta);
+  m_groundHitX = h.found ? h.x : 0.0;
+  m_groundHitY = h.found ? h.y : 0.0;
+  return h;
+}
+
+RayHit CResultsDS_3Part::IntersectGroundGeneral(double x, double y, double zeta) {
+  const COmvikApp& a = theApp;
+  const int toe = std::clamp(a.m_toeGridIndex, 0, 149);
+  const RayHit h = GroundRayHit(a, x + a.m_gridX[toe], y + a.m_gridY[0][toe], zeta);
+  m_groundHitX = h.found ? h.x : 0.0;
+  m_groundHitY = h.found ? h.y : 0.0;
+  return h;
+}
 
 bool CResultsDS_3Part::HasCriticalWedge() const { return ThreePartResultReader::IsResult(m_runMinFs); }
 

@@ -14,6 +14,7 @@
 #include "Grid.h"
 #include "Wnd.h"
 #include "results/ResultsPicture.h"
+#include "search/ThreePartGround.h"
 
 class CResultsDS_3Part : public CDialog {
  public:
@@ -43,6 +44,12 @@ class CResultsDS_3Part : public CDialog {
 
   // The mapping of the figure for a client area (the paint, the read-out and the picks share it).
   ResultsFrame FrameFor(int width, int height) const;
+  // Where the line from (x, y) (m from the toe) at zeta degrees meets the ground of the simplified
+  // slope, or of the general geometry's grid; into m_groundHitX, m_groundHitY (0 when it meets
+  // none). Both return the hit as well.
+  RayHit IntersectGroundSimplified(double x, double y, double zeta);
+  RayHit IntersectGroundGeneral(double x, double y, double zeta);
+
   // The critical wedge of the run is a result: its wedge, slices and diagrams can be shown.
   bool HasCriticalWedge() const;
 
@@ -84,6 +91,7 @@ class CResultsDS_3Part : public CDialog {
   double m_runMinFs;
   double m_maxEffectiveStress;
   double m_minFs, m_maxFsRoundedUp, m_mapUpperFs;
+  double m_groundHitX, m_groundHitY;  // the last ground hit of a base line
 
   // --- Pointer: the outlines of the simplified soils, the cursor of the last pick (client pixels,
   // or pixels from the drawing origin in the general geometry) and the grid copies (from slot 1).

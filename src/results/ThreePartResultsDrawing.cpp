@@ -283,14 +283,11 @@ ThreePartOverlay Figure::Overlay() const {
   o.showAllWedges = m_dlg.m_showAllWedges == 1;
   // The results end each base at the ground of the whole slope line: no 10 m rule in the
   // simplified geometry, 90 degrees kept as it is in the general one.
-  const COmvikApp* app = &a;
-  if (m_general) {
-    const int toe = std::clamp(a.m_toeGridIndex, 0, 149);
-    const double xt = a.m_gridX[toe], yt = a.m_gridY[0][toe];
-    o.hit = [app, xt, yt](double x, double y, double angle) { return GroundRayHit(*app, x + xt, y + yt, angle); };
-  } else {
-    o.hit = [app](double x, double y, double angle) { return RerunSimpleSlopeRayHit(*app, x, y, angle); };
-  }
+  CResultsDS_3Part* dlg = &m_dlg;
+  if (m_general)
+    o.hit = [dlg](double x, double y, double angle) { return dlg->IntersectGroundGeneral(x, y, angle); };
+  else
+    o.hit = [dlg](double x, double y, double angle) { return dlg->IntersectGroundSimplified(x, y, angle); };
   return o;
 }
 

@@ -540,3 +540,41 @@ TEST_F(ThreePartResults, RerunOfASingleWedgeClosesWith9988OnlyWhenAccepted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThreePartResults, BaseLinesEndOnTheWholeSlopeLine) {
+  COmvikApp& a = theApp;
+  CResultsDS_3Part dlg;
+  struct Case {
+    double x, y, zeta, hitX, hitY, tolerance;
+  };
+  // The 10 m slope at 45 degrees: face to (10, 10), crest to 15, level backslope.
+  const double t300 = std::tan(300 * 0.017453292519444445);
+  const Case cases[] = {
+      {2.0, -0.5, 45.0, 12.5, 10.0, 1e-9},                         // the crest
+      {-2.0, -1.0, 150.0, -2.0 - 1.0 / std::tan(30 * 0.017453292519444445), 0.0, 1e-9},  // the level in front
+      {5.0, -1.0, 90.0, 5.0, 5.0, 1e-3},                           // 90 is taken as 90.001
+      // Down and right from under the face: the face, not a point 10 m along the ray.
+      {5.0, -1.0, 300.0, (-1.0 - 5.0 * t300) / (1.0 - t300), (-1.0 - 5.0 * t300) / (1.0 - t300), 1e-9},
+      {14.0, -1.0, 85.0, 14.0 + 11.0 / std::tan(85 * 0.017453292519444445), 10.0, 1e-9},  // beyond the crest
+  };
+  for (const Case& c : cases) {
+    dlg.IntersectGroundSimplified(c.x, c.y, c.zeta);
+    EXPECT_NEAR(dlg.m_groundHitX, c.hitX, c.tolerance) << c.zeta;
+    EXPECT_NEAR(dlg.m_groundHitY, c.hitY, c.tolerance) << c.zeta;
+  }
+  // General geometry, the toe at x 10 of the grid: a vertical ray keeps its 90 degrees.
+  const double gx[4] = {0, 10, 20, 40}, gy[4] = {0, 0, 10, 10};
+  for (int i = 0; i < 150; ++i) {
+    a.m_gridX[i] = i < 4 ? gx[i] : 1040.0 + i;
+    a.m_gridY[0][i] = i < 4 ? gy[i] : 10.0;
+  }
+  a.m_gridPointCount = 4;
+  a.m_toeGridIndex = 1;
+  dlg.IntersectGroundGeneral(5.0, -1.0, 90.0);
+  EXPECT_NEAR(dlg.m_groundHitX, 5.0, 1e-4);
+  EXPECT_NEAR(dlg.m_groundHitY, 5.0, 1e-4);
+}
+
+}  // namespace
