@@ -352,15 +352,10 @@ BOOL CResultsDS_2Part::OnInitDialog() {
   m_safetyMapTop = m_trialFsTop;
 
   // 18. Stored safety-map settings that cannot serve as they are.
-  if (a.m_safetyMapMaxFs == 100) a.m_safetyMapMaxFs = 5 * m_trialFsMin;
-  if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5;
-  if (a.m_safetyMapIncrement >= 100) a.m_safetyMapIncrement = 0.1;
+  MendSafetyMapSettings(a, m_trialFsMin, true);
 
   // 19. Copies of the common grid, one place to the right.
-  for (int j = 0; j < 104; ++j) {
-    m_gridXCopy[j + 1] = a.m_gridX[j];
-    for (int m = 0; m < 25; ++m) m_gridYCopy[m][j + 1] = a.m_gridY[m][j];
-  }
+  CopyCommonGridShifted(a, m_gridXCopy, m_gridYCopy);
 
   // 20. The simplified picture has no scale bar.
   if (Simplified()) {

@@ -294,15 +294,10 @@ BOOL CResultsDS_3Part::OnInitDialog() {
 
   // 18. Stored safety-map settings that cannot serve. Without a feasible trial there is no
   // smallest factor of safety to take five times.
-  if (a.m_safetyMapMaxFs == 100.0 && m_minFs < FS_NOT_FEASIBLE) a.m_safetyMapMaxFs = 5 * m_minFs;
-  if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5.0;
-  if (a.m_safetyMapIncrement >= 100.0) a.m_safetyMapIncrement = 0.1;
+  MendSafetyMapSettings(a, m_minFs, m_minFs < FS_NOT_FEASIBLE);
 
   // 19. Copies of the common grid, one place to the right.
-  for (int k = 0; k < 104; ++k) {
-    m_gridXCopy[k + 1] = a.m_gridX[k];
-    for (int L = 0; L < 25; ++L) m_boundaryYCopy[L][k + 1] = a.m_gridY[L][k];
-  }
+  CopyCommonGridShifted(a, m_gridXCopy, m_boundaryYCopy);
 
   // 20 to 23. The scale bar belongs to the general figure.
   if (Simplified()) {

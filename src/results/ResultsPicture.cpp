@@ -275,3 +275,16 @@ CString NormalStressItemText(const COmvikApp& a) {
     return "Total/&Effective normal stress";
   return "&Effective normal stress";
 }
+
+void CopyCommonGridShifted(const COmvikApp& a, double (&x)[105], double (&y)[25][105]) {
+  for (int k = 0; k < 104; ++k) {
+    x[k + 1] = a.m_gridX[k];
+    for (int L = 0; L < 25; ++L) y[L][k + 1] = a.m_gridY[L][k];
+  }
+}
+
+void MendSafetyMapSettings(COmvikApp& a, double minFs, bool hasMinFs) {
+  if (a.m_safetyMapMaxFs == 100.0 && hasMinFs) a.m_safetyMapMaxFs = 5 * minFs;
+  if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5.0;
+  if (a.m_safetyMapIncrement >= 100.0) a.m_safetyMapIncrement = 0.1;
+}

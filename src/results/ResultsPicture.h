@@ -87,3 +87,11 @@ void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t coun
 
 // The text of the DISPLAY item of the normal-stress diagram by water and stress mode.
 CString NormalStressItemText(const COmvikApp& app);
+
+// The common grid copied one place to the right (slots 1 to 104), as the picks of the general
+// geometry take it.
+void CopyCommonGridShifted(const COmvikApp& app, double (&x)[105], double (&y)[25][105]);
+// Stored safety-map settings that cannot serve: a maximum of exactly 100 becomes 5 x minFs (when
+// there is a smallest factor of safety to take), a maximum of 0 or less 5, an increment of 100 or
+// more 0.1.
+void MendSafetyMapSettings(COmvikApp& app, double minFs, bool hasMinFs);
