@@ -149,6 +149,7 @@ void Figure::Simplified() {
   m_dc.SelectObject(&m_tools.font8);
   m_dc.SetTextColor(kBlack);
   slope.DrawLayers();
+  m_dc.SetBkMode(TRANSPARENT);  // both captions of the axes; opaque after them
   slope.DrawAxes();
   m_dc.SetBkColor(SoilColour(a, 2));
   SafetyMap();
@@ -281,6 +282,8 @@ ThreePartOverlay Figure::Overlay() const {
         LeftDirectionWalk(a.m_wedge3LineLeftZetaFrom, a.m_wedge3LineLeftZetaTo, a.m_wedge3LineLeftZetaStep);
   }
   o.showAllWedges = m_dlg.m_showAllWedges == 1;
+  o.markEveryLinePoint = false;
+  o.redWidth = m_general ? 2 : 3;
   // The results end each base at the ground of the whole slope line: no 10 m rule in the
   // simplified geometry, 90 degrees kept as it is in the general one.
   CResultsDS_3Part* dlg = &m_dlg;

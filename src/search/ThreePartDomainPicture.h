@@ -27,6 +27,9 @@ struct ThreePartOverlay {
   bool showAllWedges = false;
   int selectedCorner = 0;
   COLORREF redFill = RGB(0, 0, 0);  // the brush inside a RED ring
+  int redWidth = 2;                 // the pen of a RED ring
+  // A line of points marks every point; the results mark its two ends only (one for one point).
+  bool markEveryLinePoint = true;
   // The ground point of a side: point and direction (degrees) to the hit, all from the toe.
   std::function<RayHit(double x, double y, double angle)> hit;
 };

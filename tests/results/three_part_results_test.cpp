@@ -109,6 +109,13 @@ TEST_F(ThreePartResults, SingleWedgeResultsShowOneRowUntilTheNextRun) {
     const RecordingSurface rec = d.Paint();
     EXPECT_EQ(CountOps(rec, DrawOp::ELLIPSE, RGB(0, 255, 255), 1), 4);  // both corners of both zones
   });
+  // Lines mark their two ends, a line of one point its start only.
+  a.m_wedge3DomainKind = WEDGE3_DOMAIN_LINES;
+  a.m_wedge3LineLeftN = 3;
+  a.m_wedge3LineRightN = 1;
+  OpenResults([&](headless::Driver& d, CResultsDS_3Part&) {
+    EXPECT_EQ(CountOps(d.Paint(), DrawOp::ELLIPSE, RGB(0, 255, 255), 1), 3);
+  });
 }
 
 TEST_F(ThreePartResults, DisplayItemsFollowWaterAndStressMode) {
@@ -575,6 +582,54 @@ TEST_F(ThreePartResults, BaseLinesEndOnTheWholeSlopeLine) {
   dlg.IntersectGroundGeneral(5.0, -1.0, 90.0);
   EXPECT_NEAR(dlg.m_groundHitX, 5.0, 1e-4);
   EXPECT_NEAR(dlg.m_groundHitY, 5.0, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThreePartResults, ExaminedWedgesRingPointsAboveTheGroundAndOnlyLeftPointsBringTheNote) {
+  COmvikApp& a = theApp;
+  auto paint = [&](const std::function<void(const RecordingSurface&)>& check) {
+    OpenResults([&](headless::Driver& d, CResultsDS_3Part&) {
+      d.Press(1150);
+      check(d.Paint());
+    });
+  };
+  auto rings = [](const RecordingSurface& rec) { return CountOps(rec, DrawOp::ELLIPSE, RGB(255, 0, 0), 3); };
+  paint([&](const RecordingSurface& rec) {
+    EXPECT_EQ(rings(rec), 0);  // every point of the fixture lies below the ground
+    EXPECT_EQ(FindText(rec, "RED grid points"), nullptr);
+    EXPECT_GT(CountOps(rec, DrawOp::LINE, RGB(86, 86, 86), 1), 0);
+  });
+  // A right corner at (10, 12) lies above the crest: rings, no note.
+  a.m_wedge3MeshRightYs = 12.0;
+  paint([&](const RecordingSurface& rec) {
+    EXPECT_GT(rings(rec), 0);
+    EXPECT_EQ(FindText(rec, "RED grid points"), nullptr);
+  });
+  // A left corner at (1, 2) lies above the face along its bases: the note, "MAY" for a mesh.
+  a.m_wedge3MeshRightYs = -0.5;
+  a.m_wedge3MeshLeftYs = 2.0;
+  paint([&](const RecordingSurface& rec) {
+    EXPECT_GT(rings(rec), 0);
+    EXPECT_NE(FindText(rec, "Specified RED grid points MAY define inadmissible slip surfaces."), nullptr);
+  });
+  a.m_wedge3DomainKind = WEDGE3_DOMAIN_LINES;
+  a.m_wedge3LineLeftXs = a.m_wedge3LineLeftXe = 1.0;
+  a.m_wedge3LineLeftYs = a.m_wedge3LineLeftYe = 2.0;
+  a.m_wedge3LineLeftN = 1;
+  a.m_wedge3LineRightXs = 10.0;
+  a.m_wedge3LineRightYs = -0.5;
+  a.m_wedge3LineRightN = 1;
+  a.m_wedge3LineLeftZetaFrom = 30.0;
+  a.m_wedge3LineLeftZetaTo = 60.0;
+  a.m_wedge3LineLeftZetaStep = 15.0;
+  a.m_wedge3LineRightZetaFrom = a.m_wedge3LineRightZetaTo = 45.0;
+  a.m_wedge3LineRightZetaStep = 5.0;
+  paint([&](const RecordingSurface& rec) {
+    EXPECT_NE(FindText(rec, "Specified RED grid points define inadmissible slip surfaces."), nullptr);
+  });
 }
 
 }  // namespace
