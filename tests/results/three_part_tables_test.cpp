@@ -199,3 +199,35 @@ TEST_F(ThreePartResults, TablesExportThroughTheirWorkingFilesAndPrintWithTheirTi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThreePartResults, GermanCaptionsAndHelpTopics) {
+  theApp.m_isGermanText = 1;
+  theApp.m_hideDialogIdLabel = 1;
+  auto lastHelp = [] {
+    const auto* help = headless::LastRecord(headless::Record::HELP);
+    return help ? help->who : CString();
+  };
+  OpenResults([&](headless::Driver& d, CResultsDS_3Part&) {
+    EXPECT_EQ(d.Caption(), CString("Results 3-Part Wedge Analysis(G)"));
+    EXPECT_FALSE(d.Visible(1154));
+    d.Help();
+    EXPECT_EQ(lastHelp(), CString("Results_Direct_Sliding_3Part_Wedge.htm"));
+  });
+  OpenTabulated(0, [&](headless::Driver& d) {
+    EXPECT_EQ(d.Caption(), CString("Tabulated Results -- 3-Part Wedge(G)"));
+    d.Press(1238);
+    EXPECT_EQ(lastHelp(), CString("Question_Direct_Sliding_3Part.htm"));
+  });
+  CResultsDS_Slice_3Part slices;
+  OpenTable(slices, "CResultsDS_Slice_3Part", [](headless::Driver& d) {
+    EXPECT_EQ(d.Caption(), CString("Slice Information for the Critical 3-Part Wedge Analyzed(G)"));
+  });
+  CResultsDS_SliceMore_3Part more;
+  OpenTable(more, "CResultsDS_SliceMore_3Part", [](headless::Driver& d) {
+    EXPECT_EQ(d.Caption(), CString("Slice Information for The Critical 3-Part Wedge Analized(G)"));
+  });
+}
+
+}  // namespace
