@@ -34,6 +34,7 @@
 #include "input/SoilDataComplex25.h"
 #include "input/SoilDataSimple.h"
 #include "results/ResultsDS_2Part.h"
+#include "results/ResultsDS_3Part.h"
 #include "results/ResultsGlobal.h"
 #include "search/3PartComplexDomain_Lines.h"
 #include "search/3PartComplexDomain_Mesh.h"
@@ -96,6 +97,12 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     };
     d.resultsDS2Part = [] {
       CResultsDS_2Part results;
+      results.DoModal();
+      return results.m_rerunLayer;
+    };
+    d.resultsDS3Part = [](int rerunLayer) {
+      CResultsDS_3Part results;
+      results.m_rerunLayer = rerunLayer;
       results.DoModal();
       return results.m_rerunLayer;
     };

@@ -116,6 +116,11 @@ void CStart::RerunAfterMidRunChange(MidRunAnalysis analysis, int& requestFlag) {
     ShowRerunMark(false);
     return;
   }
+  // A complete three-part run after a change is no single-wedge result any more.
+  if (analysis == MIDRUN_THREE_PART) {
+    theApp.m_wedge3SingleRerun = 0;
+    theApp.m_threePartRerunDone = 0;
+  }
   // A "Rerun..." chosen in these results is not carried out: their answer is not read.
   switch (analysis) {
     case MIDRUN_ROTATIONAL:

@@ -305,6 +305,87 @@ void DrawWedgeNotation(CDC& dc, const CRect& r) {
         "X1 \xE2\x89\xA4 Xb \xE2\x89\xA4 X2,  75\xC2\xB0 > \xCE\xB6 > 30\xC2\xB0", kInk, t, DT_LEFT);
 }
 
+// An arrow pointing down to the layer list.
+void DrawDownArrow(CDC& dc, const CRect& r) {
+  CPen pen(PS_SOLID, 2, RGB(0, 0, 128));
+  CPen* op = dc.SelectObject(&pen);
+  const int cx = r.left + r.Width() / 2;
+  dc.MoveTo(cx, r.top + 1);
+  dc.LineTo(cx, r.bottom - 2);
+  const CPoint head[3] = {CPoint(r.left + 1, r.bottom - r.Width() / 2 - 2), CPoint(cx, r.bottom - 2),
+                          CPoint(r.right - 1, r.bottom - r.Width() / 2 - 2)};
+  dc.Polyline(head, 3);
+  dc.SelectObject(op);
+}
+
+constexpr char kEntireSearchTitle[] = "Critical Results for the Entire Search";
+constexpr char kSpecifiedPointsTitle[] = "Critical Results for the Specified (X, Y)L and (X, Y)R Points";
+
+// A table title in dark blue, in the largest font up to the picture's height that fits its width.
+template <const char* text>
+void DrawFittedTitle(CDC& dc, const CRect& r) {
+  int height = std::max(9, r.Height() - 2);
+  for (; height > 8; --height) {
+    CFont font;
+    LOGFONT lf;
+    lf.lfHeight = -height;
+    lf.lfFaceName = "MS Sans Serif";
+    font.CreateFontIndirect(lf);
+    CFont* of = dc.SelectObject(&font);
+    const int width = dc.GetTextExtent(text).cx;
+    dc.SelectObject(of);
+    if (width <= r.Width()) break;
+  }
+  Lines(dc, r, text, RGB(0, 0, 128), height, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+// A three-part wedge: the slope, the left and right search zones (meshes or lines of points), the
+// critical line of the entire search from (X2, Y2) through Left and Right to (X1, Y1), and the
+// base angles Zeta L and Zeta R.
+template <bool mesh>
+void DrawThreePartSketch(CDC& dc, const CRect& r) {
+  Box(dc, r, RGB(255, 255, 255), kInk);
+  Figure f{dc, r};
+  f.Ground();
+  auto P = [&](double x, double y) { return CPoint(static_cast<int>(f.X(x)), static_cast<int>(f.Y(y))); };
+  CPen zone(PS_SOLID, 1, RGB(0, 160, 160));
+  CPen* op = dc.SelectObject(&zone);
+  const double zones[2][2] = {{0.42, 0.62}, {0.62, 0.55}};
+  for (const auto& z : zones) {
+    if (mesh) {
+      for (int c = 0; c < 3; ++c) {
+        dc.MoveTo(P(z[0] + 0.03 * c, z[1]));
+        dc.LineTo(P(z[0] + 0.03 * c, z[1] + 0.16));
+      }
+      for (int row = 0; row < 3; ++row) {
+        dc.MoveTo(P(z[0], z[1] + 0.08 * row));
+        dc.LineTo(P(z[0] + 0.06, z[1] + 0.08 * row));
+      }
+    } else {
+      dc.MoveTo(P(z[0], z[1]));
+      dc.LineTo(P(z[0] + 0.06, z[1] + 0.16));
+    }
+  }
+  CPen wedge(PS_SOLID, 2, RGB(255, 0, 0));
+  dc.SelectObject(&wedge);
+  const CPoint line[4] = {P(0.24, 0.85), P(0.45, 0.7), P(0.65, 0.63), P(0.8, 0.3)};
+  dc.Polyline(line, 4);
+  dc.SelectObject(op);
+  for (const CPoint& p : line) f.Dot((p.x - r.left) / static_cast<double>(r.Width()),
+                                     (p.y - r.top) / static_cast<double>(r.Height()));
+  const int t = std::max(8, r.Height() / 9);
+  auto label = [&](double x1, double y1, double x2, double y2, const char* text) {
+    Lines(dc, CRect(P(x1, y1), P(x2, y2)), text, kInk, t, DT_CENTER);
+  };
+  label(0.12, 0.74, 0.26, 0.86, "(X2, Y2)");
+  label(0.36, 0.72, 0.48, 0.84, "Left");
+  label(0.62, 0.66, 0.74, 0.78, "Right");
+  label(0.78, 0.16, 0.94, 0.28, "(X1, Y1)");
+  label(0.28, 0.7, 0.4, 0.8, "\xCE\xB6 L");
+  label(0.72, 0.45, 0.84, 0.57, "\xCE\xB6 R");
+  Lines(dc, CRect(P(0.16, 0.04), P(0.7, 0.2)), "Critical line of the entire search", RGB(255, 0, 0), t, DT_LEFT);
+}
+
 const PictureRegistrar kStatus469("#469", DrawWedgeStatus<kXbFront, RGB(128, 0, 0)>);
 const PictureRegistrar kStatus470("#470", DrawWedgeStatus<kXbRear, RGB(128, 0, 0)>);
 const PictureRegistrar kStatus471("#471", DrawWedgeStatus<kNoConvergence, RGB(255, 0, 0)>);
@@ -316,6 +397,11 @@ const PictureRegistrar kNotice366("#366", DrawNotConverged<RGB(255, 255, 255)>);
 const PictureRegistrar kTitle411("#411", DrawTitle<kFoundationTitle>);
 const PictureRegistrar kTitle497("#497", DrawTitle<kLayersTitle>);
 const PictureRegistrar kSketch511("#511", DrawSliceSketch);
+const PictureRegistrar kArrow369("#369", DrawDownArrow);
+const PictureRegistrar kTitle396("#396", DrawFittedTitle<kSpecifiedPointsTitle>);
+const PictureRegistrar kTitle397("#397", DrawFittedTitle<kEntireSearchTitle>);
+const PictureRegistrar kSketch528("#528", DrawThreePartSketch<true>);
+const PictureRegistrar kSketch529("#529", DrawThreePartSketch<false>);
 const PictureRegistrar kNotation527("#527", DrawWedgeNotation);
 const PictureRegistrar kTheta536("#536", DrawTheta);
 

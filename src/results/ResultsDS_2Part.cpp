@@ -160,15 +160,7 @@ CResultsDS_2Part::CResultsDS_2Part(CWnd* parent)
   // A safety map of many wedges takes long to draw: the pointer read-out and uncovering the
   // window show the last picture again instead of drawing it anew.
   m_retainPicture = true;
-  if (Simplified()) {
-    m_viewZoom = theApp.m_simpleViewScale;
-    m_viewShiftY = theApp.m_simpleViewShiftY;
-    m_viewShiftX = theApp.m_simpleViewShiftX;
-  } else {
-    m_viewZoom = theApp.m_generalViewZoom;
-    m_viewShiftY = theApp.m_generalViewShiftY;
-    m_viewShiftX = theApp.m_generalViewShiftX;
-  }
+  LoadSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
 
   for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
     OnCommandId(id, [this, id] { OnViewButton(id); });
@@ -360,15 +352,10 @@ BOOL CResultsDS_2Part::OnInitDialog() {
   m_safetyMapTop = m_trialFsTop;
 
   // 18. Stored safety-map settings that cannot serve as they are.
-  if (a.m_safetyMapMaxFs == 100) a.m_safetyMapMaxFs = 5 * m_trialFsMin;
-  if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5;
-  if (a.m_safetyMapIncrement >= 100) a.m_safetyMapIncrement = 0.1;
+  MendSafetyMapSettings(a, m_trialFsMin, true);
 
   // 19. Copies of the common grid, one place to the right.
-  for (int j = 0; j < 104; ++j) {
-    m_gridXCopy[j + 1] = a.m_gridX[j];
-    for (int m = 0; m < 25; ++m) m_gridYCopy[m][j + 1] = a.m_gridY[m][j];
-  }
+  CopyCommonGridShifted(a, m_gridXCopy, m_gridYCopy);
 
   // 20. The simplified picture has no scale bar.
   if (Simplified()) {
@@ -703,16 +690,7 @@ void CResultsDS_2Part::OnRButtonUp(UINT, CPoint pt) {
 // Buttons
 
 void CResultsDS_2Part::OnOK() {
-  COmvikApp& a = theApp;
-  if (!Simplified()) {
-    a.m_generalViewZoom = m_viewZoom;
-    a.m_generalViewShiftY = m_viewShiftY;
-    a.m_generalViewShiftX = m_viewShiftX;
-  } else {
-    a.m_simpleViewScale = m_viewZoom;
-    a.m_simpleViewShiftY = m_viewShiftY;
-    a.m_simpleViewShiftX = m_viewShiftX;
-  }
+  StoreSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
   CDialog::OnOK();
 }
 
@@ -827,14 +805,7 @@ void CResultsDS_2Part::UpdateMenuCommand(CCmdUI* ui) const {
     case kCmdSampleWedges: ui->Enable(TRUE); ui->SetCheck(m_showSampleWedges); break;
     case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(m_showSlices); break;
     case kCmdNormalStress:
-      if (a.m_waterOption == WATER_NONE)
-        ui->SetText("&Normal stress");
-      else if (a.m_analysisStressMode == STRESS_TOTAL)
-        ui->SetText("&Total normal stress");
-      else if (a.m_analysisStressMode == STRESS_MIXED && a.m_waterOption == WATER_PIEZOMETRIC)
-        ui->SetText("Total/&Effective normal stress");
-      else
-        ui->SetText("&Effective normal stress");
+      ui->SetText(NormalStressItemText(a));
       ui->Enable(TRUE);
       ui->SetCheck(m_showEffectiveStress);
       break;
@@ -942,40 +913,13 @@ void CResultsDS_2Part::OnDisplaySafetyMap() {
   InvalidateRect(&legend, TRUE);
 }
 
-bool CResultsDS_2Part::CapturePicture(const CString& path) {
-  bool visible[std::size(kCaptureHidden)] = {};
-  for (size_t k = 0; k < std::size(kCaptureHidden); ++k)
-    if (CWnd* c = GetDlgItem(kCaptureHidden[k])) {
-      visible[k] = c->IsWindowVisible() != FALSE;
-      c->ShowWindow(SW_HIDE);
-    }
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
-  const bool written = CaptureResultsPicture(*this, path);
-  for (size_t k = 0; k < std::size(kCaptureHidden); ++k)
-    if (CWnd* c = GetDlgItem(kCaptureHidden[k])) c->ShowWindow(visible[k] ? SW_SHOW : SW_HIDE);
-  return written;
-}
-
 void CResultsDS_2Part::OnCaptureScreen() {
-  CPolicing_2Lines note;
-  note.m_titleCode = TITLE_NOTE;
-  note.SetNote2629();
-  note.DoModal();
-  CFileDialog save(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
-  if (save.DoModal() != IDOK) return;
-  CapturePicture(save.GetPathName());
+  CaptureToChosenFile(*this, kCaptureHidden, std::size(kCaptureHidden));
 }
 
 void CResultsDS_2Part::OnCaptureSafetyMap() {
-  if (!CapturePicture(CaptureFilePath(theApp.m_settingsDirectory, "Veldor2.bmp"))) return;  // nothing is ready
-  theApp.m_slidingSafetyMapReady = 1;
-  CPolicing_2Lines note;
-  note.m_titleCode = TITLE_NOTE;
-  note.SetNote2629();
-  note.DoModal();
+  CaptureSafetyMapForReport(*this, kCaptureHidden, std::size(kCaptureHidden), "Veldor2.bmp",
+                            theApp.m_slidingSafetyMapReady);
 }
 
 void CResultsDS_2Part::OnHowToPrintReport() {

@@ -164,8 +164,6 @@ class CResultsDS_2Part : public CDialog {
   int SoilAt(CPoint pt);
   // The Fs read-out over the strip; false when the pointer is not over it.
   bool FsReadout(CPoint pt, CString& text) const;
-  // Writes the picture to `path`, the capture's controls hidden meanwhile; true when written.
-  bool CapturePicture(const CString& path);
 
   CBrush* m_greyBrush;
   CBitmapButton m_zoomIn, m_zoomOut, m_fitScreen, m_moveL, m_moveR, m_moveU, m_moveD;

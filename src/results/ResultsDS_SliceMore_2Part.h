@@ -3,14 +3,9 @@
 // base, the average unit weight, the weight and the seismic force Am x W.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "results/SliceTables.h"
 
-// One row of the table, in display units.
-struct SliceMoreRow {
-  double leftX = 0, rightX = 0, deltaX = 0, alpha = 0, baseLength = 0, unitWeight = 0, weight = 0, seismic = 0;
-};
-
-class CResultsDS_SliceMore_2Part : public CResultTableDialog {
+class CResultsDS_SliceMore_2Part : public CSliceTableDialog {
  public:
   enum { IDD = 765 };
 
@@ -21,6 +16,8 @@ class CResultsDS_SliceMore_2Part : public CResultTableDialog {
 
   // Slice i (0..29) of surface `layer`, with the factors of the dialog and toeX added.
   static SliceMoreRow Row(int layer, int i, double toeX, double lengthFactor, double unitWeightFactor);
+  // The stored slices of surface `layer`.
+  static StoredSlices Slices(int layer);
 
  protected:
   BOOL OnInitDialog() override;

@@ -4,9 +4,9 @@
 // the slice-details picture. Slice i lies between boundary i + 1 on its left and i on its right.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "results/SliceTables.h"
 
-class CResultsDS_Slice_2Part : public CResultTableDialog {
+class CResultsDS_Slice_2Part : public CSliceTableDialog {
  public:
   enum { IDD = 760 };
 

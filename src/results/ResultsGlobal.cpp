@@ -130,15 +130,7 @@ CResultsGlobal::CResultsGlobal(CWnd* parent)
   // A safety map of many circles takes long to draw: the pointer read-out and uncovering the
   // window show the last picture again instead of drawing it anew.
   m_retainPicture = true;
-  if (Simplified()) {
-    m_viewZoom = theApp.m_simpleViewScale;
-    m_viewShiftY = theApp.m_simpleViewShiftY;
-    m_viewShiftX = theApp.m_simpleViewShiftX;
-  } else {
-    m_viewZoom = theApp.m_generalViewZoom;
-    m_viewShiftY = theApp.m_generalViewShiftY;
-    m_viewShiftX = theApp.m_generalViewShiftX;
-  }
+  LoadSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
 
   for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
     OnCommandId(id, [this, id] { OnViewButton(id); });
@@ -307,15 +299,10 @@ BOOL CResultsGlobal::OnInitDialog() {
   m_plotMaxFs = m_plotTopFs;
 
   // 15. Stored safety-map settings that cannot serve as they are.
-  if (a.m_safetyMapMaxFs == 100) a.m_safetyMapMaxFs = 5 * m_plotMinFs;
-  if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5;
-  if (a.m_safetyMapIncrement >= 100) a.m_safetyMapIncrement = 0.1;
+  MendSafetyMapSettings(a, m_plotMinFs, true);
 
   // 16. Copies of the common grid, one place to the right.
-  for (int k = 0; k < 104; ++k) {
-    m_gridX[k + 1] = a.m_gridX[k];
-    for (int r = 0; r < 25; ++r) m_gridY[r][k + 1] = a.m_gridY[r][k];
-  }
+  CopyCommonGridShifted(a, m_gridX, m_gridY);
 
   // 17. The simplified picture has no scale bar.
   if (Simplified()) {

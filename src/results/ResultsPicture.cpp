@@ -5,9 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "CommonDialogs.h"
+#include "Wnd.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "messages/Policing.h"
 #include "ui/DrawingFrame.h"
+#include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
 
 ResultsFrame ResultsFrameFor(const COmvikApp& a, double slopeHeight, double zoom, double shiftX, double shiftY,
@@ -211,4 +215,76 @@ int GeneralSoilAt(const COmvikApp& a, const ResultsFrame& t, double gridX[105], 
     }
   }
   return -1;
+}
+
+void LoadSavedView(const COmvikApp& a, bool simplified, double& zoom, double& shiftY, double& shiftX) {
+  zoom = simplified ? a.m_simpleViewScale : a.m_generalViewZoom;
+  shiftY = simplified ? a.m_simpleViewShiftY : a.m_generalViewShiftY;
+  shiftX = simplified ? a.m_simpleViewShiftX : a.m_generalViewShiftX;
+}
+
+void StoreSavedView(COmvikApp& a, bool simplified, double zoom, double shiftY, double shiftX) {
+  (simplified ? a.m_simpleViewScale : a.m_generalViewZoom) = zoom;
+  (simplified ? a.m_simpleViewShiftY : a.m_generalViewShiftY) = shiftY;
+  (simplified ? a.m_simpleViewShiftX : a.m_generalViewShiftX) = shiftX;
+}
+
+bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t count, const CString& path) {
+  std::vector<bool> visible(count, false);
+  for (std::size_t k = 0; k < count; ++k)
+    if (CWnd* c = dlg.GetDlgItem(hidden[k])) {
+      visible[k] = c->IsWindowVisible() != FALSE;
+      c->ShowWindow(SW_HIDE);
+    }
+  const bool written = CaptureResultsPicture(dlg, path);
+  for (std::size_t k = 0; k < count; ++k)
+    if (CWnd* c = dlg.GetDlgItem(hidden[k])) c->ShowWindow(visible[k] ? SW_SHOW : SW_HIDE);
+  return written;
+}
+
+namespace {
+
+void ShowCaptureNote() {
+  CPolicing_2Lines note;
+  note.m_titleCode = TITLE_NOTE;
+  note.SetNote2629();
+  note.DoModal();
+}
+
+}  // namespace
+
+void CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count) {
+  ShowCaptureNote();
+  CFileDialog save(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
+  if (save.DoModal() != IDOK) return;
+  CaptureWithControlsHidden(dlg, hidden, count, save.GetPathName());
+}
+
+void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
+                               int& readyFlag) {
+  if (!CaptureWithControlsHidden(dlg, hidden, count, CaptureFilePath(theApp.m_settingsDirectory, fileName)))
+    return;  // nothing is ready
+  readyFlag = 1;
+  ShowCaptureNote();
+}
+
+CString NormalStressItemText(const COmvikApp& a) {
+  if (a.m_waterOption == WATER_NONE) return "&Normal stress";
+  if (a.m_analysisStressMode == STRESS_TOTAL) return "&Total normal stress";
+  if (a.m_analysisStressMode == STRESS_MIXED && a.m_waterOption == WATER_PIEZOMETRIC)
+    return "Total/&Effective normal stress";
+  return "&Effective normal stress";
+}
+
+void CopyCommonGridShifted(const COmvikApp& a, double (&x)[105], double (&y)[25][105]) {
+  for (int k = 0; k < 104; ++k) {
+    x[k + 1] = a.m_gridX[k];
+    for (int L = 0; L < 25; ++L) y[L][k + 1] = a.m_gridY[L][k];
+  }
+}
+
+void MendSafetyMapSettings(COmvikApp& a, double minFs, bool hasMinFs) {
+  if (a.m_safetyMapMaxFs == 100.0 && hasMinFs) a.m_safetyMapMaxFs = 5 * minFs;
+  if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5.0;
+  if (a.m_safetyMapIncrement >= 100.0) a.m_safetyMapIncrement = 0.1;
 }

@@ -4,8 +4,12 @@
 // shapes. The rotational and the two-part results use them with their own area fractions.
 #pragma once
 
-#include "AfxTypes.h"
+#include <cstddef>
 
+#include "AfxTypes.h"
+#include "CString.h"
+
+class CDialog;
 class COmvikApp;
 
 // The picture of a results dialog for one client size: pixels per metre (0 when the project
@@ -65,3 +69,29 @@ int SimplifiedSoilAt(const ResultsFrame& f, const ZoneOutlines& zones, CPoint pt
 // mouseX and mouseY receive the point in pixels from the world origin, y upwards.
 int GeneralSoilAt(const COmvikApp& app, const ResultsFrame& f, double gridX[105], double gridY[25][105], CPoint pt,
                   int& mouseX, int& mouseY);
+
+// The saved view of a geometry kind (zoom, vertical and horizontal shift), which every graphical
+// dialog of that kind shares: the simplified one, or the general and tiered one.
+void LoadSavedView(const COmvikApp& app, bool simplified, double& zoom, double& shiftY, double& shiftX);
+void StoreSavedView(COmvikApp& app, bool simplified, double zoom, double shiftY, double shiftX);
+
+// The captures of a results dialog: its picture written with the `count` controls of `hidden`
+// hidden meanwhile, each shown again as it was; true when the file was written.
+bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t count, const CString& path);
+// "&Capture Screen as Bitmap File": the note on captures, then the file the user chooses.
+void CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count);
+// "Capture Safety Map for Printout": the picture as `fileName` in the settings folder; only a
+// written file sets `readyFlag` for the report and shows the note on captures.
+void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
+                               int& readyFlag);
+
+// The text of the DISPLAY item of the normal-stress diagram by water and stress mode.
+CString NormalStressItemText(const COmvikApp& app);
+
+// The common grid copied one place to the right (slots 1 to 104), as the picks of the general
+// geometry take it.
+void CopyCommonGridShifted(const COmvikApp& app, double (&x)[105], double (&y)[25][105]);
+// Stored safety-map settings that cannot serve: a maximum of exactly 100 becomes 5 x minFs (when
+// there is a smallest factor of safety to take), a maximum of 0 or less 5, an increment of 100 or
+// more 0.1.
+void MendSafetyMapSettings(COmvikApp& app, double minFs, bool hasMinFs);

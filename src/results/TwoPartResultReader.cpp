@@ -17,20 +17,22 @@ CString TwoPartResultReader::SampleText() const {
   return " " + CString::Formatted("%d", n) + " analyzed wedges are displayed. ";
 }
 
-double TwoPartResultReader::TrialFsTop() const {
+double TrialFsTopOf(const double* fs, int n) {
   double top = -1000000.0;
-  for (int k = 0; k < TrialsStored(); ++k) top = std::max(top, m_app.m_dsWedgeFs[k]);
+  for (int k = 0; k < n; ++k) top = std::max(top, fs[k]);
   return std::trunc(top) + 1.0;
 }
 
-double TwoPartResultReader::TrialFsMin() const {
+double TrialFsMinOf(const double* fs, int n) {
   double low = 1000000.0;
-  for (int k = 0; k < TrialsStored(); ++k) {
-    const double fs = m_app.m_dsWedgeFs[k];
-    if (fs < low && fs > 0.01) low = fs;
-  }
+  for (int k = 0; k < n; ++k)
+    if (fs[k] < low && fs[k] > 0.01) low = fs[k];
   return low;
 }
+
+double TwoPartResultReader::TrialFsTop() const { return TrialFsTopOf(m_app.m_dsWedgeFs, TrialsStored()); }
+
+double TwoPartResultReader::TrialFsMin() const { return TrialFsMinOf(m_app.m_dsWedgeFs, TrialsStored()); }
 
 void TwoPartResultReader::RefillSafetyMapCopy(COmvikApp& app) {
   const int n = TwoPartResultReader(app).TrialsStored();

@@ -39,6 +39,12 @@ struct BearingLoad {
   double eccentricity = 0.0;
 };
 
+// The trial range of a safety map over the first n stored factors of safety: the largest
+// truncated, plus 1 (markers take part), and the smallest above 0.01; -999999 and 1000000 without
+// trials.
+double TrialFsTopOf(const double* fs, int n);
+double TrialFsMinOf(const double* fs, int n);
+
 class TwoPartResultReader {
  public:
   explicit TwoPartResultReader(const COmvikApp& app) : m_app(app) {}

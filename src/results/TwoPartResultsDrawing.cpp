@@ -8,6 +8,7 @@
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_2Part.h"
 #include "results/TwoPartResultReader.h"
+#include "results/WedgeResultsElements.h"
 #include "search/DomainGround.h"
 #include "search/GeneralDomainPicture.h"
 #include "ui/FsPalette.h"
@@ -28,13 +29,6 @@ constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
 constexpr COLORREF kOrange = RGB(255, 153, 0);
 constexpr COLORREF kSampleText = RGB(90, 90, 90);
 
-double Sin(double degrees) { return std::sin(degrees * DEGREES_TO_RADIANS); }
-double Cos(double degrees) { return std::cos(degrees * DEGREES_TO_RADIANS); }
-
-COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c) & 0xFF, app.GetColorComponent(2, c) & 0xFF,
-             app.GetColorComponent(3, c) & 0xFF);
-}
 
 // The pens of the surcharges and of the strip loads in the results pictures.
 constexpr COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
@@ -45,27 +39,8 @@ constexpr COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 
 // The pens, brushes and fonts of one paint; the objects selected before are selected back and
 // everything is deleted at the end of the paint.
 struct TwoPartResultsDrawing::Tools {
-  Tools(CDC& dc, const COmvikApp& app) : dc(dc) {
-    font8.CreatePointFont(80, L"MS Sans Serif");
-    font20.CreatePointFont(200, L"MS Sans Serif");
-    for (int t = 0; t < 5; ++t) {
-      const COLORREF c = StoredColour(app, app.m_reinforcementColour[t]);
-      reinf1[t].CreatePen(PS_SOLID, 1, c);
-      reinf3[t].CreatePen(PS_SOLID, 3, c);
-    }
-    oldFont = dc.SelectObject(&font8);
-    oldBrush = dc.SelectObject(&grey);
-    oldPen = dc.SelectObject(&black1);
-  }
-  ~Tools() {
-    dc.SelectObject(oldFont);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-  }
-  CDC& dc;
-  CFont font8, font20;
+  Tools(CDC& dc, const COmvikApp& app) : common(dc, app, grey, black1) {}
   FsPaletteTools palette;
-  CPen reinf1[5], reinf3[5];
   CBrush grey{kGrey};
   CBrush silver{kSilver};
   CBrush white{kWhite};
@@ -80,13 +55,15 @@ struct TwoPartResultsDrawing::Tools {
   CPen blue1{PS_SOLID, 1, kBlue};
   CPen darkBlue1{PS_SOLID, 1, kDarkBlue};
   CPen green1{PS_SOLID, 1, kGreen};
-  CPen boxGreen1{PS_SOLID, 1, kBoxGreen};
   CPen purple1{PS_SOLID, 1, RGB(128, 0, 128)};
   CPen thrust{PS_DASH, 1, RGB(132, 49, 4)};
   CPen centreLine{PS_DASH, 1, RGB(189, 0, 0)};
-  CFont* oldFont = nullptr;
-  CBrush* oldBrush = nullptr;
-  CPen* oldPen = nullptr;
+  // Last, so that it selects back what was selected before while the objects above still exist.
+  ResultsPaintObjects common;
+  CFont& font8 = common.font8;
+  CFont& font20 = common.font20;
+  CPen (&reinf1)[5] = common.reinf1;
+  CPen (&reinf3)[5] = common.reinf3;
 };
 
 TwoPartResultsDrawing::TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CResultsDS_2Part& dlg, int width,
@@ -185,18 +162,11 @@ void TwoPartResultsDrawing::PaintGeneral() {
   const COmvikApp& a = m_app;
   GeneralDomainGround ground;
   ground.Make(a);
-  GeneralDomainFrame frame;
-  frame.left = m_dlg.m_areaLeftFraction;
-  frame.right = m_dlg.m_areaRightFraction;
-  frame.top = m_dlg.m_areaTopFraction;
-  frame.bottom = m_dlg.m_areaBottomFraction;
-  const GeneralDomainTransform transform(a, frame, m_dlg.m_viewZoom, m_dlg.m_viewShiftX, m_dlg.m_viewShiftY,
-                                         ToPixel(m_w), ToPixel(m_h));
-  GeneralPicturePens pens = GeneralPicturePens::DirectSliding();
-  for (int k = 0; k < 3; ++k) pens.surcharge[k] = kSurchargePens[k];
-  pens.crackWater = kDarkBlue;
-  pens.stripCaptionX = 0.5;
-  pens.resultsLayerCount = m_dlg.m_layerCount;
+  const GeneralDomainTransform transform =
+      ResultsGeneralTransform(a, m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction, m_dlg.m_areaTopFraction,
+                              m_dlg.m_areaBottomFraction, m_dlg.m_viewZoom, m_dlg.m_viewShiftX, m_dlg.m_viewShiftY,
+                              ToPixel(m_w), ToPixel(m_h));
+  const GeneralPicturePens pens = ResultsGeneralPens(m_dlg.m_layerCount, 0.5);
   const double lineFactor = m_dlg.m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
   GeneralDomainPicture slope(m_dc, a, ground, transform, a.m_facingOn, lineFactor, ToPixel(m_w), ToPixel(m_h), pens);
   slope.Begin();
@@ -271,23 +241,8 @@ void TwoPartResultsDrawing::Layers() {
   // General picture: a layer too short to be seen is a short stroke to the left of its front,
   // in the colour of type 1.
   const COmvikApp& a = m_app;
-  const int n = std::clamp(m_dlg.m_layerCount, 0, 100);
-  const int stubWidth = n < 5 ? 3 : (n < 15 ? 2 : 1);
-  CPen stub(PS_SOLID, stubWidth, StoredColour(a, a.m_reinforcementColour[0]));
-  for (int i = 0; i < n; ++i) {
-    double d = a.m_reinfLength[i] * m_s;
-    if (d > 0.1) {
-      const int t = a.m_reinfTypeIndex[i];
-      if (t >= 0 && t < 5) m_dc.SelectObject(&m_tools->reinf1[t]);
-    } else {
-      m_dc.SelectObject(&stub);
-      d = -0.1 * m_s;
-    }
-    m_front[i] = a.m_reinfFrontX[i] * m_s;
-    m_rear[i] = m_front[i] + d;
-    const double y = Y(a.m_reinfElevation[i]);
-    Line(m_tx + m_front[i], y, m_tx + m_rear[i], y);
-  }
+  DrawGeneralLayers(m_dc, a, DomainMapping{m_tx, m_ty, m_s}, m_dlg.m_layerCount, m_tools->reinf1,
+                    StoredColour(a, a.m_reinforcementColour[0]), m_front, m_rear);
   m_dc.SelectObject(&m_tools->black1);
 }
 
@@ -343,17 +298,11 @@ void TwoPartResultsDrawing::SafetyMap() {
   // working array as the dialog left it and draws the whole map again.
   const int n = reader.TrialsStored();
   std::vector<double> fs(a.m_dsWedgeFsMap, a.m_dsWedgeFsMap + n);
-  for (int k = FS_CLASS_COUNT - 1; k >= 0; --k) {
-    if (!classes.Uniform() && a.m_safetyMapClassOn[k] != 1) continue;
-    m_dc.SelectObject(&m_tools->palette.pens[k]);
-    for (int i = 0; i < n; ++i) {
-      if (!classes.Takes(k, fs[i])) continue;
-      fs[i] = FS_DRAWN;
-      const CPoint pts[3] = {P(a.m_dsWedgeX1[i], a.m_dsWedgeY1[i]), P(a.m_dsWedgeX2[i], a.m_dsWedgeY2[i]),
-                             P(a.m_dsWedgeX3[i], a.m_dsWedgeY3[i])};
-      m_dc.Polyline(pts, 3);
-    }
-  }
+  DrawSafetyMapTrials(m_dc, classes, m_tools->palette, fs.data(), n, [&](int i) {
+    const CPoint pts[3] = {P(a.m_dsWedgeX1[i], a.m_dsWedgeY1[i]), P(a.m_dsWedgeX2[i], a.m_dsWedgeY2[i]),
+                           P(a.m_dsWedgeX3[i], a.m_dsWedgeY3[i])};
+    m_dc.Polyline(pts, 3);
+  });
 
   // The critical wedge of the run, when the run found one, and the layers again over the map.
   const int m = m_dlg.m_minFsLayer;
@@ -401,48 +350,27 @@ void TwoPartResultsDrawing::TensileResistance() {
   const COmvikApp& a = m_app;
   const CResultsDS_2Part& d = m_dlg;
   const int L = d.m_selectedLayer;
-  const double yL = Y(a.m_reinfElevation[L]);
-  const double front = m_general ? m_tx + m_front[L] : X(a.m_reinfFrontXSimple[L]);
-  const double rear = m_general ? m_tx + m_rear[L] : front + d.m_layerLength[L] * m_s;
-  const double k = 30.0 / d.m_maxTavail;
+  TavailDiagram diagram;
+  diagram.layer = L;
   const double xs[4] = {d.m_layerTavailX1[L], d.m_layerTavailX2[L], d.m_layerTavailX3[L], d.m_layerTavailX4[L]};
   const double ts[4] = {d.m_layerTavailT1[L], d.m_layerTavailT2[L], d.m_layerTavailT3[L], d.m_layerTavailT4[L]};
-  std::vector<CPoint> pts;
-  auto at = [&](double x, double t) { pts.push_back(ToPixel(X(x), yL - t * k)); };
-  pts.push_back(ToPixel(front, yL));
-  at(xs[0], ts[0]);
-  for (int j = 1; j <= 9; ++j) at(xs[0] + j * (xs[1] - xs[0]) / 10, a.m_reinfStrengthProfile2[L][j]);
-  at(xs[1], ts[1]);
-  at(xs[2], ts[2]);
-  for (int j = 1; j <= 9; ++j) at(xs[2] + j * (xs[3] - xs[2]) / 10, a.m_reinfStrengthProfile[L][j]);
-  at(xs[3], ts[3]);
-  pts.push_back(ToPixel(X(xs[3]), yL));
-  pts.push_back(ToPixel(front, yL));
-  m_dc.SelectObject(&m_tools->boxGreen1);
-  m_dc.SelectObject(&m_tools->green);
-  m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-
-  // The box with the breakpoints, in absolute abscissas.
-  m_dc.FillRect(CRect(350, 75, 650, 175), &m_tools->white);
-  const CPoint box[5] = {CPoint(350, 75), CPoint(650, 75), CPoint(650, 175), CPoint(350, 175), CPoint(350, 75)};
-  m_dc.Polyline(box, 5);
-  m_dc.SetTextColor(kBoxGreen);
-  m_dc.SetBkColor(kWhite);
-  const double toeX = m_general ? a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)] : 0.0;
-  Text(355, 80, "Layer #" + CString::Formatted("%d", L + 1) + "  of type #" +
-                    CString::Formatted("%d", a.m_reinfTypeNumber[L]) + (m_general ? ":   " : " :  ") +
-                    a.m_reinfTypeName[L]);
-  Text(355, 125, d.m_isEnglish ? "X[ft]" : "X[m]");
-  const char* heads[4] = {"   1", "   2", "   3", "   4"};
-  for (int c = 0; c < 4; ++c) Text(440 + 50 * c, 95, heads[c]);
-  Line(350, 115, 650, 115);
-  for (int c = 0; c < 4; ++c) Text(440 + 50 * c, 125, CString::Formatted("%.2f", (toeX + xs[c]) * d.m_lengthFactor));
-  Text(355, 152, d.m_isEnglish ? "T[lb/ft]" : "T[kN/m]");
-  for (int c = 0; c < 4; ++c) Text(440 + 50 * c, 152, CString::Formatted("%.2f", ts[c] * d.m_forcePerLengthFactor));
-
-  // The layer again, over the diagram.
-  m_dc.SelectObject(m_general ? &m_tools->reinf3[0] : &m_tools->red3);
-  Line(front, yL, rear, yL);
+  std::copy(xs, xs + 4, diagram.x);
+  std::copy(ts, ts + 4, diagram.t);
+  diagram.maxT = d.m_maxTavail;
+  diagram.frontPx = m_general ? m_tx + m_front[L] : X(a.m_reinfFrontXSimple[L]);
+  diagram.rearPx = m_general ? m_tx + m_rear[L] : diagram.frontPx + d.m_layerLength[L] * m_s;
+  diagram.toeX = m_general ? a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)] : 0.0;
+  diagram.lengthFactor = d.m_lengthFactor;
+  diagram.lineLoadFactor = d.m_forcePerLengthFactor;
+  diagram.english = d.m_isEnglish != 0;
+  diagram.typeSeparator = m_general ? ":   " : " :  ";
+  TavailBox box;
+  box.left = 350;
+  box.top = 75;
+  box.right = 650;
+  box.bottom = 175;
+  DrawTavailDiagram(m_dc, a, DomainMapping{m_tx, m_ty, m_s}, diagram, box,
+                    m_general ? m_tools->reinf3[0] : m_tools->red3);
   m_dc.SelectObject(&m_tools->black1);
   m_dc.SelectObject(&m_tools->grey);
 }
@@ -471,42 +399,8 @@ void TwoPartResultsDrawing::Slices() {
 
 void TwoPartResultsDrawing::ScaleBar() {
   if (m_dlg.m_showScale != 1) return;
-  const COmvikApp& a = m_app;
-  const int n = std::clamp(a.m_gridPointCount, 1, 100);
-  const int t = std::clamp(a.m_toeGridIndex, 0, 148);
-  const double f = m_dlg.m_lengthFactor;
-  const double rise = (a.m_gridY[0][t + 1] - a.m_gridY[0][t]) * f;
-  (void)n;
-  // Bar length q and ticks p by the rise of the ground after the toe.
-  const double hi = std::trunc(rise);
-  int q = 3, p = 1;
-  if (hi >= 200) q = 500, p = 51;
-  else if (hi >= 100) q = 200, p = 21;
-  else if (hi >= 50) q = 100, p = 11;
-  else if (hi >= 30) q = 50, p = 6;
-  else if (hi >= 20) q = 30, p = 4;
-  else if (hi >= 10) q = 20, p = 3;
-  else if (hi >= 1) q = 10, p = 2;
-  double tick = 10.0;
-  const double x = m_left + 10;
-  double yb = m_top + 30 + q * m_s / f;
-  if (yb > 0.6 * m_w) {
-    q = 5;
-    p = 2;
-    tick = 5.0;
-    yb = m_top + 30 + q * m_s / f;
-  }
-  m_dc.SelectObject(&m_tools->black3);
-  Line(x, yb, x, m_top + 30);
+  DrawGeneralScaleBar(m_dc, m_app, m_left, m_top, m_w, m_s, m_dlg.m_lengthFactor, m_dlg.m_isEnglish != 0);
   m_dc.SelectObject(&m_tools->black1);
-  m_dc.SetTextColor(kBlack);
-  for (int k = 0; k < p; ++k) {
-    const double v = k * tick;
-    const double yv = yb - v * m_s / f;
-    Line(x - 5, yv, x + 5, yv);
-    Text(x + 6, yv - 5, CString::Formatted("%d", static_cast<int>(v)));
-  }
-  Text(x - 5, m_top + 5, m_dlg.m_isEnglish ? "SCALE [ft.]" : "SCALE [m.]");
 }
 
 void TwoPartResultsDrawing::FsDistribution() {
@@ -568,19 +462,9 @@ void TwoPartResultsDrawing::FsDistribution() {
 void TwoPartResultsDrawing::StressArrows(const double* x, const double* baseY, const double* stress,
                                          const double* water, double scale) {
   // The slices of a two-part wedge: boundaries 0 .. 30.
-  for (int c = 0; c + 1 < DS_SLICE_BOUNDARIES; ++c) {
-    const double dx = x[c + 1] - x[c], dy = baseY[c + 1] - baseY[c];
-    const double px = X(x[c] + dx / 2), py = Y(baseY[c] + dy / 2);
-    const double theta = std::atan2(dy, dx) / DEGREES_TO_RADIANS;
-    const double value = stress[c + 1] - water[c + 1];
-    const double len = scale * value;
-    Line(px, py, px - len * Sin(theta), py - len * Cos(theta));
-    if (value > 10) {
-      const CPoint head[3] = {ToPixel(px - 8 * Sin(theta + 6), py - 8 * Cos(theta + 6)), ToPixel(px, py),
-                              ToPixel(px - 8 * Sin(theta - 6), py - 8 * Cos(theta - 6))};
-      m_dc.Polyline(head, 3);
-    }
-  }
+  DrawBaseArrows(
+      m_dc, DomainMapping{m_tx, m_ty, m_s}, x, baseY, DS_SLICE_BOUNDARIES - 1, scale,
+      [&](int c) { return stress[c + 1] - water[c + 1]; }, [](double v) { return v > 10; }, false);
 }
 
 void TwoPartResultsDrawing::EffectiveStress() {
@@ -646,22 +530,11 @@ void TwoPartResultsDrawing::WaterPressure() {
   const int L = m_dlg.m_selectedLayer;
   const double k = 70 * m_dlg.m_viewZoom / m_dlg.m_maxEffectiveStress;
   m_dc.SelectObject(m_general ? &m_tools->darkBlue1 : &m_tools->blue1);
-  const double* x = a.m_dsSliceX[L];
-  const double* baseY = a.m_dsSliceBaseY[L];
-  for (int c = 0; c + 1 < DS_SLICE_BOUNDARIES; ++c) {
-    const double dx = x[c + 1] - x[c], dy = baseY[c + 1] - baseY[c];
-    if (std::fabs(dx) < 0.00000001) break;
-    const double px = X(x[c] + dx / 2), py = Y(baseY[c] + dy / 2);
-    const double theta = std::atan2(dy, dx) / DEGREES_TO_RADIANS;
-    const double u = a.m_dsSliceWaterPressure[L][c];
-    const double len = k * u;
-    Line(px, py, px - len * Sin(theta), py - len * Cos(theta));
-    if (u * m_s > 1500) {
-      const CPoint head[3] = {ToPixel(px - 8 * Sin(theta + 6), py - 8 * Cos(theta + 6)), ToPixel(px, py),
-                              ToPixel(px - 8 * Sin(theta - 6), py - 8 * Cos(theta - 6))};
-      m_dc.Polyline(head, 3);
-    }
-  }
+  const double* water = a.m_dsSliceWaterPressure[L];
+  const double s = m_s;
+  DrawBaseArrows(
+      m_dc, DomainMapping{m_tx, m_ty, m_s}, a.m_dsSliceX[L], a.m_dsSliceBaseY[L], DS_SLICE_BOUNDARIES - 1, k,
+      [&](int c) { return water[c]; }, [s](double u) { return u * s > 1500; }, true);
   m_dc.SelectObject(&m_tools->black1);
 }
 

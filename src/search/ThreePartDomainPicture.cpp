@@ -20,7 +20,7 @@ CFont* SelectLargeFont(CDC& dc, CFont& font) {
 bool DrawThreePartWedges(CDC& dc, const COmvikApp& app, const ThreePartOverlay& o) {
   if (!o.showAllWedges) return false;
   CPen wedge(PS_SOLID, 1, RGB(86, 86, 86));
-  CPen red(PS_SOLID, 2, RGB(255, 0, 0));
+  CPen red(PS_SOLID, o.redWidth, RGB(255, 0, 0));
   CBrush fill(o.redFill);
   CPen* oldPen = dc.SelectObject(&wedge);
   CBrush* oldBrush = dc.SelectObject(&fill);
@@ -104,7 +104,12 @@ void DrawThreePartZones(CDC& dc, const ThreePartOverlay& o) {
       dc.MoveTo(DomainPx(xs), DomainPx(ys));
       dc.LineTo(DomainPx(xe), DomainPx(ye));
       dc.SelectObject(&cyan);
-      for (const ZonePoint& p : z.points) Ring(dc, m.P(p.x, p.y), 3);
+      if (o.markEveryLinePoint) {
+        for (const ZonePoint& p : z.points) Ring(dc, m.P(p.x, p.y), 3);
+      } else {
+        Ring(dc, m.P(z.start.x, z.start.y), 3);
+        if (z.points.size() > 1) Ring(dc, m.P(z.end.x, z.end.y), 3);
+      }
     }
   }
   if (o.selectedCorner >= 1 && o.selectedCorner <= 4) {
@@ -120,17 +125,16 @@ void DrawThreePartZones(CDC& dc, const ThreePartOverlay& o) {
   dc.SelectObject(oldBrush);
 }
 
-void DrawRedPointNote(CDC& dc, double width, double height) {
+void DrawRedPointNote(CDC& dc, double width, double height, double atHeight, const char* note, CFont* keepFont) {
   CFont font;
-  CFont* old = SelectLargeFont(dc, font);
+  CFont* old = keepFont ? dc.SelectObject(keepFont) : SelectLargeFont(dc, font);
   dc.SetBkMode(TRANSPARENT);
-  const CString note("Specified RED grid points MAY define inadmissible slip surfaces.");
   dc.SetTextColor(kBlack);
-  dc.TextOut(DomainPx(0.35 * width + 1), DomainPx(0.7 * height - 1), note);
-  dc.TextOut(DomainPx(0.35 * width), DomainPx(0.7 * height - 1), note);
+  dc.TextOut(DomainPx(0.35 * width + 1), DomainPx(atHeight * height - 1), note);
+  dc.TextOut(DomainPx(0.35 * width), DomainPx(atHeight * height - 1), note);
   dc.SetTextColor(RGB(255, 0, 0));
-  dc.TextOut(DomainPx(0.35 * width), DomainPx(0.7 * height), note);
-  dc.SelectObject(old);
+  dc.TextOut(DomainPx(0.35 * width), DomainPx(atHeight * height), note);
+  if (!keepFont) dc.SelectObject(old);
 }
 
 void DrawExclusionZone3P(CDC& dc, const DomainMapping& map, const COmvikApp& app) {

@@ -27,6 +27,9 @@ struct ThreePartOverlay {
   bool showAllWedges = false;
   int selectedCorner = 0;
   COLORREF redFill = RGB(0, 0, 0);  // the brush inside a RED ring
+  int redWidth = 2;                 // the pen of a RED ring
+  // A line of points marks every point; the results mark its two ends only (one for one point).
+  bool markEveryLinePoint = true;
   // The ground point of a side: point and direction (degrees) to the hit, all from the toe.
   std::function<RayHit(double x, double y, double angle)> hit;
 };
@@ -37,8 +40,12 @@ struct ThreePartOverlay {
 bool DrawThreePartWedges(CDC& dc, const COmvikApp& app, const ThreePartOverlay& o);
 // The zones and the marker of the corner being placed.
 void DrawThreePartZones(CDC& dc, const ThreePartOverlay& o);
-// "Specified RED grid points MAY define inadmissible slip surfaces." in red over a dark shadow.
-void DrawRedPointNote(CDC& dc, double width, double height);
+// "Specified RED grid points MAY define inadmissible slip surfaces." (or `note`) in red over a
+// dark shadow, at 0.35 of the width and `atHeight` of the height, in a 12-point font; a font
+// given in `keepFont` (12-point) is used instead and stays selected afterwards.
+void DrawRedPointNote(CDC& dc, double width, double height, double atHeight = 0.7,
+                      const char* note = "Specified RED grid points MAY define inadmissible slip surfaces.",
+                      CFont* keepFont = nullptr);
 // The three-part exclusion zone when in use: its ten slots as a hatched polygon.
 void DrawExclusionZone3P(CDC& dc, const DomainMapping& map, const COmvikApp& app);
 // "Facing effects are ignored in 3-part analysis." inside the lower left corner of the picture

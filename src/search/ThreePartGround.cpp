@@ -107,7 +107,12 @@ RayHit DomainSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double 
   return Finite(v, s.H + s.B * s.tanBack);
 }
 
-RayHit RerunSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double angle) {
+namespace {
+
+// The whole slope line, its case taken from where the ray crosses the toe, crest and backslope
+// levels; the re-run dialog sends a ray pointing down and right from a point in front of the toe
+// to the face, the results figure to the toe slope.
+RayHit WholeLineRayHit(const COmvikApp& app, double x, double y, double angle, bool downRightToFace) {
   const SimpleSlope s = SlopeOf(app);
   const double c = OffVertical(angle);
   const double t = TanDeg(c);
@@ -115,12 +120,22 @@ RayHit RerunSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double a
   const double xZ = x - y / t;
   const double xH = x + (s.H - y) / t;
   const double xE = x + (s.H + s.B * s.tanBack - y) / t;
-  if (xZ < 0.0 && c > 180.0) return OnLineThroughToe(x, y, t, s.tanFace);
+  if (downRightToFace && xZ < 0.0 && c > 180.0) return OnLineThroughToe(x, y, t, s.tanFace);
   if (xZ < 0.0 && c > 90.0) return OnLineThroughToe(x, y, t, s.tanToe);
   if (xH < xc) return OnLineThroughToe(x, y, t, s.tanFace);
   if (xH < xc + s.A) return Finite(xH, s.H);
   if (xE < xc + s.A + s.B) return OnBackslope(s, x, y, t);
   return Finite(xE, s.H + s.B * s.tanBack);
+}
+
+}  // namespace
+
+RayHit RerunSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double angle) {
+  return WholeLineRayHit(app, x, y, angle, true);
+}
+
+RayHit ResultsSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double angle) {
+  return WholeLineRayHit(app, x, y, angle, false);
 }
 
 std::vector<double> RightZetaWalk(double from, double to, double step) {

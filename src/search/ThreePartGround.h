@@ -32,6 +32,9 @@ RayHit DomainSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double 
 // Simplified geometry, the single-wedge re-run's rule: the whole line, its case taken from where
 // it crosses the toe, crest and backslope levels.
 RayHit RerunSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double angle);
+// Simplified geometry, the three-part results' rule: the same without the re-run's face for a ray
+// pointing down to the right from in front of the toe.
+RayHit ResultsSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double angle);
 
 // The right Zeta of a range: from the larger bound down by `step` while above the smaller
 // bound - 0.001. The left directions: from 180 - the larger bound up by `step` while below

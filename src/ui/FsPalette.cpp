@@ -10,9 +10,6 @@ constexpr COLORREF kPalette[FS_CLASS_COUNT] = {
     RGB(255, 0, 0),   RGB(255, 170, 0), RGB(255, 212, 0), RGB(255, 255, 0),   RGB(212, 255, 0),
     RGB(0, 212, 84),  RGB(0, 255, 169), RGB(0, 255, 255), RGB(0, 169, 255),   RGB(0, 0, 255)};
 
-// Row lines of the legend: class k spans from Lower(k) up to Lower(k) - 30.
-int LegendLower(int k) { return 450 - 30 * k; }
-
 }  // namespace
 
 COLORREF FsClassColour(int k) { return kPalette[std::clamp(k, 0, FS_CLASS_COUNT - 1)]; }
@@ -30,24 +27,35 @@ int SafetyMapClasses::ClassOf(double fs) const {
   return -1;
 }
 
-FsPaletteTools::FsPaletteTools() {
+FsPaletteTools::FsPaletteTools(int class3Width) {
   for (int k = 0; k < FS_CLASS_COUNT; ++k) {
-    pens[k].CreatePen(PS_SOLID, FS_CLASS_PEN_WIDTH, kPalette[k]);
+    pens[k].CreatePen(PS_SOLID, k == 3 ? class3Width : FS_CLASS_PEN_WIDTH, kPalette[k]);
     brushes[k].CreateSolidBrush(kPalette[k]);
   }
 }
 
 void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title, int titleX,
                          FsPaletteTools& tools, CBrush& greyBrush) {
+  SafetyMapLegendPlace place;
+  place.titleX = titleX;
+  DrawSafetyMapLegend(dc, classes, title, place, tools, greyBrush);
+}
+
+void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title,
+                         const SafetyMapLegendPlace& place, FsPaletteTools& tools, CBrush& greyBrush) {
+  auto px = [](double v) { return static_cast<int>(v); };
+  // Lower edge of box k; box 10 would stand above the legend.
+  auto lower = [&](int k) { return place.base - k * place.boxHeight; };
+  auto label = [&](int k, const CString& text) { dc.TextOut(px(place.labelX), px(lower(k) - place.labelRise), text); };
   for (int k = 0; k < FS_CLASS_COUNT; ++k) {
-    const CRect box(50, LegendLower(k) - 30, 100, LegendLower(k));
+    const CRect box(px(place.boxLeft), px(lower(k + 1)), px(place.boxRight), px(lower(k)));
     if (classes.Uniform()) {
       dc.FillRect(box, &tools.brushes[k]);
-      dc.TextOut(120, LegendLower(k) - 7, CString::Formatted("%.2f", classes.minFs + k * classes.Width()));
+      label(k, CString::Formatted("%.2f", classes.minFs + k * classes.Width()));
     } else if (classes.classOn && classes.bounds && classes.classOn[k] == 1) {
       dc.FillRect(box, &tools.brushes[k]);
-      dc.TextOut(120, LegendLower(k) - 7, CString::Formatted("%.2f", classes.bounds[k]));
-      dc.TextOut(120, LegendLower(k) - 37, CString::Formatted("%.2f", classes.bounds[k + 1]));
+      label(k, CString::Formatted("%.2f", classes.bounds[k]));
+      label(k + 1, CString::Formatted("%.2f", classes.bounds[k + 1]));
     } else {
       CPen* oldPen = dc.SelectObject(&tools.pens[k]);
       dc.SelectObject(&greyBrush);
@@ -55,7 +63,6 @@ void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString
       dc.SelectObject(oldPen);
     }
   }
-  dc.TextOut(titleX, 127, title);
-  if (classes.Uniform())
-    dc.TextOut(120, 143, ">" + CString::Formatted("%.2f", classes.minFs + 10 * classes.Width()));
+  dc.TextOut(px(place.titleX), px(lower(FS_CLASS_COUNT) - place.titleRise), title);
+  if (classes.Uniform()) label(FS_CLASS_COUNT, ">" + CString::Formatted("%.2f", classes.minFs + 10 * classes.Width()));
 }

@@ -5,6 +5,7 @@
 
 #include "CString.h"
 #include "DC.h"
+#include "app/AppConstants.h"
 
 constexpr int FS_CLASS_COUNT = 10;
 constexpr int FS_CLASS_PEN_WIDTH = 3;  // pixels
@@ -31,11 +32,21 @@ struct SafetyMapClasses {
   int ClassOf(double fs) const;
 };
 
-// Pens (3 pixels) and brushes of the ten classes, made for one paint.
+// Pens (3 pixels, class 3 `class3Width`) and brushes of the ten classes, made for one paint.
 struct FsPaletteTools {
-  FsPaletteTools();
+  explicit FsPaletteTools(int class3Width = 3);
   CPen pens[FS_CLASS_COUNT];
   CBrush brushes[FS_CLASS_COUNT];
+};
+
+// Where the legend stands: class k's box spans boxLeft..boxRight and from base - k boxHeight up by
+// boxHeight; its value stands at labelX, labelRise above the box's lower edge, and the upper value
+// of a class at the place of the next box's value; the title stands titleRise above the top of the
+// ten boxes. The default is the fixed legend below.
+struct SafetyMapLegendPlace {
+  double boxLeft = 50, boxRight = 100, base = 450, boxHeight = 30;
+  double labelX = 120, labelRise = 7;
+  double titleX = 50, titleRise = 23;
 };
 
 // The legend at fixed pixels: ten boxes from x 50 to 100, 30 high, class 0 from y 420 to 450 up
@@ -45,3 +56,25 @@ struct FsPaletteTools {
 // current text colour; the grey brush is left selected after a switched-off class.
 void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title, int titleX,
                          FsPaletteTools& tools, CBrush& greyBrush);
+void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title,
+                         const SafetyMapLegendPlace& place, FsPaletteTools& tools, CBrush& greyBrush);
+
+// The trials of a safety map, from class 9 down so that the lowest factors of safety lie on top:
+// each trial k < n whose factor of safety in `fs` the class takes is drawn by draw(k) in the class's
+// pen and marked FS_DRAWN in `fs`, so it is drawn once. The caller's pen is selected again at the end.
+template <typename Draw>
+void DrawSafetyMapTrials(CDC& dc, const SafetyMapClasses& classes, FsPaletteTools& tools, double* fs, int n,
+                         Draw draw) {
+  CPen* old = nullptr;
+  for (int k = FS_CLASS_COUNT - 1; k >= 0; --k) {
+    if (!classes.Uniform() && (!classes.classOn || classes.classOn[k] != 1)) continue;
+    CPen* was = dc.SelectObject(&tools.pens[k]);
+    if (!old) old = was;
+    for (int i = 0; i < n; ++i) {
+      if (!classes.Takes(k, fs[i])) continue;
+      fs[i] = FS_DRAWN;
+      draw(i);
+    }
+  }
+  if (old) dc.SelectObject(old);
+}

@@ -1,7 +1,9 @@
 // A user defines the three-part wedge search through the real program with real pointer and key
 // events: File > New, a simplified 8 m slope with one soil and no reinforcement, then "Points on a
 // Mesh" from the Main Menu (DEFAULT, every wedge shown, OK) and "Points Along a line" (DEFAULT,
-// every wedge shown, Cancel). Screenshots go to build/screenshots/three_part_walk_*.png.
+// every wedge shown, Cancel); then RUN, the results with the DISPLAY items and the tabulated
+// results chosen from the results' menu bar by keys, OK, and VIEW RESULTS. Screenshots go to
+// build/screenshots/three_part_walk_*.png.
 #include <gtest/gtest.h>
 
 #include "Archive.h"
@@ -53,6 +55,40 @@ TEST(ThreePartWalk, DomainsFromTheMainMenuByPointerAndKeys) {
   ShowEveryWedge(lines, "IDD_3PART_SIMPLE_LINES", "three_part_walk_03_simple_lines");
   Click(lines, "IDD_3PART_SIMPLE_LINES", IDCANCEL);
   ASSERT_TRUE(WaitUntilGone("^Search Domain for  3-PART"));
+
+  Click(menu, "IDD_START", 1256);  // RUN
+  const std::string run = WaitForWindow("^Running 3-PART WEDGE$");
+  ASSERT_FALSE(run.empty());
+  // The run starts when the pointer moves over its dialog.
+  const auto [px, py] = CentreOf(Template("IDD_RUN_DIRECTSLID"), 1303);
+  MoveTo(run, px - 40, py - 20);
+  MoveTo(run, px, py);
+  const std::string results = WaitForWindow("^Results 3-Part Wedge Analysis$", 60000);
+  ASSERT_FALSE(results.empty()) << "the run did not open its results";
+  Pause(800);
+  Screenshot("three_part_walk_04_results");
+  Keys("alt+d");  // DISPLAY
+  Keys("a");      // All of the Above
+  Pause(600);
+  Screenshot("three_part_walk_05_results_all_of_the_above");
+  Keys("alt+r");  // RESULTS
+  Keys("t");      // Tabulated Results
+  const std::string table = WaitForWindow("^Tabulated Results -- 3-Part Wedge$");
+  ASSERT_FALSE(table.empty());
+  Pause(600);
+  Screenshot("three_part_walk_06_tabulated");
+  Click(table, "IDD_RESULTS_TABULATED_DS_3PART", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Tabulated Results"));
+  Click(results, "IDD_RESULTS_DS_3PART", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Results 3-Part Wedge Analysis$"));
+
+  Click(menu, "IDD_START", 1257);  // VIEW RESULTS
+  const std::string again = WaitForWindow("^Results 3-Part Wedge Analysis$");
+  ASSERT_FALSE(again.empty()) << "VIEW RESULTS opened nothing";
+  Pause(800);
+  Screenshot("three_part_walk_07_view_results");
+  Click(again, "IDD_RESULTS_DS_3PART", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Results 3-Part Wedge Analysis$"));
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include "results/WedgeResultsElements.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/OmvikApp.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
+
+}  // namespace
+
+COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
+  return RGB(app.GetColorComponent(1, c) & 0xFF, app.GetColorComponent(2, c) & 0xFF,
+             app.GetColorComponent(3, c) & 0xFF);
+}
+
+ResultsPaintObjects::ResultsPaintObjects(CDC& dc, const COmvikApp& app, CBrush& startBrush, CPen& startPen)
+    : dc(dc) {
+  font8.CreatePointFont(80, L"MS Sans Serif");
+  font12.CreatePointFont(120, L"MS Sans Serif");
+  font20.CreatePointFont(200, L"MS Sans Serif");
+  for (int t = 0; t < 5; ++t) {
+    const COLORREF rebuilt = StoredColour(app, app.m_reinforcementColour[t]);
+    reinf1[t].CreatePen(PS_SOLID, 1, rebuilt);
+    reinf3[t].CreatePen(PS_SOLID, 3, rebuilt);
+  }
+  oldFont = dc.SelectObject(&font8);
+  oldBrush = dc.SelectObject(&startBrush);
+  oldPen = dc.SelectObject(&startPen);
+}
+
+ResultsPaintObjects::~ResultsPaintObjects() {
+  dc.SelectObject(oldFont);
+  dc.SelectObject(oldBrush);
+  dc.SelectObject(oldPen);
+}
+
+void DrawTavailDiagram(CDC& dc, const COmvikApp& a, const DomainMapping& map, const TavailDiagram& d,
+                       const TavailBox& box, CPen& layerPen) {
+  const int L = std::clamp(d.layer, 0, 99);
+  const double yL = map.Y(a.m_reinfElevation[L]);
+  const double k = 30.0 / d.maxT;
+  std::vector<CPoint> pts;
+  auto at = [&](double x, double t) { pts.push_back(CPoint(DomainPx(map.X(x)), DomainPx(yL - t * k))); };
+  pts.push_back(CPoint(DomainPx(d.frontPx), DomainPx(yL)));
+  at(d.x[0], d.t[0]);
+  for (int j = 1; j <= 9; ++j) at(d.x[0] + j * (d.x[1] - d.x[0]) / 10, a.m_reinfStrengthProfile2[L][j]);
+  at(d.x[1], d.t[1]);
+  at(d.x[2], d.t[2]);
+  for (int j = 1; j <= 9; ++j) at(d.x[2] + j * (d.x[3] - d.x[2]) / 10, a.m_reinfStrengthProfile[L][j]);
+  at(d.x[3], d.t[3]);
+  pts.push_back(CPoint(DomainPx(map.X(d.x[3])), DomainPx(yL)));
+  pts.push_back(CPoint(DomainPx(d.frontPx), DomainPx(yL)));
+  CPen green1(PS_SOLID, 1, kBoxGreen);
+  CBrush green(RGB(0, 255, 0));
+  CBrush white(kWhite);
+  CPen* oldPen = dc.SelectObject(&green1);
+  CBrush* oldBrush = dc.SelectObject(&green);
+  dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+
+  const int bl = DomainPx(box.left), bt = DomainPx(box.top), br = DomainPx(box.right), bb = DomainPx(box.bottom);
+  dc.FillRect(CRect(bl, bt, br, bb), &white);
+  const CPoint frame[5] = {CPoint(bl, bt), CPoint(br, bt), CPoint(br, bb), CPoint(bl, bb), CPoint(bl, bt)};
+  dc.Polyline(frame, 5);
+  dc.SetTextColor(kBoxGreen);
+  dc.SetBkColor(kWhite);
+  auto text = [&](double x, double row, const CString& s) {
+    dc.TextOut(DomainPx(box.left + x), DomainPx(box.top + row), s);
+  };
+  text(5, box.titleRow, "Layer #" + CString::Formatted("%d", L + 1) + "  of type #" +
+                            CString::Formatted("%d", a.m_reinfTypeNumber[L]) + d.typeSeparator + a.m_reinfTypeName[L]);
+  text(5, box.xRow, d.english ? "X[ft]" : "X[m]");
+  const char* heads[4] = {"   1", "   2", "   3", "   4"};
+  for (int c = 0; c < 4; ++c) text(90 + 50 * c, box.numberRow, heads[c]);
+  dc.MoveTo(bl, DomainPx(box.top + box.ruleRow));
+  dc.LineTo(br, DomainPx(box.top + box.ruleRow));
+  for (int c = 0; c < 4; ++c)
+    text(90 + 50 * c, box.xRow, CString::Formatted("%.2f", (d.toeX + d.x[c]) * d.lengthFactor));
+  text(5, box.tRow, d.english ? "T[lb/ft]" : "T[kN/m]");
+  for (int c = 0; c < 4; ++c) text(90 + 50 * c, box.tRow, CString::Formatted("%.2f", d.t[c] * d.lineLoadFactor));
+
+  dc.SelectObject(&layerPen);
+  dc.MoveTo(DomainPx(d.frontPx), DomainPx(yL));
+  dc.LineTo(DomainPx(d.rearPx), DomainPx(yL));
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+}
+
+void DrawGeneralLayers(CDC& dc, const COmvikApp& a, const DomainMapping& map, int count, CPen (&typePens)[5],
+                       COLORREF stubColour, double* front, double* rear) {
+  const int n = std::clamp(count, 0, 100);
+  const int stubWidth = n < 5 ? 3 : (n < 15 ? 2 : 1);
+  CPen stub(PS_SOLID, stubWidth, stubColour);
+  CPen* old = nullptr;
+  for (int i = 0; i < n; ++i) {
+    double d = a.m_reinfLength[i] * map.s;
+    CPen* pen = nullptr;
+    if (d > 0.1) {
+      const int t = a.m_reinfTypeIndex[i];
+      if (t >= 0 && t < 5) pen = &typePens[t];
+    } else {
+      pen = &stub;
+      d = -0.1 * map.s;
+    }
+    if (pen) {
+      CPen* was = dc.SelectObject(pen);
+      if (!old) old = was;
+    }
+    front[i] = a.m_reinfFrontX[i] * map.s;
+    rear[i] = front[i] + d;
+    const int y = DomainPx(map.Y(a.m_reinfElevation[i]));
+    dc.MoveTo(DomainPx(map.x0 + front[i]), y);
+    dc.LineTo(DomainPx(map.x0 + rear[i]), y);
+  }
+  if (old) dc.SelectObject(old);
+}
+
+void DrawGeneralScaleBar(CDC& dc, const COmvikApp& a, double left, double top, double width, double s,
+                         double lengthFactor, bool english) {
+  const int t = std::clamp(a.m_toeGridIndex, 0, 148);
+  const double rise = (a.m_gridY[0][t + 1] - a.m_gridY[0][t]) * lengthFactor;
+  // Bar length q and ticks p by the rise of the ground after the toe.
+  const double hi = std::trunc(rise);
+  int q = 3, p = 1;
+  if (hi >= 200) q = 500, p = 51;
+  else if (hi >= 100) q = 200, p = 21;
+  else if (hi >= 50) q = 100, p = 11;
+  else if (hi >= 30) q = 50, p = 6;
+  else if (hi >= 20) q = 30, p = 4;
+  else if (hi >= 10) q = 20, p = 3;
+  else if (hi > 0) q = 10, p = 2;
+  double tick = 10.0;
+  const double x = left + 10;
+  double yb = top + 30 + q * s / lengthFactor;
+  if (yb > 0.6 * width) {
+    q = 5;
+    p = 2;
+    tick = 5.0;
+    yb = top + 30 + q * s / lengthFactor;
+  }
+  CPen thick(PS_SOLID, 3, kBlack);
+  CPen thin(PS_SOLID, 1, kBlack);
+  CPen* old = dc.SelectObject(&thick);
+  dc.MoveTo(DomainPx(x), DomainPx(yb));
+  dc.LineTo(DomainPx(x), DomainPx(top + 30));
+  dc.SelectObject(&thin);
+  dc.SetTextColor(kBlack);
+  for (int k = 0; k < p; ++k) {
+    const double v = k * tick;
+    const double yv = yb - v * s / lengthFactor;
+    dc.MoveTo(DomainPx(x - 5), DomainPx(yv));
+    dc.LineTo(DomainPx(x + 5), DomainPx(yv));
+    dc.TextOut(DomainPx(x + 6), DomainPx(yv - 5), CString::Formatted("%d", static_cast<int>(v)));
+  }
+  dc.TextOut(DomainPx(x - 5), DomainPx(top + 5), english ? "SCALE [ft.]" : "SCALE [m.]");
+  dc.SelectObject(old);
+}
+
+GeneralDomainTransform ResultsGeneralTransform(const COmvikApp& app, double left, double right, double top,
+                                               double bottom, double zoom, double shiftX, double shiftY, int width,
+                                               int height) {
+  GeneralDomainFrame frame;
+  frame.left = left;
+  frame.right = right;
+  frame.top = top;
+  frame.bottom = bottom;
+  return GeneralDomainTransform(app, frame, zoom, shiftX, shiftY, width, height);
+}
+
+GeneralPicturePens ResultsGeneralPens(int layerCount, double stripCaptionX) {
+  GeneralPicturePens pens = GeneralPicturePens::DirectSliding();
+  const COLORREF surcharge[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
+  for (int k = 0; k < 3; ++k) pens.surcharge[k] = surcharge[k];
+  pens.crackWater = RGB(0, 0, 189);
+  pens.resultsLayerCount = layerCount;
+  pens.stripCaptionX = stripCaptionX;
+  return pens;
+}
