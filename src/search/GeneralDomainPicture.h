@@ -96,10 +96,8 @@ class GeneralDomainPicture {
   void DrawWaterLines();
   void DrawCrackWater();
   void DrawCrack();
+  // The project's facing along the ground.
   void DrawFacing();
-  // The facing along the ground from grid point `firstPoint` (counted from 1) over `segments`
-  // segments.
-  void DrawFacing(int firstPoint, int segments);
 
  private:
   CPoint P(double x, double y) const { return CPoint(DomainPx(x), DomainPx(y)); }
