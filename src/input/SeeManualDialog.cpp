@@ -62,6 +62,7 @@ CSeeManualDialog::CSeeManualDialog(UINT templateId, bool general, CWnd* parent)
     InvalidateDrawing();
   });
   OnCommandId(IDC_BELOW_TOE, [this] { OnBelowToe(); });
+  OnCommandId(general ? IDC_SOIL_DATA_GENERAL : IDC_SOIL_DATA_SIMPLE, [this] { OnSoilData(); });
   OnCommandId(IDC_QUESTION, [] {
     CQuestionStrengthFrontEnd note;
     note.DoModal();

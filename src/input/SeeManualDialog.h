@@ -68,6 +68,8 @@ class CSeeManualDialog : public CDialog {
   static constexpr int IDC_QUESTION = 1213;
   static constexpr int IDC_COLOURS = 1026;
   static constexpr int IDC_BELOW_TOE = 1326;
+  static constexpr int IDC_SOIL_DATA_GENERAL = 1231;  // "Click to view Soil data"
+  static constexpr int IDC_SOIL_DATA_SIMPLE = 1025;
 
   CSeeManualDialog(UINT templateId, bool general, CWnd* parent);
 
