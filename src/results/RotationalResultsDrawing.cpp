@@ -1199,5 +1199,5 @@ void RotationalResultsDrawing::GeneralScaleBar() {
 void RotationalResultsDrawing::GeneralFacing() {
   if (m_app.m_facingOn != 1) return;
   // The grid copy runs on over its five continuation points.
-  DrawProjectFacing(m_dc, m_app, FacingGround{m_gx, m_gy[0], m_n + 5, m_ox, m_oy}, m_s);
+  DrawProjectFacing(m_dc, m_app, GroundView{m_gx, m_gy[0], m_n + 5, m_ox, m_oy, m_s});
 }

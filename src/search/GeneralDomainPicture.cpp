@@ -358,6 +358,6 @@ void GeneralDomainPicture::DrawCrack() {
 void GeneralDomainPicture::DrawFacing() {
   if (m_facingOn != 1) return;
   // The ground copy runs on over its five continuation points.
-  DrawProjectFacing(m_dc, m_app, FacingGround{m_g.x, m_g.y[0], m_g.count + 5, m_t.X0(), m_t.Y0()}, m_t.S());
+  DrawProjectFacing(m_dc, m_app, GroundView{m_g.x, m_g.y[0], m_g.count + 5, m_t.X0(), m_t.Y0(), m_t.S()});
 }
 

@@ -69,9 +69,8 @@ void DrawFacingUnits(CDC& dc, const FacingUnitStyle& style, double x1, double y1
   dc.SelectObject(oldPen);
 }
 
-void DrawFacingAlongGround(CDC& dc, const FacingUnitStyle& style, const FacingGround& g, int firstPoint,
+void DrawFacingAlongGround(CDC& dc, const FacingUnitStyle& style, const GroundView& g, int firstPoint,
                            int segmentCount, const int (&removalFrom)[9], const int (&removalTo)[9]) {
-  const double s = style.scale;
   const bool blocks = style.facingType == FACING_BLOCKS;
   for (long long q = 0; q < segmentCount; ++q) {
     const long long p = firstPoint - 1LL + q;
@@ -81,8 +80,7 @@ void DrawFacingAlongGround(CDC& dc, const FacingUnitStyle& style, const FacingGr
       continue;
     }
     const int i = static_cast<int>(p);
-    DrawFacingUnits(dc, style, g.x0 + g.x[i] * s, g.y0 - g.y[i] * s, g.x0 + g.x[i + 1] * s, g.y0 - g.y[i + 1] * s,
-                    g.y[i + 1] - g.y[i]);
+    DrawFacingUnits(dc, style, g.X(i), g.Y(i), g.X(i + 1), g.Y(i + 1), g.y[i + 1] - g.y[i]);
     if (!blocks) continue;
     for (int r = 0; r < 9; ++r) {
       if (q == removalFrom[r] - static_cast<long long>(firstPoint))
@@ -91,8 +89,8 @@ void DrawFacingAlongGround(CDC& dc, const FacingUnitStyle& style, const FacingGr
   }
 }
 
-void DrawProjectFacing(CDC& dc, const COmvikApp& app, const FacingGround& ground, double scale) {
+void DrawProjectFacing(CDC& dc, const COmvikApp& app, const GroundView& ground) {
   const FacingExtent e = GetFacingExtent(app);
-  DrawFacingAlongGround(dc, FacingUnitStyle::Of(app, scale), ground, e.firstPoint, e.segmentCount,
+  DrawFacingAlongGround(dc, FacingUnitStyle::Of(app, ground.s), ground, e.firstPoint, e.segmentCount,
                         app.m_facingRemovalFrom, app.m_facingRemovalTo);
 }

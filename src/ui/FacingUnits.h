@@ -8,6 +8,7 @@
 #pragma once
 
 #include "DC.h"
+#include "ui/GroundMarks.h"
 
 class COmvikApp;
 
@@ -32,21 +33,12 @@ struct FacingUnitStyle {
 // was selected before is selected again.
 void DrawFacingUnits(CDC& dc, const FacingUnitStyle& style, double x1, double y1, double x2, double y2, double rise);
 
-// The ground surface a facing walk runs along: `count` points (metres) and the screen mapping
-// x0 + X s, y0 - Y s.
-struct FacingGround {
-  const double* x = nullptr;
-  const double* y = nullptr;
-  int count = 0;
-  double x0 = 0, y0 = 0;
-};
-
 // The facing along the ground from predefined point `firstPoint` (counted from 1) over
 // `segmentCount` segments. Segment q joins grid indices p = firstPoint - 1 + q and p + 1; a
 // segment off the ground copy is not drawn. With blocks, a removal pair (grid indices, -1 unused)
 // makes the walk jump from the segment that ends at the pair's first point to the segment that
 // starts at its last point; a pair never sends the walk back. Panels ignore the pairs.
-void DrawFacingAlongGround(CDC& dc, const FacingUnitStyle& style, const FacingGround& ground, int firstPoint,
+void DrawFacingAlongGround(CDC& dc, const FacingUnitStyle& style, const GroundView& ground, int firstPoint,
                            int segmentCount, const int (&removalFrom)[9], const int (&removalTo)[9]);
-// The same with the project's extent and removal segments.
-void DrawProjectFacing(CDC& dc, const COmvikApp& app, const FacingGround& ground, double scale);
+// The project's facing (units, extent and removal segments) along the ground.
+void DrawProjectFacing(CDC& dc, const COmvikApp& app, const GroundView& ground);

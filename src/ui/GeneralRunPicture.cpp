@@ -353,7 +353,7 @@ void GeneralRunPicture::DrawWaterLines() {
 
 void GeneralRunPicture::DrawFacing() {
   if (m_app.m_facingOn != 1) return;
-  DrawProjectFacing(m_dc, m_app, FacingGround{m_app.m_gridX, m_app.m_gridY[0], m_n, m_ox, m_oy}, m_s);
+  DrawProjectFacing(m_dc, m_app, GroundView{m_app.m_gridX, m_app.m_gridY[0], m_n, m_ox, m_oy, m_s});
 }
 
 void GeneralRunPicture::DrawFacingNote() {

@@ -101,7 +101,7 @@ struct Ground {
       y[i] = i;
     }
   }
-  FacingGround View() const { return FacingGround{x, y, 8, 0.0, 800.0}; }
+  GroundView View() const { return GroundView{x, y, 8, 0.0, 800.0, 100.0}; }
 };
 
 // The first grid index of each stretch that got units.
