@@ -13,6 +13,8 @@
 #include "menu/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
+#include "input/FacingElements_Simple.h"
+#include "input/FacingElements_UpDown.h"
 #include "input/ModifyCrackComplex.h"
 #include "input/ModifyCrackSimple.h"
 #include "input/ModifyGeometrySemiComplex.h"
@@ -54,6 +56,16 @@ template <class Dialog>
 INT_PTR RunModal() {
   Dialog dlg;
   return dlg.DoModal();
+}
+
+// The facing dialogs start from the view their opener hands them.
+template <class Facing>
+void RunFacing(double viewScale, double viewShiftY, double viewShiftX) {
+  Facing dlg;
+  dlg.m_viewScale = viewScale;
+  dlg.m_viewShiftY = viewShiftY;
+  dlg.m_viewShiftX = viewShiftX;
+  dlg.DoModal();
 }
 
 template <class Database>
@@ -128,6 +140,8 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifySeismicity = RunModal<CModifySeismicity>;
     d.modifyWaterSimple = RunModal<CModifyWaterSimple>;
     d.modifyWaterComplexInterm = RunModal<CModifyWaterComplexInterm>;
+    d.facingElementsSimple = RunFacing<CFacingElements_Simple>;
+    d.facingElementsUpDown = RunFacing<CFacingElements_UpDown>;
     return d;
   }();
   return dialogs;
@@ -168,6 +182,7 @@ SearchDomainCompanions& SearchDomainCompanions::Get() {
     c.exclusionZoneGlobal = RunModal<CExclusionZoneGlobal>;
     c.exclusionZone2P = RunModal<CExclusionZone2P>;
     c.exclusionZone3P = RunModal<CExclusionZone3P>;
+    c.facingElementsUpDown = RunFacing<CFacingElements_UpDown>;
     return c;
   }();
   return companions;

@@ -232,7 +232,7 @@ void GeneralDomainPicture::DrawStripLoads() {
   if (a.m_useStripLoads != 1) return;
   const double s = m_t.S(), y0 = m_t.Y0(), tx = ToeX();
   const COLORREF oldText = m_dc.SetTextColor(kBlue);
-  m_dc.TextOut(DomainPx(m_pens.stripCaptionX * m_width), DomainPx(0.05 * m_height), "Strip load");
+  m_dc.TextOut(DomainPx(m_pens.stripCaptionX * m_width), DomainPx(m_pens.stripCaptionY * m_height), "Strip load");
   m_dc.SetTextColor(oldText);
   const int n = m_g.count;
   const double* X = m_g.x;

@@ -292,7 +292,7 @@ void SimplifiedSlopePicture::DrawLoads() {
   if (a.m_useStripLoads == 1) {
     m_dc.SetTextColor(kBlue);
     m_dc.SetBkColor(m_p.background);
-    m_dc.TextOut(Px(m_p.stripCaptionX * m_p.width), Px(0.01 * m_p.height), "Strip load");
+    m_dc.TextOut(Px(m_p.stripCaptionX * m_p.width), Px(m_p.stripCaptionY * m_p.height), "Strip load");
     CPen head(PS_SOLID, 1, m_p.stripHeadPen);
     for (int j = 0; j < 3; ++j) {
       CPen bar(PS_SOLID, 3, m_p.stripPens[j]);
