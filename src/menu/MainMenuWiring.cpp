@@ -28,6 +28,9 @@
 #include "input/ModifySurchargeComplex.h"
 #include "input/ModifyWaterComplexInterm.h"
 #include "input/ModifyWaterSimple.h"
+#include "input/ReinfComplex_Up_Down.h"
+#include "input/ReinfGeoSingle_UpDown.h"
+#include "input/ReinforcementNeighbours.h"
 #include "input/NumOfSoilLayers.h"
 #include "input/PagesSetting.h"
 #include "input/SimpleSoilColors.h"
@@ -171,6 +174,16 @@ COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
     d.modifyReinfColors = RunModal<CModifyReinfColors>;
     d.dataBaseGeosynthetic = RunDatabase<CDataBaseGeosynthetic>;
     d.dataBaseMetallics = RunDatabase<CDataBaseMetallics>;
+    return d;
+  }();
+  return dialogs;
+}
+
+ReinforcementNeighbours& ReinforcementNeighbourDialogs() {
+  static ReinforcementNeighbours dialogs = [] {
+    ReinforcementNeighbours d;
+    d.reinfGeoSingleUpDown = [] { RunModal<CReinfGeoSingle_UpDown>(); };
+    d.reinfComplexUpDown = [] { RunModal<CReinfComplex_Up_Down>(); };
     return d;
   }();
   return dialogs;

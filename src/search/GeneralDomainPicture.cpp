@@ -293,7 +293,7 @@ void GeneralDomainPicture::DrawWaterLines() {
   const int n = m_g.count;
   if (a.m_waterOption == WATER_PHREATIC) {
     Line(std::vector<double>(a.m_gridPhreaticY, a.m_gridPhreaticY + n), CPen(PS_SOLID, 3, kBlue));
-  } else if (a.m_waterOption == WATER_PIEZOMETRIC) {
+  } else if (a.m_waterOption == WATER_PIEZOMETRIC && m_pens.piezometricLines) {
     const int lines = std::clamp(a.m_numPiezoLines, 0, 20);
     for (int k = 0; k < lines; ++k) {
       const std::vector<double> ys(a.m_piezoLineY[k], a.m_piezoLineY[k] + n);

@@ -33,6 +33,7 @@ struct GeneralPicturePens {
   COLORREF crackWater = RGB(0, 0, 255);
   double stripCaptionX = 0.4;  // fraction of the client width
   double stripCaptionY = 0.05;  // fraction of the client height
+  bool piezometricLines = true;  // the water lines include the piezometric contours
   // The results pictures: this many layers of the layout (the layers below the toe that the run
   // appended among them), each 1 pixel wide in its type's colour, a layer without drawn length
   // as a stub in the colour of type 1, 3, 2 or 1 pixels wide by the count; -1 for the domain
