@@ -243,6 +243,25 @@ TEST_F(FacingDialogTest, NotesAndHelp) {
   EXPECT_EQ(headless::LastRecord(headless::Record::HELP)->who, CString("IDD_FACING_ELEMENTS_UP_DOWN.htm"));
 }
 
+TEST_F(FacingDialogTest, ReadOutInsideTheDrawingAreaOnly) {
+  load_test::MakeGeneralGrid();
+  RunFacing<CFacingElements_UpDown>([](headless::Driver& d) {
+    d.Paint();
+    d.MouseMove(10, 10);  // over the fields
+    EXPECT_EQ(d.Text(1178), CString("X = N/A"));
+    EXPECT_EQ(d.Text(1177), CString("Y = N/A"));
+    d.MouseMove(600, 200);
+    EXPECT_EQ(d.Text(1178).Left(4), CString("X = "));
+    EXPECT_NE(d.Text(1178), CString("X = N/A"));
+    EXPECT_EQ(d.Text(1178).Right(3), CString(" m."));
+    theApp.m_frameUpperY = theApp.m_frameLowerY;  // a red frame without height has no scale
+    d.Paint();
+    d.MouseMove(600, 200);
+    EXPECT_EQ(d.Text(1178), CString("X = N/A"));
+    d.Press(IDCANCEL);
+  });
+}
+
 // --- The extent of the Top-Down facing --------------------------------------------------------
 
 class FacingExtentTest : public FacingDialogTest {
