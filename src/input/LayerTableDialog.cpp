@@ -194,6 +194,8 @@ void CLayerTableDialog::OnGridClick(long col, long row) {
 }
 
 void CLayerTableDialog::OnAddTopLayer() {
+  // The new layer takes the fields as they stand; a field without a number has been reported.
+  if (!UpdateData(TRUE)) return;
   if (m_layerCount >= MAX_REINF_LAYERS) {
     // The table holds 100 layers: a layer more would run past it.
     ShowPolicing([](CPolicing& b) { b.SetError1188(); });
