@@ -6,55 +6,12 @@
 
 #include <string>
 
-#include "Archive.h"
+#include "GeneralProject.h"
 #include "UserInput.h"
-#include "app/CommonGrid.h"
-#include "app/OmvikApp.h"
-#include "app/ProjectFile.h"
 
 namespace {
 
 using namespace user;
-
-// The window alone, as it is painted on the screen.
-void ShootWindow(const std::string& window, const char* name) {
-  Pause(400);
-  const std::string path = Shot(name);
-  Run("import -window " + window + " " + Quoted(path));
-  EXPECT_TRUE(NonEmptyFile(path)) << path;
-}
-
-// A general slope of three layers inside the default red frame, defined and saved.
-void WriteGeneralProject(const std::string& path) {
-  COmvikApp& a = theApp;
-  a.ResetProjectData();
-  a.m_geometryMode = GEOMETRY_GENERAL;
-  a.m_dataGeometryMode = GEOMETRY_GENERAL;
-  a.m_numSoilLayers = a.m_numProfileLayers = 3;
-  a.m_numSoilLayersText = "THREE";
-  const double boundaries[3][4][2] = {{{70, 110}, {90, 110}, {115, 128}, {170, 128}},
-                                      {{70, 106}, {95, 106}, {125, 120}, {170, 120}},
-                                      {{70, 102}, {110, 102}, {140, 108}, {170, 108}}};
-  for (int j = 0; j < 3; ++j) {
-    a.m_layerPointCount[j] = 4;
-    for (int i = 0; i < 105; ++i) {
-      const int k = i < 4 ? i : 3;
-      a.m_layerBoundaryX[j][i] = boundaries[j][k][0] + (i < 4 ? 0 : i);
-      a.m_layerBoundaryY[j][i] = boundaries[j][k][1];
-    }
-    a.m_soilName[j] = j == 0 ? "Fill" : j == 1 ? "Silty clay" : "Dense sand";
-  }
-  a.m_toePointIndex = 1;
-  a.m_layerGeometryDefined = 1;
-  a.m_phreaticDefined = 0;
-  BuildCommonGrid(a, CommonGridRule{3});
-  CFile file;
-  ASSERT_TRUE(file.Open(CString(path), CFile::modeCreate | CFile::modeWrite));
-  CArchive ar(&file, CArchive::store);
-  WriteProjectFile(ar, a);
-  ar.Close();
-  file.Close();
-}
 
 // Opens `button` of the layer dialog, waits for `title`, shoots it as `shot` and cancels it.
 std::string OpenFromLayerDialog(const std::string& layers, int button, const char* title) {
