@@ -356,7 +356,9 @@ TEST_F(FacingExtentTest, OkWritesTheExtentByMeaning) {
     FacingExtent stored;
   };
   // Up to five points beyond the last one pass the scan; To equal to From stores no segment.
-  for (const Case& c : {Case{"4", "7", {4, 7, 3}}, Case{"7", "13", {7, 13, 6}}, Case{"5", "5", {5, 5, 0}}}) {
+  // A last point left of the first leaves no facing, and a project the file takes back.
+  for (const Case& c : {Case{"4", "7", {4, 7, 3}}, Case{"7", "13", {7, 13, 6}}, Case{"5", "5", {5, 5, 0}},
+                        Case{"5", "3", {5, 3, -2}}}) {
     RunFacing<CFacingElements_UpDown>([&](headless::Driver& d) {
       d.Type(kFrom, c.from);
       d.Type(kTo, c.to);
@@ -371,6 +373,11 @@ TEST_F(FacingExtentTest, OkWritesTheExtentByMeaning) {
     EXPECT_EQ(theApp.m_facingToPoint, c.stored.firstPoint);
     EXPECT_EQ(theApp.m_facingPointCount, c.stored.lastPoint);
     EXPECT_EQ(theApp.m_facingFromPoint, c.stored.segmentCount);
+    const std::vector<BYTE> saved = ProjectBytes();
+    CMemFile mem(saved.data(), saved.size());
+    CArchive ar(&mem, CArchive::load);
+    EXPECT_NO_THROW(ReadProjectFile(ar, theApp).TakeOver());
+    EXPECT_EQ(ProjectBytes(), saved);
   }
 }
 
