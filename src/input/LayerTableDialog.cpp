@@ -247,6 +247,11 @@ void CLayerTableDialog::OnViewButton(int id) {
 }
 
 void CLayerTableDialog::WriteTableBack() {
+  WriteTableHead();
+  WriteTableRows();
+}
+
+void CLayerTableDialog::WriteTableHead() {
   const int n = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
   for (int j = n; j < MAX_REINF_LAYERS; ++j) theApp.m_reinfTableType[j] = 1;
   theApp.m_manualAddSpacing = m_addSpacing;
@@ -263,6 +268,10 @@ void CLayerTableDialog::WriteTableBack() {
     theApp.m_simpleViewShiftY = m_viewShiftY;
     theApp.m_simpleViewShiftX = m_viewShiftX;
   }
+}
+
+void CLayerTableDialog::WriteTableRows() {
+  const int n = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
   // The grid holds what ReadGrid just read: an untouched number goes back as the project had it.
   for (int i = 0; i < n; ++i) {
     const long row = i + 1;

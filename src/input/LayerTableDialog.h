@@ -98,8 +98,11 @@ class CLayerTableDialog : public CDialog {
   void OnViewButton(int id);
   // The drawing's frame as the view buttons and the client size leave it (the toe at its default).
   FrameView FrameViewNow() const;
-  // The table, the add-layer fields and the view into the project.
+  // The table, the add-layer fields and the view into the project: the head (the types of the
+  // slots after the table, the add-layer fields, the view), then the rows and their count.
   void WriteTableBack();
+  void WriteTableHead();
+  void WriteTableRows();
   // Elevation, length and Tr-o of table row `row` as the project keeps them.
   double StoredElevation(long row) const { return m_cells.Stored(m_grid, 1, row, m_lengthFactor); }
   double StoredLength(long row) const { return m_cells.Stored(m_grid, 2, row, m_lengthFactor); }

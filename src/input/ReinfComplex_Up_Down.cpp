@@ -134,16 +134,18 @@ bool CReinfComplex_Up_Down::CheckRows() {
 }
 
 void CReinfComplex_Up_Down::WriteLayout() {
-  WriteTableBack();
+  WriteTableHead();
   const int n = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
   theApp.m_numReinfLayers = n;
   for (int i = 0; i < n; ++i) {
+    const long row = i + 1;
     theApp.m_reinfFrontX[i] = m_layerFrontX[i];
     theApp.m_reinfTypeIndex[i] = m_layerType[i] - 1;
     theApp.m_reinfTypeNumber[i] = m_layerType[i];
-    theApp.m_reinfElevation[i] = theApp.m_reinfTableElevation[i];
-    theApp.m_reinfLength[i] = theApp.m_reinfTableLength[i];
+    theApp.m_reinfElevation[i] = StoredElevation(row);
+    theApp.m_reinfLength[i] = StoredLength(row);
   }
+  WriteTableRows();
 }
 
 void CReinfComplex_Up_Down::OnOK() {
