@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/RotationalRun.h"
+#include "app/FacingExtent.h"
 #include "app/OmvikApp.h"
 
 namespace {
@@ -47,8 +48,9 @@ void RotationalRun::PrepareFacing() {
     const double yl = GroundElevationAt(xl + xt) - yt;
     auto point = [&](int i) { return FacingPoint{a.m_gridX[i] - xt, a.m_gridY[0][i] - yt}; };
     // The facing's grid points, kept on the grid.
-    const int i0 = std::clamp(a.m_facingFromPoint - 1, 0, n - 1);
-    const int i1 = std::clamp(i0 + (a.m_facingToPoint - a.m_facingFromPoint), i0, n - 1);
+    const FacingExtent extent = GetFacingExtent(a);
+    const int i0 = std::clamp(extent.FirstGridIndex(), 0, n - 1);
+    const int i1 = std::clamp(i0 + extent.segmentCount, i0, n - 1);
     const FacingPoint p0 = point(i0);
     const FacingPoint p1 = point(i1);
     const bool below = yl <= p0.y && xl < p0.x;

@@ -8,6 +8,7 @@
 #include "analysis/ExclusionZone.h"
 #include "app/ArrayFill.h"
 #include "app/OmvikApp.h"
+#include "app/FacingExtent.h"
 
 namespace {
 
@@ -957,8 +958,9 @@ double TranslationalRun::FacingResistance(int J) const {
     const double xt = a.m_gridX[t], yt = a.m_gridY[0][t];
     const double* g0 = a.m_gridY[0];
     const double* gx = a.m_gridX;
-    const int p0 = std::clamp(a.m_facingToPoint - 1, 0, 148);
-    const int p1 = std::clamp(p0 + a.m_facingFromPoint, p0, 149);
+    const FacingExtent extent = GetFacingExtent(a);
+    const int p0 = std::clamp(extent.FirstGridIndex(), 0, 148);
+    const int p1 = std::clamp(p0 + extent.segmentCount, p0, 149);
     double w = wu;
     for (int u = p0; u < p1 && u + 1 < 150; ++u) {
       bool stop = false;

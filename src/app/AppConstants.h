@@ -23,6 +23,10 @@ constexpr int ANALYSIS_BASELINE_TOP_DOWN = 1;  // "Baseline Solution"
 constexpr int DESIGN_CODE_FHWA = 0;
 constexpr int DESIGN_CODE_NCMA = 1;
 
+// m_facingType
+constexpr int FACING_BLOCKS = 0;
+constexpr int FACING_PANELS = 1;
+
 // m_translationalMode
 constexpr int TRANS_MODE_DEFINING = 0;
 constexpr int TRANS_MODE_TWO_PART = 3;

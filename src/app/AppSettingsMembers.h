@@ -125,14 +125,15 @@ struct AppSettingsMembers {
   double m_facingUnitDepth{};
   // height Hu of a facing unit, m, above 0
   double m_facingUnitHeight{};
-  // the facing starts at this predefined point, not left of the toe
+  // the facing's extent, item 287: the number of ground segments it covers (read and written
+  // through GetFacingExtent / SetFacingExtent, app/FacingExtent.h)
   int m_facingFromPoint{};
   // Top-Down, per layer: the facing quantity above the layer; times m_facingUnitWeight it gives
   // Rv, the vertical force between stacked facing units
   double m_tdFacingVolumeAbove[101]{};
-  // the facing ends at this predefined point
+  // the facing's extent, item 285: its first predefined point, counted from 1
   int m_facingToPoint{};
-  // number of predefined points of the facing; removal segments use point numbers below it
+  // the facing's extent, item 286: its last predefined point; removal segments end below it
   int m_facingPointCount{};
   // per layer: Rh, the horizontal force between stacked facing units, computed by the rotational
   // and Top-Down runs

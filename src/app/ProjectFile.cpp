@@ -201,8 +201,9 @@ void CheckTables(const ProjectFileImage& image, const Project& a) {
   within(a.m_exclusionZone2PPointCount, 0, 10);
   within(a.m_exclusionZone3PPointCount, 0, 10);
 
-  // Facing: point numbers on the common grid.
-  within(a.m_facingFromPoint, 0, 150);
+  // Facing: point numbers on the common grid, and the number of segments between the first and
+  // the last point (not positive when the last lies at or left of the first: no facing).
+  within(a.m_facingFromPoint, -150, 150);
   within(a.m_facingToPoint, 0, 150);
   within(a.m_facingPointCount, 0, 150);
   allWithin(a.m_facingRemovalFrom, -1, 150);

@@ -57,15 +57,7 @@ FrameView CFrameInputDialog::View() const {
   return v;
 }
 
-void CFrameInputDialog::TakeUnitFactors() {
-  const DisplayFactors f = DisplayFactors::Current();
-  m_isEnglish = f.english ? 1 : 0;
-  m_lengthFactor = f.length;
-  m_pressureFactor = f.pressure;
-  m_lineLoadFactor = f.lineLoad;
-  m_forceFactor = f.force;
-  m_unitWeightFactor = f.unitWeight;
-}
+void CFrameInputDialog::TakeUnitFactors() { DisplayFactors::Current().SetMembers(*this); }
 
 void CFrameInputDialog::LoadPictureButtons() {
   for (int i = 0; i < 8; ++i) m_pictureButtons[i].AutoLoad(kPictureButtons[i], this);

@@ -46,6 +46,17 @@ struct DisplayFactors {
     return f;
   }
   static DisplayFactors Current() { return Of(theApp.m_unitSystem); }
+
+  // Sets the unit members of a dialog that keeps them under these names.
+  template <class Dialog>
+  void SetMembers(Dialog& d) const {
+    d.m_isEnglish = english ? 1 : 0;
+    d.m_lengthFactor = length;
+    d.m_pressureFactor = pressure;
+    d.m_lineLoadFactor = lineLoad;
+    d.m_forceFactor = force;
+    d.m_unitWeightFactor = unitWeight;
+  }
 };
 
 // Shows one numbered message: construct, call the setter, show, destroy.

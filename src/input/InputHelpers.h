@@ -11,6 +11,12 @@ inline void ReadNumberQuietly(const CDialog& dlg, int id, double& value) {
   if (ParseDoubleText(dlg.GetDlgItemTextStr(id), &v)) value = v;
 }
 
+// The same for a whole number.
+inline void ReadIntQuietly(const CDialog& dlg, int id, int& value) {
+  int v = 0;
+  if (ParseIntText(dlg.GetDlgItemTextStr(id), &v)) value = v;
+}
+
 // Guards a leave-field handler that may move the focus back: moving the focus out of another
 // field with a handler of its own must not start that handler while the first one runs.
 class FocusHandlerGuard {

@@ -7,7 +7,7 @@
 #include "shell/ShowNoShowNotice.h"
 #include "shell/ShowNoshowParam.h"
 #include "input/ModifyBelowToe.h"
-#include "input/ModifySimpleLengthInput.h"
+#include "input/SingleLayoutFields.h"
 #include "input/QuantitiesChange.h"
 #include "input/SeeSingleComplex.h"
 #include "input/SeeSingleSimple.h"
@@ -59,19 +59,7 @@ void CReinfSingleTypeDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_GRID, m_grid);
   DDX_Text(dx, IDC_PERCENT, m_frontPercent);
   DDV_MinMaxInt(dx, m_frontPercent, 0, 100);
-  DDX_Text(dx, IDC_PULLOUT, m_rearPullout);
-  DDX_Radio(dx, IDC_RADIO_NUMBER, m_spacingMode);
-  DDX_Text(dx, IDC_NUMBER, m_numEqual);
-  DDV_MinMaxInt(dx, m_numEqual, 1, 100);
-  DDX_Text(dx, IDC_SPACING, m_spacing);
-  DDV_MinMaxDouble(dx, m_spacing, 0.01, 10000);
-  DDX_Text(dx, IDC_ABOVE_TOE, m_numAboveToe);
-  DDX_Text(dx, IDC_FIRST, m_firstElevation);
-  DDV_MinMaxDouble(dx, m_firstElevation, 0, 10000);
-  DDX_Radio(dx, IDC_RADIO_UNIFORM, m_lengthMode);
-  DDX_Text(dx, IDC_LENGTH, m_uniformLength);
-  DDV_MinMaxDouble(dx, m_uniformLength, 0, 100000);
-  DDX_Radio(dx, IDC_RADIO_BELOW_NO, m_belowToe);
+  single_layout::Exchange(dx, *this);
 }
 
 BOOL CReinfSingleTypeDialog::OnInitDialog() {
@@ -106,20 +94,9 @@ BOOL CReinfSingleTypeDialog::OnInitDialog() {
   return TRUE;
 }
 
-void CReinfSingleTypeDialog::ShowSpacingControls() {
-  const bool fixed = m_spacingMode == SPACING_FIXED;
-  if (CWnd* w = GetDlgItem(IDC_NUMBER)) w->ShowWindow(fixed ? SW_HIDE : SW_SHOW);
-  if (CWnd* w = GetDlgItem(IDC_SPACING)) w->ShowWindow(fixed ? SW_SHOW : SW_HIDE);
-}
+void CReinfSingleTypeDialog::ShowSpacingControls() { single_layout::ShowSpacingField(*this, m_spacingMode); }
 
-void CReinfSingleTypeDialog::ShowLengthControls() {
-  const bool perLayer = m_lengthMode == LENGTH_PER_LAYER;
-  if (CWnd* w = GetDlgItem(IDC_LENGTH)) {
-    w->ShowWindow(perLayer ? SW_HIDE : SW_SHOW);
-    if (!perLayer) w->EnableWindow(TRUE);
-  }
-  if (CWnd* w = GetDlgItem(IDC_MODIFY_LENGTHS)) w->EnableWindow(perLayer ? TRUE : FALSE);
-}
+void CReinfSingleTypeDialog::ShowLengthControls() { single_layout::ShowLengthFields(*this, m_lengthMode); }
 
 SingleLayerRule CReinfSingleTypeDialog::LayerRule() const {
   if (General()) return GeneralLayerRule(m_numAboveToe, m_spacing);
@@ -269,14 +246,7 @@ void CReinfSingleTypeDialog::OnOK() {
   const bool faceFront = FrontOnSimplifiedFace() && !General();
   double* frontX = faceFront ? theApp.m_reinfFrontXSimple : theApp.m_reinfFrontX;
   double* rearX = faceFront ? theApp.m_reinfRearXSimple : theApp.m_reinfRearX;
-  for (int i = 0; i < MAX_REINF_LAYERS; ++i) {
-    theApp.m_reinfElevation[i] = 0;
-    theApp.m_reinfLength[i] = 0;
-    theApp.m_reinfTypeNumber[i] = -1;
-    theApp.m_reinfTypeName[i] = "---";
-    frontX[i] = 0;
-    rearX[i] = 0;
-  }
+  ClearComputedLayout(theApp, frontX, rearX);
   double angle = theApp.m_slopeAngle;
   if (angle > 89.999) angle = 89.999;
   double tanFace = std::tan(angle * DEGREES_TO_RADIANS);
@@ -324,30 +294,12 @@ void CReinfSingleTypeDialog::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CReinfSingleTypeDialog::OnSpacingMode(int mode) {
-  UpdateData(TRUE);
-  m_spacingMode = mode;
-  ShowSpacingControls();
-  UpdateData(FALSE);
-}
+void CReinfSingleTypeDialog::OnSpacingMode(int mode) { single_layout::ChooseSpacing(*this, mode); }
 
-void CReinfSingleTypeDialog::OnUniformLength() {
-  UpdateData(TRUE);
-  m_lengthMode = LENGTH_UNIFORM;
-  ShowLengthControls();
-  UpdateData(FALSE);
-}
+void CReinfSingleTypeDialog::OnUniformLength() { single_layout::ChooseUniformLength(*this); }
 
 void CReinfSingleTypeDialog::OnLengths() {
-  UpdateData(TRUE);
-  m_lengthMode = LENGTH_PER_LAYER;
-  ShowLengthControls();
-  const SingleLayerRule rule = LayerRule();
-  CModifySimpleLengthInput lengths;
-  lengths.m_numLayers = CutInto(rule.count, 1, MAX_REINF_LAYERS);
-  for (int i = 0; i < lengths.m_numLayers; ++i) lengths.m_elevation[i] = LayerElevationM(rule, i);
-  lengths.DoModal();
-  UpdateData(FALSE);
+  single_layout::EditLayerLengths(*this, [this] { return LayerRule(); });
 }
 
 void CReinfSingleTypeDialog::OnBelowToeChoice() {
@@ -372,13 +324,7 @@ void CReinfSingleTypeDialog::OnAboveToeKillFocus() {
   }
 }
 
-void CReinfSingleTypeDialog::OnTruncate() {
-  UpdateData(TRUE);
-  m_spacing = TruncateToThousandths(m_spacing);
-  m_firstElevation = TruncateToThousandths(m_firstElevation);
-  m_uniformLength = TruncateToThousandths(m_uniformLength);
-  UpdateData(FALSE);
-}
+void CReinfSingleTypeDialog::OnTruncate() { single_layout::Truncate(*this); }
 
 void CReinfSingleTypeDialog::DefaultLayout() {
   m_numEqual = 10;

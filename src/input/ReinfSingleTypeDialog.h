@@ -36,6 +36,7 @@ class CReinfSingleTypeDialog : public CDialog {
   double m_typeStored[6];
 
   int m_interactionReminder;   // 1 until "Interaction Parameters" is pressed
+  double LengthFactor() const { return m_factors.length; }
   int m_layerMarked[100];      // general geometry: the layer meets no ground segment
   int m_lastMarkedLayer;       // 1-based, 0 when none
 

@@ -65,6 +65,17 @@ bool FindLayerFrontX(const COmvikApp& app, double elevation, double* frontX) {
                          frontX);
 }
 
+void ClearComputedLayout(COmvikApp& app, double* frontX, double* rearX) {
+  for (int i = 0; i < MAX_REINF_LAYERS; ++i) {
+    app.m_reinfElevation[i] = 0;
+    app.m_reinfLength[i] = 0;
+    app.m_reinfTypeNumber[i] = -1;
+    app.m_reinfTypeName[i] = "---";
+    frontX[i] = 0;
+    rearX[i] = 0;
+  }
+}
+
 double GeoLongTermStrength(double tult, double rfid, double rfd, double rfc, double rfa, double rc) {
   const double product = rfid * rfd * rfc * rfa;
   if (product < 1e-6) return 0.0;

@@ -31,6 +31,10 @@ SingleLayerRule SimplifiedLayerRule(int spacingMode, int n, double spacing, doub
 // General and tiered geometry: n above the toe, cut into 1..100, at the fixed spacing.
 SingleLayerRule GeneralLayerRule(int numAboveToe, double spacing);
 
+// Empties the 100 slots of the computed layout: elevation, length and the front and rear ends in
+// `frontX` and `rearX` 0, type number -1 and type name "---".
+void ClearComputedLayout(COmvikApp& app, double* frontX, double* rearX);
+
 // Front end of a layer at `elevation` above the toe: the first rising ground segment (j, j+1)
 // from the toe on with y[j] <= toe y + elevation < y[j+1]. On success `frontX` is the
 // horizontal distance from the toe. `count` is cut into 1..100 and the toe index into the grid.

@@ -6,8 +6,7 @@
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
 #include "input/ReinforcementLayout.h"
-#include "input/SoilDataComplex10.h"
-#include "input/SoilDataComplex25.h"
+#include "input/ComplexSoilData10.h"
 
 CSeeManualComplex::CSeeManualComplex(CWnd* parent)
     : CSeeManualDialog(IDD, true, parent), m_layerInAir{}, m_soilLayerCount(1) {}
@@ -19,15 +18,7 @@ BOOL CSeeManualComplex::OnInitDialog() {
   return TRUE;
 }
 
-void CSeeManualComplex::OnSoilData() {
-  if (theApp.m_numSoilLayers > 10) {
-    CSoilDataComplex25 soils;
-    soils.DoModal();
-  } else {
-    CSoilDataComplex10 soils;
-    soils.DoModal();
-  }
-}
+void CSeeManualComplex::OnSoilData() { ViewComplexSoilData(); }
 
 double CSeeManualComplex::GroundElevationAt(double x) const {
   const int n = CutInto(theApp.m_gridPointCount, 1, 100);

@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "input/InputDialogCommon.h"
-#include "input/SoilDataComplex10.h"
-#include "input/SoilDataComplex25.h"
+#include "input/ComplexSoilData10.h"
 
 CSeeSingleComplex::CSeeSingleComplex(CWnd* parent)
     : CSeeSingleView(IDD, true, parent), m_numLayersAboveToe(5), m_numLayers(1) {}
@@ -24,15 +23,7 @@ void CSeeSingleComplex::SetArea(FrameView& v) const {
   v.areaBottom = 0.7;
 }
 
-void CSeeSingleComplex::OnSoilData() {
-  if (theApp.m_numSoilLayers > 10) {
-    CSoilDataComplex25 soils;
-    soils.DoModal();
-  } else {
-    CSoilDataComplex10 soils;
-    soils.DoModal();
-  }
-}
+void CSeeSingleComplex::OnSoilData() { ViewComplexSoilData(); }
 
 double CSeeSingleComplex::LayerFrontX(int i) const {
   const int toe = CutInto(theApp.m_toeGridIndex, 0, CutInto(theApp.m_gridPointCount, 1, 100) - 1);

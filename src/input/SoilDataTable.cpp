@@ -7,6 +7,7 @@
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "input/SoilDataComplex25.h"
 
 CSoilDataTable::CSoilDataTable(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent),
@@ -64,6 +65,12 @@ void CSoilDataTable::FillGeneralSoil(int layer, bool always, CString& unitWeight
     friction = "--- N / A --";
     cohesion.Empty();
   }
+}
+
+void CSoilDataTable::ExchangeSoilRow(CDataExchange* dx, int layer, CString (&texts)[3]) {
+  DDX_Text(dx, SoilData25FrictionId(layer), texts[0]);
+  DDX_Text(dx, SoilData25CohesionId(layer), texts[1]);
+  DDX_Text(dx, SoilData25UnitWeightId(layer), texts[2]);
 }
 
 BOOL CSoilDataTable::OnHelpInfo(HELPINFO*) {

@@ -31,6 +31,12 @@ class CSoilDataTable : public CDialog {
   // Soil layers of the general tables: unit weight, friction angle and cohesion of layer k, or
   // the not-available mark when the project has fewer layers.
   void FillGeneralSoil(int layer, bool always, CString& unitWeight, CString& friction, CString& cohesion) const;
+  // The same into one row of texts: friction angle, cohesion, unit weight.
+  void FillSoilRow(int layer, bool always, CString (&texts)[3]) const {
+    FillGeneralSoil(layer, always, texts[2], texts[0], texts[1]);
+  }
+  // The value statics of soil `layer` (1 to 25) of the general tables and one row of texts.
+  static void ExchangeSoilRow(CDataExchange* dx, int layer, CString (&texts)[3]);
 
   CString m_reductionText;  // static 1146
 };

@@ -13,6 +13,8 @@
 #include "menu/Start.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
+#include "input/FacingElements_Simple.h"
+#include "input/FacingElements_UpDown.h"
 #include "input/ModifyCrackComplex.h"
 #include "input/ModifyCrackSimple.h"
 #include "input/ModifyGeometrySemiComplex.h"
@@ -27,6 +29,9 @@
 #include "input/ModifySurchargeComplex.h"
 #include "input/ModifyWaterComplexInterm.h"
 #include "input/ModifyWaterSimple.h"
+#include "input/ReinfComplex_Up_Down.h"
+#include "input/ReinfGeoSingle_UpDown.h"
+#include "input/ReinforcementNeighbours.h"
 #include "input/NumOfSoilLayers.h"
 #include "input/PagesSetting.h"
 #include "input/SimpleSoilColors.h"
@@ -56,6 +61,16 @@ template <class Dialog>
 INT_PTR RunModal() {
   Dialog dlg;
   return dlg.DoModal();
+}
+
+// The facing dialogs start from the view their opener hands them.
+template <class Facing>
+void RunFacing(double viewScale, double viewShiftY, double viewShiftX) {
+  Facing dlg;
+  dlg.m_viewScale = viewScale;
+  dlg.m_viewShiftY = viewShiftY;
+  dlg.m_viewShiftX = viewShiftX;
+  dlg.DoModal();
 }
 
 template <class Database>
@@ -136,6 +151,8 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
     d.modifySeismicity = RunModal<CModifySeismicity>;
     d.modifyWaterSimple = RunModal<CModifyWaterSimple>;
     d.modifyWaterComplexInterm = RunModal<CModifyWaterComplexInterm>;
+    d.facingElementsSimple = RunFacing<CFacingElements_Simple>;
+    d.facingElementsUpDown = RunFacing<CFacingElements_UpDown>;
     return d;
   }();
   return dialogs;
@@ -177,12 +194,23 @@ COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
   return dialogs;
 }
 
+ReinforcementNeighbours& ReinforcementNeighbourDialogs() {
+  static ReinforcementNeighbours dialogs = [] {
+    ReinforcementNeighbours d;
+    d.reinfGeoSingleUpDown = [] { RunModal<CReinfGeoSingle_UpDown>(); };
+    d.reinfComplexUpDown = [] { RunModal<CReinfComplex_Up_Down>(); };
+    return d;
+  }();
+  return dialogs;
+}
+
 SearchDomainCompanions& SearchDomainCompanions::Get() {
   static SearchDomainCompanions companions = [] {
     SearchDomainCompanions c;
     c.exclusionZoneGlobal = RunModal<CExclusionZoneGlobal>;
     c.exclusionZone2P = RunModal<CExclusionZone2P>;
     c.exclusionZone3P = RunModal<CExclusionZone3P>;
+    c.facingElementsUpDown = RunFacing<CFacingElements_UpDown>;
     return c;
   }();
   return companions;

@@ -9,6 +9,7 @@
 #include "app/CommonGrid.h"
 #include "app/OmvikApp.h"
 #include "input/ReinforcementLayout.h"
+#include "app/FacingExtent.h"
 
 namespace {
 
@@ -257,9 +258,9 @@ std::optional<PreRunMessage> CheckGeometryMode(COmvikApp& app, const PreRunSetti
       break;
     case GEOMETRY_GENERAL:
       for (int to : app.m_facingRemovalTo) {
-        if (to >= app.m_facingPointCount) return Message(1147);
+        if (to >= GetFacingExtent(app).lastPoint) return Message(1147);
       }
-      if (app.m_facingToPoint < app.m_toeGridIndex + 1 && settings.useFacing == 1) return Message(1158);
+      if (GetFacingExtent(app).firstPoint < app.m_toeGridIndex + 1 && settings.useFacing == 1) return Message(1158);
       if (app.m_dataGeometryMode == GEOMETRY_SIMPLIFIED) return Message(2601, 1);
       break;
     case GEOMETRY_TIERED:

@@ -128,32 +128,37 @@ void SoilBlock(DialogTemplate& t, int left, int first, int last, int unitWeightL
   }
 }
 
-DialogTemplate SoilDataComplex10Template() {
-  DialogTemplate t{.id = 678, .name = "IDD_SOIL_DATA_COMPLEX10", .cx = 310, .cy = 270, .caption = "Soil Data", .controls = {}};
+// The 10-row general table; the project menu's and the reinforcement layout dialogs' differ only
+// by their resource.
+DialogTemplate SoilDataComplex10Template(UINT id, const char* name) {
+  DialogTemplate t{.id = id, .name = name, .cx = 310, .cy = 270, .caption = "Soil Data", .controls = {}};
   SoilBlock(t, 57, 1, 10, 1097, 1098, SoilData25UnitWeightId, SoilData25FrictionId, SoilData25CohesionId);
   t.controls.push_back({CtlKind::Static, 1146,
                         "Reduction Factor for cohesion = 1.23 and Reduction Factor for friction = 3.45", 7, 222, 296,
                         10, CS_CENTER});
   t.controls.push_back({CtlKind::DefPushButton, IDOK, "&RETURN", 130, 243, 50, 15});
-  t.controls.push_back({CtlKind::Static, 1154, "IDD_SOIL_DATA_COMPLEX10", 195, 250, 108, 8});
+  t.controls.push_back({CtlKind::Static, 1154, name, 195, 250, 108, 8});
   return t;
 }
 
-DialogTemplate SoilDataComplex25Template() {
-  DialogTemplate t{.id = 677, .name = "IDD_SOIL_DATA_COMPLEX25", .cx = 420, .cy = 270, .caption = "Dialog", .controls = {}};
+// The 25-row general table, as the 10-row one.
+DialogTemplate SoilDataComplex25Template(UINT id, const char* name, const char* caption) {
+  DialogTemplate t{.id = id, .name = name, .cx = 420, .cy = 270, .caption = caption, .controls = {}};
   SoilBlock(t, 7, 1, 13, 1097, 1098, SoilData25UnitWeightId, SoilData25FrictionId, SoilData25CohesionId);
   SoilBlock(t, 217, 14, 25, 1144, 1145, SoilData25UnitWeightId, SoilData25FrictionId, SoilData25CohesionId);
   t.controls.push_back({CtlKind::Static, 1146,
                         "Reduction Factor for cohesion = 1.23 and Reduction Factor for friction = 3.45", 7, 230, 406,
                         10, CS_CENTER});
   t.controls.push_back({CtlKind::DefPushButton, IDOK, "&RETURN", 185, 247, 50, 15});
-  t.controls.push_back({CtlKind::Static, 1154, "IDD_SOIL_DATA_COMPLEX25", 300, 254, 113, 8});
+  t.controls.push_back({CtlKind::Static, 1154, name, 300, 254, 113, 8});
   return t;
 }
 
 const DialogTemplate kSoilDataSimple = SoilDataSimpleTemplate();
-const DialogTemplate kSoilDataComplex10 = SoilDataComplex10Template();
-const DialogTemplate kSoilDataComplex25 = SoilDataComplex25Template();
+const DialogTemplate kSoilDataComplex10 = SoilDataComplex10Template(678, "IDD_SOIL_DATA_COMPLEX10");
+const DialogTemplate kSoilDataComplex25 = SoilDataComplex25Template(677, "IDD_SOIL_DATA_COMPLEX25", "Dialog");
+const DialogTemplate kComplexSoilData10 = SoilDataComplex10Template(666, "IDD_COMPLEX_SOIL_DATA_10");
+const DialogTemplate kComplexSoilData25 = SoilDataComplex25Template(667, "IDD_COMPLEX_SOIL_DATA_25", "Soil Data");
 
 DialogTemplateRegistrar kRegisterModifySoilSimple(kModifySoilSimple);
 DialogTemplateRegistrar kRegisterModifySoilSemiComplex(kModifySoilSemiComplex);
@@ -161,5 +166,7 @@ DialogTemplateRegistrar kRegisterSimpleSoilColors(kSimpleSoilColors);
 DialogTemplateRegistrar kRegisterSoilDataSimple(kSoilDataSimple);
 DialogTemplateRegistrar kRegisterSoilDataComplex10(kSoilDataComplex10);
 DialogTemplateRegistrar kRegisterSoilDataComplex25(kSoilDataComplex25);
+DialogTemplateRegistrar kRegisterComplexSoilData10(kComplexSoilData10);
+DialogTemplateRegistrar kRegisterComplexSoilData25(kComplexSoilData25);
 
 }  // namespace

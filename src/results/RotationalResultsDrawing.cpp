@@ -13,6 +13,7 @@
 #include "ui/FsPalette.h"
 #include "ui/SafetyMapRaster.h"
 #include "ui/SlopeDrawing.h"
+#include "ui/FacingUnits.h"
 
 namespace {
 
@@ -999,43 +1000,8 @@ void RotationalResultsDrawing::SimplifiedHeightDimension() {
 }
 
 void RotationalResultsDrawing::SimplifiedFacing() {
-  const COmvikApp& a = m_app;
-  if (a.m_facingOn != 1) return;
-  const double x0 = m_xt, y0 = m_yt;
-  double wu = m_s * a.m_facingUnitDepth;
-  if (a.m_designCode == DESIGN_CODE_NCMA) wu = -wu;
-  m_dc.SelectObject(&m_tools->black1);
-  if (a.m_facingType != 0) {
-    MoveTo(x0, y0);
-    LineTo(x0 - wu, y0);
-    LineTo(x0 + m_o - wu, y0 - m_m);
-    LineTo(x0 + m_o, y0 - m_m);
-    LineTo(x0, y0);
-    return;
-  }
-  const double unit = a.m_facingUnitHeight;
-  if (!(unit > 0.0) || !(m_dlg.m_slopeHeight > 0.0)) return;  // no block height: nothing to stack
-  const double hu = m_s * unit;
-  const double r = m_o * unit / m_dlg.m_slopeHeight;
-  const int n = static_cast<int>(std::min(m_dlg.m_slopeHeight / unit, 100000.0));
-  const double rest = m_dlg.m_slopeHeight - n * unit;
-  CBrush hatch(HS_DIAGCROSS, RGB(175, 97, 97));
-  m_dc.SetBkMode(TRANSPARENT);
-  auto block = [&](int j, double height) {
-    const double bx = x0 + j * r, by = y0 - j * hu;
-    const double corners[8] = {bx, by, bx - wu, by, bx - wu, by - height, bx, by - height};
-    m_dc.SelectObject(&m_tools->black1);
-    MoveTo(bx, by);
-    LineTo(bx - wu, by);
-    LineTo(bx - wu, by - height);
-    LineTo(bx, by - height);
-    LineTo(bx, by);
-    m_dc.SelectObject(&hatch);
-    Polygon(corners, 4);
-  };
-  for (int j = 0; j < n; ++j) block(j, hu);
-  if (rest > 0.0001) block(n, m_s * rest);
-  m_dc.SelectObject(&m_tools->silver);
+  if (m_app.m_facingOn != 1) return;
+  DrawFacingUnits(m_dc, FacingUnitStyle::Of(m_app, m_s), m_xt, m_yt, m_xt + m_o, m_yt - m_m, m_dlg.m_slopeHeight);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1342,58 +1308,7 @@ void RotationalResultsDrawing::GeneralScaleBar() {
 }
 
 void RotationalResultsDrawing::GeneralFacing() {
-  const COmvikApp& a = m_app;
-  if (a.m_facingOn != 1) return;
-  double e = a.m_facingUnitDepth * m_s;
-  if (a.m_designCode == DESIGN_CODE_NCMA) e = -e;
-  m_dc.SelectObject(&m_tools->black1);
-  const int last = m_n + 4;  // the grid copy's last place
-  auto px = [&](int i) { return m_ox + m_gx[i] * m_s; };
-  auto py = [&](int i) { return m_oy - m_gy[0][i] * m_s; };
-  const int segments = std::clamp(a.m_facingFromPoint, 0, 150);
-  if (a.m_facingType != 0) {
-    for (int j = 0; j < segments; ++j) {
-      const int p = a.m_facingToPoint - 1 + j, q = p + 1;
-      if (p < 0 || q > last) continue;
-      MoveTo(px(p), py(p));
-      LineTo(px(p) - e, py(p));
-      LineTo(px(q) - e, py(q));
-      LineTo(px(q), py(q));
-      LineTo(px(p), py(p));
-    }
-    return;
-  }
-  CBrush hatch(HS_DIAGCROSS, RGB(175, 97, 97));
-  m_dc.SetBkMode(TRANSPARENT);
-  const double u = a.m_facingUnitHeight;
-  for (int j = 0; j < segments; ++j) {
-    const int p = a.m_facingToPoint - 1 + j, q = p + 1;
-    if (p >= 0 && q <= last && u > 0.0) {
-      const double r = m_gy[0][q] - m_gy[0][p];
-      if (r != 0.0) {
-        const int m = static_cast<int>(std::clamp(r / u, -100000.0, 100000.0));
-        const double rest = r - m * u;
-        const double step = (m_gx[q] - m_gx[p]) * m_s * u / r;
-        auto unit = [&](int i, double height) {
-          const double bx = px(p) + i * step, by = py(p) - i * u * m_s;
-          const double corners[8] = {bx, by, bx - e, by, bx - e, by - height, bx, by - height};
-          m_dc.SelectObject(&m_tools->black1);
-          MoveTo(bx, by);
-          LineTo(bx - e, by);
-          LineTo(bx - e, by - height);
-          LineTo(bx, by - height);
-          LineTo(bx, by);
-          m_dc.SelectObject(&hatch);
-          Polygon(corners, 4);
-        };
-        for (int i = 0; i < m; ++i) unit(i, u * m_s);
-        if (rest > 0.0001) unit(m, rest * m_s);
-      }
-    }
-    // The segments of a removal are skipped; a removal that points backwards skips nothing.
-    for (int k = 0; k < 9; ++k)
-      if (j == a.m_facingRemovalFrom[k] - a.m_facingToPoint)
-        j = std::max(j, a.m_facingRemovalTo[k] - a.m_facingToPoint);
-  }
-  m_dc.SelectObject(&m_tools->silver);
+  if (m_app.m_facingOn != 1) return;
+  // The grid copy runs on over its five continuation points.
+  DrawProjectFacing(m_dc, m_app, GroundView{m_gx, m_gy[0], m_n + 5, m_ox, m_oy, m_s});
 }

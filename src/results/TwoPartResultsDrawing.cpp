@@ -202,7 +202,7 @@ void TwoPartResultsDrawing::PaintGeneral() {
   Slices();
   ScaleBar();
   FsDistributionAndStresses();
-  slope.DrawFacing(a.m_facingToPoint, std::clamp(a.m_facingFromPoint, 0, 150));
+  slope.DrawFacing();
   BearingLoad();
 }
 

@@ -77,7 +77,7 @@ void CDirectslideComplexDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
     });
   dc.SetBkMode(TRANSPARENT);
   DrawExclusionZone2P(dc, toe, theApp);
-  picture.DrawFacing(theApp.m_facingToPoint, theApp.m_facingFromPoint);
+  picture.DrawFacing();
 }
 
 bool CDirectslideComplexDomain::Embedded(int i) const {

@@ -37,11 +37,6 @@ CString SlidingOptionText(int option, const CString& unchanged) {
   }
 }
 
-void ReadIntQuietly(const CDialog& dlg, int id, int& value) {
-  int v = 0;
-  if (ParseIntText(dlg.GetDlgItemTextStr(id), &v)) value = v;
-}
-
 }  // namespace
 
 CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, double viewScale, double viewShiftY,

@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "ui/FacingUnits.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 const COLORREF kWaterHatch = RGB(92, 161, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
-const COLORREF kFacingHatch = RGB(175, 97, 97);
 
 const COLORREF kPiezoColours[20] = {RGB(0, 0, 255),   RGB(0, 0, 200),   RGB(0, 0, 150),    RGB(0, 0, 100),
                                     RGB(0, 0, 50),    RGB(0, 50, 0),    RGB(0, 100, 0),    RGB(0, 150, 0),
@@ -232,7 +232,7 @@ void GeneralDomainPicture::DrawStripLoads() {
   if (a.m_useStripLoads != 1) return;
   const double s = m_t.S(), y0 = m_t.Y0(), tx = ToeX();
   const COLORREF oldText = m_dc.SetTextColor(kBlue);
-  m_dc.TextOut(DomainPx(m_pens.stripCaptionX * m_width), DomainPx(0.05 * m_height), "Strip load");
+  m_dc.TextOut(DomainPx(m_pens.stripCaptionX * m_width), DomainPx(m_pens.stripCaptionY * m_height), "Strip load");
   m_dc.SetTextColor(oldText);
   const int n = m_g.count;
   const double* X = m_g.x;
@@ -293,7 +293,7 @@ void GeneralDomainPicture::DrawWaterLines() {
   const int n = m_g.count;
   if (a.m_waterOption == WATER_PHREATIC) {
     Line(std::vector<double>(a.m_gridPhreaticY, a.m_gridPhreaticY + n), CPen(PS_SOLID, 3, kBlue));
-  } else if (a.m_waterOption == WATER_PIEZOMETRIC) {
+  } else if (a.m_waterOption == WATER_PIEZOMETRIC && m_pens.piezometricLines) {
     const int lines = std::clamp(a.m_numPiezoLines, 0, 20);
     for (int k = 0; k < lines; ++k) {
       const std::vector<double> ys(a.m_piezoLineY[k], a.m_piezoLineY[k] + n);
@@ -356,58 +356,8 @@ void GeneralDomainPicture::DrawCrack() {
 }
 
 void GeneralDomainPicture::DrawFacing() {
-  DrawFacing(m_app.m_facingFromPoint, static_cast<int>(std::clamp(
-                                          static_cast<long long>(m_app.m_facingToPoint) - m_app.m_facingFromPoint,
-                                          0LL, 155LL)));
+  if (m_facingOn != 1) return;
+  // The ground copy runs on over its five continuation points.
+  DrawProjectFacing(m_dc, m_app, GroundView{m_g.x, m_g.y[0], m_g.count + 5, m_t.X0(), m_t.Y0(), m_t.S()});
 }
 
-void GeneralDomainPicture::DrawFacing(int first, int segments) {
-  if (m_facingOn != 1) return;
-  const COmvikApp& a = m_app;
-  const double s = m_t.S(), x0 = m_t.X0(), y0 = m_t.Y0();
-  const double* X = m_g.x;
-  const double* Y = m_g.y[0];
-  const int count = std::clamp(segments, 0, 155);
-  double wp = a.m_facingUnitDepth * s;
-  if (a.m_designCode == DESIGN_CODE_NCMA) wp = -wp;
-  m_dc.SelectObject(&m_black);
-  m_dc.SetBkMode(TRANSPARENT);
-  // Segments stay on the ground copy (the grid and its five continuation points).
-  auto onGrid = [&](int p) { return p >= 0 && p + 1 < m_g.count + 5; };
-  if (a.m_facingType == 0) {
-    CBrush hatch(HS_DIAGCROSS, kFacingHatch);
-    m_dc.SelectObject(&hatch);
-    const double hu = a.m_facingUnitHeight;
-    for (int k = 0; k < count; ++k) {
-      const int p = first - 1 + k;
-      if (onGrid(p) && hu > 0.0) {
-        const double rise = Y[p + 1] - Y[p];
-        const double whole = std::floor(rise / hu);
-        const double rest = rise - whole * hu;
-        const double e = rise != 0.0 ? (X[p + 1] - X[p]) * s * hu / rise : 0.0;
-        auto unit = [&](int j, double height) {
-          const double cx = x0 + X[p] * s + j * e, cy = y0 - Y[p] * s - j * hu * s;
-          const CPoint pts[4] = {P(cx, cy), P(cx - wp, cy), P(cx - wp, cy - height * s), P(cx, cy - height * s)};
-          m_dc.Polygon(pts, 4);
-        };
-        // A unit far thinner than a pixel only repeats the hatch: the count is bounded.
-        const int m = static_cast<int>(std::clamp(whole, 0.0, 2000.0));
-        for (int j = 0; j < m; ++j) unit(j, hu);
-        if (rest > 0.0001 && whole >= 0.0 && whole <= 2000.0) unit(m, rest);
-      }
-      // Removed ranges: the walk jumps to the range's last segment (never backwards).
-      for (int q = 0; q < 9; ++q)
-        if (k == a.m_facingRemovalFrom[q] - first) k = std::max(k, a.m_facingRemovalTo[q] - first);
-    }
-    m_dc.SelectObject(&m_grey);
-  } else {
-    for (int k = 0; k < count; ++k) {
-      const int p = first - 1 + k;
-      if (!onGrid(p)) continue;
-      const CPoint pts[5] = {P(x0 + X[p] * s, y0 - Y[p] * s), P(x0 + X[p] * s - wp, y0 - Y[p] * s),
-                             P(x0 + X[p + 1] * s - wp, y0 - Y[p + 1] * s), P(x0 + X[p + 1] * s, y0 - Y[p + 1] * s),
-                             P(x0 + X[p] * s, y0 - Y[p] * s)};
-      m_dc.Polyline(pts, 5);
-    }
-  }
-}

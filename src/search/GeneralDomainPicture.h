@@ -32,6 +32,8 @@ struct GeneralPicturePens {
   COLORREF stripHead = RGB(0, 0, 255);
   COLORREF crackWater = RGB(0, 0, 255);
   double stripCaptionX = 0.4;  // fraction of the client width
+  double stripCaptionY = 0.05;  // fraction of the client height
+  bool piezometricLines = true;  // the water lines include the piezometric contours
   // The results pictures: this many layers of the layout (the layers below the toe that the run
   // appended among them), each 1 pixel wide in its type's colour, a layer without drawn length
   // as a stub in the colour of type 1, 3, 2 or 1 pixels wide by the count; -1 for the domain
@@ -96,10 +98,8 @@ class GeneralDomainPicture {
   void DrawWaterLines();
   void DrawCrackWater();
   void DrawCrack();
+  // The project's facing along the ground.
   void DrawFacing();
-  // The facing along the ground from grid point `firstPoint` (counted from 1) over `segments`
-  // segments.
-  void DrawFacing(int firstPoint, int segments);
 
  private:
   CPoint P(double x, double y) const { return CPoint(DomainPx(x), DomainPx(y)); }

@@ -14,6 +14,7 @@
 #include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
 #include "search/UpDown_OtherPoints.h"
+#include "app/FacingExtent.h"
 
 namespace {
 
@@ -359,7 +360,7 @@ void CGlobalComplexDomUpDown::OnOkClicked() {
     return;
   }
   if (theApp.m_geometryMode == GEOMETRY_GENERAL && m_facingChecked == 1 &&
-      theApp.m_facingFromPoint < theApp.m_toeGridIndex + 1) {
+      GetFacingExtent(theApp).firstPoint < theApp.m_toeGridIndex + 1) {
     ShowPolicing([](CPolicing& box) { box.SetError1158(); });
     return;
   }

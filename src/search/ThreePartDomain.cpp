@@ -78,11 +78,6 @@ Block RightBlock(COmvikApp& a, bool mesh) {
           &a.m_wedge3LineRightZetaStep, &a.m_wedge3LineRightN,        nullptr};
 }
 
-void ReadIntQuietly(const CDialog& dlg, int id, int& value) {
-  int v = 0;
-  if (ParseIntText(dlg.GetDlgItemTextStr(id), &v)) value = v;
-}
-
 }  // namespace
 
 CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd* parent)

@@ -9,6 +9,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "ui/SlopeDrawing.h"
+#include "ui/GroundMarks.h"
 
 namespace {
 
@@ -437,23 +438,7 @@ void GeneralFramePainter::Strips() {
 
 void GeneralFramePainter::PredefinedPoints() {
   if (!m_opt.showPredefinedPoints) return;
-  CPen pen(PS_SOLID, 1, kYellow);
-  CBrush brush(kYellow);
-  CPen* op = m_dc.SelectObject(&pen);
-  CBrush* ob = m_dc.SelectObject(&brush);
-  for (int i = 0; i < m_grid.count; ++i) {
-    const double x = m_map.X(m_grid.x[i]), y = m_map.Y(m_grid.y[0][i]);
-    m_dc.Ellipse(FramePx(x - 3), FramePx(y - 3), FramePx(x + 3), FramePx(y + 3));
-    Text(x + 7, y + 5, CString::Formatted("%d", i + 1), kBlack, true);
-  }
-  CPen white(PS_SOLID, 1, kWhite);
-  m_dc.SelectObject(&white);
-  for (int i = 0; i < m_grid.count; ++i) {
-    const double x = m_map.X(m_grid.x[i]), y = m_map.Y(m_grid.y[0][i]);
-    Line(x, y, x, m_map.yB);
-  }
-  m_dc.SelectObject(op);
-  m_dc.SelectObject(ob);
+  DrawPredefinedPoints(m_dc, GroundView{m_grid.x, m_grid.y[0], m_grid.count, m_map.X(0), m_map.Y(0), m_map.s}, m_map.yB);
 }
 
 void GeneralFramePainter::Toe() {
@@ -464,9 +449,7 @@ void GeneralFramePainter::Toe() {
   m_dc.Ellipse(FramePx(xt - 3), FramePx(yt - 3), FramePx(xt + 3), FramePx(yt + 3));
   if (m_opt.toeLabel || m_opt.showPredefinedPoints) {
     Text(xt - 70, yt - 50, "Toe point", kBlack, !m_opt.toeLabelOpaque);
-    Line(xt - 35, yt - 35, xt - 5, yt - 5);
-    CPoint head[3] = {P(xt - 12, yt - 8), P(xt - 3, yt - 3), P(xt - 8, yt - 12)};
-    m_dc.Polyline(head, 3);
+    DrawToePointer(m_dc, xt, yt);
   }
   m_dc.SelectObject(ob);
   m_dc.SelectObject(op);

@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "ui/FacingUnits.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWaterHatch = RGB(92, 161, 255);
 constexpr COLORREF kCrack = RGB(189, 0, 0);
-constexpr COLORREF kFacingHatch = RGB(175, 97, 97);
 constexpr COLORREF kFacingNote = RGB(156, 0, 0);
 
 // A pixel coordinate handed to the device: truncated toward zero, and kept within the range a
@@ -352,65 +352,8 @@ void GeneralRunPicture::DrawWaterLines() {
 }
 
 void GeneralRunPicture::DrawFacing() {
-  const COmvikApp& a = m_app;
-  if (a.m_facingOn != 1) return;
-  const double s = m_s;
-  const double* gx = a.m_gridX;
-  const double* ground = a.m_gridY[0];
-  CBrush facingHatch(HS_DIAGCROSS, kFacingHatch);
-  m_dc.SelectObject(&m_black);
-  double u = a.m_facingUnitDepth * s;
-  if (a.m_designCode == DESIGN_CODE_NCMA) u = -u;
-  const double hu = a.m_facingUnitHeight;
-  const int first = a.m_facingFromPoint;
-  const int segments = a.m_facingToPoint - a.m_facingFromPoint;
-  const bool blocks = a.m_facingType == 0;
-  if (blocks) {
-    m_dc.SetBkMode(TRANSPARENT);
-    m_dc.SelectObject(&facingHatch);
-  }
-  for (int sigma = 0; sigma < segments; ++sigma) {
-    const int p = first - 1 + sigma;
-    if (p < 0 || p + 1 >= m_n) continue;  // segments off the grid are not drawn
-    const double x0 = X(gx[p]);
-    const double y0 = Y(ground[p]);
-    if (blocks) {
-      const double rise = ground[p + 1] - ground[p];
-      if (hu > 0.0 && rise != 0.0) {
-        const double dx = (gx[p + 1] - gx[p]) * s * hu / rise;
-        const int whole = static_cast<int>(std::trunc(std::clamp(rise / hu, -1.0e6, 1.0e6)));
-        const double rest = rise - whole * hu;
-        const int units = whole + (rest > 0.0001 ? 1 : 0);
-        for (int i = 0; i < units; ++i) {
-          const double height = (i < whole ? hu : rest) * s;
-          const double bx = x0 + i * dx;
-          const double by = y0 - i * hu * s;
-          CPoint corners[4] = {CPoint(Px(bx), Px(by)), CPoint(Px(bx - u), Px(by)), CPoint(Px(bx - u), Px(by - height)),
-                               CPoint(Px(bx), Px(by - height))};
-          m_dc.MoveTo(corners[0]);
-          for (int c = 1; c < 4; ++c) m_dc.LineTo(corners[c]);
-          m_dc.LineTo(corners[0]);
-          m_dc.Polygon(corners, 4);
-        }
-      }
-      // A removal pair skips to its other point; a pair that would step back is ignored, so
-      // the facing always ends.
-      for (int k = 0; k < 9; ++k) {
-        const int from = a.m_facingRemovalFrom[k] - first;
-        const int to = a.m_facingRemovalTo[k] - first;
-        if (sigma == from && to > sigma) sigma = to;
-      }
-    } else {
-      const double x1 = X(gx[p + 1]);
-      const double y1 = Y(ground[p + 1]);
-      m_dc.MoveTo(Px(x0), Px(y0));
-      m_dc.LineTo(Px(x0 - u), Px(y0));
-      m_dc.LineTo(Px(x1 - u), Px(y1));
-      m_dc.LineTo(Px(x1), Px(y1));
-      m_dc.LineTo(Px(x0), Px(y0));
-    }
-  }
-  m_dc.SelectObject(&m_grey);
+  if (m_app.m_facingOn != 1) return;
+  DrawProjectFacing(m_dc, m_app, GroundView{m_app.m_gridX, m_app.m_gridY[0], m_n, m_ox, m_oy, m_s});
 }
 
 void GeneralRunPicture::DrawFacingNote() {

@@ -6,6 +6,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "ui/FacingUnits.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ const COLORREF kGrey = RGB(192, 192, 192);
 const COLORREF kSoilOutline = RGB(255, 255, 0);
 const COLORREF kWaterHatch = RGB(92, 161, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
-const COLORREF kFacingHatch = RGB(175, 97, 97);
 const COLORREF kLayerRed = RGB(255, 0, 0);
 
 // One point at a time: GCC 12 misreads vector::insert of an initializer list as an overflow.
@@ -292,7 +292,7 @@ void SimplifiedSlopePicture::DrawLoads() {
   if (a.m_useStripLoads == 1) {
     m_dc.SetTextColor(kBlue);
     m_dc.SetBkColor(m_p.background);
-    m_dc.TextOut(Px(m_p.stripCaptionX * m_p.width), Px(0.01 * m_p.height), "Strip load");
+    m_dc.TextOut(Px(m_p.stripCaptionX * m_p.width), Px(m_p.stripCaptionY * m_p.height), "Strip load");
     CPen head(PS_SOLID, 1, m_p.stripHeadPen);
     for (int j = 0; j < 3; ++j) {
       CPen bar(PS_SOLID, 3, m_p.stripPens[j]);
@@ -459,36 +459,6 @@ void SimplifiedSlopePicture::DrawHeightDimension() {
 
 void SimplifiedSlopePicture::DrawFacing() {
   if (m_p.facingOn != 1) return;
-  const COmvikApp& a = m_app;
-  const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
-  double wp = a.m_facingUnitDepth * s;
-  if (a.m_designCode == DESIGN_CODE_NCMA) wp = -wp;
-  CPen pen(PS_SOLID, 1, kBlack);
-  m_dc.SelectObject(&pen);
-  if (a.m_facingType == 0) {
-    m_dc.SetBkMode(TRANSPARENT);
-    const double h = m_p.slopeHeight, hu = a.m_facingUnitHeight;
-    CBrush hatch(HS_DIAGCROSS, kFacingHatch);
-    m_dc.SelectObject(&hatch);
-    if (hu > 0.0 && h > 0.0) {
-      // A unit far thinner than a pixel would only repeat the same hatch: the count is bounded.
-      const double whole = std::floor(h / hu);
-      const int n = static_cast<int>(std::min(whole, 2000.0));
-      const double rest = h - whole * hu;
-      auto unit = [&](int i, double height) {
-        const double cx = x0 + i * m_f * hu / h, cy = y0 - i * hu * s;
-        const CPoint pts[5] = {P(cx, cy), P(cx - wp, cy), P(cx - wp, cy - height * s), P(cx, cy - height * s),
-                               P(cx, cy)};
-        m_dc.Polyline(pts, 5);
-        m_dc.Polygon(pts, 4);
-      };
-      for (int i = 0; i < n; ++i) unit(i, hu);
-      if (rest > 0.0001 && whole <= 2000.0) unit(n, rest);
-    }
-    m_dc.SelectObject(m_oldBrush);
-  } else {
-    const CPoint pts[5] = {P(x0, y0), P(x0 - wp, y0), P(x0 + m_f - wp, y0 - m_hp), P(x0 + m_f, y0 - m_hp), P(x0, y0)};
-    m_dc.Polyline(pts, 5);
-  }
-  m_dc.SelectObject(m_oldPen);
+  DrawFacingUnits(m_dc, FacingUnitStyle::Of(m_app, m_p.scale), m_p.x0, m_p.y0, m_p.x0 + m_f, m_p.y0 - m_hp,
+                  m_p.slopeHeight);
 }

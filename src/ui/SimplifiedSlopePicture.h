@@ -54,6 +54,7 @@ struct SimplifiedPictureParams {
   // that the run appended to the layout) and whether the retained soil has its own zone.
   COLORREF background = RGB(192, 192, 192);
   double stripCaptionX = 0.4;
+  double stripCaptionY = 0.01;  // fraction of the client height
   int layerCount = -1;
   bool retainedSoil = true;
 

@@ -7,6 +7,7 @@
 
 #include "RotationalTestSlope.h"
 #include "analysis/RotationalRun.h"
+#include "app/FacingExtent.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ std::unique_ptr<COmvikApp> GeneralFace() {
     a.m_gridY[0][i] = i < 4 ? gy[i] : 5.0;
   }
   FacingMembers(a);
-  a.m_facingFromPoint = 2;
-  a.m_facingToPoint = 3;
+  SetFacingExtent(a, FacingExtent{2, 3, 1});
   return app;
 }
 

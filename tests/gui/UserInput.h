@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <regex>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,10 +44,24 @@ inline std::string Quoted(const std::string& s) {
 
 inline void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// The visible window whose title matches the extended regular expression, or "".
+inline std::string TitleOf(const std::string& window) { return Run("xdotool getwindowname " + window); }
+
+// The visible window whose title matches the extended regular expression, or "". A title that
+// Latin-1 cannot hold (a dash, a Greek letter) leaves the window without the name xdotool
+// searches: such a window is found by the title its window manager shows.
 inline std::string FindWindow(const std::string& titleRegex) {
   const std::string ids = Run("xdotool search --onlyvisible --name " + Quoted(titleRegex));
-  return ids.substr(0, ids.find('\n'));
+  if (!ids.empty()) return ids.substr(0, ids.find('\n'));
+  const std::regex title(titleRegex, std::regex::extended);
+  const std::string all = Run("xdotool search --onlyvisible --classname .");
+  for (size_t at = 0; at < all.size();) {
+    size_t end = all.find('\n', at);
+    if (end == std::string::npos) end = all.size();
+    const std::string id = all.substr(at, end - at);
+    if (!id.empty() && std::regex_search(TitleOf(id), title)) return id;
+    at = end + 1;
+  }
+  return "";
 }
 
 inline std::string WaitForWindow(const std::string& titleRegex, int ms = 10000) {
@@ -69,8 +84,6 @@ inline bool WaitUntilGone(const std::string& titleRegex, int ms = 10000) {
   }
   return false;
 }
-
-inline std::string TitleOf(const std::string& window) { return Run("xdotool getwindowname " + window); }
 
 // Window ids from bottom to top, as the window manager stacks them.
 inline std::vector<std::string> StackingOrder() {
@@ -176,6 +189,14 @@ inline void TypeInto(const std::string& window, const char* templateName, int id
 inline void Screenshot(const std::string& name) {
   const std::string path = Shot(name.c_str());
   Run("import -window root " + Quoted(path));
+  EXPECT_TRUE(NonEmptyFile(path)) << path;
+}
+
+// The window alone, as it is painted on the screen.
+inline void ShootWindow(const std::string& window, const char* name) {
+  Pause(400);
+  const std::string path = Shot(name);
+  Run("import -window " + window + " " + Quoted(path));
   EXPECT_TRUE(NonEmptyFile(path)) << path;
 }
 

@@ -6,29 +6,12 @@
 
 #include <string>
 
-#include "ProjectFiles.h"
+#include "GeneralProject.h"
 #include "UserInput.h"
 
 namespace {
 
 using namespace user;
-
-// The window alone, as it is painted on the screen.
-void ShootWindow(const std::string& window, const char* name) {
-  Pause(400);
-  const std::string path = Shot(name);
-  Run("import -window " + window + " " + Quoted(path));
-  EXPECT_TRUE(NonEmptyFile(path)) << path;
-}
-
-// A general slope of three named soils, saved.
-void WriteGeneralProject(const std::string& path) {
-  ThreeSoilGeneralSlope(theApp);
-  theApp.m_soilName[0] = "Fill";
-  theApp.m_soilName[1] = "Silty clay";
-  theApp.m_soilName[2] = "Dense sand";
-  SaveProject(path);
-}
 
 // Opens `button` of the layer dialog, waits for `title`, shoots it as `shot` and cancels it.
 std::string OpenFromLayerDialog(const std::string& layers, int button, const char* title) {

@@ -5,7 +5,8 @@
 // their table exported to a workbook, Save As, close, Open; the drawing exported as a DXF file, a
 // sibling program's data file imported and the general geometry it makes exported too; exit. A
 // screenshot of each step goes to build/screenshots/walk_*.png, the export and import dialogs to
-// create_dxf_file_simple.png, import_from_tesk.png and create_dxf_file_general.png.
+// create_dxf_file_simple.png, import_from_tesk.png and create_dxf_file_general.png, the facing
+// elements looked at on the way to facing_simple.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,6 +90,16 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   Click(reinforcement, "IDD_MODIFY_REINFORCEMENT", 1014);
   Click(reinforcement, "IDD_MODIFY_REINFORCEMENT", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Reinforcement"));
+
+  // Facing Elements of the simplified slope, looked at and left off: this slope has none.
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1022);
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1094);
+  const std::string facing = WaitForWindow("^Facing Elements.*Simple Geometry");
+  ASSERT_FALSE(facing.empty());
+  ShootWindow(facing, "facing_simple");
+  Click(facing, "IDD_FACING_ELEMENTS_SIMPLE", IDCANCEL);
+  ASSERT_TRUE(WaitUntilGone("^Facing Elements"));
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1022);
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
   ContinueWarnings();
   ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused its input";

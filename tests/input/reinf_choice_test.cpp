@@ -67,13 +67,14 @@ TEST_F(ChoiceTest, EachRadioOpensTheDialogOfItsMaterialAndCloses) {
 
 TEST_F(ChoiceTest, TopDownModeOpensTheTopDownInputWhateverTheMaterial) {
   int singles = 0, multiples = 0;
+  const ReinforcementNeighbours wired = ReinforcementNeighbourDialogs();
   ReinforcementNeighbourDialogs().reinfGeoSingleUpDown = [&] { ++singles; };
   ReinforcementNeighbourDialogs().reinfComplexUpDown = [&] { ++multiples; };
   theApp.m_topDownMode = 1;
   theApp.m_reinforcementMaterial = MATERIAL_METALLIC;
   Run([](headless::Driver& d) { d.Press(kSingle); });
   Run([](headless::Driver& d) { d.Press(kMultiple); });
-  ReinforcementNeighbourDialogs() = ReinforcementNeighbours{};
+  ReinforcementNeighbourDialogs() = wired;
   EXPECT_EQ(singles, 1);
   EXPECT_EQ(multiples, 1);
 }
@@ -81,6 +82,8 @@ TEST_F(ChoiceTest, TopDownModeOpensTheTopDownInputWhateverTheMaterial) {
 TEST_F(ChoiceTest, TopDownModeTurnsAStoredNoneIntoNoChoice) {
   theApp.m_topDownMode = 1;
   theApp.m_reinforcementChoice = REINF_NONE;
+  const ReinforcementNeighbours wired = ReinforcementNeighbourDialogs();
+  ReinforcementNeighbourDialogs() = ReinforcementNeighbours{};
   Run([](headless::Driver& d) {
     EXPECT_FALSE(d.Enabled(kNone));
     // Without the Top-Down input dialogs neither choice would open anything.
@@ -89,6 +92,13 @@ TEST_F(ChoiceTest, TopDownModeTurnsAStoredNoneIntoNoChoice) {
     EXPECT_EQ(d.Checked(kNone), 0);
     EXPECT_FALSE(d.Visible(kMarkNone));
     EXPECT_EQ(theApp.m_reinforcementChoice, REINF_NOT_CHOSEN);
+    d.Close();
+  });
+  ReinforcementNeighbourDialogs() = wired;
+  // The program's own Top-Down input offers both choices.
+  Run([](headless::Driver& d) {
+    EXPECT_TRUE(d.Enabled(kSingle));
+    EXPECT_TRUE(d.Enabled(kMultiple));
     d.Close();
   });
 }

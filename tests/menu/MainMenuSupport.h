@@ -15,6 +15,7 @@
 #include "app/OmvikApp.h"
 #include "menu/Start.h"
 #include "headless/Headless.h"
+#include "app/FacingExtent.h"
 
 namespace main_menu_test {
 
@@ -239,9 +240,7 @@ inline void MakeGeneralProject(int layers = 4, double first = 1.0, double spacin
   a.m_frontEndStrengthPercent = 0;
   a.m_hasLayersBelowToe = 0;
   // Facing from the toe (point 2) to the crest (point 3).
-  a.m_facingPointCount = 4;
-  a.m_facingFromPoint = 2;
-  a.m_facingToPoint = 3;
+  SetFacingExtent(a, FacingExtent{2, 3, 1});
 }
 
 }  // namespace main_menu_test

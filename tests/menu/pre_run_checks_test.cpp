@@ -8,6 +8,7 @@
 #include "app/CommonGrid.h"
 #include "messages/Policing.h"
 #include "menu/PreRunChecks.h"
+#include "app/FacingExtent.h"
 
 using namespace main_menu_test;
 
@@ -140,13 +141,13 @@ TEST_F(PreRunChecksTest, EachCheckReportsItsMessageOnTheInputThatTriggersIt) {
       {"facing removed up to a point that does not exist",
        [] {
          MakeGeneralProject();
-         theApp.m_facingRemovalTo[4] = theApp.m_facingPointCount;
+         theApp.m_facingRemovalTo[4] = GetFacingExtent(theApp).lastPoint;
        },
        1147, 0},
-      {"facing ending left of the toe",
+      {"facing starting left of the toe",
        [] {
          MakeGeneralProject();
-         theApp.m_facingToPoint = 1;  // the toe is point 2
+         SetFacingExtent(theApp, FacingExtent{1, 3, 2});  // the toe is point 2
        },
        1158, 0, 1},
       {"general geometry over simplified data",

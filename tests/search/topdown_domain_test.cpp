@@ -9,6 +9,7 @@
 
 #include "DomainTestSupport.h"
 #include "search/GlobalComplexDomUpDown.h"
+#include "app/FacingExtent.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(TopDownDomainTest, SegmentsTenAndTwoHundredAreStoredAsPointsPerLayer) {
 }
 
 TEST_F(TopDownDomainTest, FacingStartingLeftOfTheToeIsRefused) {
-  theApp.m_facingFromPoint = 1;  // the toe is grid point 2
+  SetFacingExtent(theApp, FacingExtent{1, 2, 1});  // the toe is grid point 2
   Run(
       [](headless::Driver& d) {
         EXPECT_FALSE(d.Visible(kModifyFacing));

@@ -1,0 +1,167 @@
+#include "input/FacingElementExcept.h"
+
+#include "app/OmvikDoc.h"
+#include "input/InputDialogCommon.h"
+#include "input/InputHelpers.h"
+
+const int CFacingElementExcept::kBetweenIds[9] = {1156, 1157, 1158, 1162, 1164, 1166, 1168, 1170, 1172};
+const int CFacingElementExcept::kAndIds[9] = {1159, 1160, 1161, 1163, 1165, 1167, 1169, 1171, 1173};
+
+namespace {
+constexpr int kDefault = 1004;
+constexpr int kNone = 0;
+constexpr int kTooSmall = 1148;
+constexpr int kTooLarge = 1149;
+
+void ShowPointMessage(int number) {
+  ShowPolicing([number](CPolicing& box) {
+    if (number == kTooSmall) box.SetError1148();
+    else box.SetError1149();
+  });
+}
+}  // namespace
+
+CFacingElementExcept::CFacingElementExcept(CWnd* parent)
+    : CDialog(IDD, parent), m_facingFromPoint(0), m_facingToPoint(0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  for (int k = 0; k < 9; ++k) {
+    m_removalFrom[k] = theApp.m_facingRemovalFrom[k] + 1;
+    m_removalTo[k] = theApp.m_facingRemovalTo[k] + 1;
+    OnKillFocusId(kBetweenIds[k], [this, k] { OnBetweenLeft(k); });
+    OnKillFocusId(kAndIds[k], [this, k] { OnAndLeft(k); });
+  }
+  OnCommandId(kDefault, [this] { OnDefault(); });
+}
+
+CFacingElementExcept::~CFacingElementExcept() { delete m_brush; }
+
+void CFacingElementExcept::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  for (int k = 0; k < 9; ++k) {
+    DDX_Text(dx, kBetweenIds[k], m_removalFrom[k]);
+    DDX_Text(dx, kAndIds[k], m_removalTo[k]);
+  }
+}
+
+BOOL CFacingElementExcept::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(CaptionByTextMode("Possible Removal of Facing Between Extreme Predefined Points"));
+  for (int row = 1; row < 9; ++row) EnableRow(row, m_removalFrom[row - 1] > 0);
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CFacingElementExcept::EnableRow(int row, bool enable) {
+  for (int id : {kBetweenIds[row], kAndIds[row]})
+    if (CWnd* w = GetDlgItem(id)) w->EnableWindow(enable ? TRUE : FALSE);
+}
+
+void CFacingElementExcept::EnableRowsAfter(int row) {
+  for (int r = row; r < row + 2 && r + 1 < 9; ++r) EnableRow(r + 1, m_removalFrom[r] > 0);
+}
+
+int CFacingElementExcept::BetweenRuleBroken(int row) const {
+  const int a = m_removalFrom[row];
+  if (a == 0) return kNone;
+  if (a <= m_facingFromPoint) return kTooSmall;
+  if (a > m_facingToPoint - 2) return kTooLarge;
+  return kNone;
+}
+
+void CFacingElementExcept::OnBetweenLeft(int row) {
+  FocusHandlerGuard guard(m_inFocusHandler);
+  if (!guard.Entered()) return;
+  const int previous = m_removalFrom[row];
+  ReadIntQuietly(*this, kBetweenIds[row], m_removalFrom[row]);
+  // Passing through the field leaves the row, and an "and" value raised since, as it is.
+  if (m_removalFrom[row] == previous) return;
+  if (const int message = BetweenRuleBroken(row)) {
+    ShowPointMessage(message);
+    m_removalFrom[row] = previous;
+  } else {
+    const int a = m_removalFrom[row];
+    m_removalTo[row] = a == 0 ? 0 : a + 1;
+  }
+  EnableRowsAfter(row);
+  SetDlgItemText(kBetweenIds[row], CString::Formatted("%d", m_removalFrom[row]));
+  SetDlgItemText(kAndIds[row], CString::Formatted("%d", m_removalTo[row]));
+}
+
+void CFacingElementExcept::OnAndLeft(int row) {
+  FocusHandlerGuard guard(m_inFocusHandler);
+  if (!guard.Entered()) return;
+  int b = m_removalTo[row];
+  ReadIntQuietly(*this, kAndIds[row], b);
+  m_removalTo[row] = b;
+  if (b == 0) return;
+  if (b <= m_removalFrom[row]) ShowPointMessage(kTooSmall);
+  else if (b > m_facingToPoint - 1) ShowPointMessage(kTooLarge);
+}
+
+void CFacingElementExcept::OnOK() {
+  const bool read = UpdateData(TRUE) != FALSE;
+  MarkProjectModified();
+  if (!read) return;
+  const int focus = FocusId();
+  for (int k = 0; k < 9; ++k) {
+    if (focus == kBetweenIds[k]) {
+      GotoDlgCtrlId(kAndIds[k]);
+      return;
+    }
+    if (focus == kAndIds[k]) {
+      // On to the next row that is open for input; row 1 always is.
+      int next = (k + 1) % 9;
+      while (next != 0 && !GetDlgItem(kBetweenIds[next])->IsWindowEnabled()) next = (next + 1) % 9;
+      GotoDlgCtrlId(kBetweenIds[next]);
+      return;
+    }
+  }
+  if (focus != IDOK) return;
+  struct Check {
+    int message;
+    bool (*fails)(const CFacingElementExcept&, int);
+  };
+  const Check checks[] = {
+      {kTooSmall, [](const CFacingElementExcept& d, int k) { return d.m_removalTo[k] < d.m_removalFrom[k]; }},
+      {kTooLarge, [](const CFacingElementExcept& d, int k) { return d.m_removalTo[k] > d.m_facingToPoint - 1; }},
+  };
+  for (const Check& c : checks) {
+    int last = -1;
+    for (int k = 0; k < 9; ++k)
+      if (c.fails(*this, k)) last = k;
+    if (last >= 0) {
+      ShowPointMessage(c.message);
+      GotoDlgCtrlId(kAndIds[last]);
+      return;
+    }
+  }
+  // The rule of the "Between" values, for a value typed and never left.
+  for (int k = 0; k < 9; ++k) {
+    if (const int message = BetweenRuleBroken(k)) {
+      ShowPointMessage(message);
+      GotoDlgCtrlId(kBetweenIds[k]);
+      return;
+    }
+  }
+  for (int k = 0; k < 9; ++k) {
+    theApp.m_facingRemovalFrom[k] = m_removalFrom[k] - 1;
+    theApp.m_facingRemovalTo[k] = m_removalTo[k] - 1;
+  }
+  EndDialog(IDOK);
+}
+
+void CFacingElementExcept::OnDefault() {
+  for (int k = 0; k < 9; ++k) m_removalFrom[k] = m_removalTo[k] = 0;
+  for (int row = 1; row < 9; ++row) EnableRow(row, false);
+  UpdateData(FALSE);
+}
+
+BOOL CFacingElementExcept::OnHelpInfo(HELPINFO*) { return TRUE; }
+
+CBrush* CFacingElementExcept::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CFacingElementExcept::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}

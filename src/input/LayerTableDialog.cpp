@@ -1,0 +1,308 @@
+#include "input/LayerTableDialog.h"
+
+#include <algorithm>
+
+#include "input/InputDialogCommon.h"
+#include "input/ReinforcementLayout.h"
+
+CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, CWnd* parent)
+    : CDialog(templateId, parent), m_layerCount(5), m_layerElevation{}, m_layerLength{}, m_layerType{},
+      m_layerFrontPercent{}, m_layerRearPullout{}, m_addSpacing(theApp.m_manualAddSpacing),
+      m_addLength(theApp.m_manualAddLength), m_addType(theApp.m_manualAddType),
+      m_addFrontPercent(theApp.m_manualAddFrontPercent), m_addRearPullout(theApp.m_manualAddRearPullout),
+      m_lengthFactor(1.0), m_lineLoadFactor(1.0), m_spacingFactor(0.01), m_areaLeft(0.44), m_areaRight(1.0),
+      m_areaTop(0.0), m_areaBottom(0.74), m_clientWidth(0), m_clientHeight(0), m_general(general),
+      m_frontPercentColumn(frontPercentColumn), m_initialCount(theApp.m_numReinfTableRows),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  if (general) {
+    m_viewZoom = theApp.m_generalViewZoom;
+    m_viewShiftY = theApp.m_generalViewShiftY;
+    m_viewShiftX = theApp.m_generalViewShiftX;
+  } else {
+    m_viewZoom = theApp.m_simpleViewScale;
+    m_viewShiftY = theApp.m_simpleViewShiftY;
+    m_viewShiftX = theApp.m_simpleViewShiftX;
+  }
+  m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
+  m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
+  OnCommandId(IDC_ADD_LAYER, [this] { OnAddTopLayer(); });
+  for (int id : {FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN, FRAME_ID_MOVE_L, FRAME_ID_MOVE_R,
+                 FRAME_ID_MOVE_U, FRAME_ID_MOVE_D})
+    OnCommandId(id, [this, id] { OnViewButton(id); });
+}
+
+CLayerTableDialog::~CLayerTableDialog() { delete m_brush; }
+
+void CLayerTableDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_GRID, m_grid);
+  DDX_Text(dx, FRAME_ID_READOUT_X, m_readoutX);
+  DDX_Text(dx, FRAME_ID_READOUT_Y, m_readoutY);
+  DDX_Text(dx, IDC_ADD_SPACING, m_addSpacing);
+  DDX_Text(dx, IDC_ADD_LENGTH, m_addLength);
+  DDX_Text(dx, IDC_ADD_TYPE, m_addType);
+  if (m_frontPercentColumn) DDX_Text(dx, IDC_ADD_PERCENT, m_addFrontPercent);
+  DDX_Text(dx, IDC_ADD_PULLOUT, m_addRearPullout);
+}
+
+void CLayerTableDialog::TakeUnits() {
+  const DisplayFactors f = DisplayFactors::Current();
+  m_lengthFactor = f.length;
+  m_lineLoadFactor = f.lineLoad;
+  m_spacingFactor = f.english ? 0.0833333 : 0.01;
+  m_layerCount = CutInto(m_initialCount, 1, MAX_REINF_LAYERS);
+  SetDlgItemText(IDC_UNIT_SPACING, f.english ? "[inch]" : "[cm.]");
+  SetDlgItemText(IDC_UNIT_LENGTH, f.english ? "[ft.]" : "[m.]");
+  SetDlgItemText(IDC_UNIT_PULLOUT, f.english ? "[lb/ft.]" : "[kN/m.]");
+  m_areaLeft = 0.44;
+  m_areaRight = 1.0;
+  m_areaTop = 0.0;
+  m_areaBottom = 0.74;
+}
+
+void CLayerTableDialog::SetUpGrid(const Column* columns, long count) {
+  m_grid.SetColHeaderRows(4);
+  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 4);
+  for (long c = 1; c <= count; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, columns[c - 1].headerSpan);
+  for (long c = 1; c <= count; ++c) {
+    m_grid.SetCol(c);
+    m_grid.SetRow(GRID_HEADER_ROW);
+    m_grid.SetText(columns[c - 1].header);
+    if (*columns[c - 1].unit) {
+      m_grid.SetRow(GRID_HEADER_ROW + 3);
+      m_grid.SetText(columns[c - 1].unit);
+    }
+  }
+  for (long c = 1; c <= count; ++c) m_grid.SetColWidth(c, columns[c - 1].width);
+  m_grid.SetMaxCols(count);
+  m_grid.SetMaxRows(10);
+  SelectEveryCellAsNumber(m_grid, 2);
+  m_grid.SetBlockMode(FALSE);
+  m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+}
+
+void CLayerTableDialog::LoadTable() {
+  for (int i = 0; i < m_layerCount; ++i) {
+    m_layerElevation[i] = theApp.m_reinfTableElevation[i] * m_lengthFactor;
+    m_layerLength[i] = theApp.m_reinfTableLength[i] * m_lengthFactor;
+    m_layerType[i] = theApp.m_reinfTableType[i];
+    m_layerFrontPercent[i] = theApp.m_reinfTableFrontPercent[i];
+    m_layerRearPullout[i] = theApp.m_reinfTableRearPullout[i] * m_lineLoadFactor;
+    WriteRow(i + 1, theApp.m_reinfTableElevation[i], theApp.m_reinfTableLength[i], theApp.m_reinfTableRearPullout[i]);
+  }
+  WriteFillValues();
+  ShowRows();
+}
+
+void CLayerTableDialog::WriteRow(int row, double storedElevation, double storedLength, double storedPullout) {
+  const int i = row - 1;
+  struct Cell {
+    long col, decimals;
+    CString text;
+    double shown, stored;  // numbers of the elevation, length and Tr-o columns
+    bool number;
+  };
+  std::vector<Cell> cells = {
+      {1, 2, CString::Formatted("%.2f", m_layerElevation[i]), m_layerElevation[i], storedElevation, true},
+      {2, 2, CString::Formatted("%.2f", m_layerLength[i]), m_layerLength[i], storedLength, true},
+      {3, 0, CString::Formatted("%d", m_layerType[i]), 0, 0, false}};
+  if (m_frontPercentColumn) cells.push_back({4, 0, CString::Formatted("%d", m_layerFrontPercent[i]), 0, 0, false});
+  cells.push_back({PulloutColumn(), 2, CString::Formatted("%.2f", m_layerRearPullout[i]), m_layerRearPullout[i],
+                   storedPullout, true});
+  m_grid.SetRow(row);
+  m_grid.SetRow2(row);
+  for (const Cell& c : cells) {
+    m_grid.SetCol(c.col);
+    m_grid.SetCol2(c.col);
+    m_grid.SetCellHAlign(2);
+    m_grid.SetCellDecimals(c.decimals);
+    if (c.number) m_cells.Write(m_grid, c.text, c.shown, c.stored);
+    else m_cells.WriteText(m_grid, c.text);
+  }
+}
+
+void CLayerTableDialog::ReadGrid(int rows) {
+  const int n = CutInto(rows, 0, MAX_REINF_LAYERS);
+  for (int i = 0; i < n; ++i) {
+    const long row = i + 1;
+    m_grid.SetRow(row);
+    auto cell = [this](long c) {
+      m_grid.SetCol(c);
+      return m_grid.GetValue();
+    };
+    m_layerElevation[i] = m_cells.Shown(m_grid, 1, row);
+    m_layerLength[i] = m_cells.Shown(m_grid, 2, row);
+    m_layerType[i] = ParseCellInt(cell(3));
+    if (m_frontPercentColumn) m_layerFrontPercent[i] = ParseCellInt(cell(4));
+    m_layerRearPullout[i] = m_cells.Shown(m_grid, PulloutColumn(), row);
+    m_grid.SetCol(PulloutColumn());
+  }
+}
+
+void CLayerTableDialog::WriteFillValues() {
+  for (int i = std::max(m_layerCount, 0); i < MAX_REINF_LAYERS; ++i) {
+    m_layerElevation[i] = 100000.0 + i;
+    m_layerLength[i] = 1.0;
+    m_layerType[i] = 1;
+    m_layerFrontPercent[i] = 0;
+    m_layerRearPullout[i] = 0.0;
+  }
+}
+
+void CLayerTableDialog::ShowRows() {
+  m_grid.SetMaxRows(std::max(10, std::min(m_layerCount + 1, MAX_REINF_LAYERS)));
+}
+
+void CLayerTableDialog::InvalidateDrawing() {
+  CRect area(static_cast<int>(m_areaLeft * m_clientWidth), static_cast<int>(m_areaTop * m_clientHeight),
+             static_cast<int>(m_areaRight * m_clientWidth), static_cast<int>(m_areaBottom * m_clientHeight));
+  InvalidateRect(&area, TRUE);
+  CRect band(static_cast<int>(0.5 * m_clientWidth), static_cast<int>(0.76 * m_clientHeight), m_clientWidth,
+             static_cast<int>(0.83 * m_clientHeight));
+  InvalidateRect(&band, TRUE);
+}
+
+void CLayerTableDialog::OnGridEdit(long col, long row) {
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellHAlign(2);
+  m_cells.Edited(col, row);
+  m_layerCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, MAX_REINF_LAYERS);
+  m_grid.SetSortKey(1, 1);
+  m_grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
+  const long last = ColumnCount();
+  m_cells.FollowRows(m_grid, 1, m_layerCount, last,
+                     [this, last] { m_grid.SortBlock(1, 1, last, m_layerCount, GRID_SORT_BY_ROW); });
+  ReadGrid(m_layerCount);
+  m_grid.SetCol(col);
+  m_grid.SetRow(row);
+  m_grid.SetCellHAlign(2);
+  m_grid.SetCellDecimals((col == 1 || col == 2 || col == PulloutColumn()) ? 2 : 0);
+  ShowRows();
+  UpdateData(FALSE);
+  InvalidateDrawing();
+}
+
+void CLayerTableDialog::OnGridClick(long col, long row) {
+  if (col == GRID_ROW_NUMBER_COL && row >= 0 && m_grid.DeleteRows(row, 1)) m_cells.RowDeleted(row);
+  m_layerCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, MAX_REINF_LAYERS);
+  ReadGrid(m_layerCount);
+  WriteFillValues();
+  ShowRows();
+  UpdateData(FALSE);
+  InvalidateDrawing();
+}
+
+void CLayerTableDialog::OnAddTopLayer() {
+  // The new layer takes the fields as they stand; a field without a number has been reported.
+  if (!UpdateData(TRUE)) return;
+  if (m_layerCount >= MAX_REINF_LAYERS) {
+    // The table holds 100 layers: a layer more would run past it.
+    ShowPolicing([](CPolicing& b) { b.SetError1188(); });
+    return;
+  }
+  const int i = std::max(m_layerCount, 0);
+  m_layerCount = i + 1;
+  const double below = i > 0 ? m_layerElevation[i - 1] : 0.0;
+  m_layerElevation[i] = below + m_addSpacing * m_spacingFactor;
+  m_layerLength[i] = m_addLength;
+  m_layerType[i] = m_addType;
+  m_layerFrontPercent[i] = m_addFrontPercent;
+  m_layerRearPullout[i] = m_addRearPullout;
+  WriteRow(i + 1, m_layerElevation[i] / m_lengthFactor, m_layerLength[i] / m_lengthFactor,
+           m_layerRearPullout[i] / m_lineLoadFactor);
+  WriteFillValues();
+  ShowRows();
+  UpdateData(FALSE);
+  InvalidateDrawing();
+}
+
+FrameView CLayerTableDialog::FrameViewNow() const {
+  FrameView v;
+  v.zoom = m_viewZoom;
+  v.shiftX = m_viewShiftX;
+  v.shiftY = m_viewShiftY;
+  v.areaLeft = m_areaLeft;
+  v.areaRight = m_areaRight;
+  v.areaTop = m_areaTop;
+  v.areaBottom = m_areaBottom;
+  v.clientWidth = m_clientWidth;
+  v.clientHeight = m_clientHeight;
+  return v;
+}
+
+void CLayerTableDialog::OnViewButton(int id) {
+  FrameView v;
+  v.zoom = m_viewZoom;
+  v.shiftX = m_viewShiftX;
+  v.shiftY = m_viewShiftY;
+  ApplyFrameViewButton(v, id, m_general);
+  m_viewZoom = v.zoom;
+  m_viewShiftX = v.shiftX;
+  m_viewShiftY = v.shiftY;
+  const bool move = id == FRAME_ID_MOVE_L || id == FRAME_ID_MOVE_R || id == FRAME_ID_MOVE_U || id == FRAME_ID_MOVE_D;
+  if (!m_general && move) UpdateData(FALSE);
+  if (m_general && id == FRAME_ID_FIT_SCREEN) Invalidate();
+  else InvalidateDrawing();
+}
+
+void CLayerTableDialog::WriteTableBack() {
+  WriteTableHead();
+  WriteTableRows();
+}
+
+void CLayerTableDialog::WriteTableHead() {
+  const int n = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
+  for (int j = n; j < MAX_REINF_LAYERS; ++j) theApp.m_reinfTableType[j] = 1;
+  theApp.m_manualAddSpacing = m_addSpacing;
+  theApp.m_manualAddLength = m_addLength;
+  theApp.m_manualAddType = m_addType;
+  if (m_frontPercentColumn) theApp.m_manualAddFrontPercent = m_addFrontPercent;
+  theApp.m_manualAddRearPullout = m_addRearPullout;
+  if (m_general) {
+    theApp.m_generalViewZoom = m_viewZoom;
+    theApp.m_generalViewShiftY = m_viewShiftY;
+    theApp.m_generalViewShiftX = m_viewShiftX;
+  } else {
+    theApp.m_simpleViewScale = m_viewZoom;
+    theApp.m_simpleViewShiftY = m_viewShiftY;
+    theApp.m_simpleViewShiftX = m_viewShiftX;
+  }
+}
+
+void CLayerTableDialog::WriteTableRows() {
+  const int n = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
+  // The grid holds what ReadGrid just read: an untouched number goes back as the project had it.
+  for (int i = 0; i < n; ++i) {
+    const long row = i + 1;
+    theApp.m_reinfTableElevation[i] = StoredElevation(row);
+    theApp.m_reinfTableLength[i] = StoredLength(row);
+    theApp.m_reinfTableType[i] = m_layerType[i];
+    if (m_frontPercentColumn) theApp.m_reinfTableFrontPercent[i] = m_layerFrontPercent[i];
+    theApp.m_reinfTableRearPullout[i] = StoredRearPullout(row);
+  }
+  theApp.m_numReinfTableRows = n;
+}
+
+void CLayerTableDialog::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  Draw(dc);
+}
+
+void CLayerTableDialog::OnMouseMove(UINT, CPoint pt) {
+  UpdateData(TRUE);
+  ReadOut(pt);
+  UpdateData(FALSE);
+}
+
+CBrush* CLayerTableDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CLayerTableDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_brush;
+  m_brush = nullptr;
+}

@@ -1,6 +1,0 @@
-#include "input/ReinforcementNeighbours.h"
-
-ReinforcementNeighbours& ReinforcementNeighbourDialogs() {
-  static ReinforcementNeighbours dialogs;
-  return dialogs;
-}

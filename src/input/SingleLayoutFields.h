@@ -1,0 +1,103 @@
+// The layout fields that the single-type reinforcement dialogs share (the rotational ones and the
+// Top-Down one): how many layers (n equally spaced, or a fixed spacing Sv and the total number),
+// the elevation D of the first, uniform or per-layer lengths, Tr-o at the rear end and the layers
+// below the toe; their exchange with the fields, which of them are shown, TRUNCATE, and the
+// lengths of the layers one by one. A dialog keeps them in members of the names used here.
+#pragma once
+
+#include "Wnd.h"
+#include "app/AppConstants.h"
+#include "input/ModifySimpleLengthInput.h"
+#include "input/ReinforcementLayout.h"
+
+namespace single_layout {
+
+constexpr int IDC_PULLOUT = 1112;
+constexpr int IDC_RADIO_NUMBER = 1135;
+constexpr int IDC_NUMBER = 1165;
+constexpr int IDC_SPACING = 1138;
+constexpr int IDC_ABOVE_TOE = 1066;
+constexpr int IDC_FIRST = 1139;
+constexpr int IDC_RADIO_UNIFORM = 1159;
+constexpr int IDC_LENGTH = 1158;
+constexpr int IDC_MODIFY_LENGTHS = 1029;
+constexpr int IDC_RADIO_BELOW_NO = 1329;
+
+// The fields with their ranges; a value outside its range is refused with the framework's prompt.
+template <class Dialog>
+void Exchange(CDataExchange* dx, Dialog& d) {
+  DDX_Text(dx, IDC_PULLOUT, d.m_rearPullout);
+  DDX_Radio(dx, IDC_RADIO_NUMBER, d.m_spacingMode);
+  DDX_Text(dx, IDC_NUMBER, d.m_numEqual);
+  DDV_MinMaxInt(dx, d.m_numEqual, 1, 100);
+  DDX_Text(dx, IDC_SPACING, d.m_spacing);
+  DDV_MinMaxDouble(dx, d.m_spacing, 0.01, 10000);
+  DDX_Text(dx, IDC_ABOVE_TOE, d.m_numAboveToe);
+  DDX_Text(dx, IDC_FIRST, d.m_firstElevation);
+  DDV_MinMaxDouble(dx, d.m_firstElevation, 0, 10000);
+  DDX_Radio(dx, IDC_RADIO_UNIFORM, d.m_lengthMode);
+  DDX_Text(dx, IDC_LENGTH, d.m_uniformLength);
+  DDV_MinMaxDouble(dx, d.m_uniformLength, 0, 100000);
+  DDX_Radio(dx, IDC_RADIO_BELOW_NO, d.m_belowToe);
+}
+
+// Only the field of the "How many" choice shows: n or Sv.
+inline void ShowSpacingField(CDialog& dlg, int spacingMode) {
+  const bool fixed = spacingMode == SPACING_FIXED;
+  if (CWnd* w = dlg.GetDlgItem(IDC_NUMBER)) w->ShowWindow(fixed ? SW_HIDE : SW_SHOW);
+  if (CWnd* w = dlg.GetDlgItem(IDC_SPACING)) w->ShowWindow(fixed ? SW_SHOW : SW_HIDE);
+}
+
+// Uniform lengths show and enable their field; per-layer lengths hide it and enable "Modify".
+inline void ShowLengthFields(CDialog& dlg, int lengthMode) {
+  const bool perLayer = lengthMode == LENGTH_PER_LAYER;
+  if (CWnd* w = dlg.GetDlgItem(IDC_LENGTH)) {
+    w->ShowWindow(perLayer ? SW_HIDE : SW_SHOW);
+    if (!perLayer) w->EnableWindow(TRUE);
+  }
+  if (CWnd* w = dlg.GetDlgItem(IDC_MODIFY_LENGTHS)) w->EnableWindow(perLayer ? TRUE : FALSE);
+}
+
+// A choice of "How many" or "How long" taken from the fields and shown.
+template <class Dialog>
+void ChooseSpacing(Dialog& d, int mode) {
+  d.UpdateData(TRUE);
+  d.m_spacingMode = mode;
+  ShowSpacingField(d, mode);
+  d.UpdateData(FALSE);
+}
+
+template <class Dialog>
+void ChooseUniformLength(Dialog& d) {
+  d.UpdateData(TRUE);
+  d.m_lengthMode = LENGTH_UNIFORM;
+  ShowLengthFields(d, LENGTH_UNIFORM);
+  d.UpdateData(FALSE);
+}
+
+// Per-layer lengths: the lengths dialog for the layers of `rule`, elevations in metres.
+template <class Dialog, class Rule>
+void EditLayerLengths(Dialog& d, Rule layerRule) {
+  d.UpdateData(TRUE);
+  d.m_lengthMode = LENGTH_PER_LAYER;
+  ShowLengthFields(d, LENGTH_PER_LAYER);
+  const SingleLayerRule rule = layerRule();
+  CModifySimpleLengthInput lengths;
+  lengths.m_numLayers = CutInto(rule.count, 1, MAX_REINF_LAYERS);
+  for (int i = 0; i < lengths.m_numLayers; ++i)
+    lengths.m_elevation[i] = (d.m_firstElevation + i * rule.spacing) / d.LengthFactor();
+  lengths.DoModal();
+  d.UpdateData(FALSE);
+}
+
+// TRUNCATE: Sv, D and the uniform length to three decimals in the units shown.
+template <class Dialog>
+void Truncate(Dialog& d) {
+  d.UpdateData(TRUE);
+  d.m_spacing = TruncateToThousandths(d.m_spacing);
+  d.m_firstElevation = TruncateToThousandths(d.m_firstElevation);
+  d.m_uniformLength = TruncateToThousandths(d.m_uniformLength);
+  d.UpdateData(FALSE);
+}
+
+}  // namespace single_layout

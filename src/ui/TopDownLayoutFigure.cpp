@@ -1,0 +1,83 @@
+#include "ui/TopDownLayoutFigure.h"
+
+#include "app/OmvikApp.h"
+#include "input/ReinforcementLayout.h"
+#include "ui/DrawingFrame.h"
+#include "ui/GroundMarks.h"
+
+GeneralDomainTransform TopDownLayoutTransform(const COmvikApp& app, const TopDownLayoutView& v) {
+  GeneralDomainFrame frame;
+  frame.left = v.areaLeft;
+  frame.right = 1.0;
+  frame.top = 0.0;
+  frame.bottom = v.areaBottom;
+  return GeneralDomainTransform(app, frame, v.zoom, v.shiftX, v.shiftY, v.width, v.height, false);
+}
+
+bool LayerMeetsFace(const COmvikApp& app, double elevation, double* frontX) {
+  *frontX = 0.0;
+  return FindLayerFrontX(app, elevation, frontX);
+}
+
+void DrawTopDownLayoutFigure(CDC& dc, const COmvikApp& app, const TopDownLayoutView& v,
+                             const std::vector<TopDownLayoutLayer>& layers) {
+  const GeneralDomainTransform t = TopDownLayoutTransform(app, v);
+  if (!t.Valid()) return;
+  GeneralDomainGround ground;
+  ground.Make(app);
+  const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+  GeneralPicturePens pens;
+  for (int k = 0; k < 3; ++k) pens.surcharge[k] = pens.stripBar[k] = white;
+  pens.stripHead = white;
+  pens.stripCaptionX = v.stripCaptionX;
+  pens.stripCaptionY = 0.01;
+  pens.piezometricLines = false;
+  GeneralDomainPicture picture(dc, app, ground, t, 0, v.lineLoadFactor, v.width, v.height, pens);
+  picture.Begin();
+  picture.DrawWaterRegion();
+  picture.DrawSoilLayers();
+  picture.DrawSurcharges();
+  picture.DrawStripLoads();
+
+  picture.DrawToeMarker();
+  const double s = t.S();
+  const double xt = t.X0() + ground.ToeX() * s, yt = t.Y0() - ground.ToeY() * s;
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(black);
+  dc.TextOut(FramePx(xt - 70), FramePx(yt - 50), "Toe point");
+  DrawToePointer(dc, xt, yt);
+
+  const size_t count = layers.size();
+  const int width = count <= 4 ? 3 : (count <= 14 ? 2 : 1);
+  for (const TopDownLayoutLayer& layer : layers) {
+    double front = 0.0;
+    LayerMeetsFace(app, layer.elevation, &front);
+    COLORREF colour = black;
+    if (layer.type >= 1 && layer.type <= 5) {
+      const COLORREF c = app.m_reinforcementColour[layer.type - 1];
+      colour = RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
+    }
+    double length = layer.length * s;
+    if (!(length > 0.1)) {
+      // A layer of no length shows as a short black stub out of the slope.
+      colour = black;
+      length = -0.1 * s;
+    }
+    CPen pen(PS_SOLID, width, colour);
+    CPen* old = dc.SelectObject(&pen);
+    const double x = xt + front * s, y = yt - layer.elevation * s;
+    dc.MoveTo(FramePx(x), FramePx(y));
+    dc.LineTo(FramePx(x + length), FramePx(y));
+    if (layer.rearPullout > 0.0001) {
+      dc.MoveTo(FramePx(x + length), FramePx(y - 3));
+      dc.LineTo(FramePx(x + length), FramePx(y + 2));
+    }
+    dc.SelectObject(old);
+  }
+
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(black);
+  dc.TextOut(FramePx(v.textX * v.width), FramePx(v.textY * v.height), v.text);
+  picture.DrawWaterLines();
+  picture.DrawCrack();
+}
