@@ -948,3 +948,10 @@ int AfxMessageBox(const CString& text, UINT type, UINT) {
   CString caption = app ? app->m_pszAppName : CString("Omvik+");
   return MessageBoxCaption(text, caption, type);
 }
+
+CCmdUI CDialog::QueryMenuCommand(UINT id) {
+  CCmdUI ui;
+  ui.m_nID = id;
+  OnUpdateMenuCommand(&ui);
+  return ui;
+}

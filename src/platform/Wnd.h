@@ -212,6 +212,8 @@ class CDialog : public CWnd {
   // The state an item of the dialog's menu shows, asked before its popup opens; an item the
   // dialog does not handle here stays enabled and unchecked.
   virtual void OnUpdateMenuCommand(CCmdUI* ui) {}
+  // The state menu item `id` shows, as its popup asks for it.
+  CCmdUI QueryMenuCommand(UINT id);
   virtual void OnOK();
   virtual void OnCancel();
   BOOL UpdateData(BOOL save = TRUE);

@@ -818,13 +818,6 @@ void CResultsDS_2Part::UpdateMenuCommand(CCmdUI* ui) const {
   }
 }
 
-CCmdUI CResultsDS_2Part::QueryMenuCommand(UINT id) const {
-  CCmdUI ui;
-  ui.m_nID = id;
-  UpdateMenuCommand(&ui);
-  return ui;
-}
-
 void CResultsDS_2Part::OnTabulatedResults() {
   CResultsTabulatedDS_2Part table;
   table.DoModal();

@@ -48,7 +48,6 @@ class CResultsDS_2Part : public CDialog {
   // The state each item of menu 595 shows when its popup opens.
   void UpdateMenuCommand(CCmdUI* ui) const;
   void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }
-  CCmdUI QueryMenuCommand(UINT id) const;
 
   // The ground surface of the common grid at the abscissa x (m).
   double InterpolateGroundElevation(double x) const;

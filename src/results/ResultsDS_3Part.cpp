@@ -451,13 +451,6 @@ void CResultsDS_3Part::UpdateMenuCommand(CCmdUI* ui) const {
   }
 }
 
-CCmdUI CResultsDS_3Part::QueryMenuCommand(UINT id) const {
-  CCmdUI ui;
-  ui.m_nID = id;
-  UpdateMenuCommand(&ui);
-  return ui;
-}
-
 void CResultsDS_3Part::OnTabulatedResults() {
   CResultsTabulatedDS_3Part table;
   table.m_rerunLayer = theApp.m_wedge3SingleRerun == 1 ? WEDGE3_SINGLE_RERUN : 0;

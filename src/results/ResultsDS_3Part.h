@@ -40,7 +40,6 @@ class CResultsDS_3Part : public CDialog {
   // The state each item of menu 596 shows when its popup opens.
   void UpdateMenuCommand(CCmdUI* ui) const;
   void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }
-  CCmdUI QueryMenuCommand(UINT id) const;
 
   // The mapping of the figure for a client area (the paint, the read-out and the picks share it).
   ResultsFrame FrameFor(int width, int height) const;

@@ -494,13 +494,6 @@ void CResultsGlobal::UpdateMenuCommand(CCmdUI* ui) const {
   }
 }
 
-CCmdUI CResultsGlobal::QueryMenuCommand(UINT id) const {
-  CCmdUI ui;
-  ui.m_nID = id;
-  UpdateMenuCommand(&ui);
-  return ui;
-}
-
 void CResultsGlobal::OnTabulatedResults() {
   CResultsTabulatedGlobal table;
   table.DoModal();

@@ -42,7 +42,6 @@ class CResultsGlobal : public CDialog {
   // The state each item of menu 597 shows (check mark, enabling, text).
   void UpdateMenuCommand(CCmdUI* ui) const;
   void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }
-  CCmdUI QueryMenuCommand(UINT id) const;
 
   // --- Texts and controls.
   CString m_minFsText;     // 1210

@@ -397,9 +397,7 @@ class DialogWindow : public wxDialog, public ControlHost {
           break;
         }
         case MenuItem::COMMAND: {
-          CCmdUI ui;
-          ui.m_nID = item.id;
-          m_dlg->OnUpdateMenuCommand(&ui);
+          const CCmdUI ui = m_dlg->QueryMenuCommand(item.id);
           const int wxId = kMenuIdBase + static_cast<int>(m_menuCommands.size());
           m_menuCommands.push_back(item.id);
           const CString& text = ui.m_textSet ? ui.m_text : item.text;
