@@ -10,6 +10,7 @@
 #include "headless/Headless.h"
 #include "results/GlobalUpDownTvsH.h"
 #include "results/ModifyInc_UpDown.h"
+#include "results/Notation_Up_Down.h"
 #include "results/ResultsHorizDisplacement.h"
 #include "results/ResultsTabulatedUp_Down.h"
 #include "results/ResultsTabulated_Pullouts.h"
@@ -274,6 +275,24 @@ TEST_F(TopDownTables, ChartsWithoutLayersDrawTheFrameOnly) {
     d.Press(IDCANCEL);
   });
   displacement.DoModal();
+}
+
+TEST_F(TopDownTables, NotationConvertsUnitWeightAndAdhesionButNotAnglesOrFactors) {
+  theApp.m_unitSystem = UNITS_ENGLISH;
+  theApp.m_facingAdhesionBB = 10.0;
+  theApp.m_facingFrictionBF = 30.0;
+  theApp.m_facingFsAdhesionBF = 1.5;
+  CNotation_Up_Down dlg;
+  headless::Expect("CNotation_Up_Down", [](headless::Driver& d) {
+    EXPECT_EQ(d.Caption(), CString("NOTATION"));
+    EXPECT_EQ(d.Text(1002), CString("= 127.31 lb/ft \xC2\xB3"));
+    EXPECT_EQ(d.Text(1008), CString(" 0.98 ft"));
+    EXPECT_EQ(d.Text(1142), CString("= 208.85 lb/ft \xC2\xB2"));
+    EXPECT_EQ(d.Text(1160), CString("= 30.0 \xC2\xB0"));
+    EXPECT_EQ(d.Text(1022), CString("= 1.5"));
+    d.Press(IDOK);
+  });
+  dlg.DoModal();
 }
 
 TEST_F(TopDownTables, IncrementsDefaultImplementSelectAndStoreAsTyped) {
