@@ -149,6 +149,20 @@ TEST_F(TopDownTables, DefaultStiffnessFollowsTheUnitSystem) {
   }
 }
 
+TEST_F(TopDownTables, EveryLayerBeyondTheSetUpRowsIsShownAndItsStiffnessEditable) {
+  theApp.m_numReinfLayers = 40;
+  CResultsHorizDisplacement dlg;
+  headless::Expect("CResultsHorizDisplacement", [](headless::Driver& d) {
+    CFpspread1& g = GridIn(d);
+    EXPECT_EQ(g.CellText(3, 40), CString("500"));
+    EXPECT_TRUE(g.UserEditCell(3, 40, "900"));
+    EXPECT_FALSE(g.UserEditCell(2, 40, "1"));  // LTDS is read-only
+    d.Press(IDOK);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(theApp.m_tdStiffnessJ[39], 900.0);
+}
+
 // Layer 1: LTDS = 50 / (1.1 x 1.1 x 2) = 20.66, Tmax 5.5, CoSt = 0.8 x LTDS, To 0.8.
 TEST_F(TopDownTables, StageITableShowsTheLayerValues) {
   theApp.m_tdTmax[1] = 0.0;                  // no Tmax: raised for the division, To/Tmax "N/A"
