@@ -1,4 +1,5 @@
-// A fresh project for the report tests, and the slots a plan numbered, in page order.
+// A fresh project for the report tests (that of the domain tests), and the slots a plan
+// numbered, in page order.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,24 +8,12 @@
 
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
+#include "search/DomainTestSupport.h"
 #include "report/ReportPlan.h"
 
 namespace report_test {
 
-class FreshProject : public ::testing::Test {
- protected:
-  void SetUp() override {
-    headless::Reset();
-    theApp.ResetProjectData();
-    theApp.m_isGermanText = 0;
-    theApp.m_hideDialogIdLabel = 0;
-    theApp.m_unitSystem = UNITS_SI;
-  }
-  void TearDown() override {
-    EXPECT_EQ(headless::Reset(), 0u) << "a queued script was never used";
-    theApp.ResetProjectData();
-  }
-};
+using FreshProject = domain_test::FreshProject;
 
 // The planned slots in the order of their page numbers (which must run 1, 2, ... lastPage).
 inline std::vector<int> PlannedSlots(const ReportPlan& plan) {
