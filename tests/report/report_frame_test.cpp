@@ -14,19 +14,24 @@
 
 namespace {
 
+std::tm Tm(int year, int month, int day, int hour, int minute, int second) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  return t;
+}
+
 class ReportFrame : public report_test::FreshProject {
  protected:
   void SetUp() override {
     FreshProject::SetUp();
     theApp.m_suppressReportBranding = 0;  // kept by a reset of the project data
     // Wednesday 7 January 2026, 09:05:03 local time.
-    std::tm t{};
-    t.tm_year = 126;
-    t.tm_mon = 0;
-    t.tm_mday = 7;
-    t.tm_hour = 9;
-    t.tm_min = 5;
-    t.tm_sec = 3;
+    std::tm t = Tm(2026, 1, 7, 9, 5, 3);
     t.tm_isdst = -1;
     const std::time_t fixed = std::mktime(&t);
     SetReportClock([fixed] { return fixed; });
@@ -125,14 +130,8 @@ TEST_F(ReportFrame, SuppressedBrandingLeavesRulesTitleDateAndPath) {
 }
 
 TEST_F(ReportFrame, DateLayoutPadsTheDayWithAZero) {
-  std::tm t{};
+  std::tm t = Tm(1999, 12, 5, 23, 59, 9);
   t.tm_wday = 0;
-  t.tm_mon = 11;
-  t.tm_mday = 5;
-  t.tm_hour = 23;
-  t.tm_min = 59;
-  t.tm_sec = 9;
-  t.tm_year = 99;
   EXPECT_EQ(ReportAscTime(t), CString("Sun Dec 05 23:59:09 1999"));
   t.tm_mday = 25;
   EXPECT_EQ(ReportAscTime(t), CString("Sun Dec 25 23:59:09 1999"));
