@@ -116,6 +116,18 @@ void DrawReportScaleBar(CDC& dc, double u, double sizeForBar, bool english, int 
   dc.SelectObject(old);
 }
 
+ReportPageSelection::ReportPageSelection(CDC* dc, CFont& font, CPen* pen) : m_dc(dc) {
+  m_oldFont = dc->SelectObject(&font);
+  m_oldBrush = dc->SelectObject(&m_white);
+  if (pen) m_oldPen = dc->SelectObject(pen);
+}
+
+ReportPageSelection::~ReportPageSelection() {
+  m_dc->SelectObject(m_oldFont);
+  if (m_oldPen) m_dc->SelectObject(m_oldPen);
+  m_dc->SelectObject(m_oldBrush);
+}
+
 double ReportLongestLayer(const COmvikApp& app) {
   double longest = 0.01;
   for (int k = 0; k < ExportedLayerCount(app); ++k) longest = std::max(longest, app.m_reinfLength[k]);

@@ -33,6 +33,23 @@ struct ReportScaleText {
 // twips wide.
 void DrawReportScaleBar(CDC& dc, double u, double sizeForBar, bool english, int outlineWidth, const ReportScaleText& text);
 
+// What a page with a figure selects while it draws: its text font, a solid white brush and, when
+// given, a pen; the destructor selects again what was selected before.
+class ReportPageSelection {
+ public:
+  ReportPageSelection(CDC* dc, CFont& font, CPen* pen = nullptr);
+  ~ReportPageSelection();
+  ReportPageSelection(const ReportPageSelection&) = delete;
+  ReportPageSelection& operator=(const ReportPageSelection&) = delete;
+
+ private:
+  CDC* m_dc;
+  CBrush m_white{RGB(255, 255, 255)};
+  CFont* m_oldFont = nullptr;
+  CBrush* m_oldBrush = nullptr;
+  CPen* m_oldPen = nullptr;
+};
+
 // The longest reinforcement layer of the computed layout (at most 100 layers), from 0.01 m: the
 // width of the reinforced zone behind the face.
 double ReportLongestLayer(const COmvikApp& app);
