@@ -40,6 +40,8 @@ class COmvikView : public CView {
   // project, and the page plan.
   void PrepareReportMembers();
   void PlanReport();
+  // The print selection that fits the project, shown modally; how it closed does not matter.
+  void SelectSections();
   // Draws page `page` as OnPrint does (mapping mode, header, page routine, footer).
   void DrawReportPage(CDC* dc, CPrintInfo* info, UINT page);
 
@@ -86,6 +88,10 @@ class COmvikView : public CView {
   int m_pageRightInset = 300;
   int m_reportLayerCount = 0;
   ReportPageSlots m_reportPageSlot;
+  // The sections this job prints: the stored choices less those whose analysis has not run.
+  // Page routines read these, not the stored choices.
+  int m_reportSection[30] = {};
+  int m_reportTopDownTable = 0;
 
  private:
   CPen m_framePen;  // the header's pen stays selected for the page routine
