@@ -24,6 +24,7 @@ class ReportCriticalSimplifiedTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
+    theApp.m_suppressReportBranding = 0;  // survives a reset
     theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
     theApp.m_slopeHeight = kHeight;
     theApp.m_numReinfLayers = 2;
@@ -41,7 +42,10 @@ class ReportCriticalSimplifiedTest : public ::testing::Test {
     theApp.m_exclusionZoneGlobalUsed = theApp.m_exclusionZone2PUsed = theApp.m_exclusionZone3PUsed = 0;
     view.m_reportLayerCount = 2;
   }
-  void TearDown() override { theApp.ResetProjectData(); }
+  void TearDown() override {
+    theApp.m_suppressReportBranding = 0;
+    theApp.ResetProjectData();
+  }
 
   // Rotational results of three entry points, the second and third equally low; the circle of
   // centre (1, 7) and radius 7.5 from -30 to 60 degrees.

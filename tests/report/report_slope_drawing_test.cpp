@@ -43,6 +43,7 @@ class ReportSimplifiedSlopeTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
+    theApp.m_suppressReportBranding = 0;  // survives a reset
     theApp.m_slopeHeight = 5.0;
     theApp.m_slopeAngle = 60.0;
     theApp.m_crestWidthA = 2.0;
@@ -54,7 +55,10 @@ class ReportSimplifiedSlopeTest : public ::testing::Test {
     theApp.m_reinfLength[0] = 1.0;
     for (double& q : theApp.m_surchargeLoad) q = 0.0;
   }
-  void TearDown() override { theApp.ResetProjectData(); }
+  void TearDown() override {
+    theApp.m_suppressReportBranding = 0;
+    theApp.ResetProjectData();
+  }
 
   // The recording of the last drawing, kept until the next one.
   const RecordingSurface& Draw(ReportDrawingUnits units = {}, double k = 1.0) {
@@ -221,6 +225,7 @@ class ReportGeneralSlopeTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
+    theApp.m_suppressReportBranding = 0;  // survives a reset
     theApp.m_geometryMode = GEOMETRY_GENERAL;
     theApp.m_frameUpperY = 10.0;
     theApp.m_frameLowerY = 0.0;
@@ -237,7 +242,10 @@ class ReportGeneralSlopeTest : public ::testing::Test {
     theApp.m_numProfileLayers = 2;
     for (double& q : theApp.m_surchargeLoad) q = 0.0;
   }
-  void TearDown() override { theApp.ResetProjectData(); }
+  void TearDown() override {
+    theApp.m_suppressReportBranding = 0;
+    theApp.ResetProjectData();
+  }
 
   const RecordingSurface& Draw(ReportDrawingUnits units = {}) {
     CRecordingDC dc(CSize(12000, 16000));
