@@ -10,6 +10,7 @@
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
 #include "report/OmvikView.h"
+#include "report/ReportPageRecording.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr double kScale = 1875.0 / kHeight;  // twips per metre at size factor 1
 
 CPoint Mapped(double x, double y) { return CPoint(int(4000 + x * kScale), int(-10000 + y * kScale)); }
 
-class ReportCriticalSimplifiedTest : public ::testing::Test {
+class ReportCriticalSimplifiedTest : public ::testing::Test, protected ReportPageRecording {
  protected:
   void SetUp() override {
     headless::Reset();
@@ -41,6 +42,7 @@ class ReportCriticalSimplifiedTest : public ::testing::Test {
     theApp.m_rotationalAnalysisDone = theApp.m_slidingAnalysisDone = theApp.m_threePartAnalysisDone = 0;
     theApp.m_exclusionZoneGlobalUsed = theApp.m_exclusionZone2PUsed = theApp.m_exclusionZone3PUsed = 0;
     view.m_reportLayerCount = 2;
+    linePitch = 250;
   }
   void TearDown() override {
     theApp.m_suppressReportBranding = 0;
@@ -67,20 +69,7 @@ class ReportCriticalSimplifiedTest : public ::testing::Test {
   }
 
   const RecordingSurface& Print() {
-    CRecordingDC dc(CSize(12000, 16000));
-    view.PrintCriticalResultsSimple(&dc, nullptr);
-    rec = dc.Rec();
-    return rec;
-  }
-  // The first text that starts with `prefix`, or none.
-  const DrawOp* Text(const std::string& prefix) const {
-    for (const DrawOp* op : rec.OfKind(DrawOp::TEXT))
-      if (op->text.Utf8().rfind(prefix, 0) == 0) return op;
-    return nullptr;
-  }
-  int LineOf(const std::string& prefix) const {
-    const DrawOp* op = Text(prefix);
-    return op ? -op->pts[0].y / 250 : -1;
+    return Record([this](CDC& dc) { view.PrintCriticalResultsSimple(&dc, nullptr); });
   }
   std::vector<const DrawOp*> Surfaces() const {
     std::vector<const DrawOp*> out;
@@ -90,7 +79,6 @@ class ReportCriticalSimplifiedTest : public ::testing::Test {
   }
 
   COmvikView view;
-  RecordingSurface rec;
 };
 
 TEST_F(ReportCriticalSimplifiedTest, LinesOfTheTextAndTheDrawingHeading) {

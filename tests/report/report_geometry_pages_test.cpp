@@ -9,10 +9,11 @@
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
 #include "report/OmvikView.h"
+#include "report/ReportPageRecording.h"
 
 namespace {
 
-class ReportGeometryPageTest : public ::testing::Test {
+class ReportGeometryPageTest : public ::testing::Test, protected ReportPageRecording {
  protected:
   void SetUp() override {
     headless::Reset();
@@ -34,25 +35,10 @@ class ReportGeometryPageTest : public ::testing::Test {
   }
 
   const RecordingSurface& PrintSimple() {
-    CRecordingDC dc(CSize(12000, 16000));
-    view.PrintSimpleGeometry(&dc, nullptr);
-    rec = dc.Rec();
-    return rec;
+    return Record([this](CDC& dc) { view.PrintSimpleGeometry(&dc, nullptr); });
   }
   const RecordingSurface& PrintGeneral() {
-    CRecordingDC dc(CSize(12000, 16000));
-    view.PrintGeneralGeometry(&dc, nullptr);
-    rec = dc.Rec();
-    return rec;
-  }
-  const DrawOp* Text(const std::string& prefix) const {
-    for (const DrawOp* op : rec.OfKind(DrawOp::TEXT))
-      if (op->text.Utf8().rfind(prefix, 0) == 0) return op;
-    return nullptr;
-  }
-  int LineOf(const std::string& prefix) const {
-    const DrawOp* op = Text(prefix);
-    return op ? -op->pts[0].y / 210 : -1;
+    return Record([this](CDC& dc) { view.PrintGeneralGeometry(&dc, nullptr); });
   }
   // Where a right-aligned text ends (the recording DC's characters are half the height wide).
   static int RightEnd(const DrawOp* op) {
@@ -60,7 +46,6 @@ class ReportGeometryPageTest : public ::testing::Test {
   }
 
   COmvikView view;
-  RecordingSurface rec;
 };
 
 TEST_F(ReportGeometryPageTest, SimplifiedRowsPrintValuesEndingAt4700WithTheirUnits) {
