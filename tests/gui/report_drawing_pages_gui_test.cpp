@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
+#include "UserInput.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,16 +18,6 @@
 #include "wx/WxPrint.h"
 
 namespace {
-
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
 
 void SimplifiedProject() {
   COmvikApp& a = theApp;
@@ -127,15 +118,15 @@ TEST(ReportDrawingPagesUnderWx, TheGeometryAndCriticalPagesPrintToPdf) {
   platform::SetPrintToFile(CString());
   theApp.ResetProjectData();
 
-  const std::string info = Shell("pdfinfo '" + pdf + "' 2>&1");
+  const std::string info = user::Run("pdfinfo '" + pdf + "'");
   EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
-  std::string text = Shell("pdftotext '" + pdf + "' - 2>&1");
+  std::string text = user::Run("pdftotext '" + pdf + "' -");
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
   for (const char* title : {"DRAWINGOFSPECIFIEDGEOMETRY-SIMPLE", "CRITICALRESULTSOFROTATIONAL",
                             "REINFORCEMENTLAYOUT:DRAWING", "MinimumFactorofSafety=1.31",
                             "DRAWINGOFSPECIFIEDGEOMETRY-GENERAL", "Toepoint", "SCALE:"})
     EXPECT_NE(text.find(title), std::string::npos) << title;
-  Shell("pdftoppm -r 60 -png '" + pdf + "' '" + folder + "/report_drawing_page'");
+  user::Run("pdftoppm -r 60 -png '" + pdf + "' '" + folder + "/report_drawing_page'");
   for (const char* page : {"-1.png", "-2.png", "-3.png"})
     EXPECT_TRUE(NonEmptyFile(folder + "/report_drawing_page" + page)) << page;
 }
