@@ -110,3 +110,9 @@ std::array<TypeQuantity, 5> ReinforcementQuantities(const COmvikApp& app, int la
   }
   return q;
 }
+
+double RearPulloutResistance(const COmvikApp& app, int layer) {
+  const int i = std::clamp(layer, 0, kLayers - 1);
+  return app.m_reinforcementChoice == REINF_SINGLE_TYPE ? app.m_reinfSingleTypeRearPullout[i]
+                                                         : app.m_reinfTableRearPullout[i];
+}

@@ -46,3 +46,7 @@ struct TypeQuantity {
   double length = 0.0;
 };
 std::array<TypeQuantity, 5> ReinforcementQuantities(const COmvikApp& app, int layerCount);
+
+// Rear-end pullout resistance Tr-o of layer i (kN/m): the single type's own, else the layer
+// table's.
+double RearPulloutResistance(const COmvikApp& app, int layer);
