@@ -22,15 +22,6 @@ void COmvikView::DrawGeneralSlope(CDC*) {}
 // Critical results page of the simplified geometry.
 void COmvikView::PrintCriticalResultsSimple(CDC*, CPrintInfo*) {}
 
-// Results pages.
-void COmvikView::PrintSafetyMap(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintStrengthDistribution(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintRotationalResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintTranslationalResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintThreePartWedgeResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintTopDownResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintReinforcementLayout(CDC*, CPrintInfo*, int) {}
-
 // Critical results page of the general geometry.
 void COmvikView::PrintCriticalResults(CDC*, CPrintInfo*, int) {}
 void COmvikView::DrawReinforcementLayout(CDC*, int, int, int, int, int) {}

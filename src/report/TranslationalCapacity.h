@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "app/AppConstants.h"
+
 // Rows of the layers of a continued page (the table starts on line 5 there).
 constexpr int TRANSLATIONAL_CONTINUED_ROWS = 52;
 // The layer arrays of the translational results hold 100 layers; entry 100 is the toe interface.
@@ -15,9 +17,9 @@ constexpr int TRANSLATIONAL_MAX_LAYERS = 100;
 // or 21 for options 3, 1, 0 and 2); any other option prints no option line.
 inline int TranslationalFirstTableLine(int slidingOption) {
   switch (slidingOption) {
-    case 0: return 20;
-    case 1: return 19;
-    case 2: return 21;
+    case SLIDING_OPTION_1: return 20;
+    case SLIDING_OPTION_2: return 19;
+    case SLIDING_OPTIONS_1_AND_2: return 21;
     default: return 17;
   }
 }
