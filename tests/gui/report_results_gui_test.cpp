@@ -16,6 +16,7 @@
 #include "wx/WxPrint.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "report/FixtureReportView.h"
 #include "report/OmvikView.h"
 
 namespace {
@@ -41,16 +42,7 @@ std::string NoBlanks(std::string s) {
   return s;
 }
 
-// The report view without the print selection: the sections the project holds are printed.
-class CFixtureReportView : public COmvikView {
- public:
-  BOOL OnPreparePrinting(CPrintInfo* info) override {
-    PrepareReportMembers();
-    PlanReport();
-    info->SetMaxPage(static_cast<UINT>(m_reportLastPage));
-    return DoPreparePrinting(info);
-  }
-};
+using report_test::CFixtureReportView;
 
 // Prints the project's report to `name`.pdf and keeps PNGs of its pages as screenshots
 // `name`-N.png; returns the text of the PDF.

@@ -9,20 +9,12 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
+#include "report/FixtureReportView.h"
 #include "report/OmvikView.h"
 
 namespace {
 
-// The report view without the print selection: the sections the project holds are printed.
-class CFixtureReportView : public COmvikView {
- public:
-  BOOL OnPreparePrinting(CPrintInfo* info) override {
-    PrepareReportMembers();
-    PlanReport();
-    info->SetMaxPage(static_cast<UINT>(m_reportLastPage));
-    return DoPreparePrinting(info);
-  }
-};
+using report_test::CFixtureReportView;
 
 // The first text of each printed page that starts with `prefix`.
 std::vector<std::string> FirstTexts(const headless::Record& job, const std::string& prefix) {
