@@ -10,6 +10,10 @@ ResultsPage::ResultsPage(CDC* dc, int penWidth, bool whiteBrush) : m_dc(dc) {
   CreateReportFont(m_text, 190, REPORT_WEIGHT_NORMAL);
   CreateReportFont(m_title, 200, REPORT_WEIGHT_SEMIBOLD);
   m_oldFont = dc->SelectObject(&m_text);
+  // Labels blank the leaders and the shade fills its row only on an opaque white background,
+  // whatever an earlier page left.
+  m_oldBkMode = dc->SetBkMode(OPAQUE);
+  m_oldBkColor = dc->SetBkColor(RGB(255, 255, 255));
   if (penWidth > 0) {
     m_pen.CreatePen(PS_SOLID, penWidth, RGB(0, 0, 0));
     m_oldPen = dc->SelectObject(&m_pen);
@@ -23,7 +27,8 @@ ResultsPage::ResultsPage(CDC* dc, int penWidth, bool whiteBrush) : m_dc(dc) {
 }
 
 ResultsPage::~ResultsPage() {
-  m_dc->SetBkColor(RGB(255, 255, 255));
+  m_dc->SetBkMode(m_oldBkMode);
+  m_dc->SetBkColor(m_oldBkColor);
   m_dc->SelectObject(m_oldFont);
   if (m_ownPen) m_dc->SelectObject(m_oldPen);
   if (m_ownBrush) m_dc->SelectObject(m_oldBrush);

@@ -1,6 +1,6 @@
 // The set-up the results and layout pages share: the text font (190 twips) selected, the title
 // font (200 twips, semibold) at hand, optionally a black pen and a white brush of their own, and
-// everything restored as it was when the page ends.
+// an opaque white text background; everything restored as it was when the page ends.
 #pragma once
 
 #include "CString.h"
@@ -39,6 +39,8 @@ class ResultsPage {
   CPen* m_oldPen = nullptr;
   CBrush* m_oldBrush = nullptr;
   bool m_ownPen = false, m_ownBrush = false;
+  int m_oldBkMode = OPAQUE;
+  COLORREF m_oldBkColor = RGB(255, 255, 255);
 };
 
 class COmvikApp;

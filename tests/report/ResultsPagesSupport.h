@@ -89,11 +89,12 @@ class PageTest : public ::testing::Test {
       r.emplace_back(op->pts[0].x, op->pts[0].y, op->pts[1].x, op->pts[1].y);
     return r;
   }
-  // The row shade: a text at x = 800 on a grey background.
+  // The row shade: a text at x = 800 on an opaque grey background.
   std::vector<int> ShadedLines() const {
     std::vector<int> lines;
     for (const DrawOp* op : TextOps())
-      if (op->bkColor == RGB(190, 190, 190) && op->pts[0].x == 800 && op->text.GetLength() == 166)
+      if (op->bkColor == RGB(190, 190, 190) && op->bkMode == OPAQUE && op->pts[0].x == 800 &&
+          op->text.GetLength() == 166)
         lines.push_back(-op->pts[0].y / 210);
     return lines;
   }

@@ -68,6 +68,7 @@ TEST_F(RotationalPages, TheFirstOfEqualMinimaIsShadedWithItsPlaceInTheDomain) {
   for (int k = 0; k < 5; ++k) theApp.m_rotEntryFs[k] = entry[k];
   theApp.m_rotExitFs[0] = 1.2;
   theApp.m_rotExitFs[1] = 2.0;
+  dc.SetBkMode(TRANSPARENT);  // as an earlier drawing page may leave it
   view.PrintRotationalResults(&dc, nullptr, 1);
   // Entry rows from line 15; the exit table's rows from line 7 + 10 + 5 + 2 + 8 = 32.
   EXPECT_EQ(ShadedLines(), (std::vector<int>{16, 32}));
@@ -77,6 +78,7 @@ TEST_F(RotationalPages, TheFirstOfEqualMinimaIsShadedWithItsPlaceInTheDomain) {
   EXPECT_TRUE(At("#10 - Overhanging Cliff", 8800, -210 * 18));
   EXPECT_TRUE(At("On extreme X-exit", 8800, -210 * 32));
   EXPECT_TRUE(EndsAt("1.50", 8600, -210 * 17));
+  EXPECT_EQ(dc.State().bkMode, TRANSPARENT);  // and the page leaves it so
 
   Clear();
   const double last[5] = {3.0, 2.5, 2.0, 1.9, 1.8};
