@@ -13,14 +13,6 @@ void COmvikView::PrintGeometryTable(CDC*, CPrintInfo*, int, int, int, int) {}
 void COmvikView::PrintGeometryTableWide(CDC*, CPrintInfo*, int, int, int, int) {}
 void COmvikView::PrintPiezometricLines(CDC*, CPrintInfo*, int, int, int) {}
 
-// Results pages.
-void COmvikView::PrintSafetyMap(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintStrengthDistribution(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintRotationalResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintTranslationalResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintThreePartWedgeResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintTopDownResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintReinforcementLayout(CDC*, CPrintInfo*, int) {}
 
 // Critical results page of the general geometry.
 void COmvikView::PrintCriticalResults(CDC*, CPrintInfo*, int) {}

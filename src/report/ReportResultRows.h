@@ -1,0 +1,52 @@
+// What the results and layout pages of the report compute before they print: which rows a page
+// holds, which row is the critical one and what status a row shows, and the spacing and
+// quantities of the reinforcement layout.
+#pragma once
+
+#include <array>
+
+class COmvikApp;
+
+// The rows [first, end) of one page of a table.
+struct ReportRows {
+  int first = 0;
+  int end = 0;
+  int Count() const { return end - first; }
+};
+
+// Rows `first` .. `last` - 1 of a table of `count` rows, cut at the count.
+ReportRows RowsWithin(int first, int last, int count);
+
+// Layers of the strength-distribution page `part` (1, 2, 3): 35 on the first, 45 on the second,
+// the rest up to the hundredth on the third.
+ReportRows StrengthDistributionRows(int part, int layerCount);
+
+// The shaded row of a table of minima: the first of the rows holding the lowest value strictly
+// below FS_NO_RESULT; -1 when no row holds a result.
+int FirstLowestResultRow(const double* fs, int rows);
+
+// Status of a critical two-part wedge, surface 0..99 a layer and 100 the toe interface.
+enum class WedgeStatus { NotCalculated, NoConvergence, OnEdge, Ok };
+WedgeStatus TranslationalStatus(const COmvikApp& app, int surface);
+const char* WedgeStatusText(WedgeStatus status);
+
+// Base angles of the critical three-part wedge in degrees: of the left base (points 3 to 0) and
+// of the right base (points 1 to 2); 0 for a base whose ends differ in height by less than 0.0001.
+double ThreePartZetaLeft(const COmvikApp& app);
+double ThreePartZetaRight(const COmvikApp& app);
+
+// Vertical distance Lsv of layer i (metres) among `layerCount` layers at the elevations given.
+double LayerVerticalSpacing(const double* elevation, int layerCount, int i);
+
+// Reinforcement of each of the five types per length of slope (metres), before the coverage
+// ratio: the lengths of its layers, with the wrapped face's Lsv and Lre added when the
+// reinforcement is wrapped. A type no layer uses is not used.
+struct TypeQuantity {
+  bool used = false;
+  double length = 0.0;
+};
+std::array<TypeQuantity, 5> ReinforcementQuantities(const COmvikApp& app, int layerCount);
+
+// Rear-end pullout resistance Tr-o of layer i (kN/m): the single type's own, else the layer
+// table's.
+double RearPulloutResistance(const COmvikApp& app, int layer);

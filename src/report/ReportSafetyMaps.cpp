@@ -1,0 +1,34 @@
+// The safety-map pages: the picture a results dialog captured into the settings folder, stretched
+// onto the page under its title.
+#include <algorithm>
+
+#include "Bmp.h"
+#include "app/OmvikApp.h"
+#include "report/OmvikView.h"
+#include "report/ResultsPage.h"
+#include "ui/PictureCapture.h"
+
+namespace {
+
+struct SafetyMapPage {
+  const char* title;
+  const char* file;
+};
+
+constexpr SafetyMapPage kSafetyMaps[] = {
+    {"SAFETY MAP:  BISHOP ROTATIONAL ANALYSIS MODE", "Veldor1.bmp"},
+    {"SAFETY MAP:  SPENCER TRANSLATIONAL, 2-PART WEDGE", "Veldor2.bmp"},
+    {"SAFETY MAP:  SPENCER TRANSLATIONAL, 3-PART WEDGE", "Veldor3.bmp"},
+};
+
+}  // namespace
+
+void COmvikView::PrintSafetyMap(CDC* dc, CPrintInfo* /*info*/, int kind) {
+  const SafetyMapPage& map = kSafetyMaps[std::clamp(kind, SAFETY_MAP_ROTATIONAL, SAFETY_MAP_THREE_PART)];
+  ResultsPage page(dc, 0, false);
+  page.Title(1200, -1050, map.title, true);
+  // A missing or unreadable capture leaves the page with its title alone.
+  CDIBSectionLite picture;
+  if (picture.Load(CaptureFilePath(theApp.m_settingsDirectory, map.file)))
+    picture.Stretch(dc, CPoint(1300, -4000), CSize(10155, 6510));
+}

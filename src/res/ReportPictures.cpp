@@ -1,0 +1,156 @@
+// Pictures of the report's results pages, drawn by code at their pixel size and stretched onto the
+// page: the two-part wedge of the translational results, the three-part wedge with its search
+// lines or meshes, the distribution of available strength along a layer, and the wrapped face of
+// the layout table.
+#include "ButtonFaces.h"
+#include "DC.h"
+#include "res/PictureSketch.h"
+
+#include <utility>
+
+namespace {
+
+constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kFill = RGB(255, 255, 140);
+constexpr COLORREF kRetained = RGB(190, 190, 190);
+constexpr COLORREF kFoundation = RGB(170, 110, 50);
+constexpr COLORREF kLayer = RGB(0, 110, 0);
+constexpr COLORREF kRed = RGB(210, 0, 0);
+constexpr COLORREF kCyan = RGB(0, 200, 220);
+constexpr COLORREF kGreen = RGB(120, 210, 120);
+constexpr COLORREF kBlue = RGB(0, 0, 200);
+
+void Dot(Sketch& s, double x, double y, double r, COLORREF fill) {
+  s.Fill({x - r, y - r, x + r, y - r, x + r, y + r, x - r, y + r}, fill, fill == kWhite ? kInk : fill);
+}
+
+// A reinforced slope of height 60 whose face rises from the toe at (toeX, toeY) to the crest:
+// foundation below, retained soil behind the reinforced zone, layers every 12 units.
+void ReinforcedSlope(Sketch& s, double w, double h, double toeX, double toeY, double crestX, double backX) {
+  const double crestY = toeY - 60;
+  s.Fill({0, toeY, w, toeY, w, h, 0, h}, kFoundation);
+  s.Fill({backX, toeY, w, toeY, w, crestY, backX, crestY}, kRetained);
+  s.Fill({toeX, toeY, backX, toeY, backX, crestY, crestX, crestY}, kFill);
+  for (double y = toeY - 6; y > crestY; y -= 12) {
+    const double front = toeX + (crestX - toeX) * (toeY - y) / 60.0;
+    s.Line({front, y, backX - 2, y}, kLayer);
+  }
+  s.Text(toeX - 34, toeY + 14, CString("Toe"), 9, kInk);
+  s.Arrow(toeX - 18, toeY + 16, toeX - 1, toeY + 1);
+}
+
+// Two-part wedge along a layer: Xa at the face, the search limits X1 and X2, Xb where the wedge
+// turns up to Xc on the ground.
+void DrawTwoPartWedge(CDC& dc, const CRect& r) {
+  constexpr double w = 264, h = 136;
+  Sketch s(dc, r, w, h, kWhite);
+  ReinforcedSlope(s, w, h, 60, 110, 110, 170);
+  const double y = 86, xa = 60 + 50 * 24 / 60.0, xb = 150, xc = 205;
+  s.Line({xa, y, xb, y, xc, 50}, kRed, 3);
+  s.Line({124, y - 6, 124, y + 6}, kInk, 3);
+  s.Line({176, y - 6, 176, y + 6}, kInk, 3);
+  Dot(s, xa, y, 3, kWhite);
+  Dot(s, xb, y, 3, kWhite);
+  Dot(s, xc, 50, 3, kWhite);
+  s.Text(xa - 16, y + 2, CString("Xa"), 9, kInk, true);
+  s.Text(120, y + 8, CString("X1"), 9, kInk, true);
+  s.Text(172, y + 8, CString("X2"), 9, kInk, true);
+  s.Text(xb - 4, y + 8, CString("Xb"), 9, kInk, true);
+  s.Text(xc + 4, 34, CString("Xc"), 9, kInk, true);
+}
+
+// Three-part wedge: from (X2, Y2) in front of the toe down to the left intersection, across to
+// the right one and up to (X1, Y1) behind the slope; search points around both intersections.
+void DrawThreePart(CDC& dc, const CRect& r, bool mesh) {
+  constexpr double w = 302, h = 182;
+  Sketch s(dc, r, w, h, kWhite);
+  ReinforcedSlope(s, w, h, 90, 100, 140, 200);
+  const double x2 = 40, y2 = 100, xl = 95, yl = 140, xr = 215, yr = 132, x1 = 270, y1 = 40;
+  if (mesh) {
+    for (auto [cx, cy] : {std::pair{xl, yl}, std::pair{xr, yr}}) {
+      s.Line({cx - 12, cy - 8, cx + 12, cy - 8, cx + 12, cy + 8, cx - 12, cy + 8, cx - 12, cy - 8}, kCyan);
+      for (double dx : {-12.0, 12.0})
+        for (double dy : {-8.0, 8.0}) Dot(s, cx + dx, cy + dy, 2, kCyan);
+    }
+  } else {
+    for (auto [cx, cy] : {std::pair{xl, yl}, std::pair{xr, yr}}) {
+      s.Line({cx - 14, cy + 10, cx + 14, cy - 10}, kCyan);
+      for (int k = -2; k <= 2; ++k) Dot(s, cx + 7 * k, cy - 5 * k, 2, kCyan);
+    }
+  }
+  s.Line({x2, y2, xl, yl, xr, yr, x1, y1}, kInk, 3);
+  for (auto [px, py] : {std::pair{x2, y2}, std::pair{xl, yl}, std::pair{xr, yr}, std::pair{x1, y1}})
+    Dot(s, px, py, 3, kRed);
+  s.Text(x2 - 30, y2 - 18, CString("(X2,Y2)"), 8, kInk);
+  s.Text(xl - 40, yl + 6, CString("(X,Y)-left"), 8, kInk);
+  s.Text(xr - 10, yr + 8, CString("(X,Y)-right"), 8, kInk);
+  s.Text(x1 - 24, y1 - 16, CString("(X1,Y1)"), 8, kInk);
+  s.Text(x2 + 14, y2 + 4, CString(L"ζ(R)"), 8, kBlue, true);
+  s.Text(x1 - 32, y1 + 12, CString(L"ζ(L)"), 8, kBlue, true);
+}
+
+void DrawThreePartLines(CDC& dc, const CRect& r) { DrawThreePart(dc, r, false); }
+void DrawThreePartMesh(CDC& dc, const CRect& r) { DrawThreePart(dc, r, true); }
+
+// Available strength along a layer from A to B: Tfe at A rising over L1 to Tavailable, the
+// plateau over L3, the fall over L2 to Tr-o at B.
+void DrawStrengthDistribution(CDC& dc, const CRect& r) {
+  constexpr double w = 349, h = 164;
+  Sketch s(dc, r, w, h, kWhite);
+  const double ax = 40, bx = 310, bar = 110, k1 = 100, k2 = 240, top = 40;
+  s.Fill({ax, bar, ax, 85, k1, top, k2, top, bx, 90, bx, bar}, kGreen);
+  s.Line({ax - 20, top, bx + 20, top}, kInk, 1, PS_DASH);
+  s.Line({k1, top, k1, bar}, kInk);
+  s.Line({k2, top, k2, bar}, kInk);
+  s.Line({ax, bar, bx, bar}, kInk, 3);
+  s.Arrow(ax, bar, ax, 10);
+  Dot(s, ax, bar, 4, kInk);
+  Dot(s, bx, bar, 4, kInk);
+  s.Text(ax - 30, 6, CString("T"), 10, kInk, true);
+  s.Text(ax - 12, bar + 6, CString("A"), 10, kInk);
+  s.Text(bx + 6, bar + 6, CString("B"), 10, kInk);
+  s.Text(ax - 36, 80, CString("Tfe"), 9, kInk);
+  s.Text(150, top - 16, CString("Tavailable"), 9, kInk);
+  s.Text(bx + 6, 82, CString("Tr-o"), 9, kInk);
+  const double dim = 142;
+  s.Line({ax, dim, bx, dim}, kInk);
+  for (double x : {ax, k1, k2, bx}) Dot(s, x, dim, 3, kWhite);
+  s.Text((ax + k1) / 2 - 8, dim + 4, CString("L1"), 9, kInk);
+  s.Text((k1 + k2) / 2 - 8, dim + 4, CString("L3"), 9, kInk);
+  s.Text((k2 + bx) / 2 - 8, dim + 4, CString("L2"), 9, kInk);
+}
+
+// A layer wrapped around the face: Lsv up the face, Lre back into the fill; beside it a face of
+// wrapped layers and the length of the slope along it.
+void DrawWrappedFace(CDC& dc, const CRect& r) {
+  constexpr double w = 760, h = 215;
+  Sketch s(dc, r, w, h, kWhite);
+  s.Fill({60, 30, 360, 30, 360, 190, 60, 190}, kFill, kFill);
+  s.Line({360, 170, 60, 170, 60, 90, 200, 90}, kLayer, 4);
+  s.Line({360, 80, 90, 80}, kLayer, 4);
+  s.Dimension(40, 170, 40, 90);
+  s.Text(10, 120, CString("Lsv"), 14, kBlue, true);
+  s.Dimension(60, 60, 200, 60);
+  s.Text(115, 36, CString("Lre"), 14, kBlue, true);
+  s.Text(220, 180, CString("Embedded length used"), 11, kInk);
+  s.Text(220, 196, CString("in the calculations"), 11, kInk);
+  s.Arrow(260, 178, 300, 171);
+  // A face of four wrapped lifts and the length of slope along it.
+  s.Fill({460, 200, 560, 200, 720, 200, 720, 30, 620, 30}, kFill, kFill);
+  for (int k = 0; k < 4; ++k) {
+    const double yb = 200 - 42.5 * k, yt = yb - 42.5;
+    const double xb = 460 + 40 * k, xt = xb + 40;
+    s.Line({720, yb - 4, xb, yb - 4, xt, yt + 4, xt + 70, yt + 4}, kLayer, 3);
+  }
+  s.Arrow(440, 190, 600, 20, kRed, 8);
+  s.Text(470, 70, CString("length of slope"), 11, kRed, true);
+}
+
+const PictureRegistrar kTwoPartWedge("#480", DrawTwoPartWedge);
+const PictureRegistrar kThreePartLines("#481", DrawThreePartLines);
+const PictureRegistrar kThreePartMesh("#482", DrawThreePartMesh);
+const PictureRegistrar kStrengthDistribution("#483", DrawStrengthDistribution);
+const PictureRegistrar kWrappedFace("#489", DrawWrappedFace);
+
+}  // namespace

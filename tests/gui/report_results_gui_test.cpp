@@ -1,0 +1,177 @@
+// The results, layout-table and safety-map pages of the report printed through the wx backend to
+// a PDF file: every page's title and its key values come out as text, the safety map as a
+// picture, and a PNG of each page is kept for review.
+#include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Bmp.h"
+#include "Print.h"
+#include "wx/WxPrint.h"
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+#include "report/FixtureReportView.h"
+#include "report/OmvikView.h"
+
+namespace {
+
+std::string Out(const char* name) {
+  const std::string folder = std::string(BinaryDir()) + "/report_results_gui";
+  mkdir(folder.c_str(), 0755);
+  return folder + "/" + name;
+}
+
+std::string Shell(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return out;
+}
+
+std::string NoBlanks(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
+using report_test::CFixtureReportView;
+
+// Prints the project's report to `name`.pdf and keeps PNGs of its pages as screenshots
+// `name`-N.png; returns the text of the PDF.
+std::string PrintToPdf(const char* name) {
+  const std::string pdf = Out((std::string(name) + ".pdf").c_str());
+  std::remove(pdf.c_str());
+  platform::SetPrintToFile(CString(pdf));
+  CFixtureReportView view;
+  view.OnFilePrint();
+  platform::SetPrintToFile(CString());
+  Shell("pdftoppm -r 60 -png '" + pdf + "' '" + std::string(BinaryDir()) + "/screenshots/" + name + "'");
+  // Without blanks: the extractor spaces the words its own way.
+  std::string text = Shell("pdftotext '" + pdf + "' - 2>&1");
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
+}
+
+void Layers(COmvikApp& a, int n) {
+  a.m_numReinfLayers = n;
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_reinforcementMaterial = MATERIAL_GEOSYNTHETIC;
+  a.m_pulloutSafetyFactor = 1.5;
+  a.m_geoTypeName[0] = "GG-40";
+  a.m_geoCoverageRatio[0] = 1.0;
+  for (int i = 0; i < n; ++i) {
+    a.m_reinfElevation[i] = 0.6 * (i + 1);
+    a.m_reinfTypeIndex[i] = 0;
+    a.m_reinfTypeName[i] = "GG-40";
+    a.m_reinfLength[i] = 7.0;
+    a.m_reinfFrontXSimple[i] = a.m_reinfElevation[i];
+    a.m_tavailX1[i] = a.m_reinfElevation[i];
+    a.m_tavailX2[i] = a.m_tavailX1[i] + 1.2;
+    a.m_tavailX3[i] = i == n - 1 ? a.m_tavailX2[i] : a.m_tavailX1[i] + 5.5;
+    a.m_tavailX4[i] = a.m_tavailX1[i] + 7.0;
+    a.m_tavailT1[i] = 12.0;
+    a.m_tavailT2[i] = 35.0;
+    a.m_reinfSingleTypeRearPullout[i] = 8.0;
+  }
+}
+
+TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  a.m_projectTitle = "Results fixture";
+  Layers(a, 6);
+  a.m_rotationalAnalysisDone = a.m_slidingAnalysisDone = a.m_threePartAnalysisDone = 1;
+  a.m_numStartPoints = 4;
+  a.m_numExitPoints = 3;
+  a.m_thetaExitLoopStart = 61.0;
+  for (int k = 0; k < 4; ++k) {
+    a.m_rotEntryFs[k] = 1.9 - 0.1 * k * (3 - k);
+    a.m_rotEntryXUp[k] = 8.0 + k;
+    a.m_rotEntryYUp[k] = 6.0;
+    a.m_rotEntryXc[k] = -2.0;
+    a.m_rotEntryYc[k] = 12.0;
+    a.m_rotEntryRadius[k] = 12.5;
+  }
+  for (int k = 0; k < 3; ++k) a.m_rotExitFs[k] = 1.7 + 0.05 * k;
+  a.m_dsSlidingOption = SLIDING_OPTIONS_1_AND_2;
+  for (int s : {0, 1, 2, 3, 4, 5, 100}) {
+    a.m_dsLayerFs[s] = 2.1 + 0.1 * (s % 7);
+    a.m_dsLayerXa[s] = s == 100 ? 0.0 : a.m_reinfElevation[s];
+    a.m_dsLayerXb[s] = a.m_dsLayerXa[s] + 4.0;
+    a.m_dsLayerXc[s] = a.m_dsLayerXb[s] + 2.0;
+    a.m_dsLayerYc[s] = 4.0;
+    a.m_dsLayerZeta[s] = 55.0;
+    a.m_dsTrialX1[s] = a.m_dsLayerXa[s] + 1.0;
+    a.m_dsTrialX2[s] = a.m_dsLayerXa[s] + 8.0;
+  }
+  a.m_dsLayerFs[4] = FS_NOT_ANALYSED;
+  a.m_wedge3DomainKind = WEDGE3_DOMAIN_MESH;
+  a.m_wedge3MeshLeftNx = a.m_wedge3MeshLeftNy = a.m_wedge3MeshRightNx = a.m_wedge3MeshRightNy = 2;
+  for (int k = 0; k < 16; ++k) a.m_ds3CaseFs[k] = 1.6 + 0.01 * k;
+  const double x[4] = {1.0, 9.0, 14.0, -3.0}, y[4] = {-2.0, -1.0, 4.0, 0.0};
+  for (int k = 0; k < 4; ++k) {
+    a.m_wedge3CriticalX[k] = x[k];
+    a.m_wedge3CriticalY[k] = y[k];
+  }
+  a.m_quantityFaceOption = 1;
+  a.m_reembedmentLength = 1.0;
+
+  PixelImage map;
+  map.Resize(120, 60);
+  for (int py = 0; py < 60; ++py)
+    for (int px = 0; px < 120; ++px) map.Set(px, py, RGB(2 * px, 4 * py, 128));
+  ASSERT_TRUE(platform::WriteBmpFile(map, CString(Out("Veldor1.bmp"))));
+  a.m_settingsDirectory = CString(std::string(BinaryDir()) + "/report_results_gui");
+  std::remove(Out("Veldor2.bmp").c_str());
+  a.m_rotationalSafetyMapReady = a.m_slidingSafetyMapReady = 1;  // the two-part map's file is missing
+
+  for (int& s : a.m_printSection) s = 0;
+  for (int s : {PRINT_STRENGTH_DISTRIBUTION, PRINT_ROTATIONAL_RESULTS, PRINT_TRANSLATIONAL_RESULTS,
+                PRINT_THREE_PART_RESULTS, PRINT_LAYOUT_TABLE, PRINT_SAFETY_MAP_ROTATIONAL,
+                PRINT_SAFETY_MAP_TRANSLATIONAL})
+    a.m_printSection[s] = 1;
+  const std::string text = PrintToPdf("report_results");
+  for (const char* expected :
+       {"DISTRIBUTION OF AVAILABLE STRENGTH ALONG EACH REINFORCEMENT LAYER", "RESULTS OF ROTATIONAL STABILITY ANALYSIS",
+        "RESULTS OF TRANSLATIONAL ANALYSIS", "RESULTS OF 3-PART WEDGE ANALYSIS",
+        "REINFORCEMENT LAYOUT:  TABULATED DATA & QUANTITIES", "QUANTITIES",
+        "SAFETY MAP:  BISHOP ROTATIONAL ANALYSIS MODE", "SAFETY MAP:  SPENCER TRANSLATIONAL, 2-PART WEDGE",
+        "Not Calculated", "On extreme X-entry", "1.600", "(*)", "Page 7 of  7"})
+    EXPECT_NE(text.find(NoBlanks(expected)), std::string::npos) << expected << "\n" << text;
+  EXPECT_TRUE(NonEmptyFile(Shot("report_results-7")));
+}
+
+TEST(ReportResultsPages, TheTopDownTablePrintsToPdf) {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_geometryMode = GEOMETRY_GENERAL;
+  a.m_topDownMode = ANALYSIS_BASELINE_TOP_DOWN;
+  Layers(a, 4);
+  a.m_facingOn = 1;
+  a.m_facingUnitWeight = 20.0;
+  for (int i = 0; i < 4; ++i) {
+    a.m_tdTmax[i] = 10.0 + i;
+    a.m_tdTmaxX[i] = 2.0;
+    a.m_tdTo[i] = 5.0;
+    a.m_tdFacingVolumeAbove[i] = 0.2 * (4 - i);
+    a.m_tdFacingRh[i] = 1.5;
+  }
+  for (int& s : a.m_printSection) s = 0;
+  a.m_printTopDownTable = 1;
+  a.m_rotationalAnalysisDone = 1;
+  const std::string text = PrintToPdf("report_topdown_table");
+  EXPECT_NE(text.find(NoBlanks("TABULATED RESULTS OF TOP-DOWN METHOD")), std::string::npos) << text;
+  EXPECT_NE(text.find(NoBlanks("stacked facing units")), std::string::npos) << text;
+  EXPECT_TRUE(NonEmptyFile(Shot("report_topdown_table-1")));
+}
+
+}  // namespace

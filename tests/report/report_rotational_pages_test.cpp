@@ -1,0 +1,119 @@
+// The rotational results pages of the report: the rows and pages the entry and exit points take,
+// the shaded critical row with its status, markers, and the toe offset of the general geometry.
+#include <gtest/gtest.h>
+
+#include "report/ResultsPagesSupport.h"
+
+namespace {
+
+class RotationalPages : public report_test::PageTest {
+ protected:
+  void Points(int entries, int exits, bool clusters = false) {
+    theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+    theApp.m_numStartPoints = entries;
+    theApp.m_circleExitMode = clusters ? EXIT_OTHER_POINTS : 0;
+    theApp.m_numExitPoints = clusters ? 45 : exits;
+    theApp.m_exitClusterPointCount = exits;
+    theApp.m_thetaExitLoopStart = 61.0;
+    for (int k = 0; k < 50; ++k) {
+      theApp.m_rotEntryFs[k] = 2.0 + k;
+      theApp.m_rotExitFs[k] = 2.0 + k;
+    }
+  }
+  static constexpr const char* kExitSubtitle =
+      "Critical circles for each exit point (considering all specified entry points).";
+  static constexpr const char* kIntro =
+      "Results in the tables below represent critical circles identified between specified points on entry and "
+      "exit.  (Theta-exit set to 60.00 deg.)";
+};
+
+TEST_F(RotationalPages, ThePointCountsDecideTheLiftAndTheSecondPage) {
+  const struct {
+    int entries, exits;
+    bool clusters;
+    int titleLine, introLine;
+    bool exitOnFirstPage;
+  } kCases[] = {{20, 17, false, 5, 7, true},  {20, 18, false, 4, 5, true}, {20, 20, false, 4, 5, true},
+                {20, 21, false, 5, 7, false}, {20, 17, true, 5, 7, true},  {30, 11, true, 5, 7, false}};
+  for (const auto& c : kCases) {
+    SetUp();
+    Clear();
+    Points(c.entries, c.exits, c.clusters);
+    view.PrintRotationalResults(&dc, nullptr, 1);
+    const std::string name = std::to_string(c.entries) + "+" + std::to_string(c.exits);
+    EXPECT_TRUE(At("RESULTS OF ROTATIONAL STABILITY ANALYSIS", 1200, -210 * c.titleLine)) << name;
+    EXPECT_TRUE(At(kIntro, 600, -210 * c.introLine)) << name;
+    EXPECT_EQ(Text(kExitSubtitle) != nullptr, c.exitOnFirstPage) << name;
+    EXPECT_GT(LowestTextBottom(), -14480) << name;
+    if (c.exitOnFirstPage) {
+      // The exit table has a row per exit point, its last one numbered by the count.
+      const int t = c.introLine + 10 + c.entries + 2;
+      EXPECT_TRUE(At("*************************", 4000, -210 * (t - 1))) << name;
+      EXPECT_TRUE(EndsAt(std::to_string(c.exits), 1000, -210 * (t + 8 + c.exits - 1))) << name;
+      EXPECT_TRUE(LineN(t + 8 + c.exits).empty()) << name;
+    } else {
+      Clear();
+      view.PrintRotationalResults(&dc, nullptr, 2);
+      EXPECT_TRUE(At(kIntro, 600, -210 * 7)) << name;
+      EXPECT_TRUE(At(kExitSubtitle, 1200, -210 * 10)) << name;
+      EXPECT_TRUE(EndsAt(std::to_string(c.exits), 1000, -210 * (15 + c.exits - 1))) << name;
+      EXPECT_EQ(Text("Critical circles for each entry point (considering all specified exit points)"), nullptr);
+    }
+  }
+}
+
+TEST_F(RotationalPages, TheFirstOfEqualMinimaIsShadedWithItsPlaceInTheDomain) {
+  Points(5, 2);
+  const double entry[5] = {2.0, 1.5, 1.5, 1000999.0, 3.0};
+  for (int k = 0; k < 5; ++k) theApp.m_rotEntryFs[k] = entry[k];
+  theApp.m_rotExitFs[0] = 1.2;
+  theApp.m_rotExitFs[1] = 2.0;
+  dc.SetBkMode(TRANSPARENT);  // as an earlier drawing page may leave it
+  view.PrintRotationalResults(&dc, nullptr, 1);
+  // Entry rows from line 15; the exit table's rows from line 7 + 10 + 5 + 2 + 8 = 32.
+  EXPECT_EQ(ShadedLines(), (std::vector<int>{16, 32}));
+  EXPECT_TRUE(At("     OK           ", 8800, -210 * 16));
+  EXPECT_TRUE(At(" ", 8800, -210 * 17));
+  EXPECT_TRUE(EndsAt("N/A", 8600, -210 * 18));
+  EXPECT_TRUE(At("#10 - Overhanging Cliff", 8800, -210 * 18));
+  EXPECT_TRUE(At("On extreme X-exit", 8800, -210 * 32));
+  EXPECT_TRUE(EndsAt("1.50", 8600, -210 * 17));
+  EXPECT_EQ(dc.State().bkMode, TRANSPARENT);  // and the page leaves it so
+
+  Clear();
+  const double last[5] = {3.0, 2.5, 2.0, 1.9, 1.8};
+  for (int k = 0; k < 5; ++k) theApp.m_rotEntryFs[k] = last[k];
+  view.PrintRotationalResults(&dc, nullptr, 1);
+  EXPECT_TRUE(At("On extreme X-entry", 8800, -210 * 19));
+}
+
+TEST_F(RotationalPages, ATableOfMarkersHasNoShadedRow) {
+  Points(3, 3);
+  for (int k = 0; k < 3; ++k) theApp.m_rotEntryFs[k] = theApp.m_rotExitFs[k] = 1000000.5;
+  view.PrintRotationalResults(&dc, nullptr, 1);
+  EXPECT_TRUE(ShadedLines().empty());
+  EXPECT_EQ(Count("#10 - Overhanging Cliff"), 6);
+  EXPECT_EQ(Count("N/A"), 6);
+}
+
+TEST_F(RotationalPages, GeneralGeometryAddsTheToeToCoordinatesButNotToRadii) {
+  Points(3, 3);
+  theApp.m_geometryMode = GEOMETRY_GENERAL;
+  theApp.m_toeGridIndex = 2;
+  theApp.m_gridX[2] = 12.0;
+  theApp.m_gridY[0][2] = 3.0;
+  theApp.m_rotEntryXUp[1] = 1.0;
+  theApp.m_rotEntryYUp[1] = 2.0;
+  theApp.m_rotEntryXc[1] = -4.0;
+  theApp.m_rotEntryRadius[1] = 7.25;
+  Units(true);
+  view.PrintRotationalResults(&dc, nullptr, 1);
+  const int y = -210 * 16;
+  EXPECT_TRUE(EndsAt("42.65", 2200, y));  // (1 + 12) m in feet
+  EXPECT_TRUE(EndsAt("16.40", 3000, y));  // (2 + 3) m
+  EXPECT_TRUE(EndsAt("26.25", 6000, y));  // (-4 + 12) m
+  EXPECT_TRUE(EndsAt("23.79", 7600, y));  // 7.25 m, no offset
+  EXPECT_EQ(Count("[ft]"), 6);
+}
+
+}  // namespace

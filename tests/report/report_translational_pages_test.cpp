@@ -1,0 +1,150 @@
+// The translational results pages of the report: the status of each interface, the option lines
+// above the table, the rows each page holds, and the toe row.
+#include <gtest/gtest.h>
+
+#include "report/ReportResultRows.h"
+#include "report/ResultsPagesSupport.h"
+#include "report/TranslationalCapacity.h"
+
+namespace {
+
+class TranslationalPages : public report_test::PageTest {
+ protected:
+  // n layers, each with a converged wedge well inside its search range.
+  void Layers(int n, int option) {
+    theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+    theApp.m_numReinfLayers = n;
+    theApp.m_dsSlidingOption = option;
+    view.m_reportLayerCount = n;
+    for (int s = 0; s <= 100; ++s) {
+      theApp.m_dsLayerFs[s] = 2.0 + 0.01 * s;
+      theApp.m_dsTrialX1[s] = 2.0;
+      theApp.m_dsTrialX2[s] = 7.0;
+      theApp.m_dsLayerXb[s] = 4.0;
+      theApp.m_dsLayerZeta[s] = 50.0;
+    }
+    for (int i = 0; i < n && i < 100; ++i) theApp.m_reinfElevation[i] = 0.5 * (i + 1);
+  }
+};
+
+TEST_F(TranslationalPages, TheStatusTellsWhereTheMinimumLies) {
+  const struct {
+    const char* name;
+    int surface;
+    double fs, xb, zeta;
+    WedgeStatus status;
+  } kCases[] = {
+      {"not analysed", 3, FS_NOT_ANALYSED, 4.0, 50.0, WedgeStatus::NotCalculated},
+      {"no wedge converged", 3, FS_NO_RESULT, 4.0, 50.0, WedgeStatus::NoConvergence},
+      {"toe not analysed", 100, FS_NOT_ANALYSED, 4.0, 50.0, WedgeStatus::NotCalculated},
+      {"Xb on X1", 3, 1.5, 2.0 + 5e-9, 50.0, WedgeStatus::OnEdge},
+      {"Xb near X1", 3, 1.5, 2.0 + 2e-8, 50.0, WedgeStatus::Ok},
+      {"Xb on X2", 3, 1.5, 7.0 - 5e-9, 50.0, WedgeStatus::OnEdge},
+      {"steep", 3, 1.5, 4.0, 89.0, WedgeStatus::OnEdge},
+      {"layer at 24", 3, 1.5, 4.0, 24.0, WedgeStatus::OnEdge},
+      {"layer at 24.5", 3, 1.5, 4.0, 24.5, WedgeStatus::Ok},
+      {"toe at 21", 100, 1.5, 4.0, 21.0, WedgeStatus::OnEdge},
+      {"toe at 23", 100, 1.5, 4.0, 23.0, WedgeStatus::Ok},
+  };
+  for (const auto& c : kCases) {
+    Layers(5, SLIDING_OPTION_NONE);
+    theApp.m_dsLayerFs[c.surface] = c.fs;
+    theApp.m_dsLayerXb[c.surface] = c.xb;
+    theApp.m_dsLayerZeta[c.surface] = c.zeta;
+    EXPECT_EQ(TranslationalStatus(theApp, c.surface), c.status) << c.name;
+  }
+  // The general geometry reads its own search limits.
+  Layers(5, SLIDING_OPTION_NONE);
+  theApp.m_geometryMode = GEOMETRY_GENERAL;
+  theApp.m_dsTrialX1General[2] = 4.0;
+  EXPECT_EQ(TranslationalStatus(theApp, 2), WedgeStatus::OnEdge);
+  EXPECT_EQ(TranslationalStatus(theApp, 1), WedgeStatus::Ok);
+}
+
+TEST_F(TranslationalPages, TheSlidingOptionDecidesTheLinesAboveTheTable) {
+  const struct {
+    int option;
+    int lastOptionLine;  // 0: none
+    int r;
+  } kCases[] = {{SLIDING_OPTION_NONE, 0, 17}, {SLIDING_OPTION_2, 16, 19}, {SLIDING_OPTION_1, 17, 20},
+                {SLIDING_OPTIONS_1_AND_2, 18, 21}};
+  for (const auto& c : kCases) {
+    Clear();
+    Layers(2, c.option);
+    view.PrintTranslationalResults(&dc, nullptr, 1);
+    for (int line = 16; line <= 18; ++line)
+      EXPECT_EQ(LineN(line).empty(), line > c.lastOptionLine) << c.option << " line " << line;
+    EXPECT_TRUE(At("Critical two-part wedge along each interface:", 1200, -210 * (c.r + 2))) << c.option;
+    EXPECT_TRUE(At("At toe elevation", 1000, -210 * (c.r + 7))) << c.option;
+    EXPECT_TRUE(At("Reinf. Layer #1", 1000, -210 * (c.r + 9))) << c.option;
+  }
+}
+
+TEST_F(TranslationalPages, EveryPageKeepsItsNotesAboveTheFooter) {
+  for (int option : {SLIDING_OPTION_NONE, SLIDING_OPTION_2, SLIDING_OPTION_1, SLIDING_OPTIONS_1_AND_2}) {
+    const int first = TranslationalFirstPageRows(option);
+    const int r = TranslationalFirstTableLine(option);
+    Layers(100, option);
+    for (int part = 1; part <= 3; ++part) {
+      Clear();
+      view.PrintTranslationalResults(&dc, nullptr, part);
+      EXPECT_GT(LowestTextBottom(), -14480) << option << "/" << part;
+    }
+    // The first page's last row is the capacity; the second page goes on with the next layer.
+    Clear();
+    view.PrintTranslationalResults(&dc, nullptr, 1);
+    EXPECT_TRUE(At("Reinf. Layer #" + std::to_string(first), 1000, -210 * (r + 8 + first))) << option;
+    EXPECT_EQ(Text("Reinf. Layer #" + std::to_string(first + 1)), nullptr) << option;
+    Clear();
+    view.PrintTranslationalResults(&dc, nullptr, 2);
+    EXPECT_TRUE(At("Reinf. Layer #" + std::to_string(first + 1), 1000, -210 * 12)) << option;
+    EXPECT_TRUE(At("Reinf. Layer #" + std::to_string(first + 52), 1000, -210 * 63)) << option;
+    EXPECT_EQ(Text("At toe elevation"), nullptr);
+    EXPECT_EQ(TranslationalPageCount(option, first), 1);
+    EXPECT_EQ(TranslationalPageCount(option, first + 1), 2);
+    EXPECT_EQ(TranslationalPageCount(option, first + 53), 3);
+  }
+  // Option 3 keeps the original split: 38 layers, then 52, then layers 91 to 100.
+  Layers(100, SLIDING_OPTION_NONE);
+  Clear();
+  view.PrintTranslationalResults(&dc, nullptr, 3);
+  EXPECT_TRUE(At("Reinf. Layer #91", 1000, -210 * 12));
+  EXPECT_TRUE(At("Reinf. Layer #100", 1000, -210 * 21));
+}
+
+TEST_F(TranslationalPages, TheToeRowComesFirstAndKeepsTheShadeUnlessALayerIsLower) {
+  Layers(3, SLIDING_OPTION_NONE);
+  const int toe = 24, layer1 = 26;
+  const struct {
+    const char* name;
+    double toeFs, layer1Fs, others;
+    std::vector<int> shaded;
+    std::vector<std::string> toeNa;  // where the toe row prints "N/A"
+  } kCases[] = {
+      {"toe lowest", 1.2, 1.3, 5.0, {toe}, {}},
+      {"equal", 1.3, 1.3, 5.0, {toe}, {}},
+      {"layer lower", 1.4, 1.3, 5.0, {layer1}, {}},
+      {"a layer below a marker", FS_NOT_ANALYSED, FS_NOT_ANALYSED, 5.0, {layer1 + 1}, {"8900"}},
+      {"toe not calculated", FS_NOT_ANALYSED, FS_NOT_ANALYSED, FS_NOT_ANALYSED, {toe}, {"8900"}},
+      {"toe without convergence", 1000000.0, FS_NOT_ANALYSED, FS_NOT_ANALYSED, {toe}, {"7500", "8300", "8900"}},
+  };
+  for (const auto& c : kCases) {
+    Clear();
+    for (int s = 0; s < 3; ++s) theApp.m_dsLayerFs[s] = c.others;
+    theApp.m_dsLayerFs[100] = c.toeFs;
+    theApp.m_dsLayerFs[0] = c.layer1Fs;
+    view.PrintTranslationalResults(&dc, nullptr, 1);
+    EXPECT_EQ(ShadedLines(), c.shaded) << c.name;
+    std::vector<std::string> na;
+    for (const DrawOp* op : TextOps())
+      if (op->text.Utf8() == "N/A" && op->pts[0].y == -210 * toe) na.push_back(std::to_string(op->pts[0].x));
+    EXPECT_EQ(na, c.toeNa) << c.name;
+  }
+  // A layer without a result prints N/A right-aligned in its Fs cell, and its status.
+  EXPECT_TRUE(EndsAt("N/A", 9000, -210 * layer1));
+  EXPECT_TRUE(At("Not Calculated", 9400, -210 * layer1));
+  EXPECT_TRUE(At("No convergence", 9400, -210 * toe));
+  EXPECT_TRUE(At(std::string(214, '.'), 800, -210 * (toe + 1) + 90));
+}
+
+}  // namespace
