@@ -5,6 +5,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "report/TranslationalCapacity.h"
 
 namespace {
 
@@ -22,11 +23,10 @@ bool FewLayers(const ReportPlanInput& in) { return in.numSoilLayers <= 10; }
 bool MidLayers(const ReportPlanInput& in) { return in.numSoilLayers >= 11 && in.numSoilLayers <= 20; }
 bool ManyLayers(const ReportPlanInput& in) { return in.numSoilLayers > 20; }
 bool Translational2(const ReportPlanInput& in) {
-  return S(in, PRINT_TRANSLATIONAL_RESULTS) && in.layerCount > TranslationalFirstPageLayers(in.slidingOption);
+  return S(in, PRINT_TRANSLATIONAL_RESULTS) && TranslationalPageCount(in.slidingOption, in.layerCount) >= 2;
 }
 bool Translational3(const ReportPlanInput& in) {
-  return S(in, PRINT_TRANSLATIONAL_RESULTS) &&
-         in.layerCount > TranslationalFirstPageLayers(in.slidingOption) + TRANSLATIONAL_SECOND_PAGE_LAYERS;
+  return S(in, PRINT_TRANSLATIONAL_RESULTS) && TranslationalPageCount(in.slidingOption, in.layerCount) >= 3;
 }
 
 // Sections after the geometry, shared by the simplified order (from slot 56) and the general
@@ -111,16 +111,6 @@ void NumberRows(ReportPlan& plan, const ReportPlanInput& in, const PlanRow (&row
 }
 
 }  // namespace
-
-int TranslationalFirstPageLayers(int slidingOption) {
-  // Lines the notes of each sliding option take below the table's heading.
-  switch (slidingOption) {
-    case SLIDING_OPTION_NONE: return 55 - 17;
-    case SLIDING_OPTION_2: return 55 - 19;
-    case SLIDING_OPTION_1: return 55 - 20;
-    default: return 55 - 21;
-  }
-}
 
 int ReportLayerCount(int numReinfLayers, int hasLayersBelowToe, int numBelowToeLayers) {
   const int n = numReinfLayers + (hasLayersBelowToe == 1 ? numBelowToeLayers : 0);

@@ -34,12 +34,6 @@ struct ReportPlan {
   int lastPage = 0;
 };
 
-// Layers at most on the first translational page: the rows that fit above the footer once the
-// notes of the sliding option are written (55 lines less the option's notes); the second page
-// takes the next 52.
-int TranslationalFirstPageLayers(int slidingOption);
-constexpr int TRANSLATIONAL_SECOND_PAGE_LAYERS = 52;
-
 // The report's layer count: the layers above the toe and those below it, at most 100.
 int ReportLayerCount(int numReinfLayers, int hasLayersBelowToe, int numBelowToeLayers);
 
