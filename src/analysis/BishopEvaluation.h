@@ -66,6 +66,9 @@ class Evaluation {
   // processor busy while each waits on its own arithmetic.
   bool Start();
   bool Step();
+  // Start for a circle whose slices the last evaluation with this context made (Top-Down, same
+  // input object and circle); otherwise Start.
+  bool StartOnTheSameSlices();
   // Then, when asked, the tables (rotational only).
   void Tables(RotationalKernelOutput& out);
 
@@ -156,6 +159,7 @@ class Evaluation {
   void CutLayers();
   void LoadSlice(int i);
   void CloseSums();
+  void LocateCuts();
   void LayerTerms();
   void StartIteration();
   bool IterationPass();
