@@ -170,6 +170,41 @@ TEST(TopDownKernel, ForcesBeyondTheDrivingMomentOrFacingBeyondTheResistanceAreFl
   }
 }
 
+TEST(TopDownKernel, FacingTermsThatEatTheResistanceEndTheIterationWithTheirStatus) {
+  // Sand (c = 2 kPa, phi = 35 degrees) on the toe circle: the larger the facing term taken off
+  // the resistance, the lower the factor, until the passes no longer settle and, beyond the
+  // resistance, the slices at the toe (base rising, 1 + tan(alpha) tan(phi) / F <= 0) drop out.
+  struct Case {
+    double facing;
+    int status;
+  } const cases[] = {
+      {0.0, ROT_STATUS_OK},
+      {24000.0, ROT_STATUS_OK},
+      {26000.0, ROT_STATUS_NO_CONVERGENCE},
+      {30000.0, ROT_STATUS_TERMS_DROPPED},
+  };
+  double previous = kNoResult;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.facing);
+    Slope slope = TwoToOneSlope();
+    slope.Soil(0, 2.0, 35.0, 18.0);
+    TopDownTrialCircle circle = ToeCircle();
+    circle.facingMoment1 = k.facing;
+    auto ctx = std::make_unique<TopDownKernelContext>();
+    TopDownKernelOutput out;
+    TopDownTrialKernel(*slope.in, circle, *ctx, out);
+    EXPECT_EQ(out.trialStatus, k.status);
+    if (k.status == ROT_STATUS_OK) {
+      EXPECT_LT(out.trialFs, previous);
+      previous = out.trialFs;
+    }
+    // Beyond the resistance the factor is the floor of the passes, no result for the search.
+    if (k.status == ROT_STATUS_TERMS_DROPPED) {
+      EXPECT_LE(out.trialFs, 0.0001);
+    }
+  }
+}
+
 TEST(TopDownKernel, CirclesThatFormNoSlidingMassHaveNoResult) {
   struct Case {
     const char* name;
