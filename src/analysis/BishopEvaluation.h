@@ -34,8 +34,6 @@ constexpr int kUpdateLimit = 300;
 // Doubling the angle step this often makes every step reach the lower end; a circle that still
 // needs more than 128 slices has more fixed boundaries than the table holds.
 constexpr int kMaxRestarts = 40;
-// Doubling the angle step this often makes every step reach the lower end; a circle that still
-// needs more than 128 slices has more fixed boundaries than the table holds.
 
 // Which kernel evaluates: the rotational one reads the layer forces off the 22-point resistance
 // curves and uses the input's method; the Top-Down one interpolates the forces between the four
