@@ -1,0 +1,3 @@
+#include "report/OmvikView.h"
+
+void COmvikView::PrintProjectIdentification(CDC*, CPrintInfo*) {}

@@ -1,0 +1,48 @@
+// What every report page shares: fonts, the text grid, right-aligned values, leader rows, the
+// caption switch and the date line's clock. Positions are twips in MM_TWIPS (y grows upwards,
+// the page lies at negative y).
+#pragma once
+
+#include <ctime>
+#include <functional>
+
+#include "CString.h"
+#include "Gdi.h"
+
+class CDC;
+
+constexpr const wchar_t* REPORT_FACE = L"Times New Roman";
+constexpr const wchar_t* REPORT_GREEK_FACE = L"Symbol";
+constexpr int REPORT_WEIGHT_NORMAL = 400;
+constexpr int REPORT_WEIGHT_SEMIBOLD = 600;
+
+// Ends of the frame rules and of right-aligned frame texts for a right inset.
+constexpr int ReportRuleRight(int rightInset) { return 11500 - rightInset; }
+constexpr int ReportTextRight(int rightInset) { return 11400 - rightInset; }
+
+// A report font: characters `height` twips high (asked for as a negative height), the given
+// weight and face, everything else the same for every font of the report.
+void CreateReportFont(CFont& font, int height, int weight, const wchar_t* face = REPORT_FACE);
+
+// Top of text line n, and column c of the text grid.
+constexpr int ReportLineY(int n) { return -210 * n; }
+constexpr int ReportColumnX(int c) { return 1000 + 200 * c; }
+
+// Writes `text` so that it ends at `rightX`, measured with the font selected on `dc` now.
+void TextRightAligned(CDC* dc, int rightX, int y, const CString& text);
+
+// A label row over a dotted leader: the dots first, then the label over them at the same place;
+// the opaque background of the label blanks the dots beneath it. The label is a caption.
+void LeaderRow(CDC* dc, int x, int y, const CString& dots, const CString& label);
+
+// Captions are left out when the project suppresses the report's branding.
+bool ReportCaptionsShown();
+// Writes a caption, or nothing when captions are left out.
+void ReportCaption(CDC* dc, int x, int y, const CString& text);
+
+// The current local time as the C library's asctime writes it, without the line end:
+// "Wed Dec 16 09:05:03 2026" (day of the month in two digits, zero-padded).
+CString ReportAscTime(const std::tm& t);
+// The clock the date line reads; tests set a fixed one, an empty function restores the system's.
+void SetReportClock(std::function<std::time_t()> clock);
+std::time_t ReportNow();

@@ -1,0 +1,49 @@
+// The report's page plan: which page number each report page slot gets, from the chosen sections
+// and the size of the project. A pure function of its input, so that the print cycle, the
+// preview and tests make the same plan.
+#pragma once
+
+#include <array>
+
+class COmvikApp;
+
+// Page numbers by slot (53 to 96); 0 = the page is not printed.
+constexpr int REPORT_FIRST_SLOT = 53;
+constexpr int REPORT_LAST_SLOT = 96;
+using ReportPageSlots = std::array<int, REPORT_LAST_SLOT + 1>;
+
+// Layer rows the report prints at most: index 100 of the layer tables is the toe interface.
+constexpr int REPORT_MAX_LAYERS = 100;
+
+struct ReportPlanInput {
+  int topDownMode = 0;
+  int geometryMode = -1;
+  int printSection[30] = {};
+  int printTopDownTable = 0;
+  int layerCount = 0;        // N: layers printed
+  int numSoilLayers = 0;     // L
+  int gridPointCount = 0;    // n
+  int waterOption = 0;       // W
+  int geometryInputKind = 0; // K
+  int searchPointCount = 0;  // P: start points plus exit points (or cluster points)
+  int slidingOption = 0;     // decides how many layers the first translational page holds
+};
+
+struct ReportPlan {
+  ReportPageSlots slot{};
+  int lastPage = 0;
+};
+
+// Layers at most on the first translational page: the rows that fit above the footer once the
+// notes of the sliding option are written (55 lines less the option's notes); the second page
+// takes the next 52.
+int TranslationalFirstPageLayers(int slidingOption);
+constexpr int TRANSLATIONAL_SECOND_PAGE_LAYERS = 52;
+
+// The report's layer count: the layers above the toe and those below it, at most 100.
+int ReportLayerCount(int numReinfLayers, int hasLayersBelowToe, int numBelowToeLayers);
+
+// The plan's input as the project holds it.
+ReportPlanInput ReportPlanInputOf(const COmvikApp& app, int layerCount);
+
+ReportPlan MakeReportPlan(const ReportPlanInput& in);
