@@ -56,7 +56,8 @@ class COmvikView : public CView {
   void DrawSimplifiedSlope(CDC* dc, double sizeFactor);
   void PrintGeneralGeometry(CDC* dc, CPrintInfo* info);
   void DrawGeneralSlope(CDC* dc);
-  void PrintGeneralGeometryTable(CDC* dc, CPrintInfo* info);
+  // Part 1 is the first page of the point list; further parts hold its rows after the 100th.
+  void PrintGeneralGeometryTable(CDC* dc, CPrintInfo* info, int part = 1);
   void PrintGeometryTable(CDC* dc, CPrintInfo* info, int layerClass, int pointClass, int piezoClass, int part);
   void PrintGeometryTableWide(CDC* dc, CPrintInfo* info, int layerClass, int pointClass, int unused, int part);
   void PrintPiezometricLines(CDC* dc, CPrintInfo* info, int first, int second, int part);
@@ -86,6 +87,7 @@ class COmvikView : public CView {
   int m_pageRightInset = 300;
   int m_reportLayerCount = 0;
   ReportPageSlots m_reportPageSlot;
+  int m_reportPointListContinuations = 0;  // pages of the point list after slot 57's
 
  private:
   CPen m_framePen;  // the header's pen stays selected for the page routine

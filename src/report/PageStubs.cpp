@@ -2,12 +2,6 @@
 // file replaces its line here.
 #include "report/OmvikView.h"
 
-// Tabulated geometry pages.
-void COmvikView::PrintGeneralGeometryTable(CDC*, CPrintInfo*) {}
-void COmvikView::PrintGeometryTable(CDC*, CPrintInfo*, int, int, int, int) {}
-void COmvikView::PrintGeometryTableWide(CDC*, CPrintInfo*, int, int, int, int) {}
-void COmvikView::PrintPiezometricLines(CDC*, CPrintInfo*, int, int, int) {}
-
 // Geometry drawing pages.
 void COmvikView::PrintSimpleGeometry(CDC*, CPrintInfo*) {}
 void COmvikView::DrawSimplifiedSlope(CDC*, double) {}

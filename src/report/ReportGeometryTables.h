@@ -4,7 +4,12 @@
 
 #include <vector>
 
+class CDC;
 class COmvikApp;
+
+// A soil swatch from x1 to x2, 50 to 200 twips below the top of text line `line`, in the
+// selected pen and brush.
+void ReportSwatch(CDC* dc, int x1, int x2, int line);
 
 // --- The point list of the general geometry (boundaries entered point by point) -------------
 

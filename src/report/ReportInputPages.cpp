@@ -7,6 +7,7 @@
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportGeometryTables.h"
 
 struct InputPageState {
   int line = 5;
@@ -31,13 +32,6 @@ void HRule(CDC* dc, int x1, int x2, int y) {
 void VRule(CDC* dc, int x, int y1, int y2) {
   dc->MoveTo(x, y1);
   dc->LineTo(x, y2);
-}
-
-// A four-corner swatch from x1 to x2, 50 to 200 twips below the top of the line.
-void Swatch(CDC* dc, int x1, int x2, int line) {
-  const int top = Y(line) - 50, bottom = Y(line) - 200;
-  CPoint corners[4] = {{x1, top}, {x2, top}, {x2, bottom}, {x1, bottom}};
-  dc->Polygon(corners, 4);
 }
 
 // One text of a table header: on line `offset` below the header's first line.
@@ -167,7 +161,7 @@ void PrintInputSoilData(const COmvikView& view, CDC* dc, InputPageState& st) {
       ReportCaption(dc, 1000, Y(line), soils[s].label);
       if (ReportCaptionsShown()) {
         dc->SelectObject(&st.soil[s]);
-        Swatch(dc, 400, 800, line);
+        ReportSwatch(dc, 400, 800, line);
       }
       values(line, soils[s].gamma, soils[s].phi, soils[s].c, app.m_soilStressMode[s]);
     }
@@ -177,7 +171,7 @@ void PrintInputSoilData(const COmvikView& view, CDC* dc, InputPageState& st) {
     for (int i = 0; i < layers; ++i) {
       dc->SelectObject(&st.soil[i]);
       dc->TextOut(600, Y(L), CString(L'.', 75));
-      Swatch(dc, 350, 750, L);
+      ReportSwatch(dc, 350, 750, L);
       dc->TextOut(800, Y(L), CString::Formatted("%d", i + 1));
       dc->TextOut(1200, Y(L), app.m_soilName[i]);
       values(L, app.m_soilUnitWeight[i], app.m_soilFrictionAngle[i], app.m_soilCohesion[i], app.m_soilStressMode[i]);
