@@ -7,6 +7,7 @@
 #include "shell/ModifyUnits.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "report/OmvikView.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ void COmvikDoc::OpenProject() {
     const auto& hooks = MainMenu();
     theApp.m_mainMenuDialog = hooks.create ? hooks.create() : nullptr;
   }
+  if (!m_reportView) m_reportView = std::make_unique<COmvikView>();
   theApp.m_isProjectOpen = 1;
   m_ownsProject = true;
   g_projectDocument = this;
@@ -169,6 +171,7 @@ void COmvikDoc::OnCloseDocument() {
       if (MainMenu().destroy) MainMenu().destroy(theApp.m_mainMenuDialog);
       theApp.m_mainMenuDialog = nullptr;
     }
+    m_reportView.reset();
     theApp.ResetProjectData();
     theApp.m_isProjectOpen = 0;
   }
@@ -311,6 +314,12 @@ bool COmvikDoc::OnCommand(UINT id) {
     case ID_INFO_BOXES_ON: OnInfoBoxesOn(); return true;
     case ID_INFO_BOXES_OFF: OnInfoBoxesOff(); return true;
     case ID_DATABASE: OnDatabase(); return true;
+    case ID_FILE_PRINT:
+      if (m_reportView) m_reportView->OnFilePrint();
+      return true;
+    case ID_FILE_PRINT_PREVIEW:
+      if (m_reportView) m_reportView->OnFilePrintPreview();
+      return true;
     default: return false;
   }
 }

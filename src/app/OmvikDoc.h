@@ -11,6 +11,7 @@
 #include "Document.h"
 #include "app/ProjectFile.h"
 
+class COmvikView;
 class CStart;
 class CWnd;
 
@@ -121,6 +122,8 @@ class COmvikDoc : public CDocument {
   // Routing by command id for the frame: true when the document has a handler (or an enable
   // rule) for `id`.
   bool OnCommand(UINT id);
+  // The report view of the open project (File Print and Print Preview go to it).
+  COmvikView* GetReportView() const { return m_reportView.get(); }
   bool OnUpdateCommand(UINT id, bool& enabled) const;
 
   int m_conversionState;
@@ -132,6 +135,7 @@ class COmvikDoc : public CDocument {
   void OpenProject();
 
   std::optional<ProjectFileImage> m_loaded;  // what Serialize read, until the project takes it
+  std::unique_ptr<COmvikView> m_reportView;  // prints the report; lives while the project is open
   bool m_ownsProject = false;
 };
 

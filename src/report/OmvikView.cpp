@@ -1,8 +1,14 @@
 #include "report/OmvikView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
+#include "report/PrintSelectComplex.h"
+#include "report/PrintSelectSimple.h"
+#include "report/PrintSelect_UpDown.h"
 #include "report/ReportFrame.h"
 
 namespace {
@@ -34,14 +40,31 @@ void COmvikView::PrepareReportMembers() {
 }
 
 void COmvikView::PlanReport() {
-  const ReportPlan plan = MakeReportPlan(ReportPlanInputOf(theApp, m_reportLayerCount));
+  const ReportPlanInput in = ReportPlanInputOf(theApp, m_reportLayerCount);
+  std::copy(std::begin(in.printSection), std::end(in.printSection), m_reportSection);
+  m_reportTopDownTable = in.printTopDownTable;
+  const ReportPlan plan = MakeReportPlan(in);
   m_reportPageSlot = plan.slot;
   m_reportLastPage = plan.lastPage;
   m_reportPointListContinuations = plan.pointListContinuations;
 }
 
+void COmvikView::SelectSections() {
+  if (theApp.m_topDownMode == ANALYSIS_BASELINE_TOP_DOWN) {
+    CPrintSelect_UpDown dlg;
+    dlg.DoModal();
+  } else if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED) {
+    CPrintSelectSimple dlg;
+    dlg.DoModal();
+  } else {
+    CPrintSelectComplex dlg;
+    dlg.DoModal();
+  }
+}
+
 BOOL COmvikView::OnPreparePrinting(CPrintInfo* info) {
   PrepareReportMembers();
+  SelectSections();
   PlanReport();
   info->SetMaxPage(static_cast<UINT>(m_reportLastPage));
   return DoPreparePrinting(info);

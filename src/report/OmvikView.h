@@ -40,6 +40,8 @@ class COmvikView : public CView {
   // project, and the page plan.
   void PrepareReportMembers();
   void PlanReport();
+  // The print selection that fits the project, shown modally; how it closed does not matter.
+  void SelectSections();
   // Draws page `page` as OnPrint does (mapping mode, header, page routine, footer).
   void DrawReportPage(CDC* dc, CPrintInfo* info, UINT page);
 
@@ -88,6 +90,10 @@ class COmvikView : public CView {
   int m_reportLayerCount = 0;
   ReportPageSlots m_reportPageSlot;
   int m_reportPointListContinuations = 0;  // pages of the point list after slot 57's
+  // The sections this job prints: the stored choices less those whose analysis has not run.
+  // Page routines read these, not the stored choices.
+  int m_reportSection[30] = {};
+  int m_reportTopDownTable = 0;
 
  private:
   CPen m_framePen;  // the header's pen stays selected for the page routine

@@ -1,6 +1,7 @@
 #include "report/ReportPlan.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
@@ -153,7 +154,35 @@ ReportPlanInput ReportPlanInputOf(const COmvikApp& app, int layerCount) {
                                                                                          : app.m_numExitPoints);
   in.slidingOption = app.m_dsSlidingOption;
   in.pointListPages = PointListPageCount(app);
+  WithholdUnavailableSections(app, in);
   return in;
+}
+
+void WithholdUnavailableSections(const COmvikApp& app, ReportPlanInput& in) {
+  auto withhold = [&in](bool unavailable, std::initializer_list<int> sections) {
+    if (unavailable)
+      for (int section : sections) in.printSection[section] = 0;
+  };
+  if (in.topDownMode == ANALYSIS_BASELINE_TOP_DOWN) {
+    withhold(true, {PRINT_STRENGTH_DISTRIBUTION, PRINT_ROTATIONAL_RESULTS, PRINT_TRANSLATIONAL_RESULTS,
+                    PRINT_THREE_PART_RESULTS, PRINT_CRITICAL_RESULTS, PRINT_LAYOUT_TABLE, PRINT_SAFETY_MAP_ROTATIONAL,
+                    PRINT_SAFETY_MAP_TRANSLATIONAL, PRINT_SAFETY_MAP_THREE_PART});
+    // The Top-Down run is the rotational run of this mode.
+    const bool run = app.m_rotationalAnalysisDone != 0;
+    withhold(!run, {PRINT_TOPDOWN_ALL_TREQ, PRINT_TOPDOWN_TMAX_LOCUS, PRINT_TOPDOWN_TENSION_MAP});
+    withhold(in.printSection[PRINT_LAYOUT_DRAWING] != 1,
+             {PRINT_TOPDOWN_ALL_TREQ, PRINT_TOPDOWN_TMAX_LOCUS, PRINT_TOPDOWN_TENSION_MAP});
+    if (!run) in.printTopDownTable = 0;
+    return;
+  }
+  withhold(true, {PRINT_TOPDOWN_ALL_TREQ, PRINT_TOPDOWN_TMAX_LOCUS, PRINT_TOPDOWN_TENSION_MAP});
+  withhold(app.m_rotationalAnalysisDone == 0, {PRINT_ROTATIONAL_RESULTS});
+  withhold(app.m_slidingAnalysisDone == 0, {PRINT_TRANSLATIONAL_RESULTS});
+  withhold(app.m_threePartAnalysisDone == 0, {PRINT_THREE_PART_RESULTS});
+  withhold(app.m_reinforcementChoice == REINF_NONE, {PRINT_STRENGTH_DISTRIBUTION, PRINT_LAYOUT_TABLE});
+  withhold(app.m_rotationalSafetyMapReady == 0, {PRINT_SAFETY_MAP_ROTATIONAL});
+  withhold(app.m_slidingSafetyMapReady == 0, {PRINT_SAFETY_MAP_TRANSLATIONAL});
+  withhold(app.m_threePartSafetyMapReady == 0, {PRINT_SAFETY_MAP_THREE_PART});
 }
 
 ReportPlan MakeReportPlan(const ReportPlanInput& in) {

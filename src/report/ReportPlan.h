@@ -46,7 +46,10 @@ constexpr int TRANSLATIONAL_SECOND_PAGE_LAYERS = 52;
 // The report's layer count: the layers above the toe and those below it, at most 100.
 int ReportLayerCount(int numReinfLayers, int hasLayersBelowToe, int numBelowToeLayers);
 
-// The plan's input as the project holds it.
+// The plan's input as the project holds it: the stored choices less the sections whose analysis
+// has not run for the current input (or whose map was not captured), however the print
+// selection was closed.
 ReportPlanInput ReportPlanInputOf(const COmvikApp& app, int layerCount);
+void WithholdUnavailableSections(const COmvikApp& app, ReportPlanInput& in);
 
 ReportPlan MakeReportPlan(const ReportPlanInput& in);

@@ -48,8 +48,8 @@ CMainFrame::CMainFrame() {
       ui->Enable(filled && !projectOpen);
       return;
     }
-    // Printing and print preview belong to the report, which this program does not offer yet.
-    if (id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW || id == ID_FILE_PRINT_SETUP) {
+    // The printer is chosen in the print dialog of each print; there is no separate setup.
+    if (id == ID_FILE_PRINT_SETUP) {
       ui->Enable(FALSE);
       return;
     }

@@ -23,6 +23,7 @@ class ReportPageTest : public ::testing::Test {
   void TearDown() override {
     theApp.ResetProjectData();
     theApp.m_unitSystem = UNITS_SI;
+    theApp.m_suppressReportBranding = 0;  // a reset keeps it
   }
 
   // A recording DC in twips, as the print cycle prepares a page; the view's factors from the

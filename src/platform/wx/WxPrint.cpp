@@ -35,6 +35,7 @@ struct Cairo {
   cairo_t* (*create)(cairo_surface_t*) = nullptr;
   void (*destroy)(cairo_t*) = nullptr;
   void (*scale)(cairo_t*, double, double) = nullptr;
+  void (*translate)(cairo_t*, double, double) = nullptr;
   void (*save)(cairo_t*) = nullptr;
   void (*restore)(cairo_t*) = nullptr;
   void (*showPage)(cairo_t*) = nullptr;
@@ -57,6 +58,7 @@ const Cairo& CairoApi() {
     Load(k.create, "cairo_create");
     Load(k.destroy, "cairo_destroy");
     Load(k.scale, "cairo_scale");
+    Load(k.translate, "cairo_translate");
     Load(k.save, "cairo_save");
     Load(k.restore, "cairo_restore");
     Load(k.showPage, "cairo_show_page");
@@ -64,7 +66,7 @@ const Cairo& CairoApi() {
     Load(k.surfaceFinish, "cairo_surface_finish");
     Load(k.surfaceDestroy, "cairo_surface_destroy");
     Load(k.surfaceStatus, "cairo_surface_status");
-    k.ok = k.pdfSurfaceCreate && k.create && k.destroy && k.scale && k.save && k.restore && k.showPage &&
+    k.ok = k.pdfSurfaceCreate && k.create && k.destroy && k.scale && k.translate && k.save && k.restore && k.showPage &&
            k.status && k.surfaceFinish && k.surfaceDestroy && k.surfaceStatus;
     return k;
   }();
@@ -332,6 +334,8 @@ void PreviewFrame::Finish() {
 
 }  // namespace
 
+constexpr double kPdfMarginPt = 18.0;
+
 bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
   const Cairo& c = CairoApi();
   if (!c.ok || pdfPath.IsEmpty()) return false;
@@ -347,9 +351,11 @@ bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
   }
   cairo_t* cr = c.create(surface);
   wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
-  // Device units are the page's dots; the PDF's own units are points.
+  // Device units are the page's dots; the PDF's own units are points. The printable area, where
+  // the device origin lies, begins a quarter inch from the paper's left and top edges.
   auto onPage = [&](const std::function<void(CDC&)>& draw) {
     c.save(cr);
+    c.translate(cr, kPdfMarginPt, kPdfMarginPt);
     c.scale(cr, 72.0 / page.dpi, 72.0 / page.dpi);
     {
       GcPage p(renderer->CreateContextFromNativeContext(cr), page);

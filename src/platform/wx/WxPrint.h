@@ -16,7 +16,7 @@ void InstallWxPrintServices();
 void SetPrintToFile(const CString& pdfPath);
 
 // Prints the chosen pages of a job into a PDF file on Letter paper at 600 dots per inch, the
-// origin at the paper's top-left corner. False when the file cannot be written.
+// origin a quarter inch from the paper's left and top edges. False when the file cannot be written.
 bool PrintJobToPdf(PrintJob& job, const CString& pdfPath);
 
 }  // namespace platform

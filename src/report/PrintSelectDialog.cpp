@@ -1,0 +1,159 @@
+#include "report/PrintSelectDialog.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "App.h"
+#include "app/OmvikDoc.h"
+#include "input/InputDialogCommon.h"
+#include "shell/HelpHowSafetyMap.h"
+#include "ui/DialogColors.h"
+
+namespace {
+constexpr int kLogoNo = 1333, kColour = 1235, kDefault = 1004, kHowTo = 1128, kGeometryDrawing = 1227;
+constexpr int kStrength = 1228, kRotational = 1231, kTranslational = 1232, kThreePart = 1281, kLayoutTable = 1229;
+constexpr int kMapRotational = 1123, kMapTwoPart = 1126, kMapThreePart = 1127;
+
+const char* GeometryDrawingCaption() {
+  switch (theApp.m_geometryMode) {
+    case GEOMETRY_SIMPLIFIED: return "Drawing of specified geometry -- Simple";
+    case GEOMETRY_GENERAL: return "Drawing of specified geometry -- Complex";
+    case GEOMETRY_TIERED: return "Drawing of specified geometry -- Semi-Complex";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+CPrintSelectDialog::CPrintSelectDialog(UINT idd, CWnd* parent)
+    : CDialog(idd, parent),
+      m_printTopDownTable(theApp.m_printTopDownTable),
+      m_printBlackWhite(theApp.m_printBlackWhite),
+      m_printLogo(theApp.m_printLogo),
+      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+  std::copy(std::begin(theApp.m_printSection), std::end(theApp.m_printSection), m_printSection);
+  OnCommandId(IDOK, [this] { OnClickedOk(); });
+  OnCommandId(kDefault, [this] { OnClickedDefault(); });
+}
+
+CPrintSelectDialog::~CPrintSelectDialog() { delete m_brush; }
+
+void CPrintSelectDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Radio(dx, kLogoNo, m_printLogo);
+  int count = 0;
+  const SectionBox* boxes = Boxes(count);
+  for (int i = 0; i < count; ++i) DDX_Check(dx, boxes[i].id, m_printSection[boxes[i].section]);
+}
+
+BOOL CPrintSelectDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(CaptionByTextMode("Print Selection"));
+  if (const char* caption = GeometryDrawingCaption()) SetDlgItemText(kGeometryDrawing, caption);
+  OnOpening();
+  HideDialogIdLabel(*this);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CPrintSelectDialog::Withhold(int boxId, int section) {
+  m_printSection[section] = 0;
+  if (CWnd* box = GetDlgItem(boxId)) box->EnableWindow(FALSE);
+}
+
+void CPrintSelectDialog::OnClickedOk() {
+  UpdateData(TRUE);
+  MarkProjectModified();
+  WriteBack();
+  EndDialog(IDOK);
+}
+
+void CPrintSelectDialog::OnClickedDefault() {
+  // Boxes the default leaves alone keep what the user has set in them.
+  UpdateData(TRUE);
+  TickDefaults();
+  UpdateData(FALSE);
+}
+
+void CPrintSelectDialog::OnClickedHowTo() {
+  CHelpHowSafetyMap note(this);
+  note.DoModal();
+}
+
+BOOL CPrintSelectDialog::OnHelpInfo(HELPINFO*) {
+  platform::ShowHelpTopic("Print_Select.htm");
+  return TRUE;
+}
+
+CBrush* CPrintSelectDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
+
+void CPrintSelectDialog::OnDestroy() {
+  delete m_brush;
+  m_brush = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CPrintSelectByGeometry::CPrintSelectByGeometry(UINT idd, bool geometryTable, CWnd* parent)
+    : CPrintSelectDialog(idd, parent), m_geometryTable(geometryTable) {
+  OnCommandId(kHowTo, [this] { OnClickedHowTo(); });
+}
+
+void CPrintSelectByGeometry::DoDataExchange(CDataExchange* dx) {
+  CPrintSelectDialog::DoDataExchange(dx);
+  DDX_Radio(dx, kColour, m_printBlackWhite);
+}
+
+const CPrintSelectDialog::SectionBox* CPrintSelectByGeometry::Boxes(int& count) const {
+  static constexpr SectionBox kBoxes[] = {
+      {1225, PRINT_COVER_PAGE},           {1226, PRINT_INPUT_DATA},
+      {kGeometryDrawing, PRINT_GEOMETRY_DRAWING}, {kStrength, PRINT_STRENGTH_DISTRIBUTION},
+      {kRotational, PRINT_ROTATIONAL_RESULTS}, {kTranslational, PRINT_TRANSLATIONAL_RESULTS},
+      {kThreePart, PRINT_THREE_PART_RESULTS}, {1233, PRINT_CRITICAL_RESULTS},
+      {1230, PRINT_LAYOUT_DRAWING},       {kLayoutTable, PRINT_LAYOUT_TABLE},
+      {kMapRotational, PRINT_SAFETY_MAP_ROTATIONAL}, {kMapTwoPart, PRINT_SAFETY_MAP_TRANSLATIONAL},
+      {kMapThreePart, PRINT_SAFETY_MAP_THREE_PART}, {1237, PRINT_GEOMETRY_TABLE},
+  };
+  count = static_cast<int>(std::size(kBoxes)) - (m_geometryTable ? 0 : 1);
+  return kBoxes;
+}
+
+void CPrintSelectByGeometry::WithholdUnavailable() {
+  if (theApp.m_rotationalAnalysisDone == 0) Withhold(kRotational, PRINT_ROTATIONAL_RESULTS);
+  if (theApp.m_slidingAnalysisDone == 0) Withhold(kTranslational, PRINT_TRANSLATIONAL_RESULTS);
+  if (theApp.m_threePartAnalysisDone != 0) {
+    SetDlgItemText(kThreePart, theApp.m_wedge3DomainKind != 0 ? "Results of 3-Part Wedge Analysis (Lines)"
+                                                               : "Results of 3-Part Wedge Analysis (Mesh)");
+  } else {
+    Withhold(kThreePart, PRINT_THREE_PART_RESULTS);
+    SetDlgItemText(kThreePart, "Results of 3-Part Wedge Analysis");
+  }
+  if (theApp.m_reinforcementChoice == REINF_NONE) {
+    Withhold(kStrength, PRINT_STRENGTH_DISTRIBUTION);
+    Withhold(kLayoutTable, PRINT_LAYOUT_TABLE);
+  }
+}
+
+void CPrintSelectByGeometry::OnOpening() {
+  WithholdUnavailable();
+  if (theApp.m_rotationalSafetyMapReady == 0) Withhold(kMapRotational, PRINT_SAFETY_MAP_ROTATIONAL);
+  if (theApp.m_slidingSafetyMapReady == 0) Withhold(kMapTwoPart, PRINT_SAFETY_MAP_TRANSLATIONAL);
+  if (theApp.m_threePartSafetyMapReady == 0) Withhold(kMapThreePart, PRINT_SAFETY_MAP_THREE_PART);
+  for (int section : {PRINT_TOPDOWN_ALL_TREQ, PRINT_TOPDOWN_TMAX_LOCUS, PRINT_TOPDOWN_TENSION_MAP})
+    theApp.m_printSection[section] = 0;
+}
+
+void CPrintSelectByGeometry::TickDefaults() {
+  for (int section = PRINT_COVER_PAGE; section <= PRINT_LAYOUT_TABLE; ++section) m_printSection[section] = 1;
+  m_printSection[PRINT_THREE_PART_RESULTS] = 1;
+  if (m_geometryTable) m_printSection[PRINT_GEOMETRY_TABLE] = 1;
+  WithholdUnavailable();
+  m_printBlackWhite = 0;
+}
+
+void CPrintSelectByGeometry::WriteBack() {
+  int count = 0;
+  const SectionBox* boxes = Boxes(count);
+  for (int i = 0; i < count; ++i) theApp.m_printSection[boxes[i].section] = m_printSection[boxes[i].section];
+  theApp.m_printBlackWhite = m_printBlackWhite;
+  theApp.m_printLogo = m_printLogo;
+}
