@@ -286,5 +286,25 @@ TEST_F(GeometryTablePages, PiezometricLinesPagesSplitAfterFiftyPoints) {
   EXPECT_EQ(One("55"), CPoint(800, Line(14)));
 }
 
+TEST_F(GeometryTablePages, SuppressedCaptionsKeepColumnHeadsValuesAndSwatches) {
+  theApp.m_suppressReportBranding = 1;
+  Layers({2});
+  Phreatic(1);
+  PointList();
+  for (const char* caption : {"TABULATED DETAILS OF GENERAL SPECIFIED GEOMETRY", "Top of Layer 1", "Top of Phreatic Line",
+                              "Water was described by phreatic line."})
+    EXPECT_FALSE(Drawn(caption)) << caption;
+  EXPECT_EQ(One("   Xi"), CPoint(3600, Line(10)));
+  EXPECT_EQ(One("4"), CPoint(3000, Line(13)));
+  EXPECT_EQ(Rec().OfKind(DrawOp::POLYGON).size(), 1u);
+
+  Grid(2, 1);
+  NewPage();
+  m_view.PrintGeometryTable(Dc(), nullptr, 10, 25, 0, 1);
+  EXPECT_FALSE(Drawn("Soil profile contains 2 layers.  Coordinates in [m.]"));
+  EXPECT_EQ(One("Yw"), CPoint(3800, Line(10)));
+  EXPECT_EQ(One("(phreatic)"), CPoint(3600, Line(9)));
+}
+
 }  // namespace
 }  // namespace report_test
