@@ -88,7 +88,7 @@ class COmvikView : public CView {
   int m_reportCurrentPage = 0;
   int m_pageRightInset = 300;
   int m_reportLayerCount = 0;
-  ReportPageSlots m_reportPageSlot;
+  ReportPageSlots m_reportPageSlot{};
   int m_reportPointListContinuations = 0;  // pages of the point list after slot 57's
   // The sections this job prints: the stored choices less those whose analysis has not run.
   // Page routines read these, not the stored choices.
