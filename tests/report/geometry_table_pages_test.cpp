@@ -147,6 +147,22 @@ TEST_F(GeometryTablePages, RowsAfterTheHundredthContinueOnFurtherPages) {
   EXPECT_EQ(three.slot[58], one.slot[58] + 2);
   EXPECT_EQ(three.lastPage, one.lastPage + 2);
   EXPECT_EQ(ReportPlanInputOf(theApp, 0).pointListPages, 2);
+
+  // The print cycle draws the second page of the list on the page after slot 57's.
+  std::fill(std::begin(theApp.m_printSection), std::end(theApp.m_printSection), 0);
+  theApp.m_printSection[PRINT_GEOMETRY_TABLE] = 1;
+  theApp.m_geometryInputKind = GEOMETRY_INPUT_POINTS;
+  theApp.m_gridPointCount = 20;
+  NewPage();
+  m_view.PlanReport();
+  EXPECT_EQ(m_view.m_reportLastPage, 3);
+  CPrintInfo info;
+  m_view.DrawReportPage(Dc(), &info, 2);
+  EXPECT_TRUE(Drawn("TABULATED DETAILS OF GENERAL SPECIFIED GEOMETRY  (Continues)"));
+  EXPECT_TRUE(Drawn("Page 2 of  3"));
+  CRecordingDC third;
+  m_view.DrawReportPage(&third, &info, 3);
+  EXPECT_EQ(third.Rec().Texts("TABULATED DETAILS OF SPECIFIED GEOMETRY").size(), 1u);
 }
 
 TEST_F(GeometryTablePages, LayerTableColumnsAndPhreaticColumn) {
