@@ -17,8 +17,6 @@ struct InputPageState {
 
 namespace {
 
-constexpr double kDegree = 0.017453292519444445;
-
 int Y(int line) { return ReportLineY(line); }
 // Line n lowered or raised by 50 twips.
 int Lowered(int line) { return ReportLineY(line) - 50; }
@@ -132,7 +130,7 @@ void PrintInputSoilData(const COmvikView& view, CDC* dc, InputPageState& st) {
     const double cohesion = c * view.m_reportPressureFactor;
     dc->TextOut(col.cohesion, Y(line), CString::Formatted("%.1f", cohesion));
     if (factors.shown) {
-      const double reduced = std::atan(std::tan(phi * kDegree) / factors.tanPhi) / kDegree;
+      const double reduced = std::atan(std::tan(phi * DEGREES_TO_RADIANS) / factors.tanPhi) / DEGREES_TO_RADIANS;
       dc->TextOut(col.reducedFriction, Y(line), CString::Formatted("%.1f", reduced));
       dc->TextOut(col.reducedCohesion, Y(line), CString::Formatted("%.1f", cohesion / factors.cohesion));
     }
