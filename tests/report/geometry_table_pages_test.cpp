@@ -183,6 +183,16 @@ TEST_F(GeometryTablePages, LayerTableColumnsAndPhreaticColumn) {
   EXPECT_EQ(One("51.00"), CPoint(RightAlignedX(5000, "51.00", 200), Line(12)));
   EXPECT_EQ(One("2"), CPoint(800, Line(12)));
 
+  // In English units every X and Y is in feet.
+  theApp.m_unitSystem = UNITS_ENGLISH;
+  NewPage();
+  m_view.PrintGeometryTable(Dc(), nullptr, 10, 25, 0, 1);
+  EXPECT_TRUE(Drawn("Soil profile contains 3 layers.  Coordinates in [ft.]"));
+  const CString x = CString::Formatted("%.2f", 1.5 * 3.28084), y = CString::Formatted("%.2f", 97.99 * 3.28084);
+  EXPECT_EQ(One(x), CPoint(RightAlignedX(1800, x, 200), Line(12)));
+  EXPECT_EQ(One(y), CPoint(RightAlignedX(4200, y, 200), Line(12)));
+  theApp.m_unitSystem = UNITS_SI;
+
   // Ten layers: Yw at 10200, its values ending at 10600.
   Grid(10, 1);
   NewPage();
