@@ -42,6 +42,9 @@ void TextRightAligned(CDC* dc, int rightX, int y, const CString& text) {
 }
 
 void LeaderRow(CDC* dc, int x, int y, const CString& dots, const CString& label) {
+  // A page before may have left the background transparent; the label must blank the dots.
+  dc->SetBkMode(OPAQUE);
+  dc->SetBkColor(RGB(255, 255, 255));
   dc->TextOut(x, y, dots);
   ReportCaption(dc, x, y, label);
 }
@@ -121,6 +124,6 @@ void COmvikView::PrintPageFooter(CDC* dc) {
                      CString::Formatted("Page %d of  %d", m_reportCurrentPage, m_reportLastPage));
   }
   for (int y : {-15100, -15110, -15120}) Rule(dc, y, ruleRight);
-  dc->SelectObject(&m_framePen);
+  dc->SelectObject(&m_framePen);  // not the local pen, which ends here
   dc->SelectObject(before);
 }
