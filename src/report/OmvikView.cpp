@@ -46,6 +46,7 @@ void COmvikView::PlanReport() {
   const ReportPlan plan = MakeReportPlan(in);
   m_reportPageSlot = plan.slot;
   m_reportLastPage = plan.lastPage;
+  m_reportPointListContinuations = plan.pointListContinuations;
 }
 
 void COmvikView::SelectSections() {
@@ -83,6 +84,11 @@ void COmvikView::DrawReportPage(CDC* dc, CPrintInfo* info, UINT page) {
 }
 
 void COmvikView::PrintPlannedPage(CDC* dc, CPrintInfo* info, int page) {
+  const int pointList = m_reportPageSlot[57];
+  if (m_reportPointListContinuations > 0 && page > pointList && page <= pointList + m_reportPointListContinuations) {
+    PrintGeneralGeometryTable(dc, info, page - pointList + 1);
+    return;
+  }
   int slot = REPORT_FIRST_SLOT;
   while (slot <= REPORT_LAST_SLOT && m_reportPageSlot[static_cast<size_t>(slot)] != page) ++slot;
   if (slot > REPORT_LAST_SLOT) return;

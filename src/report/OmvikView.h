@@ -58,7 +58,8 @@ class COmvikView : public CView {
   void DrawSimplifiedSlope(CDC* dc, double sizeFactor);
   void PrintGeneralGeometry(CDC* dc, CPrintInfo* info);
   void DrawGeneralSlope(CDC* dc);
-  void PrintGeneralGeometryTable(CDC* dc, CPrintInfo* info);
+  // Part 1 is the first page of the point list; further parts hold its rows after the 100th.
+  void PrintGeneralGeometryTable(CDC* dc, CPrintInfo* info, int part = 1);
   void PrintGeometryTable(CDC* dc, CPrintInfo* info, int layerClass, int pointClass, int piezoClass, int part);
   void PrintGeometryTableWide(CDC* dc, CPrintInfo* info, int layerClass, int pointClass, int unused, int part);
   void PrintPiezometricLines(CDC* dc, CPrintInfo* info, int first, int second, int part);
@@ -87,7 +88,8 @@ class COmvikView : public CView {
   int m_reportCurrentPage = 0;
   int m_pageRightInset = 300;
   int m_reportLayerCount = 0;
-  ReportPageSlots m_reportPageSlot;
+  ReportPageSlots m_reportPageSlot{};
+  int m_reportPointListContinuations = 0;  // pages of the point list after slot 57's
   // The sections this job prints: the stored choices less those whose analysis has not run.
   // Page routines read these, not the stored choices.
   int m_reportSection[30] = {};

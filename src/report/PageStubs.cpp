@@ -2,17 +2,6 @@
 // file replaces its line here.
 #include "report/OmvikView.h"
 
-// Input data pages.
-void COmvikView::PrintInputData(CDC*, CPrintInfo*, int) {}
-void COmvikView::PrintInputReinforcementData(CDC*, InputPageState&) {}
-void COmvikView::PrintInputFacingWaterSeismicity(CDC*, InputPageState&) {}
-
-// Tabulated geometry pages.
-void COmvikView::PrintGeneralGeometryTable(CDC*, CPrintInfo*) {}
-void COmvikView::PrintGeometryTable(CDC*, CPrintInfo*, int, int, int, int) {}
-void COmvikView::PrintGeometryTableWide(CDC*, CPrintInfo*, int, int, int, int) {}
-void COmvikView::PrintPiezometricLines(CDC*, CPrintInfo*, int, int, int) {}
-
 
 // Critical results page of the general geometry.
 void COmvikView::PrintCriticalResults(CDC*, CPrintInfo*, int) {}

@@ -5,6 +5,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "report/ReportGeometryTables.h"
 #include "report/TranslationalCapacity.h"
 
 namespace {
@@ -102,6 +103,17 @@ constexpr PlanRow kTopDownRows[] = {
      }},
 };
 
+// The point list holds 100 rows a page; its further pages follow its first.
+void AddPointListContinuations(ReportPlan& plan, const ReportPlanInput& in) {
+  const int first = plan.slot[57];
+  const int extra = std::max(0, in.pointListPages - 1);
+  if (first == 0 || extra == 0) return;
+  for (int& page : plan.slot)
+    if (page > first) page += extra;
+  plan.lastPage += extra;
+  plan.pointListContinuations = extra;
+}
+
 void Number(ReportPlan& plan, int slot) { plan.slot[static_cast<size_t>(slot)] = ++plan.lastPage; }
 
 template <size_t N>
@@ -131,6 +143,7 @@ ReportPlanInput ReportPlanInputOf(const COmvikApp& app, int layerCount) {
   in.searchPointCount = app.m_numStartPoints + (app.m_circleExitMode == EXIT_OTHER_POINTS ? app.m_exitClusterPointCount
                                                                                          : app.m_numExitPoints);
   in.slidingOption = app.m_dsSlidingOption;
+  in.pointListPages = PointListPageCount(app);
   WithholdUnavailableSections(app, in);
   return in;
 }
@@ -167,12 +180,14 @@ ReportPlan MakeReportPlan(const ReportPlanInput& in) {
   if (in.topDownMode == ANALYSIS_BASELINE_TOP_DOWN) {
     NumberRows(plan, in, kGeneralGeometryRows);
     NumberRows(plan, in, kTopDownRows);
+    AddPointListContinuations(plan, in);
   } else if (in.geometryMode == GEOMETRY_SIMPLIFIED) {
     NumberRows(plan, in, kSimplifiedGeometryRows);
     NumberRows(plan, in, kResultRows, 56);
   } else if (in.geometryMode == GEOMETRY_GENERAL || in.geometryMode == GEOMETRY_TIERED) {
     NumberRows(plan, in, kGeneralGeometryRows);
     NumberRows(plan, in, kResultRows, 82);
+    AddPointListContinuations(plan, in);
   }
   return plan;
 }

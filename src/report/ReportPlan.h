@@ -27,11 +27,14 @@ struct ReportPlanInput {
   int geometryInputKind = 0; // K
   int searchPointCount = 0;  // P: start points plus exit points (or cluster points)
   int slidingOption = 0;     // decides how many layers the first translational page holds
+  int pointListPages = 1;    // pages of the point list of the general geometry (slot 57)
 };
 
 struct ReportPlan {
   ReportPageSlots slot{};
   int lastPage = 0;
+  // Pages of the point list after its first, numbered on from slot 57's page.
+  int pointListContinuations = 0;
 };
 
 // The report's layer count: the layers above the toe and those below it, at most 100.
