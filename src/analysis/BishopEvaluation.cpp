@@ -509,16 +509,23 @@ void Evaluation::StartIteration() {
     f = 1.0;
   }
 
-  // The driving deduction of the layer forces and the angles of the resisting one do not change
-  // from pass to pass.
+  // The driving deduction of the layer forces and the parts of the resisting one that do not
+  // change from pass to pass. A horizontal force (theta 0) resists nothing: its term is left
+  // out of the passes.
   double xdrv = 0.0;
+  k_.resistingCount = 0;
   if (comprehensive) {
     for (int j = 0; j < layers_; ++j) {
-      if (!k_.cut[j] || k_.layerSliceIndex[j] < 0) continue;
+      const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
+      if (i < 0) continue;
       xdrv += k_.cutT[j] * k_.r * std::cos(k_.beta[j] - k_.theta[j]);
-      k_.sinTheta[j] = std::sin(k_.theta[j]);
-      k_.cosBeta[j] = std::cos(k_.beta[j]);
-      k_.sinBeta[j] = std::sin(k_.beta[j]);
+      const double sinTheta = std::sin(k_.theta[j]);
+      if (sinTheta == 0.0) continue;
+      const double tp = k_.sliceTanPhi[i];
+      const int n = k_.resistingCount++;
+      k_.resistingNumerator[n] = k_.cutT[j] * k_.r * sinTheta * tp;
+      k_.resistingCos[n] = std::cos(k_.beta[j]);
+      k_.resistingSinTanPhi[n] = std::sin(k_.beta[j]) * tp;
     }
   }
   it_ = Iteration{};
@@ -570,12 +577,8 @@ bool Evaluation::IterationPass() {
     ratio_ = k_.mr / md;
   } else if (method_ == ROT_METHOD_COMPREHENSIVE) {
     double xres = c_.facingMoment1 + c_.facingMoment2;
-    for (int j = 0; j < layers_; ++j) {
-      const int i = k_.cut[j] ? k_.layerSliceIndex[j] : -1;
-      if (i < 0) continue;
-      const double tp = k_.sliceTanPhi[i];
-      xres += k_.cutT[j] * k_.r * k_.sinTheta[j] * tp / (k_.cosBeta[j] + k_.sinBeta[j] * tp / mean);
-    }
+    for (int n = 0; n < k_.resistingCount; ++n)
+      xres += k_.resistingNumerator[n] / (k_.resistingCos[n] + k_.resistingSinTanPhi[n] / mean);
     k_.xres = xres;
     k_.xdrv = it_.xdrv;
     const double rr = s - xres;

@@ -216,7 +216,11 @@ struct RotationalKernelContext {
   int layerSliceIndex[rotk::kMaxLayers]{};  // -1 when the cut point lies in no slice
   double cutX[rotk::kMaxLayers]{}, cutT[rotk::kMaxLayers]{};
   double beta[rotk::kMaxLayers]{}, theta[rotk::kMaxLayers]{}, cutMoment[rotk::kMaxLayers]{};
-  double sinTheta[rotk::kMaxLayers]{}, cosBeta[rotk::kMaxLayers]{}, sinBeta[rotk::kMaxLayers]{};
+  // The layers whose forces resist (Comprehensive Bishop, force not horizontal), in layer order:
+  // T R sin(theta) tan(phi), cos(beta) and sin(beta) tan(phi) of each.
+  int resistingCount = 0;
+  double resistingNumerator[rotk::kMaxLayers]{}, resistingCos[rotk::kMaxLayers]{},
+      resistingSinTanPhi[rotk::kMaxLayers]{};
   // Sums.
   double md = 0.0, mr = 0.0, s0 = 0.0, s = 0.0, xres = 0.0, xdrv = 0.0;
   double lastPassF = 0.0;  // factor used by the last normal-force pass
