@@ -5,6 +5,7 @@
 
 #include "analysis/TopDownRun.h"
 #include "analysis/TopDownTestSlope.h"
+#include "app/FacingExtent.h"
 #include "input/GeometryTestSupport.h"
 
 namespace {
@@ -180,6 +181,79 @@ TEST_F(TopDownRunTest, RecordedForceMeetsTheHandMomentBalanceOfItsCircle) {
   // The kernel cuts the mass into about 50 slices: a fraction of a percent of the driving
   // moment, over the lever arm.
   EXPECT_NEAR(t, hand, 0.005 * d / (yc - 4.0)) << "D " << d << " L " << length;
+}
+
+// One layer 2 m below level ground under a vertical seismic factor fv = 1 + 0.2 x 0.5 x 0.3:
+// the run hands the pullout of every point to the application, the rear end's own point left 0.
+TEST_F(TopDownRunTest, DriverCopiesThePulloutUnderTheVerticalSeismicFactor) {
+  auto app = tdtest::LevelGround();
+  COmvikApp& a = *app;
+  tdtest::AddLayer(a, -2.0, 1.0, 5.0, 7.0);
+  a.m_seismicChoice = SEISMIC_YES;
+  a.m_groundAcceleration = 0.2;
+  a.m_khFactor = 0.5;
+  a.m_kvDirection = KV_DOWN;
+  a.m_kvFactorDown = 0.3;
+  a.m_circleStartFrom = a.m_circleStartTo = 15.0;
+  a.m_numStartPoints = 1;
+  ASSERT_TRUE(RunTopDownAnalysis(a));
+  const double fv = 1.03;
+  const double perMetre = 2.0 * 0.9 * 0.8 * 0.8 / 1.5 * (18.0 * fv * 2.0 * std::tan(30.0 * 0.017453292519444445) + 2.0);
+  for (int k = 0; k <= 10; ++k) {
+    EXPECT_NEAR(a.m_tdPointFrontPulloutRaw[0][k], 0.01 + k * 0.5 * perMetre, 1e-9);
+    if (k < 10) {
+      EXPECT_NEAR(a.m_tdPointRearPullout[0][k], 7.0 + (10 - k) * 0.5 * perMetre, 1e-9);
+    }
+  }
+  EXPECT_EQ(a.m_tdPointRearPullout[0][10], 0.0);
+  EXPECT_EQ(a.m_tavailX3[0], 1.0);
+  EXPECT_EQ(a.m_tavailX4[0], 6.0);
+  EXPECT_EQ(a.m_tavailT4[0], 0.01);
+}
+
+// Blocks (0.3 m deep, 20 kN/m3) along the whole face, the toe at point 5, the crest at point 9.
+// Both layers' circles leave the face on its first segment (rise 2.5 over 2.5), less than one
+// unit depth behind the toe: the quantity above is Wu x Wu x slope / 2 = 0.045, Rv = 0.9. The
+// lowest layer sits on the foundation (adhesion 200), the next on a block (adhesion 10 / Fs 2).
+TEST_F(TopDownRunTest, FacingQuantitiesAndTheirResistance) {
+  auto bare = tdtest::TenMetreSlope();
+  ConfigureRun(*bare, {1.0, 4.0});
+  bare->m_soilCohesion[0] = 8.0;
+  ASSERT_TRUE(RunTopDownAnalysis(*bare));
+
+  auto app = tdtest::TenMetreSlope();
+  COmvikApp& a = *app;
+  ConfigureRun(a, {1.0, 4.0});
+  a.m_soilCohesion[0] = 8.0;
+  a.m_facingOn = 1;
+  a.m_facingType = FACING_BLOCKS;
+  a.m_facingUnitWeight = 20.0;
+  a.m_facingUnitDepth = 0.3;
+  FacingExtent extent;
+  extent.firstPoint = 5;
+  extent.lastPoint = 9;
+  extent.segmentCount = 4;
+  SetFacingExtent(a, extent);
+  for (int k = 0; k < 9; ++k) a.m_facingRemovalFrom[k] = a.m_facingRemovalTo[k] = -1;
+  a.m_facingFrictionBB = a.m_facingFrictionBF = 20.0;
+  a.m_facingFsFrictionBB = a.m_facingFsFrictionBF = 1.0;
+  a.m_facingAdhesionBF = 200.0;
+  a.m_facingFsAdhesionBF = 1.0;
+  a.m_facingAdhesionBB = 10.0;
+  a.m_facingFsAdhesionBB = 2.0;
+  ASSERT_TRUE(RunTopDownAnalysis(a));
+  const double friction = 0.9 * std::tan(20.0 * 0.017453292519444445);
+  EXPECT_NEAR(a.m_tdFacingVolumeAbove[0], 0.045, 1e-12);
+  EXPECT_NEAR(a.m_tdFacingVolumeAbove[1], 0.045, 1e-12);
+  EXPECT_NEAR(a.m_tdFacingRh[0], friction + 200.0 * 0.3, 1e-12);
+  EXPECT_NEAR(a.m_tdFacingRh[1], friction + 10.0 / 2.0 * 0.3, 1e-12);
+  // The facing resists: the lowest layer needs less force over its length.
+  double with = 0.0, without = 0.0;
+  for (int s = 0; s < 20; ++s) {
+    with += a.m_tdPointForce[0][s];
+    without += bare->m_tdPointForce[0][s];
+  }
+  EXPECT_LT(with, without);
 }
 
 }  // namespace
