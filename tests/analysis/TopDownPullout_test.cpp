@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "analysis/ReinforcementResistance.h"
 #include "analysis/TopDownPullout.h"
 #include "analysis/TopDownTestSlope.h"
 
@@ -138,6 +139,29 @@ TEST(TopDownPullout, PondedWaterActsAsSurchargeAndTotalStressSoilsTakeNoPorePres
   LevelLayer dry;
   dry.Run();
   EXPECT_NEAR(withWater(6.0, STRESS_TOTAL), dry.Front()[10], 1e-9);
+}
+
+// Two piezometric lines under level ground (elevation 5): at 4 with head 1 and at 1 with head 4.
+TEST(TopDownPullout, WaterHeadBetweenPiezometricLinesByElevation) {
+  auto app = tdtest::LevelGround();
+  COmvikApp& a = *app;
+  a.m_waterOption = WATER_PIEZOMETRIC;
+  a.m_numPiezoLines = 2;
+  a.m_piezoLineHead[0] = 1.0;
+  a.m_piezoLineHead[1] = 4.0;
+  for (int i = 0; i < 100; ++i) {
+    a.m_piezoLineY[0][i] = 4.0;
+    a.m_piezoLineY[1][i] = 1.0;
+  }
+  BuildProfileGeneral(a);
+  struct Case {
+    double elevation, head;
+  };
+  // Relative to the toe: between the lines, above both, below the deepest (its head holds).
+  for (const Case c : {Case{-2.0, 2.0}, Case{-1.5, 1.5}, Case{0.0, 0.0}, Case{-5.0, 4.0}}) {
+    EXPECT_NEAR(WaterHeadAboveReinforcement(a, c.elevation, 10.0), c.head, 1e-9)
+        << "layer at " << c.elevation;
+  }
 }
 
 }  // namespace
