@@ -194,4 +194,28 @@ TEST(TopDownSearch, AngleSequenceAndLimits) {
   EXPECT_GT(lower[lower.size() - 2], lim);
 }
 
+// The label of a layer is its number, with a star before the numbers 1 to 9, repeated once per
+// entry point; more than 50 entry points show no progress.
+TEST(TopDownSearch, ProgressTextPerLayer) {
+  struct Case {
+    int entries;
+    const char* top;  // the text after the last entry point of layer 12
+    const char* first;
+  };
+  for (const Case c : {Case{2, "1212", "*1*1"}, Case{51, "", ""}}) {
+    SearchCase sc(12);
+    sc.app->m_numStartPoints = c.entries;
+    auto search = sc.Search([](const TopDownTrialInputs& in) {
+      return TopDownTrialOutcome{1.3, 0, -in.passPointX};
+    });
+    search->m_startTo = 20.0;
+    std::vector<CString> texts;
+    search->m_onProgress = [&](const CString& t) { texts.push_back(t); };
+    search->RunTopDownSearch();
+    ASSERT_EQ(texts.size(), 12u * c.entries);
+    EXPECT_EQ(texts[c.entries - 1], c.top);
+    EXPECT_EQ(texts.back(), c.first);
+  }
+}
+
 }  // namespace
