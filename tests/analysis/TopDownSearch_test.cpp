@@ -121,6 +121,19 @@ TEST(TopDownSearch, InfeasibleLayerStopsTheSearchAndFeasibleLayersAbovePass) {
   EXPECT_GT(top, 1.0);
 }
 
+// A factor that falls and rises with the force by turns never settles: the iteration is stopped
+// and the layer reported as infeasible rather than running on.
+TEST(TopDownSearch, ForceIterationThatNeverSettlesEnds) {
+  SearchCase c(1);
+  int call = 0;
+  auto search = c.Search([&call](const TopDownTrialInputs& in) {
+    // 30 weak results, then one strong: the step settles around 1.2 instead of shrinking.
+    return TopDownTrialOutcome{++call % 31 == 0 ? 2.0 : 1.0, 0, -in.passPointX};
+  });
+  EXPECT_EQ(search->RunTopDownSearch(), 0);
+  EXPECT_EQ(search->m_runCompleted, 0);
+}
+
 TEST(TopDownSearch, TrialCirclesPassThroughEntryAndExitWithTheCentreOnTheRay) {
   SearchCase c(2);
   auto search = c.Search(Balance{}.Kernel());
