@@ -1,6 +1,7 @@
-// The Top-Down circle kernel on a purely cohesive slope, where the factor of safety has a closed
-// form: F = (c R L - facing terms) / (D - T lever), with the arc length L and the driving moment
-// D of the sliding mass worked out here from its polygon.
+// The Top-Down circle kernel. Mostly on a purely cohesive slope, where the factor of safety has
+// a closed form: F = (c R L - facing terms) / (D - T lever), with the arc length L and the
+// driving moment D of the sliding mass worked out here from its polygon; then the passes'
+// statuses on a sandy slope, and force steps on the same circle against whole evaluations.
 #include <gtest/gtest.h>
 
 #include <cmath>
