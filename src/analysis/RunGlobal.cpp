@@ -158,27 +158,10 @@ void CRunGlobal::PaintSimplifiedRun() {
 }
 
 void CRunGlobal::PaintGeneralRun() {
-  const COmvikApp& a = theApp;
   CPaintDC dc(this);
   CRect client;
   GetClientRect(&client);
   m_clientWidth = client.Width();
   m_clientHeight = client.Height();
-  GeneralRunPictureParams p;
-  p.width = m_clientWidth;
-  p.height = m_clientHeight;
-  for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = a.m_surchargeLoad[k];
-  p.lineLoadFactor = m_run->m_lineLoadFactor;
-  GeneralRunPicture picture(dc, a, p);
-  if (!picture.HasScale()) return;
-  picture.DrawWater();
-  picture.DrawSoils();
-  picture.DrawToe(false);
-  picture.DrawSurcharges();
-  picture.DrawStrips();
-  picture.DrawCrack();
-  picture.DrawWaterLines();
-  picture.DrawLayers(a.m_numReinfLayers, m_run->m_layerLength, 1, false);
-  picture.DrawBelowToeLayers();
-  picture.DrawFacing();
+  DrawGeneralRunPicture(dc, theApp, m_clientWidth, m_clientHeight, m_run->m_layerLength, m_run->m_lineLoadFactor);
 }

@@ -40,6 +40,7 @@
 #include "input/SoilDataSimple.h"
 #include "results/ResultsDS_2Part.h"
 #include "results/ResultsDS_3Part.h"
+#include "results/LargerFigure_UpDown.h"
 #include "results/ResultsGlobal.h"
 #include "search/3PartComplexDomain_Lines.h"
 #include "search/3PartComplexDomain_Mesh.h"
@@ -110,6 +111,7 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       results.DoModal();
       return results.m_rerunRequested;
     };
+    d.largerFigureUpDown = RunModal<CLargerFigure_UpDown>;
     d.resultsDS2Part = [] {
       CResultsDS_2Part results;
       results.DoModal();
@@ -133,6 +135,11 @@ CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
     d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
     return d;
   }();
+  return dialogs;
+}
+
+CLargerFigure_UpDown::TableDialogs& CLargerFigure_UpDown::Tables() {
+  static TableDialogs dialogs;
   return dialogs;
 }
 
