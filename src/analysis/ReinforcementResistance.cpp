@@ -22,15 +22,71 @@ double TanDivisor(double degrees) {
 
 }  // namespace
 
-double ReducedFrictionAngle(const COmvikApp& a, double phi) {
-  if (std::fabs(a.m_rfTanPhi - 1.0) >= 0.001 && a.m_rfTanPhi > 0.0)
-    return std::atan(std::tan(phi * DEGREES_TO_RADIANS) / a.m_rfTanPhi) / DEGREES_TO_RADIANS;
+double ReducedFrictionAngleBy(double phi, double f) {
+  if (std::fabs(f - 1.0) >= 0.001 && f > 0.0)
+    return std::atan(std::tan(phi * DEGREES_TO_RADIANS) / f) / DEGREES_TO_RADIANS;
   return phi;
 }
 
-double ReducedCohesion(const COmvikApp& a, double c) {
-  if (std::fabs(a.m_rfCohesion - 1.0) >= 0.001 && a.m_rfCohesion > 0.0) return c / a.m_rfCohesion;
+double ReducedCohesionBy(double c, double f) {
+  if (std::fabs(f - 1.0) >= 0.001 && f > 0.0) return c / f;
   return c;
+}
+
+double ReducedFrictionAngle(const COmvikApp& a, double phi) {
+  return ReducedFrictionAngleBy(phi, a.m_rfTanPhi);
+}
+
+double ReducedCohesion(const COmvikApp& a, double c) { return ReducedCohesionBy(c, a.m_rfCohesion); }
+
+bool GeneralGroundAtStrip(const COmvikApp& a, double d, bool closedLeft, double& yg) {
+  const int t = std::clamp(a.m_toeGridIndex, 0, kSlots - 1);
+  const double xt = a.m_gridX[t];
+  const double yt = a.m_gridY[0][t];
+  const int n = std::clamp(a.m_gridPointCount, 0, kSlots);
+  int j = -1;
+  if (closedLeft) {
+    for (int s = 0; s < n && s + 1 < kSlots; ++s) {
+      if (a.m_gridX[s] - xt <= d && d < a.m_gridX[s + 1] - xt) {
+        j = s;
+        break;
+      }
+    }
+  } else {
+    for (int s = 0; s + 1 < n; ++s) {
+      if (a.m_gridX[s] - xt < d && d <= a.m_gridX[s + 1] - xt) {
+        j = s;
+        break;
+      }
+    }
+  }
+  if (j < 0) return false;
+  const double dx = std::max(a.m_gridX[j + 1] - a.m_gridX[j], 0.0001);
+  yg = a.m_gridY[0][j] + (d + xt - a.m_gridX[j]) * (a.m_gridY[0][j + 1] - a.m_gridY[0][j]) / dx - yt;
+  return true;
+}
+
+int GeneralSoilColumn(const COmvikApp& a, double e, double x, double h[26]) {
+  const int t = std::clamp(a.m_toeGridIndex, 0, kSlots - 1);
+  const double xt = a.m_gridX[t];
+  const double yt = a.m_gridY[0][t];
+  int j = 0;
+  for (int s = 0; s + 1 < kSlots; ++s) {
+    if (a.m_gridX[s] - xt < x && x <= a.m_gridX[s + 1] - xt) {
+      j = s;
+      break;
+    }
+  }
+  const double dx = std::max(a.m_gridX[j + 1] - a.m_gridX[j], 0.0001);
+  const int nb = std::clamp(a.m_numProfileLayers, 0, 25);
+  for (int k = 0; k < nb; ++k) {
+    const double* gy = a.m_gridY[k];
+    h[k] = gy[j] - yt + (x + xt - a.m_gridX[j]) * (gy[j + 1] - gy[j]) / dx - e;
+  }
+  for (int k = nb; k < 26; ++k) h[k] = kNoBoundary;
+  for (int k = nb - 1; k >= 0; --k)
+    if (h[k] > 0.0 && h[k + 1] <= 0.0) return k;
+  return -1;
 }
 
 ReinforcementResistance::ReinforcementResistance(COmvikApp& app, const ResistanceRules& rules)
@@ -86,32 +142,9 @@ double ReinforcementResistance::StripLoadStress(int layer, int strip, double xFr
     else
       yg = h + bw * tanOmega;
   } else {
-    const int t = std::clamp(a.m_toeGridIndex, 0, kSlots - 1);
-    const double xt = a.m_gridX[t];
-    const double yt = a.m_gridY[0][t];
     xs = d;
-    int j = -1;
-    if (m_rules.stripIntervalClosedLeft) {
-      const int n = std::clamp(a.m_gridPointCount, 0, kSlots);
-      for (int s = 0; s < n && s + 1 < kSlots; ++s) {
-        if (a.m_gridX[s] - xt <= xs && xs < a.m_gridX[s + 1] - xt) {
-          j = s;
-          break;
-        }
-      }
-    } else {
-      const int n = std::clamp(a.m_gridPointCount, 0, kSlots);
-      for (int s = 0; s + 1 < n; ++s) {
-        if (a.m_gridX[s] - xt < xs && xs <= a.m_gridX[s + 1] - xt) {
-          j = s;
-          break;
-        }
-      }
-    }
-    if (j < 0) return 0.0;  // off the grid: no stress, the zone stays as it was
-    const double dx = std::max(a.m_gridX[j + 1] - a.m_gridX[j], 0.0001);
-    yg = a.m_gridY[0][j] + (xs + xt - a.m_gridX[j]) * (a.m_gridY[0][j + 1] - a.m_gridY[0][j]) / dx -
-         yt;
+    if (!GeneralGroundAtStrip(a, d, m_rules.stripIntervalClosedLeft, yg))
+      return 0.0;  // off the grid: no stress, the zone stays as it was
   }
   // A 2 vertical to 1 horizontal spread down to the layer.
   const double z = yg - a.m_reinfElevation[layer];
@@ -156,38 +189,21 @@ double ReinforcementResistance::GroundAboveLayerPoint(int layer, double x) {
     return h - e + bw * tanOmega;
   }
 
-  const int t = std::clamp(a.m_toeGridIndex, 0, kSlots - 1);
-  const double xt = a.m_gridX[t];
-  const double yt = a.m_gridY[0][t];
-  int j = 0;
-  for (int s = 0; s + 1 < kSlots; ++s) {
-    if (a.m_gridX[s] - xt < x && x <= a.m_gridX[s + 1] - xt) {
-      j = s;
-      break;
-    }
-  }
-  const double dx = std::max(a.m_gridX[j + 1] - a.m_gridX[j], 0.0001);
-  const int nb = std::clamp(a.m_numProfileLayers, 0, 25);
-  for (int k = 0; k < nb; ++k) {
-    const double* gy = a.m_gridY[k];
-    m_boundaryHeightAbove[k] = gy[j] - yt + (x + xt - a.m_gridX[j]) * (gy[j + 1] - gy[j]) / dx - e;
-  }
-  for (int k = nb; k < 26; ++k) m_boundaryHeightAbove[k] = kNoBoundary;
-  for (int k = nb - 1; k >= 0; --k) {
-    if (m_boundaryHeightAbove[k] > 0.0 && m_boundaryHeightAbove[k + 1] <= 0.0) {
-      m_pointSoilFrictionAngle = ReducedFrictionAngle(a, a.m_soilFrictionAngle[k]);
-      m_pointSoilCohesion = ReducedCohesion(a, a.m_soilCohesion[k]);
-      break;
-    }
+  const int k = GeneralSoilColumn(a, e, x, m_boundaryHeightAbove);
+  if (k >= 0) {
+    m_pointSoilFrictionAngle = ReducedFrictionAngle(a, a.m_soilFrictionAngle[k]);
+    m_pointSoilCohesion = ReducedCohesion(a, a.m_soilCohesion[k]);
   }
   return 0.0;
 }
 
 double ReinforcementResistance::WaterHeadAtLayerPoint(int layer, double x) {
-  const COmvikApp& a = m_app;
-  const double e = a.m_reinfElevation[layer];
+  return WaterHeadAboveReinforcement(m_app, m_app.m_reinfElevation[layer], x);
+}
+
+double WaterHeadAboveReinforcement(const COmvikApp& a, double e, double x) {
   double head = 0.0;
-  if (Simplified()) {
+  if (a.m_geometryMode == GEOMETRY_SIMPLIFIED) {
     double px[10];
     for (int k = 0; k < 10; ++k) px[k] = a.m_simplePhreaticX[k] + k * 0.000001;
     const double* py = a.m_simplePhreaticY;

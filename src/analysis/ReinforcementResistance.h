@@ -110,6 +110,21 @@ class ReinforcementResistance {
 // more: a friction angle in degrees, and a cohesion.
 double ReducedFrictionAngle(const COmvikApp& app, double phi);
 double ReducedCohesion(const COmvikApp& app, double c);
+// The same reductions by a given factor (the Top-Down run has its own two).
+double ReducedFrictionAngleBy(double phi, double factor);
+double ReducedCohesionBy(double c, double factor);
+
+// Height of the water level above a layer at elevation `elevation` (m relative to the toe) at x
+// from the toe, in m, never negative: the phreatic surface of either geometry, or in the general
+// geometry the piezometric head interpolated between the two lines that enclose the layer.
+double WaterHeadAboveReinforcement(const COmvikApp& app, double elevation, double x);
+
+// General geometry. The ground elevation (relative to the toe) at a strip's centre d from the
+// toe, on the grid interval closed on the left (or on the right); false when d lies on none.
+bool GeneralGroundAtStrip(const COmvikApp& app, double d, bool closedLeft, double& yg);
+// The height of the top of every soil above a layer at elevation e at x from the toe (the slot
+// after the last soil holds -10000000); returns the soil that holds the layer, -1 when none.
+int GeneralSoilColumn(const COmvikApp& app, double e, double x, double heights[26]);
 
 // The run-time surcharge zones of every run set-up (m_surchargeZoneStart, m_surchargeZoneEnd),
 // measured from the toe: the crest, the backslope and beyond from the crest edge at

@@ -171,14 +171,10 @@ void RotationalRun::BuildTrialCircle(double entryX, double exitX, const ExitAngl
   m_circleExitY = yx;
 }
 
-void RotationalRun::PrepareKernelInput(double crestOffset) {
-  COmvikApp& a = m_app;
-  RotationalKernelInput& k = *m_kernelInput;
-  const bool simplified = Simplified();
-  const double b = crestOffset;
-
+void FillKernelProfile(const COmvikApp& a, double fv, double tanPhiFactor, double cohesionFactor,
+                       RotationalKernelInput& k) {
+  const bool simplified = a.m_geometryMode == GEOMETRY_SIMPLIFIED;
   k.profilePointCount = simplified ? 30 : a.m_gridPointCount + 5;
-  k.ror = a.m_reinforcementForceOrientation;
   const double* profileX = simplified ? a.m_simpleProfileX : a.m_profileX;
   const double* groundRow = simplified ? a.m_simpleProfileY[0] : a.m_profileLayerY[0];
   std::copy(profileX, profileX + rotk::kProfileSlots, k.profileX);
@@ -202,7 +198,7 @@ void RotationalRun::PrepareKernelInput(double crestOffset) {
   }
 
   // Water.
-  const double gwFactored = a.m_waterUnitWeight * m_verticalFactor;
+  const double gwFactored = a.m_waterUnitWeight * fv;
   FillArray(k.phreaticY, kNoWater);
   FillArray(k.piezoY, kNoWater);
   FillArray(k.piezoPressure, 0.0);
@@ -233,8 +229,6 @@ void RotationalRun::PrepareKernelInput(double crestOffset) {
   k.evaluationLimit = 300;
 
   // Soils, reduced and factored.
-  const bool reduceC = std::fabs(a.m_rfCohesion - 1.0) >= 0.001 && a.m_rfCohesion > 0.0;
-  const bool reducePhi = std::fabs(a.m_rfTanPhi - 1.0) >= 0.001 && a.m_rfTanPhi > 0.0;
   for (int s = 0; s < rotk::kLines; ++s) {
     double gamma = 0.0, phi = 0.0, c = 0.0;
     if (simplified) {
@@ -253,12 +247,20 @@ void RotationalRun::PrepareKernelInput(double crestOffset) {
       phi = a.m_soilFrictionAngle[s];
       c = a.m_soilCohesion[s];
     }
-    k.soilUnitWeight[s] = gamma * m_verticalFactor;
-    k.soilCohesion[s] = reduceC ? c / a.m_rfCohesion : c;
-    k.soilFriction[s] = reducePhi ? std::atan(std::tan(phi * DEGREES_TO_RADIANS) / a.m_rfTanPhi) /
-                                        DEGREES_TO_RADIANS
-                                  : phi;
+    k.soilUnitWeight[s] = gamma * fv;
+    k.soilCohesion[s] = ReducedCohesionBy(c, cohesionFactor);
+    k.soilFriction[s] = ReducedFrictionAngleBy(phi, tanPhiFactor);
   }
+}
+
+void RotationalRun::PrepareKernelInput(double crestOffset) {
+  COmvikApp& a = m_app;
+  RotationalKernelInput& k = *m_kernelInput;
+  const bool simplified = Simplified();
+  const double b = crestOffset;
+
+  FillKernelProfile(a, m_verticalFactor, a.m_rfTanPhi, a.m_rfCohesion, k);
+  k.ror = a.m_reinforcementForceOrientation;
 
   k.layerCount = m_layerCount;
   std::copy(m_layerDepth, m_layerDepth + kMaxLayers, k.layerY);

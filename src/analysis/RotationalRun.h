@@ -159,6 +159,12 @@ class RotationalRun {
   int m_pendingCount = 0;
 };
 
+// The analysis profile, water and soil inputs of a circle kernel from the project: unit weights
+// times the vertical factor fv, friction and cohesion reduced by the two factors (each only when
+// it differs from 1 by 0.001 or more).
+void FillKernelProfile(const COmvikApp& app, double fv, double tanPhiFactor, double cohesionFactor,
+                       RotationalKernelInput& k);
+
 // How the rotational run reads the slope for the tensile resistance.
 ResistanceRules RotationalResistanceRules();
 
