@@ -1,8 +1,10 @@
 #include "results/LargerFigure_UpDown.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "App.h"
+#include "analysis/TopDownDerived.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "input/ModifyReinfColors.h"
@@ -144,15 +146,12 @@ BOOL CLargerFigure_UpDown::OnInitDialog() {
   m_layerCount = std::clamp(a.m_numReinfLayers, 0, 100);
   m_maxLayersText = "(Max. " + CString::Formatted("%d", m_layerCount) + " layers)";
   m_layerIndex = m_layerNumber - 1;
+  // Without reinforcement no layer is drawn or listed.
   DeriveResults();
-  if (a.m_reinforcementChoice == REINF_NONE) m_layerCount = 0;
   m_frameRight = 0.98;
   m_frameLeft = 0.02;
   m_frameBottom = 0.98;
   m_frameTop = 0.0;
-  m_maxTmax = 0.0;
-  for (int i = 0; i < m_layerCount; ++i)
-    if (m_layerTmax[i] > m_maxTmax) m_maxTmax = m_layerTmax[i];
 
   if (CWnd* values = GetDlgItem(kShowValues)) values->ShowWindow(SW_HIDE);
   ShowLegend(m_showRearActual == 1 || m_showFrontActual == 1 || m_showAdjustedFrontActual == 1);
@@ -312,7 +311,12 @@ void CLargerFigure_UpDown::OnReinfColors() {
 }
 
 void CLargerFigure_UpDown::DeriveResults() {
-  // TODO merge td-run
+  const TopDownLayerMaxima m = DeriveTopDownResults(theApp);
+  std::copy(std::begin(m.tmax), std::end(m.tmax), m_layerTmax);
+  std::copy(std::begin(m.tmaxX), std::end(m.tmaxX), m_layerTmaxX);
+  std::copy(std::begin(m.tmaxAngle), std::end(m.tmaxAngle), m_layerTmaxAngle);
+  m_layerCount = m.layerCount;
+  m_maxTmax = m.maxTmax;
 }
 
 void CLargerFigure_UpDown::Redraw() { Invalidate(); }
