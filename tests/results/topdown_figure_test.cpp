@@ -6,8 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/AppConstants.h"
-#include "app/OmvikApp.h"
+#include "TopDownResultsSupport.h"
 #include "results/TopDownResultsFigure.h"
 
 namespace {
@@ -25,24 +24,8 @@ int PointColumn(int j) { return kToeX + 16 * j; }
 class TopDownFigure : public ::testing::Test {
  protected:
   void SetUp() override {
-    COmvikApp& a = theApp;
-    a.ResetProjectData();
-    a.m_geometryMode = GEOMETRY_GENERAL;
-    a.m_gridPointCount = 4;
-    a.m_toeGridIndex = 1;
-    a.m_numSoilLayers = a.m_numProfileLayers = 1;
-    const double gx[4] = {0.0, 10.0, 20.0, 40.0}, gy[4] = {2.0, 2.0, 12.0, 12.0};
-    for (int i = 0; i < 4; ++i) {
-      a.m_gridX[i] = gx[i];
-      a.m_gridY[0][i] = gy[i];
-    }
-    a.m_frameUpperY = 15.3125;
-    a.m_frameLowerY = 0.0;
-    a.m_frameLeftX = 0.0;
-    a.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
-    a.m_topDownPointsPerLayer = 11;
-    a.m_pulloutSafetyFactor = 1.0;
-    SetLayers({1.0});
+    topdown_results_test::ConfigureSlope(theApp);
+    state.m_layerCount = 1;
     state.m_viewScale = 1.0;
     state.m_viewShiftX = state.m_viewShiftY = 0.0;
     state.m_forceScale = 1.0;
@@ -50,19 +33,8 @@ class TopDownFigure : public ::testing::Test {
   void TearDown() override { theApp.ResetProjectData(); }
 
   void SetLayers(const std::vector<double>& elevations) {
-    COmvikApp& a = theApp;
-    a.m_numReinfLayers = static_cast<int>(elevations.size());
-    state.m_layerCount = a.m_numReinfLayers;
-    for (int i = 0; i < a.m_numReinfLayers; ++i) {
-      a.m_reinfElevation[i] = elevations[i];
-      a.m_reinfFrontX[i] = 0.0;
-      a.m_reinfLength[i] = 2.5;
-      a.m_reinfTypeIndex[i] = 0;
-      for (int j = 0; j < 201; ++j) {
-        a.m_tdPointX[i][j] = 0.25 * j;
-        a.m_tdPointTension[i][j] = 0.0;
-      }
-    }
+    topdown_results_test::SetLayers(theApp, elevations);
+    state.m_layerCount = theApp.m_numReinfLayers;
   }
 
   RecordingSurface Paint() {
