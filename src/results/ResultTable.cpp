@@ -45,7 +45,8 @@ void CResultTableDialog::OnDestroy() {
   m_brush = nullptr;
 }
 
-BOOL CResultTableDialog::OnHelpInfo(HELPINFO*) {
+BOOL CResultTableDialog::OnHelpInfo(HELPINFO* info) {
+  if (!m_helpTopic) return CDialog::OnHelpInfo(info);
   platform::ShowHelpTopic(m_helpTopic);
   return TRUE;
 }

@@ -56,6 +56,6 @@ class CResultTableDialog : public CDialog {
   static void PrintGrid(CFpspread1& grid, const CString& title, const char* gap = "  ");
 
   CString m_caption;
-  const char* m_helpTopic;
+  const char* m_helpTopic;  // nullptr: F1 opens nothing of its own
   CBrush* m_brush;
 };

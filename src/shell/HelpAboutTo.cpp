@@ -11,7 +11,9 @@ CHelpAboutTo::CHelpAboutTo(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = 
   OnCommandId(kOpenManual, [this] { OnOpenManual(); });
 }
 
-void CHelpAboutTo::OnOpenManual() {
+void CHelpAboutTo::OnOpenManual() { OpenAboutToManual(); }
+
+void OpenAboutToManual() {
   const CString path = theApp.m_startupDirectory + "/" + ABOUT_TO_MANUAL_FILE;
   // Only a missing manual is reported; any other failure to open it shows nothing.
   if (!platform::FileExists(path)) {

@@ -6,6 +6,9 @@
 
 constexpr const char* ABOUT_TO_MANUAL_FILE = "FHWA-HIF-17-004.pdf";
 
+// Opens the manual from the start-up folder, or says that it cannot be found.
+void OpenAboutToManual();
+
 class CHelpAboutTo : public CHelpNoteDialog {
  public:
   enum { IDD = 792 };

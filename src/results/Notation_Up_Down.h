@@ -1,0 +1,21 @@
+// CNotation_Up_Down: what X, To, Tr-o, Rv and Rh of the Top-Down table mean, with a sketch, and
+// the facing input the forces between stacked units come from.
+#pragma once
+
+#include "shell/HelpNoteDialog.h"
+
+class CNotation_Up_Down : public CHelpNoteDialog {
+ public:
+  enum { IDD = 794 };
+
+  explicit CNotation_Up_Down(CWnd* parent = nullptr);
+
+  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
+  CString m_unitWeightText, m_depthText, m_heightText;
+  CString m_adhesionBB, m_frictionBB, m_fsAdhesionBB, m_fsFrictionBB;
+  CString m_adhesionBF, m_frictionBF, m_fsAdhesionBF, m_fsFrictionBF;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* dx) override;
+};
