@@ -40,7 +40,13 @@
 #include "input/SoilDataSimple.h"
 #include "results/ResultsDS_2Part.h"
 #include "results/ResultsDS_3Part.h"
+#include "results/GlobalUpDownTvsH.h"
 #include "results/LargerFigure_UpDown.h"
+#include "results/ModifyInc_UpDown.h"
+#include "results/ResultsHorizDisplacement.h"
+#include "results/ResultsTabulatedUp_Down.h"
+#include "results/ResultsTabulated_Pullouts.h"
+#include "results/ShowInc_UpDown.h"
 #include "results/ResultsGlobal.h"
 #include "search/3PartComplexDomain_Lines.h"
 #include "search/3PartComplexDomain_Mesh.h"
@@ -139,7 +145,20 @@ CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
 }
 
 CLargerFigure_UpDown::TableDialogs& CLargerFigure_UpDown::Tables() {
-  static TableDialogs dialogs;
+  static TableDialogs dialogs = [] {
+    TableDialogs d;
+    d.resultsTabulated = [] { RunModal<CResultsTabulatedUp_Down>(); };
+    d.tmaxToChart = [] { RunModal<CGlobalUpDownTvsH>(); };
+    d.pullouts = [] { RunModal<CResultsTabulated_Pullouts>(); };
+    d.horizDisplacement = [] { RunModal<CResultsHorizDisplacement>(); };
+    d.modifyIncrements = [](double maxTmax) {
+      CModifyInc_UpDown increments;
+      increments.m_maxTmax = maxTmax;
+      increments.DoModal();
+    };
+    d.showIncrements = [] { RunModal<CShowInc_UpDown>(); };
+    return d;
+  }();
   return dialogs;
 }
 

@@ -23,9 +23,10 @@ class TopDownWindow : public ::testing::Test {
     topdown_results_test::SetLayers(theApp, {1.0, 2.0});
     theApp.m_geoCoverageRatio[0] = 0.5;
     theApp.m_infoBoxDisplay[INFO_BOX_ESSENTIALS] = "NOSHOW";
+    m_tables = CLargerFigure_UpDown::Tables();
   }
   void TearDown() override {
-    CLargerFigure_UpDown::Tables() = {};
+    CLargerFigure_UpDown::Tables() = m_tables;
     theApp.ResetProjectData();
     EXPECT_EQ(headless::Reset(), 0u);
   }
@@ -38,6 +39,7 @@ class TopDownWindow : public ::testing::Test {
     });
     dlg.DoModal();
   }
+  CLargerFigure_UpDown::TableDialogs m_tables;
 };
 
 TEST_F(TopDownWindow, OpeningDerivesTheResultsAndSelectsNoLayer) {
@@ -142,6 +144,37 @@ TEST_F(TopDownWindow, EscapeOpensTheEssentialNoteAndOkClosesAfterItWhenItIsShown
     EXPECT_FALSE(d.Ended());
     d.Press(IDOK);
     EXPECT_TRUE(d.Ended());
+  });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TopDownWindow, EveryTableChartAndSettingOpensFromItsButtonOrMenuItem) {
+  struct Case {
+    int id;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {1115, "CResultsTabulatedUp_Down"},  {32773, "CResultsTabulatedUp_Down"},
+      {1094, "CGlobalUpDownTvsH"},         {32872, "CResultsTabulated_Pullouts"},
+      {1095, "CResultsTabulated_Pullouts"}, {32871, "CResultsHorizDisplacement"},
+      {1276, "CResultsHorizDisplacement"}, {1093, "CShowInc_UpDown"},
+      {32843, "CModifySoilColors"},        {32844, "CModifyReinfColors"},
+      {1123, "CHelpAboutTo"},
+  };
+  Open([&](headless::Driver& d, CLargerFigure_UpDown&) {
+    for (const Case& c : cases) {
+      bool opened = false;
+      headless::Expect(c.dialog, [&](headless::Driver& inner) {
+        opened = true;
+        inner.Close();
+      });
+      d.Dialog().RouteCommand(c.id);
+      EXPECT_TRUE(opened) << c.id;
+      EXPECT_EQ(headless::PendingScripts(), 0u) << c.id;
+    }
   });
 }
 
