@@ -116,17 +116,26 @@ struct RotationalTrialCircle {
   double facingMoment2 = 0.0;
 };
 
-// What the kernel returns. Slice arrays are indexed from 0 for the first slice at the upper
-// (crest-side) end; layer arrays by layer.
-struct RotationalKernelOutput {
+// What every evaluation returns, with or without the tables.
+struct RotationalKernelScalars {
   double fs = 0.0;
   int status = 0;
-  double lowerEndAngle = 0.0;  // base inclination of the last slice, degrees
   double soilMoment = 0.0;
   double drivingMoment = 0.0;
   double reinfMoment = 0.0;           // AASHTO/FHWA Bishop
   double reinfMomentResisting = 0.0;  // Comprehensive Bishop: taken from the resisting moment
   double reinfMomentDriving = 0.0;    // Comprehensive Bishop: taken from the driving moment
+  // The two ends of the arc, toe frame (x into the slope, y up), y on the circle.
+  double xUp = 0.0, yUp = 0.0, xDown = 0.0, yDown = 0.0;
+  double pondingUpper = 0.0;  // water thrusts at the two ends
+  double pondingLower = 0.0;
+  int iterations = 0;
+};
+
+// What the kernel returns. Slice arrays are indexed from 0 for the first slice at the upper
+// (crest-side) end; layer arrays by layer.
+struct RotationalKernelOutput : RotationalKernelScalars {
+  double lowerEndAngle = 0.0;  // base inclination of the last slice, degrees
   // Per layer, kernel frame: cut point, resistance there, force inclination (radians), moment
   // of the force, angle of the radius to the cut point (radians).
   double layerCutX[rotk::kMaxLayers]{};
@@ -135,8 +144,6 @@ struct RotationalKernelOutput {
   double layerForceAngle[rotk::kMaxLayers]{};
   double layerCutMoment[rotk::kMaxLayers]{};
   double layerRadiusAngle[rotk::kMaxLayers]{};
-  // The two ends of the arc, toe frame (x into the slope, y up), y on the circle.
-  double xUp = 0.0, yUp = 0.0, xDown = 0.0, yDown = 0.0;
   double sliceNormalStress[rotk::kOutSlots]{};  // effective normal stress on the base
   double slicePorePressure[rotk::kOutSlots]{};
   int sliceCount = 0;
@@ -158,9 +165,6 @@ struct RotationalKernelOutput {
   double sliceShearForce[rotk::kOutSlots]{};
   double slicePonding[rotk::kOutSlots]{};
   int layerSlice[rotk::kOutSlots]{};  // per layer: slice number from 1, 0 = none
-  double pondingUpper = 0.0;
-  double pondingLower = 0.0;
-  int iterations = 0;
 
   // Entries of the slice and per-layer arrays that the last call may have left non-zero; the
   // next call clears only these, so every entry beyond the counts reads 0.
@@ -168,7 +172,8 @@ struct RotationalKernelOutput {
   int dirtyLayers = rotk::kOutSlots;
 };
 
-// Working storage of one evaluation. Its content after a call has no meaning to the caller.
+// Working storage of one evaluation, of this kernel or of the Top-Down kernel. Its content after a
+// call has no meaning to the caller.
 struct RotationalKernelContext {
   // Circle.
   double xc = 0.0, yc = 0.0, r = 0.0;
@@ -211,7 +216,11 @@ struct RotationalKernelContext {
   int layerSliceIndex[rotk::kMaxLayers]{};  // -1 when the cut point lies in no slice
   double cutX[rotk::kMaxLayers]{}, cutT[rotk::kMaxLayers]{};
   double beta[rotk::kMaxLayers]{}, theta[rotk::kMaxLayers]{}, cutMoment[rotk::kMaxLayers]{};
-  double sinTheta[rotk::kMaxLayers]{}, cosBeta[rotk::kMaxLayers]{}, sinBeta[rotk::kMaxLayers]{};
+  // The layers whose forces resist (Comprehensive Bishop, force not horizontal), in layer order:
+  // T R sin(theta) tan(phi), cos(beta) and sin(beta) tan(phi) of each.
+  int resistingCount = 0;
+  double resistingNumerator[rotk::kMaxLayers]{}, resistingCos[rotk::kMaxLayers]{},
+      resistingSinTanPhi[rotk::kMaxLayers]{};
   // Sums.
   double md = 0.0, mr = 0.0, s0 = 0.0, s = 0.0, xres = 0.0, xdrv = 0.0;
   double lastPassF = 0.0;  // factor used by the last normal-force pass

@@ -40,6 +40,10 @@ struct TopDownKernelOutput {
   double exitX = 0.0, exitY = 0.0;
 };
 
+// The force of a layer at the cut point x, at or behind its front end: interpolated linearly
+// between the two distribution points around x, the last point's force at or behind it.
+double TopDownLayerForce(const TopDownKernelInput& in, int layer, double x);
+
 // Evaluates one circle. Every output is written.
 void TopDownTrialKernel(const TopDownKernelInput& in, const TopDownTrialCircle& circle,
                         TopDownKernelContext& ctx, TopDownKernelOutput& out);
