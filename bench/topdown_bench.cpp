@@ -1,7 +1,8 @@
 // Throughput of the Top-Down method. Each figure says what it counts:
 // - (a) kernel calls/s: evaluations of single trial circles by the Top-Down kernel over a fixed
 //   set of circles with forces in every layer, as the required-force search makes them;
-// - (b), (c): whole runs, with the run.
+// - (b), (c): whole runs (driver, pullout, search, derived results): the kernel calls the run
+//   made and their rate; (b) twenty layers, (c) one infeasible layer up to Error 1280.
 // Nothing here is asserted.
 #include <benchmark/benchmark.h>
 
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "../tests/analysis/RotationalTestSlope.h"
+#include "../tests/analysis/TopDownTestSlope.h"
 #include "analysis/RotationalRun.h"
 #include "analysis/TopDownKernel.h"
+#include "analysis/TopDownRun.h"
 #include "app/OmvikApp.h"
 
 namespace {
@@ -83,5 +86,71 @@ void BM_TopDownKernel(benchmark::State& state) {
   state.counters["accepted"] = accepted;
 }
 BENCHMARK(BM_TopDownKernel)->Unit(benchmark::kMillisecond);
+
+// ---- (b), (c) Whole runs.
+
+// The general 10 m slope at 45 degrees (one soil: c 5 kPa, phi 30 degrees, 18 kN/m3) with 20
+// layers 7 m long, 0.5 m apart from 0.25 m above the toe, fronts on the face, rear pullout
+// 5 kN/m; 50 segments per layer, ten entry points from 11 to 30 m behind the toe, target Fs 1.3.
+std::unique_ptr<COmvikApp> TwentyLayerSlope() {
+  auto app = tdtest::TenMetreSlope();
+  COmvikApp& a = *app;
+  a.m_soilCohesion[0] = 5.0;
+  for (int j = 0; j < 20; ++j) tdtest::AddLayer(a, 0.25 + 0.5 * j, 0.25 + 0.5 * j, 7.0, 5.0);
+  a.m_topDownPointsPerLayer = 51;
+  a.m_numStartPoints = 10;
+  a.m_circleStartFrom = 11.0;
+  a.m_circleStartTo = 30.0;
+  a.m_circleExitFrom = a.m_circleExitTo = 0.0;
+  a.m_tdTargetFs = 1.3;
+  return app;
+}
+
+// One layer 0.5 m long held by almost no pullout under a target it cannot reach: the force step
+// grows from 30 by 0.04 until it passes 5000 (about 124,000 kernel calls), then Error 1280.
+std::unique_ptr<COmvikApp> InfeasibleLayerSlope() {
+  auto app = tdtest::TenMetreSlope();
+  COmvikApp& a = *app;
+  a.m_soilCohesion[0] = 0.0;
+  a.m_soilFrictionAngle[0] = 20.0;
+  a.m_pulloutSafetyFactor = 1000.0;
+  tdtest::AddLayer(a, 1.0, 1.0, 0.5, 0.0);
+  a.m_topDownPointsPerLayer = 21;
+  a.m_numStartPoints = 1;
+  a.m_circleStartFrom = a.m_circleStartTo = 15.0;
+  a.m_tdTargetFs = 2.0;
+  return app;
+}
+
+void RunTopDown(benchmark::State& state, COmvikApp& app) {
+  long calls = 0;
+  int completed = 0, failed = -1;
+  for (auto _ : state) {
+    auto run = std::make_unique<TopDownRun>(app);
+    run->m_onInfeasible = [](int) {};
+    run->TakeProjectValues();
+    run->RunTopDownAnalysis();
+    calls = run->m_kernelEvaluations;
+    completed = run->m_runCompleted;
+    failed = run->m_failedLayer;
+  }
+  state.counters["kernel calls"] = static_cast<double>(calls);
+  state.counters["kernel calls/s"] = benchmark::Counter(
+      static_cast<double>(calls) * state.iterations(), benchmark::Counter::kIsRate);
+  state.counters["completed"] = completed;
+  state.counters["failed layer"] = failed + 1;
+}
+
+void BM_TopDownRunTwentyLayers(benchmark::State& state) {
+  auto app = TwentyLayerSlope();
+  RunTopDown(state, *app);
+}
+BENCHMARK(BM_TopDownRunTwentyLayers)->Unit(benchmark::kMillisecond);
+
+void BM_TopDownRunInfeasibleLayer(benchmark::State& state) {
+  auto app = InfeasibleLayerSlope();
+  RunTopDown(state, *app);
+}
+BENCHMARK(BM_TopDownRunInfeasibleLayer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

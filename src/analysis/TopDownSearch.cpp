@@ -104,8 +104,9 @@ int TopDownSearch::RunTopDownSearch() {
   SetCursor(IDC_WAIT);
 
   const bool clusters = a.m_topDownStartMode == START_OTHER_POINTS;
-  const int ns = std::clamp(std::max(clusters ? a.m_entryClusterPointCount : a.m_numStartPoints, 1),
-                            1, 50);
+  // The cluster points come from a table of 50.
+  const int ns = clusters ? std::clamp(a.m_entryClusterPointCount, 1, 50)
+                          : std::max(a.m_numStartPoints, 1);
   const double spacing = ns > 1 ? (m_startTo - m_startFrom) / (ns - 1) : m_startTo - m_startFrom;
 
   RotationalResultStore store(a);
@@ -161,8 +162,9 @@ int TopDownSearch::RunTopDownSearch() {
     }
   }
 
+  // The wait cursor ends with the search, also when a layer failed.
+  SetCursor(IDC_ARROW);
   if (failed < 0) {
-    SetCursor(IDC_ARROW);
     for (int i = 0; i < m_searched; ++i) a.m_tdTmaxRearLimited[i] = m_rearLimited[i];
     m_runCompleted = 1;
   } else {
