@@ -6,6 +6,7 @@
 #include "analysis/RunDS_KHY.h"
 #include "analysis/RunDirectslid.h"
 #include "analysis/RunGlobal.h"
+#include "analysis/RunGlobalUpDown.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikDoc.h"
 #include "exchange/CreateDXFfile.h"
@@ -116,6 +117,11 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       CResultsGlobal results;
       results.DoModal();
       return results.m_rerunRequested;
+    };
+    d.runGlobalUpDown = [] {
+      CRunGlobalUpDown run;
+      run.DoModal();
+      return run.m_runCompleted;
     };
     d.largerFigureUpDown = RunModal<CLargerFigure_UpDown>;
     d.resultsDS2Part = [] {

@@ -1,6 +1,7 @@
 // Dialog template of the Top-Down results window and its menu. Positions and sizes in dialog
-// units; the controls stand in a panel along the left edge over the figure, which covers the
-// whole client area.
+// units; the controls stand in two columns along the top left over the figure, which covers the
+// whole client area, and leave free the band below them where the figure writes the selected
+// layer's number and values (from 450 pixels down, 50 pixels from the left).
 #include <iterator>
 
 #include "DialogTemplate.h"
@@ -45,21 +46,21 @@ DialogTemplate LargeFigureTemplate() {
       {CtlKind::OwnerButton, 1180, "ZOOM_IN", 82, 182, 18, 15},
       {CtlKind::Static, 1178, "X = ", 5, 212, 58, 8},
       {CtlKind::Static, 1177, "Y = ", 64, 212, 58, 8},
-      {CtlKind::GroupBox, IDC_STATIC, "Results:", 3, 224, 121, 56},
-      {CtlKind::CheckBox, 1012, "All T-req.", 8, 235, 52, 10},
-      {CtlKind::CheckBox, 1107, "Locus of Tmax", 62, 235, 60, 10},
-      {CtlKind::CheckBox, 1108, "Critical Circles", 8, 247, 70, 10},
-      {CtlKind::PushButton, 1115, "Tabulated Results", 8, 260, 112, 15},
-      {CtlKind::GroupBox, IDC_STATIC, "Pullout:", 3, 282, 121, 38},
-      {CtlKind::CheckBox, 1055, "All Rears", 8, 293, 52, 10},
-      {CtlKind::CheckBox, 1056, "All Fronts", 62, 293, 58, 10},
-      {CtlKind::CheckBox, 1006, "All Adjusted Fronts", 8, 305, 100, 10},
-      {CtlKind::GroupBox, IDC_STATIC, "Display:", 3, 322, 121, 28},
-      {CtlKind::CheckBox, 1010, "Tension  Map", 8, 334, 56, 10},
-      {CtlKind::PushButton, 1093, "Show Values", 66, 332, 54, 14, CS_HIDDEN},
-      {CtlKind::PushButton, 1094, "Tmax, To for all layers", 130, 340, 90, 14, CS_HIDDEN},
-      {CtlKind::PushButton, 1095, "Details: min(Fs) Front / Rear", 225, 340, 110, 14, CS_HIDDEN},
-      {CtlKind::PushButton, 1276, "Horizontal Displacements", 340, 340, 100, 14, CS_HIDDEN},
+      {CtlKind::GroupBox, IDC_STATIC, "Results:", 130, 24, 121, 56},
+      {CtlKind::CheckBox, 1012, "All T-req.", 135, 35, 52, 10},
+      {CtlKind::CheckBox, 1107, "Locus of Tmax", 189, 35, 60, 10},
+      {CtlKind::CheckBox, 1108, "Critical Circles", 135, 47, 70, 10},
+      {CtlKind::PushButton, 1115, "Tabulated Results", 135, 60, 112, 15},
+      {CtlKind::GroupBox, IDC_STATIC, "Pullout:", 130, 83, 121, 38},
+      {CtlKind::CheckBox, 1055, "All Rears", 135, 94, 52, 10},
+      {CtlKind::CheckBox, 1056, "All Fronts", 189, 94, 58, 10},
+      {CtlKind::CheckBox, 1006, "All Adjusted Fronts", 135, 106, 100, 10},
+      {CtlKind::GroupBox, IDC_STATIC, "Display:", 130, 124, 121, 28},
+      {CtlKind::CheckBox, 1010, "Tension  Map", 135, 136, 56, 10},
+      {CtlKind::PushButton, 1093, "Show Values", 193, 134, 54, 14, CS_HIDDEN},
+      {CtlKind::PushButton, 1094, "Tmax, To for all layers", 130, 156, 121, 14, CS_HIDDEN},
+      {CtlKind::PushButton, 1095, "Details: min(Fs) Front / Rear", 130, 172, 121, 14, CS_HIDDEN},
+      {CtlKind::PushButton, 1276, "Horizontal Displacements", 130, 188, 121, 14, CS_HIDDEN},
       {CtlKind::PushButton, 1123, "About To: Important", 132, 5, 80, 15},
       {CtlKind::PushButton, IDCANCEL, "Essential", 217, 5, 50, 15},
       {CtlKind::DefPushButton, IDOK, "&OK", 272, 5, 50, 15},
@@ -73,7 +74,7 @@ DialogTemplate LargeFigureTemplate() {
        "between stacked facing units (Rh) is ignored.  That is, pullout resistance at location X does not "
        "consider CoSt and/or Rh.",
        390, 40, 200, 34, CS_MULTILINE | CS_HIDDEN},
-      {CtlKind::Static, 1154, "IDD_LARGE_FIGURE", 5, 356, 80, 8},
+      {CtlKind::Static, 1154, "IDD_LARGE_FIGURE", 5, 224, 80, 8},
   };
   t.controls.assign(std::begin(controls), std::end(controls));
   return t;
