@@ -3,8 +3,11 @@
 // increments, the view and its saving, the coordinate read-out, and how it closes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "TestPaths.h"
 #include "TopDownResultsSupport.h"
 #include "headless/Headless.h"
 #include "results/LargerFigure_UpDown.h"
@@ -133,6 +136,16 @@ TEST_F(TopDownWindow, MouseMovementsReadTheLayerEditQuietlyAndShowDrawingCoordin
     EXPECT_EQ(d.Text(1177), CString::Formatted("Y = %.2f m.", (0.98 * c.cy - y) / s));
     d.Type(kLayerEdit, "1");
   });
+}
+
+TEST_F(TopDownWindow, F1OpensItsHelpTopic) {
+  Open([](headless::Driver& d, CLargerFigure_UpDown&) { d.Help(); });
+  const headless::Record* help = headless::LastRecord(headless::Record::HELP);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->who, CString("IDD_LARGE_FIGURE.htm"));
+  FILE* topic = fopen((std::string(SourceDir()) + "/help/IDD_LARGE_FIGURE.htm").c_str(), "r");
+  EXPECT_NE(topic, nullptr);
+  if (topic) fclose(topic);
 }
 
 TEST_F(TopDownWindow, EscapeOpensTheEssentialNoteAndOkClosesAfterItWhenItIsShown) {
