@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "TopDownResultsSupport.h"
@@ -183,6 +184,36 @@ TEST_F(TopDownFigure, TmaxCircleRunsFromTheLayerToTheGround) {
   EXPECT_EQ(upper, CPoint(static_cast<int>(kToeX + xu * kScale), static_cast<int>(kToeY - yu * kScale)));
   const double cx = kToeX + xc * kScale, cy = kToeY - yc * kScale;
   for (const DrawOp* op : arc) EXPECT_NEAR(std::hypot(op->pts[1].x - cx, op->pts[1].y - cy), r * kScale, 1.5);
+}
+
+TEST_F(TopDownFigure, SelectedLayerValuesInTheUnitsShownWithXAsADrawingCoordinate) {
+  struct Case {
+    bool english;
+    const char* tmax;
+    const char* at;
+  };
+  // Tmax 2.0 kN/m at 1.5 m from the toe, which stands at X = 10 m.
+  const Case cases[] = {{false, "Max. T-req = 2.00 kN/m", "at    X = 11.50 m."},
+                        {true, "Max. T-req = 137.04 lb/ft", "at    X = 37.73 ft."}};
+  state.m_layerIndex = 0;
+  state.m_layerTmax[0] = 2.0;
+  state.m_layerTmaxX[0] = 1.5;
+  for (const Case& c : cases) {
+    state.m_isEnglish = c.english ? 1 : 0;
+    state.m_lengthFactor = c.english ? 3.28084 : 1.0;
+    state.m_lineLoadFactor = c.english ? 68.519 : 1.0;
+    const RecordingSurface rec = Paint();
+    const auto number = rec.Texts("1");
+    ASSERT_EQ(number.size(), 1u);
+    EXPECT_EQ(number[0]->pts[0], CPoint(50, 450));
+    const auto tmax = rec.Texts(c.tmax);
+    ASSERT_EQ(tmax.size(), 1u) << c.tmax;
+    EXPECT_GT(std::abs(number[0]->font.lfHeight), std::abs(tmax[0]->font.lfHeight)) << "the number in 20 points";
+    EXPECT_EQ(rec.Texts(c.at).size(), 1u) << c.at;
+  }
+  // No layer selected: no values.
+  state.m_layerIndex = -1;
+  EXPECT_TRUE(Paint().Texts("1").empty());
 }
 
 TEST_F(TopDownFigure, RedFrameWithoutHeightLeavesOnlyTheBackground) {
