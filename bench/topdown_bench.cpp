@@ -1,6 +1,8 @@
 // Throughput of the Top-Down method. Each figure says what it counts:
 // - (a) kernel calls/s: evaluations of single trial circles by the Top-Down kernel over a fixed
-//   set of circles with forces in every layer, as the required-force search makes them;
+//   set of circles with forces in every layer: each circle once (whole evaluations), and each
+//   circle with eight force steps as the search's force iteration makes them (the first a whole
+//   evaluation, the others on the same slices);
 // - (b), (c): whole runs (driver, pullout, search, derived results): the kernel calls the run
 //   made and their rate; (b) twenty layers, (c) one infeasible layer up to Error 1280.
 // Nothing here is asserted.
@@ -66,26 +68,46 @@ struct KernelCase {
   }
 };
 
+enum KernelCall { kWhole, kForceSteps };
+
 void BM_TopDownKernel(benchmark::State& state) {
   KernelCase kc;
+  const auto call = static_cast<KernelCall>(state.range(0));
+  const int steps = call == kForceSteps ? 8 : 1;
   auto ctx = std::make_unique<TopDownKernelContext>();
   TopDownKernelOutput out;
+  TopDownKernelInput& in = *kc.in;
+  const int u = KernelCase::kLayers - 1;  // the layer whose force the steps change
+  const double t0 = in.tavailT1[u];
   int accepted = 0;
   for (auto _ : state) {
     accepted = 0;
     for (const TopDownTrialCircle& c : kc.circles) {
-      TopDownTrialKernel(*kc.in, c, *ctx, out);
-      accepted += out.trialStatus == ROT_STATUS_OK ||
-                  out.trialStatus == ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE;
-      benchmark::DoNotOptimize(out.trialFs);
+      for (int k = 0; k < steps; ++k) {
+        const double t = t0 + 4.0 * k;
+        in.tavailT1[u] = in.tavailT2[u] = in.tavailT3[u] = in.tavailT4[u] = t;
+        if (k == 0)
+          TopDownTrialKernel(in, c, *ctx, out);
+        else
+          TopDownTrialKernelNewForces(in, c, *ctx, out);
+        accepted += out.trialStatus == ROT_STATUS_OK ||
+                    out.trialStatus == ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE;
+        benchmark::DoNotOptimize(out.trialFs);
+      }
     }
   }
-  state.counters["kernel calls/s"] = benchmark::Counter(
-      static_cast<double>(kc.circles.size()) * state.iterations(), benchmark::Counter::kIsRate);
+  const double calls = static_cast<double>(kc.circles.size()) * steps;
+  state.counters["kernel calls/s"] =
+      benchmark::Counter(calls * state.iterations(), benchmark::Counter::kIsRate);
   state.counters["circles"] = static_cast<double>(kc.circles.size());
+  state.counters["kernel calls"] = calls;
   state.counters["accepted"] = accepted;
 }
-BENCHMARK(BM_TopDownKernel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TopDownKernel)
+    ->ArgName("force_steps")
+    ->Arg(kWhole)
+    ->Arg(kForceSteps)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- (b), (c) Whole runs.
 

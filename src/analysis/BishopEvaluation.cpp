@@ -458,8 +458,12 @@ void Evaluation::CloseSums() {
   // The crack water pushes at a third of its depth above the crack base.
   md += std::max(0.0, c_.crackWaterThrust * (k_.yUp - c_.crackWaterDepth / 3.0 - k_.yc));
   k_.md = md;
+  LocateCuts();
+}
 
-  // The slice that holds each cut point.
+// The slice that holds each cut point.
+void Evaluation::LocateCuts() {
+  const int ns = k_.sliceCount;
   for (int j = 0; j < layers_; ++j) {
     if (!k_.cut[j]) continue;
     const double x = k_.cutX[j];
@@ -680,7 +684,28 @@ void Evaluation::Outputs() {
   out_.yDown = -CircleY(k_.xDown);
 }
 
+// The slices of the last Top-Down evaluation with this context serve again when the input and
+// the circle are the same: only the layers and the facing terms enter after the slicing.
+bool Evaluation::StartOnTheSameSlices() {
+  const RotationalTrialCircle& s = k_.slicedCircle;
+  if (variant_ != Variant::kTopDown || !k_.sliced || k_.slicedInput != &in_ ||
+      s.centreX != c_.centreX || s.centreY != c_.centreY || s.exitPointX != c_.exitPointX ||
+      s.exitPointY != c_.exitPointY || s.crackWaterThrust != c_.crackWaterThrust ||
+      s.crackWaterDepth != c_.crackWaterDepth)
+    return Start();
+  k_.status = ROT_STATUS_OK;
+  k_.finalForces = false;
+  method_ = ROT_METHOD_COMPREHENSIVE;
+  strengthened_ = false;
+  CutLayers();
+  LocateCuts();
+  StartIteration();
+  phase_ = Phase::kIterating;
+  return true;
+}
+
 bool Evaluation::Start() {
+  k_.sliced = false;
   k_.status = ROT_STATUS_OK;
   k_.xc = c_.centreX;
   k_.yc = c_.centreY;
@@ -730,6 +755,11 @@ bool Evaluation::Step() {
       method_ = ROT_METHOD_AASHTO_FHWA;
     }
     CloseSums();
+    if (variant_ == Variant::kTopDown) {
+      k_.sliced = true;
+      k_.slicedInput = &in_;
+      k_.slicedCircle = c_;
+    }
     StartIteration();
     phase_ = Phase::kIterating;
     return true;

@@ -34,8 +34,6 @@ constexpr int kUpdateLimit = 300;
 // Doubling the angle step this often makes every step reach the lower end; a circle that still
 // needs more than 128 slices has more fixed boundaries than the table holds.
 constexpr int kMaxRestarts = 40;
-// Doubling the angle step this often makes every step reach the lower end; a circle that still
-// needs more than 128 slices has more fixed boundaries than the table holds.
 
 // Which kernel evaluates: the rotational one reads the layer forces off the 22-point resistance
 // curves and uses the input's method; the Top-Down one interpolates the forces between the four
@@ -66,6 +64,9 @@ class Evaluation {
   // processor busy while each waits on its own arithmetic.
   bool Start();
   bool Step();
+  // Start for a circle whose slices the last evaluation with this context made (Top-Down, same
+  // input object and circle); otherwise Start.
+  bool StartOnTheSameSlices();
   // Then, when asked, the tables (rotational only).
   void Tables(RotationalKernelOutput& out);
 
@@ -156,6 +157,7 @@ class Evaluation {
   void CutLayers();
   void LoadSlice(int i);
   void CloseSums();
+  void LocateCuts();
   void LayerTerms();
   void StartIteration();
   bool IterationPass();

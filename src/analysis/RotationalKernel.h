@@ -225,6 +225,10 @@ struct RotationalKernelContext {
   double md = 0.0, mr = 0.0, s0 = 0.0, s = 0.0, xres = 0.0, xdrv = 0.0;
   double lastPassF = 0.0;  // factor used by the last normal-force pass
   bool haveNormalPass = false;
+  // The slices of the last Top-Down evaluation, and the input and circle they were made for.
+  bool sliced = false;
+  const RotationalKernelInput* slicedInput = nullptr;
+  RotationalTrialCircle slicedCircle;
   // What the tables of the last evaluation need: whether it reached the iteration, the method
   // it ended under, and the factor of safety of the final forces (none when method 2 found that
   // the soil suffices).

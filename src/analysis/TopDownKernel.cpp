@@ -18,11 +18,13 @@ double TopDownLayerForce(const TopDownKernelInput& in, int layer, double x) {
   return force[n - 1];
 }
 
-void TopDownTrialKernel(const TopDownKernelInput& in, const TopDownTrialCircle& circle,
-                        TopDownKernelContext& ctx, TopDownKernelOutput& out) {
+namespace {
+
+void Evaluate(const TopDownKernelInput& in, const TopDownTrialCircle& circle,
+              TopDownKernelContext& ctx, TopDownKernelOutput& out, bool sameSlices) {
   RotationalKernelScalars result;
   bishop::Evaluation e(in, circle, ctx, result, bishop::Variant::kTopDown);
-  if (e.Start())
+  if (sameSlices ? e.StartOnTheSameSlices() : e.Start())
     while (e.Step()) {
     }
   out = TopDownKernelOutput{};
@@ -34,4 +36,16 @@ void TopDownTrialKernel(const TopDownKernelInput& in, const TopDownTrialCircle& 
     out.exitX = -ctx.xDown;
     out.exitY = -ctx.yDown;
   }
+}
+
+}  // namespace
+
+void TopDownTrialKernel(const TopDownKernelInput& in, const TopDownTrialCircle& circle,
+                        TopDownKernelContext& ctx, TopDownKernelOutput& out) {
+  Evaluate(in, circle, ctx, out, false);
+}
+
+void TopDownTrialKernelNewForces(const TopDownKernelInput& in, const TopDownTrialCircle& circle,
+                                 TopDownKernelContext& ctx, TopDownKernelOutput& out) {
+  Evaluate(in, circle, ctx, out, true);
 }

@@ -47,3 +47,12 @@ double TopDownLayerForce(const TopDownKernelInput& in, int layer, double x);
 // Evaluates one circle. Every output is written.
 void TopDownTrialKernel(const TopDownKernelInput& in, const TopDownTrialCircle& circle,
                         TopDownKernelContext& ctx, TopDownKernelOutput& out);
+
+// The same evaluation for a circle evaluated before with other layer forces, as the force
+// iteration of the search makes it: when the last call with this context evaluated this circle
+// (same centre, pass point and crack water) on this input object, its slices serve again and
+// only the layers and the passes are worked out; otherwise this is TopDownTrialKernel. The
+// caller promises that nothing of the input but the layers (count, positions, forces) changed
+// since that call. The outputs are those TopDownTrialKernel gives.
+void TopDownTrialKernelNewForces(const TopDownKernelInput& in, const TopDownTrialCircle& circle,
+                                 TopDownKernelContext& ctx, TopDownKernelOutput& out);

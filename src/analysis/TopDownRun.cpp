@@ -42,7 +42,8 @@ struct TopDownRun::Work {
     circle.crackWaterDepth = t.crackWaterDepth;
     circle.facingMoment1 = t.facingMomentA;
     circle.facingMoment2 = t.facingMomentB;
-    TopDownTrialKernel(k, circle, context, output);
+    // Within a circle's force iteration only the forces change: its slices serve again.
+    TopDownTrialKernelNewForces(k, circle, context, output);
     return {output.trialFs, output.trialStatus, output.exitX};
   }
 };

@@ -15,6 +15,9 @@ constexpr int kSlots = 150;
 constexpr double kNoCut = -123.4;
 constexpr double kForceStepStart = 30.0;  // FORCE_STEP_START
 constexpr double kForceStepLimit = 5000.0;
+// Reaching the step limit takes about 124,000 calls; a force iteration that alternates without
+// end (a factor of safety that does not rise with the force) is stopped as infeasible too.
+constexpr long kMaxCallsPerCircle = 1000000;
 constexpr int kNoFacing = 101;
 constexpr auto kPumpInterval = std::chrono::milliseconds(50);
 
@@ -251,7 +254,8 @@ bool TopDownSearch::TrialCircle(int u, double xEntry, double xExit, double angle
   };
 
   double step = kForceStepStart;
-  for (;;) {
+  for (long calls = 0;; ++calls) {
+    if (calls == kMaxCallsPerCircle) return false;
     Pump();
     ++m_kernelEvaluations;
     const TopDownTrialOutcome out = m_kernel(in);

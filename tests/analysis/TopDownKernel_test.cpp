@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "KernelTestSlope.h"
 #include "analysis/TopDownKernel.h"
@@ -169,6 +170,41 @@ TEST(TopDownKernel, ForcesBeyondTheDrivingMomentOrFacingBeyondTheResistanceAreFl
   }
 }
 
+TEST(TopDownKernel, FacingTermsThatEatTheResistanceEndTheIterationWithTheirStatus) {
+  // Sand (c = 2 kPa, phi = 35 degrees) on the toe circle: the larger the facing term taken off
+  // the resistance, the lower the factor, until the passes no longer settle and, beyond the
+  // resistance, the slices at the toe (base rising, 1 + tan(alpha) tan(phi) / F <= 0) drop out.
+  struct Case {
+    double facing;
+    int status;
+  } const cases[] = {
+      {0.0, ROT_STATUS_OK},
+      {24000.0, ROT_STATUS_OK},
+      {26000.0, ROT_STATUS_NO_CONVERGENCE},
+      {30000.0, ROT_STATUS_TERMS_DROPPED},
+  };
+  double previous = kNoResult;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.facing);
+    Slope slope = TwoToOneSlope();
+    slope.Soil(0, 2.0, 35.0, 18.0);
+    TopDownTrialCircle circle = ToeCircle();
+    circle.facingMoment1 = k.facing;
+    auto ctx = std::make_unique<TopDownKernelContext>();
+    TopDownKernelOutput out;
+    TopDownTrialKernel(*slope.in, circle, *ctx, out);
+    EXPECT_EQ(out.trialStatus, k.status);
+    if (k.status == ROT_STATUS_OK) {
+      EXPECT_LT(out.trialFs, previous);
+      previous = out.trialFs;
+    }
+    // Beyond the resistance the factor is the floor of the passes, no result for the search.
+    if (k.status == ROT_STATUS_TERMS_DROPPED) {
+      EXPECT_LE(out.trialFs, 0.0001);
+    }
+  }
+}
+
 TEST(TopDownKernel, CirclesThatFormNoSlidingMassHaveNoResult) {
   struct Case {
     const char* name;
@@ -191,6 +227,64 @@ TEST(TopDownKernel, CirclesThatFormNoSlidingMassHaveNoResult) {
     EXPECT_EQ(out.trialFs, kNoResult);
     EXPECT_EQ(out.exitX, 0.0);
   }
+}
+
+TEST(TopDownKernel, ForceStepsOnTheSameCircleGiveWhatAWholeEvaluationGives) {
+  // A frictional slope with three layers, so that the forces move the Bishop passes.
+  Slope slope = TwoToOneSlope();
+  slope.Soil(0, 5.0, 30.0, 18.0);
+  TopDownKernelInput& in = *slope.in;
+  in.layerCount = 3;
+  in.tavailPointCount = 4;
+  for (int j = 0; j < 3; ++j) {
+    const double y = -2.0 - 3.0 * j;
+    in.layerY[j] = y;
+    in.tavailX1[j] = in.tavailX2[j] = 2.0 * y;
+    in.tavailX3[j] = in.tavailX4[j] = 2.0 * y - 15.0;
+  }
+  TopDownTrialCircle toe = ToeCircle();
+  toe.facingMoment1 = -40.0;
+  TopDownTrialCircle higher = toe;  // leaves the face 2 m above the toe
+  higher.exitPointX = -4.0;
+  higher.exitPointY = -2.0;
+  higher.centreX = -10.0;
+  TopDownTrialCircle inTheAir = toe;
+  inTheAir.centreX = inTheAir.exitPointX = 50.0;
+  inTheAir.centreY = -50.0;
+  inTheAir.exitPointY = -49.0;
+
+  struct Step {
+    const TopDownTrialCircle* circle;
+    double force[3];
+    double facing;
+  } const steps[] = {
+      {&toe, {0, 0, 0}, -40},        {&toe, {30, 0, 0}, -40},     {&toe, {30, 30, 10}, -40},
+      {&toe, {1e5, 1e5, 1e5}, -40},  {&toe, {15, 30, 10}, -200},  {&higher, {15, 30, 10}, -40},
+      {&higher, {0, 60, 10}, -40},   {&inTheAir, {0, 60, 10}, 0}, {&inTheAir, {5, 5, 5}, 0},
+      {&toe, {5, 5, 5}, 0},
+  };
+  auto repeated = std::make_unique<TopDownKernelContext>();
+  std::set<int> statuses;
+  for (const Step& k : steps) {
+    for (int j = 0; j < 3; ++j)
+      in.tavailT1[j] = in.tavailT2[j] = in.tavailT3[j] = in.tavailT4[j] = k.force[j];
+    TopDownTrialCircle c = *k.circle;
+    c.facingMoment1 = k.facing;
+    TopDownKernelOutput whole, step;
+    auto fresh = std::make_unique<TopDownKernelContext>();
+    TopDownTrialKernel(in, c, *fresh, whole);
+    TopDownTrialKernelNewForces(in, c, *repeated, step);
+    SCOPED_TRACE(testing::Message() << "forces " << k.force[0] << ", " << k.force[1] << ", "
+                                    << k.force[2] << " status " << whole.trialStatus);
+    EXPECT_EQ(step.trialFs, whole.trialFs);
+    EXPECT_EQ(step.trialStatus, whole.trialStatus);
+    EXPECT_EQ(step.entryX, whole.entryX);
+    EXPECT_EQ(step.exitX, whole.exitX);
+    statuses.insert(whole.trialStatus);
+  }
+  // The steps cover forces that flag the circle and a circle without a sliding mass.
+  EXPECT_EQ(statuses, (std::set<int>{ROT_STATUS_OK, ROT_STATUS_COMPREHENSIVE_NOT_POSITIVE,
+                                     ROT_STATUS_NO_INTERSECTION}));
 }
 
 }  // namespace

@@ -121,6 +121,19 @@ TEST(TopDownSearch, InfeasibleLayerStopsTheSearchAndFeasibleLayersAbovePass) {
   EXPECT_GT(top, 1.0);
 }
 
+// A factor that falls and rises with the force by turns never settles: the iteration is stopped
+// and the layer reported as infeasible rather than running on.
+TEST(TopDownSearch, ForceIterationThatNeverSettlesEnds) {
+  SearchCase c(1);
+  int call = 0;
+  auto search = c.Search([&call](const TopDownTrialInputs& in) {
+    // 30 weak results, then one strong: the step settles around 1.2 instead of shrinking.
+    return TopDownTrialOutcome{++call % 31 == 0 ? 2.0 : 1.0, 0, -in.passPointX};
+  });
+  EXPECT_EQ(search->RunTopDownSearch(), 0);
+  EXPECT_EQ(search->m_runCompleted, 0);
+}
+
 TEST(TopDownSearch, TrialCirclesPassThroughEntryAndExitWithTheCentreOnTheRay) {
   SearchCase c(2);
   auto search = c.Search(Balance{}.Kernel());
@@ -192,6 +205,30 @@ TEST(TopDownSearch, AngleSequenceAndLimits) {
   const double lim = -std::atan2(9.0 - 0.05, 0.9 - 0.0005) / kDeg + 0.05;
   EXPECT_LE(lower.back(), lim);
   EXPECT_GT(lower[lower.size() - 2], lim);
+}
+
+// The label of a layer is its number, with a star before the numbers 1 to 9, repeated once per
+// entry point; more than 50 entry points show no progress.
+TEST(TopDownSearch, ProgressTextPerLayer) {
+  struct Case {
+    int entries;
+    const char* top;  // the text after the last entry point of layer 12
+    const char* first;
+  };
+  for (const Case c : {Case{2, "1212", "*1*1"}, Case{51, "", ""}}) {
+    SearchCase sc(12);
+    sc.app->m_numStartPoints = c.entries;
+    auto search = sc.Search([](const TopDownTrialInputs& in) {
+      return TopDownTrialOutcome{1.3, 0, -in.passPointX};
+    });
+    search->m_startTo = 20.0;
+    std::vector<CString> texts;
+    search->m_onProgress = [&](const CString& t) { texts.push_back(t); };
+    search->RunTopDownSearch();
+    ASSERT_EQ(texts.size(), 12u * c.entries);
+    EXPECT_EQ(texts[c.entries - 1], c.top);
+    EXPECT_EQ(texts.back(), c.first);
+  }
 }
 
 }  // namespace
