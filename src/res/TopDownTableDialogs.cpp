@@ -128,16 +128,16 @@ DialogTemplate DisplacementTemplate() {
       {CtlKind::Static, IDC_STATIC,
        "The estimate holds for the limit state: specified Fs = 1.0, i.e., full mobilisation of soil strength on "
        "rotational slip surfaces.",
-       7, 216, 290, 16, CS_MULTILINE},
+       7, 216, 275, 16, CS_MULTILINE},
       {CtlKind::Static, IDC_STATIC, "d follows from the elongation of each layer:", 7, 236, 200, 8},
       {CtlKind::Bitmap, IDC_STATIC, "#809", 7, 246, 150, 34},
-      {CtlKind::Static, IDC_STATIC, "where Ti is the force at segment i and L / n the segment length.", 160, 256, 140,
+      {CtlKind::Static, IDC_STATIC, "where Ti is the force at segment i and L / n the segment length.", 160, 256, 115,
        16, CS_MULTILINE},
       {CtlKind::Static, IDC_STATIC,
        "d is due to the elongation of the reinforcement only; it does not reflect translational movement of the "
        "reinforced mass.  For that, a two-part wedge global stability analysis with an adequate global Fs (typically "
        "above 1.3) is recommended.",
-       7, 284, 290, 26, CS_MULTILINE},
+       7, 284, 275, 26, CS_MULTILINE},
       {CtlKind::DefPushButton, IDOK, "&OK", 388, 320, 50, 14},
       {CtlKind::PushButton, IDCANCEL, "Cancel", 443, 320, 50, 14},
       {CtlKind::Static, 1154, "IDD_RESULTS_HORIZ_DISPLACEMENT", 7, 326, 150, 8},

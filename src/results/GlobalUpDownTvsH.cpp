@@ -3,43 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "messages/Policing.h"
 #include "results/TopDownChart.h"
 #include "results/TopDownTables.h"
-#include "ui/DialogColors.h"
 
 CGlobalUpDownTvsH::CGlobalUpDownTvsH(CWnd* parent)
-    : CDialog(IDD, parent),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_clientWidth(0),
-      m_clientHeight(0),
-      m_brush(new CBrush(RGB(222, 222, 222))) {}
-
-CGlobalUpDownTvsH::~CGlobalUpDownTvsH() { delete m_brush; }
-
-BOOL CGlobalUpDownTvsH::OnInitDialog() {
-  CDialog::OnInitDialog();
-  const COmvikApp& a = theApp;
-  SetWindowText(a.m_isGermanText ? "Tmax and To for each layer(G)" : "Tmax and To for each layer");
-  SetTopDownUnitFactors(*this, a.m_unitSystem);
-  PolicingHideDialogIdLabel(*this);
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-CBrush* CGlobalUpDownTvsH::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CGlobalUpDownTvsH::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
+    : CTopDownDialog(IDD, parent, "Tmax and To for each layer", RGB(222, 222, 222)) {}
 
 void CGlobalUpDownTvsH::OnPaint() {
   CPaintDC dc(this);

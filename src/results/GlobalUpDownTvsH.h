@@ -2,24 +2,16 @@
 // drawn against the layer's height above the toe.
 #pragma once
 
-#include "Wnd.h"
+#include "results/TopDownDialog.h"
 
-class CGlobalUpDownTvsH : public CDialog {
+class CGlobalUpDownTvsH : public CTopDownDialog {
  public:
   enum { IDD = 787 };
 
   explicit CGlobalUpDownTvsH(CWnd* parent = nullptr);
-  ~CGlobalUpDownTvsH() override;
 
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
-  int m_clientWidth, m_clientHeight;
+  int m_clientWidth = 0, m_clientHeight = 0;
 
  protected:
-  BOOL OnInitDialog() override;
   void OnPaint() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-
-  CBrush* m_brush;
 };

@@ -3,17 +3,14 @@
 // lowest and a highest value. OK stores them as typed, in kN/m.
 #pragma once
 
-#include "Wnd.h"
+#include "results/TopDownDialog.h"
 
-class CModifyInc_UpDown : public CDialog {
+class CModifyInc_UpDown : public CTopDownDialog {
  public:
   enum { IDD = 770 };
 
   explicit CModifyInc_UpDown(CWnd* parent = nullptr);
-  ~CModifyInc_UpDown() override;
 
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
   double m_classBound[11];  // largest first; display units after initialisation
   double m_highestValue, m_lowestValue;
   CString m_unitText;
@@ -28,12 +25,8 @@ class CModifyInc_UpDown : public CDialog {
   void OnSelectAll();
 
  protected:
-  BOOL OnInitDialog() override;
+  void Prepare() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   BOOL OnHelpInfo(HELPINFO* info) override;
-
-  CBrush* m_brush;
 };

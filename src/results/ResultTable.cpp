@@ -76,6 +76,15 @@ void CResultTableDialog::WriteHeader(CFpspread1& grid, long col, long headerRow,
   grid.SetText(text);
 }
 
+void CResultTableDialog::LayerNumberHeader(CFpspread1& grid, bool cellType) {
+  if (cellType) grid.SetCellType(GRID_CELL_TYPE_TEXT);
+  grid.SetOption280(0);
+  grid.SetCellHAlign(GRID_HALIGN_CENTER);
+  grid.SetOption373(0);
+  WriteHeader(grid, 0, 1, "Layer  No.");
+  grid.SetOption373(3);
+}
+
 void CResultTableDialog::LockBlock(CFpspread1& grid, long cols, long first, long last) {
   if (last < first) return;
   grid.SetCol(1);

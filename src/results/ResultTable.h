@@ -39,6 +39,9 @@ class CResultTableDialog : public CDialog {
   static void WriteCell(CFpspread1& grid, long col, long row, const CString& text);
   // Header text of header row `headerRow` (1-based) of column `col`.
   static void WriteHeader(CFpspread1& grid, long col, long headerRow, const CString& text);
+  // The sheet settings before the header texts, then "Layer  No." over the row numbers; `cellType`
+  // sets text cells first.
+  static void LayerNumberHeader(CFpspread1& grid, bool cellType);
   // Locks the block of columns 1..cols and rows first..last as the program's read-only tables do.
   static void LockBlock(CFpspread1& grid, long cols, long first, long last);
   // The background of one cell.

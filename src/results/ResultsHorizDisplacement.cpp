@@ -52,11 +52,7 @@ void CResultsHorizDisplacement::FillHeader() {
   g.SetColHeaderRows(4);
   g.AddCellSpan(0, GRID_HEADER_ROW, 1, 4);
   for (long c = 1; c <= 4; ++c) g.AddCellSpan(c, GRID_HEADER_ROW, 1, 3);
-  g.SetOption280(0);
-  g.SetCellHAlign(GRID_HALIGN_CENTER);
-  g.SetOption373(0);
-  WriteHeader(g, 0, 1, "Layer  No.");
-  g.SetOption373(3);
+  LayerNumberHeader(g, false);
   WriteHeader(g, 1, 1, "Height\nfrom\nToe");
   WriteHeader(g, 2, 1, "Current input of LTDS");
   WriteHeader(g, 3, 1, "Tensile Modulus of Geosynthetics, J");

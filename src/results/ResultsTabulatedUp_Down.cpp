@@ -71,12 +71,7 @@ void CResultsTabulatedUp_Down::FillHeader(int cols, double b) {
                            {4, 2, 1, 2},  {5, 2, 1, 2},  {6, 1, 1, 3},  {7, 1, 1, 4},  {8, 1, 1, 3},  {9, 1, 1, 4},
                            {10, 1, 1, 4}, {11, 1, 1, 3}, {12, 1, 1, 4}, {13, 3, 1, 1}, {14, 3, 1, 1}};
   for (const auto& s : spans) g.AddCellSpan(s[0], GRID_HEADER_ROW + s[1] - 1, s[2], s[3]);
-  g.SetCellType(GRID_CELL_TYPE_TEXT);
-  g.SetOption280(0);
-  g.SetCellHAlign(GRID_HALIGN_CENTER);
-  g.SetOption373(0);
-  WriteHeader(g, 0, 1, "Layer  No.");
-  g.SetOption373(3);
+  LayerNumberHeader(g, true);
   const char* row1[15] = {nullptr,
                           "Height\nfrom\nToe",
                           "Current input of LTDS *",

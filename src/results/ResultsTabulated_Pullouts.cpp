@@ -27,12 +27,7 @@ void CResultsTabulated_Pullouts::FillHeader() {
   const long spans[][4] = {{0, 1, 1, 5}, {1, 1, 1, 4}, {2, 1, 2, 3}, {4, 1, 2, 3}, {6, 1, 2, 3}, {2, 4, 1, 2},
                            {3, 4, 1, 1}, {4, 4, 1, 2}, {5, 4, 1, 1}, {6, 4, 1, 1}, {7, 4, 1, 1}};
   for (const auto& s : spans) g.AddCellSpan(s[0], GRID_HEADER_ROW + s[1] - 1, s[2], s[3]);
-  g.SetCellType(GRID_CELL_TYPE_TEXT);
-  g.SetOption280(0);
-  g.SetCellHAlign(GRID_HALIGN_CENTER);
-  g.SetOption373(0);
-  WriteHeader(g, 0, 1, "Layer  No.");
-  g.SetOption373(3);
+  LayerNumberHeader(g, true);
   WriteHeader(g, 1, 1, "Height\nfrom\nToe");
   WriteHeader(g, 2, 1, "Front-end pullout\n(approximate values)\nafter adjustment to To");
   WriteHeader(g, 4, 1, "Rear-end pullout\n(approximate values)");

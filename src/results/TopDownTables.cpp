@@ -84,7 +84,7 @@ double ChartHeightRange(const COmvikApp& a, int layers) {
   const double toe = a.m_gridY[0][std::clamp(a.m_toeGridIndex, 0, 149)];
   const double topLayer = a.m_reinfElevation[layers - 1];
   for (int k = 0; k < 150; ++k)
-    if (a.m_gridY[0][k] > toe + topLayer) return a.m_gridY[0][k] - toe;
+    if (a.m_gridY[0][k] > toe + topLayer) return std::max(a.m_gridY[0][k] - toe, 0.0);
   // No ground above the top layer: the chart reaches the top layer.
   return std::max(topLayer, 0.0);
 }

@@ -3,20 +3,7 @@
 // the displacement estimate, the chart scales, and the default tension-map classes.
 #pragma once
 
-#include "app/AppConstants.h"
-
 class COmvikApp;
-
-// The unit members of a Top-Down table or chart dialog for the unit system.
-template <class Dialog>
-void SetTopDownUnitFactors(Dialog& d, int unitSystem) {
-  const bool english = unitSystem == UNITS_ENGLISH;
-  d.m_isEnglish = english ? 1 : 0;
-  d.m_lengthFactor = english ? LENGTH_FACTOR_ENGLISH : 1.0;
-  d.m_pressureFactor = english ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  d.m_lineLoadFactor = english ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  d.m_forceFactor = english ? FORCE_FACTOR_ENGLISH : 1.0;
-}
 
 // Layers the tables and charts may index (the stores hold 100).
 int TopDownLayerCount(const COmvikApp& a);
