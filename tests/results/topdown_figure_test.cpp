@@ -216,6 +216,34 @@ TEST_F(TopDownFigure, SelectedLayerValuesInTheUnitsShownWithXAsADrawingCoordinat
   EXPECT_TRUE(Paint().Texts("1").empty());
 }
 
+TEST_F(TopDownFigure, RearDiagramEndsAtTheRearPulloutOfTheLayoutKind) {
+  struct Case {
+    int choice;
+    int rearPx;  // height of the last corner, kN/m at 1 pixel per kN/m
+  };
+  COmvikApp& a = theApp;
+  a.m_reinfTableRearPullout[0] = 7.0;
+  a.m_rearPulloutResistance = 12.0;
+  for (int j = 0; j < 11; ++j) a.m_tdPointRearPullout[0][j] = 20.0 - j;
+  state.m_showAllRears = 1;
+  for (const Case& c : {Case{REINF_MULTIPLE_TYPES, 7}, Case{REINF_SINGLE_TYPE, 12}}) {
+    a.m_reinforcementChoice = c.choice;
+    a.m_reinfSingleTypeRearPullout[0] = 0.0;
+    const RecordingSurface rec = Paint();
+    std::vector<const DrawOp*> rear;
+    for (const DrawOp* op : rec.OfKind(DrawOp::POLYGON))
+      if (op->brush.m_hatch == HS_VERTICAL && op->brush.m_color == RGB(0, 0, 255)) rear.push_back(op);
+    ASSERT_EQ(rear.size(), 1u);
+    const int y = LayerRow(1.0);
+    const std::vector<CPoint>& p = rear[0]->pts;
+    ASSERT_EQ(p.size(), 13u);  // N + 2 corners
+    EXPECT_EQ(p[1], CPoint(PointColumn(0), y - 20));
+    EXPECT_EQ(p[10], CPoint(PointColumn(9), y - 11));
+    EXPECT_EQ(p[11], CPoint(PointColumn(10), y - c.rearPx)) << c.choice;
+    EXPECT_EQ(a.m_reinfSingleTypeRearPullout[0], c.choice == REINF_SINGLE_TYPE ? 12.0 : 0.0);
+  }
+}
+
 TEST_F(TopDownFigure, RedFrameWithoutHeightLeavesOnlyTheBackground) {
   theApp.m_frameUpperY = theApp.m_frameLowerY;
   state.m_showTensionMap = state.m_showAllTreq = state.m_showAllCriticalCircles = 1;
