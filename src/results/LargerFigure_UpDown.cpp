@@ -285,18 +285,16 @@ void CLargerFigure_UpDown::OnTensionMap() {
 }
 
 void CLargerFigure_UpDown::OnViewButton(int id) {
-  if (id == FRAME_ID_FIT_SCREEN) {
-    // Fit stores nothing.
-    m_viewScale = Simplified() ? FRAME_SIMPLE_FIT_ZOOM : FRAME_GENERAL_FIT_ZOOM;
-    m_viewShiftX = m_viewShiftY = 0.0;
-    CRect client;
-    GetClientRect(&client);
-    const CRect band(static_cast<int>(0.3 * client.Width()), 0, client.Width(), static_cast<int>(0.2 * client.Height()));
-    InvalidateRect(&band);
-    RedrawFigure();
+  if (!ApplyResultsViewButton(theApp, id, Simplified(), m_viewScale, m_viewShiftX, m_viewShiftY)) return;
+  if (id != FRAME_ID_FIT_SCREEN) {
+    Redraw();
     return;
   }
-  if (ApplyResultsViewButton(theApp, id, Simplified(), m_viewScale, m_viewShiftX, m_viewShiftY)) Redraw();
+  CRect client;
+  GetClientRect(&client);
+  const CRect band(static_cast<int>(0.3 * client.Width()), 0, client.Width(), static_cast<int>(0.2 * client.Height()));
+  InvalidateRect(&band);
+  RedrawFigure();
 }
 
 void CLargerFigure_UpDown::OnSoilColors() {

@@ -111,11 +111,15 @@ TEST_F(TopDownWindow, TensionMapOpensTheIncrementsEachTimeItIsSwitchedOn) {
 
 TEST_F(TopDownWindow, ZoomWritesTheResultsViewAndOnlySaveSettingsTheGeneralView) {
   theApp.m_generalViewZoom = 0.75;
-  Open([](headless::Driver& d, CLargerFigure_UpDown&) {
+  Open([](headless::Driver& d, CLargerFigure_UpDown& w) {
     d.Press(kZoomIn);
     EXPECT_DOUBLE_EQ(theApp.m_resultsViewScale, 0.75 * 1.1);
     EXPECT_EQ(theApp.m_generalViewZoom, 0.75);
     d.Press(kSaveSettings);
+    // Fit takes the general geometry's zoom back and stores nothing.
+    d.Press(1017);
+    EXPECT_EQ(w.m_viewScale, 0.75);
+    EXPECT_DOUBLE_EQ(theApp.m_resultsViewScale, 0.75 * 1.1);
   });
   EXPECT_DOUBLE_EQ(theApp.m_generalViewZoom, 0.75 * 1.1);
 }
