@@ -75,6 +75,8 @@ TEST(TopDownRunUnderWx, RunResultsWindowAndEveryTableByPointerAndKeys) {
   Click(w.menu, "IDD_START", kTdRun);
   const std::string run = WaitForWindow("^Running ROTATIONAL ANALYSIS");
   ASSERT_FALSE(run.empty());
+  Pause(300);
+  Screenshot("topdown_run_waiting");
   MoveTo(run, 300, 150);
   Pause(700);
   Screenshot("topdown_run");
