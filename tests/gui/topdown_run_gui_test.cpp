@@ -80,7 +80,7 @@ TEST(TopDownRunUnderWx, RunResultsWindowAndEveryTableByPointerAndKeys) {
   MoveTo(run, 300, 150);
   Pause(700);
   Screenshot("topdown_run");
-  const std::string results = WaitForWindow(kResultsTitle, 120000);
+  const std::string results = WaitForWindow(kResultsTitle, 60000);
   ASSERT_FALSE(results.empty()) << "the run did not end with the results window";
 
   // Layer 3: its T-req, rear and front diagrams and its circle, with the Tmax circles of all.
