@@ -1,6 +1,7 @@
-// The Top-Down circle kernel on a purely cohesive slope, where the factor of safety has a closed
-// form: F = (c R L - facing terms) / (D - T lever), with the arc length L and the driving moment
-// D of the sliding mass worked out here from its polygon.
+// The Top-Down circle kernel. Mostly on a purely cohesive slope, where the factor of safety has
+// a closed form: F = (c R L - facing terms) / (D - T lever), with the arc length L and the
+// driving moment D of the sliding mass worked out here from its polygon; then the passes'
+// statuses on a sandy slope, and force steps on the same circle against whole evaluations.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -203,6 +204,41 @@ TEST(TopDownKernel, FacingTermsThatEatTheResistanceEndTheIterationWithTheirStatu
       EXPECT_LE(out.trialFs, 0.0001);
     }
   }
+}
+
+TEST(TopDownKernel, ASingleSliceTakesOnlyTheUpperThrustOfStandingWater) {
+  // Level ground (kernel frame Y = 0) under 5 m of standing water, with a needle 0.5 m high and
+  // 2 micrometres wide at X = 0; the circle's lowest point lies 0.1 m above the ground, so it cuts
+  // the needle alone and its ends lie closer together than the walk's end tolerance, so the
+  // first step of the walk (a fiftieth of the arc) ends it: one slice. Its own loads are
+  // negligible; water stands against both of its ends.
+  Slope slope({{-100, 0}, {-1e-6, 0}, {0, -0.5}, {1e-6, 0}, {100, 0}});
+  const double c = 20.0, gw = 9.81, yw = -5.0;
+  slope.Soil(0, c, 0.0, 18.0);
+  TopDownKernelInput& in = *slope.in;
+  in.waterLineCount = 1;
+  in.waterUnitWeight = gw;
+  for (int i = 0; i < in.profilePointCount; ++i) in.phreaticY[i] = yw;
+  TopDownTrialCircle circle;
+  circle.centreX = 0.0;
+  circle.centreY = -10.0;
+  circle.exitPointX = 0.0;
+  circle.exitPointY = -0.1;
+  const double r = 9.9;
+
+  auto ctx = std::make_unique<TopDownKernelContext>();
+  TopDownKernelOutput out;
+  TopDownTrialKernel(in, circle, *ctx, out);
+  ASSERT_EQ(out.trialStatus, ROT_STATUS_OK);
+  const double chord = out.entryX - out.exitX;  // toe frame: x = -X
+  ASSERT_GT(chord, 0.0);
+  ASSERT_LT(chord, 1e-5);
+  const double width = chord / 50.0;
+  // The upper thrust acts 2h/3 below the water surface, h the water's depth at the end.
+  const double h = -0.1 - yw;
+  const double upperThrustMoment = 0.5 * gw * h * h * (yw + 2.0 * h / 3.0 - circle.centreY);
+  const double expected = c * r * width / upperThrustMoment;
+  EXPECT_NEAR(out.trialFs, expected, 1e-3 * expected);
 }
 
 TEST(TopDownKernel, CirclesThatFormNoSlidingMassHaveNoResult) {

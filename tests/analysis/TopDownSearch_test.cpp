@@ -83,6 +83,19 @@ TEST(TopDownSearch, RecordedForceReachesTheTargetByTheMomentBalance) {
 
 // The lower layer's circles need about 50 in it; that force, written into the upper layer's cut
 // segment, is cut down to the upper layer's rear pullout of 5.
+TEST(TopDownSearch, ClusterEntryPointsReplaceTheRange) {
+  SearchCase c(1);
+  COmvikApp& a = *c.app;
+  a.m_topDownStartMode = START_OTHER_POINTS;
+  a.m_entryClusterPointCount = 2;
+  a.m_topDownStartX[0] = 13.0;
+  a.m_topDownStartX[1] = 17.5;
+  auto search = c.Search(Balance{}.Kernel());
+  EXPECT_EQ(search->RunTopDownSearch(), -1);
+  const double up = a.m_tdTmaxCircleXUp[0];
+  EXPECT_TRUE(up == 13.0 || up == 17.5) << up;
+}
+
 TEST(TopDownSearch, RearPulloutCapsTheForceCarriedIntoHigherLayersAndFlagsThem) {
   SearchCase c(2);
   for (double& v : c.app->m_tdPointRearPullout[1]) v = 5.0;
