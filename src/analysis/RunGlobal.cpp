@@ -2,96 +2,21 @@
 
 #include <algorithm>
 
-#include "Backend.h"
 #include "app/OmvikApp.h"
-#include "ui/DialogColors.h"
 #include "ui/GeneralRunPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 
-namespace {
-
-constexpr int kProgressText = 1300;
-constexpr int kPicture = 1303;
-constexpr int kDialogIdLabel = 1154;
-
-constexpr COLORREF kSilver = RGB(192, 192, 192);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// The tools every paint creates, selects and deletes again.
-struct PaintTools {
-  explicit PaintTools(CDC& dc) : dc(dc) {
-    font.CreatePointFont(80, L"MS Sans Serif");
-    silver.CreateSolidBrush(kSilver);
-    black.CreatePen(PS_SOLID, 1, kBlack);
-    oldFont = dc.SelectObject(&font);
-    oldBrush = dc.SelectObject(&silver);
-    oldPen = dc.SelectObject(&black);
-    dc.SetTextColor(kBlue);
-    dc.SetBkColor(kSilver);
-  }
-  ~PaintTools() {
-    dc.SelectObject(oldFont);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-    font.DeleteObject();
-    silver.DeleteObject();
-    black.DeleteObject();
-  }
-  CDC& dc;
-  CFont font;
-  CBrush silver;
-  CPen black;
-  CFont* oldFont = nullptr;
-  CBrush* oldBrush = nullptr;
-  CPen* oldPen = nullptr;
-};
-
-}  // namespace
-
-CRunGlobal::CRunGlobal(CWnd* parent)
-    : CDialog(IDD, parent),
-      m_run(std::make_unique<RotationalRun>(theApp)),
-      m_brush(new CBrush(RGB(192, 192, 192))) {}
-
-// A dialog that was never shown still owns its brush.
-CRunGlobal::~CRunGlobal() { delete m_brush; }
-
-void CRunGlobal::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, kProgressText, m_progressText); }
+CRunGlobal::CRunGlobal(CWnd* parent) : CRunDialog(IDD, parent), m_run(std::make_unique<RotationalRun>(theApp)) {}
 
 BOOL CRunGlobal::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "Running ROTATIONAL ANALYSIS(G)"
-                                      : "Running ROTATIONAL ANALYSIS");
   m_run->TakeProjectValues();
-  if (theApp.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
-  UpdateData(FALSE);
-  if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
+  InitRunDialog("Running ROTATIONAL ANALYSIS", "Running ROTATIONAL ANALYSIS(G)");
   return TRUE;
 }
 
-void CRunGlobal::OnMouseMove(UINT flags, CPoint pt) {
-  // The first movement over the shown dialog starts the run, exactly once.
-  if (m_runStarted == 0) {
-    m_runStarted = 1;
-    OnOK();
-  }
-}
-
-void CRunGlobal::OnOK() {
-  RunRotationalAnalysis();
-  EndDialog(IDOK);
-}
-
 void CRunGlobal::RunRotationalAnalysis() {
-  if (CWnd* picture = GetDlgItem(kPicture)) picture->ShowWindow(SW_HIDE);
-  m_run->m_onProgress = [this](const CString& text) {
-    m_progressText = text;
-    SetDlgItemText(kProgressText, m_progressText);
-    GetBackend().PumpPaint();
-  };
-  m_run->m_onPump = [] { GetBackend().PumpPaint(); };
+  PrepareRun(m_run->m_onProgress, m_run->m_onPump);
   m_run->RunRotationalAnalysis();
   m_runCompleted = m_run->m_runCompleted;
   if (m_runCompleted != 1) {
@@ -100,14 +25,6 @@ void CRunGlobal::RunRotationalAnalysis() {
                   "the geometry of the slope (height, angles, coordinates) and the search domain.",
                   MB_ICONEXCLAMATION);
   }
-}
-
-CBrush* CRunGlobal::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return RunDialogCtlColor(dc, ctlColor, m_brush); }
-
-void CRunGlobal::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 void CRunGlobal::OnPaint() {
@@ -119,10 +36,7 @@ void CRunGlobal::OnPaint() {
 
 void CRunGlobal::PaintSimplifiedRun() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  ClientOfPaint();
   const RotationalRun& r = *m_run;
   const double w = m_clientWidth, h = m_clientHeight;
   if (!(r.m_runSlopeHeight > 0.0) || !(h > 0.0)) return;  // no scale to draw with
@@ -158,27 +72,7 @@ void CRunGlobal::PaintSimplifiedRun() {
 }
 
 void CRunGlobal::PaintGeneralRun() {
-  const COmvikApp& a = theApp;
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
-  GeneralRunPictureParams p;
-  p.width = m_clientWidth;
-  p.height = m_clientHeight;
-  for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = a.m_surchargeLoad[k];
-  p.lineLoadFactor = m_run->m_lineLoadFactor;
-  GeneralRunPicture picture(dc, a, p);
-  if (!picture.HasScale()) return;
-  picture.DrawWater();
-  picture.DrawSoils();
-  picture.DrawToe(false);
-  picture.DrawSurcharges();
-  picture.DrawStrips();
-  picture.DrawCrack();
-  picture.DrawWaterLines();
-  picture.DrawLayers(a.m_numReinfLayers, m_run->m_layerLength, 1, false);
-  picture.DrawBelowToeLayers();
-  picture.DrawFacing();
+  ClientOfPaint();
+  DrawGeneralRunPicture(dc, theApp, m_clientWidth, m_clientHeight, m_run->m_layerLength, m_run->m_lineLoadFactor);
 }

@@ -6,6 +6,7 @@
 #include "analysis/RunDS_KHY.h"
 #include "analysis/RunDirectslid.h"
 #include "analysis/RunGlobal.h"
+#include "analysis/RunGlobalUpDown.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikDoc.h"
 #include "exchange/CreateDXFfile.h"
@@ -40,6 +41,13 @@
 #include "input/SoilDataSimple.h"
 #include "results/ResultsDS_2Part.h"
 #include "results/ResultsDS_3Part.h"
+#include "results/GlobalUpDownTvsH.h"
+#include "results/LargerFigure_UpDown.h"
+#include "results/ModifyInc_UpDown.h"
+#include "results/ResultsHorizDisplacement.h"
+#include "results/ResultsTabulatedUp_Down.h"
+#include "results/ResultsTabulated_Pullouts.h"
+#include "results/ShowInc_UpDown.h"
 #include "results/ResultsGlobal.h"
 #include "search/3PartComplexDomain_Lines.h"
 #include "search/3PartComplexDomain_Mesh.h"
@@ -110,6 +118,12 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       results.DoModal();
       return results.m_rerunRequested;
     };
+    d.runGlobalUpDown = [] {
+      CRunGlobalUpDown run;
+      run.DoModal();
+      return run.m_runCompleted;
+    };
+    d.largerFigureUpDown = RunModal<CLargerFigure_UpDown>;
     d.resultsDS2Part = [] {
       CResultsDS_2Part results;
       results.DoModal();
@@ -131,6 +145,24 @@ CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
     KhyDialogs d;
     d.runKhy = RunModal<CRunDS_KHY>;
     d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
+    return d;
+  }();
+  return dialogs;
+}
+
+CLargerFigure_UpDown::TableDialogs& CLargerFigure_UpDown::Tables() {
+  static TableDialogs dialogs = [] {
+    TableDialogs d;
+    d.resultsTabulated = [] { RunModal<CResultsTabulatedUp_Down>(); };
+    d.tmaxToChart = [] { RunModal<CGlobalUpDownTvsH>(); };
+    d.pullouts = [] { RunModal<CResultsTabulated_Pullouts>(); };
+    d.horizDisplacement = [] { RunModal<CResultsHorizDisplacement>(); };
+    d.modifyIncrements = [](double maxTmax) {
+      CModifyInc_UpDown increments;
+      increments.m_maxTmax = maxTmax;
+      increments.DoModal();
+    };
+    d.showIncrements = [] { RunModal<CShowInc_UpDown>(); };
     return d;
   }();
   return dialogs;

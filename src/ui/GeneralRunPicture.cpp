@@ -366,3 +366,24 @@ void GeneralRunPicture::DrawFacingNote() {
   m_dc.TextOut(10, Px(m_p.height - 25), "Facing effects are ignored in 3-part analysis.");
   m_dc.SelectObject(&m_font);
 }
+
+void DrawGeneralRunPicture(CDC& dc, const COmvikApp& a, int width, int height, const double* layerLengths,
+                           double lineLoadFactor) {
+  GeneralRunPictureParams p;
+  p.width = width;
+  p.height = height;
+  for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = a.m_surchargeLoad[k];
+  p.lineLoadFactor = lineLoadFactor;
+  GeneralRunPicture picture(dc, a, p);
+  if (!picture.HasScale()) return;
+  picture.DrawWater();
+  picture.DrawSoils();
+  picture.DrawToe(false);
+  picture.DrawSurcharges();
+  picture.DrawStrips();
+  picture.DrawCrack();
+  picture.DrawWaterLines();
+  picture.DrawLayers(a.m_numReinfLayers, layerLengths, 1, false);
+  picture.DrawBelowToeLayers();
+  picture.DrawFacing();
+}

@@ -82,3 +82,10 @@ class GeneralRunPicture {
   double m_s = 0, m_ox = 0, m_oy = 0;
   int m_n = 0, m_t = 0, m_boundaries = 0;
 };
+
+// The picture both run dialogs of the general geometry show while they work: water, soils, the
+// toe, loads, crack, water lines, the reinforcement at `layerLengths` (the run's working copy,
+// m) with 1-pixel pens, the layers below the toe and the facing, over the client area
+// width x height. Nothing is drawn without a scale.
+void DrawGeneralRunPicture(CDC& dc, const COmvikApp& app, int width, int height, const double* layerLengths,
+                           double lineLoadFactor);

@@ -1,0 +1,68 @@
+#include "analysis/RunDialog.h"
+
+#include "Backend.h"
+#include "app/OmvikApp.h"
+#include "ui/DialogColors.h"
+
+namespace {
+constexpr int kProgressText = 1300;
+constexpr int kPicture = 1303;
+constexpr int kDialogIdLabel = 1154;
+}  // namespace
+
+CRunDialog::CRunDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent), m_backgroundBrush(new CBrush(RGB(192, 192, 192))) {}
+
+// A dialog that was never shown still owns its brush.
+CRunDialog::~CRunDialog() { delete m_backgroundBrush; }
+
+void CRunDialog::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, kProgressText, m_progressText); }
+
+void CRunDialog::InitRunDialog(const char* caption, const char* germanCaption) {
+  SetWindowText(theApp.m_isGermanText ? germanCaption : caption);
+  if (theApp.m_hideDialogIdLabel == 1)
+    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
+  UpdateData(FALSE);
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
+}
+
+void CRunDialog::OnMouseMove(UINT, CPoint) {
+  // The first movement over the shown dialog starts the run, exactly once.
+  if (m_runStarted == 0) {
+    m_runStarted = 1;
+    OnOK();
+  }
+}
+
+void CRunDialog::OnOK() {
+  RunAnalysis();
+  EndDialog(IDOK);
+}
+
+void CRunDialog::PrepareRun(std::function<void(const CString&)>& onProgress, std::function<void()>& onPump) {
+  if (CWnd* picture = GetDlgItem(kPicture)) picture->ShowWindow(SW_HIDE);
+  onProgress = [this](const CString& text) {
+    m_progressText = text;
+    SetDlgItemText(kProgressText, m_progressText);
+    GetBackend().PumpPaint();
+  };
+  onPump = [] { GetBackend().PumpPaint(); };
+}
+
+CBrush* CRunDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return RunDialogCtlColor(dc, ctlColor, m_backgroundBrush);
+}
+
+void CRunDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_backgroundBrush;
+  m_backgroundBrush = nullptr;
+}
+
+CRect CRunDialog::ClientOfPaint() {
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  return client;
+}

@@ -1,0 +1,44 @@
+// What the run dialogs of the rotational and the Top-Down analysis share: they compute nothing
+// until the mouse first moves over them; that movement runs the whole analysis synchronously,
+// exactly once, while the dialog shows its picture and the progress row, and the dialog then
+// closes itself with IDOK. Escape before any movement closes it without a run. The Main Menu
+// reads m_runCompleted afterwards.
+#pragma once
+
+#include <functional>
+
+#include "CString.h"
+#include "Wnd.h"
+
+class CRunDialog : public CDialog {
+ public:
+  ~CRunDialog() override;
+
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+  void OnMouseMove(UINT flags, CPoint pt) override;
+  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+  void OnDestroy() override;
+
+  int m_runStarted = 0;
+  int m_runCompleted = 0;
+  CString m_progressText;
+  int m_clientWidth = 0;
+  int m_clientHeight = 0;
+
+ protected:
+  CRunDialog(UINT templateId, CWnd* parent);
+  // The caption by the text mode, the resource label hidden when asked, the controls filled and
+  // the OK button hidden: the program presses it, never the user.
+  void InitRunDialog(const char* caption, const char* germanCaption);
+  // Hides the picture control and hands a run the callbacks that show its progress text and
+  // keep the window painted while it works.
+  void PrepareRun(std::function<void(const CString&)>& onProgress, std::function<void()>& onPump);
+  // The analysis itself; sets m_runCompleted.
+  virtual void RunAnalysis() = 0;
+  // The client size of this paint, stored for the picture.
+  CRect ClientOfPaint();
+
+ private:
+  CBrush* m_backgroundBrush;
+};
