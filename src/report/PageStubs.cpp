@@ -13,15 +13,6 @@ void COmvikView::PrintGeometryTable(CDC*, CPrintInfo*, int, int, int, int) {}
 void COmvikView::PrintGeometryTableWide(CDC*, CPrintInfo*, int, int, int, int) {}
 void COmvikView::PrintPiezometricLines(CDC*, CPrintInfo*, int, int, int) {}
 
-// Geometry drawing pages.
-void COmvikView::PrintSimpleGeometry(CDC*, CPrintInfo*) {}
-void COmvikView::DrawSimplifiedSlope(CDC*, double) {}
-void COmvikView::PrintGeneralGeometry(CDC*, CPrintInfo*) {}
-void COmvikView::DrawGeneralSlope(CDC*) {}
-
-// Critical results page of the simplified geometry.
-void COmvikView::PrintCriticalResultsSimple(CDC*, CPrintInfo*) {}
-
 // Results pages.
 void COmvikView::PrintSafetyMap(CDC*, CPrintInfo*, int) {}
 void COmvikView::PrintStrengthDistribution(CDC*, CPrintInfo*, int) {}

@@ -350,8 +350,9 @@ void DrawLayerPolygon(CDC& dc, const LayerPolygonFrame& frame, const double* X, 
     if (x < xL) {
       // Carried along its segment to the next point up to the left edge; a vertical step, or
       // a last point with nothing after it, has no slope to carry it along.
+      // Along the segment as the figure maps it, whichever way its y grows.
       const double dx = i + 1 < n ? X[i + 1] - X[i] : 0.0;
-      if (dx > 0.0) y = y - (xL - x) * (Y[i + 1] - Y[i]) / dx;
+      if (dx > 0.0) y = y + (xL - x) * (frame.screenY(Y[i + 1]) - y) / (frame.screenX(X[i + 1]) - x);
       x = xL;
     }
     pts.push_back(P(x, y));

@@ -38,7 +38,7 @@ double FacingUnitStyle::DepthPx() const {
 void DrawFacingUnits(CDC& dc, const FacingUnitStyle& style, double x1, double y1, double x2, double y2,
                      double rise) {
   const double w = style.DepthPx();
-  CPen black(PS_SOLID, 1, kBlack);
+  CPen black(PS_SOLID, style.penWidth, kBlack);
   CPen* oldPen = dc.SelectObject(&black);
   if (style.facingType != FACING_BLOCKS) {
     const CPoint outline[5] = {P(x1, y1), P(x1 - w, y1), P(x2 - w, y2), P(x2, y2), P(x1, y1)};
@@ -55,9 +55,12 @@ void DrawFacingUnits(CDC& dc, const FacingUnitStyle& style, double x1, double y1
     const double dx = (x2 - x1) * hu / rise;
     const double whole = std::trunc(rise / hu);
     const double rest = rise - whole * hu;
+    const double up = style.yUp ? 1.0 : -1.0;
     auto unit = [&](int k, double heightPx) {
-      const double xk = x1 + k * dx, yk = y1 - k * hu * s;
-      const CPoint corners[4] = {P(xk, yk), P(xk - w, yk), P(xk - w, yk - heightPx), P(xk, yk - heightPx)};
+      const double xk = x1 + k * dx, yk = y1 + up * k * hu * s;
+      const CPoint corners[5] = {P(xk, yk), P(xk - w, yk), P(xk - w, yk + up * heightPx), P(xk, yk + up * heightPx),
+                                 P(xk, yk)};
+      if (style.outlineFirst) dc.Polyline(corners, 5);
       dc.Polygon(corners, 4);
     };
     const int n = static_cast<int>(std::min(whole, kMostUnits));
@@ -83,14 +86,20 @@ void DrawFacingAlongGround(CDC& dc, const FacingUnitStyle& style, const GroundVi
     DrawFacingUnits(dc, style, g.X(i), g.Y(i), g.X(i + 1), g.Y(i + 1), g.y[i + 1] - g.y[i]);
     if (!blocks) continue;
     for (int r = 0; r < 9; ++r) {
-      if (q == removalFrom[r] - static_cast<long long>(firstPoint))
-        q = std::max(q, removalTo[r] - static_cast<long long>(firstPoint));
+      if (q != removalFrom[r] - static_cast<long long>(firstPoint)) continue;
+      const long long to = removalTo[r] - static_cast<long long>(firstPoint);
+      if (to < q && style.backwardRemovalEnds) return;
+      q = std::max(q, to);
     }
   }
 }
 
 void DrawProjectFacing(CDC& dc, const COmvikApp& app, const GroundView& ground) {
+  DrawProjectFacing(dc, app, ground, FacingUnitStyle::Of(app, ground.s));
+}
+
+void DrawProjectFacing(CDC& dc, const COmvikApp& app, const GroundView& ground, const FacingUnitStyle& style) {
   const FacingExtent e = GetFacingExtent(app);
-  DrawFacingAlongGround(dc, FacingUnitStyle::Of(app, ground.s), ground, e.firstPoint, e.segmentCount,
-                        app.m_facingRemovalFrom, app.m_facingRemovalTo);
+  DrawFacingAlongGround(dc, style, ground, e.firstPoint, e.segmentCount, app.m_facingRemovalFrom,
+                        app.m_facingRemovalTo);
 }

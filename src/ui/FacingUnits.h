@@ -18,6 +18,14 @@ struct FacingUnitStyle {
   double unitHeight = 0; // Hu, m
   int designCode = 0;    // m_designCode
   double scale = 0;      // pixels per metre
+  // How a picture draws them: the width of the black outline pen, whether a rise goes up the
+  // device (the report's twips) rather than down (screens), whether each block is outlined as a
+  // closed line before it is hatched, and whether a removal pair that would send the walk back
+  // ends the walk instead of being passed over.
+  int penWidth = 1;
+  bool yUp = false;
+  bool outlineFirst = false;
+  bool backwardRemovalEnds = false;
 
   // The facing of the project (type, Wu, Hu, design code) at `scale`.
   static FacingUnitStyle Of(const COmvikApp& app, double scale);
@@ -42,3 +50,5 @@ void DrawFacingAlongGround(CDC& dc, const FacingUnitStyle& style, const GroundVi
                            int segmentCount, const int (&removalFrom)[9], const int (&removalTo)[9]);
 // The project's facing (units, extent and removal segments) along the ground.
 void DrawProjectFacing(CDC& dc, const COmvikApp& app, const GroundView& ground);
+// The same in a picture's own `style` (its type, Wu, Hu and design code taken from the project).
+void DrawProjectFacing(CDC& dc, const COmvikApp& app, const GroundView& ground, const FacingUnitStyle& style);

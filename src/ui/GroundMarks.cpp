@@ -30,9 +30,10 @@ void DrawPredefinedPoints(CDC& dc, const GroundView& g, double bottom) {
   dc.SelectObject(oldPen);
 }
 
-void DrawToePointer(CDC& dc, double xt, double yt) {
-  dc.MoveTo(P(xt - 35, yt - 35));
-  dc.LineTo(P(xt - 5, yt - 5));
-  const CPoint head[3] = {P(xt - 12, yt - 8), P(xt - 3, yt - 3), P(xt - 8, yt - 12)};
+void DrawToePointer(CDC& dc, double xt, double yt, double unit, double up) {
+  const double u = unit, v = -up * unit;  // v: a screen pixel downwards
+  dc.MoveTo(P(xt - 35 * u, yt - 35 * v));
+  dc.LineTo(P(xt - 5 * u, yt - 5 * v));
+  const CPoint head[3] = {P(xt - 12 * u, yt - 8 * v), P(xt - 3 * u, yt - 3 * v), P(xt - 8 * u, yt - 12 * v)};
   dc.Polyline(head, 3);
 }

@@ -1,0 +1,466 @@
+#include "report/ReportSlopeDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/NumericHelpers.h"
+#include "app/OmvikApp.h"
+#include "exchange/ExportGeometry.h"
+#include "ui/DrawingFrame.h"
+#include "ui/FacingUnits.h"
+#include "ui/GroundMarks.h"
+
+namespace {
+
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kWater = RGB(0, 0, 255);
+const COLORREF kCrack = RGB(189, 0, 0);
+const COLORREF kScaleGrey = RGB(192, 192, 192);
+const COLORREF kSurchargeColours[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
+const COLORREF kPiezoColours[20] = {
+    RGB(0, 0, 255),    RGB(0, 0, 200),    RGB(0, 0, 150),   RGB(0, 0, 100),   RGB(0, 0, 50),
+    RGB(0, 50, 0),     RGB(0, 100, 0),    RGB(0, 150, 0),   RGB(0, 200, 0),   RGB(50, 155, 50),
+    RGB(155, 50, 155), RGB(200, 0, 200),  RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),
+    RGB(50, 0, 0),     RGB(100, 0, 0),    RGB(150, 0, 0),   RGB(200, 0, 0),   RGB(255, 0, 0)};
+constexpr double kArrowLength = 800.0;  // twips of the largest surcharge's arrows
+
+CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
+
+COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
+  return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
+}
+
+void Polyline(CDC& dc, const std::vector<CPoint>& pts) {
+  if (pts.size() >= 2) dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+}
+
+// 800 twips per the largest load; 0 when no load reaches 0.001 kPa.
+double ArrowFactor(const double loads[3]) {
+  const double qMax = std::max({loads[0], loads[1], loads[2]});
+  return qMax < 0.001 ? 0.0 : kArrowLength / qMax;
+}
+
+// A surcharge arrow onto the ground point (x, y): the shaft leans `lean` radians from the
+// vertical, the head stays upright.
+void Arrow(CDC& dc, double x, double y, double length, double lean) {
+  dc.MoveTo(P(x, y));
+  dc.LineTo(P(x + length * std::sin(lean), y + length * std::cos(lean)));
+  const CPoint head[3] = {P(x - 50, y + 100), P(x, y), P(x + 50, y + 100)};
+  dc.Polyline(head, 3);
+}
+
+// A strip load standing on the ground at (x, y): its footing bar and shaft, then its arrow head.
+void StripSymbol(CDC& dc, double x, double y, double halfWidth, COLORREF colour) {
+  CPen bar(PS_SOLID, 50, colour), head(PS_SOLID, 20, colour);
+  CPen* old = dc.SelectObject(&bar);
+  dc.MoveTo(P(x - halfWidth, y));
+  dc.LineTo(P(x + halfWidth, y));
+  dc.MoveTo(P(x, y + 30));
+  dc.LineTo(P(x, y + 500));
+  dc.SelectObject(&head);
+  const CPoint tip[3] = {P(x - 40, y + 130), P(x, y), P(x + 40, y + 130)};
+  dc.Polyline(tip, 3);
+  dc.SelectObject(old);
+}
+
+// The water line in the crack (depth D - Dw) and the dashed crack line (depth D), each drawn by
+// `line` with its depth in metres.
+template <class Line>
+void CrackLines(CDC& dc, const COmvikApp& a, bool bw, Line line) {
+  if (a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1) {
+    CPen water(PS_SOLID, 5, bw ? kBlack : kWater);
+    CPen* old = dc.SelectObject(&water);
+    line(a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth);
+    dc.SelectObject(old);
+  }
+  if (a.m_hasTensionCrack == 1) {
+    CPen crack(PS_DASH, 1, bw ? kBlack : kCrack);
+    CPen* old = dc.SelectObject(&crack);
+    line(a.m_crackDepth);
+    dc.SelectObject(old);
+  }
+}
+
+bool Usable(double s) { return std::isfinite(s) && s > 0.0; }
+
+}  // namespace
+
+void DrawReportScaleBar(CDC& dc, double u, double sizeForBar, bool english, int outlineWidth,
+                        const ReportScaleText& text) {
+  constexpr double x0 = 2000;
+  if (text.caption) dc.TextOut(2000, -13200, CString("SCALE:"));
+  if (text.labelFont) dc.SelectObject(text.labelFont);
+  int length = 30, division = 5, labelStep = 5, labelShift = -1, unitAt = 32;
+  if (sizeForBar <= 9) {
+    length = 6, division = 1, labelStep = 2, labelShift = 0, unitAt = 6;
+  } else if (sizeForBar < 30) {
+    length = 10, division = 1, labelStep = 2, labelShift = 0, unitAt = 11;
+  }
+  for (int v = 0; v <= length; v += labelStep)
+    dc.TextOut(FramePx(x0 + (v + labelShift) * u), -13600, CString::Formatted("%d", v));
+  dc.TextOut(FramePx(x0 + unitAt * u + 120), -13600, CString(english ? "[ft]" : "[m]"));
+  CBrush grey(kScaleGrey);
+  for (int d = 0; d * division < length; ++d) {
+    const double x1 = x0 + d * division * u, x2 = x1 + division * u;
+    const bool lower = d % 2 == 0;  // the 1st, 3rd, 5th ... division
+    dc.FillRect(CRect(FramePx(x1), lower ? -13940 : -13880, FramePx(x2), lower ? -14000 : -13940), &grey);
+  }
+  CPen outline(PS_SOLID, outlineWidth, kBlack);
+  CPen* old = dc.SelectObject(&outline);
+  const double x1 = x0 + length * u;
+  const CPoint box[5] = {P(x0, -14000), P(x1, -14000), P(x1, -13880), P(x0, -13880), P(x0, -14000)};
+  dc.Polyline(box, 5);
+  dc.SelectObject(old);
+}
+
+ReportPageSelection::ReportPageSelection(CDC* dc, CFont& font, CPen* pen) : m_dc(dc) {
+  m_oldFont = dc->SelectObject(&font);
+  m_oldBrush = dc->SelectObject(&m_white);
+  if (pen) m_oldPen = dc->SelectObject(pen);
+}
+
+ReportPageSelection::~ReportPageSelection() {
+  m_dc->SelectObject(m_oldFont);
+  if (m_oldPen) m_dc->SelectObject(m_oldPen);
+  m_dc->SelectObject(m_oldBrush);
+}
+
+double ReportLongestLayer(const COmvikApp& app) {
+  double longest = 0.01;
+  for (int k = 0; k < ExportedLayerCount(app); ++k) longest = std::max(longest, app.m_reinfLength[k]);
+  return longest;
+}
+
+// --- Simplified slope --------------------------------------------------------------------------
+
+ReportSimplifiedSlope::ReportSimplifiedSlope(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units,
+                                             double sizeFactor)
+    : m_dc(dc), m_app(app), m_units(units), m_bw(app.m_printBlackWhite == 1) {
+  const SimplifiedSection sec = SimplifiedSection::Of(app);
+  m_s = 1250.0 * sizeFactor / app.m_slopeHeight;
+  m_valid = Usable(m_s) && Usable(sec.tanI);
+  if (!m_valid) return;
+  m_h = sec.H * m_s;
+  m_w = sec.run * m_s;
+  m_a = sec.A * m_s;
+  m_b = sec.B * m_s;
+  m_r = sec.rise * m_s;
+  m_xr = std::max(11000.0, kToeX + m_w + m_a + m_b);
+  m_oldPen = dc.SelectObject(&m_basePen);
+}
+
+ReportSimplifiedSlope::~ReportSimplifiedSlope() {
+  if (m_oldPen) m_dc.SelectObject(m_oldPen);
+}
+
+CPoint ReportSimplifiedSlope::At(double x, double y) const { return P(kToeX + x * m_s, kToeY + y * m_s); }
+
+void ReportSimplifiedSlope::Draw() {
+  DrawSoilZones(ReportLongestLayer(m_app));
+  DrawSurcharges();
+  DrawStripLoads();
+  DrawCrackLines();
+  DrawPhreaticLine();
+  DrawScale();
+  DrawFacing();
+}
+
+void ReportSimplifiedSlope::DrawSoilZones(double longestLayer) {
+  if (!m_valid) return;
+  const double X0 = kToeX, Y0 = kToeY;
+  const double Cx = X0 + m_w, Cy = Y0 + m_h, Ex = Cx + m_a, Kx = Ex + m_b, Ky = Cy + m_r;
+  const CPoint T = P(X0, Y0);
+  std::vector<CPoint> topRun;
+  if (Ky < kTop) {
+    topRun = {P(Kx, Ky), P(m_xr, Ky)};
+  } else {
+    topRun = {P(m_r > 0 ? Ex + m_b * (kTop - Cy) / m_r : Ex, kTop), P(m_xr, kTop)};
+  }
+  const double tanT = std::tan(m_app.m_toeSlopeAngle * DEGREES_TO_RADIANS);
+  CPoint G = P(kLeft, Y0 - (X0 - kLeft) * tanT);
+  if (Y0 - (X0 - kLeft) * tanT < kBottom) G = P(X0 - (Y0 - kBottom) / tanT, kBottom);
+  const std::vector<CPoint> bottomRun{P(m_xr, kBottom), P(kLeft, kBottom), G, T};
+
+  auto zone = [&](int soil, std::vector<CPoint> pts, bool withRuns) {
+    if (withRuns) {
+      pts.insert(pts.end(), topRun.begin(), topRun.end());
+      pts.insert(pts.end(), bottomRun.begin(), bottomRun.end());
+    }
+    while (pts.size() < 30) pts.push_back(T);
+    const COLORREF c = m_bw ? kWhite : Rebuilt(m_app, m_app.m_soilColour[soil]);
+    CPen pen(PS_SOLID, 20, m_bw ? kBlack : c);
+    CBrush brush(c);
+    CPen* oldPen = m_dc.SelectObject(&pen);
+    CBrush* oldBrush = m_dc.SelectObject(&brush);
+    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    m_dc.SelectObject(oldPen);
+    m_dc.SelectObject(oldBrush);
+  };
+  zone(0, {T, P(Cx, Cy), P(Ex, Cy)}, true);
+
+  // The back line of the reinforced zone where it meets the ground, shared with the DXF drawing.
+  SimplifiedSection sec = SimplifiedSection::Of(m_app);
+  sec.maxLength = longestLayer;
+  bool onTopLevel = false;
+  std::vector<CPoint> retained{T, P(X0 + longestLayer * m_s, Y0)};
+  const std::vector<SurfacePoint> rear = sec.RearBoundaryToGround(onTopLevel);
+  for (const SurfacePoint& p : rear) retained.push_back(At(p.first, p.second));
+  if (rear.size() == 1 && !onTopLevel) retained.push_back(P(Kx, Ky));  // met on the backslope
+  zone(1, retained, true);
+  zone(2, {T, P(m_xr, Y0), P(m_xr, kBottom), P(kLeft, kBottom), G, T}, false);
+}
+
+void ReportSimplifiedSlope::DrawSurcharges() {
+  if (!m_valid) return;
+  const double* q = m_app.m_surchargeLoad;
+  const double factor = ArrowFactor(q);
+  const double Cx = kToeX + m_w, Cy = kToeY + m_h, Ex = Cx + m_a, Kx = Ex + m_b, Ky = Cy + m_r;
+  const double from[3] = {Cx, Ex, Kx}, to[3] = {Ex, Kx, m_xr};
+  for (int z = 0; z < 3; ++z) {
+    if (!(q[z] > 0.001)) continue;
+    CPen pen(PS_SOLID, 3, m_bw ? kBlack : kSurchargeColours[z]);
+    CPen* old = m_dc.SelectObject(&pen);
+    for (int j = 0; from[z] + 140.0 * j < to[z]; ++j) {
+      const double y = z == 0 ? Cy : z == 1 ? Cy + (140.0 * j / m_b) * m_r : Ky;
+      Arrow(m_dc, from[z] + 140.0 * j, y, q[z] * factor, 0.0);
+    }
+    m_dc.SelectObject(old);
+  }
+}
+
+void ReportSimplifiedSlope::DrawStripLoads() {
+  if (!m_valid || m_app.m_useStripLoads != 1) return;
+  const double Cx = kToeX + m_w, Cy = kToeY + m_h;
+  for (int n = 0; n < 3; ++n) {
+    if (!(m_app.m_stripForce[n] * m_units.forceLength > 0.001)) continue;
+    const double d = m_app.m_stripDistance[n] * m_s;
+    double y = Cy + m_r;
+    if (d <= m_a)
+      y = Cy;
+    else if (d < m_a + m_b)
+      y = m_b < 0.0001 ? Cy : Cy + (m_r / m_b) * (d - m_a);
+    y -= m_app.m_stripVerticalOffset[n] * m_s;
+    StripSymbol(m_dc, Cx + d, y, m_app.m_stripWidth[n] * m_s / 2.0, m_bw ? kBlack : kWater);
+  }
+}
+
+void ReportSimplifiedSlope::DrawCrackLines() {
+  if (!m_valid) return;
+  const SimplifiedSection sec = SimplifiedSection::Of(m_app);
+  const double rightX = (m_xr - kToeX) / m_s;
+  CrackLines(m_dc, m_app, m_bw, [&](double depth) {
+    std::vector<CPoint> pts;
+    for (const CrackVertex& v : SimplifiedCrackLine(sec, m_app.m_crackMinDistance, depth, rightX))
+      pts.push_back(v.onRightEdge ? P(m_xr, kToeY + v.y * m_s) : At(v.x, v.y));
+    Polyline(m_dc, pts);
+  });
+}
+
+void ReportSimplifiedSlope::DrawPhreaticLine() {
+  if (!m_valid || m_app.m_waterOption != WATER_PHREATIC) return;
+  const double* x = m_app.m_simplePhreaticX;
+  const double* y = m_app.m_simplePhreaticY;
+  std::vector<CPoint> pts{P(kLeft, kToeY + y[0] * m_s)};
+  for (int j = 0; j < 10; ++j) pts.push_back(At(x[j], y[j]));
+  pts.push_back(P(m_xr, kToeY + y[9] * m_s));
+  CPen blue(PS_SOLID, 20, kWater);
+  CPen* old = m_dc.SelectObject(&blue);
+  Polyline(m_dc, pts);
+  m_dc.SelectObject(old);
+}
+
+void ReportSimplifiedSlope::DrawScale(const ReportScaleText& text) {
+  if (!m_valid) return;
+  const double f = m_units.length;
+  DrawReportScaleBar(m_dc, m_s / f, m_app.m_slopeHeight * f * f, m_units.english, 2, text);
+}
+
+void ReportSimplifiedSlope::DrawFacing() {
+  if (!m_valid || m_app.m_facingOn != 1) return;
+  FacingUnitStyle style = FacingUnitStyle::Of(m_app, m_s);
+  style.penWidth = 2;
+  style.yUp = true;
+  DrawFacingUnits(m_dc, style, kToeX, kToeY, kToeX + m_w, kToeY + m_h, m_app.m_slopeHeight);
+}
+
+// --- General slope -----------------------------------------------------------------------------
+
+ReportGeneralSlope::ReportGeneralSlope(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units)
+    : m_dc(dc), m_app(app), m_units(units), m_bw(app.m_printBlackWhite == 1) {
+  m_n = std::clamp(app.m_gridPointCount, 0, 100);
+  m_t = std::clamp(app.m_toeGridIndex, 0, std::max(m_n - 1, 0));
+  m_k = kWindowHeight / (app.m_frameUpperY - app.m_frameLowerY);
+  m_valid = m_n > 0 && Usable(m_k);
+  if (!m_valid) return;
+  m_oldPen = dc.SelectObject(&m_basePen);
+}
+
+ReportGeneralSlope::~ReportGeneralSlope() {
+  if (m_oldPen) m_dc.SelectObject(m_oldPen);
+}
+
+double ReportGeneralSlope::X(double worldX) const { return kLeft + (worldX - m_app.m_frameLeftX) * m_k; }
+double ReportGeneralSlope::Y(double worldY) const { return kBottom + (worldY - m_app.m_frameLowerY) * m_k; }
+double ReportGeneralSlope::ToeX() const { return X(m_app.m_gridX[m_t]); }
+double ReportGeneralSlope::ToeY() const { return Y(m_app.m_gridY[0][m_t]); }
+CPoint ReportGeneralSlope::FromToe(double x, double y) const { return P(ToeX() + x * m_k, ToeY() + y * m_k); }
+
+void ReportGeneralSlope::Draw(bool captions) {
+  DrawLayers();
+  DrawSurcharges();
+  DrawToeMarker(captions);
+  DrawStripLoads();
+  DrawCrackLines();
+  DrawWater();
+  DrawGroundPoints();
+  DrawScale(ReportScaleText{captions, nullptr});
+  DrawFacing();
+}
+
+void ReportGeneralSlope::DrawLayers() {
+  if (!m_valid) return;
+  LayerPolygonFrame frame;
+  frame.screenX = [this](double x) { return X(x); };
+  frame.screenY = [this](double y) { return Y(y); };
+  frame.left = kLeft;
+  frame.bottom = kBottom;
+  const int layers = std::clamp(m_app.m_numProfileLayers, 0, 25);
+  for (int j = 0; j < layers; ++j) {
+    for (int i = 0; i < m_n; ++i) m_xr = std::max(m_xr, static_cast<double>(FramePx(X(m_app.m_gridX[i]))));
+    frame.right = m_xr;
+    DrawLayerPolygon(m_dc, frame, m_app.m_gridX, m_app.m_gridY[j], m_n, m_bw ? kWhite : m_app.m_soilColour[j]);
+  }
+}
+
+void ReportGeneralSlope::DrawSurcharges() {
+  if (!m_valid) return;
+  const COmvikApp& a = m_app;
+  const double factor = ArrowFactor(a.m_surchargeLoad);
+  const double spacing[3] = {140, 120, 100};
+  for (int q = 0; q < 3; ++q) {
+    const double load = a.m_surchargeLoad[q];
+    if (!(load > 0.001 && a.m_gridX[m_t] <= a.m_surchargeStartX[q])) continue;
+    CPen pen(PS_SOLID, 3, m_bw ? kBlack : kSurchargeColours[q]);
+    CPen* old = m_dc.SelectObject(&pen);
+    const double xs = X(a.m_surchargeStartX[q]);
+    const double xe = xs + (a.m_surchargeEndX[q] - a.m_surchargeStartX[q]) * m_k;
+    const double lean = a.m_surchargeInclination[q] * DEGREES_TO_RADIANS;
+    // Arrow points only move right: the first at or beyond the right edge ends the row.
+    for (int k = 0; xs + k * spacing[q] < xe && xs + k * spacing[q] < m_xr; ++k) {
+      const double ground =
+          InterpolateGroundElevation(a.m_surchargeStartX[q] + k * spacing[q] / m_k, m_n, a.m_gridX, a.m_gridY[0]);
+      Arrow(m_dc, xs + k * spacing[q], Y(ground), load * factor, lean);
+    }
+    m_dc.SelectObject(old);
+  }
+}
+
+void ReportGeneralSlope::DrawToeMarker(bool caption) {
+  if (!m_valid) return;
+  const double tx = ToeX(), ty = ToeY();
+  CPen pen(PS_SOLID, 3, kBlack);
+  CBrush black(kBlack);
+  CPen* oldPen = m_dc.SelectObject(&pen);
+  CBrush* oldBrush = m_dc.SelectObject(&black);
+  m_dc.Ellipse(FramePx(tx - 35), FramePx(ty - 35), FramePx(tx + 35), FramePx(ty + 35));
+  if (caption) {
+    m_dc.SetTextColor(kBlack);
+    m_dc.SetBkColor(kWhite);
+    m_dc.SetBkMode(OPAQUE);
+    m_dc.TextOut(FramePx(tx - 1000), FramePx(ty + 600), CString("Toe point"));
+  }
+  DrawToePointer(m_dc, tx, ty, 10.0, 1.0);
+  m_dc.SelectObject(oldBrush);
+  m_dc.SelectObject(oldPen);
+}
+
+void ReportGeneralSlope::DrawStripLoads() {
+  if (!m_valid || m_app.m_useStripLoads != 1) return;
+  const COmvikApp& a = m_app;
+  for (int n = 0; n < 3; ++n) {
+    if (!(a.m_stripForce[n] * m_units.forceLength > 0.001)) continue;
+    const double d = a.m_stripDistance[n] * m_k;
+    // Left of the grid a strip stands at the first point's level, beyond it at the last one's.
+    const double ground = InterpolateGroundElevation(a.m_gridX[m_t] + d / m_k, m_n, a.m_gridX, a.m_gridY[0]);
+    StripSymbol(m_dc, ToeX() + d, Y(ground), a.m_stripWidth[n] * m_k / 2.0, m_bw ? kBlack : kWater);
+  }
+}
+
+void ReportGeneralSlope::DrawCrackLines() {
+  if (!m_valid) return;
+  const COmvikApp& a = m_app;
+  double x[100] = {}, y[100] = {};
+  for (int i = 0; i < m_n; ++i) {
+    x[i] = a.m_gridX[i] - a.m_gridX[m_t];
+    y[i] = a.m_gridY[0][i] - a.m_gridY[0][m_t];
+  }
+  CrackLines(m_dc, a, m_bw, [&](double depth) {
+    std::vector<CPoint> pts;
+    for (const CrackVertex& v : GeneralCrackLine(x, y, m_n, m_t, a.m_crackMinDistance, depth))
+      pts.push_back(v.onRightEdge ? P(m_xr, ToeY() + v.y * m_k) : FromToe(v.x, v.y));
+    Polyline(m_dc, pts);
+  });
+}
+
+void ReportGeneralSlope::DrawWater() {
+  if (!m_valid) return;
+  const COmvikApp& a = m_app;
+  // Not clipped: a first grid point left of the edge makes the line run back to it.
+  auto line = [&](const double* level, int style, int width, COLORREF colour) {
+    std::vector<CPoint> pts{P(kLeft, Y(level[0]))};
+    for (int i = 0; i < m_n; ++i) pts.push_back(P(X(a.m_gridX[i]), Y(level[i])));
+    pts.push_back(P(m_xr, Y(level[m_n - 1])));
+    CPen pen(style, width, colour);
+    CPen* old = m_dc.SelectObject(&pen);
+    Polyline(m_dc, pts);
+    m_dc.SelectObject(old);
+  };
+  if (a.m_waterOption == WATER_PHREATIC) line(a.m_gridPhreaticY, PS_SOLID, 20, kWater);
+  if (a.m_waterOption == WATER_PIEZOMETRIC) {
+    for (int p = 0; p < std::clamp(a.m_numPiezoLines, 0, 20); ++p) {
+      line(a.m_piezoLineY[p], PS_SOLID, 2, kPiezoColours[p]);
+      line(a.m_piezoLineY[p], PS_DOT, 1, kBlack);
+    }
+  }
+}
+
+void ReportGeneralSlope::DrawGroundPoints() {
+  if (!m_valid) return;
+  CPen pen(PS_SOLID, 3, kBlack);
+  CBrush black(kBlack);
+  CPen* oldPen = m_dc.SelectObject(&pen);
+  CBrush* oldBrush = m_dc.SelectObject(&black);
+  m_dc.SetTextColor(kBlack);
+  for (int i = 0; i < m_n; ++i) {
+    const double x = X(m_app.m_gridX[i]), y = Y(m_app.m_gridY[0][i]);
+    m_dc.Ellipse(FramePx(x - 20), FramePx(y - 20), FramePx(x + 20), FramePx(y + 20));
+    m_dc.SetBkMode(TRANSPARENT);
+    m_dc.TextOut(FramePx(x + 70), FramePx(y - 50), CString::Formatted("%d", i + 1));
+    m_dc.SetBkMode(OPAQUE);
+  }
+  m_dc.SelectObject(oldBrush);
+  m_dc.SelectObject(oldPen);
+}
+
+void ReportGeneralSlope::DrawScale(const ReportScaleText& text) {
+  if (!m_valid) return;
+  const double f = m_units.length;
+  // With the toe on the last grid point there is no next point: no rise.
+  const double rise = m_t + 1 < m_n ? m_app.m_gridY[0][m_t + 1] - m_app.m_gridY[0][m_t] : 0.0;
+  DrawReportScaleBar(m_dc, m_k / f, rise * f * f, m_units.english, 3, text);
+}
+
+void ReportGeneralSlope::DrawFacing() {
+  if (!m_valid || m_app.m_facingOn != 1) return;
+  FacingUnitStyle style = FacingUnitStyle::Of(m_app, m_k);
+  style.penWidth = 3;
+  style.yUp = true;
+  style.outlineFirst = true;
+  style.backwardRemovalEnds = true;
+  GroundView ground{m_app.m_gridX, m_app.m_gridY[0], m_n, kLeft - m_app.m_frameLeftX * m_k,
+                    kBottom - m_app.m_frameLowerY * m_k, m_k, true};
+  DrawProjectFacing(m_dc, m_app, ground, style);
+}
