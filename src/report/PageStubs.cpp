@@ -21,8 +21,3 @@ void COmvikView::PrintTranslationalResults(CDC*, CPrintInfo*, int) {}
 void COmvikView::PrintThreePartWedgeResults(CDC*, CPrintInfo*, int) {}
 void COmvikView::PrintTopDownResults(CDC*, CPrintInfo*, int) {}
 void COmvikView::PrintReinforcementLayout(CDC*, CPrintInfo*, int) {}
-
-// Critical results page of the general geometry.
-void COmvikView::PrintCriticalResults(CDC*, CPrintInfo*, int) {}
-void COmvikView::DrawReinforcementLayout(CDC*, int, int, int, int, int) {}
-void COmvikView::DrawTopDownOverlays(CDC*, int, int) {}
