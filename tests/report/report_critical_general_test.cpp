@@ -11,8 +11,12 @@
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
 #include "report/OmvikView.h"
+#include "report/CriticalResultsFixture.h"
 
 namespace {
+
+using report_test::RotationalResults;
+using report_test::WedgeResults;
 
 constexpr double kDeg = 0.017453292519444445;
 constexpr double kScale = 750.0;  // a red frame 10 m high
@@ -27,21 +31,9 @@ class ReportCriticalGeneralTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
-    theApp.m_geometryMode = GEOMETRY_GENERAL;
+    report_test::GeneralSlope();
     theApp.m_topDownMode = 0;
-    theApp.m_frameUpperY = 10.0;
-    theApp.m_frameLowerY = 0.0;
-    theApp.m_frameLeftX = 0.0;
-    const double x[4] = {0, 4, 6, 12}, y[4] = {2, 2, 5, 5};
-    theApp.m_gridPointCount = 4;
-    for (int i = 0; i < 4; ++i) {
-      theApp.m_gridX[i] = x[i];
-      theApp.m_gridY[0][i] = y[i];
-      theApp.m_gridY[1][i] = y[i] - 1.5;
-    }
-    theApp.m_toeGridIndex = 1;
-    theApp.m_numSoilLayers = theApp.m_numProfileLayers = 2;
-    for (double& q : theApp.m_surchargeLoad) q = 0.0;
+    theApp.m_numSoilLayers = 2;
     theApp.m_numReinfLayers = 2;
     theApp.m_hasLayersBelowToe = 0;
     for (int k = 0; k < 2; ++k) {
@@ -58,44 +50,6 @@ class ReportCriticalGeneralTest : public ::testing::Test {
   }
   void TearDown() override { theApp.ResetProjectData(); }
 
-  // Three entry points, the second and third equally low; circles of radius 7.5 about (1 + e, 7)
-  // from -30 to 60 degrees, relative to the toe.
-  void RotationalResults() {
-    theApp.m_rotationalAnalysisDone = 1;
-    theApp.m_numStartPoints = 3;
-    const double fs[3] = {1.5, 1.2, 1.2};
-    for (int e = 0; e < 3; ++e) {
-      theApp.m_rotEntryFs[e] = fs[e];
-      theApp.m_rotEntryXc[e] = 1.0 + e;
-      theApp.m_rotEntryYc[e] = 7.0;
-      theApp.m_rotEntryRadius[e] = 7.5;
-      theApp.m_rotEntryXDown[e] = theApp.m_rotEntryXc[e] + 7.5 * std::sin(-30 * kDeg);
-      theApp.m_rotEntryYDown[e] = 7.0 - 7.5 * std::cos(-30 * kDeg);
-      theApp.m_rotEntryXUp[e] = theApp.m_rotEntryXc[e] + 7.5 * std::sin(60 * kDeg);
-      theApp.m_rotEntryYUp[e] = 7.0 - 7.5 * std::cos(60 * kDeg);
-    }
-    theApp.m_rotCritSliceCount = 30;
-  }
-  // Two-part wedges whose lowest minimum ties layer 0 with the foundation interface, and a
-  // three-part search of 2 x 2 x 3 x 2 rows.
-  void WedgeResults() {
-    theApp.m_slidingAnalysisDone = 1;
-    for (int k = 0; k < 101; ++k) theApp.m_dsLayerFs[k] = FS_NOT_ANALYSED;
-    theApp.m_dsLayerFs[100] = 1.3;
-    theApp.m_dsLayerFs[0] = 1.3;
-    theApp.m_dsLayerXa[100] = -1, theApp.m_dsLayerYa[100] = 0, theApp.m_dsLayerXb[100] = 2;
-    theApp.m_dsLayerYb[100] = 1, theApp.m_dsLayerXc[100] = 5, theApp.m_dsLayerYc[100] = 5;
-    theApp.m_dsLayerTheta[100] = 12.5;
-    theApp.m_threePartAnalysisDone = 1;
-    theApp.m_wedge3DomainKind = WEDGE3_DOMAIN_MESH;
-    theApp.m_wedge3MeshLeftNx = 2, theApp.m_wedge3MeshLeftNy = 2, theApp.m_wedge3MeshRightNx = 3;
-    theApp.m_wedge3MeshRightNy = 2;
-    for (int k = 0; k < 400; ++k) theApp.m_ds3CaseFs[k] = k < 24 ? 2.0 + k : 0.5;  // rows past 24 are not read
-    theApp.m_ds3CaseFs[23] = 1.7;
-    const double wx[4] = {1, 3, 6, -2}, wy[4] = {0.5, 1, 5, 0};
-    for (int k = 0; k < 4; ++k) theApp.m_wedge3CriticalX[k] = wx[k], theApp.m_wedge3CriticalY[k] = wy[k];
-  }
-
   // The page as the print cycle draws it: members and plan from the project, then the page.
   const RecordingSurface& Print(int part = 1) {
     view.PrepareReportMembers();
@@ -105,15 +59,8 @@ class ReportCriticalGeneralTest : public ::testing::Test {
     rec = dc.Rec();
     return rec;
   }
-  const DrawOp* Text(const std::string& prefix) const {
-    for (const DrawOp* op : rec.OfKind(DrawOp::TEXT))
-      if (op->text.Utf8().rfind(prefix, 0) == 0) return op;
-    return nullptr;
-  }
-  int LineOf(const std::string& prefix) const {
-    const DrawOp* op = Text(prefix);
-    return op ? -op->pts[0].y / 250 : -1;
-  }
+  const DrawOp* Text(const std::string& prefix) const { return report_test::TextStartingWith(rec, prefix); }
+  int LineOf(const std::string& prefix) const { return report_test::CriticalLineOf(rec, prefix); }
   std::vector<const DrawOp*> Drawn(DrawOp::Kind kind, int width, COLORREF colour) const {
     std::vector<const DrawOp*> out;
     for (const DrawOp* op : rec.OfKind(kind))
@@ -239,15 +186,10 @@ TEST_F(ReportCriticalGeneralTest, ExclusionZonesAreALineOrAHatchedPolygonWithThe
   RotationalResults();
   WedgeResults();
   theApp.m_printSection[PRINT_LAYOUT_DRAWING] = 1;
-  theApp.m_exclusionZoneGlobalUsed = 1;
-  theApp.m_exclusionZoneGlobalPointCount = 2;
-  theApp.m_exclusionZoneGlobalX[0] = 1, theApp.m_exclusionZoneGlobalY[0] = 1;
-  theApp.m_exclusionZoneGlobalX[1] = 2, theApp.m_exclusionZoneGlobalY[1] = 3;
-  theApp.m_exclusionZone3PUsed = 1;
-  theApp.m_exclusionZone3PPointCount = 3;
-  const double px[3] = {0, 2, 1}, py[3] = {0, 0, 2};
-  for (int k = 0; k < 10; ++k)
-    theApp.m_exclusionZone3PX[k] = px[k < 3 ? k : 0], theApp.m_exclusionZone3PY[k] = py[k < 3 ? k : 0];
+  report_test::ExclusionLine(theApp.m_exclusionZoneGlobalUsed, theApp.m_exclusionZoneGlobalPointCount,
+                             theApp.m_exclusionZoneGlobalX, theApp.m_exclusionZoneGlobalY);
+  report_test::ExclusionTriangle(theApp.m_exclusionZone3PUsed, theApp.m_exclusionZone3PPointCount,
+                                 theApp.m_exclusionZone3PX, theApp.m_exclusionZone3PY);
   theApp.m_exclusionZone2PUsed = 1;  // drawn, but without a mark when its heading has no note
   theApp.m_exclusionZone2PPointCount = 2;
   theApp.m_slidingAnalysisDone = 0;  // ... and not at all when its analysis did not run
