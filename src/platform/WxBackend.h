@@ -29,6 +29,8 @@ wxWindow* WxWindowOf(CWnd* wnd);
 
 // Saves a screenshot of a window (with its children) as a PNG file.
 bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath);
+// Saves a screenshot of the open print preview's frame; false when no preview is open.
+bool SavePrintPreviewScreenshot(const char* pngPath);
 
 // What GUI tests compare a screenshot with the screen by: the colour of a pixel of a PNG file,
 // and the colour the screen shows at a screen point; kNoPixel where there is none.

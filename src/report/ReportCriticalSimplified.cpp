@@ -23,16 +23,15 @@ const char* const kNotConducted = "N O T   C O N D U C T E D";
 CString Real(double v) { return CString::Formatted("%.2f", v); }
 
 // A factor of safety of 1,000,000 or more is a marker, not a result.
-CString Minimum(bool found, double fs) {
-  return "Minimum Factor of Safety = " + (found ? Real(fs) : CString("N/A"));
-}
+CString Minimum(bool found, double fs) { return "Minimum Factor of Safety = " + (found ? Real(fs) : CString("N/A")); }
 
 // The heading of an analysis, with the note of its exclusion zone when the zone is in use and the
 // analysis ran; the y of a heading with the note is recorded.
 void Heading(CDC* dc, int y, const char* text, bool zone, int pointCount, int& recordedY) {
   CString line(text);
   if (zone) {
-    line += pointCount == 2 ? " with slip surfaces excluded from this line:" : " with slip surfaces excluded from this polygon:";
+    line += pointCount == 2 ? " with slip surfaces excluded from this line:"
+                            : " with slip surfaces excluded from this polygon:";
     recordedY = y;
   }
   ReportCaption(dc, 1200, y, line);
@@ -69,8 +68,8 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
 
   // Rotational analysis.
   const bool rotational = a.m_rotationalAnalysisDone == 1;
-  Heading(dc, y(), "Rotational (Circular Arc; Bishop) Stability Analysis", a.m_exclusionZoneGlobalUsed == 1 && rotational,
-          a.m_exclusionZoneGlobalPointCount, lines.yRotational);
+  Heading(dc, y(), "Rotational (Circular Arc; Bishop) Stability Analysis",
+          a.m_exclusionZoneGlobalUsed == 1 && rotational, a.m_exclusionZoneGlobalPointCount, lines.yRotational);
   if (rotational) {
     const auto circle = FindCriticalCircle(a);
     dc->SelectObject(&text);
@@ -156,7 +155,9 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
         const char* y;
         int k;
       };
-      const Row rows[4] = {{"(X2 = ", "Y2 = ", 3}, {"(X-left = ", "Y-left = ", 0}, {"(X-right = ", "Y-right = ", 1},
+      const Row rows[4] = {{"(X2 = ", "Y2 = ", 3},
+                           {"(X-left = ", "Y-left = ", 0},
+                           {"(X-right = ", "Y-right = ", 1},
                            {"(X1 = ", "Y1 = ", 2}};
       ++t;
       dc->TextOut(600, y(), CString("Critical Three-Part Wedge:"));
@@ -270,7 +271,8 @@ void COmvikView::PrintCriticalResultsSimple(CDC* dc, CPrintInfo*) {
   const ReportPageSelection selection(dc, text);
 
   CriticalPageLines lines;
-  if (a.m_printSection[PRINT_CRITICAL_RESULTS] == 1) PrintCriticalResultsText(dc, *this, text, heading, 0.0, 0.0, lines);
+  if (a.m_printSection[PRINT_CRITICAL_RESULTS] == 1)
+    PrintCriticalResultsText(dc, *this, text, heading, 0.0, 0.0, lines);
   ++lines.line;
 
   if (a.m_printSection[PRINT_LAYOUT_DRAWING] == 1) {

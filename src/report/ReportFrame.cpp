@@ -42,6 +42,9 @@ void TextRightAligned(CDC* dc, int rightX, int y, const CString& text) {
 }
 
 void LeaderRow(CDC* dc, int x, int y, const CString& dots, const CString& label) {
+  // A page before may have left the background transparent; the label must blank the dots.
+  dc->SetBkMode(OPAQUE);
+  dc->SetBkColor(RGB(255, 255, 255));
   dc->TextOut(x, y, dots);
   ReportCaption(dc, x, y, label);
 }

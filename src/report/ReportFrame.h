@@ -32,7 +32,8 @@ constexpr int ReportColumnX(int c) { return 1000 + 200 * c; }
 void TextRightAligned(CDC* dc, int rightX, int y, const CString& text);
 
 // A label row over a dotted leader: the dots first, then the label over them at the same place;
-// the opaque background of the label blanks the dots beneath it. The label is a caption.
+// the opaque white background (set here) of the label blanks the dots beneath it. The label is
+// a caption.
 void LeaderRow(CDC* dc, int x, int y, const CString& dots, const CString& label);
 
 // Captions are left out when the project suppresses the report's branding.

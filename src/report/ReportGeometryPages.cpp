@@ -1,6 +1,6 @@
-// The pages that draw the specified geometry: the simplified slope with its dimensions, water
-// points, loads and crack listed above the figure, and the general or tiered slope with its notes,
-// loads and crack.
+// The pages that draw the project's geometry: the simplified slope with its dimensions, water
+// points, loads and crack listed above the figure, and the general or tiered slope with its
+// notes, loads and crack.
 #include <algorithm>
 
 #include "DC.h"
@@ -53,9 +53,9 @@ int CrackRows(CDC* dc, const COmvikView& v, int line, int waterGap) {
                   Real(a.m_crackMinDistance * f) + unit);
   if (a.m_hasWaterInCrack == 1) {
     line += waterGap;
-    dc->TextOut(600, ReportLineY(line),
-                Caption("Height of water in crack relative to Depth of crack (D_wt / D_tc) = ") +
-                    Real(a.m_crackWaterRatio));
+    dc->TextOut(
+        600, ReportLineY(line),
+        Caption("Height of water in crack relative to Depth of crack (D_wt / D_tc) = ") + Real(a.m_crackWaterRatio));
   }
   return line;
 }
@@ -114,7 +114,8 @@ void COmvikView::PrintSimpleGeometry(CDC* dc, CPrintInfo*) {
     dc->TextOut(6800, ReportLineY(8), heading);
     const int x = 6800 + dc->GetTextExtent(heading).cx;
     dc->SelectObject(&text);
-    ReportCaption(dc, x, ReportLineY(8), en ? "Coordinates of water line in [ft]" : "Coordinates of water line in [m.]");
+    ReportCaption(dc, x, ReportLineY(8),
+                  en ? "Coordinates of water line in [ft]" : "Coordinates of water line in [m.]");
     const int n = std::clamp(a.m_simplePhreaticPointCount, 0, 10);
     for (int j = 0; j < n; ++j) {
       const int y = ReportLineY(10 + j);
@@ -200,10 +201,11 @@ void COmvikView::PrintGeneralGeometry(CDC* dc, CPrintInfo*) {
                 sections ? "-- Problem geometry is defined along sections selected by user at x ordinates."
                          : "-- Problem geometry is defined along sections selected by user at x,y coordinates.");
   ReportCaption(dc, 600, ReportLineY(8),
-                sections ? "-- Y1 represents the Y ordinates of soil surface.  Y2 represent the ordinates of the end of "
-                           "soil layer 1 and "
-                         : "-- X1,Y1 represents the coordinates of soil surface.  X2,Y2 represent the coordinates of "
-                           "the end of soil layer 1 and ");
+                sections
+                    ? "-- Y1 represents the Y ordinates of soil surface.  Y2 represent the ordinates of the end of "
+                      "soil layer 1 and "
+                    : "-- X1,Y1 represents the coordinates of soil surface.  X2,Y2 represent the coordinates of "
+                      "the end of soil layer 1 and ");
   ReportCaption(dc, 600, ReportLineY(9), "     start of soil layer 2, and so on.");
   int line = 9;
   if (a.m_waterOption == WATER_PHREATIC)
@@ -239,7 +241,8 @@ void COmvikView::PrintGeneralGeometry(CDC* dc, CPrintInfo*) {
   const char* pressureAfter = en ? " [lb/ft²]" : " [kPa]";
   for (int q = 0; q < 3; ++q) {
     const int y = ReportLineY(line + 3 + q);
-    const bool present = a.m_surchargeLoad[q] > 0.001 && a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)] <= a.m_surchargeStartX[q];
+    const bool present =
+        a.m_surchargeLoad[q] > 0.001 && a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)] <= a.m_surchargeStartX[q];
     if (present) {
       const int n = q + 1;
       dc->TextOut(600, y,

@@ -20,11 +20,11 @@ const COLORREF kWater = RGB(0, 0, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kScaleGrey = RGB(192, 192, 192);
 const COLORREF kSurchargeColours[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
-const COLORREF kPiezoColours[20] = {
-    RGB(0, 0, 255),    RGB(0, 0, 200),    RGB(0, 0, 150),   RGB(0, 0, 100),   RGB(0, 0, 50),
-    RGB(0, 50, 0),     RGB(0, 100, 0),    RGB(0, 150, 0),   RGB(0, 200, 0),   RGB(50, 155, 50),
-    RGB(155, 50, 155), RGB(200, 0, 200),  RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),
-    RGB(50, 0, 0),     RGB(100, 0, 0),    RGB(150, 0, 0),   RGB(200, 0, 0),   RGB(255, 0, 0)};
+const COLORREF kPiezoColours[20] = {RGB(0, 0, 255),   RGB(0, 0, 200),   RGB(0, 0, 150),    RGB(0, 0, 100),
+                                    RGB(0, 0, 50),    RGB(0, 50, 0),    RGB(0, 100, 0),    RGB(0, 150, 0),
+                                    RGB(0, 200, 0),   RGB(50, 155, 50), RGB(155, 50, 155), RGB(200, 0, 200),
+                                    RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),    RGB(50, 0, 0),
+                                    RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),    RGB(255, 0, 0)};
 constexpr double kArrowLength = 800.0;  // twips of the largest surcharge's arrows
 
 CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
@@ -460,7 +460,8 @@ void ReportGeneralSlope::DrawFacing() {
   style.yUp = true;
   style.outlineFirst = true;
   style.backwardRemovalEnds = true;
-  GroundView ground{m_app.m_gridX, m_app.m_gridY[0], m_n, kLeft - m_app.m_frameLeftX * m_k,
-                    kBottom - m_app.m_frameLowerY * m_k, m_k, true};
+  GroundView ground{
+      m_app.m_gridX, m_app.m_gridY[0], m_n, kLeft - m_app.m_frameLeftX * m_k, kBottom - m_app.m_frameLowerY * m_k, m_k,
+      true};
   DrawProjectFacing(m_dc, m_app, ground, style);
 }

@@ -6,7 +6,8 @@
 //
 // Coordinates are computed in double precision and handed to the device truncated toward zero.
 // A figure selects the solid black 2-twip pen when it is made and the pen it found when it ends;
-// each step selects its own pens and brushes and gives back what it found. Texts use the font that is selected when they are drawn.
+// each step selects its own pens and brushes and gives back what it found. Texts use the font
+// that is selected when they are drawn.
 #pragma once
 
 #include "DC.h"
@@ -31,7 +32,8 @@ struct ReportScaleText {
 // y = -13600, and a bar of 6, 10 or 30 display units (u twips each) chosen on `sizeForBar`, with
 // its divisions chequered grey in two rows and its outline drawn with a black pen `outlineWidth`
 // twips wide.
-void DrawReportScaleBar(CDC& dc, double u, double sizeForBar, bool english, int outlineWidth, const ReportScaleText& text);
+void DrawReportScaleBar(CDC& dc, double u, double sizeForBar, bool english, int outlineWidth,
+                        const ReportScaleText& text);
 
 // What a page with a figure selects while it draws: its text font, a solid white brush and, when
 // given, a pen; the destructor selects again what was selected before.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,6 +15,24 @@
 
 inline std::string Shot(const char* name) {
   return std::string(BinaryDir()) + "/screenshots/" + name + ".png";
+}
+
+// A file `name` in the folder `folder` of the build tree, made when missing.
+inline std::string BuildOutput(const char* folder, const std::string& name) {
+  const std::string dir = std::string(BinaryDir()) + "/" + folder;
+  mkdir(dir.c_str(), 0755);
+  return dir + "/" + name;
+}
+
+// What a command writes on its standard output (tools that read our files back).
+inline std::string CommandOutput(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  return out;
 }
 
 inline bool FileLargerThan(const std::string& path, long bytes) {

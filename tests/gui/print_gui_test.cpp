@@ -23,21 +23,9 @@
 
 namespace {
 
-std::string Out(const char* name) {
-  const std::string folder = std::string(BinaryDir()) + "/print_gui";
-  mkdir(folder.c_str(), 0755);
-  return folder + "/" + name;
-}
+std::string Out(const std::string& name) { return BuildOutput("print_gui", name); }
 
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
+std::string Shell(const std::string& cmd) { return CommandOutput(cmd); }
 
 // The page count pdfinfo reports, or -1.
 int PageCount(const std::string& info) {
@@ -60,7 +48,7 @@ class CTwoPageView : public CView {
     CFont* old = dc->SelectObject(&font);
     dc->MoveTo(500, -610);
     dc->LineTo(11200, -610);
-    // One inch square, one inch from the top-left corner of the page.
+    // One inch square, one inch from the top-left corner of the printable area.
     dc->FillSolidRect(CRect(1440, -1440, 2880, -2880), RGB(0, 0, 0));
     // A picture stretched upright into one inch, three inches from the left: red and green
     // above, blue and white below.
@@ -115,23 +103,24 @@ TEST(PrintUnderWx, TwoPageTwipsDocumentPrintsToATwoPagePdf) {
   EXPECT_EQ(PageCount(info), 2) << info;
   EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
 
-  // At 72 pixels per inch the square covers pixels 72 to 143 on both pages.
+  // At 72 pixels per inch the square covers pixels 90 to 161 on both pages: the printable area
+  // begins a quarter inch (18 pixels) in from the paper's edges.
   const std::string prefix = Out("page");
   Shell("pdftoppm -r 72 -gray '" + pdf + "' '" + prefix + "'");
   for (const char* page : {"-1.pgm", "-2.pgm"}) {
     const std::string pgm = prefix + page;
-    EXPECT_LT(GreyAt(pgm, 74, 74), 64) << page;
-    EXPECT_LT(GreyAt(pgm, 141, 141), 64) << page;
-    EXPECT_GT(GreyAt(pgm, 69, 108), 192) << page;
-    EXPECT_GT(GreyAt(pgm, 147, 108), 192) << page;
-    EXPECT_GT(GreyAt(pgm, 108, 147), 192) << page;
+    EXPECT_LT(GreyAt(pgm, 92, 92), 64) << page;
+    EXPECT_LT(GreyAt(pgm, 159, 159), 64) << page;
+    EXPECT_GT(GreyAt(pgm, 87, 126), 192) << page;
+    EXPECT_GT(GreyAt(pgm, 165, 126), 192) << page;
+    EXPECT_GT(GreyAt(pgm, 126, 165), 192) << page;
   }
-  // The picture stands upright over pixels 216 to 287, whatever its own size.
+  // The picture stands upright over pixels 234 to 305, whatever its own size.
   Shell("pdftoppm -r 72 -f 1 -l 1 '" + pdf + "' '" + prefix + "c'");
-  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 230, 85), RGB(255, 0, 0));
-  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 274, 85), RGB(0, 255, 0));
-  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 230, 130), RGB(0, 0, 255));
-  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 274, 130), RGB(255, 255, 255));
+  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 248, 103), RGB(255, 0, 0));
+  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 292, 103), RGB(0, 255, 0));
+  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 248, 148), RGB(0, 0, 255));
+  EXPECT_EQ(ColourAt(prefix + "c-1.ppm", 292, 148), RGB(255, 255, 255));
   const std::string text = Shell("pdftotext '" + pdf + "' - 2>&1");
   EXPECT_NE(text.find("Page 1 of"), std::string::npos) << text;
   EXPECT_NE(text.find("Page 2 of"), std::string::npos) << text;
@@ -161,8 +150,8 @@ TEST(PrintUnderWx, PrintDialogDocumentPrintsToPdfInDeviceUnits) {
   EXPECT_EQ(PageCount(Shell("pdfinfo '" + pdf + "' 2>&1")), 1);
   const std::string prefix = Out("disclaimer");
   Shell("pdftoppm -r 72 -gray '" + pdf + "' '" + prefix + "'");
-  EXPECT_LT(GreyAt(prefix + "-1.pgm", 90, 90), 64);
-  EXPECT_GT(GreyAt(prefix + "-1.pgm", 110, 90), 192);
+  EXPECT_LT(GreyAt(prefix + "-1.pgm", 100, 100), 64);
+  EXPECT_GT(GreyAt(prefix + "-1.pgm", 130, 100), 192);
   std::string text = Shell("pdftotext '" + pdf + "' - 2>&1");
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());  // the extractor's own spacing
   EXPECT_NE(text.find("DISCLAIMER"), std::string::npos) << text;

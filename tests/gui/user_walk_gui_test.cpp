@@ -2,11 +2,11 @@
 // start, accept the first screen, File > New, a simplified 8 m slope at 35 degrees with one
 // soil everywhere, the rotational search domain with its defaults and an exclusion zone drawn
 // but switched off, RUN with the pointer resting on the run dialog's picture, the results and
-// their table exported to a workbook, Save As, close, Open; the drawing exported as a DXF file, a
-// sibling program's data file imported and the general geometry it makes exported too; exit. A
-// screenshot of each step goes to build/screenshots/walk_*.png, the export and import dialogs to
-// create_dxf_file_simple.png, import_from_tesk.png and create_dxf_file_general.png, the facing
-// elements looked at on the way to facing_simple.png.
+// their table exported to a workbook, the drawing exported as a DXF file, the report previewed,
+// Save As, close, Open; a sibling program's data file imported and the general geometry it makes
+// exported too; exit. A screenshot of each step goes to build/screenshots/walk_*.png, the export
+// and import dialogs to create_dxf_file_simple.png, import_from_tesk.png and
+// create_dxf_file_general.png, the facing elements looked at on the way to facing_simple.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -171,6 +171,22 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   ASSERT_TRUE(WaitUntilGone("^Create \\.DXF File$"));
   EXPECT_EQ(ReadAll(drawing).substr(0, 12), "0\r\nSECTION\r\n");
   EXPECT_NE(ReadAll(drawing).find("POLY_GL\r\n40\r\n10\r\n"), std::string::npos) << "no critical circle drawn";
+
+  // File > Print Preview: the print selection first; its OK opens the preview, which hides the
+  // Main Menu until Escape closes it.
+  FileMenu(frame, "v");
+  const std::string selection = WaitForWindow("^Print Selection$");
+  ASSERT_FALSE(selection.empty());
+  Screenshot("walk_print_selection");
+  Click(selection, "IDD_PRINT_SELECT_SIMPLE", IDOK);
+  const std::string preview = WaitForWindow("^Print Preview$");
+  ASSERT_FALSE(preview.empty());
+  Pause(700);
+  Screenshot("walk_print_preview");
+  EXPECT_TRUE(FindWindow("^Main Menu$").empty()) << "the Main Menu stays visible over the preview";
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntilGone("^Print Preview$"));
+  ASSERT_FALSE(WaitForWindow("^Main Menu$").empty());
 
   // File > Save As, Close, Open.
   Pause(500);  // the frame takes the focus back from the closed dialog

@@ -3,11 +3,9 @@
 #pragma once
 
 #include <cmath>
-#include <string>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "DC.h"
 
 namespace report_test {
 
@@ -85,19 +83,6 @@ inline void ExclusionTriangle(int& used, int& count, double* x, double* y) {
   count = 3;
   const double px[3] = {0, 2, 1}, py[3] = {0, 0, 2};
   for (int k = 0; k < 10; ++k) x[k] = px[k < 3 ? k : 0], y[k] = py[k < 3 ? k : 0];
-}
-
-// The first text drawn that starts with `prefix`, or none.
-inline const DrawOp* TextStartingWith(const RecordingSurface& rec, const std::string& prefix) {
-  for (const DrawOp* op : rec.OfKind(DrawOp::TEXT))
-    if (op->text.Utf8().rfind(prefix, 0) == 0) return op;
-  return nullptr;
-}
-
-// The line (of the 250-twip pitch of the critical-results pages) of that text, or -1.
-inline int CriticalLineOf(const RecordingSurface& rec, const std::string& prefix) {
-  const DrawOp* op = TextStartingWith(rec, prefix);
-  return op ? -op->pts[0].y / 250 : -1;
 }
 
 }  // namespace report_test

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "ReportTestSupport.h"
 #include "report/PrintSelectComplex.h"
@@ -49,6 +50,45 @@ TEST_F(PrintSelect, OpeningWithholdsWhatHasNotRunAndClearsTheTopDownOptions) {
   // Escape writes nothing but the clearing made at opening.
   for (int s : {3, 4, 5, 8, 12, 13, 14, 15}) EXPECT_EQ(theApp.m_printSection[s], 1) << s;
   for (int s : {16, 17, 18}) EXPECT_EQ(theApp.m_printSection[s], 0) << s;
+}
+
+TEST_F(PrintSelect, EachTriggerWithholdsItsOwnBoxes) {
+  struct Case {
+    const char* name;
+    int COmvikApp::*flag;
+    int value;
+    std::vector<int> withheld;
+  };
+  const Case cases[] = {
+      {"everything run", &COmvikApp::m_rotationalAnalysisDone, 1, {}},
+      {"rotational not run", &COmvikApp::m_rotationalAnalysisDone, 0, {kRotational}},
+      {"translational not run", &COmvikApp::m_slidingAnalysisDone, 0, {kTranslational}},
+      {"three-part not run", &COmvikApp::m_threePartAnalysisDone, 0, {kThreePart}},
+      {"no reinforcement", &COmvikApp::m_reinforcementChoice, REINF_NONE, {kStrength, kLayoutTable}},
+      {"rotational map not captured", &COmvikApp::m_rotationalSafetyMapReady, 0, {kMapRot}},
+      {"two-part map not captured", &COmvikApp::m_slidingSafetyMapReady, 0, {kMapTwo}},
+      {"three-part map not captured", &COmvikApp::m_threePartSafetyMapReady, 0, {kMapThree}},
+  };
+  const int boxes[] = {kCover, kInput, kDrawing, kStrength, kRotational, kTranslational, kThreePart,
+                       kCritical, kLayoutDrawing, kLayoutTable, kMapRot, kMapTwo, kMapThree};
+  for (const Case& c : cases) {
+    COmvikApp& a = theApp;
+    a.m_rotationalAnalysisDone = a.m_slidingAnalysisDone = a.m_threePartAnalysisDone = 1;
+    a.m_rotationalSafetyMapReady = a.m_slidingSafetyMapReady = a.m_threePartSafetyMapReady = 1;
+    a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+    std::fill(std::begin(a.m_printSection), std::end(a.m_printSection), 1);
+    a.*c.flag = c.value;
+    headless::Expect("CPrintSelectSimple", [&](headless::Driver& d) {
+      for (int box : boxes) {
+        const bool withheld = std::find(c.withheld.begin(), c.withheld.end(), box) != c.withheld.end();
+        EXPECT_EQ(d.Enabled(box), !withheld) << c.name << ", box " << box;
+        EXPECT_EQ(d.Checked(box), withheld ? 0 : 1) << c.name << ", box " << box;
+      }
+      d.Press(IDOK);
+    });
+    CPrintSelectSimple dlg;
+    dlg.DoModal();
+  }
 }
 
 TEST_F(PrintSelect, CaptionsFollowTheGeometryTheSearchDomainAndTheTextMode) {
@@ -159,6 +199,20 @@ TEST_F(PrintSelect, TopDownOffersItsOwnSectionsAndTheOverlaysUnderTheDrawing) {
   CPrintSelect_UpDown again;
   again.DoModal();
   for (int s : {7, 16, 17, 18}) EXPECT_EQ(theApp.m_printSection[s], 0) << s;
+
+  // Escape: the sections the Top-Down report has not are cleared all the same, nothing else.
+  theApp.m_printSection[PRINT_ROTATIONAL_RESULTS] = theApp.m_printSection[PRINT_LAYOUT_DRAWING] = 1;
+  theApp.m_printTopDownTable = 0;
+  headless::Expect("CPrintSelect_UpDown", [](headless::Driver& d) {
+    d.Press(kTable).Press(kCover);
+    d.Escape();
+  });
+  CPrintSelect_UpDown escaped;
+  escaped.DoModal();
+  EXPECT_EQ(theApp.m_printSection[PRINT_ROTATIONAL_RESULTS], 0);
+  EXPECT_EQ(theApp.m_printSection[PRINT_LAYOUT_DRAWING], 1);
+  EXPECT_EQ(theApp.m_printSection[PRINT_COVER_PAGE], 1);
+  EXPECT_EQ(theApp.m_printTopDownTable, 0);
 }
 
 }  // namespace

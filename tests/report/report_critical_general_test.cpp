@@ -12,6 +12,7 @@
 #include "headless/Headless.h"
 #include "report/OmvikView.h"
 #include "report/CriticalResultsFixture.h"
+#include "report/ReportPageRecording.h"
 
 namespace {
 
@@ -26,11 +27,12 @@ constexpr double kToeX = 500 + 4 * kScale, kToeY = -13000 + 2 * kScale;
 // A point given in metres from the toe, on the page.
 CPoint Mapped(double x, double y) { return CPoint(int(kToeX + x * kScale), int(kToeY + y * kScale)); }
 
-class ReportCriticalGeneralTest : public ::testing::Test {
+class ReportCriticalGeneralTest : public ::testing::Test, protected ReportPageRecording {
  protected:
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
+    theApp.m_suppressReportBranding = 0;  // survives a reset
     report_test::GeneralSlope();
     theApp.m_topDownMode = 0;
     theApp.m_numSoilLayers = 2;
@@ -47,6 +49,7 @@ class ReportCriticalGeneralTest : public ::testing::Test {
     theApp.m_dsSlidingOption = 3;
     theApp.m_rotationalAnalysisDone = theApp.m_slidingAnalysisDone = theApp.m_threePartAnalysisDone = 0;
     theApp.m_exclusionZoneGlobalUsed = theApp.m_exclusionZone2PUsed = theApp.m_exclusionZone3PUsed = 0;
+    linePitch = 250;
   }
   void TearDown() override { theApp.ResetProjectData(); }
 
@@ -54,13 +57,8 @@ class ReportCriticalGeneralTest : public ::testing::Test {
   const RecordingSurface& Print(int part = 1) {
     view.PrepareReportMembers();
     view.PlanReport();
-    CRecordingDC dc(CSize(12000, 16000));
-    view.PrintCriticalResults(&dc, nullptr, part);
-    rec = dc.Rec();
-    return rec;
+    return Record([this, part](CDC& dc) { view.PrintCriticalResults(&dc, nullptr, part); });
   }
-  const DrawOp* Text(const std::string& prefix) const { return report_test::TextStartingWith(rec, prefix); }
-  int LineOf(const std::string& prefix) const { return report_test::CriticalLineOf(rec, prefix); }
   std::vector<const DrawOp*> Drawn(DrawOp::Kind kind, int width, COLORREF colour) const {
     std::vector<const DrawOp*> out;
     for (const DrawOp* op : rec.OfKind(kind))
@@ -70,7 +68,6 @@ class ReportCriticalGeneralTest : public ::testing::Test {
   std::vector<const DrawOp*> Surfaces() const { return Drawn(DrawOp::POLYLINE, 50, RGB(0, 0, 0)); }
 
   COmvikView view;
-  RecordingSurface rec;
 };
 
 TEST_F(ReportCriticalGeneralTest, LinesOfTheTextAndTheDrawingHeading) {

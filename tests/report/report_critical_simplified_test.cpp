@@ -11,6 +11,7 @@
 #include "headless/Headless.h"
 #include "report/OmvikView.h"
 #include "report/CriticalResultsFixture.h"
+#include "report/ReportPageRecording.h"
 
 namespace {
 
@@ -22,11 +23,12 @@ constexpr double kScale = 1875.0 / kHeight;  // twips per metre at size factor 1
 
 CPoint Mapped(double x, double y) { return CPoint(int(4000 + x * kScale), int(-10000 + y * kScale)); }
 
-class ReportCriticalSimplifiedTest : public ::testing::Test {
+class ReportCriticalSimplifiedTest : public ::testing::Test, protected ReportPageRecording {
  protected:
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
+    theApp.m_suppressReportBranding = 0;  // survives a reset
     theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
     theApp.m_slopeHeight = kHeight;
     theApp.m_numReinfLayers = 2;
@@ -43,17 +45,16 @@ class ReportCriticalSimplifiedTest : public ::testing::Test {
     theApp.m_rotationalAnalysisDone = theApp.m_slidingAnalysisDone = theApp.m_threePartAnalysisDone = 0;
     theApp.m_exclusionZoneGlobalUsed = theApp.m_exclusionZone2PUsed = theApp.m_exclusionZone3PUsed = 0;
     view.m_reportLayerCount = 2;
+    linePitch = 250;
   }
-  void TearDown() override { theApp.ResetProjectData(); }
+  void TearDown() override {
+    theApp.m_suppressReportBranding = 0;
+    theApp.ResetProjectData();
+  }
 
   const RecordingSurface& Print() {
-    CRecordingDC dc(CSize(12000, 16000));
-    view.PrintCriticalResultsSimple(&dc, nullptr);
-    rec = dc.Rec();
-    return rec;
+    return Record([this](CDC& dc) { view.PrintCriticalResultsSimple(&dc, nullptr); });
   }
-  const DrawOp* Text(const std::string& prefix) const { return report_test::TextStartingWith(rec, prefix); }
-  int LineOf(const std::string& prefix) const { return report_test::CriticalLineOf(rec, prefix); }
   std::vector<const DrawOp*> Surfaces() const {
     std::vector<const DrawOp*> out;
     for (const DrawOp* op : rec.OfKind(DrawOp::POLYLINE))
@@ -62,7 +63,6 @@ class ReportCriticalSimplifiedTest : public ::testing::Test {
   }
 
   COmvikView view;
-  RecordingSurface rec;
 };
 
 TEST_F(ReportCriticalSimplifiedTest, LinesOfTheTextAndTheDrawingHeading) {

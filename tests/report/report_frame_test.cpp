@@ -137,6 +137,22 @@ TEST_F(ReportFrame, DateLayoutPadsTheDayWithAZero) {
   EXPECT_EQ(ReportAscTime(t), CString("Sun Dec 25 23:59:09 1999"));
 }
 
+TEST_F(ReportFrame, LeaderRowWritesTheLabelOverItsDotsOnWhite) {
+  CRecordingDC dc;
+  dc.SetMapMode(MM_TWIPS);
+  dc.SetBkMode(TRANSPARENT);
+  LeaderRow(&dc, 1200, ReportLineY(7), "..........", "Height");
+  theApp.m_suppressReportBranding = 1;
+  LeaderRow(&dc, 1200, ReportLineY(8), "..........", "Angle");
+  const auto texts = dc.Rec().OfKind(DrawOp::TEXT);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1]->text, CString("Height"));
+  EXPECT_EQ(texts[1]->pts[0], CPoint(1200, -1470));
+  EXPECT_EQ(texts[1]->bkMode, OPAQUE);
+  EXPECT_EQ(texts[1]->bkColor, RGB(255, 255, 255));
+  EXPECT_EQ(texts[2]->text, CString("..........")) << "the dots stay without their caption";
+}
+
 TEST(ReportCoverPage, DescriptionWrapsAtTheLastBlankFrom70Down) {
   const std::string at45 = std::string(45, 'a') + " " + std::string(24, 'b');  // 70 characters
   EXPECT_EQ(WrapDescription(CString(at45.c_str())),

@@ -44,6 +44,7 @@ class ReportSimplifiedSlopeTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
+    theApp.m_suppressReportBranding = 0;  // survives a reset
     theApp.m_slopeHeight = 5.0;
     theApp.m_slopeAngle = 60.0;
     theApp.m_crestWidthA = 2.0;
@@ -55,7 +56,10 @@ class ReportSimplifiedSlopeTest : public ::testing::Test {
     theApp.m_reinfLength[0] = 1.0;
     for (double& q : theApp.m_surchargeLoad) q = 0.0;
   }
-  void TearDown() override { theApp.ResetProjectData(); }
+  void TearDown() override {
+    theApp.m_suppressReportBranding = 0;
+    theApp.ResetProjectData();
+  }
 
   // The recording of the last drawing, kept until the next one.
   const RecordingSurface& Draw(ReportDrawingUnits units = {}, double k = 1.0) {
@@ -222,10 +226,14 @@ class ReportGeneralSlopeTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     theApp.ResetProjectData();
+    theApp.m_suppressReportBranding = 0;  // survives a reset
     // Ground: level at 2 m to the toe at x = 4, up 3 m to x = 6, level on to x = 12.
     report_test::GeneralSlope();
   }
-  void TearDown() override { theApp.ResetProjectData(); }
+  void TearDown() override {
+    theApp.m_suppressReportBranding = 0;
+    theApp.ResetProjectData();
+  }
 
   const RecordingSurface& Draw(ReportDrawingUnits units = {}) {
     CRecordingDC dc(CSize(12000, 16000));

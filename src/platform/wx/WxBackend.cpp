@@ -5,6 +5,7 @@
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
+#include <wx/print.h>
 #include <wx/tglbtn.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
@@ -1157,6 +1158,13 @@ bool SaveScreenshotOf(wxWindow* w, const char* pngPath) {
 }  // namespace
 
 bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath) { return SaveScreenshotOf(WxWindowOf(wnd), pngPath); }
+
+bool SavePrintPreviewScreenshot(const char* pngPath) {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* preview = dynamic_cast<wxPreviewFrame*>(w); preview && preview->IsShown())
+      return SaveScreenshotOf(preview, pngPath);
+  return false;
+}
 
 COLORREF PngPixel(const char* pngPath, CPoint p) {
   wxLogNull quiet;  // a missing or broken file is an answer here, not a message box
