@@ -1,0 +1,62 @@
+// What the report's GUI tests share: the File menu reached by real keys, buttons by real clicks,
+// waiting on the event loop, and a printed PDF read back.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "GuiTestSupport.h"
+#include "shell/MainFrame.h"
+
+namespace report_gui {
+
+inline void Keys(const std::string& keys) { CommandOutput("xdotool key --clearmodifiers " + keys); }
+
+// The frame takes the focus from the modeless Main Menu by a click on its status bar; then File
+// and the item by its mnemonic.
+inline void FileMenuItem(CMainFrame* frame, const char* key) {
+  const CRect r = platform::ScreenRectOf(frame);
+  platform::ClickAtScreen(CPoint(r.left + 60, r.bottom - 10));
+  platform::CallLater(300, [key] {
+    Keys("alt+f");
+    platform::CallLater(300, [key] { Keys(key); });
+  });
+}
+
+inline void ClickButton(CDialog* dlg, int id) {
+  platform::ClickAtScreen(platform::ScreenRectOf(dlg->GetDlgItem(id)).CenterPoint());
+}
+
+// Runs `then` once `ready` holds (checked every 200 ms, at most `tries` times).
+inline void When(std::function<bool()> ready, std::function<void()> then, int tries = 100) {
+  platform::CallLater(200, [ready = std::move(ready), then = std::move(then), tries]() mutable {
+    if (ready() || tries <= 0)
+      then();
+    else
+      When(std::move(ready), std::move(then), tries - 1);
+  });
+}
+
+// What a printed PDF shows: its page count and its text with the blanks taken out. Its pages are
+// kept as PNG images beside `pngPrefix` for review.
+struct PdfCheck {
+  int pages = -1;
+  std::string text;
+};
+
+inline PdfCheck ReadPdf(const std::string& pdf, const std::string& pngPrefix) {
+  PdfCheck c;
+  const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>&1");
+  const size_t at = info.find("Pages:");
+  if (at != std::string::npos) c.pages = std::atoi(info.c_str() + at + 6);
+  c.text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+  c.text.erase(std::remove_if(c.text.begin(), c.text.end(), [](char ch) { return ch == ' ' || ch == '\n'; }),
+               c.text.end());
+  CommandOutput("pdftoppm -png -r 60 '" + pdf + "' '" + pngPrefix + "'");
+  return c;
+}
+
+}  // namespace report_gui
