@@ -9,9 +9,36 @@
 #include <utility>
 
 #include "GuiTestSupport.h"
+#include "Print.h"
+#include "app/OmvikApp.h"
+#include "app/OmvikDoc.h"
 #include "shell/MainFrame.h"
+#include "wx/WxPrint.h"
 
 namespace report_gui {
+
+// Starts the program and passes its first screen; its main frame, or none.
+inline CMainFrame* StartProgram() {
+  platform::CallLater(500, [] {
+    if (CDialog* first = platform::TopModalDialog()) first->RouteButtonClick(1116);
+  });
+  if (!theApp.InitInstance()) return nullptr;
+  return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+}
+
+// Leaves the program from its event loop without the question whether to save.
+inline void ExitProgram(CMainFrame* frame) {
+  if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
+  frame->RouteFrameCommand(ID_APP_EXIT);
+}
+
+// After the event loop: no print file, the application ended and its frame gone.
+inline void EndProgram(CMainFrame* frame) {
+  platform::SetPrintToFile(CString());
+  theApp.ExitInstance();
+  theApp.m_pMainWnd = nullptr;
+  delete frame;
+}
 
 inline void Keys(const std::string& keys) { CommandOutput("xdotool key --clearmodifiers " + keys); }
 

@@ -106,17 +106,12 @@ TEST(ReportCriticalUnderWx, CriticalPagePrintsPreviewsAndCarriesTheTopDownOverla
   std::remove(topDownPdf.c_str());
   bool shotPreview = false, finished = false;
 
-  platform::CallLater(500, [] {
-    if (CDialog* first = platform::TopModalDialog()) first->RouteButtonClick(1116);
-  });
-  ASSERT_TRUE(theApp.InitInstance());
-  auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+  CMainFrame* frame = report_gui::StartProgram();
   ASSERT_NE(frame, nullptr);
 
   auto exit = [&] {
     finished = true;
-    if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
-    frame->RouteFrameCommand(ID_APP_EXIT);
+    report_gui::ExitProgram(frame);
   };
   auto topDown = [&] {
     TopDownResults();
@@ -152,10 +147,7 @@ TEST(ReportCriticalUnderWx, CriticalPagePrintsPreviewsAndCarriesTheTopDownOverla
     });
   });
   platform::RunEventLoop();
-  platform::SetPrintToFile(CString());
-  theApp.ExitInstance();
-  theApp.m_pMainWnd = nullptr;
-  delete frame;
+  report_gui::EndProgram(frame);
 
   EXPECT_TRUE(finished);
   EXPECT_TRUE(shotPreview);
