@@ -20,7 +20,8 @@ void COmvikView::PrintCriticalResults(CDC* dc, CPrintInfo*, int part) {
 
   CriticalPageLines lines;
   if (section[PRINT_CRITICAL_RESULTS] == 1) {
-    const int toe = std::clamp(a.m_toeGridIndex, 0, 99);
+    // The toe as the figure places it: a grid point of the common grid.
+    const int toe = std::clamp(a.m_toeGridIndex, 0, std::max(std::clamp(a.m_gridPointCount, 0, 100) - 1, 0));
     PrintCriticalResultsText(dc, *this, text, heading, a.m_gridX[toe] * m_reportLengthFactor,
                              a.m_gridY[0][toe] * m_reportLengthFactor, lines);
     ++lines.line;

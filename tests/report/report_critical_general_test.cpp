@@ -303,12 +303,18 @@ TEST_F(ReportTopDownOverlaysTest, StrokesAndMapShareTwoPagesAndTheLocusIsOnBoth)
     EXPECT_EQ(!LegendBoxes().empty(), c.hasMap) << c.name;
     EXPECT_EQ(Squares().size(), c.locus ? 2u : 0u) << c.name;
   }
-  // Both overlays chosen: the plan gives the page twice.
+  // Both overlays chosen: the print cycle draws the page twice, as part 1 and part 2.
   Choose(1, 1, 1);
   view.PrepareReportMembers();
   view.PlanReport();
-  EXPECT_NE(view.m_reportPageSlot[91], 0);
-  EXPECT_EQ(view.m_reportPageSlot[92], view.m_reportPageSlot[91] + 1);
+  const int first = view.m_reportPageSlot[91];
+  ASSERT_NE(first, 0);
+  EXPECT_EQ(view.m_reportPageSlot[92], first + 1);
+  for (int part : {1, 2}) {
+    Record([&](CDC& dc) { view.DrawReportPage(&dc, nullptr, static_cast<UINT>(first + part - 1)); });
+    EXPECT_EQ(!Strokes().empty(), part == 1) << part;
+    EXPECT_EQ(!Bands().empty(), part == 2) << part;
+  }
 }
 
 TEST_F(ReportTopDownOverlaysTest, StrokesStandAtSegmentMiddlesAsHighAsTheFirstPointsTension) {
@@ -416,6 +422,22 @@ TEST_F(ReportTopDownOverlaysTest, LocusSquaresStayWithoutPointsAndEnglishLegendV
   EXPECT_EQ(rec.Texts("T-required between 0.0 and 34.3 lb/ft.").size(), 1u);
   EXPECT_EQ(rec.Texts("T-required between 308.3 and 342.6 lb/ft.").size(), 1u);
   EXPECT_TRUE(Bands().empty());
+}
+
+TEST_F(ReportTopDownOverlaysTest, LayerScansStopAtTheHundredLayersTheLayoutHolds) {
+  Choose(0, 1, 1);
+  theApp.m_numReinfLayers = 100;
+  theApp.m_hasLayersBelowToe = 1;
+  theApp.m_numBelowToeLayers = 5;
+  for (int k = 0; k < 100; ++k) {
+    theApp.m_reinfElevation[k] = 0.1 * k;
+    theApp.m_reinfLength[k] = 2.0;
+  }
+  Print();
+  EXPECT_EQ(Squares().size(), 100u);
+  size_t layerLines = 0;
+  for (const DrawOp* op : rec.OfKind(DrawOp::LINE)) layerLines += op->pen.m_width == 5;
+  EXPECT_EQ(layerLines, 100u);
 }
 
 }  // namespace
