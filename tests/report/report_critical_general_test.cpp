@@ -156,6 +156,21 @@ TEST_F(ReportCriticalGeneralTest, TheFigureDrawsLayersCircleAndWedgesRelativeToT
   EXPECT_EQ(rec.Texts("[m]")[0]->font.lfWeight, 400);
 }
 
+TEST_F(ReportCriticalGeneralTest, InBlackAndWhiteOnlyTheSoilsTurnWhite) {
+  RotationalResults();
+  theApp.m_printSection[PRINT_LAYOUT_DRAWING] = 1;
+  theApp.m_printBlackWhite = 1;
+  theApp.m_reinforcementColour[1] = RGB(0, 160, 0);
+  Print();
+  std::vector<const DrawOp*> soils;
+  for (const DrawOp* op : rec.OfKind(DrawOp::POLYGON))
+    if (op->pen.m_width == 2) soils.push_back(op);
+  ASSERT_EQ(soils.size(), 2u);
+  for (const DrawOp* soil : soils) EXPECT_EQ(soil->brush.m_color, RGB(255, 255, 255));
+  EXPECT_EQ(Drawn(DrawOp::LINE, 5, RGB(0, 160, 0)).size(), 1u);
+  EXPECT_EQ(Surfaces().size(), 1u);
+}
+
 TEST_F(ReportCriticalGeneralTest, AMinimumOfAMillionOrMoreIsNotAResult) {
   struct Case {
     const char* name;
