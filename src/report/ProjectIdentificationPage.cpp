@@ -70,7 +70,7 @@ void COmvikView::PrintProjectIdentification(CDC* dc, CPrintInfo*) {
   const int right = ReportRuleRight(m_pageRightInset);
   dc->TextOut((right - dc->GetTextExtent(projectTitle).cx) / 2, -3300, projectTitle);
 
-  dc->SelectObject(&pen);
+  CPen* penBefore = dc->SelectObject(&pen);
   auto line = [dc](int x1, int y1, int x2, int y2) {
     dc->MoveTo(x1, y1);
     dc->LineTo(x2, y2);
@@ -126,5 +126,6 @@ void COmvikView::PrintProjectIdentification(CDC* dc, CPrintInfo*) {
   n += 2;
   headingAt(kLabelX, "PROGRAM MODE:");
   ReportCaption(dc, kValueX, ReportLineY(n), ProgramModeText());
+  dc->SelectObject(penBefore);
   dc->SelectObject(before);
 }

@@ -124,6 +124,6 @@ void COmvikView::PrintPageFooter(CDC* dc) {
                      CString::Formatted("Page %d of  %d", m_reportCurrentPage, m_reportLastPage));
   }
   for (int y : {-15100, -15110, -15120}) Rule(dc, y, ruleRight);
-  dc->SelectObject(&m_framePen);
+  dc->SelectObject(&m_framePen);  // not the local pen, which ends here
   dc->SelectObject(before);
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "DC.h"
@@ -119,7 +120,9 @@ TEST(ReportDrawingPagesUnderWx, TheGeometryAndCriticalPagesPrintToPdf) {
   theApp.ResetProjectData();
 
   const std::string info = user::Run("pdfinfo '" + pdf + "'");
-  EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+  const size_t pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 3) << info;
   std::string text = user::Run("pdftotext '" + pdf + "' -");
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
   for (const char* title : {"DRAWINGOFSPECIFIEDGEOMETRY-SIMPLE", "CRITICALRESULTSOFROTATIONAL",

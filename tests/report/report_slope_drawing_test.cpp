@@ -356,6 +356,33 @@ TEST_F(ReportGeneralSlopeTest, AStripLeftOfTheGridStandsAtTheFirstPointsLevel) {
   EXPECT_EQ(bars[0]->pts[0], CPoint(int(X(-2) - 375), int(Y(2))));
 }
 
+TEST_F(ReportGeneralSlopeTest, BlackAndWhiteTurnsSoilsAndLoadsButNotTheWater) {
+  theApp.m_printBlackWhite = 1;
+  theApp.m_surchargeLoad[0] = 10.0;
+  theApp.m_surchargeStartX[0] = 6.0;
+  theApp.m_surchargeEndX[0] = 7.0;
+  theApp.m_waterOption = WATER_PIEZOMETRIC;
+  theApp.m_numPiezoLines = 3;
+  Draw();
+  for (const DrawOp* op : rec.OfKind(DrawOp::POLYGON)) {
+    if (op->pen.m_width == 2) {
+      EXPECT_EQ(op->brush.m_color, RGB(255, 255, 255));
+    }
+  }
+  EXPECT_EQ(WithPen(rec, DrawOp::LINE, 3, RGB(0, 0, 0)).size(), 6u + 1u);  // six shafts and the toe pointer
+  // Each head contour in its own colour, then dotted black over it.
+  const auto lines = rec.OfKind(DrawOp::POLYLINE);
+  std::vector<std::pair<int, COLORREF>> water;
+  for (const DrawOp* op : lines)
+    if (op->pts.size() == 4u + 2u) water.push_back({op->pen.m_style, op->pen.m_color});
+  EXPECT_EQ(water, (std::vector<std::pair<int, COLORREF>>{{PS_SOLID, RGB(0, 0, 255)},
+                                                          {PS_DOT, RGB(0, 0, 0)},
+                                                          {PS_SOLID, RGB(0, 0, 200)},
+                                                          {PS_DOT, RGB(0, 0, 0)},
+                                                          {PS_SOLID, RGB(0, 0, 150)},
+                                                          {PS_DOT, RGB(0, 0, 0)}}));
+}
+
 TEST_F(ReportGeneralSlopeTest, AFrameWithoutHeightDrawsNoFigure) {
   theApp.m_frameUpperY = theApp.m_frameLowerY;
   EXPECT_TRUE(Draw().ops.empty());
