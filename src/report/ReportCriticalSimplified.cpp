@@ -64,7 +64,7 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
   dc->SelectObject(&heading);
   t = 4;
   ReportCaption(dc, 1200, y(), "CRITICAL RESULTS OF ROTATIONAL AND TRANSLATIONAL STABILITY ANALYSES");
-  t = a.m_printSection[PRINT_LAYOUT_DRAWING] == 1 ? 5 : 6;
+  t = view.m_reportSection[PRINT_LAYOUT_DRAWING] == 1 ? 5 : 6;
 
   // Rotational analysis.
   const bool rotational = a.m_rotationalAnalysisDone == 1;
@@ -271,11 +271,11 @@ void COmvikView::PrintCriticalResultsSimple(CDC* dc, CPrintInfo*) {
   const ReportPageSelection selection(dc, text);
 
   CriticalPageLines lines;
-  if (a.m_printSection[PRINT_CRITICAL_RESULTS] == 1)
+  if (m_reportSection[PRINT_CRITICAL_RESULTS] == 1)
     PrintCriticalResultsText(dc, *this, text, heading, 0.0, 0.0, lines);
   ++lines.line;
 
-  if (a.m_printSection[PRINT_LAYOUT_DRAWING] == 1) {
+  if (m_reportSection[PRINT_LAYOUT_DRAWING] == 1) {
     dc->SelectObject(&heading);
     ReportCaption(dc, 1200, CriticalLineY(lines.line), "REINFORCEMENT LAYOUT: DRAWING");
     ReportSimplifiedSlope figure(*dc, a, {m_reportLengthFactor, m_reportForceLengthFactor, m_reportEnglishUnits != 0},

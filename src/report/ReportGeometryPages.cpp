@@ -223,7 +223,7 @@ void COmvikView::PrintGeneralGeometry(CDC* dc, CPrintInfo*) {
   CString layers = CString::Formatted("%d", a.m_numSoilLayers);
   if (ReportCaptionsShown()) {
     layers = "Soil profile contains " + layers + " layers";
-    if (a.m_printSection[PRINT_GEOMETRY_TABLE] == 1) layers += "  (see details in next page)";
+    if (m_reportSection[PRINT_GEOMETRY_TABLE] == 1) layers += "  (see details in next page)";
   }
   dc->TextOut(600, ReportLineY(line + 3), layers);
   line += 3;

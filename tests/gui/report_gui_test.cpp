@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
+#include "ReportGuiSupport.h"
 
 #include <sys/stat.h>
 
@@ -25,40 +26,18 @@
 
 namespace {
 
+using report_gui::ClickButton;
+using report_gui::FileMenuItem;
+using report_gui::Keys;
+using report_gui::PdfCheck;
+using report_gui::ReadPdf;
+using report_gui::When;
+
 std::string Out(const std::string& name) { return BuildOutput("report_gui", name); }
-
-std::string Shell(const std::string& cmd) { return CommandOutput(cmd); }
-
-void Keys(const std::string& keys) { Shell("xdotool key --clearmodifiers " + keys); }
 
 bool Exists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0;
-}
-
-// The frame takes the focus from the modeless Main Menu by a click on its status bar; then File
-// and the item by its mnemonic.
-void FileMenuItem(CMainFrame* frame, const char* key) {
-  const CRect r = platform::ScreenRectOf(frame);
-  platform::ClickAtScreen(CPoint(r.left + 60, r.bottom - 10));
-  platform::CallLater(300, [key] {
-    Keys("alt+f");
-    platform::CallLater(300, [key] { Keys(key); });
-  });
-}
-
-void ClickButton(CDialog* dlg, int id) {
-  platform::ClickAtScreen(platform::ScreenRectOf(dlg->GetDlgItem(id)).CenterPoint());
-}
-
-// Runs `then` once `ready` holds (checked every 200 ms, at most `tries` times).
-void When(std::function<bool()> ready, std::function<void()> then, int tries = 100) {
-  platform::CallLater(200, [ready = std::move(ready), then = std::move(then), tries]() mutable {
-    if (ready() || tries <= 0)
-      then();
-    else
-      When(std::move(ready), std::move(then), tries - 1);
-  });
 }
 
 int ReportLastPage() {
@@ -92,24 +71,6 @@ void GeneralProject(const std::string& scratchFile) {
   for (int s : {PRINT_COVER_PAGE, PRINT_INPUT_DATA, PRINT_GEOMETRY_DRAWING, PRINT_GEOMETRY_TABLE}) a.m_printSection[s] = 1;
 }
 
-// What a printed PDF shows: its page count and its text with the blanks taken out.
-struct PdfCheck {
-  int pages = -1;
-  std::string text;
-};
-
-PdfCheck ReadPdf(const std::string& pdf, const std::string& pngPrefix) {
-  PdfCheck c;
-  const std::string info = Shell("pdfinfo '" + pdf + "' 2>&1");
-  const size_t at = info.find("Pages:");
-  if (at != std::string::npos) c.pages = std::atoi(info.c_str() + at + 6);
-  c.text = Shell("pdftotext -layout '" + pdf + "' - 2>&1");
-  c.text.erase(std::remove_if(c.text.begin(), c.text.end(), [](char ch) { return ch == ' ' || ch == '\n'; }),
-               c.text.end());
-  Shell("pdftoppm -png -r 60 '" + pdf + "' '" + pngPrefix + "'");
-  return c;
-}
-
 TEST(ReportUnderWx, ProjectsPrintToPdfAndPreviewFromTheFileMenu) {
   const std::string simplePdf = Out("simplified.pdf"), generalPdf = Out("general.pdf");
   std::remove(simplePdf.c_str());
@@ -118,17 +79,12 @@ TEST(ReportUnderWx, ProjectsPrintToPdfAndPreviewFromTheFileMenu) {
   bool shotSimple = false, shotComplex = false, shotUpDown = false, shotPreview = false;
   bool menuHiddenInPreview = false, menuBackAfterPreview = false, menuBackAfterTopDown = false, finished = false;
 
-  platform::CallLater(500, [] {
-    if (CDialog* first = platform::TopModalDialog()) first->RouteButtonClick(1116);
-  });
-  ASSERT_TRUE(theApp.InitInstance());
-  auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+  CMainFrame* frame = report_gui::StartProgram();
   ASSERT_NE(frame, nullptr);
 
   auto exit = [&] {
     finished = true;
-    if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
-    frame->RouteFrameCommand(ID_APP_EXIT);
+    report_gui::ExitProgram(frame);
   };
   // The Top-Down selection from the preview command, left with Escape: the preview still opens.
   auto topDown = [&] {
@@ -195,10 +151,7 @@ TEST(ReportUnderWx, ProjectsPrintToPdfAndPreviewFromTheFileMenu) {
     When([&] { return Exists(simplePdf); }, general);
   });
   platform::RunEventLoop();
-  platform::SetPrintToFile(CString());
-  theApp.ExitInstance();
-  theApp.m_pMainWnd = nullptr;
-  delete frame;
+  report_gui::EndProgram(frame);
 
   EXPECT_TRUE(finished);
   EXPECT_TRUE(shotSimple);

@@ -10,9 +10,12 @@
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
 #include "report/OmvikView.h"
+#include "report/CriticalResultsFixture.h"
 #include "report/ReportPageRecording.h"
 
 namespace {
+
+using report_test::RotationalResults;
 
 constexpr double kDeg = 0.017453292519444445;
 constexpr double kHeight = 5.0;
@@ -49,26 +52,9 @@ class ReportCriticalSimplifiedTest : public ::testing::Test, protected ReportPag
     theApp.ResetProjectData();
   }
 
-  // Rotational results of three entry points, the second and third equally low; the circle of
-  // centre (1, 7) and radius 7.5 from -30 to 60 degrees.
-  void RotationalResults() {
-    theApp.m_rotationalAnalysisDone = 1;
-    theApp.m_numStartPoints = 3;
-    const double fs[3] = {1.5, 1.2, 1.2};
-    for (int e = 0; e < 3; ++e) {
-      theApp.m_rotEntryFs[e] = fs[e];
-      theApp.m_rotEntryXc[e] = 1.0 + e;
-      theApp.m_rotEntryYc[e] = 7.0;
-      theApp.m_rotEntryRadius[e] = 7.5;
-      theApp.m_rotEntryXDown[e] = theApp.m_rotEntryXc[e] + 7.5 * std::sin(-30 * kDeg);
-      theApp.m_rotEntryYDown[e] = 7.0 - 7.5 * std::cos(-30 * kDeg);
-      theApp.m_rotEntryXUp[e] = theApp.m_rotEntryXc[e] + 7.5 * std::sin(60 * kDeg);
-      theApp.m_rotEntryYUp[e] = 7.0 - 7.5 * std::cos(60 * kDeg);
-    }
-    theApp.m_rotCritSliceCount = 30;
-  }
-
+  // The page as the print cycle draws it: the job's sections planned first.
   const RecordingSurface& Print() {
+    view.PlanReport();
     return Record([this](CDC& dc) { view.PrintCriticalResultsSimple(&dc, nullptr); });
   }
   std::vector<const DrawOp*> Surfaces() const {
@@ -147,23 +133,8 @@ TEST_F(ReportCriticalSimplifiedTest, TheCriticalCircleIsTheFirstLowestEntryDrawn
 }
 
 TEST_F(ReportCriticalSimplifiedTest, WedgesRunThroughTheirStoredPoints) {
-  theApp.m_slidingAnalysisDone = 1;
-  theApp.m_threePartAnalysisDone = 1;
+  report_test::WedgeResults();
   theApp.m_printSection[PRINT_LAYOUT_DRAWING] = 1;
-  for (int k = 0; k < 101; ++k) theApp.m_dsLayerFs[k] = FS_NOT_ANALYSED;
-  theApp.m_dsLayerFs[100] = 1.3;  // the foundation interface wins a tie with layer 0
-  theApp.m_dsLayerFs[0] = 1.3;
-  const double a[6] = {-1, 0, 2, 1, 5, 5};
-  theApp.m_dsLayerXa[100] = a[0], theApp.m_dsLayerYa[100] = a[1], theApp.m_dsLayerXb[100] = a[2];
-  theApp.m_dsLayerYb[100] = a[3], theApp.m_dsLayerXc[100] = a[4], theApp.m_dsLayerYc[100] = a[5];
-  theApp.m_dsLayerTheta[100] = 12.5;
-  theApp.m_wedge3DomainKind = WEDGE3_DOMAIN_MESH;
-  theApp.m_wedge3MeshLeftNx = 2, theApp.m_wedge3MeshLeftNy = 2, theApp.m_wedge3MeshRightNx = 3;
-  theApp.m_wedge3MeshRightNy = 2;
-  for (int k = 0; k < 400; ++k) theApp.m_ds3CaseFs[k] = k < 24 ? 2.0 + k : 0.5;  // rows past 24 are not read
-  theApp.m_ds3CaseFs[23] = 1.7;
-  const double wx[4] = {1, 3, 6, -2}, wy[4] = {0.5, 1, 5, 0};
-  for (int k = 0; k < 4; ++k) theApp.m_wedge3CriticalX[k] = wx[k], theApp.m_wedge3CriticalY[k] = wy[k];
   Print();
   EXPECT_NE(Text("Minimum Factor of Safety = 1.30"), nullptr);
   EXPECT_NE(Text("Minimum Factor of Safety = 1.70"), nullptr);
@@ -197,15 +168,10 @@ TEST_F(ReportCriticalSimplifiedTest, ExclusionZonesAreALineOrAHatchedPolygonWith
   theApp.m_slidingAnalysisDone = 1;
   for (int k = 0; k < 101; ++k) theApp.m_dsLayerFs[k] = 1.4;
   theApp.m_printSection[PRINT_LAYOUT_DRAWING] = 1;
-  theApp.m_exclusionZoneGlobalUsed = 1;
-  theApp.m_exclusionZoneGlobalPointCount = 2;
-  theApp.m_exclusionZoneGlobalX[0] = 1, theApp.m_exclusionZoneGlobalY[0] = 1;
-  theApp.m_exclusionZoneGlobalX[1] = 2, theApp.m_exclusionZoneGlobalY[1] = 3;
-  theApp.m_exclusionZone2PUsed = 1;
-  theApp.m_exclusionZone2PPointCount = 3;
-  const double px[3] = {0, 2, 1}, py[3] = {0, 0, 2};
-  for (int k = 0; k < 10; ++k)
-    theApp.m_exclusionZone2PX[k] = px[k < 3 ? k : 0], theApp.m_exclusionZone2PY[k] = py[k < 3 ? k : 0];
+  report_test::ExclusionLine(theApp.m_exclusionZoneGlobalUsed, theApp.m_exclusionZoneGlobalPointCount,
+                             theApp.m_exclusionZoneGlobalX, theApp.m_exclusionZoneGlobalY);
+  report_test::ExclusionTriangle(theApp.m_exclusionZone2PUsed, theApp.m_exclusionZone2PPointCount,
+                                 theApp.m_exclusionZone2PX, theApp.m_exclusionZone2PY);
   theApp.m_exclusionZone3PUsed = 1;  // the three-part analysis did not run: no note, no zone
   theApp.m_exclusionZone3PPointCount = 2;
 

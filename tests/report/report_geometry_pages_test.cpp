@@ -38,6 +38,7 @@ class ReportGeometryPageTest : public ::testing::Test, protected ReportPageRecor
     return Record([this](CDC& dc) { view.PrintSimpleGeometry(&dc, nullptr); });
   }
   const RecordingSurface& PrintGeneral() {
+    view.PlanReport();
     return Record([this](CDC& dc) { view.PrintGeneralGeometry(&dc, nullptr); });
   }
   // Where a right-aligned text ends (the recording DC's characters are half the height wide).

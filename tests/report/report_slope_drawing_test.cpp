@@ -8,6 +8,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
+#include "report/CriticalResultsFixture.h"
 #include "report/ReportSlopeDrawing.h"
 
 namespace {
@@ -226,21 +227,8 @@ class ReportGeneralSlopeTest : public ::testing::Test {
     headless::Reset();
     theApp.ResetProjectData();
     theApp.m_suppressReportBranding = 0;  // survives a reset
-    theApp.m_geometryMode = GEOMETRY_GENERAL;
-    theApp.m_frameUpperY = 10.0;
-    theApp.m_frameLowerY = 0.0;
-    theApp.m_frameLeftX = 0.0;
     // Ground: level at 2 m to the toe at x = 4, up 3 m to x = 6, level on to x = 12.
-    const double x[4] = {0, 4, 6, 12}, y[4] = {2, 2, 5, 5};
-    theApp.m_gridPointCount = 4;
-    for (int i = 0; i < 4; ++i) {
-      theApp.m_gridX[i] = x[i];
-      theApp.m_gridY[0][i] = y[i];
-      theApp.m_gridY[1][i] = y[i] - 1.5;
-    }
-    theApp.m_toeGridIndex = 1;
-    theApp.m_numProfileLayers = 2;
-    for (double& q : theApp.m_surchargeLoad) q = 0.0;
+    report_test::GeneralSlope();
   }
   void TearDown() override {
     theApp.m_suppressReportBranding = 0;
