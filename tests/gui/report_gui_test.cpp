@@ -67,6 +67,10 @@ void GeneralProject(const std::string& scratchFile) {
   user::WriteGeneralProject(scratchFile, 12);
   COmvikApp& a = theApp;
   a.m_projectTitle = "General Report Slope";
+  // A red frame around every layer, as the layer pages leave it, so the drawing stays on the page.
+  a.m_frameLeftX = 65.0;
+  a.m_frameUpperY = 145.0;
+  a.m_frameLowerY = 70.0;
   a.m_canPrint = 1;
   for (int s : {PRINT_COVER_PAGE, PRINT_INPUT_DATA, PRINT_GEOMETRY_DRAWING, PRINT_GEOMETRY_TABLE}) a.m_printSection[s] = 1;
 }
