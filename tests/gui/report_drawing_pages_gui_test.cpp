@@ -99,8 +99,9 @@ class CDrawingPagesView : public CView {
     if (info->m_nCurPage == 3) GeneralProject();
     else SimplifiedProject();
     report.m_reportCurrentPage = static_cast<int>(info->m_nCurPage);
-    report.m_reportLastPage = 3;
     report.m_reportLayerCount = theApp.m_numReinfLayers;
+    report.PlanReport();  // the job's sections, as the print cycle plans them
+    report.m_reportLastPage = 3;
     report.PrintPageHeader(dc);
     if (info->m_nCurPage == 1) report.PrintSimpleGeometry(dc, info);
     if (info->m_nCurPage == 2) report.PrintCriticalResultsSimple(dc, info);
