@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "App.h"
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
+#include "report/ReportPlan.h"
 #include "shell/HelpHowSafetyMap.h"
 #include "ui/DialogColors.h"
 
@@ -118,26 +120,27 @@ const CPrintSelectDialog::SectionBox* CPrintSelectByGeometry::Boxes(int& count) 
 }
 
 void CPrintSelectByGeometry::WithholdUnavailable() {
-  if (theApp.m_rotationalAnalysisDone == 0) Withhold(kRotational, PRINT_ROTATIONAL_RESULTS);
-  if (theApp.m_slidingAnalysisDone == 0) Withhold(kTranslational, PRINT_TRANSLATIONAL_RESULTS);
-  if (theApp.m_threePartAnalysisDone != 0) {
+  const std::pair<int, int> analyses[] = {{kRotational, PRINT_ROTATIONAL_RESULTS},
+                                          {kTranslational, PRINT_TRANSLATIONAL_RESULTS},
+                                          {kThreePart, PRINT_THREE_PART_RESULTS},
+                                          {kStrength, PRINT_STRENGTH_DISTRIBUTION},
+                                          {kLayoutTable, PRINT_LAYOUT_TABLE}};
+  for (const auto& [box, section] : analyses)
+    if (!SectionAvailable(theApp, section)) Withhold(box, section);
+  if (theApp.m_threePartAnalysisDone != 0)
     SetDlgItemText(kThreePart, theApp.m_wedge3DomainKind != 0 ? "Results of 3-Part Wedge Analysis (Lines)"
                                                                : "Results of 3-Part Wedge Analysis (Mesh)");
-  } else {
-    Withhold(kThreePart, PRINT_THREE_PART_RESULTS);
+  else
     SetDlgItemText(kThreePart, "Results of 3-Part Wedge Analysis");
-  }
-  if (theApp.m_reinforcementChoice == REINF_NONE) {
-    Withhold(kStrength, PRINT_STRENGTH_DISTRIBUTION);
-    Withhold(kLayoutTable, PRINT_LAYOUT_TABLE);
-  }
 }
 
 void CPrintSelectByGeometry::OnOpening() {
   WithholdUnavailable();
-  if (theApp.m_rotationalSafetyMapReady == 0) Withhold(kMapRotational, PRINT_SAFETY_MAP_ROTATIONAL);
-  if (theApp.m_slidingSafetyMapReady == 0) Withhold(kMapTwoPart, PRINT_SAFETY_MAP_TRANSLATIONAL);
-  if (theApp.m_threePartSafetyMapReady == 0) Withhold(kMapThreePart, PRINT_SAFETY_MAP_THREE_PART);
+  const std::pair<int, int> maps[] = {{kMapRotational, PRINT_SAFETY_MAP_ROTATIONAL},
+                                      {kMapTwoPart, PRINT_SAFETY_MAP_TRANSLATIONAL},
+                                      {kMapThreePart, PRINT_SAFETY_MAP_THREE_PART}};
+  for (const auto& [box, section] : maps)
+    if (!SectionAvailable(theApp, section)) Withhold(box, section);
   for (int section : {PRINT_TOPDOWN_ALL_TREQ, PRINT_TOPDOWN_TMAX_LOCUS, PRINT_TOPDOWN_TENSION_MAP})
     theApp.m_printSection[section] = 0;
 }

@@ -1,5 +1,7 @@
 #include "report/PrintSelect_UpDown.h"
 
+#include "report/ReportPlan.h"
+
 #include <iterator>
 
 #include "app/OmvikApp.h"
@@ -41,10 +43,7 @@ void CPrintSelect_UpDown::EnableOverlays(bool enable) {
 
 void CPrintSelect_UpDown::OnOpening() {
   // Sections the Top-Down report does not have.
-  for (int section : {PRINT_STRENGTH_DISTRIBUTION, PRINT_ROTATIONAL_RESULTS, PRINT_TRANSLATIONAL_RESULTS,
-                      PRINT_THREE_PART_RESULTS, PRINT_CRITICAL_RESULTS, PRINT_LAYOUT_TABLE, PRINT_SAFETY_MAP_ROTATIONAL,
-                      PRINT_SAFETY_MAP_TRANSLATIONAL, PRINT_SAFETY_MAP_THREE_PART})
-    theApp.m_printSection[section] = 0;
+  for (int section : kSectionsOutsideTopDown) theApp.m_printSection[section] = 0;
   if (m_printSection[PRINT_LAYOUT_DRAWING] == 0) EnableOverlays(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
@@ -148,15 +149,30 @@ ReportPlanInput ReportPlanInputOf(const COmvikApp& app, int layerCount) {
   return in;
 }
 
+bool SectionAvailable(const COmvikApp& app, int section) {
+  switch (section) {
+    case PRINT_TOPDOWN_ALL_TREQ:
+    case PRINT_TOPDOWN_TMAX_LOCUS:
+    case PRINT_TOPDOWN_TENSION_MAP: return false;
+    case PRINT_ROTATIONAL_RESULTS: return app.m_rotationalAnalysisDone != 0;
+    case PRINT_TRANSLATIONAL_RESULTS: return app.m_slidingAnalysisDone != 0;
+    case PRINT_THREE_PART_RESULTS: return app.m_threePartAnalysisDone != 0;
+    case PRINT_STRENGTH_DISTRIBUTION:
+    case PRINT_LAYOUT_TABLE: return app.m_reinforcementChoice != REINF_NONE;
+    case PRINT_SAFETY_MAP_ROTATIONAL: return app.m_rotationalSafetyMapReady != 0;
+    case PRINT_SAFETY_MAP_TRANSLATIONAL: return app.m_slidingSafetyMapReady != 0;
+    case PRINT_SAFETY_MAP_THREE_PART: return app.m_threePartSafetyMapReady != 0;
+    default: return true;
+  }
+}
+
 void WithholdUnavailableSections(const COmvikApp& app, ReportPlanInput& in) {
   auto withhold = [&in](bool unavailable, std::initializer_list<int> sections) {
     if (unavailable)
       for (int section : sections) in.printSection[section] = 0;
   };
   if (in.topDownMode == ANALYSIS_BASELINE_TOP_DOWN) {
-    withhold(true, {PRINT_STRENGTH_DISTRIBUTION, PRINT_ROTATIONAL_RESULTS, PRINT_TRANSLATIONAL_RESULTS,
-                    PRINT_THREE_PART_RESULTS, PRINT_CRITICAL_RESULTS, PRINT_LAYOUT_TABLE, PRINT_SAFETY_MAP_ROTATIONAL,
-                    PRINT_SAFETY_MAP_TRANSLATIONAL, PRINT_SAFETY_MAP_THREE_PART});
+    for (int section : kSectionsOutsideTopDown) in.printSection[section] = 0;
     // The Top-Down run is the rotational run of this mode.
     const bool run = app.m_rotationalAnalysisDone != 0;
     withhold(!run, {PRINT_TOPDOWN_ALL_TREQ, PRINT_TOPDOWN_TMAX_LOCUS, PRINT_TOPDOWN_TENSION_MAP});
@@ -165,14 +181,8 @@ void WithholdUnavailableSections(const COmvikApp& app, ReportPlanInput& in) {
     if (!run) in.printTopDownTable = 0;
     return;
   }
-  withhold(true, {PRINT_TOPDOWN_ALL_TREQ, PRINT_TOPDOWN_TMAX_LOCUS, PRINT_TOPDOWN_TENSION_MAP});
-  withhold(app.m_rotationalAnalysisDone == 0, {PRINT_ROTATIONAL_RESULTS});
-  withhold(app.m_slidingAnalysisDone == 0, {PRINT_TRANSLATIONAL_RESULTS});
-  withhold(app.m_threePartAnalysisDone == 0, {PRINT_THREE_PART_RESULTS});
-  withhold(app.m_reinforcementChoice == REINF_NONE, {PRINT_STRENGTH_DISTRIBUTION, PRINT_LAYOUT_TABLE});
-  withhold(app.m_rotationalSafetyMapReady == 0, {PRINT_SAFETY_MAP_ROTATIONAL});
-  withhold(app.m_slidingSafetyMapReady == 0, {PRINT_SAFETY_MAP_TRANSLATIONAL});
-  withhold(app.m_threePartSafetyMapReady == 0, {PRINT_SAFETY_MAP_THREE_PART});
+  for (int section = 0; section < static_cast<int>(std::size(in.printSection)); ++section)
+    if (!SectionAvailable(app, section)) in.printSection[section] = 0;
 }
 
 ReportPlan MakeReportPlan(const ReportPlanInput& in) {

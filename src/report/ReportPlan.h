@@ -3,6 +3,8 @@
 // preview and tests make the same plan.
 #pragma once
 
+#include "app/AppConstants.h"
+
 #include <array>
 
 class COmvikApp;
@@ -45,5 +47,15 @@ int ReportLayerCount(int numReinfLayers, int hasLayersBelowToe, int numBelowToeL
 // selection was closed.
 ReportPlanInput ReportPlanInputOf(const COmvikApp& app, int layerCount);
 void WithholdUnavailableSections(const COmvikApp& app, ReportPlanInput& in);
+
+// Sections the Top-Down report does not have.
+inline constexpr int kSectionsOutsideTopDown[] = {
+    PRINT_STRENGTH_DISTRIBUTION, PRINT_ROTATIONAL_RESULTS,    PRINT_TRANSLATIONAL_RESULTS,
+    PRINT_THREE_PART_RESULTS,    PRINT_CRITICAL_RESULTS,      PRINT_LAYOUT_TABLE,
+    PRINT_SAFETY_MAP_ROTATIONAL, PRINT_SAFETY_MAP_TRANSLATIONAL, PRINT_SAFETY_MAP_THREE_PART};
+
+// Outside the Top-Down mode: whether the run, reinforcement or captured map a section needs is
+// there for the current input (the Top-Down overlays never are).
+bool SectionAvailable(const COmvikApp& app, int section);
 
 ReportPlan MakeReportPlan(const ReportPlanInput& in);
