@@ -21,6 +21,8 @@
 // for few circles, so they can be left out and filled afterwards for a circle that needs them.
 #pragma once
 
+#include <cmath>
+
 // Status codes of one trial circle (0 = accepted).
 constexpr int ROT_STATUS_OK = 0;
 constexpr int ROT_STATUS_UPPER_END_ABOVE_CENTRE = 20;  // also: a circle the run cannot build
@@ -131,6 +133,14 @@ struct RotationalKernelScalars {
   double pondingLower = 0.0;
   int iterations = 0;
 };
+
+// Whether a circle's values overflowed: its factor of safety or one of its moments is not a
+// finite number. Such a circle has no factor of safety, though it might have governed.
+inline bool ScalarsOverflowed(const RotationalKernelScalars& s) {
+  return !std::isfinite(s.fs) || !std::isfinite(s.soilMoment) || !std::isfinite(s.drivingMoment) ||
+         !std::isfinite(s.reinfMoment) || !std::isfinite(s.reinfMomentResisting) ||
+         !std::isfinite(s.reinfMomentDriving);
+}
 
 // What the kernel returns. Slice arrays are indexed from 0 for the first slice at the upper
 // (crest-side) end; layer arrays by layer.

@@ -8,6 +8,7 @@
 #include "app/ArrayFill.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/UsableValues.h"
 
 namespace {
 
@@ -291,6 +292,15 @@ void RotationalRun::RunRotationalAnalysis() {
   COmvikApp& a = m_app;
   const bool simplified = Simplified();
   m_runCompleted = 0;
+  m_droppedTrials = 0;
+  // A refused run leaves no result of an earlier one either.
+  const std::optional<UnusableValue> unusable = FindUnusableValue(a, UsableFor::kRotational);
+  m_refusal = unusable ? unusable->text : CString();
+  if (unusable) {
+    m_store.StartRun();
+    m_store.StartSearch();
+    return;
+  }
 
   const double crestOffset = simplified ? m_runSlopeHeight / TanDivisor(m_runSlopeAngle) : 0.0;
 
@@ -402,6 +412,7 @@ void RotationalRun::RunRotationalSearch() {
   m_exitAngles.clear();
   m_pendingCount = 0;
   m_kernelEvaluations = 0;
+  m_droppedTrials = 0;
 
   for (int m = 0; m < ns; ++m) {
     const double entryX = ns > 1 ? m_entryFromX + m * entrySpacing : m_entryFromX;
@@ -429,8 +440,9 @@ void RotationalRun::RunRotationalSearch() {
 
   SetCursor(IDC_ARROW);
   m_store.FinishSearch(ns, ne);
-  // A search in which no circle gave a factor of safety has nothing to show as a result.
-  m_runCompleted = m_app.m_rotCritFs < FS_NO_RESULT ? 1 : 0;
+  // A search in which no circle gave a factor of safety has nothing to show as a result, nor has
+  // one that dropped circles whose values overflowed.
+  m_runCompleted = m_app.m_rotCritFs < FS_NO_RESULT && m_droppedTrials == 0 ? 1 : 0;
 }
 
 const RotationalRun::ExitAngle& RotationalRun::ExitAngleAt(size_t k, double theta) {
@@ -514,6 +526,10 @@ void RotationalRun::EvaluatePending() {
   for (int i = 0; i < m_pendingCount; ++i) {
     const PendingCircle& p = m_pending[i];
     RotationalKernelOutput& out = *m_kernelOutput[i];
+    if (ScalarsOverflowed(out)) {
+      ++m_droppedTrials;
+      continue;
+    }
     if (!(out.fs > 0.0001)) continue;
     if (out.status == ROT_STATUS_OK) {
       if (std::fabs(out.xDown - p.exitX) > 0.5) continue;

@@ -68,8 +68,13 @@ class RotationalRun {
   std::function<void()> m_onPump;
 
   COmvikApp& m_app;
-  // 1 once a search found a critical circle, a factor of safety below FS_NO_RESULT.
+  // 1 once a search found a critical circle, a factor of safety below FS_NO_RESULT, and dropped
+  // no circle.
   int m_runCompleted = 0;
+  // Why the run did not start (a value no run can use), or empty.
+  CString m_refusal;
+  // Circles whose values overflowed: no minimum is known over a search that dropped any.
+  long m_droppedTrials = 0;
   // Circles the last search handed to the kernel.
   long m_kernelEvaluations = 0;
 

@@ -19,6 +19,7 @@ class CRunDS_KHY : public CTranslationalRunDialog {
   void SearchYieldCoefficient();
 
   int m_rerunLayer = -1;  // its opener never sets it
+  int m_runCompleted = 0;  // 1 once the search left a coefficient
 
  protected:
   bool WritesFacingNote() const override { return false; }

@@ -66,3 +66,32 @@ CRect CRunDialog::ClientOfPaint() {
   m_clientHeight = client.Height();
   return client;
 }
+
+CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials) {
+  if (!refusal.IsEmpty()) return refusal;
+  const char* what = trials == RunTrials::kWedges ? "wedge" : "circle";
+  const char* check = "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
+                      "the geometry of the slope (height, angles, coordinates) and the search domain.";
+  if (droppedTrials > 0) {
+    return CString::Formatted("%ld trial %s%s gave values too large to compute and %s left out, so the lowest "
+                              "factor of safety of this search is not known and the analysis has no results.\n",
+                              droppedTrials, what, droppedTrials == 1 ? "" : "s", droppedTrials == 1 ? "was" : "were") +
+           "Please check the loads (surcharges, strip loads, water, seismic coefficients), the unit weights and the "
+           "geometry of the slope.";
+  }
+  switch (trials) {
+    case RunTrials::kCircles:
+      return CString("No trial circle gave a factor of safety, so the analysis has no results.\n") + check;
+    case RunTrials::kWedges:
+      return CString("No trial wedge gave a factor of safety, so the analysis has no results.\n") + check;
+    case RunTrials::kTopDownCircles:
+      return CString("No trial circle gave a required tensile force, so the analysis has no results.\n") + check;
+    case RunTrials::kYieldLevels:
+      return CString("No level gave a seismic yield coefficient, so the search has no results.\n") + check;
+  }
+  return CString();
+}
+
+void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials) {
+  AfxMessageBox(RunFailureText(trials, refusal, droppedTrials), MB_ICONEXCLAMATION);
+}

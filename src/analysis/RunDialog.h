@@ -10,6 +10,12 @@
 #include "CString.h"
 #include "Wnd.h"
 
+// What a run that did not complete tells the user: why it was refused, how many trials it
+// dropped because their values overflowed, or that no trial gave a result.
+enum class RunTrials { kCircles, kWedges, kTopDownCircles, kYieldLevels };
+CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials);
+void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials);
+
 class CRunDialog : public CDialog {
  public:
   ~CRunDialog() override;

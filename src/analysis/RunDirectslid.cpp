@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Backend.h"
+#include "analysis/RunDialog.h"
 #include "app/OmvikApp.h"
 #include "search/DirectslideCommon.h"
 #include "ui/DialogColors.h"
@@ -175,5 +176,6 @@ void CRunDirectslid::PrepareTranslationalRun() {
   RunWithProgress([this] { m_run->PrepareTranslationalRun(); });
   m_runCompleted = m_run->m_runCompleted;
   m_wedgeMiddleOutside = m_run->m_wedgeMiddleOutside;
+  if (m_runCompleted != 1) ShowRunFailure(RunTrials::kWedges, m_run->m_refusal, m_run->m_droppedTrials);
   CDialog::OnOK();
 }

@@ -19,12 +19,7 @@ void CRunGlobal::RunRotationalAnalysis() {
   PrepareRun(m_run->m_onProgress, m_run->m_onPump);
   m_run->RunRotationalAnalysis();
   m_runCompleted = m_run->m_runCompleted;
-  if (m_runCompleted != 1) {
-    AfxMessageBox("No trial circle gave a factor of safety, so the analysis has no results.\n"
-                  "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
-                  "the geometry of the slope (height, angles, coordinates) and the search domain.",
-                  MB_ICONEXCLAMATION);
-  }
+  if (m_runCompleted != 1) ShowRunFailure(RunTrials::kCircles, m_run->m_refusal, m_run->m_droppedTrials);
 }
 
 void CRunGlobal::OnPaint() {

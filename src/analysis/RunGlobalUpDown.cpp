@@ -18,6 +18,9 @@ void CRunGlobalUpDown::RunTopDownAnalysis() {
   PrepareRun(m_run->m_onProgress, m_run->m_onPump);
   m_run->RunTopDownAnalysis();
   m_runCompleted = m_run->m_runCompleted;
+  // A layer that needed more force than feasible has said so with its own message.
+  if (m_runCompleted != 1 && m_run->m_failedLayer < 0)
+    ShowRunFailure(RunTrials::kTopDownCircles, m_run->m_refusal, m_run->m_droppedTrials);
 }
 
 void CRunGlobalUpDown::OnPaint() {

@@ -30,6 +30,7 @@ void Evaluate(const TopDownKernelInput& in, const TopDownTrialCircle& circle,
   out = TopDownKernelOutput{};
   out.trialFs = result.fs;
   out.trialStatus = result.status;
+  out.overflowed = ScalarsOverflowed(result);
   if (ctx.evaluated) {
     out.entryX = -ctx.xUp;
     out.entryY = -ctx.yUp;

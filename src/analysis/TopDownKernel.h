@@ -33,6 +33,8 @@ using TopDownKernelContext = RotationalKernelContext;
 struct TopDownKernelOutput {
   double trialFs = 0.0;
   int trialStatus = 0;
+  // The circle's values overflowed (ScalarsOverflowed): its factor of safety means nothing.
+  bool overflowed = false;
   // Ends of the slip surface with their signs reversed (toe frame: x into the slope, y up): the
   // upper end on the crack base and the lower end on the ground. Both 0 for a circle that forms
   // no sliding mass.

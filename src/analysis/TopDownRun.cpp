@@ -11,6 +11,7 @@
 #include "app/ArrayFill.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/UsableValues.h"
 #include "messages/Policing.h"
 
 namespace {
@@ -44,7 +45,7 @@ struct TopDownRun::Work {
     circle.facingMoment2 = t.facingMomentB;
     // Within a circle's force iteration only the forces change: its slices serve again.
     TopDownTrialKernelNewForces(k, circle, context, output);
-    return {output.trialFs, output.trialStatus, output.exitX};
+    return {output.trialFs, output.trialStatus, output.exitX, output.overflowed};
   }
 };
 
@@ -96,7 +97,11 @@ void TopDownRun::RunTopDownAnalysis() {
   TopDownKernelInput& k = m_work->input;
   m_runCompleted = 0;
   m_failedLayer = -1;
+  m_droppedTrials = 0;
   ClearTopDownResults(a);
+  const std::optional<UnusableValue> unusable = FindUnusableValue(a, UsableFor::kTopDown);
+  m_refusal = unusable ? unusable->text : CString();
+  if (unusable) return;
 
   // Seismic coefficients.
   double kh = 0.0, fv = 1.0;
@@ -228,6 +233,7 @@ void TopDownRun::RunTopDownAnalysis() {
   search.m_onPump = m_onPump;
   m_failedLayer = search.RunTopDownSearch();
   m_kernelEvaluations = search.m_kernelEvaluations;
+  m_droppedTrials = search.m_droppedCircles;
   m_runCompleted = search.m_runCompleted;
 
   if (m_failedLayer >= 0) {
@@ -240,6 +246,7 @@ void TopDownRun::RunTopDownAnalysis() {
     }
     return;
   }
+  if (m_runCompleted != 1) return;
   DeriveTopDownResults(a);
 }
 

@@ -43,8 +43,12 @@ class TopDownRun {
   std::function<void(int layerNumber)> m_onInfeasible;
 
   COmvikApp& m_app;
-  // 1 when every layer was solved.
+  // 1 when every layer was solved and no circle was dropped.
   int m_runCompleted = 0;
+  // Why the run did not start (a value no run can use), or empty.
+  CString m_refusal;
+  // Circles whose values overflowed: the search has no result when it met any.
+  long m_droppedTrials = 0;
   // The layer (0-based) whose force was not feasible, -1 when none.
   int m_failedLayer = -1;
   // Kernel calls of the last search.

@@ -133,6 +133,7 @@ int TopDownSearch::RunTopDownSearch() {
   std::fill(m_force, m_force + n, 0.01);
 
   m_kernelEvaluations = 0;
+  m_droppedCircles = 0;
   m_lastPump = std::chrono::steady_clock::now();
   int failed = -1;
   for (int u = m_searched - 1; u >= 0 && failed < 0; --u) {
@@ -167,7 +168,7 @@ int TopDownSearch::RunTopDownSearch() {
 
   // The wait cursor ends with the search, also when a layer failed.
   SetCursor(IDC_ARROW);
-  if (failed < 0) {
+  if (failed < 0 && m_droppedCircles == 0) {
     for (int i = 0; i < m_searched; ++i) a.m_tdTmaxRearLimited[i] = m_rearLimited[i];
     m_runCompleted = 1;
   } else {
@@ -260,6 +261,12 @@ bool TopDownSearch::TrialCircle(int u, double xEntry, double xExit, double angle
     ++m_kernelEvaluations;
     const TopDownTrialOutcome out = m_kernel(in);
     const double f = out.fs;
+    // A factor that overflowed tells nothing of the force the circle needs: it is counted, and
+    // the search ends without a result.
+    if (out.overflowed) {
+      ++m_droppedCircles;
+      return true;
+    }
     if (angle <= -89.99 || f <= 0.0001) return true;
     const bool usable = out.status == 0 || out.status == 85;
     if ((std::fabs(out.exitX - xExit) > 0.5 && out.status == 0) || !usable) return true;

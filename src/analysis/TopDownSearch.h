@@ -31,6 +31,7 @@ struct TopDownTrialOutcome {
   double fs = 0.0;
   int status = 0;
   double exitX = 0.0;
+  bool overflowed = false;  // the values overflowed: the factor of safety means nothing
 };
 
 using TopDownKernelCall = std::function<TopDownTrialOutcome(const TopDownTrialInputs&)>;
@@ -61,6 +62,8 @@ class TopDownSearch {
 
   int m_runCompleted = 0;
   long m_kernelEvaluations = 0;
+  // Circles whose values overflowed; a search that met any has no result.
+  long m_droppedCircles = 0;
   CString m_progressText;
   // The angles tried for one entry point (kept by tests only when asked for).
   std::vector<double>* m_anglesTried = nullptr;

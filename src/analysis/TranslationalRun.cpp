@@ -9,6 +9,7 @@
 #include "app/ArrayFill.h"
 #include "app/OmvikApp.h"
 #include "app/FacingExtent.h"
+#include "app/UsableValues.h"
 
 namespace {
 
@@ -29,6 +30,18 @@ int TwoPartAngleCount(double from, double to, double step) {
   if (!(step >= 0.0001)) return 1;
   const double n = std::floor((from + step - to) / step);
   return n >= 1.0 ? static_cast<int>(std::min(n, 100000.0)) : 1;
+}
+
+// Whether the solver met values too large to compute with (a factor of safety, an angle or an
+// interslice force that is not a finite number).
+bool SolverOverflowed(const SpencerTrialInput& trial, const SpencerOutput& o) {
+  if (!std::isfinite(o.fs) || !std::isfinite(o.theta) || !std::isfinite(o.forceImbalance) ||
+      !std::isfinite(o.momentImbalance))
+    return true;
+  const int n = std::clamp(trial.sliceCount, 0, spencer::kTable);
+  for (int k = 0; k < n; ++k)
+    if (!std::isfinite(o.E[k]) || !std::isfinite(o.X[k])) return true;
+  return false;
 }
 
 }  // namespace
@@ -333,9 +346,12 @@ void TranslationalRun::PrepareSetUp() {
 
 void TranslationalRun::PrepareTranslationalRun() {
   COmvikApp& a = m_app;
+  const bool twoPart = a.m_translationalMode != TRANS_MODE_THREE_PART;
+  m_runCompleted = 0;
+  m_droppedTrials = 0;
+  if (!StartsWithUsableValues(twoPart ? UsableFor::kTwoPart : UsableFor::kThreePart)) return;
   m_lastProgress = std::chrono::steady_clock::now();
   PrepareSetUp();
-  const bool twoPart = a.m_translationalMode != TRANS_MODE_THREE_PART;
   int first = -1, end = m_layerCount;
   if (m_rerunLayer == 100) {
     first = -1;
@@ -348,7 +364,23 @@ void TranslationalRun::PrepareTranslationalRun() {
   }
   m_slidingOption = twoPart ? std::clamp(a.m_dsSlidingOption, 0, 3) : 3;
   RunTranslationalSearch(first, end);
-  m_runCompleted = 1;
+  m_runCompleted = m_droppedTrials == 0 && FoundWedge() ? 1 : 0;
+}
+
+bool TranslationalRun::StartsWithUsableValues(UsableFor analysis) {
+  const std::optional<UnusableValue> unusable = FindUnusableValue(m_app, analysis);
+  m_refusal = unusable ? unusable->text : CString();
+  return !unusable;
+}
+
+bool TranslationalRun::FoundWedge() const {
+  const COmvikApp& a = m_app;
+  if (a.m_translationalMode == TRANS_MODE_THREE_PART) return m_records->overallFs < FS_NOT_FEASIBLE;
+  if (m_rerunLayer >= 0 && m_rerunLayer <= 100) return a.m_dsLayerFs[m_rerunLayer] < FS_NOT_FEASIBLE;
+  const int layers = std::clamp(m_layerCount, 0, kMaxLayers);
+  for (int i = 0; i < layers; ++i)
+    if (a.m_dsLayerFs[i] < FS_NOT_FEASIBLE) return true;
+  return a.m_dsLayerFs[100] < FS_NOT_FEASIBLE;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -392,6 +424,9 @@ double TranslationalRun::YieldCoefficientWalk(
 
 void TranslationalRun::SearchYieldCoefficient() {
   COmvikApp& a = m_app;
+  m_runCompleted = 0;
+  m_droppedTrials = 0;
+  if (!StartsWithUsableValues(UsableFor::kTwoPart)) return;
   m_lastProgress = std::chrono::steady_clock::now();
   m_rerunLayer = -1;
   PrepareSetUp();
@@ -422,6 +457,8 @@ void TranslationalRun::SearchYieldCoefficient() {
   }
   std::copy(captured, captured + 101, a.m_khyCaptured);
   SetCursor(IDC_ARROW);
+  const bool any = std::any_of(captured, captured + 101, [](double k) { return k != FS_NO_RESULT && k != FS_NOT_ANALYSED; });
+  m_runCompleted = any && m_droppedTrials == 0 ? 1 : 0;
 }
 
 void TranslationalRun::RunYieldElevation(int first, int end) { Search(first, end); }
@@ -692,6 +729,14 @@ TrialTables& TranslationalRun::SolveTrial() {
   const SpencerOutput& o = *m_solverOut;
   TrialTables& t = m_records->current;
   CaptureTrial(*this, o, t);
+  // Values that overflowed leave no factor of safety; the trial is dropped and counted, since
+  // it might have governed.
+  if (SolverOverflowed(*m_solverTrial, o)) {
+    ++m_droppedTrials;
+    t.fs = FS_REJECTED;
+    t.iterations = 0;
+    return t;
+  }
   // A solution with the interslice forces leaning back, or none, is no result.
   const bool rejected = o.theta <= 0.0 || o.status == SPENCER_ITERATION_LIMIT ||
                         o.status == SPENCER_E_NOT_CLOSED || o.status == SPENCER_X_NOT_CLOSED;
@@ -1176,10 +1221,11 @@ int RunTranslationalAnalysis(COmvikApp& app, int rerunLayer,
   return run->m_runCompleted;
 }
 
-void RunYieldCoefficientSearch(COmvikApp& app,
+bool RunYieldCoefficientSearch(COmvikApp& app,
                                const std::function<void(const TranslationalProgress&)>& onProgress) {
   auto run = std::make_unique<TranslationalRun>(app, TranslationalRunKind::kYieldCoefficient);
   run->m_onProgress = onProgress;
   run->TakeProjectValues();
   run->SearchYieldCoefficient();
+  return run->m_runCompleted == 1;
 }

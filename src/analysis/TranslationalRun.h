@@ -21,6 +21,7 @@
 #include "CString.h"
 #include "analysis/ReinforcementResistance.h"
 #include "analysis/SpencerKernel.h"
+#include "app/UsableValues.h"
 
 class COmvikApp;
 
@@ -55,9 +56,11 @@ class TranslationalRun {
   // What the run dialog takes when it opens: unit factors, the simplified slope, the layers
   // (below-toe layers appended to the layout) and the search intervals, kh.
   void TakeProjectValues();
-  // Set-up and search of a wedge run; ends with m_runCompleted = 1.
+  // Set-up and search of a wedge run; m_runCompleted = 1 once it found a wedge with a factor of
+  // safety and dropped no trial.
   void PrepareTranslationalRun();
-  // Set-up and search of the seismic yield coefficient (m_seismicChoice SEISMIC_YES only).
+  // Set-up and search of the seismic yield coefficient (m_seismicChoice SEISMIC_YES only);
+  // m_runCompleted = 1 once a level has a coefficient and no trial was dropped.
   void SearchYieldCoefficient();
 
   // The wedge search over levels first .. end - 1 (three-part: replaced by the pairs).
@@ -102,6 +105,10 @@ class TranslationalRun {
   int m_rerunLayer = -1;
   int m_runCompleted = 0;
   int m_wedgeMiddleOutside = 0;
+  // Why the run did not start (a value no run can use), or empty.
+  CString m_refusal;
+  // Trials whose values overflowed: no minimum is known over a search that dropped any.
+  long m_droppedTrials = 0;
 
   // Display.
   int m_isEnglish = 0;
@@ -159,6 +166,10 @@ class TranslationalRun {
 
  private:
   bool Simplified() const;
+  // False, with m_refusal set, when the project holds a value the analysis cannot use.
+  bool StartsWithUsableValues(UsableFor analysis);
+  // Whether the levels (or pairs) the run searched left a factor of safety.
+  bool FoundWedge() const;
   void PrepareSetUp();
   void AvailableResistance(int layer);
   void AllowableImbalances();
@@ -208,12 +219,13 @@ class TranslationalRun {
 };
 
 // A wedge run of the application's project without a dialog (mode m_translationalMode, the
-// re-run request rerunLayer). Returns m_runCompleted.
+// re-run request rerunLayer). Returns m_runCompleted: 0 when the run was refused or has no
+// result.
 int RunTranslationalAnalysis(COmvikApp& app, int rerunLayer,
                              const std::function<void(const TranslationalProgress&)>& onProgress =
                                  {});
-// The Kh_y search of the application's project without a dialog.
-void RunYieldCoefficientSearch(COmvikApp& app,
+// The Kh_y search of the application's project without a dialog; true when it completed.
+bool RunYieldCoefficientSearch(COmvikApp& app,
                                const std::function<void(const TranslationalProgress&)>&
                                    onProgress = {});
 

@@ -17,6 +17,19 @@ inline void ReadIntQuietly(const CDialog& dlg, int id, int& value) {
   if (ParseIntText(dlg.GetDlgItemTextStr(id), &v)) value = v;
 }
 
+// Refuses at OK a value past a bound of physical sense, beyond which a value only overflows the
+// runs (app/UsableValues.h): `shown` in the units shown, `factor` from SI to those units, `limit`
+// in SI. Shows a message naming the bound in the units shown and puts the focus back in field
+// `id`; true when refused.
+inline bool RefusedBeyondBound(CDialog& dlg, int id, const CString& what, double shown, double factor, double limit,
+                               const char* unit) {
+  if (!(shown > limit * factor)) return false;
+  AfxMessageBox(what + CString::Formatted(" should not exceed %.0f %s.\nPlease correct.", limit * factor, unit),
+                MB_ICONEXCLAMATION);
+  dlg.GotoDlgCtrlId(id);
+  return true;
+}
+
 // Guards a leave-field handler that may move the focus back: moving the focus out of another
 // field with a handler of its own must not start that handler while the first one runs.
 class FocusHandlerGuard {

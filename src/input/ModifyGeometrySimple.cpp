@@ -6,6 +6,7 @@
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
+#include "app/UsableValues.h"
 #include "messages/PoliceWarning.h"
 #include "messages/Policing.h"
 #include "input/InputHelpers.h"
@@ -279,6 +280,16 @@ void CModifyGeometrySimple::OnOkClicked() {
       return;
     }
   }
+  for (int k = 0; k < 3; ++k) {
+    if (RefusedBeyondBound(*this, kQ[k], CString::Formatted("The surcharge Q%d", k + 1), m_surchargeQ[k], m_pressureFactor,
+                           kUsablePressureLimit, m_isEnglish ? "psf" : "kPa"))
+      return;
+  }
+  if (RefusedBeyondBound(*this, kWidthA, "The horizontal length A", m_widthA, m_lengthFactor, kUsableLengthLimit,
+                         m_isEnglish ? "ft" : "m") ||
+      RefusedBeyondBound(*this, kWidthB, "The horizontal length B", m_widthB, m_lengthFactor, kUsableLengthLimit,
+                         m_isEnglish ? "ft" : "m"))
+    return;
   if (m_toeAngle > 89.9 || m_toeAngle < -30) {
     ShowError(&CPolicing::SetError1118);
     GotoDlgCtrlId(kAlpha);

@@ -149,6 +149,8 @@ void CModifySeismicity::OnOkCommand() {
     Refuse(*this, kAo, [](CPolicing& b) { b.SetError1162(); });
     return;
   }
+  // Ao is a multiple of g: past 10 it only overflows the runs.
+  if (RefusedBeyondBound(*this, kAo, "The ground acceleration Ao", m_groundAcceleration, 1.0, 10.0, "g")) return;
   if (m_groundAcceleration > 0.5 && m_seismicChoice == SEISMIC_YES) {
     CPoliceWarning1 warning;
     // Closing the box without a button returns to correct.

@@ -4,6 +4,7 @@
 
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
+#include "app/UsableValues.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "input/ModifyStripComplex.h"
@@ -216,6 +217,11 @@ void CModifySurchargeComplex::OnOkCommand() {
       GotoDlgCtrlId(kOmega[z]);
       return;
     }
+  }
+  for (int z = 0; z < 3; ++z) {
+    if (RefusedBeyondBound(*this, kLoad[z], CString::Formatted("The surcharge load Q%d", z + 1), m_load[z],
+                           m_pressureFactor, kUsablePressureLimit, m_isEnglish ? "psf" : "kPa"))
+      return;
   }
   for (int z = 0; z < 3; ++z) {
     if (m_load[z] > 0.001 && m_startX[z] / m_lengthFactor < m_toeX) {

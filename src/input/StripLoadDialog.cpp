@@ -4,6 +4,7 @@
 #include "app/AppConstants.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
+#include "app/UsableValues.h"
 #include "messages/Policing.h"
 #include "input/InputHelpers.h"
 #include "input/ReinforcementLayout.h"
@@ -229,6 +230,18 @@ void CStripLoadDialog::OnOkClicked() {
       GotoDlgCtrlId(kDistance[k]);
       return;
     }
+  }
+  const bool english = theApp.m_unitSystem == UNITS_ENGLISH;
+  for (int k = 0; k < 3; ++k) {
+    if (RefusedBeyondBound(*this, kForce[k], CString::Formatted("The force of strip load %d", k + 1), m_force[k],
+                           m_lineLoadFactor, kUsablePressureLimit, english ? "lb/ft" : "kN/m") ||
+        RefusedBeyondBound(*this, kPressure[k], CString::Formatted("The pressure of strip load %d", k + 1), m_pressure[k],
+                           m_pressureFactor, kUsablePressureLimit, english ? "psf" : "kPa") ||
+        RefusedBeyondBound(*this, kWidth[k], CString::Formatted("The width of strip load %d", k + 1), m_width[k],
+                           m_lengthFactor, kUsableLengthLimit, english ? "ft" : "m") ||
+        RefusedBeyondBound(*this, kDistance[k], CString::Formatted("The distance of strip load %d", k + 1), m_distance[k],
+                           m_lengthFactor, kUsableLengthLimit, english ? "ft" : "m"))
+      return;
   }
   for (int k = 0; k < 3; ++k) {
     if (m_width[k] / 2 > m_distance[k]) {

@@ -143,7 +143,10 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
 CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
   static KhyDialogs dialogs = [] {
     KhyDialogs d;
-    d.runKhy = RunModal<CRunDS_KHY>;
+    d.runKhy = [] {
+      CRunDS_KHY run;
+      return run.DoModal() == IDOK && run.m_runCompleted == 1;
+    };
     d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
     return d;
   }();

@@ -273,8 +273,21 @@ void ShowPreRunMessage(const PreRunMessage& m) {
     case 2610: box.SetError2610(m.x2); break;
     case 2686: box.SetError2686(); break;
     case 1110: box.SetError1110(); break;
+    case 1117: box.SetError1117(); break;
+    case 1128: box.SetError1128(); break;
+    case 1129: box.SetError1129(); break;
+    case 1150: box.SetError1150(); break;
+    case 1151: box.SetError1151(); break;
+    case 1152: box.SetError1152(); break;
     case 1153: box.SetError1153(); break;
-    default: return;
+    case 1161: box.SetError1161(); break;
+    case 1162: box.SetError1162(); break;
+    case 1164: box.SetError1164(); break;
+    case 1203: box.SetError1203(); break;
+    case 1303: box.SetError1303(m.value); break;
+    default:
+      if (!m.text.IsEmpty()) AfxMessageBox(m.text, MB_ICONEXCLAMATION);
+      return;
   }
   box.DoModal();
 }

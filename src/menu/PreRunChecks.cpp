@@ -10,6 +10,7 @@
 #include "app/OmvikApp.h"
 #include "input/ReinforcementLayout.h"
 #include "app/FacingExtent.h"
+#include "app/UsableValues.h"
 
 namespace {
 
@@ -190,61 +191,18 @@ PreRunMessage Message(int number, int value = 0) {
   return m;
 }
 
-PreRunMessage OwnMessage(const CString& text) {
-  PreRunMessage m;
-  m.text = text;
-  return m;
-}
-
-PreRunMessage NotAValidNumber(const CString& what, const char* whereToCheck) {
-  return OwnMessage(what + " is not a valid number.\nPlease check " + whereToCheck + ".");
-}
 
 }  // namespace
 
-std::optional<PreRunMessage> FindUnusableValue(const COmvikApp& app) {
-  struct Soil {
-    CString name;
-    double unitWeight, friction, cohesion;
-  };
-  std::vector<Soil> soils;
-  if (app.m_geometryMode == GEOMETRY_SIMPLIFIED) {
-    const std::pair<const char*, double> dimensions[] = {
-        {"The height of the slope", app.m_slopeHeight},  {"The angle of the slope", app.m_slopeAngle},
-        {"The horizontal length A", app.m_crestWidthA},  {"The horizontal length B", app.m_crestWidthB},
-        {"The backslope angle", app.m_backslopeAngle},   {"The sloping toe angle", app.m_toeSlopeAngle}};
-    for (const auto& [name, value] : dimensions)
-      if (!std::isfinite(value)) return NotAValidNumber(name, "the geometry of the slope");
-    if (!(app.m_slopeHeight > 0.0)) return Message(1110);
-    soils = {{"the reinforced soil", app.m_reinforcedSoilUnitWeight, app.m_reinforcedSoilFrictionAngle,
-              app.m_reinforcedSoilCohesion},
-             {"the retained soil", app.m_retainedSoilUnitWeight, app.m_retainedSoilFrictionAngle,
-              app.m_retainedSoilCohesion},
-             {"the foundation soil", app.m_foundationSoilUnitWeight, app.m_foundationSoilFrictionAngle,
-              app.m_foundationSoilCohesion}};
-  } else {
-    if (app.m_numSoilLayers < 1) return OwnMessage("The geometry has no soil layer.\nPlease define its soil layers.");
-    const int layers = std::min(app.m_numSoilLayers, kLayerRows);
-    const Grid grid(app);
-    for (int k = 0; k < layers; ++k) {
-      for (int i = 0; i < grid.count; ++i) {
-        if (!std::isfinite(app.m_gridX[i]) || !std::isfinite(app.m_gridY[k][i]))
-          return NotAValidNumber(CString::Formatted("A coordinate of point %d of the upper boundary of soil layer %d", i + 1, k + 1),
-                                 "the geometry of the slope");
-      }
-      soils.push_back({CString::Formatted("soil layer %d", k + 1), app.m_soilUnitWeight[k], app.m_soilFrictionAngle[k],
-                       app.m_soilCohesion[k]});
-    }
-  }
-  for (const Soil& soil : soils) {
-    const std::pair<const char*, double> properties[] = {
-        {"The unit weight of ", soil.unitWeight}, {"The friction angle of ", soil.friction},
-        {"The cohesion of ", soil.cohesion}};
-    for (const auto& [name, value] : properties)
-      if (!std::isfinite(value)) return NotAValidNumber(name + soil.name, "the soil properties");
-    if (!(soil.unitWeight > 0.0)) return Message(1153);
-  }
-  return std::nullopt;
+std::optional<PreRunMessage> FindUnusablePreRunValue(const COmvikApp& app) {
+  const std::optional<UnusableValue> unusable = FindUnusableValue(app, UsableFor::kAnyAnalysis);
+  if (!unusable) return std::nullopt;
+  PreRunMessage m;
+  m.number = unusable->number;
+  m.value = unusable->value;
+  // A numbered box says it all; the plain text stands where no number fits.
+  if (m.number == 0) m.text = unusable->text;
+  return m;
 }
 
 namespace {
@@ -351,7 +309,7 @@ PreRunOutcome RunPreRunChecks(COmvikApp& app, const PreRunSettings& settings,
   app.m_inputModified = 1;
   if (auto message = CheckGeometryMode(app, settings)) return Fail(*message);
   // Nothing below can compute with such values.
-  if (auto message = FindUnusableValue(app)) return Fail(*message);
+  if (auto message = FindUnusablePreRunValue(app)) return Fail(*message);
 
   if (app.m_topDownMode == 1) app.m_hasLayersBelowToe = 0;
   const FinalReinforcementLayout layout = ComputeFinalReinforcementLayout(app);

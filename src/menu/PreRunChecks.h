@@ -54,21 +54,20 @@ int FindWaterLayer(const COmvikApp& app);
 // its own (number 0).
 struct PreRunMessage {
   int number = 0;      // 1147, 1158, 2601, 2604, 1202, 2606, 2605, 26070, 1301, 2608, 2610, 2686,
-                       // 1110, 1153
+                       // and the unusable values' numbers
   int value = 0;       // 2601 and 2604: variant; 1202: load; 2605: total; 26070, 2608: layer;
-                       // 1301: grid point
+                       // 1301: grid point; 1303: property and layer
   int layer = 0;       // 1301: layer
   double x2 = 0.0;     // 26070: exit abscissa; 2610: slope height (display units)
   double xe = 0.0;     // 26070: rear abscissa (display units)
   double length = 0.0; // 26070: longest length that fits (display units)
-  CString text;        // number 0: the whole text
+  CString text;        // number 0: the whole text; else shown when the number has no box
 };
 
-// A value of the soils or the geometry that no input dialog accepts and no analysis can use: a
-// value that is not a finite number, a unit weight or a slope height of zero or less, a general
-// or tiered geometry without soil layers. The message is that of the dialog that refuses the
-// value where it has one (1153, 1110); otherwise it names the value to check.
-std::optional<PreRunMessage> FindUnusableValue(const COmvikApp& app);
+// A value of the project that no input dialog accepts and no analysis can use (see
+// app/UsableValues.h): the numbered message of the dialog that refuses it where one fits (the
+// plain text rides along), otherwise a message of its own that names the value.
+std::optional<PreRunMessage> FindUnusablePreRunValue(const COmvikApp& app);
 
 // What the Input Data Menu holds for its RETURN.
 struct PreRunSettings {

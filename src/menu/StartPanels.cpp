@@ -59,7 +59,7 @@ bool CStart::SoilLayersConsistent() {
 }
 
 bool CStart::ValuesUsable() {
-  const std::optional<PreRunMessage> unusable = FindUnusableValue(theApp);
+  const std::optional<PreRunMessage> unusable = FindUnusablePreRunValue(theApp);
   if (!unusable) return true;
   ShowPreRunMessage(*unusable);
   return false;

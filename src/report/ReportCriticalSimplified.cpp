@@ -11,6 +11,7 @@
 #include "exchange/ExportGeometry.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportSlopeDrawing.h"
 #include "results/CriticalSurfaces.h"
 #include "results/ThreePartResultReader.h"
@@ -20,7 +21,7 @@ namespace {
 const COLORREF kBlack = RGB(0, 0, 0);
 const char* const kNotConducted = "N O T   C O N D U C T E D";
 
-CString Real(double v) { return CString::Formatted("%.2f", v); }
+CString Real(double v) { return ReportNumber("%.2f", v); }
 
 // A factor of safety of 1,000,000 or more is a marker, not a result.
 CString Minimum(bool found, double fs) { return "Minimum Factor of Safety = " + (found ? Real(fs) : CString("N/A")); }

@@ -8,6 +8,7 @@
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportSlopeDrawing.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 const COLORREF kBlack = RGB(0, 0, 0);
 const char* const kLeader = ".......................................................................";
 
-CString Real(double v) { return CString::Formatted("%.2f", v); }
+CString Real(double v) { return ReportNumber("%.2f", v); }
 // A caption's text, or nothing when captions are left out (for captions joined to a value).
 CString Caption(const CString& text) { return ReportCaptionsShown() ? text : CString(); }
 

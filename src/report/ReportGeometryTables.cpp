@@ -6,6 +6,7 @@
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ const char* CoordinatesText(const COmvikView& view) {
   return view.m_reportEnglishUnits != 0 ? "  Coordinates in [ft.]" : "  Coordinates in [m.]";
 }
 
-CString Value(const char* format, double v) { return CString::Formatted(format, v); }
+CString Value(const char* format, double v) { return ReportNumber(format, v); }
 
 // One layer table on the common grid, its header on line `header`; returns the line of its last
 // row (the header line when it has none).

@@ -8,6 +8,7 @@
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
 #include "report/ReportGeometryTables.h"
+#include "report/ReportNumbers.h"
 
 struct InputPageState {
   int line = 5;
@@ -109,10 +110,10 @@ void PrintInputSoilData(const COmvikView& view, CDC* dc, InputPageState& st) {
   ReportCaption(dc, col.frictionLabel, Y(L + 2), "Internal angle of");
   ReportCaption(dc, col.frictionLabel, Y(L + 3), "friction,");
   ReportCaption(dc, col.frictionUnit, Lowered(L + 4),
-                factors.shown ? CString::Formatted("[deg.] RFtan=%.2f", factors.tanPhi) : CString(" [deg.]"));
+                factors.shown ? ReportNumber("[deg.] RFtan=%.2f", factors.tanPhi) : CString(" [deg.]"));
   ReportCaption(dc, col.cohesionLabel, Y(L + 3), "Cohesion,  c");
   CString cohesionUnit = english ? "[lb/ft ²]" : "[kPa]";
-  if (factors.shown) cohesionUnit += CString::Formatted(english ? " RFcoh=%.2f" : "  RFcoh=%.2f", factors.cohesion);
+  if (factors.shown) cohesionUnit += ReportNumber(english ? " RFcoh=%.2f" : "  RFcoh=%.2f", factors.cohesion);
   dc->TextOut(col.cohesionUnit, Lowered(L + 4), cohesionUnit);
   if (mixed) {
     ReportCaption(dc, col.stressLabel, Y(L + 2), "Effective or");
@@ -125,14 +126,14 @@ void PrintInputSoilData(const COmvikView& view, CDC* dc, InputPageState& st) {
   dc->SelectObject(&st.text);
 
   auto values = [&](int line, double gamma, double phi, double c, int stressMode) {
-    dc->TextOut(col.unitWeight, Y(line), CString::Formatted("%.1f", gamma * view.m_reportUnitWeightFactor));
-    dc->TextOut(col.friction, Y(line), CString::Formatted("%.1f", phi));
+    dc->TextOut(col.unitWeight, Y(line), ReportNumber("%.1f", gamma * view.m_reportUnitWeightFactor));
+    dc->TextOut(col.friction, Y(line), ReportNumber("%.1f", phi));
     const double cohesion = c * view.m_reportPressureFactor;
-    dc->TextOut(col.cohesion, Y(line), CString::Formatted("%.1f", cohesion));
+    dc->TextOut(col.cohesion, Y(line), ReportNumber("%.1f", cohesion));
     if (factors.shown) {
       const double reduced = std::atan(std::tan(phi * DEGREES_TO_RADIANS) / factors.tanPhi) / DEGREES_TO_RADIANS;
-      dc->TextOut(col.reducedFriction, Y(line), CString::Formatted("%.1f", reduced));
-      dc->TextOut(col.reducedCohesion, Y(line), CString::Formatted("%.1f", cohesion / factors.cohesion));
+      dc->TextOut(col.reducedFriction, Y(line), ReportNumber("%.1f", reduced));
+      dc->TextOut(col.reducedCohesion, Y(line), ReportNumber("%.1f", cohesion / factors.cohesion));
     }
     if (mixed) {
       if (stressMode == STRESS_EFFECTIVE) ReportCaption(dc, col.stressType, Y(line), "Effective");
@@ -340,7 +341,7 @@ void COmvikView::PrintInputReinforcementData(CDC* dc, InputPageState& st) {
     if (k >= 0 && k < 5) used[k] = true;
   }
   auto text = [&](int x, int line, const CString& s) { dc->TextOut(x, Y(line), s); };
-  auto number = [](const char* format, double v) { return CString::Formatted(format, v); };
+  auto number = [](const char* format, double v) { return ReportNumber(format, v); };
 
   // Types with their strengths and reduction factors.
   L = R + 1;
@@ -425,9 +426,10 @@ void COmvikView::PrintInputReinforcementData(CDC* dc, InputPageState& st) {
 
   ++L;
   ReportCaption(dc, 600, Y(L),
-                CString::Formatted("Relative Orientation of Reinforcement Force, ROR = %.2f.  Assigned Factor of Safety "
-                                   "to resist pullout, Fs-po = %.2f",
-                                   app.m_reinforcementForceOrientation, app.m_pulloutSafetyFactor));
+                ReportNumber("Relative Orientation of Reinforcement Force, ROR = %.2f.  Assigned Factor of Safety "
+                             "to resist pullout, Fs-po = ",
+                             app.m_reinforcementForceOrientation) +
+                    ReportNumber("%.2f", app.m_pulloutSafetyFactor));
   ++L;
   ReportCaption(dc, 600, Y(L),
                 CString("Design method for Global Stability:  ") +
@@ -463,22 +465,22 @@ void COmvikView::PrintInputFacingWaterSeismicity(CDC* dc, InputPageState& st) {
     const char* length = english ? " ft" : " m";
     const char* adhesion = english ? " lb/ft²" : " kPa";
     const double pf = m_reportPressureFactor;
-    text(600, Y(F + 1), CString::Formatted("Bulk unit weight, Gamma-u = %.2f", app.m_facingUnitWeight * m_reportUnitWeightFactor) +
+    text(600, Y(F + 1), ReportNumber("Bulk unit weight, Gamma-u = %.2f", app.m_facingUnitWeight * m_reportUnitWeightFactor) +
                             (english ? " lb/ft³" : " kN/m³"));
-    text(600, Y(F + 2), CString::Formatted("Depth of element, Wu = %.2f", app.m_facingUnitDepth * m_reportLengthFactor) + length);
-    text(600, Y(F + 3), CString::Formatted("Element height, Hu = %.2f", app.m_facingUnitHeight * m_reportLengthFactor) + length);
+    text(600, Y(F + 2), ReportNumber("Depth of element, Wu = %.2f", app.m_facingUnitDepth * m_reportLengthFactor) + length);
+    text(600, Y(F + 3), ReportNumber("Element height, Hu = %.2f", app.m_facingUnitHeight * m_reportLengthFactor) + length);
     text(600, Y(F + 4), "Shear strength between stacked facing units:");
-    text(5000, Y(F + 4), CString::Formatted("Cohesion C b-b = %.2f", app.m_facingAdhesionBB * pf) + adhesion);
-    text(8000, Y(F + 4), CString::Formatted("Friction Delta b-b = %.1f °", app.m_facingFrictionBB));
+    text(5000, Y(F + 4), ReportNumber("Cohesion C b-b = %.2f", app.m_facingAdhesionBB * pf) + adhesion);
+    text(8000, Y(F + 4), ReportNumber("Friction Delta b-b = %.1f °", app.m_facingFrictionBB));
     text(2600, Y(F + 5), "Factor of safety on:");
-    text(5000, Y(F + 5), CString::Formatted("Fs on: C b-b =%.2f", app.m_facingFsAdhesionBB));
-    text(8000, Y(F + 5), CString::Formatted("Fs on: Delta b-b = %.2f", app.m_facingFsFrictionBB));
+    text(5000, Y(F + 5), ReportNumber("Fs on: C b-b =%.2f", app.m_facingFsAdhesionBB));
+    text(8000, Y(F + 5), ReportNumber("Fs on: Delta b-b = %.2f", app.m_facingFsFrictionBB));
     text(600, Y(F + 6), "Shear strength between facing unit and foundation:");
-    text(5000, Y(F + 6), CString::Formatted("Cohesion C b-f = %.2f", app.m_facingAdhesionBF * pf) + adhesion);
-    text(8000, Y(F + 6), CString::Formatted("Friction Delta b-f = %.1f °", app.m_facingFrictionBF));
+    text(5000, Y(F + 6), ReportNumber("Cohesion C b-f = %.2f", app.m_facingAdhesionBF * pf) + adhesion);
+    text(8000, Y(F + 6), ReportNumber("Friction Delta b-f = %.1f °", app.m_facingFrictionBF));
     text(2600, Y(F + 7), "Factor of safety on:");
-    text(5000, Y(F + 7), CString::Formatted("Fs on: C b-f = %.2f", app.m_facingFsAdhesionBF));
-    text(8000, Y(F + 7), CString::Formatted("Fs on: Delta b-f = %.2f", app.m_facingFsFrictionBF));
+    text(5000, Y(F + 7), ReportNumber("Fs on: C b-f = %.2f", app.m_facingFsAdhesionBF));
+    text(8000, Y(F + 7), ReportNumber("Fs on: Delta b-f = %.2f", app.m_facingFsFrictionBF));
     L = F + 7;
   }
 
@@ -490,7 +492,7 @@ void COmvikView::PrintInputFacingWaterSeismicity(CDC* dc, InputPageState& st) {
   auto unitWeightLine = [&] {
     text(600, Y(W + 1),
          WithCaption("Unit weight of water = ",
-                     CString::Formatted("%.2f", app.m_waterUnitWeight * m_reportUnitWeightFactor) +
+                     ReportNumber("%.2f", app.m_waterUnitWeight * m_reportUnitWeightFactor) +
                          (english ? " [lb/ft ³]" : " [kN/m ³]")));
   };
   if (app.m_waterOption == WATER_NONE) {
@@ -524,7 +526,7 @@ void COmvikView::PrintInputFacingWaterSeismicity(CDC* dc, InputPageState& st) {
         const int x = 5000 + 600 * j;
         text(x, Lowered(first), CString::Formatted("hp%d", headIndex0 + j + 1));
         if (headIndex0 + j < n)
-          text(x, Y(first + 2), CString::Formatted("%.2f", app.m_piezoLineHead[headIndex0 + j] * m_reportLengthFactor));
+          text(x, Y(first + 2), ReportNumber("%.2f", app.m_piezoLineHead[headIndex0 + j] * m_reportLengthFactor));
         else
           ReportCaption(dc, x, Y(first + 2), " N/A");
       }
@@ -549,16 +551,16 @@ void COmvikView::PrintInputFacingWaterSeismicity(CDC* dc, InputPageState& st) {
     const double ao = app.m_groundAcceleration;
     const double kh = ao * app.m_khFactor;
     L = S + 1;
-    text(600, Y(L), WithCaption("Horizontal peak ground acceleration coefficient,  Ao = ", CString::Formatted("%.3f", ao)));
+    text(600, Y(L), WithCaption("Horizontal peak ground acceleration coefficient,  Ao = ", ReportNumber("%.3f", ao)));
     L = S + 2;
-    CString line = WithCaption(CString::Formatted("Design horizontal seismic coefficient, kh = Am = %.2f x Ao = ", app.m_khFactor),
-                               CString::Formatted("%.3f", kh));
+    CString line = WithCaption(ReportNumber("Design horizontal seismic coefficient, kh = Am = %.2f x Ao = ", app.m_khFactor),
+                               ReportNumber("%.3f", kh));
     if (app.m_kvDirection == 0)
       line += WithCaption("  & design vertical seismic coefficient, kv (down) = ",
-                          CString::Formatted("%.3f x kh = %.3f", app.m_kvFactorDown, kh * app.m_kvFactorDown));
+                          ReportNumber("%.3f x kh = ", app.m_kvFactorDown) + ReportNumber("%.3f", kh * app.m_kvFactorDown));
     else
       line += WithCaption("  & design vertical seismic coefficient, kv (up) = ",
-                          CString::Formatted("%.3f x kh = %.3f", -app.m_kvFactorUp, -ao * app.m_khFactor * app.m_kvFactorUp));
+                          ReportNumber("%.3f x kh = ", -app.m_kvFactorUp) + ReportNumber("%.3f", -ao * app.m_khFactor * app.m_kvFactorUp));
     text(600, Y(L), line);
   }
 }

@@ -7,6 +7,7 @@
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportPictures.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
@@ -119,7 +120,7 @@ void COmvikView::PrintReinforcementLayout(CDC* dc, CPrintInfo* /*info*/, int par
     const double rc = metallic ? a.m_metalCoverageRatio[j] : a.m_geoCoverageRatio[j];
     dc->TextOut(1400, y, CString::Formatted("%d", j + 1));
     dc->TextOut(metallic ? 2900 : 2100, y, metallic ? a.m_metalTypeName[j] : a.m_geoTypeName[j]);
-    dc->TextOut(metallic ? 5400 : 4400, y, CString::Formatted("%.2f", rc));
+    dc->TextOut(metallic ? 5400 : 4400, y, ReportNumber("%.2f", rc));
     page.Number(9000, y, quantities[static_cast<size_t>(j)].length * rc * f);
     ++t;
   }

@@ -6,6 +6,7 @@
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
 #include "results/RotationalResultReader.h"
@@ -40,7 +41,7 @@ int PrintCircleTable(ResultsPage& page, const CircleTable& table, int t, double 
                             ? CString("Results in the tables below represent critical circles identified between "
                                       "specified points on entry and exit.  (Theta-exit set to ")
                             : CString();
-  const CString theta = CString::Formatted("%.2f", a.m_thetaExitLoopStart - 1.0);
+  const CString theta = ReportNumber("%.2f", a.m_thetaExitLoopStart - 1.0);
   dc->TextOut(600, ReportLineY(t), ReportCaptionsShown() ? intro + theta + " deg.)" : theta);
   ReportCaption(dc, 600, ReportLineY(t + 1),
                 "The most critical circle is obtained from a search considering all the combinations of input "

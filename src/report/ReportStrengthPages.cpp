@@ -4,6 +4,7 @@
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportPictures.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
@@ -38,7 +39,7 @@ void COmvikView::PrintStrengthDistribution(CDC* dc, CPrintInfo* /*info*/, int pa
   const CString intro = ReportCaptionsShown()
                             ? CString("Factor of safety on resistance to pullout on either end of reinforcement, Fs-po = ")
                             : CString();
-  dc->TextOut(600, ReportLineY(s), intro + CString::Formatted("%.2f", a.m_pulloutSafetyFactor));
+  dc->TextOut(600, ReportLineY(s), intro + ReportNumber("%.2f", a.m_pulloutSafetyFactor));
 
   const int top = ReportLineY(s + 2) + 50;
   page.Rule(600, top, 10600, top);

@@ -4,6 +4,7 @@
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportPictures.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
@@ -57,20 +58,20 @@ void COmvikView::PrintThreePartWedgeResults(CDC* dc, CPrintInfo* /*info*/, int /
 
   const ToeOffset toe = ReportToeOffset(a, m_reportLengthFactor);
   auto point = [&](int k) {
-    return CString::Formatted("(%.2f, %.2f)", a.m_wedge3CriticalX[k] * m_reportLengthFactor + toe.x,
-                              a.m_wedge3CriticalY[k] * m_reportLengthFactor + toe.y);
+    return ReportNumber("(%.2f, ", a.m_wedge3CriticalX[k] * m_reportLengthFactor + toe.x) +
+           ReportNumber("%.2f)", a.m_wedge3CriticalY[k] * m_reportLengthFactor + toe.y);
   };
   const int y = ReportLineY(28);
   dc->TextOut(800, y, point(3));
-  dc->TextOut(2400, y, CString::Formatted("%.2f", ThreePartZetaLeft(a)));
+  dc->TextOut(2400, y, ReportNumber("%.2f", ThreePartZetaLeft(a)));
   dc->TextOut(3400, y, point(0));
   dc->TextOut(5000, y, point(1));
-  dc->TextOut(6800, y, CString::Formatted("%.2f", ThreePartZetaRight(a)));
+  dc->TextOut(6800, y, ReportNumber("%.2f", ThreePartZetaRight(a)));
   dc->TextOut(7800, y, point(2));
   // The rows of the domain in force, whatever a single re-run left in the first row.
   const ThreePartResultReader reader(a);
   const double fs = reader.RunMinimum(reader.CaseCount(false));
-  dc->TextOut(9600, y, ThreePartResultReader::IsResult(fs) ? CString::Formatted("%.3f", fs) : CString("N/A"));
+  dc->TextOut(9600, y, ThreePartResultReader::IsResult(fs) ? ReportNumber("%.3f", fs) : CString("N/A"));
 
   page.Rule(600, -6150, 11200, -6150);
   page.Rule(600, -4570, 600, -6150);

@@ -8,6 +8,7 @@
 #include "exchange/ExportGeometry.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportSlopeDrawing.h"
 
 namespace {
@@ -100,8 +101,8 @@ void COmvikView::DrawTopDownOverlays(CDC* dc, int part, int lineNumber) {
       dc->SelectObject(&brushes[c]);
       dc->Rectangle(6700, 6 * n - 2000 - shift, 7000, 4 * n - 2200 - shift);
       dc->TextOut(7200, 6 * n - 2000 - shift,
-                  CString::Formatted("T-required between %.1f and %.1f", a.m_tdTensionBound[10 - c] * m_reportForceLengthFactor,
-                                     a.m_tdTensionBound[9 - c] * m_reportForceLengthFactor) +
+                  ReportNumber("T-required between %.1f and ", a.m_tdTensionBound[10 - c] * m_reportForceLengthFactor) +
+                      ReportNumber("%.1f", a.m_tdTensionBound[9 - c] * m_reportForceLengthFactor) +
                       unit);
     }
     dc->SelectObject(oldFont);

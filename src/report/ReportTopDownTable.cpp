@@ -7,6 +7,7 @@
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
 
@@ -91,18 +92,18 @@ void COmvikView::PrintTopDownResults(CDC* dc, CPrintInfo* /*info*/, int part) {
     const double tmax = a.m_tdTmax[i] * ff;
     const double to = a.m_tdTo[i] * ff;
     dc->TextOut(1000, y, CString::Formatted("%d", i + 1));
-    dc->TextOut(1600, y, CString::Formatted("%.2f", a.m_reinfElevation[i] * lf));
-    dc->TextOut(2600, y, CString::Formatted("%.2f", tmax));
-    dc->TextOut(3600, y, CString::Formatted("%.2f", a.m_tdTmaxX[i] * lf));
-    dc->TextOut(4600, y, CString::Formatted("%.2f", to));
-    dc->TextOut(5700, y, tmax < 0.00001 ? CString("N/A") : CString::Formatted("%.0f", 100.0 * to / tmax));
+    dc->TextOut(1600, y, ReportNumber("%.2f", a.m_reinfElevation[i] * lf));
+    dc->TextOut(2600, y, ReportNumber("%.2f", tmax));
+    dc->TextOut(3600, y, ReportNumber("%.2f", a.m_tdTmaxX[i] * lf));
+    dc->TextOut(4600, y, ReportNumber("%.2f", to));
+    dc->TextOut(5700, y, tmax < 0.00001 ? CString("N/A") : ReportNumber("%.0f", 100.0 * to / tmax));
     dc->TextOut(6600, y, a.m_tdTmaxRearLimited[i] != 0 ? "Yes" : "No");
-    dc->TextOut(7600, y, CString::Formatted("%.2f", RearPulloutResistance(a, i) * ff));
+    dc->TextOut(7600, y, ReportNumber("%.2f", RearPulloutResistance(a, i) * ff));
     // Top-Down runs with geosynthetic reinforcement only.
-    dc->TextOut(8600, y, CString::Formatted("%.2f", a.m_geoCoverageRatio[std::clamp(a.m_reinfTypeIndex[i], 0, 4)]));
+    dc->TextOut(8600, y, ReportNumber("%.2f", a.m_geoCoverageRatio[std::clamp(a.m_reinfTypeIndex[i], 0, 4)]));
     if (facing) {
-      dc->TextOut(9600, y, CString::Formatted("%.2f", a.m_tdFacingVolumeAbove[i] * a.m_facingUnitWeight * ff));
-      dc->TextOut(10600, y, CString::Formatted("%.2f", a.m_tdFacingRh[i] * ff));
+      dc->TextOut(9600, y, ReportNumber("%.2f", a.m_tdFacingVolumeAbove[i] * a.m_facingUnitWeight * ff));
+      dc->TextOut(10600, y, ReportNumber("%.2f", a.m_tdFacingRh[i] * ff));
     }
   }
 

@@ -5,6 +5,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "report/ReportFrame.h"
+#include "report/ReportNumbers.h"
 
 ResultsPage::ResultsPage(CDC* dc, int penWidth, bool whiteBrush) : m_dc(dc) {
   CreateReportFont(m_text, 190, REPORT_WEIGHT_NORMAL);
@@ -46,7 +47,7 @@ void ResultsPage::Rule(int x1, int y1, int x2, int y2) {
 }
 
 void ResultsPage::Number(int rightX, int y, double value) {
-  TextRightAligned(m_dc, rightX, y, CString::Formatted("%.2f", value));
+  TextRightAligned(m_dc, rightX, y, ReportNumber("%.2f", value));
 }
 
 void ResultsPage::Shade(int y) {

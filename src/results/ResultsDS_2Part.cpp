@@ -732,7 +732,8 @@ void CResultsDS_2Part::OnRerun() {
 void CResultsDS_2Part::OnCaptureKhy() {
   const KhyDialogs& khy = Khy();
   if (m_khyComputed == 0) {
-    if (khy.runKhy) khy.runKhy();
+    // A search that was cancelled or has no coefficients leaves nothing to show.
+    if (!khy.runKhy || !khy.runKhy()) return;
     m_khyComputed = 1;
   }
   if (khy.captureKhy) khy.captureKhy();

@@ -23,8 +23,9 @@ class CResultsDS_2Part : public CDialog {
 
   // The seismic yield coefficient dialogs of the translational run (CRunDS_KHY, whose OK runs
   // the search, and CDirectSlideCapture_KHY, the captured values), as the program wires them.
+  // runKhy returns true when the search completed with coefficients to show.
   struct KhyDialogs {
-    std::function<void()> runKhy;
+    std::function<bool()> runKhy;
     std::function<void()> captureKhy;
   };
   static KhyDialogs& Khy();

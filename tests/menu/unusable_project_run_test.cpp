@@ -1,11 +1,13 @@
-// Projects whose soils or geometry no dialog would accept, opened from their files in the Main
-// Menu: a value no analysis can use is refused at the domain button, and a run that finds no
-// factor of safety says so; neither leaves results, a done flag or printing, and a sound project
-// right after still runs to its results.
+// Projects holding values no dialog would accept, opened from their files in the Main Menu: a
+// value no analysis can use is refused at the domain button of every analysis, and a run that
+// finds no factor of safety says so; neither leaves results, a done flag or printing, and a sound
+// project right after still runs to its results.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <utility>
 
 #include "analysis/RotationalTestSlope.h"
 #include "app/ProjectFileSupport.h"
@@ -15,9 +17,20 @@
 namespace {
 
 using namespace project_file_test;
+using main_menu_test::k3pResults;
+using main_menu_test::k3pRun;
+using main_menu_test::kBaseline;
+using main_menu_test::kLines;
+using main_menu_test::kMesh;
 using main_menu_test::kRotDomain;
 using main_menu_test::kRotResults;
 using main_menu_test::kRotRun;
+using main_menu_test::kTdDomain;
+using main_menu_test::kTdResults;
+using main_menu_test::kTdRun;
+using main_menu_test::kTransDomain;
+using main_menu_test::kTransResults;
+using main_menu_test::kTransRun;
 
 class UnusableProjectRun : public ProjectTest {
  protected:
@@ -33,6 +46,15 @@ class UnusableProjectRun : public ProjectTest {
     ResetTheApp();
     EXPECT_NE(Open(Path(name)), nullptr);
     return headless::Driver(*theApp.m_mainMenuDialog);
+  }
+
+  // The refusal: a numbered box when it starts with "Error No.", else a message box holding it.
+  static void ExpectRefusal(const char* refusal) {
+    if (CString(refusal).Find(L"Error No.") == 0) {
+      ExpectConfirmation(refusal);
+    } else {
+      headless::ExpectMessageBox(IDOK, refusal);
+    }
   }
 
   // The search domain confirmed as the project holds it, then RUN; `afterRun` queues what comes
@@ -62,7 +84,7 @@ void GeneralSlope(COmvikApp& a) {
 }
 
 TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASoundProjectStillRuns) {
-  const double nan = std::nan("");
+  const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* what;
     void (*slope)(COmvikApp&);
@@ -84,13 +106,35 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
        "The unit weight of soil layer 2 is not a valid number."},
       {"no soil layer", GeneralSlope, [](COmvikApp& a) { a.m_numSoilLayers = a.m_numProfileLayers = 0; },
        "The geometry has no soil layer."},
-      {"height 1e308", SimplifiedSlope, [](COmvikApp& a) { a.m_slopeHeight = 1e308; }, nullptr},
+      {"height 1e308", SimplifiedSlope, [](COmvikApp& a) { a.m_slopeHeight = 1e308; },
+       "The height of the slope (1e+308) lies outside"},
       {"coordinates 1e308", GeneralSlope,
        [](COmvikApp& a) {
          a.m_gridX[3] = 1e308;
          a.m_gridY[0][3] = 1e308;
        },
-       nullptr},
+       "A coordinate of point 4 of the upper boundary of soil layer 1 (1e+308)"},
+      {"no grid point", GeneralSlope, [](COmvikApp& a) { a.m_gridPointCount = 0; }, "The geometry holds 0 point(s)"},
+      {"one grid point", GeneralSlope, [](COmvikApp& a) { a.m_gridPointCount = 1; }, "The geometry holds 1 point(s)"},
+      {"friction angle -30", SimplifiedSlope, [](COmvikApp& a) { a.m_retainedSoilFrictionAngle = -30.0; },
+       "Error No.1150"},
+      {"general friction angle -30", GeneralSlope, [](COmvikApp& a) { a.m_soilFrictionAngle[0] = -30.0; },
+       "Error No.1303"},
+      {"surcharge NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_surchargeLoad[2] = nan; },
+       "The surcharge Q3 is not a valid number."},
+      {"surcharge 1e308", GeneralSlope, [](COmvikApp& a) { a.m_surchargeLoad[0] = 1e308; }, "The surcharge Q1 (1e+308)"},
+      {"seismic inf", SimplifiedSlope,
+       [inf](COmvikApp& a) {
+         a.m_seismicChoice = SEISMIC_YES;
+         a.m_groundAcceleration = inf;
+       },
+       "The ground acceleration Ao is not a valid number."},
+      {"crack depth NaN", GeneralSlope,
+       [nan](COmvikApp& a) {
+         a.m_hasTensionCrack = 1;
+         a.m_crackDepth = nan;
+       },
+       "The depth of the tension crack is not a valid number."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,16 +144,18 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
     if (!c.refusal) {
       ConfirmDomainAndRun(menu, [] { headless::ExpectMessageBox(IDOK, "No trial circle gave a factor of safety"); });
     } else {
-      if (CString(c.refusal).Find(L"Error No.") == 0) {
-        ExpectConfirmation(c.refusal);
-      } else {
-        headless::ExpectMessageBox(IDOK, c.refusal);
+      // Every analysis's domain button refuses it before any domain dialog opens.
+      const std::pair<int, int> domains[] = {{kRotDomain, kRotRun}, {kTransDomain, kTransRun}, {kMesh, k3pRun}, {kLines, k3pRun}};
+      for (const auto& [domain, run] : domains) {
+        ExpectRefusal(c.refusal);
+        menu.Press(domain);
+        EXPECT_FALSE(menu.Enabled(run)) << domain;
       }
-      menu.Press(kRotDomain);
-      EXPECT_FALSE(menu.Enabled(kRotRun));
     }
-    EXPECT_FALSE(menu.Enabled(kRotResults));
+    for (int results : {kRotResults, kTransResults, k3pResults}) EXPECT_FALSE(menu.Enabled(results)) << results;
     EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+    EXPECT_EQ(theApp.m_slidingAnalysisDone, 0);
+    EXPECT_EQ(theApp.m_threePartAnalysisDone, 0);
     EXPECT_EQ(theApp.m_canPrint, 0);
     m_template->CloseAllDocuments();
   }
@@ -122,6 +168,35 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
     EXPECT_EQ(theApp.m_rotationalAnalysisDone, 1);
     EXPECT_EQ(theApp.m_canPrint, 1);
     EXPECT_LT(theApp.m_rotCritFs, FS_NO_RESULT);
+    m_template->CloseAllDocuments();
+  }
+}
+
+TEST_F(UnusableProjectRun, TopDownDomainRefusesWhatNoRunCanUse) {
+  struct Case {
+    const char* what;
+    std::function<void(COmvikApp&)> spoil;
+    const char* refusal;
+  } cases[] = {
+      {"one grid point", [](COmvikApp& a) { a.m_gridPointCount = 1; }, "The geometry holds 1 point(s)"},
+      {"unit weight 1e308", [](COmvikApp& a) { a.m_soilUnitWeight[0] = 1e308; }, "The unit weight of soil layer 1 (1e+308)"},
+      {"strength NaN", [](COmvikApp& a) { a.m_geoUltimateStrength[0] = std::nan(""); },
+       "The ultimate strength of type 1 is not a valid number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GeneralSlope(theApp);
+    theApp.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
+    c.spoil(theApp);
+    headless::Driver menu = OpenSaved("unusable-td.QRDp");
+    menu.Press(kBaseline);
+    ASSERT_TRUE(menu.Enabled(kTdDomain));
+    ExpectRefusal(c.refusal);
+    menu.Press(kTdDomain);
+    EXPECT_FALSE(menu.Enabled(kTdRun));
+    EXPECT_FALSE(menu.Enabled(kTdResults));
+    EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+    EXPECT_EQ(theApp.m_canPrint, 0);
     m_template->CloseAllDocuments();
   }
 }

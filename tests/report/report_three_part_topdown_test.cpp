@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "report/ResultsPagesSupport.h"
 
@@ -120,6 +121,21 @@ TEST_F(TopDownTable, ARowHoldsTheRatioThePulloutAndTheFacingForces) {
   EXPECT_TRUE(HasLine(800, -1630, 9500, -1630));
   EXPECT_EQ(Text("Rv"), nullptr);
   EXPECT_NE(Text("[ lb/ft ]"), nullptr);
+}
+
+TEST_F(TopDownTable, ValuesThatCannotStandInAColumnPrintAsNotAvailable) {
+  Layers(2);
+  theApp.m_facingOn = 1;
+  theApp.m_tdFacingRh[0] = 1e300;
+  theApp.m_tdFacingRh[1] = -0.001;
+  theApp.m_tdTmaxX[0] = std::nan("");
+  theApp.m_tdTo[1] = -std::numeric_limits<double>::infinity();
+  theApp.m_tdTmaxRearLimited[0] = theApp.m_tdTmaxRearLimited[1] = 0;
+  view.PrintTopDownResults(&dc, nullptr, 1);
+  EXPECT_EQ(LineN(15), (std::vector<std::string>{"1", "0.40", "8.00", "N/A", "6.00", "75", "No", "30.00", "0.80",
+                                                  "5.00", "N/A"}));
+  EXPECT_EQ(LineN(16), (std::vector<std::string>{"2", "0.80", "8.00", "1.50", "N/A", "N/A", "No", "30.00", "0.80",
+                                                  "5.00", "0.00"}));
 }
 
 TEST_F(TopDownTable, FiftyLayersFitOnePageAndTheFiftyFirstRepeatsTheHeadings) {

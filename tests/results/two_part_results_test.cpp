@@ -488,7 +488,10 @@ TEST_F(TwoPartResults, KhyPressedTwiceRunsTheSearchOnce) {
   a.m_groundAcceleration = 0.2;
   a.m_khFactor = 0.5;
   int runs = 0, tables = 0;
-  CResultsDS_2Part::Khy().runKhy = [&] { ++runs; };
+  CResultsDS_2Part::Khy().runKhy = [&] {
+    ++runs;
+    return true;
+  };
   CResultsDS_2Part::Khy().captureKhy = [&] { ++tables; };
   OpenResults([](headless::Driver& d, CResultsDS_2Part&) {
     EXPECT_TRUE(d.Visible(1163));
