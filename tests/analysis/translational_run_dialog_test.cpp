@@ -64,6 +64,39 @@ TEST_F(TranslationalRunDialog, FirstMouseMovementRunsOnceAndClosesTheDialog) {
   EXPECT_LT(theApp.m_dsLayerFs[100], FS_NOT_FEASIBLE);
 }
 
+TEST_F(TranslationalRunDialog, ARunWithoutAnAdmissibleWedgeSaysSoAndIsNotComplete) {
+  // An exclusion zone along the face, 0.5 to 1.5 m behind it, that every wedge's base crosses.
+  theApp.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
+  theApp.m_exclusionZone2PPointCount = 4;
+  const double zx[4] = {-0.5, 0.5, 12.5, 11.5}, zy[4] = {-1.0, -1.0, 11.0, 11.0};
+  for (int k = 0; k < 10; ++k) {
+    theApp.m_exclusionZone2PX[k] = zx[k < 4 ? k : 0];
+    theApp.m_exclusionZone2PY[k] = zy[k < 4 ? k : 0];
+  }
+  for (int mode : {TRANS_MODE_TWO_PART, TRANS_MODE_THREE_PART}) {
+    SCOPED_TRACE(mode);
+    if (mode == TRANS_MODE_THREE_PART) {
+      // A band between the left and the right line that every pair of points spans.
+      transtest::ThreePartLines(theApp, 2, 2);
+      theApp.m_exclusionZone3PUsed = EXCLUSION_ZONE_YES;
+      theApp.m_exclusionZone3PPointCount = 4;
+      const double bx[4] = {4.0, 5.0, 5.0, 4.0}, by[4] = {-5.0, -5.0, 5.0, 5.0};
+      for (int k = 0; k < 10; ++k) {
+        theApp.m_exclusionZone3PX[k] = bx[k < 4 ? k : 0];
+        theApp.m_exclusionZone3PY[k] = by[k < 4 ? k : 0];
+      }
+    }
+    headless::Expect("CRunDirectslid", [](headless::Driver& d) {
+      headless::ExpectMessageBox(IDOK, "No trial wedge gave a factor of safety, so the analysis has no results.");
+      d.MouseMove(10, 10);
+    });
+    CRunDirectslid dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_runCompleted, 0);
+    EXPECT_EQ(RunTranslationalAnalysis(theApp, -1), 0);
+  }
+}
+
 TEST_F(TranslationalRunDialog, EscapeBeforeAnyMovementEndsItWithoutARun) {
   theApp.m_dsWedgeCount = -5;
   headless::Expect("CRunDirectslid", [](headless::Driver& d) { d.Escape(); });
