@@ -457,7 +457,9 @@ void TranslationalRun::SearchYieldCoefficient() {
   }
   std::copy(captured, captured + 101, a.m_khyCaptured);
   SetCursor(IDC_ARROW);
-  const bool any = std::any_of(captured, captured + 101, [](double k) { return k != FS_NO_RESULT && k != FS_NOT_ANALYSED; });
+  // The levels searched: the foundation interface and the layers.
+  auto found = [](double k) { return k != FS_NO_RESULT && k != FS_NOT_ANALYSED; };
+  const bool any = found(captured[100]) || std::any_of(captured, captured + layers, found);
   m_runCompleted = any && m_droppedTrials == 0 ? 1 : 0;
 }
 

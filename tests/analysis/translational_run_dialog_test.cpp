@@ -64,7 +64,7 @@ TEST_F(TranslationalRunDialog, FirstMouseMovementRunsOnceAndClosesTheDialog) {
   EXPECT_LT(theApp.m_dsLayerFs[100], FS_NOT_FEASIBLE);
 }
 
-TEST_F(TranslationalRunDialog, ARunWithoutAnAdmissibleWedgeSaysSoAndIsNotComplete) {
+TEST_F(TranslationalRunDialog, RunsWithoutAnAdmissibleWedgeSaySoAndAreNotComplete) {
   // An exclusion zone along the face, 0.5 to 1.5 m behind it, that every wedge's base crosses.
   theApp.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
   theApp.m_exclusionZone2PPointCount = 4;
@@ -94,6 +94,21 @@ TEST_F(TranslationalRunDialog, ARunWithoutAnAdmissibleWedgeSaysSoAndIsNotComplet
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_runCompleted, 0);
     EXPECT_EQ(RunTranslationalAnalysis(theApp, -1), 0);
+    if (mode == TRANS_MODE_THREE_PART) continue;
+
+    // The Kh_y search walks the same wedges: no level has a coefficient.
+    theApp.m_seismicChoice = SEISMIC_YES;
+    theApp.m_groundAcceleration = 0.1;
+    theApp.m_khFactor = 1.0;
+    headless::Expect("CRunDS_KHY", [](headless::Driver& d) {
+      headless::ExpectMessageBox(IDOK, "No level gave a seismic yield coefficient, so the search has no results.");
+      d.Press(IDOK);
+    });
+    CRunDS_KHY khy;
+    EXPECT_EQ(khy.DoModal(), IDOK);
+    EXPECT_EQ(khy.m_runCompleted, 0);
+    EXPECT_FALSE(RunYieldCoefficientSearch(theApp));
+    theApp.m_seismicChoice = SEISMIC_NO;
   }
 }
 

@@ -502,6 +502,27 @@ TEST_F(TwoPartResults, KhyPressedTwiceRunsTheSearchOnce) {
   EXPECT_EQ(tables, 2);
 }
 
+TEST_F(TwoPartResults, KhyWithoutCoefficientsShowsNoTableAndRunsAgainWhenPressedAgain) {
+  COmvikApp& a = theApp;
+  a.m_seismicChoice = SEISMIC_YES;
+  a.m_groundAcceleration = 0.2;
+  a.m_khFactor = 0.5;
+  int runs = 0, tables = 0;
+  const CResultsDS_2Part::KhyDialogs wired = CResultsDS_2Part::Khy();
+  CResultsDS_2Part::Khy().runKhy = [&] {
+    ++runs;
+    return false;
+  };
+  CResultsDS_2Part::Khy().captureKhy = [&] { ++tables; };
+  OpenResults([](headless::Driver& d, CResultsDS_2Part&) {
+    d.Press(1163);
+    d.Press(1163);
+  });
+  CResultsDS_2Part::Khy() = wired;
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(tables, 0);
+}
+
 TEST_F(TwoPartResults, SafetyMapCaptureIsReadyOnlyWhenWritten) {
   COmvikApp& a = theApp;
   a.m_settingsDirectory = "/nonexistent/omvik-settings";
