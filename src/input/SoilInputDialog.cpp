@@ -5,6 +5,7 @@
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
+#include "app/UsableValues.h"
 #include "messages/PoliceWarning.h"
 #include "messages/Policing.h"
 #include "shell/QuestionRfRf.h"
@@ -115,6 +116,13 @@ void CSoilInputDialog::OnOkClicked() {
   for (int k = 0; k < 3; ++k)
     if (m_soil[k].unitWeight < 0.1 * m_unitWeightFactor)
       return ShowError(&CPolicing::SetError1153, *this, kUnitWeight[k]);
+  for (int k = 0; k < 3; ++k) {
+    if (RefusedBeyondBound(*this, kUnitWeight[k], "The unit weight", m_soil[k].unitWeight, m_unitWeightFactor,
+                           kUsablePressureLimit, m_isEnglish ? "lb/ft3" : "kN/m3") ||
+        RefusedBeyondBound(*this, kCohesion[k], "The cohesion", m_soil[k].cohesion, m_pressureFactor,
+                           kUsablePressureLimit, m_isEnglish ? "psf" : "kPa"))
+      return;
+  }
   if (m_variant.refusesNoStrength) {
     for (int k = 0; k < 3; ++k) {
       if (m_soil[k].frictionAngle <= 0 && m_soil[k].cohesion <= 0) {

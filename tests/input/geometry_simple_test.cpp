@@ -90,6 +90,45 @@ TEST_F(SimpleGeometryTest, ChecksRunInOrderWithTheirMessageAndFocus) {
   }
 }
 
+TEST_F(SimpleGeometryTest, LoadsAndLengthsPastTheirPhysicalBoundAreRefusedAtOk) {
+  struct Case {
+    const char* what;
+    int units;
+    int id;
+    const char* text;
+    const char* message;  // none: OK takes the value
+  } cases[] = {
+      {"Q1 1e308", UNITS_SI, kQ1, "1e308", "The surcharge Q1 should not exceed 1000000 kPa."},
+      {"Q3 just past", UNITS_SI, kQ3, "1000000.1", "The surcharge Q3 should not exceed 1000000 kPa."},
+      {"Q2 at the bound", UNITS_SI, kQ2, "1000000", nullptr},
+      {"English Q2 1e308", UNITS_ENGLISH, kQ2, "1e308", "The surcharge Q2 should not exceed 20884600 psf."},
+      {"A 1e308", UNITS_SI, kA, "1e308", "The horizontal length A should not exceed 10000 m."},
+      {"English B past", UNITS_ENGLISH, kB, "32809", "The horizontal length B should not exceed 32808 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    theApp.ResetProjectData();
+    theApp.m_unitSystem = c.units;
+    int focusAfter = -1;
+    const INT_PTR result = Run([&](headless::Driver& d) {
+      if (c.message) headless::ExpectMessageBox(IDOK, c.message);
+      d.Type(c.id, c.text);
+      d.Press(IDOK);
+      if (!d.Ended()) {
+        focusAfter = d.FocusId();
+        d.Press(IDCANCEL);
+      }
+    });
+    EXPECT_EQ(result, c.message ? IDCANCEL : IDOK);
+    if (c.message) {
+      EXPECT_EQ(focusAfter, c.id);
+      EXPECT_EQ(theApp.m_surchargeLoad[0], 0.0);  // nothing stored
+      EXPECT_EQ(theApp.m_crestWidthA, 2.0);
+    }
+    EXPECT_EQ(headless::Reset(), 0u);
+  }
+}
+
 TEST_F(SimpleGeometryTest, Warning1119ReturnKeepsTheDialogOpenAndContinueStores) {
   theApp.m_retainedSoilFrictionAngle = 30;
   theApp.m_reinforcedSoilFrictionAngle = 40;

@@ -90,6 +90,31 @@ TEST_F(SoilDialogTest, ChecksInOrderWithTheirMessagesAndFocus) {
   EXPECT_EQ(theApp.m_rfCohesion, 1.0);
 }
 
+TEST_F(SoilDialogTest, UnitWeightAndCohesionPastTheirPhysicalBoundAreRefused) {
+  const struct {
+    int id;
+    const char* text;
+    const char* message;
+  } cases[] = {{kGamma[2], "1e308", "The unit weight should not exceed 1000000 kN/m3."},
+               {kCoh[0], "2e6", "The cohesion should not exceed 1000000 kPa."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    theApp.ResetProjectData();
+    int focus = -1;
+    const INT_PTR result = Run<CModifySoilSimple>("CModifySoilSimple", [&](headless::Driver& d) {
+      headless::ExpectMessageBox(IDOK, c.message);
+      d.Type(c.id, c.text);
+      d.Press(IDOK);
+      focus = d.FocusId();
+      d.Press(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(focus, c.id);
+    EXPECT_EQ(theApp.m_foundationSoilUnitWeight, 20.0);
+    EXPECT_EQ(headless::Reset(), 0u);
+  }
+}
+
 TEST_F(SoilDialogTest, TieredSoilsAreLayersOneToThreeAndMayHaveNoStrength) {
   EXPECT_EQ(Run<CModifySoilSemiComplex>("CModifySoilSemiComplex", [](headless::Driver& d) {
               EXPECT_EQ(d.Caption(), CString("Soil Data"));
