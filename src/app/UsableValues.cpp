@@ -22,25 +22,24 @@ CString Number(double v) { return CString::Formatted("%g", v); }
 class Checker {
  public:
   // A value that must be finite and lie within [lo, hi]; `number` names the dialog's message for
-  // a finite value out of range.
+  // a finite value out of range (`aboveNumber`, when given, for one above hi alone).
   void In(const CString& what, const char* where, double v, double lo, double hi, int number = 0,
-          int value = 0) {
+          int value = 0, int aboveNumber = -1) {
     if (m_found) return;
     if (!std::isfinite(v)) {
       Refuse(0, 0, what + " is not a valid number.\nPlease check " + where + ".");
     } else if (v < lo || v > hi) {
-      Refuse(number, value,
+      Refuse(v > hi && aboveNumber >= 0 ? aboveNumber : number, value,
              what + " (" + Number(v) + ") lies outside the range from " + Number(lo) + " to " + Number(hi) +
                  ".\nPlease check " + where + ".");
     }
   }
   // A value that must be finite and above lo (and at most hi).
-  void Above(const CString& what, const char* where, double v, double lo, double hi, int number = 0,
-             int value = 0) {
+  void Above(const CString& what, const char* where, double v, double lo, double hi) {
     if (m_found) return;
-    In(what, where, v, lo, hi, number, value);
+    In(what, where, v, lo, hi);
     if (!m_found && !(v > lo))
-      Refuse(number, value, what + " (" + Number(v) + ") should be above " + Number(lo) + ".\nPlease check " + where + ".");
+      Refuse(0, 0, what + " (" + Number(v) + ") should be above " + Number(lo) + ".\nPlease check " + where + ".");
   }
   void Refuse(int number, int value, const CString& text) {
     if (m_found) return;
@@ -174,10 +173,10 @@ void CheckLoads(const COmvikApp& a, Checker& c) {
 void CheckSeismicAndCrack(const COmvikApp& a, Checker& c) {
   if (a.m_seismicChoice != SEISMIC_NO) {
     const char* where = "the seismic data";
-    c.In("The ground acceleration Ao", where, a.m_groundAcceleration, 0.0, 10.0, 1162);
+    c.In("The ground acceleration Ao", where, a.m_groundAcceleration, 0.0, 10.0, 1162, 0, 0);
     c.In("The factor of Kh", where, a.m_khFactor, 0.0, 2.0, 1161);
-    c.In("The factor of Kv downwards", where, a.m_kvFactorDown, 0.0, 0.999999, 1164);
-    c.In("The factor of Kv upwards", where, a.m_kvFactorUp, 0.0, 0.999999, 1164);
+    c.In("The factor of Kv downwards", where, a.m_kvFactorDown, 0.0, 0.999999, 1163, 0, 1164);
+    c.In("The factor of Kv upwards", where, a.m_kvFactorUp, 0.0, 0.999999, 1163, 0, 1164);
   }
   if (a.m_hasTensionCrack == 1) {
     const char* where = "the tension crack";
@@ -265,11 +264,12 @@ void CheckReinforcement(const COmvikApp& a, Checker& c) {
 void CheckFacing(const COmvikApp& a, Checker& c) {
   if (a.m_facingOn != 1) return;
   const char* where = "the facing elements";
-  c.Above("The unit weight of the facing units", where, a.m_facingUnitWeight, 0.0, P, 1153);
+  c.In("The unit weight of the facing units", where, a.m_facingUnitWeight, 0.0, P);
+  if (!(a.m_facingUnitWeight > 0.0)) c.Refuse(1153, 0, "The unit weight of the facing units is not above 0.");
   c.Above("The depth of a facing unit", where, a.m_facingUnitDepth, 0.0, L);
   c.Above("The height of a facing unit", where, a.m_facingUnitHeight, 0.0, L);
-  c.In("The adhesion between facing units", where, a.m_facingAdhesionBB, 0.0, P, 1128);
-  c.In("The adhesion between the facing and the foundation", where, a.m_facingAdhesionBF, 0.0, P, 1128);
+  c.In("The adhesion between facing units", where, a.m_facingAdhesionBB, 0.0, P, 1128, 0, 0);
+  c.In("The adhesion between the facing and the foundation", where, a.m_facingAdhesionBF, 0.0, P, 1128, 0, 0);
   c.In("The friction angle between facing units", where, a.m_facingFrictionBB, 0.0, 90.0, 1129);
   c.In("The friction angle between the facing and the foundation", where, a.m_facingFrictionBF, 0.0, 90.0, 1129);
   for (const auto& [name, v] : {std::pair<const char*, double>{"The factor of safety on adhesion between facing units", a.m_facingFsAdhesionBB},

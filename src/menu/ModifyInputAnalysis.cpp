@@ -282,6 +282,7 @@ void ShowPreRunMessage(const PreRunMessage& m) {
     case 1153: box.SetError1153(); break;
     case 1161: box.SetError1161(); break;
     case 1162: box.SetError1162(); break;
+    case 1163: box.SetError1163(); break;
     case 1164: box.SetError1164(); break;
     case 1203: box.SetError1203(); break;
     case 1303: box.SetError1303(m.value); break;

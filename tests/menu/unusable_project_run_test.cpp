@@ -129,6 +129,19 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
          a.m_groundAcceleration = inf;
        },
        "The ground acceleration Ao is not a valid number."},
+      {"Kv negative", SimplifiedSlope,
+       [](COmvikApp& a) {
+         a.m_seismicChoice = SEISMIC_YES;
+         a.m_groundAcceleration = 0.1;
+         a.m_kvFactorDown = -0.5;
+       },
+       "Error No.1163"},
+      {"facing unit weight 1e308", SimplifiedSlope,
+       [](COmvikApp& a) {
+         a.m_facingOn = 1;
+         a.m_facingUnitWeight = 1e308;
+       },
+       "The unit weight of the facing units (1e+308) lies outside"},
       {"crack depth NaN", GeneralSlope,
        [nan](COmvikApp& a) {
          a.m_hasTensionCrack = 1;
