@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "analysis/RunGlobalUpDown.h"
@@ -64,6 +65,23 @@ TEST_F(RunGlobalUpDownDialog, GermanCaptionHiddenLabelAndTheLayersAtTheRunsLengt
   dlg.DoModal();
   theApp.m_isGermanText = 0;
   theApp.m_hideDialogIdLabel = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunGlobalUpDownDialog, AProjectNoRunCanUseIsRefusedWithAMessageNamingTheValue) {
+  theApp.m_surchargeLoad[1] = std::numeric_limits<double>::infinity();
+  theApp.m_tdPointForce[2][3] = 7.0;
+  headless::Expect("CRunGlobalUpDown", [](headless::Driver& d) {
+    headless::ExpectMessageBox(IDOK, "The surcharge Q2 is not a valid number.");
+    d.MouseMove(10, 10);
+  });
+  CRunGlobalUpDown dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_runCompleted, 0);
+  EXPECT_EQ(theApp.m_tdPointForce[2][3], 0.0) << "an earlier run's forces are no result of this one";
 }
 
 }  // namespace
