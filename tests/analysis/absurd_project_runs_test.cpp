@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analysis/RotationalRun.h"
+#include "analysis/RunDialog.h"
 #include "analysis/TopDownRun.h"
 #include "analysis/TopDownSearch.h"
 #include "analysis/TopDownPullout.h"
@@ -236,6 +237,27 @@ TEST(AbsurdProjectRuns, TopDownSearchThatMeetsOverflowedCirclesHasNoResult) {
   EXPECT_EQ(search.RunTopDownSearch(), -1);
   EXPECT_GT(search.m_droppedCircles, 0);
   EXPECT_EQ(search.m_runCompleted, 0);
+}
+
+TEST(AbsurdProjectRuns, FailureMessagesSayWhyThereIsNoResult) {
+  const struct {
+    RunTrials trials;
+    const char* refusal;
+    long dropped;
+    const char* starts;
+  } cases[] = {
+      {RunTrials::kWedges, "The surcharge Q1 is not a valid number.", 3, "The surcharge Q1 is not a valid number."},
+      {RunTrials::kWedges, "", 1, "1 trial wedge gave values too large to compute and was left out, so the lowest"},
+      {RunTrials::kCircles, "", 12, "12 trial circles gave values too large to compute and were left out"},
+      {RunTrials::kCircles, "", 0, "No trial circle gave a factor of safety, so the analysis has no results."},
+      {RunTrials::kWedges, "", 0, "No trial wedge gave a factor of safety, so the analysis has no results."},
+      {RunTrials::kTopDownCircles, "", 0, "No trial circle gave a required tensile force"},
+      {RunTrials::kYieldLevels, "", 0, "No level gave a seismic yield coefficient"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.starts);
+    EXPECT_EQ(RunFailureText(c.trials, c.refusal, c.dropped).Find(c.starts), 0);
+  }
 }
 
 }  // namespace
