@@ -396,6 +396,7 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
   for (int pass = 0; pass < trial.surfaceCount; ++pass) {
     Iterate(n, forceTol, momentTol, kStartF, c, r);
     if (r.status == SPENCER_ITERATION_LIMIT) {
+      out.fallback = true;
       // From F = 3 the coupled step can lead away from a small factor of safety, by capped steps
       // that never come back (cohesive near-planar wedges on steep faces). The same iteration
       // started from the factor that balances the forces at 20 degrees is taken when it reaches

@@ -90,6 +90,7 @@ struct SpencerOutput {
   double thrustY[spencer::kTable]{};      // line of thrust at boundary 0..n
   double normalStress[spencer::kTable]{};  // total normal stress on the base of slice 1..n
   double fsChange = 0.0;
+  bool fallback = false;  // the written iteration ended at its limit
 };
 
 // Working storage of the solver, owned by the run.

@@ -690,6 +690,7 @@ TrialTables& TranslationalRun::SolveTrial() {
   m_app.m_feasibleWedgeFound = 1;
   SpencerSliceSolve(*m_solverRun, *m_solverTrial, *m_spencer, *m_solverOut);
   const SpencerOutput& o = *m_solverOut;
+  if (m_onSolve) m_onSolve(*m_solverTrial, o);
   TrialTables& t = m_records->current;
   CaptureTrial(*this, o, t);
   // A solution with the interslice forces leaning back, or none, is no result.
