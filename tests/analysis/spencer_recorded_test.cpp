@@ -182,6 +182,7 @@ struct Level {
   int index;
   double fs;
   std::uint64_t tables;
+  std::vector<double> along;  // the lowest factor of safety at each trial point
 };
 
 struct RunResult {
@@ -213,7 +214,7 @@ RunResult RunProject(const RunCase& rc) {
       for (double v : {a.m_ds3CaseXLeft[p], a.m_ds3CaseXRight[p], a.m_ds3CaseX1[p], a.m_ds3CaseX2[p],
                        a.m_ds3CaseYLeft[p], a.m_ds3CaseYRight[p], a.m_ds3CaseY1[p], a.m_ds3CaseY2[p]})
         h.Add(v);
-      r.levels.push_back({p, a.m_ds3CaseFs[p], h.h});
+      r.levels.push_back({p, a.m_ds3CaseFs[p], h.h, {}});
     }
     Hash h;
     h.Add(a.m_wedge3CriticalX);
@@ -228,7 +229,7 @@ RunResult RunProject(const RunCase& rc) {
       h.Add(*t);
     double lowest = FS_SEARCH_START;
     for (int p = 0; p < 36; ++p) lowest = std::min(lowest, a.m_ds3CaseFs[p]);
-    r.levels.push_back({-1, lowest, h.h});
+    r.levels.push_back({-1, lowest, h.h, {}});
     return r;
   }
   r.stored.assign(a.m_dsWedgeFs, a.m_dsWedgeFs + std::min(a.m_dsWedgeCount, 119998));
@@ -244,8 +245,7 @@ RunResult RunProject(const RunCase& rc) {
                           &a.m_dsSliceE[i], &a.m_dsSliceT[i], &a.m_dsSliceUnitWeight[i]})
       h.Add(*t);
     for (const auto* t : {&a.m_dsSliceX[i], &a.m_dsSliceTopY[i], &a.m_dsSliceBaseY[i]}) h.Add(*t);
-    h.Add(a.m_dsLayerFsAlong[i]);
-    r.levels.push_back({i, a.m_dsLayerFs[i], h.h});
+    r.levels.push_back({i, a.m_dsLayerFs[i], h.h, {a.m_dsLayerFsAlong[i], a.m_dsLayerFsAlong[i] + 51}});
   }
   Hash h;
   for (const auto* t : {&a.m_toeWedgeNormalStress, &a.m_toeWedgeWaterPressure, &a.m_toeWedgeSliceX,
@@ -254,7 +254,7 @@ RunResult RunProject(const RunCase& rc) {
   for (double v : {a.m_toeWedgeX1, a.m_toeWedgeX2, a.m_toeWedgeX3, a.m_toeWedgeY1, a.m_toeWedgeY2,
                    a.m_toeWedgeY3, a.m_toeWedgeTheta})
     h.Add(v);
-  r.levels.push_back({-1, a.m_toeWedgeFs, h.h});
+  r.levels.push_back({-1, a.m_toeWedgeFs, h.h, {}});
   return r;
 }
 
@@ -285,9 +285,13 @@ std::vector<std::string> RunLines(const RunCase& rc, const RunResult& r) {
                          static_cast<unsigned long long>(WrittenHash(r.trace.outputs, r.trace.flags)),
                          static_cast<unsigned long long>(WrittenHash(r.stored, r.trace.flags))));
   lines.push_back("flags " + r.trace.flags);
-  for (const Level& l : r.levels)
+  for (const Level& l : r.levels) {
     lines.push_back(Format("level %s %d %.17g %016llx %d", rc.name, l.index, l.fs,
                            static_cast<unsigned long long>(l.tables), FromFallback(r.trace, l.fs) ? 1 : 0));
+    std::string along = Format("along %s %d", rc.name, l.index);
+    for (double v : l.along) along += Format(" %.17g %d", v, FromFallback(r.trace, v) ? 1 : 0);
+    if (!l.along.empty()) lines.push_back(along);
+  }
   return lines;
 }
 
@@ -369,13 +373,28 @@ TEST(SpencerRecorded, WholeRunsKeepTheirTrialsAndEveryResultTheWrittenIterationG
       ASSERT_EQ(std::sscanf(was.c_str(), "level %63s %d %lg %llx %d", name, &index, &fs, &tables,
                             &fromFallback),
                 5);
+      // Only a solve the written iteration could not finish may now give a lower minimum.
+      auto same = [&](double now, double was) {
+        if (now == was) return true;
+        EXPECT_LT(now, was);
+        EXPECT_TRUE(FromFallback(r.trace, now)) << now;
+        return false;
+      };
+      if (!l.along.empty()) {
+        std::istringstream along(find(Format("along %s %d ", rc.name, l.index)));
+        std::string word;
+        along >> word >> word >> word;
+        for (size_t p = 0; p < l.along.size(); ++p) {
+          double v = 0.0;
+          int flag = 0;
+          ASSERT_TRUE(along >> v >> flag);
+          SCOPED_TRACE(Format("point %zu", p));
+          if (flag == 0) same(l.along[p], v);
+        }
+      }
       if (fromFallback == 1) continue;
-      if (l.fs == fs) {
+      if (same(l.fs, fs)) {
         EXPECT_EQ(l.tables, tables);
-      } else {
-        // Only a solve the written iteration could not finish may now give a lower minimum.
-        EXPECT_LT(l.fs, fs);
-        EXPECT_TRUE(FromFallback(r.trace, l.fs)) << l.fs;
       }
     }
   }
