@@ -693,9 +693,9 @@ TrialTables& TranslationalRun::SolveTrial() {
   if (m_onSolve) m_onSolve(*m_solverTrial, o);
   TrialTables& t = m_records->current;
   CaptureTrial(*this, o, t);
-  // A solution with the interslice forces leaning back, or none, is no result.
-  const bool rejected = o.theta <= 0.0 || o.status == SPENCER_ITERATION_LIMIT ||
-                        o.status == SPENCER_E_NOT_CLOSED || o.status == SPENCER_X_NOT_CLOSED;
+  // A solution with the interslice forces leaning back, or none (the iteration limit, end forces
+  // not closed, input that cannot be solved), is no result.
+  const bool rejected = o.theta <= 0.0 || o.status != SPENCER_CONVERGED;
   t.fs = rejected ? FS_REJECTED : o.fs;
   return t;
 }
