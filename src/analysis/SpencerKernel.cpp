@@ -229,16 +229,20 @@ constexpr int kFallbackMaxFSteps = 200;
 constexpr double kFallbackClosure = 1.0e-6;
 
 // The sums at one theta, from the slice terms SetTheta left in the context.
+// Moments are taken about a point (xP, yP) above the wedge: about the frame's origin, which can
+// lie on a planar slip surface, every arm vanishes at theta = alpha and Fm is not defined there.
+// At a solution, where the forces balance, the moment is the same about any point.
 struct Equilibrium {
   int n;
   SpencerContext& c;
+  double xP, yP;
 
   void SetTheta(double theta) {
     const double ct = std::cos(theta), st = std::sin(theta);
     for (int k = 1; k <= n; ++k) {
       c.cbT[k] = c.cosA[k] * ct + c.sinA[k] * st;
       c.sbT[k] = c.sinA[k] * ct - c.cosA[k] * st;
-      c.armT[k] = c.ym[k] * ct + c.xc[k] * st;
+      c.armT[k] = (c.ym[k] - yP) * ct + (c.xc[k] - xP) * st;
     }
   }
 
@@ -409,7 +413,7 @@ bool BrentTheta(double a, double ga, double b, double gb, Gap gapAt, double& the
 // Spencer's solution by the fallback, into r with the slice resultants of the solution in the
 // context; false when none is found or it does not close to kFallbackClosure.
 bool Fallback(int n, double weight, double height, SpencerContext& c, IterationResult& r) {
-  Equilibrium eq{n, c};
+  Equilibrium eq{n, c, 0.5 * (c.x[0] + c.x[n]), c.yb[0] + 2.0 * height};
   IterationResult out;
   int points = 0;
   double fStart = kStartF, lastF = 0.0, ff = 0.0;
@@ -480,7 +484,7 @@ bool Fallback(int n, double weight, double height, SpencerContext& c, IterationR
     const double q = (rk * invF - c.drive[k]) / (c.cbT[k] + c.tanPhi[k] * c.sbT[k] * invF);
     c.q[k] = q;
     sum += q;
-    m += q * c.armT[k];
+    m += q * (c.ym[k] * ct + c.xc[k] * st);
   }
   const double fh = sum * ct, fv = sum * st;
   out.forceImbalance = std::sqrt(fh * fh + fv * fv);

@@ -118,43 +118,10 @@ void Steep(COmvikApp& a) {
   transtest::TwoPartDomain(a, 8);
 }
 
-// The benchmark's slope, 20 m high at 70 degrees, with ten layers 14 m long.
-void Tall(COmvikApp& a) {
-  transtest::ConfigureReinforcedSlope(a, 10, 5);
-  a.m_slopeHeight = 20.0;
-  a.m_slopeAngle = 70.0;
-  a.m_crestWidthA = 40.0;
-  a.m_reinforcedSoilFrictionAngle = a.m_retainedSoilFrictionAngle = 32.0;
-  a.m_foundationSoilFrictionAngle = 32.0;
-  a.m_reinforcedSoilUnitWeight = a.m_retainedSoilUnitWeight = a.m_foundationSoilUnitWeight = 19.0;
-  for (int i = 0; i < 10; ++i) {
-    const double e = 0.1 + i * 1.98;
-    a.m_reinfElevation[i] = e;
-    a.m_reinfFrontXSimple[i] = a.m_reinfFrontX[i] = e / std::tan(70.0 * kDeg);
-    a.m_reinfLength[i] = 14.0;
-  }
-  BuildProfileSimplified(a);
-  transtest::TwoPartDomain(a, 5);
-}
-
 void ThreePart(COmvikApp& a) {
   transtest::ConfigureReinforcedSlope(a, 2, 2);
-  a.m_translationalMode = TRANS_MODE_THREE_PART;
-  a.m_wedge3DomainKind = WEDGE3_DOMAIN_LINES;
-  a.m_wedge3LineLeftN = a.m_wedge3LineRightN = 6;
-  a.m_wedge3LineLeftXs = 0.5;
-  a.m_wedge3LineLeftYs = -0.5;
-  a.m_wedge3LineLeftXe = 3.0;
-  a.m_wedge3LineLeftYe = -1.0;
-  a.m_wedge3LineRightXs = 6.0;
-  a.m_wedge3LineRightYs = -0.5;
-  a.m_wedge3LineRightXe = 12.0;
-  a.m_wedge3LineRightYe = -1.5;
-  a.m_wedge3LineRightZetaFrom = 65.0;
-  a.m_wedge3LineRightZetaTo = 45.0;
+  transtest::ThreePartLines(a, 6, 6);
   a.m_wedge3LineRightZetaStep = 5.0;
-  a.m_wedge3LineLeftZetaFrom = 40.0;
-  a.m_wedge3LineLeftZetaTo = 20.0;
   a.m_wedge3LineLeftZetaStep = 5.0;
 }
 
@@ -165,7 +132,7 @@ struct RunCase {
 const RunCase kRuns[] = {
     {"reinforced45", [](COmvikApp& a) { transtest::ConfigureReinforcedSlope(a, 3, 8); }},
     {"steep80", Steep},
-    {"tall70", Tall},
+    {"tall70", [](COmvikApp& a) { transtest::ConfigureTallReinforcedSlope(a, 5); }},
     {"threepart", ThreePart},
 };
 

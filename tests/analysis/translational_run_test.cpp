@@ -223,27 +223,7 @@ TEST(TranslationalSearch, WholeTwoPartRunLeavesWedgesOnTheirLevelsAndTheGround) 
   EXPECT_EQ(a.m_feasibleWedgeFound, 1);
 }
 
-// Three-part search along two lines of the simplified slope's foot.
-void ThreePartLines(COmvikApp& a, int nLeft, int nRight) {
-  a.m_translationalMode = TRANS_MODE_THREE_PART;
-  a.m_wedge3DomainKind = WEDGE3_DOMAIN_LINES;
-  a.m_wedge3LineLeftN = nLeft;
-  a.m_wedge3LineRightN = nRight;
-  a.m_wedge3LineLeftXs = 0.5;
-  a.m_wedge3LineLeftYs = -0.5;
-  a.m_wedge3LineLeftXe = 3.0;
-  a.m_wedge3LineLeftYe = -1.0;
-  a.m_wedge3LineRightXs = 6.0;
-  a.m_wedge3LineRightYs = -0.5;
-  a.m_wedge3LineRightXe = 12.0;
-  a.m_wedge3LineRightYe = -1.5;
-  a.m_wedge3LineRightZetaFrom = 65.0;
-  a.m_wedge3LineRightZetaTo = 45.0;
-  a.m_wedge3LineRightZetaStep = 10.0;
-  a.m_wedge3LineLeftZetaFrom = 40.0;
-  a.m_wedge3LineLeftZetaTo = 20.0;
-  a.m_wedge3LineLeftZetaStep = 10.0;
-}
+using transtest::ThreePartLines;
 
 TEST(TranslationalSearch, ThreePartRunFillsOneCaseRowPerPairOfPoints) {
   auto app = transtest::ReinforcedSlope(2, 2);
