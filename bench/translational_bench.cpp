@@ -4,6 +4,7 @@
 // points with 12 x 12 angles (57,600 trials of 45 slices). Reported, never asserted.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -91,16 +92,28 @@ BENCHMARK(BM_SpencerKernel);
 
 void BM_TwoPartRun(benchmark::State& state) {
   auto app = ReinforcedSlope(100);
-  long solves = 0;
+  long solves = 0, fallbacks = 0, solvedByFallback = 0;
   for (auto _ : state) {
     app->m_translationalMode = TRANS_MODE_TWO_PART;
-    RunTranslationalAnalysis(*app, -1);
-    solves = app->m_dsWedgeCount;
+    auto run = std::make_unique<TranslationalRun>(*app);
+    run->m_rerunLayer = -1;
+    solves = fallbacks = solvedByFallback = 0;
+    run->m_onSolve = [&](const SpencerTrialInput&, const SpencerOutput& o) {
+      ++solves;
+      fallbacks += o.fallback;
+      solvedByFallback += o.fallback && o.status == SPENCER_CONVERGED;
+    };
+    run->TakeProjectValues();
+    run->PrepareTranslationalRun();
     benchmark::DoNotOptimize(app->m_dsLayerFs[0]);
   }
   state.counters["solves"] = static_cast<double>(solves);
   state.counters["solves/s"] = benchmark::Counter(static_cast<double>(solves) * state.iterations(),
                                                   benchmark::Counter::kIsRate);
+  // Share of the solves that the written iteration ended at its limit (the fallback ran), and
+  // the share the fallback solved.
+  state.counters["fallback"] = static_cast<double>(fallbacks) / std::max(solves, 1L);
+  state.counters["fallback_solved"] = static_cast<double>(solvedByFallback) / std::max(solves, 1L);
   state.counters["fs_foundation"] = app->m_dsLayerFs[100];
   int rejected = 0;
   for (int s = 0; s < std::min(app->m_dsWedgeCount, TRIAL_STORE_SIZE - 2); ++s)

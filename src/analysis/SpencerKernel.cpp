@@ -216,7 +216,7 @@ void Finish(int n, double forceTol, const IterationResult& r, SpencerContext& c,
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kFallbackThetaMin = 1.0e-4;            // rad: the range the callers accept,
 constexpr double kFallbackThetaMax = kHalfPi - 1.0e-4;  // 0 < theta < 90 degrees
-constexpr double kFallbackThetaScanStep = 0.05;         // rad, about 2.9 degrees
+constexpr double kFallbackThetaScanStep = 0.1;          // rad, about 5.7 degrees
 constexpr double kFallbackThetaTolerance = 1.0e-12;     // rad
 // Thetas at which both factors are found, at most; each counts as one iteration.
 constexpr int kFallbackMaxThetaPoints = spencer::kMaxIterations - 1;
@@ -286,46 +286,39 @@ struct Equilibrium {
     return s;
   }
 
-  // The root in F of the force (moment) sum in the admissible interval, from the start f0:
-  // steps from f0 in the direction Newton's step points, then the other way, until the sum
-  // changes sign, then Newton's method kept within the bracket. False without a root.
+  // The root in F of the force (moment) sum in the admissible interval: bracketed between the
+  // start f0 and the end of the interval whose sum differs in sign (none when both ends agree
+  // with f0), then Newton's method kept within the bracket.
   bool Root(bool moment, double f0, double lo, double hi, double& root) const {
-    double d0;
-    const double s0 = Sum(std::clamp(f0, lo, hi), moment, d0);
+    double d0, d;
     f0 = std::clamp(f0, lo, hi);
+    const double s0 = Sum(f0, moment, d0);
     if (s0 == 0.0) {
       root = f0;
       return true;
     }
-    if (!std::isfinite(s0)) return false;
-    double a = f0, sa = s0, b = f0, sb = s0;
-    bool bracketed = false;
-    const bool upFirst = d0 != 0.0 ? (s0 > 0.0) == (d0 < 0.0) : !moment;
-    for (int pass = 0; pass < 2 && !bracketed; ++pass) {
-      const bool up = pass == 0 ? upFirst : !upFirst;
-      double x = f0, sx = s0;
-      for (int step = 0; step < kFallbackMaxFSteps / 4; ++step) {
-        const double next = up ? std::min(2.0 * x, hi) : std::max(0.5 * x, lo + 0.5 * (x - lo));
-        if (next == x) break;
-        double dn;
-        const double sn = Sum(next, moment, dn);
-        if (!std::isfinite(sn)) break;
-        if ((sn > 0.0) != (sx > 0.0) || sn == 0.0) {
-          a = x, sa = sx, b = next, sb = sn;
-          bracketed = true;
-          break;
-        }
-        x = next, sx = sn;
-      }
-    }
-    if (!bracketed) return false;
-    if (sb == 0.0) {
-      root = b;
+    const double sLo = Sum(lo, moment, d), sHi = Sum(hi, moment, d);
+    if (!std::isfinite(s0) || !std::isfinite(sLo) || !std::isfinite(sHi)) return false;
+    double a, sa, b, sb;
+    if ((sLo > 0.0) != (s0 > 0.0) || sLo == 0.0)
+      a = lo, sa = sLo, b = f0, sb = s0;
+    else if ((sHi > 0.0) != (s0 > 0.0) || sHi == 0.0)
+      a = f0, sa = s0, b = hi, sb = sHi;
+    else
+      return false;
+    if (sa == 0.0 || sb == 0.0) {
+      root = sa == 0.0 ? a : b;
       return true;
     }
     if (a > b) std::swap(a, b), std::swap(sa, sb);
     // Newton's method where its step stays inside the bracket, else bisection.
-    double x = 0.5 * (a + b);
+    // The sums are nearly linear in 1 / F: Newton's step is taken in 1 / F.
+    auto newtonStep = [](double f, double s, double d) {
+      const double u = 1.0 / f - (d != 0.0 ? -s / (d * f * f) : 0.0);
+      return u > 0.0 ? 1.0 / u : 0.0;
+    };
+    const double first = d0 != 0.0 ? newtonStep(f0, s0, d0) : a;
+    double x = first > a && first < b ? first : 0.5 * (a + b);
     for (int step = 0; step < kFallbackMaxFSteps; ++step) {
       double d;
       const double s = Sum(x, moment, d);
@@ -334,11 +327,13 @@ struct Equilibrium {
         a = x, sa = s;
       else
         b = x;
-      const double newton = d != 0.0 ? x - s / d : a;
+      const double newton = d != 0.0 ? newtonStep(x, s, d) : a;
+      if (std::fabs(newton - x) <= kFallbackFTolerance * x) {
+        x = std::clamp(newton, a, b);
+        break;
+      }
       if (newton > a && newton < b) {
-        const bool done = std::fabs(newton - x) <= kFallbackFTolerance * x;
         x = newton;
-        if (done) break;
       } else {
         x = 0.5 * (a + b);
         if (b - a <= kFallbackFTolerance * b) break;
@@ -443,8 +438,10 @@ bool Fallback(int n, double weight, double height, SpencerContext& c, IterationR
     for (int j = 1; !found && (open[0] || open[1]); ++j) {
       for (int side = 0; side < 2 && !found; ++side) {
         if (!open[side]) continue;
-        const double t = start + (side == 0 ? -1.0 : 1.0) * j * kFallbackThetaScanStep;
-        if (t < kFallbackThetaMin || t > kFallbackThetaMax) {
+        // The last sample of a side lies on the end of the range.
+        const double t = std::clamp(start + (side == 0 ? -1.0 : 1.0) * j * kFallbackThetaScanStep,
+                                    kFallbackThetaMin, kFallbackThetaMax);
+        if (t == near[side]) {
           open[side] = false;
           continue;
         }
