@@ -163,7 +163,7 @@ void Iterate(int n, double forceTol, double momentTol, double startF, SpencerCon
 }
 
 // Interslice forces, base stresses and the line of thrust of the last evaluation.
-void Finish(int n, double forceTol, const IterationResult& r, SpencerContext& c,
+void Finish(int n, double forceTol, bool inclination, const IterationResult& r, SpencerContext& c,
             SpencerOutput& out) {
   const double ct = std::cos(r.theta);
   const double st = std::sin(r.theta);
@@ -194,8 +194,8 @@ void Finish(int n, double forceTol, const IterationResult& r, SpencerContext& c,
                                   ek
                   : c.ym[k];
     out.thrustY[k] = y;
-    out.inclination[k] =
-        ek == 0.0 && out.X[k] == 0.0 ? 0.0 : std::atan(out.X[k] / ek) / kDegree;
+    if (inclination)
+      out.inclination[k] = ek == 0.0 && out.X[k] == 0.0 ? 0.0 : std::atan(out.X[k] / ek) / kDegree;
   }
   out.fs = r.f;
   out.iterations = r.iterations;
@@ -683,12 +683,12 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
       std::memcpy(q, c.q, sizeof q);
       IterationResult solved;
       if (Fallback(n, weight, top - bottom, c, solved)) {
-        Finish(n, forceTol, solved, c, out);
+        Finish(n, forceTol, trial.wantInclination, solved, c, out);
         if (out.status == SPENCER_CONVERGED) continue;
       }
       // No solution: the written iteration's last state stands, marked by its limit.
       std::memcpy(c.q, q, sizeof q);
     }
-    Finish(n, forceTol, r, c, out);
+    Finish(n, forceTol, trial.wantInclination, r, c, out);
   }
 }

@@ -98,6 +98,7 @@ struct SpencerTrialInput {
   double facingResistance = 0.0;
   double crackWaterThrust = 0.0;
   double crackWaterDepth = 0.0;
+  bool wantInclination = true;  // false: SpencerOutput::inclination is left at zero
 };
 
 struct SpencerOutput {

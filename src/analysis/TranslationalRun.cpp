@@ -665,6 +665,7 @@ void TranslationalRun::CopyTrialToSolver(int toleranceIndex) {
   t.waterThrustLastY = a.m_dsWaterThrustLastY;
   t.crackWaterThrust = m_crackWaterThrust;
   t.crackWaterDepth = m_crackWaterHeight;
+  t.wantInclination = false;  // no trial keeps it
 }
 
 // Takes the solver's answer and the slice tables of the current trial into `t`.

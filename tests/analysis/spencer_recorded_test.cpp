@@ -37,13 +37,15 @@ std::string Format(const char* fmt, auto... args) {
   return buf;
 }
 
-std::uint64_t OutputHash(const SpencerOutput& o) {
+// Every output; the runs keep no inclination of the interslice forces and do not ask for it.
+std::uint64_t OutputHash(const SpencerOutput& o, bool inclination = true) {
   Hash h;
   for (double v : {o.fs, o.theta, o.forceImbalance, o.momentImbalance, o.fsChange}) h.Add(v);
   h.Add(o.iterations);
   h.Add(o.status);
   h.Add(o.fsHistory);
-  for (const auto* t : {&o.E, &o.X, &o.inclination, &o.thrustY, &o.normalStress}) h.Add(*t);
+  for (const auto* t : {&o.E, &o.X, &o.thrustY, &o.normalStress}) h.Add(*t);
+  if (inclination) h.Add(o.inclination);
   return h.h;
 }
 
@@ -168,7 +170,7 @@ RunResult RunProject(const RunCase& rc) {
   run->m_onSolve = [&](const SpencerTrialInput& t, const SpencerOutput& o) {
     r.trace.flags += o.fallback ? '1' : '0';
     r.trace.fs.push_back(o.fs);
-    r.trace.outputs.push_back(OutputHash(o));
+    r.trace.outputs.push_back(OutputHash(o, false));
     AddTrial(r.trace.inputs, t);
   };
   run->TakeProjectValues();
