@@ -290,22 +290,32 @@ struct Equilibrium {
   // start f0 and the end of the interval whose sum differs in sign (none when both ends agree
   // with f0), then Newton's method kept within the bracket.
   bool Root(bool moment, double f0, double lo, double hi, double& root) const {
-    double d0, d;
+    double d0, dEnd;
     f0 = std::clamp(f0, lo, hi);
     const double s0 = Sum(f0, moment, d0);
     if (s0 == 0.0) {
       root = f0;
       return true;
     }
-    const double sLo = Sum(lo, moment, d), sHi = Sum(hi, moment, d);
-    if (!std::isfinite(s0) || !std::isfinite(sLo) || !std::isfinite(sHi)) return false;
-    double a, sa, b, sb;
-    if ((sLo > 0.0) != (s0 > 0.0) || sLo == 0.0)
-      a = lo, sa = sLo, b = f0, sb = s0;
-    else if ((sHi > 0.0) != (s0 > 0.0) || sHi == 0.0)
-      a = f0, sa = s0, b = hi, sb = sHi;
-    else
-      return false;
+    if (!std::isfinite(s0)) return false;
+    // The end Newton's step points to first, then the other.
+    const bool upFirst = (s0 > 0.0) == (d0 < 0.0);
+    double a = 0.0, sa = 0.0, b = 0.0, sb = 0.0;
+    bool bracketed = false;
+    for (int side = 0; side < 2 && !bracketed; ++side) {
+      const bool up = side == 0 ? upFirst : !upFirst;
+      const double end = up ? hi : lo;
+      const double se = Sum(end, moment, dEnd);
+      if (!std::isfinite(se)) continue;
+      if ((se > 0.0) != (s0 > 0.0) || se == 0.0) {
+        bracketed = true;
+        if (up)
+          a = f0, sa = s0, b = end, sb = se;
+        else
+          a = end, sa = se, b = f0, sb = s0;
+      }
+    }
+    if (!bracketed) return false;
     if (sa == 0.0 || sb == 0.0) {
       root = sa == 0.0 ? a : b;
       return true;
