@@ -367,17 +367,19 @@ void Figure::SafetyMap() {
     }
     m_dc.DrawIndexedImage(CPoint(0, 0), under.Image());
     CPen* old = m_dc.SelectObject(&m_tools.palette.pens[3]);
-    CPoint pts[4];
-    for (int k = 0; k < n; ++k)
-      if (classes.ClassOf(a.m_ds3WedgeFsMap[k]) == 3) m_dc.Polyline(pts, points(k, pts));
+    {
+      PolylineBatch batch(m_dc);
+      for (int k = 0; k < n; ++k)
+        if (classes.ClassOf(a.m_ds3WedgeFsMap[k]) == 3) batch.Add(points(k, batch.Next(4)));
+    }
     m_dc.SelectObject(old);
     m_dc.DrawIndexedImage(CPoint(0, 0), over.Image());
   } else {
     std::vector<double> fs(a.m_ds3WedgeFsMap, a.m_ds3WedgeFsMap + n);
-    DrawSafetyMapTrials(m_dc, classes, m_tools.palette, fs.data(), n, [&](int k) {
-      CPoint pts[4];
-      m_dc.Polyline(pts, points(k, pts));
-    });
+    PolylineBatch batch(m_dc);
+    DrawSafetyMapTrials(
+        m_dc, classes, m_tools.palette, fs.data(), n, [&](int k) { batch.Add(points(k, batch.Next(4))); },
+        [&] { batch.Flush(); });
   }
   LayersOverMap();
 }

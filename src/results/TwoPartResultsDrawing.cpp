@@ -322,10 +322,10 @@ void TwoPartResultsDrawing::SafetyMap() {
     m_dc.DrawIndexedImage(CPoint(0, 0), raster.Image());
   } else {
     std::vector<double> fs(a.m_dsWedgeFsMap, a.m_dsWedgeFsMap + n);
-    DrawSafetyMapTrials(m_dc, classes, m_tools->palette, fs.data(), n, [&](int i) {
-      CPoint pts[3];
-      m_dc.Polyline(pts, points(i, pts));
-    });
+    PolylineBatch batch(m_dc);
+    DrawSafetyMapTrials(
+        m_dc, classes, m_tools->palette, fs.data(), n, [&](int i) { batch.Add(points(i, batch.Next(3))); },
+        [&] { batch.Flush(); });
   }
 
   // The critical wedge of the run, when the run found one, and the layers again over the map.
