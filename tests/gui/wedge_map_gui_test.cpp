@@ -3,7 +3,7 @@
 // paint (printed, never asserted).
 #include <gtest/gtest.h>
 
-#include "GuiTestSupport.h"
+#include "SafetyMapCompare.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,44 +21,9 @@
 
 namespace {
 
+using namespace map_compare;
+
 constexpr int kStored = 119989;  // a full store, below the count that warns of the map's limit
-
-double MsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Pixels of two screenshots that differ, and of those the ones no pixel of the same colour
-// neighbours in the other: a class boundary moved by more than a pixel, or a colour where none
-// should be.
-struct Difference {
-  long differing = 0, unmatched = 0;
-};
-Difference Compare(const PixelImage& a, const PixelImage& b) {
-  Difference d;
-  auto near = [](const PixelImage& img, int x, int y, COLORREF c) {
-    for (int j = std::max(y - 1, 0); j <= std::min(y + 1, img.height - 1); ++j)
-      for (int i = std::max(x - 1, 0); i <= std::min(x + 1, img.width - 1); ++i)
-        if (img.Get(i, j) == c) return true;
-    return false;
-  };
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      const COLORREF ca = a.Get(x, y), cb = b.Get(x, y);
-      if (ca == cb) continue;
-      ++d.differing;
-      if (!near(b, x, y, ca) || !near(a, x, y, cb)) ++d.unmatched;
-    }
-  return d;
-}
-
-long MapPixels(const PixelImage& img) {
-  long n = 0;
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x)
-      for (int k = 0; k < FS_CLASS_COUNT; ++k)
-        if (img.Get(x, y) == FsClassColour(k)) ++n;
-  return n;
-}
 
 // The stored trials repeated until the store is full.
 void Repeat(double* const* tables, int tableCount, int stored) {
@@ -72,32 +37,8 @@ template <class Dialog>
 void CompareMaps(Dialog& dlg, int command, const char* name) {
   const std::string shot = Shot(name), again = Shot((std::string(name) + "_again").c_str()),
                     pens = Shot((std::string(name) + "_pens").c_str());
-  double first = 0, repaint = 0, copy = 0, byPens = 0;
   bool saved = false;
-  platform::CallLater(800, [&] {
-    AnswerNextModal(&dlg, IDOK);
-    dlg.RouteCommand(command);
-    ASSERT_EQ(dlg.m_showSafetyMap, 1);
-    auto t0 = std::chrono::steady_clock::now();
-    saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
-    first = MsSince(t0);
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, again.c_str());
-    copy = MsSince(t0);
-    dlg.Invalidate();
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, again.c_str());
-    repaint = MsSince(t0);
-    platform::SetIndexedImagesTaken(false);
-    dlg.Invalidate();
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, pens.c_str());
-    byPens = MsSince(t0);
-    platform::SetIndexedImagesTaken(true);
-    dlg.RouteButtonClick(IDOK);
-  });
-  dlg.DoModal();
-  platform::RunEventLoop();
+  const PaintTimes t = PaintThreeWays(dlg, command, shot, again, pens, saved);
   ASSERT_TRUE(saved);
   PixelImage raster, reused, classPens;
   ASSERT_TRUE(platform::ReadPng(shot.c_str(), raster));
@@ -116,7 +57,8 @@ void CompareMaps(Dialog& dlg, int command, const char* name) {
   std::printf("[ %s ] %d wedges, %ld pixels of the map; paint (less the %.0f ms of a screenshot): raster %.0f ms, "
               "raster reused %.0f ms, class pens %.0f ms; %ld pixels differ from the class pens' picture, %ld of "
               "them more than a pixel away\n",
-              name, kStored, map, copy, first - copy, repaint - copy, byPens - copy, d.differing, d.unmatched);
+              name, kStored, map, t.copy, t.first - t.copy, t.repaint - t.copy, t.byPens - t.copy, d.differing,
+              d.unmatched);
 }
 
 TEST(WedgeMapsUnderWx, FullTwoPartStoreRasterShowsWhatTheClassPensDraw) {
