@@ -4,13 +4,16 @@
 // points with 12 x 12 angles (57,600 trials of 45 slices). Reported, never asserted.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "analysis/SpencerKernel.h"
 #include "analysis/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
+#include "ui/SafetyMapRaster.h"
 
 namespace {
 
@@ -91,16 +94,28 @@ BENCHMARK(BM_SpencerKernel);
 
 void BM_TwoPartRun(benchmark::State& state) {
   auto app = ReinforcedSlope(100);
-  long solves = 0;
+  long solves = 0, fallbacks = 0, solvedByFallback = 0;
   for (auto _ : state) {
     app->m_translationalMode = TRANS_MODE_TWO_PART;
-    RunTranslationalAnalysis(*app, -1);
-    solves = app->m_dsWedgeCount;
+    auto run = std::make_unique<TranslationalRun>(*app);
+    run->m_rerunLayer = -1;
+    solves = fallbacks = solvedByFallback = 0;
+    run->m_onSolve = [&](const SpencerTrialInput&, const SpencerOutput& o) {
+      ++solves;
+      fallbacks += o.fallback;
+      solvedByFallback += o.fallback && o.status == SPENCER_CONVERGED;
+    };
+    run->TakeProjectValues();
+    run->PrepareTranslationalRun();
     benchmark::DoNotOptimize(app->m_dsLayerFs[0]);
   }
   state.counters["solves"] = static_cast<double>(solves);
   state.counters["solves/s"] = benchmark::Counter(static_cast<double>(solves) * state.iterations(),
                                                   benchmark::Counter::kIsRate);
+  // Share of the solves that the written iteration ended at its limit (the fallback ran), and
+  // the share the fallback solved.
+  state.counters["fallback"] = static_cast<double>(fallbacks) / std::max(solves, 1L);
+  state.counters["fallback_solved"] = static_cast<double>(solvedByFallback) / std::max(solves, 1L);
   state.counters["fs_foundation"] = app->m_dsLayerFs[100];
   int rejected = 0;
   for (int s = 0; s < std::min(app->m_dsWedgeCount, TRIAL_STORE_SIZE - 2); ++s)
@@ -141,5 +156,43 @@ void BM_ThreePartLinesRun(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ThreePartLinesRun)->Unit(benchmark::kMillisecond);
+
+// The safety map of a full two-part store (the run's stored wedges repeated to 120,000) drawn
+// into the program's raster on a 1000 x 700 client, as the results dialog's first paint does;
+// the three-part map's rasters cost the same per wedge of four points.
+void BM_WedgeMapRaster(benchmark::State& state) {
+  auto app = ReinforcedSlope(100);
+  COmvikApp& a = *app;
+  a.m_translationalMode = TRANS_MODE_TWO_PART;
+  RunTranslationalAnalysis(a, -1);
+  const int stored = std::min(a.m_dsWedgeCount, TRIAL_STORE_SIZE - 2);
+  const int n = TRIAL_STORE_SIZE - 2;
+  for (int i = stored; i < n && stored > 0; ++i) {
+    const int from = i % stored;
+    for (double* t : {a.m_dsWedgeX1, a.m_dsWedgeY1, a.m_dsWedgeX2, a.m_dsWedgeY2, a.m_dsWedgeX3, a.m_dsWedgeY3,
+                      a.m_dsWedgeFs})
+      t[i] = t[from];
+  }
+  double low = FS_NOT_FEASIBLE;
+  for (int i = 0; i < n; ++i) low = std::min(low, a.m_dsWedgeFs[i]);
+  SafetyMapClasses classes;
+  classes.minFs = low;
+  classes.maxFs = low + 3.0;
+  const double s = 700.0 / 40.0, tx = 300.0, ty = 500.0;
+  auto px = [](double v) { return static_cast<int>(v); };
+  auto points = [&](int i, CPoint* pts) {
+    pts[0] = CPoint(px(tx + a.m_dsWedgeX1[i] * s), px(ty - a.m_dsWedgeY1[i] * s));
+    pts[1] = CPoint(px(tx + a.m_dsWedgeX2[i] * s), px(ty - a.m_dsWedgeY2[i] * s));
+    pts[2] = CPoint(px(tx + a.m_dsWedgeX3[i] * s), px(ty - a.m_dsWedgeY3[i] * s));
+    return 3;
+  };
+  SafetyMapRaster raster;
+  for (auto _ : state) {
+    RasterSafetyMapTrials(raster, classes, a.m_dsWedgeFs, n, 1000, 700, points);
+    benchmark::DoNotOptimize(raster.Image().index.data());
+  }
+  state.counters["wedges"] = n;
+}
+BENCHMARK(BM_WedgeMapRaster)->Unit(benchmark::kMillisecond);
 
 }  // namespace

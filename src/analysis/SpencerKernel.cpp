@@ -163,7 +163,7 @@ void Iterate(int n, double forceTol, double momentTol, double startF, SpencerCon
 }
 
 // Interslice forces, base stresses and the line of thrust of the last evaluation.
-void Finish(int n, double forceTol, const IterationResult& r, SpencerContext& c,
+void Finish(int n, double forceTol, bool inclination, const IterationResult& r, SpencerContext& c,
             SpencerOutput& out) {
   const double ct = std::cos(r.theta);
   const double st = std::sin(r.theta);
@@ -194,8 +194,8 @@ void Finish(int n, double forceTol, const IterationResult& r, SpencerContext& c,
                                   ek
                   : c.ym[k];
     out.thrustY[k] = y;
-    out.inclination[k] =
-        ek == 0.0 && out.X[k] == 0.0 ? 0.0 : std::atan(out.X[k] / ek) / kDegree;
+    if (inclination)
+      out.inclination[k] = ek == 0.0 && out.X[k] == 0.0 ? 0.0 : std::atan(out.X[k] / ek) / kDegree;
   }
   out.fs = r.f;
   out.iterations = r.iterations;
@@ -206,27 +206,306 @@ void Finish(int n, double forceTol, const IterationResult& r, SpencerContext& c,
   out.fsChange = r.fsChange;
 }
 
-// The factor of safety that balances the horizontal forces at the start inclination, by
-// bisection; 0 when no positive factor up to 100 does.
-double ForceBalanceStart(int n, const SpencerContext& c) {
-  const double ct = std::cos(kStartTheta), st = std::sin(kStartTheta);
-  auto sum = [&](double f) {
-    double total = 0.0;
+// ---------------------------------------------------------------------------------------------
+// The fallback, taken where the written iteration ends at its limit: Spencer's two equations
+// solved the classic way. At a given theta the force factor Ff (sum of Q = 0) and the moment
+// factor Fm (sum of Q x arm = 0) are each a bracketed root in F where every slice keeps
+// cos(beta) m > 0; the solution is the theta where Ff = Fm, bracketed by a scan outwards from
+// the chord inclination of the slip surface and closed by Brent's method.
+
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kFallbackThetaMin = 1.0e-4;            // rad: the range the callers accept,
+constexpr double kFallbackThetaMax = kHalfPi - 1.0e-4;  // 0 < theta < 90 degrees
+constexpr double kFallbackThetaScanStep = 0.1;          // rad, about 5.7 degrees
+constexpr double kFallbackThetaTolerance = 1.0e-12;     // rad
+// Thetas at which both factors are found, at most; each counts as one iteration.
+constexpr int kFallbackMaxThetaPoints = spencer::kMaxIterations - 1;
+constexpr double kFallbackFMin = 1.0e-3;
+constexpr double kFallbackFMax = 1.0e4;
+constexpr double kFallbackFTolerance = 1.0e-13;  // relative, of a root in F
+constexpr int kFallbackMaxFSteps = 200;
+// A solution is accepted only when the whole wedge balances to this share of its weight W
+// (forces) and of W times its height (moments).
+constexpr double kFallbackClosure = 1.0e-6;
+
+// The sums at one theta, from the slice terms SetTheta left in the context.
+// Moments are taken about a point (xP, yP) above the wedge: about the frame's origin, which can
+// lie on a planar slip surface, every arm vanishes at theta = alpha and Fm is not defined there.
+// At a solution, where the forces balance, the moment is the same about any point.
+struct Equilibrium {
+  int n;
+  SpencerContext& c;
+  double xP, yP;
+
+  void SetTheta(double theta) {
+    const double ct = std::cos(theta), st = std::sin(theta);
     for (int k = 1; k <= n; ++k) {
-      const double cb = c.cosA[k] * ct + c.sinA[k] * st;
-      const double sb = c.sinA[k] * ct - c.cosA[k] * st;
-      const double rk = c.resist[k] + c.resistF[k] / f;
-      total += (rk - c.drive[k] * f) / (f * cb + c.tanPhi[k] * sb);
+      c.cbT[k] = c.cosA[k] * ct + c.sinA[k] * st;
+      c.sbT[k] = c.sinA[k] * ct - c.cosA[k] * st;
+      c.armT[k] = (c.ym[k] - yP) * ct + (c.xc[k] - xP) * st;
     }
-    return total;
-  };
-  double lo = 0.001, hi = 100.0;
-  if (!(sum(lo) > 0.0 && sum(hi) < 0.0)) return 0.0;
-  for (int it = 0; it < 40; ++it) {
-    const double mid = 0.5 * (lo + hi);
-    (sum(mid) > 0.0 ? lo : hi) = mid;
   }
-  return 0.5 * (lo + hi);
+
+  // The F interval in which cos(beta) m = cos(beta) + tan(phi) sin(beta) / F stays positive on
+  // every slice, within the fallback's bounds; false when there is none.
+  bool Admissible(double& lo, double& hi) const {
+    lo = kFallbackFMin;
+    hi = kFallbackFMax;
+    for (int k = 1; k <= n; ++k) {
+      const double cb = c.cbT[k], ts = c.tanPhi[k] * c.sbT[k];
+      if (cb > 0.0)
+        lo = std::max(lo, -ts / cb);
+      else if (cb < 0.0)
+        hi = std::min(hi, ts / -cb);
+      else if (!(ts > 0.0))
+        return false;
+    }
+    // Off the poles by a little, so that both ends can be evaluated.
+    lo += 1.0e-9 * (1.0 + lo);
+    hi -= 1.0e-9 * (1.0 + hi);
+    return lo < hi;
+  }
+
+  // Sum of Q (moment: of Q x arm) at F, and its derivative in F.
+  double Sum(double f, bool moment, double& derivative) const {
+    const double invF = 1.0 / f, invF2 = invF * invF;
+    double s = 0.0, d = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      const double tp = c.tanPhi[k];
+      const double rk = c.resist[k] + c.resistF[k] * invF;
+      const double num = rk * invF - c.drive[k];
+      const double den = c.cbT[k] + tp * c.sbT[k] * invF;
+      const double inv = 1.0 / den;
+      const double dNum = -(c.resist[k] + 2.0 * c.resistF[k] * invF) * invF2;
+      const double dDen = -tp * c.sbT[k] * invF2;
+      const double w = moment ? c.armT[k] : 1.0;
+      s += w * num * inv;
+      d += w * (dNum * den - num * dDen) * inv * inv;
+    }
+    derivative = d;
+    return s;
+  }
+
+  // The root in F of the force (moment) sum in the admissible interval: bracketed between the
+  // start f0 and the end of the interval whose sum differs in sign (none when both ends agree
+  // with f0), then Newton's method kept within the bracket.
+  bool Root(bool moment, double f0, double lo, double hi, double& root) const {
+    double d0, dEnd;
+    f0 = std::clamp(f0, lo, hi);
+    const double s0 = Sum(f0, moment, d0);
+    if (s0 == 0.0) {
+      root = f0;
+      return true;
+    }
+    if (!std::isfinite(s0)) return false;
+    // The end Newton's step points to first, then the other.
+    const bool upFirst = (s0 > 0.0) == (d0 < 0.0);
+    double a = 0.0, sa = 0.0, b = 0.0, sb = 0.0;
+    bool bracketed = false;
+    for (int side = 0; side < 2 && !bracketed; ++side) {
+      const bool up = side == 0 ? upFirst : !upFirst;
+      const double end = up ? hi : lo;
+      const double se = Sum(end, moment, dEnd);
+      if (!std::isfinite(se)) continue;
+      if ((se > 0.0) != (s0 > 0.0) || se == 0.0) {
+        bracketed = true;
+        if (up)
+          a = f0, sa = s0, b = end, sb = se;
+        else
+          a = end, sa = se, b = f0, sb = s0;
+      }
+    }
+    if (!bracketed) return false;
+    if (sa == 0.0 || sb == 0.0) {
+      root = sa == 0.0 ? a : b;
+      return true;
+    }
+    if (a > b) std::swap(a, b), std::swap(sa, sb);
+    // Newton's method where its step stays inside the bracket, else bisection.
+    // The sums are nearly linear in 1 / F: Newton's step is taken in 1 / F.
+    auto newtonStep = [](double f, double s, double d) {
+      const double u = 1.0 / f - (d != 0.0 ? -s / (d * f * f) : 0.0);
+      return u > 0.0 ? 1.0 / u : 0.0;
+    };
+    const double first = d0 != 0.0 ? newtonStep(f0, s0, d0) : a;
+    double x = first > a && first < b ? first : 0.5 * (a + b);
+    for (int step = 0; step < kFallbackMaxFSteps; ++step) {
+      double d;
+      const double s = Sum(x, moment, d);
+      if (s == 0.0 || !std::isfinite(s)) break;
+      if ((s > 0.0) == (sa > 0.0))
+        a = x, sa = s;
+      else
+        b = x;
+      const double newton = d != 0.0 ? newtonStep(x, s, d) : a;
+      if (std::fabs(newton - x) <= kFallbackFTolerance * x) {
+        x = std::clamp(newton, a, b);
+        break;
+      }
+      if (newton > a && newton < b) {
+        x = newton;
+      } else {
+        x = 0.5 * (a + b);
+        if (b - a <= kFallbackFTolerance * b) break;
+      }
+    }
+    root = x;
+    return std::isfinite(root);
+  }
+
+  // Ff - Fm at theta, with Ff; false where either has no root.
+  bool Gap(double theta, double& fStart, double& gap, double& ff) {
+    SetTheta(theta);
+    double lo, hi, fm;
+    if (!Admissible(lo, hi)) return false;
+    if (!Root(false, fStart, lo, hi, ff)) return false;
+    if (!Root(true, ff, lo, hi, fm)) return false;
+    fStart = ff;
+    gap = ff - fm;
+    return true;
+  }
+};
+
+// Brent's method on the gap between [a, b], whose gaps ga and gb differ in sign.
+template <class Gap>
+bool BrentTheta(double a, double ga, double b, double gb, Gap gapAt, double& theta) {
+  double c = b, gc = gb, d = b - a, e = d;
+  for (;;) {
+    if ((gb > 0.0) == (gc > 0.0)) {
+      c = a, gc = ga;
+      d = e = b - a;
+    }
+    if (std::fabs(gc) < std::fabs(gb)) {
+      a = b, b = c, c = a;
+      ga = gb, gb = gc, gc = ga;
+    }
+    const double tol = 0.5 * kFallbackThetaTolerance;
+    const double m = 0.5 * (c - b);
+    if (std::fabs(m) <= tol || gb == 0.0) {
+      theta = b;
+      return true;
+    }
+    if (std::fabs(e) >= tol && std::fabs(ga) > std::fabs(gb)) {
+      const double s = gb / ga;
+      double p, q;
+      if (a == c) {
+        p = 2.0 * m * s;
+        q = 1.0 - s;
+      } else {
+        const double qq = ga / gc, r = gb / gc;
+        p = s * (2.0 * m * qq * (qq - r) - (b - a) * (r - 1.0));
+        q = (qq - 1.0) * (r - 1.0) * (s - 1.0);
+      }
+      if (p > 0.0) q = -q;
+      p = std::fabs(p);
+      if (2.0 * p < std::min(3.0 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+        e = d;
+        d = p / q;
+      } else {
+        d = m;
+        e = d;
+      }
+    } else {
+      d = m;
+      e = d;
+    }
+    a = b, ga = gb;
+    b += std::fabs(d) > tol ? d : (m > 0.0 ? tol : -tol);
+    if (!gapAt(b, gb)) return false;
+  }
+}
+
+// Spencer's solution by the fallback, into r with the slice resultants of the solution in the
+// context; false when none is found or it does not close to kFallbackClosure.
+bool Fallback(int n, double weight, double height, SpencerContext& c, IterationResult& r) {
+  Equilibrium eq{n, c, 0.5 * (c.x[0] + c.x[n]), c.yb[0] + 2.0 * height};
+  IterationResult out;
+  int points = 0;
+  double fStart = kStartF, lastF = 0.0, ff = 0.0;
+  auto gapAt = [&](double theta, double& gap) {
+    if (points >= kFallbackMaxThetaPoints) return false;
+    if (!eq.Gap(theta, fStart, gap, ff)) return false;
+    out.history[points++] = ff;
+    out.fsChange = std::fabs(ff - lastF);
+    lastF = ff;
+    return true;
+  };
+
+  // The chord of the slip surface: for a planar wedge of one soil the solution itself.
+  const double chord = std::atan2(c.yb[0] - c.yb[n], c.x[n] - c.x[0]);
+  const double start = std::clamp(chord, kFallbackThetaMin, kFallbackThetaMax);
+  double g0;
+  if (!gapAt(start, g0)) return false;
+  double theta = start;
+  if (g0 != 0.0) {
+    // Outwards on both sides by equal steps until the gap changes sign between neighbours.
+    bool found = false;
+    double a = 0.0, ga = 0.0, b = 0.0, gb = 0.0;
+    double near[2] = {start, start}, gNear[2] = {g0, g0};
+    bool open[2] = {true, true};
+    const double fStart0 = fStart;
+    double fSide[2] = {fStart0, fStart0};
+    for (int j = 1; !found && (open[0] || open[1]); ++j) {
+      for (int side = 0; side < 2 && !found; ++side) {
+        if (!open[side]) continue;
+        // The last sample of a side lies on the end of the range.
+        const double t = std::clamp(start + (side == 0 ? -1.0 : 1.0) * j * kFallbackThetaScanStep,
+                                    kFallbackThetaMin, kFallbackThetaMax);
+        if (t == near[side]) {
+          open[side] = false;
+          continue;
+        }
+        fStart = fSide[side];
+        double g;
+        if (!gapAt(t, g)) {
+          if (points >= kFallbackMaxThetaPoints) return false;
+          open[side] = false;
+          continue;
+        }
+        fSide[side] = fStart;
+        if ((g > 0.0) != (gNear[side] > 0.0) || g == 0.0) {
+          a = near[side], ga = gNear[side], b = t, gb = g;
+          found = true;
+        }
+        near[side] = t;
+        gNear[side] = g;
+      }
+    }
+    if (!found) return false;
+    if (gb == 0.0) {
+      theta = b;
+    } else if (!BrentTheta(a, ga, b, gb, gapAt, theta)) {
+      return false;
+    }
+  }
+
+  // The factor at the solution, and the whole wedge's residuals from the kernel's own sums.
+  eq.SetTheta(theta);
+  double lo, hi, f;
+  if (!eq.Admissible(lo, hi) || !eq.Root(false, fStart, lo, hi, f)) return false;
+  const double ct = std::cos(theta), st = std::sin(theta);
+  double sum = 0.0, m = 0.0;
+  const double invF = 1.0 / f;
+  for (int k = 1; k <= n; ++k) {
+    const double rk = c.resist[k] + c.resistF[k] * invF;
+    const double q = (rk * invF - c.drive[k]) / (c.cbT[k] + c.tanPhi[k] * c.sbT[k] * invF);
+    c.q[k] = q;
+    sum += q;
+    m += q * (c.ym[k] * ct + c.xc[k] * st);
+  }
+  const double fh = sum * ct, fv = sum * st;
+  out.forceImbalance = std::sqrt(fh * fh + fv * fv);
+  out.momentImbalance = m;
+  if (!(out.forceImbalance <= kFallbackClosure * weight) ||
+      !(std::fabs(m) <= kFallbackClosure * weight * height) || !(f > 0.0))
+    return false;
+  out.f = f;
+  out.theta = theta;
+  out.thetaDegrees = theta * kRadianToDegree;
+  out.iterations = points;
+  out.status = SPENCER_CONVERGED;
+  r = out;
+  return true;
 }
 
 }  // namespace
@@ -237,12 +516,16 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
                        SpencerContext& c, SpencerOutput& out) {
   out = SpencerOutput();
   const int n = trial.sliceCount;
-  if (n < 1 || n > spencer::kMaxSlices || trial.surfaceCount <= 0) return;
-  const int pc = std::clamp(run.profilePointCount, 1, kTable);
+  if (n < 1 || n > spencer::kMaxSlices || trial.surfaceCount <= 0 || run.profilePointCount < 1 ||
+      run.profilePointCount > kTable || run.layerCount < 0 || run.layerCount > kTable) {
+    out.status = SPENCER_INVALID_INPUT;
+    return;
+  }
+  const int pc = run.profilePointCount;
   const double lastProfileX = run.profileX[pc - 1];
   const double forceTol = ClampSolverTolerance(trial.forceTolerance);
   const double momentTol = ClampSolverTolerance(trial.momentTolerance);
-  const int layers = std::clamp(run.layerCount, 0, kTable);
+  const int layers = run.layerCount;
   const bool facingOnSlice = trial.layerIndex == -1 || trial.layerIndex == 100;
   const double kh = run.kh;
   const double ponding = run.seismicOnPondingWater;
@@ -262,7 +545,10 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
   for (int k = 0; k <= n; ++k) {
     const double x = trial.boundaryX[k];
     // A wedge beyond the ground profile is not solved.
-    if (!(x < lastProfileX + kProfileMargin)) return;
+    if (!(x < lastProfileX + kProfileMargin)) {
+      out.status = SPENCER_INVALID_INPUT;
+      return;
+    }
     c.x[k] = x;
     c.yb[k] = trial.boundaryBaseY[k];
     c.yt[k] = trial.boundaryGroundY[k];
@@ -281,6 +567,7 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     // A slice without width has no base angle: the trial is not solved.
     if (!(b > 0.0) || !std::isfinite(b)) {
       out = SpencerOutput();
+      out.status = SPENCER_INVALID_INPUT;
       return;
     }
     // The base angle through its tangent: cos and sin without the angle itself.
@@ -321,6 +608,8 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
   }
 
   double lastPhi = 0.0, lastTanPhi = 0.0;
+  double weight = 0.0;  // of the whole wedge, the scale of the fallback's force residual
+  double top = c.yg[0], bottom = c.yb[0];
   for (int k = 1; k <= n; ++k) {
     const double x = c.x[k];
     const double b = x - c.x[k - 1];
@@ -338,6 +627,9 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
                ((c.yg[k] - ys1) * g1 + (ys1 - c.yb[k]) * g21 + (c.yg[k - 1] - ys0) * g0 +
                 (ys0 - c.yb[k - 1]) * g20);
     if (k == kExtraAreaSlice) w += g1 * trial.lastSliceExtraArea;
+    weight += std::fabs(w);
+    top = std::max(top, c.yg[k]);
+    bottom = std::min(bottom, c.yb[k]);
     const double seismic = kh * w;
 
     const double pw = trial.sliceSurfaceWater[k];
@@ -396,25 +688,17 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
   for (int pass = 0; pass < trial.surfaceCount; ++pass) {
     Iterate(n, forceTol, momentTol, kStartF, c, r);
     if (r.status == SPENCER_ITERATION_LIMIT) {
-      // From F = 3 the coupled step can lead away from a small factor of safety, by capped steps
-      // that never come back (cohesive near-planar wedges on steep faces). The same iteration
-      // started from the factor that balances the forces at 20 degrees is taken when it reaches
-      // a sound solution.
-      const double start = ForceBalanceStart(n, c);
-      if (start > 0.0) {
-        double q[spencer::kTable];
-        std::memcpy(q, c.q, sizeof q);
-        IterationResult again;
-        Iterate(n, forceTol, momentTol, start, c, again);
-        const bool sound = again.status == SPENCER_CONVERGED && again.thetaDegrees > 0.0 &&
-                           again.thetaDegrees < 90.0 && std::isfinite(again.f);
-        if (sound) {
-          Finish(n, forceTol, again, c, out);
-          if (out.status == SPENCER_CONVERGED) continue;
-        }
-        std::memcpy(c.q, q, sizeof q);
+      out.fallback = true;
+      double q[kTable];
+      std::memcpy(q, c.q, sizeof q);
+      IterationResult solved;
+      if (Fallback(n, weight, top - bottom, c, solved)) {
+        Finish(n, forceTol, trial.wantInclination, solved, c, out);
+        if (out.status == SPENCER_CONVERGED) continue;
       }
+      // No solution: the written iteration's last state stands, marked by its limit.
+      std::memcpy(c.q, q, sizeof q);
     }
-    Finish(n, forceTol, r, c, out);
+    Finish(n, forceTol, trial.wantInclination, r, c, out);
   }
 }

@@ -1,15 +1,38 @@
-// The Spencer slice solver of the translational analysis: the factor of safety F of one trial
-// wedge cut into vertical slices, with interslice resultants of one common inclination theta,
-// force and moment equilibrium solved together by Newton-Raphson iteration.
+// The Spencer slice solver of the translational analysis (Spencer, E. (1967): A method of
+// analysis of the stability of embankments assuming parallel inter-slice forces. Geotechnique
+// 17(1), 11-26): the factor of safety F of one trial wedge cut into vertical slices, with
+// interslice resultants of one common inclination theta, force and moment equilibrium solved
+// together.
 //
 // Frame: x is the mirrored abscissa of the analysis profiles (x' = -x from the toe) and grows
 // with the boundary index; y is the elevation above the toe. A wedge of n slices (n <= 99) has
-// boundaries 0..n; slice k lies between boundaries k - 1 and k.
+// boundaries 0..n; slice k lies between boundaries k - 1 and k. Moments are taken about the
+// frame's origin.
+// Units: m, kN/m (forces per metre run), kN m/m, kPa, kN/m3; angles enter in degrees, theta is
+// returned in degrees.
+//
+// The solution: the written Newton-Raphson iteration from F = 3, theta = 20 degrees runs first
+// and stands wherever it ends before its limit. Where it reaches its limit, the fallback solves
+// the same two equations by brackets: at each theta the force factor Ff and the moment factor Fm
+// are roots in F, and the solution is the theta in (0, 90) degrees where they agree. Its answer
+// is taken only when the whole wedge's force and moment residuals close to 1e-6 of the wedge's
+// weight (and weight x height), and the end forces close as the written test demands; its
+// iteration count is the number of thetas tried (below the limit), its F history the force
+// factors there, and `fallback` is set.
+//
+// Failures (F is then no result):
+// - SPENCER_INVALID_INPUT: a slice count outside 1..99, a pass count below 1, a profile or layer
+//   count outside its table, a boundary at or beyond the ground profile's end (+0.01 m), a slice
+//   of no width; every other output stays zero.
+// - SPENCER_ITERATION_LIMIT: neither the iteration nor the fallback found a solution; the
+//   outputs are the written iteration's last state.
+// - SPENCER_E_NOT_CLOSED / SPENCER_X_NOT_CLOSED: the interslice normal / shear force at the last
+//   boundary exceeds the force tolerance.
 //
 // Pure computation: the run's constant tables and one trial's tables in, the results out. The
 // working storage is a context the caller owns; a solve allocates nothing, and everything that
-// does not change with F and theta is computed once per solve. The numeric constants are the
-// program's single-precision values widened to double.
+// does not change with F and theta is computed once per solve. The numeric constants of the
+// written iteration are the program's single-precision values widened to double.
 #pragma once
 
 namespace spencer {
@@ -25,6 +48,7 @@ constexpr int SPENCER_CONVERGED = 0;
 constexpr int SPENCER_ITERATION_LIMIT = 2;
 constexpr int SPENCER_E_NOT_CLOSED = 4;
 constexpr int SPENCER_X_NOT_CLOSED = 5;
+constexpr int SPENCER_INVALID_INPUT = 6;
 
 // What stays the same for every trial of a run (the run changes kh, the layer elevations and the
 // resistance between levels).
@@ -74,6 +98,7 @@ struct SpencerTrialInput {
   double facingResistance = 0.0;
   double crackWaterThrust = 0.0;
   double crackWaterDepth = 0.0;
+  bool wantInclination = true;  // false: SpencerOutput::inclination is left at zero
 };
 
 struct SpencerOutput {
@@ -90,6 +115,7 @@ struct SpencerOutput {
   double thrustY[spencer::kTable]{};      // line of thrust at boundary 0..n
   double normalStress[spencer::kTable]{};  // total normal stress on the base of slice 1..n
   double fsChange = 0.0;
+  bool fallback = false;  // the written iteration ended at its limit and the fallback ran
 };
 
 // Working storage of the solver, owned by the run.
@@ -108,6 +134,8 @@ struct SpencerContext {
   double drive[spencer::kTable];
   double xc[spencer::kTable], ym[spencer::kTable];
   double q[spencer::kTable];
+  // The fallback's terms at one theta: cos and sin of alpha - theta, moment arm.
+  double cbT[spencer::kTable], sbT[spencer::kTable], armT[spencer::kTable];
 };
 
 // A tolerance below 1.0 counts as 1.0.

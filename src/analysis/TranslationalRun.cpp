@@ -704,6 +704,7 @@ void TranslationalRun::CopyTrialToSolver(int toleranceIndex) {
   t.waterThrustLastY = a.m_dsWaterThrustLastY;
   t.crackWaterThrust = m_crackWaterThrust;
   t.crackWaterDepth = m_crackWaterHeight;
+  t.wantInclination = false;  // no trial keeps it
 }
 
 // Takes the solver's answer and the slice tables of the current trial into `t`.
@@ -729,6 +730,7 @@ TrialTables& TranslationalRun::SolveTrial() {
   m_app.m_feasibleWedgeFound = 1;
   SpencerSliceSolve(*m_solverRun, *m_solverTrial, *m_spencer, *m_solverOut);
   const SpencerOutput& o = *m_solverOut;
+  if (m_onSolve) m_onSolve(*m_solverTrial, o);
   TrialTables& t = m_records->current;
   CaptureTrial(*this, o, t);
   // Values that overflowed leave no factor of safety; the trial is dropped and counted, since
@@ -739,9 +741,9 @@ TrialTables& TranslationalRun::SolveTrial() {
     t.iterations = 0;
     return t;
   }
-  // A solution with the interslice forces leaning back, or none, is no result.
-  const bool rejected = o.theta <= 0.0 || o.status == SPENCER_ITERATION_LIMIT ||
-                        o.status == SPENCER_E_NOT_CLOSED || o.status == SPENCER_X_NOT_CLOSED;
+  // A solution with the interslice forces leaning back, or none (the iteration limit, end forces
+  // not closed, input that cannot be solved), is no result.
+  const bool rejected = o.theta <= 0.0 || o.status != SPENCER_CONVERGED;
   t.fs = rejected ? FS_REJECTED : o.fs;
   return t;
 }

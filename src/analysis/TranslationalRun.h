@@ -97,6 +97,8 @@ class TranslationalRun {
   void ThreePartSliceWater();
 
   std::function<void(const TranslationalProgress&)> m_onProgress;
+  // Told of every solve, with the trial as the solver took it (for tests and measurements).
+  std::function<void(const SpencerTrialInput&, const SpencerOutput&)> m_onSolve;
 
   COmvikApp& m_app;
   const TranslationalRunKind m_kind;

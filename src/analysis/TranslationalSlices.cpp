@@ -161,9 +161,18 @@ void TranslationalRun::BuildSliceInput(int level, int variant) {
   const double cds = geo ? a.m_geoSlidingFrictionCoef[type] : a.m_metalSlidingFrictionCoef[type];
   const double ca = geo ? a.m_geoSlidingAdhesionCoef[type] : a.m_metalSlidingAdhesionCoef[type];
   const double rc = geo ? a.m_geoCoverageRatio[type] : a.m_metalCoverageRatio[type];
+  // The interface angle of a soil, worked out once for each soil and coverage.
+  double lastPhi = 0.0, lastRc = 0.0, lastInterface = 0.0;
+  bool known = false;
   auto interfaceStrength = [&](int t, double rcUsed) {
-    const double tp = std::tan(phi[t] * kDeg);
-    phi[t] = std::atan((1.0 - rcUsed) * tp + rcUsed * cds * tp) / kDeg;
+    if (!known || phi[t] != lastPhi || rcUsed != lastRc) {
+      const double tp = std::tan(phi[t] * kDeg);
+      lastPhi = phi[t];
+      lastRc = rcUsed;
+      lastInterface = std::atan((1.0 - rcUsed) * tp + rcUsed * cds * tp) / kDeg;
+      known = true;
+    }
+    phi[t] = lastInterface;
     coh[t] = (1.0 - rcUsed) * coh[t] + rcUsed * ca * coh[t];
   };
   for (int t = 16; t <= 100; ++t) {

@@ -16,6 +16,7 @@
 #include "Frame.h"
 #include "Wnd.h"
 #include "results/ResultsPicture.h"
+#include "ui/SafetyMapRaster.h"
 
 class CResultsDS_2Part : public CDialog {
  public:
@@ -84,6 +85,8 @@ class CResultsDS_2Part : public CDialog {
   int m_showSampleWedges, m_showSafetyMap;
   int m_minFsLayer, m_minFsPos;
   double m_trialFsTop, m_trialFsMin, m_safetyMapTop;
+  // The safety map as last drawn into the program's own raster, kept for the next paint.
+  SafetyMapRaster m_safetyMapRaster;
 
   // --- Pointer: the last right click, the simplified soil outlines, the grid copies (from index
   // 1) for the general hit tests, and the pointer from the world origin (general geometry).

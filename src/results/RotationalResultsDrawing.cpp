@@ -85,12 +85,7 @@ void ArcPointsByTurning(double xc, double yc, double r, double xu, double yu, do
 
 std::uint64_t RotationalSafetyMapKey(const COmvikApp& app, const SafetyMapClasses& classes,
                                      const RotationalMapView& view) {
-  std::uint64_t key = MixKey(0, &view, sizeof view);
-  key = MixKey(key, &classes.mode, sizeof classes.mode);
-  key = MixKey(key, &classes.minFs, sizeof classes.minFs);
-  key = MixKey(key, &classes.maxFs, sizeof classes.maxFs);
-  if (classes.bounds) key = MixKey(key, classes.bounds, sizeof(double) * (FS_CLASS_COUNT + 1));
-  if (classes.classOn) key = MixKey(key, classes.classOn, sizeof(int) * FS_CLASS_COUNT);
+  std::uint64_t key = SafetyMapKey(classes, &view, sizeof view);
   const int first = ROT_FIRST_TRIAL_INDEX, last = RotationalResultReader(app).LastStoredIndex();
   key = MixKey(key, &last, sizeof last);
   if (last < first) return key;

@@ -12,6 +12,7 @@
 #include "search/DomainGround.h"
 #include "search/GeneralDomainPicture.h"
 #include "ui/FsPalette.h"
+#include "ui/SafetyMapRaster.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/SlopeDrawing.h"
 
@@ -297,12 +298,35 @@ void TwoPartResultsDrawing::SafetyMap() {
   // The marks of this paint go into a copy of the working array, so the next paint finds the
   // working array as the dialog left it and draws the whole map again.
   const int n = reader.TrialsStored();
-  std::vector<double> fs(a.m_dsWedgeFsMap, a.m_dsWedgeFsMap + n);
-  DrawSafetyMapTrials(m_dc, classes, m_tools->palette, fs.data(), n, [&](int i) {
-    const CPoint pts[3] = {P(a.m_dsWedgeX1[i], a.m_dsWedgeY1[i]), P(a.m_dsWedgeX2[i], a.m_dsWedgeY2[i]),
-                           P(a.m_dsWedgeX3[i], a.m_dsWedgeY3[i])};
-    m_dc.Polyline(pts, 3);
-  });
+  auto points = [&](int i, CPoint* pts) {
+    pts[0] = P(a.m_dsWedgeX1[i], a.m_dsWedgeY1[i]);
+    pts[1] = P(a.m_dsWedgeX2[i], a.m_dsWedgeY2[i]);
+    pts[2] = P(a.m_dsWedgeX3[i], a.m_dsWedgeY3[i]);
+    return 3;
+  };
+  if (m_dc.TakesIndexedImage()) {
+    // The dialog's raster, drawn again only when the store, the classes, the view or the size
+    // changed, and put on the surface as one image.
+    const double view[5] = {m_w, m_h, m_s, m_tx, m_ty};
+    std::uint64_t key = SafetyMapKey(classes, view, sizeof view);
+    key = MixKey(key, &n, sizeof n);
+    for (const double* t : {a.m_dsWedgeX1, a.m_dsWedgeY1, a.m_dsWedgeX2, a.m_dsWedgeY2, a.m_dsWedgeX3,
+                            a.m_dsWedgeY3, a.m_dsWedgeFsMap})
+      key = MixKey(key, t, sizeof(double) * static_cast<size_t>(std::max(n, 0)));
+    SafetyMapRaster& raster = m_dlg.m_safetyMapRaster;
+    if (!raster.m_drawn || raster.m_key != key) {
+      RasterSafetyMapTrials(raster, classes, a.m_dsWedgeFsMap, n, static_cast<int>(m_w), static_cast<int>(m_h),
+                            points);
+      raster.m_key = key;
+    }
+    m_dc.DrawIndexedImage(CPoint(0, 0), raster.Image());
+  } else {
+    std::vector<double> fs(a.m_dsWedgeFsMap, a.m_dsWedgeFsMap + n);
+    PolylineBatch batch(m_dc);
+    DrawSafetyMapTrials(
+        m_dc, classes, m_tools->palette, fs.data(), n, [&](int i) { batch.Add(points(i, batch.Next(3))); },
+        [&] { batch.Flush(); });
+  }
 
   // The critical wedge of the run, when the run found one, and the layers again over the map.
   const int m = m_dlg.m_minFsLayer;

@@ -3,6 +3,8 @@
 // legend and the rule that sorts a trial's factor of safety into a class.
 #pragma once
 
+#include <vector>
+
 #include "CString.h"
 #include "DC.h"
 #include "app/AppConstants.h"
@@ -61,10 +63,11 @@ void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString
 
 // The trials of a safety map, from class 9 down so that the lowest factors of safety lie on top:
 // each trial k < n whose factor of safety in `fs` the class takes is drawn by draw(k) in the class's
-// pen and marked FS_DRAWN in `fs`, so it is drawn once. The caller's pen is selected again at the end.
-template <typename Draw>
+// pen and marked FS_DRAWN in `fs`, so it is drawn once; endClass() follows each class's pass. The
+// caller's pen is selected again at the end.
+template <typename Draw, typename EndClass>
 void DrawSafetyMapTrials(CDC& dc, const SafetyMapClasses& classes, FsPaletteTools& tools, double* fs, int n,
-                         Draw draw) {
+                         Draw draw, EndClass endClass) {
   CPen* old = nullptr;
   for (int k = FS_CLASS_COUNT - 1; k >= 0; --k) {
     if (!classes.Uniform() && (!classes.classOn || classes.classOn[k] != 1)) continue;
@@ -75,6 +78,41 @@ void DrawSafetyMapTrials(CDC& dc, const SafetyMapClasses& classes, FsPaletteTool
       fs[i] = FS_DRAWN;
       draw(i);
     }
+    endClass();
   }
   if (old) dc.SelectObject(old);
 }
+template <typename Draw>
+void DrawSafetyMapTrials(CDC& dc, const SafetyMapClasses& classes, FsPaletteTools& tools, double* fs, int n,
+                         Draw draw) {
+  DrawSafetyMapTrials(dc, classes, tools, fs, n, draw, [] {});
+}
+
+// Polylines of a few points in batches, one PolyPolyline each: a surface strokes a batch at once,
+// hard-edged as a pixel display draws them.
+class PolylineBatch {
+ public:
+  explicit PolylineBatch(CDC& dc) : m_dc(dc) {}
+  ~PolylineBatch() { Flush(); }
+  // Room for the next polyline of up to `most` points; Add(count) takes the count written.
+  CPoint* Next(int most) {
+    m_pts.resize(m_used + static_cast<size_t>(most));
+    return m_pts.data() + m_used;
+  }
+  void Add(int count) {
+    m_used += static_cast<size_t>(count);
+    m_counts.push_back(static_cast<DWORD>(count));
+    if (m_counts.size() >= 4096) Flush();
+  }
+  void Flush() {
+    if (!m_counts.empty()) m_dc.PolyPolyline(m_pts.data(), m_counts.data(), static_cast<int>(m_counts.size()));
+    m_counts.clear();
+    m_used = 0;
+  }
+
+ private:
+  CDC& m_dc;
+  std::vector<CPoint> m_pts;
+  std::vector<DWORD> m_counts;
+  size_t m_used = 0;
+};

@@ -206,3 +206,13 @@ std::uint64_t MixKey(std::uint64_t key, const void* data, std::size_t bytes) {
   for (; i < bytes; ++i) key = (key ^ b[i]) * 0x100000001b3ull;
   return key;
 }
+
+std::uint64_t SafetyMapKey(const SafetyMapClasses& classes, const void* view, std::size_t viewBytes) {
+  std::uint64_t key = MixKey(0, view, viewBytes);
+  key = MixKey(key, &classes.mode, sizeof classes.mode);
+  key = MixKey(key, &classes.minFs, sizeof classes.minFs);
+  key = MixKey(key, &classes.maxFs, sizeof classes.maxFs);
+  if (classes.bounds) key = MixKey(key, classes.bounds, sizeof(double) * (FS_CLASS_COUNT + 1));
+  if (classes.classOn) key = MixKey(key, classes.classOn, sizeof(int) * FS_CLASS_COUNT);
+  return key;
+}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DC.h"
+#include "ui/FsPalette.h"
 
 class SafetyMapRaster {
  public:
@@ -51,3 +52,27 @@ class SafetyMapRaster {
 
 // Sums up bytes into a running 64-bit key (for SafetyMapRaster::m_key).
 std::uint64_t MixKey(std::uint64_t key, const void* data, std::size_t bytes);
+
+// The key of a safety map: the view (its size and transform) and the classes, to which a drawing
+// adds the tables of its store.
+std::uint64_t SafetyMapKey(const SafetyMapClasses& classes, const void* view, std::size_t viewBytes);
+
+// The trials of a wedge safety map into `raster`, as DrawSafetyMapTrials draws them with the class
+// pens of 3 pixels: trial i < n in the class its factor of safety fs[i] falls in, if that class
+// lies in fromClass..toClass, through the device points points(i, pts) writes into pts[8] (their
+// count returned).
+template <typename Points>
+void RasterSafetyMapTrials(SafetyMapRaster& raster, const SafetyMapClasses& classes, const double* fs, int n,
+                           int width, int height, Points points, int fromClass = 0,
+                           int toClass = FS_CLASS_COUNT - 1) {
+  raster.Reset(width, height);
+  std::vector<int> byClass[FS_CLASS_COUNT];
+  for (int i = 0; i < n; ++i) {
+    const int k = classes.ClassOf(fs[i]);
+    if (k >= fromClass && k <= toClass) byClass[k].push_back(i);
+  }
+  CPoint pts[8];
+  for (int k = 0; k < FS_CLASS_COUNT; ++k)
+    for (int i : byClass[k]) raster.Stroke(pts, points(i, pts), k);
+  raster.m_drawn = true;
+}

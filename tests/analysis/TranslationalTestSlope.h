@@ -1,6 +1,7 @@
 // Projects for the translational run tests, built on a fresh application object.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "RotationalTestSlope.h"
@@ -49,6 +50,28 @@ inline std::unique_ptr<COmvikApp> ReinforcedSlope(int layers, int segments) {
   auto app = rottest::HomogeneousSlope();
   ConfigureReinforcedSlope(*app, layers, segments);
   return app;
+}
+
+// The benchmark's slope, 20 m high at 70 degrees (c = 5 kPa, phi = 32 degrees, 19 kN/m3), with
+// ten layers 14 m long from 0.1 m above the toe; the written Spencer iteration cannot finish
+// many of its wedges.
+inline void ConfigureTallReinforcedSlope(COmvikApp& a, int segments) {
+  ConfigureReinforcedSlope(a, 10, segments);
+  a.m_slopeHeight = 20.0;
+  a.m_slopeAngle = 70.0;
+  a.m_crestWidthA = 40.0;
+  a.m_reinforcedSoilFrictionAngle = a.m_retainedSoilFrictionAngle = 32.0;
+  a.m_foundationSoilFrictionAngle = 32.0;
+  a.m_reinforcedSoilUnitWeight = a.m_retainedSoilUnitWeight = a.m_foundationSoilUnitWeight = 19.0;
+  for (int i = 0; i < 10; ++i) {
+    const double e = 0.1 + i * 1.98;
+    a.m_reinfElevation[i] = e;
+    // The face's run at the solver's own degree factor.
+    a.m_reinfFrontXSimple[i] = a.m_reinfFrontX[i] = e / std::tan(70.0 * 0.017453279346227646);
+    a.m_reinfLength[i] = 14.0;
+  }
+  BuildProfileSimplified(a);
+  TwoPartDomain(a, segments);
 }
 
 // Three-part search along two lines of the simplified slope's foot.

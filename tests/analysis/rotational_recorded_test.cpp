@@ -14,28 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "RecordedHash.h"
 #include "RotationalTestSlope.h"
 #include "TestPaths.h"
 #include "analysis/RotationalRun.h"
 
 namespace {
 
-// FNV-1a over the bits of what is fed to it.
-struct Hash {
-  std::uint64_t h = 14695981039346656037ull;
-  void Bytes(const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  }
-  template <class T>
-  void Add(const T& v) {
-    Bytes(&v, sizeof v);
-  }
-  template <class T, size_t N>
-  void Add(const T (&v)[N]) {
-    Bytes(v, sizeof v);
-  }
-};
+using recorded::Hash;
 
 // Every table of the kernel's output, over its whole length (entries past the counts included).
 std::uint64_t TablesHash(const RotationalKernelOutput& o) {

@@ -38,7 +38,9 @@ TEST(SpencerKernel, PlanarWedgeGivesTheLimitEquilibriumOfTheBlock) {
     }
     const SpencerOutput& o = s.Solve();
     EXPECT_EQ(o.status, SPENCER_CONVERGED);
-    EXPECT_GT(o.iterations, 1);
+    // The written iteration never converges at its first step; the fallback counts the thetas
+    // it tried, and on a planar wedge its first one is the solution.
+    EXPECT_GT(o.iterations, o.fallback ? 0 : 1);
     EXPECT_LT(o.iterations, spencer::kMaxIterations);
     EXPECT_NEAR(o.fs, resisting / driving, 2e-3 * resisting / driving);
     if (pc.c == 0.0 && pc.u == 0.0) {
@@ -204,7 +206,7 @@ TEST(SpencerKernel, DegenerateInputGivesNoSolutionAndFiniteValues) {
     for (int k = 0; k <= 15; ++k) EXPECT_TRUE(std::isfinite(o.thrustY[k]));
   }
   // A broken frictionless wedge on which Spencer's method has no solution: the iteration limit,
-  // from both starts, with the interslice forces and the line of thrust still filled.
+  // with the interslice forces and the line of thrust of its last state still filled.
   {
     Solver s(70.0);
     s.Wedge({{-8.0 - 8.0 / std::tan(60.0 * kDeg), 10.0}, {-8.0, 2.0}, {-0.2 * FaceRun(70.0), 2.0}},

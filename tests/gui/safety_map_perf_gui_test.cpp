@@ -3,7 +3,7 @@
 // asserted).
 #include <gtest/gtest.h>
 
-#include "GuiTestSupport.h"
+#include "SafetyMapCompare.h"
 
 #include <sys/stat.h>
 
@@ -23,49 +23,13 @@
 
 namespace {
 
+using namespace map_compare;
+
 void MakeFullStore() {
   COmvikApp& a = theApp;
   a.ResetProjectData();
   a.m_unitSystem = UNITS_SI;
   rottest::FullStoreSearch(a);
-}
-
-double MsSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-// Pixels of two screenshots of one picture that differ, and of those the ones that no pixel of
-// the same colour neighbours in the other screenshot: a class boundary moved by more than a pixel,
-// or a colour where none should be.
-struct Difference {
-  long differing = 0, unmatched = 0;
-};
-Difference Compare(const PixelImage& a, const PixelImage& b) {
-  Difference d;
-  auto near = [](const PixelImage& img, int x, int y, COLORREF c) {
-    for (int j = std::max(y - 1, 0); j <= std::min(y + 1, img.height - 1); ++j)
-      for (int i = std::max(x - 1, 0); i <= std::min(x + 1, img.width - 1); ++i)
-        if (img.Get(i, j) == c) return true;
-    return false;
-  };
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
-      const COLORREF ca = a.Get(x, y), cb = b.Get(x, y);
-      if (ca == cb) continue;
-      ++d.differing;
-      if (!near(b, x, y, ca) || !near(a, x, y, cb)) ++d.unmatched;
-    }
-  }
-  return d;
-}
-
-long MapPixels(const PixelImage& img) {
-  long n = 0;
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x)
-      for (int k = 0; k < FS_CLASS_COUNT; ++k)
-        if (img.Get(x, y) == FsClassColour(k)) ++n;
-  return n;
 }
 
 // The full store painted under the real wx backend through the program's raster, painted again
@@ -83,34 +47,7 @@ TEST(SafetyMapUnderWx, FullStoreRasterShowsWhatTheClassPensDraw) {
   const std::string shot = Shot("safety_map_full_store"), again = Shot("safety_map_full_store_again"),
                     pens = Shot("safety_map_full_store_pens");
   bool saved = false;
-  double first = 0, repaint = 0, copy = 0, byPens = 0;
-  platform::CallLater(800, [&] {
-    AnswerNextModal(&dlg, IDOK);  // the safety-map settings as stored
-    dlg.RouteCommand(32784);
-    ASSERT_EQ(dlg.m_showSafetyMap, 1);
-    // The command invalidated the kept picture: this screenshot paints the whole map.
-    auto t0 = std::chrono::steady_clock::now();
-    saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
-    first = MsSince(t0);
-    // The kept picture copied: what the screenshot itself costs.
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, again.c_str());
-    copy = MsSince(t0);
-    // The picture painted anew, with nothing changed for the map.
-    dlg.Invalidate();
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, again.c_str());
-    repaint = MsSince(t0);
-    platform::SetIndexedImagesTaken(false);
-    dlg.Invalidate();
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, pens.c_str());
-    byPens = MsSince(t0);
-    platform::SetIndexedImagesTaken(true);
-    dlg.RouteButtonClick(IDOK);
-  });
-  dlg.DoModal();
-  platform::RunEventLoop();
+  const PaintTimes t = PaintThreeWays(dlg, 32784, shot, again, pens, saved);
   ASSERT_TRUE(saved);
 
   PixelImage raster, again2, classPens;
@@ -127,7 +64,7 @@ TEST(SafetyMapUnderWx, FullStoreRasterShowsWhatTheClassPensDraw) {
   std::printf("[ safety map ] %d circles stored, %ld pixels of the map; paint (less the %.0f ms of a "
               "screenshot): raster %.0f ms, raster reused %.0f ms, class pens %.0f ms; %ld pixels differ from "
               "the class pens' picture, %ld of them more than a pixel away\n",
-              stored, map, copy, first - copy, repaint - copy, byPens - copy, d.differing, d.unmatched);
+              stored, map, t.copy, t.first - t.copy, t.repaint - t.copy, t.byPens - t.copy, d.differing, d.unmatched);
 }
 
 }  // namespace

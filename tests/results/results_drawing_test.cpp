@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ResultsTestSupport.h"
+#include "SafetyMapImageSupport.h"
 #include "ui/PenCoverage.h"
 
 namespace {
@@ -75,38 +76,9 @@ class SafetyMapClasses : public ResultsAfterRun {
   }
 };
 
-// A recording surface that also takes an indexed image at its pixels, as the screen does.
-class ImageTakingSurface : public RecordingSurface {
- public:
-  using RecordingSurface::RecordingSurface;
-  bool TakesIndexedImage(const DCState&) const override { return true; }
-  void Indexed(CPoint topLeft, const IndexedImage& img, const DCState&) override {
-    at.push_back(topLeft);
-    images.push_back(img);
-  }
-  std::vector<CPoint> at;
-  std::vector<IndexedImage> images;
-};
-
-// The class-pen polylines of a recorded paint, lowest class first (the map shows the lowest on
-// top), and the paint's other primitives.
-std::vector<pen_coverage::Stroke> ClassStrokes(const RecordingSurface& rec) {
-  std::vector<pen_coverage::Stroke> strokes;
-  for (int k = 0; k < 10; ++k)
-    for (const DrawOp& op : rec.ops)
-      if (op.kind == DrawOp::POLYLINE && op.pen.m_color == kPalette[k] && op.pen.m_width == 3)
-        strokes.push_back({op.pts, k});
-  return strokes;
-}
-std::vector<std::string> OtherOps(const RecordingSurface& rec) {
-  std::vector<std::string> out;
-  for (const DrawOp& op : rec.ops) {
-    bool classPen = false;
-    for (COLORREF c : kPalette) classPen |= op.kind == DrawOp::POLYLINE && op.pen.m_color == c && op.pen.m_width == 3;
-    if (!classPen) out.push_back(op.Describe());
-  }
-  return out;
-}
+using safety_map_image::ClassStrokes;
+using safety_map_image::ImageTakingSurface;
+using safety_map_image::OtherOps;
 
 TEST_F(SafetyMapClasses, EachTrialTakesTheColourOfItsClassAndEveryPaintShowsTheMapAgain) {
   OpenResults([](headless::Driver& d, CResultsGlobal& dlg) {
@@ -165,14 +137,9 @@ TEST_F(SafetyMapClasses, WhereTheSurfaceTakesAnImageTheMapIsOneImageOfWhatTheCla
   OpenResults([](headless::Driver& d, CResultsGlobal&) {
     ExpectSafetyMapSettings(2.0);
     d.Dialog().RouteCommand(32784);
-    auto paintTaking = [&d](ImageTakingSurface& surface) {
-      CDC dc(&surface);
-      d.Dialog().RoutePaint(&dc);
-    };
     const RecordingSurface pens = d.Paint();
     const CSize size = pens.DeviceSize();
-    ImageTakingSurface taking(size);
-    paintTaking(taking);
+    const ImageTakingSurface taking = safety_map_image::PaintTaking(d, size);
     ASSERT_EQ(taking.images.size(), 1u);
     EXPECT_EQ(taking.at[0], CPoint(0, 0));
     const IndexedImage& image = taking.images[0];
@@ -185,14 +152,12 @@ TEST_F(SafetyMapClasses, WhereTheSurfaceTakesAnImageTheMapIsOneImageOfWhatTheCla
     EXPECT_EQ(OtherOps(taking), OtherOps(pens));
 
     // The next paint shows the same map; a trial moved to another class shows in the next one.
-    ImageTakingSurface again(size);
-    paintTaking(again);
+    const ImageTakingSurface again = safety_map_image::PaintTaking(d, size);
     ASSERT_EQ(again.images.size(), 1u);
     EXPECT_EQ(again.images[0].index, image.index);
     theApp.m_rotTrialFsMap[5] = 1.95;
     const RecordingSurface changedPens = d.Paint();
-    ImageTakingSurface changed(size);
-    paintTaking(changed);
+    const ImageTakingSurface changed = safety_map_image::PaintTaking(d, size);
     ASSERT_EQ(changed.images.size(), 1u);
     EXPECT_NE(changed.images[0].index, image.index);
     EXPECT_EQ(changed.images[0].index, pen_coverage::Picture(size.cx, size.cy, ClassStrokes(changedPens)));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "SafetyMapImageSupport.h"
 #include "TwoPartResultsSupport.h"
 #include "results/TwoPartResultReader.h"
 
@@ -163,6 +164,41 @@ TEST_F(TwoPartResults, SafetyMapClassesAndEveryPaintShowsTheMapAgain) {
     EXPECT_TRUE(title);
   });
   for (int k = 0; k < 4; ++k) EXPECT_LT(a.m_dsWedgeFsMap[k], FS_NOT_FEASIBLE);  // the working copy is untouched
+}
+
+// Where the surface takes an image the map is one image of what the class pens cover, kept
+// between paints and drawn again when a stored trial changes its class.
+TEST_F(TwoPartResults, WhereTheSurfaceTakesAnImageTheMapIsOneImageOfWhatTheClassPensCover) {
+  using namespace safety_map_image;
+  COmvikApp& a = theApp;
+  a.m_safetyMapMode = 0;
+  OpenResults([&](headless::Driver& d, CResultsDS_2Part& dlg) {
+    dlg.m_showSafetyMap = 1;
+    dlg.m_trialFsMin = 1.0;
+    dlg.m_safetyMapTop = 3.0;
+    const RecordingSurface pens = d.Paint();
+    ASSERT_GE(ClassStrokes(pens).size(), 3u);
+    const CSize size = pens.DeviceSize();
+    const ImageTakingSurface taking = PaintTaking(d, size);
+    ASSERT_EQ(taking.images.size(), 1u);
+    EXPECT_EQ(taking.at[0], CPoint(0, 0));
+    const IndexedImage& image = taking.images[0];
+    ASSERT_EQ(image.width, size.cx);
+    ASSERT_EQ(image.height, size.cy);
+    EXPECT_EQ(image.index, pen_coverage::Picture(size.cx, size.cy, ClassStrokes(pens)));
+    EXPECT_TRUE(ClassStrokes(taking).empty());
+    EXPECT_EQ(OtherOps(taking), OtherOps(pens));
+
+    const ImageTakingSurface again = PaintTaking(d, size);
+    ASSERT_EQ(again.images.size(), 1u);
+    EXPECT_EQ(again.images[0].index, image.index);
+    a.m_dsWedgeFsMap[0] = 2.9;
+    const RecordingSurface changedPens = d.Paint();
+    const ImageTakingSurface changed = PaintTaking(d, size);
+    ASSERT_EQ(changed.images.size(), 1u);
+    EXPECT_NE(changed.images[0].index, image.index);
+    EXPECT_EQ(changed.images[0].index, pen_coverage::Picture(size.cx, size.cy, ClassStrokes(changedPens)));
+  });
 }
 
 TEST_F(TwoPartResults, FsDistributionOfFiftySegmentsAndItsCappedTop) {
