@@ -26,15 +26,16 @@ void CRunDialog::InitRunDialog(const char* caption, const char* germanCaption) {
   if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
 }
 
-void CRunDialog::OnMouseMove(UINT, CPoint) {
-  // The first movement over the shown dialog starts the run, exactly once.
-  if (m_runStarted == 0) {
-    m_runStarted = 1;
-    OnOK();
-  }
-}
+void CRunDialog::OnMouseMove(UINT, CPoint) { StartRun(); }
 
-void CRunDialog::OnOK() {
+void CRunDialog::OnKeyDown(UINT) { StartRun(); }
+
+void CRunDialog::OnOK() { StartRun(); }
+
+void CRunDialog::StartRun() {
+  // The paints of the run deliver further movements and keys: the run starts exactly once.
+  if (m_runStarted != 0) return;
+  m_runStarted = 1;
   RunAnalysis();
   EndDialog(IDOK);
 }

@@ -160,15 +160,16 @@ BOOL CRunDirectslid::OnInitDialog() {
   return TRUE;
 }
 
-void CRunDirectslid::OnMouseMove(UINT, CPoint) {
-  // The first movement over the shown dialog starts the run, exactly once.
-  if (m_runStarted == 0) {
-    m_runStarted = 1;
-    OnOK();
-  }
-}
+void CRunDirectslid::OnMouseMove(UINT, CPoint) { OnOK(); }
 
-void CRunDirectslid::OnOK() { PrepareTranslationalRun(); }
+void CRunDirectslid::OnKeyDown(UINT) { OnOK(); }
+
+void CRunDirectslid::OnOK() {
+  // The paints of the run deliver further movements and keys: the run starts exactly once.
+  if (m_runStarted != 0) return;
+  m_runStarted = 1;
+  PrepareTranslationalRun();
+}
 
 void CRunDirectslid::PrepareTranslationalRun() {
   m_run->m_rerunLayer = m_rerunLayer;

@@ -20,9 +20,13 @@ void CRunGlobal::RunRotationalAnalysis() {
   m_run->RunRotationalAnalysis();
   m_runCompleted = m_run->m_runCompleted;
   if (m_runCompleted != 1) {
-    AfxMessageBox("No trial circle gave a factor of safety, so the analysis has no results.\n"
-                  "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
-                  "the geometry of the slope (height, angles, coordinates) and the search domain.",
+    // An exclusion zone in use may keep out every trial circle.
+    const bool zone = theApp.m_exclusionZoneGlobalUsed == EXCLUSION_ZONE_YES;
+    AfxMessageBox(CString("No trial circle gave a factor of safety, so the analysis has no results.\n"
+                          "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
+                          "the geometry of the slope (height, angles, coordinates), ") +
+                      (zone ? "the search domain and its exclusion zone, which may exclude every trial circle."
+                            : "and the search domain."),
                   MB_ICONEXCLAMATION);
   }
 }

@@ -7,6 +7,14 @@
 // exported too; exit. A screenshot of each step goes to build/screenshots/walk_*.png, the export
 // and import dialogs to create_dxf_file_simple.png, import_from_tesk.png and
 // create_dxf_file_general.png, the facing elements looked at on the way to facing_simple.png.
+// After the import, Input Data > RETURN leaves the rotational search domain of the general
+// geometry open to the Global Stability radio shown.
+//
+// A second walk works on a general wall with five geogrids from a project file, by the keyboard
+// wherever a user may: a value typed into the phreatic table and committed by Enter; letters
+// typed into the tabulated X1 of the translational domain, refused; the targeted factors of the
+// Top-Down domain typed before Facing Elements is ticked, kept; the Top-Down RUN started by a key
+// press. Its screenshots: build/screenshots/walk_general_*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,11 +22,13 @@
 #include <iterator>
 
 #include "Archive.h"
+#include "ProjectFiles.h"
 #include "UserInput.h"
 #include "app/AppConstants.h"
 #include "exchange/OvkFileBuilder.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
+#include "results/TopDownProject.h"
 
 namespace {
 
@@ -227,6 +237,23 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   FileMenu(frame, "a");
   ChooseFile("^Save As$", scratch + "/imported.QRDp");
 
+  // Input Data > RETURN on the imported wall: "Global Stability" shows selected, and its search
+  // domain opens although the panels were last prepared for the simplified slope.
+  const std::string reopenedMenu = WaitForWindow("^Main Menu$");  // the menu of the project opened again
+  ASSERT_FALSE(reopenedMenu.empty());
+  Click(reopenedMenu, "IDD_START", 1003);
+  const std::string importedInput = WaitForWindow("^Input Data Menu");
+  ASSERT_FALSE(importedInput.empty());
+  Click(importedInput, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
+  ContinueWarnings();
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused the imported wall";
+  Screenshot("walk_12_imported_returned");
+  Click(reopenedMenu, "IDD_START", 1282);
+  const std::string generalDomain = WaitForWindow("^Search Domain for", 5000);
+  ASSERT_FALSE(generalDomain.empty()) << "the rotational search domain stayed disabled under Global Stability";
+  Click(generalDomain, "IDD_GLOBAL_COMPLEX_DOMAIN", IDCANCEL);
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
+
   FileMenuItem(frame, 0);
   const std::string general = WaitForWindow("^Create \\.DXF File$");
   ASSERT_FALSE(general.empty());
@@ -276,6 +303,131 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   EXPECT_DOUBLE_EQ(theApp.m_layerBoundaryX[0][2], 10.0);
   EXPECT_DOUBLE_EQ(theApp.m_layerBoundaryY[0][2], 5.0);
   EXPECT_EQ(theApp.m_soilName[0], CString("Reinforced fill"));
+}
+
+// The general wall of the second walk: five geogrids, facing blocks, its Top-Down domain filled in,
+// and a phreatic surface of two points below the ground.
+void WriteGeneralWall(const std::string& path) {
+  topdown_project::MakeProject(theApp, 5);
+  theApp.m_infoBoxDisplay[INFO_BOX_ESSENTIALS] = "NOSHOW";
+  theApp.m_phreaticPointCount = 2;
+  theApp.m_phreaticX[0] = 0.0, theApp.m_phreaticY[0] = -1.0;
+  for (int i = 1; i < 10; ++i) theApp.m_phreaticX[i] = 40.0, theApp.m_phreaticY[i] = -1.0;
+  SaveProject(path);
+}
+
+// The centre of cell (col, row) of the phreatic table, in client pixels of its dialog: the grid
+// of the template with the view's two-line header, row numbers and columns as the wx backend
+// lays them out under the dialog font.
+std::pair<int, int> PhreaticCell(int col, int row) {
+  constexpr int kHeaderPx = 56, kRowNumbersPx = 38, kColumnPx = 56, kRowPx = 19;
+  const auto [left, top] = CentreOf(Template("IDD_MODIFY_WATER_QUICK"), 1003);
+  const ControlTemplate* grid = Template("IDD_MODIFY_WATER_QUICK").Find(1003);
+  const int x0 = left - DluToPixelX(grid->cx) / 2, y0 = top - DluToPixelY(grid->cy) / 2;
+  return {x0 + kRowNumbersPx + (col - 1) * kColumnPx + kColumnPx / 2, y0 + kHeaderPx + (row - 1) * kRowPx + kRowPx / 2};
+}
+
+TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) {
+  const std::string scratch = ScratchFolder();
+  const std::string project = scratch + "/wall.QRDp", saved = scratch + "/wall_saved.QRDp";
+  WriteGeneralWall(project);
+  const double layer1X1 = theApp.m_reinfFrontX[0] + 0.2;  // the DEFAULT of the translational domain
+  Program omvik(scratch);
+  const ProjectWindows w = StartWithProject(project);
+  ASSERT_FALSE(w.menu.empty());
+
+  // The phreatic surface: a click on the Y of point 1, a value typed over it and Enter, which
+  // commits the cell as in any spreadsheet; the dialog stays.
+  Click(w.menu, "IDD_START", 1003);
+  const std::string input = WaitForWindow("^Input Data Menu");
+  ASSERT_FALSE(input.empty());
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1085);
+  const std::string choice = WaitForWindow("^Water Pressure - General Geometry$");
+  ASSERT_FALSE(choice.empty());
+  Click(choice, "IDD_MODIFY_WATER_COMPLEX_INTERM", 1136);
+  const std::string phreatic = WaitForWindow("^Water Pressure -- General Geometry$");
+  ASSERT_FALSE(phreatic.empty());
+  const auto [cellX, cellY] = PhreaticCell(2, 1);
+  ClickAt(phreatic, cellX, cellY);
+  Type("-2.5");
+  Screenshot("walk_general_phreatic_typed");
+  Keys("Return");
+  Pause(300);
+  Screenshot("walk_general_phreatic_enter");
+  EXPECT_FALSE(FindWindow("^Water Pressure -- General Geometry$").empty()) << "Enter in a cell closed the dialog";
+  Click(phreatic, "IDD_MODIFY_WATER_QUICK", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Water Pressure -- General Geometry$")) << "OK refused the phreatic surface";
+  Click(choice, "IDD_MODIFY_WATER_COMPLEX_INTERM", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Water Pressure - General Geometry$"));
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
+  // Interblock and connection strength of the facing blocks together: Continue.
+  const std::string beware = WaitForWindow("^B E W A R E$");
+  ASSERT_FALSE(beware.empty());
+  Click(beware, "IDD_POLICE_WARNING2", IDOK);
+  ContinueWarnings();
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused the wall";
+
+  // The translational domain under Global Stability: DEFAULT, then "abc" typed into X1 of layer 1
+  // in the tabulated input (N of the foundation, Tab into the grid, three columns right) and
+  // Enter: the number cell refuses it, and X1 keeps its DEFAULT.
+  Click(w.menu, "IDD_START", 1285);
+  const std::string sliding = WaitForWindow("^Search Domain for  TRANSLATIONAL");
+  ASSERT_FALSE(sliding.empty());
+  Click(sliding, "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", 1004);
+  Click(sliding, "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", 1079);
+  const std::string table = WaitForWindow("X1,  X2  and  N$");
+  ASSERT_FALSE(table.empty());
+  Click(table, "IDD_KERROW_INPUT", 1291);
+  Keys("Tab");
+  Keys("Right Right Right");
+  Type("abc");
+  Screenshot("walk_general_tabulated_typed");
+  Keys("Return");
+  Pause(300);
+  Screenshot("walk_general_tabulated_letters");
+  Click(table, "IDD_KERROW_INPUT", IDOK);
+  ASSERT_TRUE(WaitUntilGone("X1,  X2  and  N$"));
+  Click(sliding, "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for  TRANSLATIONAL")) << "OK refused the domain";
+
+  // The Top-Down domain of the Baseline Solution: Fs-phi and Fs-cohesion typed, then Facing
+  // Elements ticked off and on again; the typed values stay in their fields and reach the project.
+  Click(w.menu, "IDD_START", 1096);
+  Click(w.menu, "IDD_START", 1288);
+  const std::string topDown = WaitForWindow("^Search Domain for  ROTATIONAL");
+  ASSERT_FALSE(topDown.empty());
+  TypeInto(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", 1050, "1.3");
+  TypeInto(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", 1051, "1.4");
+  Click(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", 1022);
+  Click(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", 1022);
+  ShootWindow(topDown, "walk_general_topdown_facing_ticked");
+  Click(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for  ROTATIONAL"));
+
+  // RUN by the keyboard: the pointer stays where it clicked RUN, clear of the run dialog, and
+  // the run waits until a key is pressed.
+  Click(w.menu, "IDD_START", 1289);
+  const std::string run = WaitForWindow("^Running ROTATIONAL");
+  ASSERT_FALSE(run.empty());
+  Pause(700);
+  Screenshot("walk_general_run_waiting_for_a_key");
+  EXPECT_TRUE(FindWindow("^Top .* Down Results$").empty()) << "the run started before any key";
+  Keys("space");
+  const std::string results = WaitForWindow("^Top .* Down Results$", 60000);
+  ASSERT_FALSE(results.empty()) << "a key in the run dialog did not start the run";
+  Screenshot("walk_general_run_by_key_results");
+  Click(results, "IDD_LARGE_FIGURE", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Top .* Down Results$"));
+
+  Pause(500);
+  FileMenu(w.frame, "a");
+  ChooseFile("^Save As$", saved);
+  const COmvikApp& a = ReadProject(saved);
+  EXPECT_DOUBLE_EQ(a.m_phreaticY[0], -2.5) << "the cell committed by Enter";
+  EXPECT_NEAR(a.m_dsTrialX1General[0] + a.m_gridX[a.m_toeGridIndex], layer1X1, 0.06) << "letters taken as a number";
+  EXPECT_DOUBLE_EQ(a.m_tdFsPhi, 1.3);
+  EXPECT_DOUBLE_EQ(a.m_tdFsCohesion, 1.4);
+  EXPECT_EQ(a.m_facingOn, 1);
 }
 
 }  // namespace
