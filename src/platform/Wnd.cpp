@@ -438,8 +438,9 @@ void DDX_Radio(CDataExchange* dx, int firstId, int& value) {
   for (size_t i = 0; i < ctls.size(); ++i)
     if (ctls[i]->tpl.id == firstId) { start = i; break; }
   if (start == ctls.size()) return;
-  size_t end = start + 1;
-  while (end < ctls.size() && ctls[end]->tpl.kind == CtlKind::RadioButton && !(ctls[end]->tpl.style & CS_GROUP))
+  size_t end = start;
+  while (end < ctls.size() && ctls[end]->tpl.kind == CtlKind::RadioButton &&
+         (end == start || !(ctls[end]->tpl.style & CS_GROUP)))
     ++end;
   if (dx->m_bSaveAndValidate) {
     int chosen = -1;
@@ -717,13 +718,15 @@ BOOL CDialog::UpdateData(BOOL save) {
 
 void UpdateDataQuietly(CDialog& dlg, int untouchedId) {
   CDataExchange dx(&dlg, TRUE);
-  const QuietExchange outer = g_quiet;
+  struct Restore {
+    QuietExchange outer = g_quiet;
+    ~Restore() { g_quiet = outer; }
+  } restore;
   g_quiet = {&dx, untouchedId};
   try {
     dlg.DoDataExchange(&dx);
   } catch (const DataExchangeFailure&) {
   }
-  g_quiet = outer;
 }
 
 void SetMovesOverControls(const CDialog& dlg) { DialogsMovingOverControls().insert(&dlg); }

@@ -2,8 +2,9 @@
 // start, accept the first screen, File > New, a simplified 8 m slope at 35 degrees with one
 // soil everywhere, the rotational search domain with its defaults and an exclusion zone drawn
 // but switched off, RUN with the pointer resting on the run dialog's picture, the results and
-// their table exported to a workbook, the drawing exported as a DXF file, the report previewed,
-// Save As, close, Open; a sibling program's data file imported and the general geometry it makes
+// their table exported to a workbook, a soil replaced from the results and its re-run started by
+// the pointer coming to rest on a Main Menu button and a key in the run dialog, the drawing exported as a DXF file, the
+// report previewed, Save As, close, Open; a sibling program's data file imported and the general geometry it makes
 // exported too; exit. A screenshot of each step goes to build/screenshots/walk_*.png, the export
 // and import dialogs to create_dxf_file_simple.png, import_from_tesk.png and
 // create_dxf_file_general.png, the facing elements looked at on the way to facing_simple.png.
@@ -11,8 +12,8 @@
 // geometry open to the Global Stability radio shown.
 //
 // A second walk works on a general wall with five geogrids from a project file, by the keyboard
-// wherever a user may: a value typed into the phreatic table and committed by Enter; letters
-// typed into the tabulated X1 of the translational domain, refused; the targeted factors of the
+// wherever a user may: in the tabulated X1, X2 and N of the translational domain a value
+// committed by Enter and letters refused; the targeted factors of the
 // Top-Down domain typed before Facing Elements is ticked, kept; the Top-Down RUN started by a key
 // press. Its screenshots: build/screenshots/walk_general_*.png.
 #include <gtest/gtest.h>
@@ -162,7 +163,27 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   EXPECT_NEAR(LowestFactorInWorkbook(workbook), 1.35, 0.005) << "minimum factor of safety of this slope";
   Click(table, "IDD_RESULTS_TABULATED_GLOBAL", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Tabulated Results"));
-  Click(results, "IDD_RESULTS_GLOBAL", IDOK);
+
+  // A right-click on the foundation soil replaces its parameters (here by the same values): the
+  // results close and the re-run waits for the pointer, which comes to rest on a button of the
+  // Main Menu, not on its bare background; the results come back.
+  MoveTo(results, 640, 800);
+  user::Run("xdotool click 3");
+  const std::string soil = WaitForWindow("^Replacing Soil Parameters");
+  ASSERT_FALSE(soil.empty());
+  Click(soil, "IDD_CHANGE_SOIL_MID_RUN", IDOK);
+  ContinueWarnings();  // a cohesion above zero
+  ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
+  Pause(500);
+  MoveTo(menu, CentreOf(Template("IDD_START"), 1003).first, CentreOf(Template("IDD_START"), 1003).second);
+  const std::string rerunDialog = WaitForWindow("^Running ROTATIONAL", 10000);
+  ASSERT_FALSE(rerunDialog.empty()) << "the re-run waited although the pointer moved onto the Main Menu";
+  // The run dialog opens under the resting pointer and waits again: a key starts it.
+  Screenshot("walk_08b_rerun_waiting");
+  Keys("space");
+  const std::string rerun = WaitForWindow("^Results of Bishop Analysis", 30000);
+  ASSERT_FALSE(rerun.empty()) << "a key in the run dialog did not start the re-run";
+  Click(rerun, "IDD_RESULTS_GLOBAL", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
 
   // File > Create ".DXF" file: the drawing with the critical circle, and its preview.
@@ -234,9 +255,6 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   Pause(300);
   Screenshot("walk_11_imported_main_menu");
 
-  FileMenu(frame, "a");
-  ChooseFile("^Save As$", scratch + "/imported.QRDp");
-
   // Input Data > RETURN on the imported wall: "Global Stability" shows selected, and its search
   // domain opens although the panels were last prepared for the simplified slope.
   const std::string reopenedMenu = WaitForWindow("^Main Menu$");  // the menu of the project opened again
@@ -253,6 +271,10 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   ASSERT_FALSE(generalDomain.empty()) << "the rotational search domain stayed disabled under Global Stability";
   Click(generalDomain, "IDD_GLOBAL_COMPLEX_DOMAIN", IDCANCEL);
   ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
+
+  FileMenu(frame, "a");
+  ChooseFile("^Save As$", scratch + "/imported.QRDp");
+
 
   FileMenuItem(frame, 0);
   const std::string general = WaitForWindow("^Create \\.DXF File$");
@@ -305,60 +327,25 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   EXPECT_EQ(theApp.m_soilName[0], CString("Reinforced fill"));
 }
 
-// The general wall of the second walk: five geogrids, facing blocks, its Top-Down domain filled in,
-// and a phreatic surface of two points below the ground.
+// The general wall of the second walk: five geogrids, facing blocks, its Top-Down domain filled in.
 void WriteGeneralWall(const std::string& path) {
   topdown_project::MakeProject(theApp, 5);
   theApp.m_infoBoxDisplay[INFO_BOX_ESSENTIALS] = "NOSHOW";
-  theApp.m_phreaticPointCount = 2;
-  theApp.m_phreaticX[0] = 0.0, theApp.m_phreaticY[0] = -1.0;
-  for (int i = 1; i < 10; ++i) theApp.m_phreaticX[i] = 40.0, theApp.m_phreaticY[i] = -1.0;
   SaveProject(path);
-}
-
-// The centre of cell (col, row) of the phreatic table, in client pixels of its dialog: the grid
-// of the template with the view's two-line header, row numbers and columns as the wx backend
-// lays them out under the dialog font.
-std::pair<int, int> PhreaticCell(int col, int row) {
-  constexpr int kHeaderPx = 56, kRowNumbersPx = 38, kColumnPx = 56, kRowPx = 19;
-  const auto [left, top] = CentreOf(Template("IDD_MODIFY_WATER_QUICK"), 1003);
-  const ControlTemplate* grid = Template("IDD_MODIFY_WATER_QUICK").Find(1003);
-  const int x0 = left - DluToPixelX(grid->cx) / 2, y0 = top - DluToPixelY(grid->cy) / 2;
-  return {x0 + kRowNumbersPx + (col - 1) * kColumnPx + kColumnPx / 2, y0 + kHeaderPx + (row - 1) * kRowPx + kRowPx / 2};
 }
 
 TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) {
   const std::string scratch = ScratchFolder();
   const std::string project = scratch + "/wall.QRDp", saved = scratch + "/wall_saved.QRDp";
   WriteGeneralWall(project);
-  const double layer1X1 = theApp.m_reinfFrontX[0] + 0.2;  // the DEFAULT of the translational domain
+  const double layer1X1 = theApp.m_reinfFrontX[0] + 0.2;  // DEFAULT of the translational domain, from the toe
   Program omvik(scratch);
   const ProjectWindows w = StartWithProject(project);
   ASSERT_FALSE(w.menu.empty());
 
-  // The phreatic surface: a click on the Y of point 1, a value typed over it and Enter, which
-  // commits the cell as in any spreadsheet; the dialog stays.
   Click(w.menu, "IDD_START", 1003);
   const std::string input = WaitForWindow("^Input Data Menu");
   ASSERT_FALSE(input.empty());
-  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1085);
-  const std::string choice = WaitForWindow("^Water Pressure - General Geometry$");
-  ASSERT_FALSE(choice.empty());
-  Click(choice, "IDD_MODIFY_WATER_COMPLEX_INTERM", 1136);
-  const std::string phreatic = WaitForWindow("^Water Pressure -- General Geometry$");
-  ASSERT_FALSE(phreatic.empty());
-  const auto [cellX, cellY] = PhreaticCell(2, 1);
-  ClickAt(phreatic, cellX, cellY);
-  Type("-2.5");
-  Screenshot("walk_general_phreatic_typed");
-  Keys("Return");
-  Pause(300);
-  Screenshot("walk_general_phreatic_enter");
-  EXPECT_FALSE(FindWindow("^Water Pressure -- General Geometry$").empty()) << "Enter in a cell closed the dialog";
-  Click(phreatic, "IDD_MODIFY_WATER_QUICK", IDOK);
-  ASSERT_TRUE(WaitUntilGone("^Water Pressure -- General Geometry$")) << "OK refused the phreatic surface";
-  Click(choice, "IDD_MODIFY_WATER_COMPLEX_INTERM", IDOK);
-  ASSERT_TRUE(WaitUntilGone("^Water Pressure - General Geometry$"));
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
   // Interblock and connection strength of the facing blocks together: Continue.
   const std::string beware = WaitForWindow("^B E W A R E$");
@@ -367,9 +354,10 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) 
   ContinueWarnings();
   ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused the wall";
 
-  // The translational domain under Global Stability: DEFAULT, then "abc" typed into X1 of layer 1
-  // in the tabulated input (N of the foundation, Tab into the grid, three columns right) and
-  // Enter: the number cell refuses it, and X1 keeps its DEFAULT.
+  // The translational domain under Global Stability: DEFAULT, then the tabulated input (N of the
+  // foundation, Tab into the grid): X2 of layer 1 typed over and committed by Enter, as in any
+  // spreadsheet, the dialog staying open; then "abc" typed into X1 of layer 1 and Enter: the
+  // number cell refuses it, and X1 keeps its DEFAULT.
   Click(w.menu, "IDD_START", 1285);
   const std::string sliding = WaitForWindow("^Search Domain for  TRANSLATIONAL");
   ASSERT_FALSE(sliding.empty());
@@ -379,9 +367,15 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) 
   ASSERT_FALSE(table.empty());
   Click(table, "IDD_KERROW_INPUT", 1291);
   Keys("Tab");
-  Keys("Right Right Right");
+  Keys("Right Right Right Right");
+  Type("18.5");
+  Keys("Return");
+  Pause(300);
+  Screenshot("walk_general_tabulated_enter");
+  EXPECT_FALSE(FindWindow("X1,  X2  and  N$").empty()) << "Enter in a cell closed the dialog";
+  Keys("Up Left");
   Type("abc");
-  Screenshot("walk_general_tabulated_typed");
+  Screenshot("walk_general_tabulated_letters_typed");
   Keys("Return");
   Pause(300);
   Screenshot("walk_general_tabulated_letters");
@@ -423,8 +417,8 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) 
   FileMenu(w.frame, "a");
   ChooseFile("^Save As$", saved);
   const COmvikApp& a = ReadProject(saved);
-  EXPECT_DOUBLE_EQ(a.m_phreaticY[0], -2.5) << "the cell committed by Enter";
-  EXPECT_NEAR(a.m_dsTrialX1General[0] + a.m_gridX[a.m_toeGridIndex], layer1X1, 0.06) << "letters taken as a number";
+  EXPECT_NEAR(a.m_dsTrialX2General[0], 18.5 - a.m_gridX[a.m_toeGridIndex], 1e-9) << "the cell committed by Enter";
+  EXPECT_NEAR(a.m_dsTrialX1General[0], layer1X1, 0.06) << "letters taken as a number";
   EXPECT_DOUBLE_EQ(a.m_tdFsPhi, 1.3);
   EXPECT_DOUBLE_EQ(a.m_tdFsCohesion, 1.4);
   EXPECT_EQ(a.m_facingOn, 1);

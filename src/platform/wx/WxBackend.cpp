@@ -950,12 +950,15 @@ class WxBackend : public Backend {
       c->backend = cw;
       // Frames and pictures pass their pointer events on already.
       if (MovesOverControls(*dlg) && c->tpl.kind != CtlKind::Frame && c->tpl.kind != CtlKind::Bitmap) {
+        // A GTK button reports the pointer entering it, not its movements over it: both count.
         const int menuHeight = host->m_menuHeight;
-        cw->Bind(wxEVT_MOTION, [dlg, cw, menuHeight](wxMouseEvent& e) {
+        auto moved = [dlg, cw, menuHeight](wxMouseEvent& e) {
           e.Skip();
           const wxPoint p = cw->GetPosition() + e.GetPosition();
           dlg->RouteMouse(CDialog::MOUSE_MOVE, 0, CPoint(p.x, p.y - menuHeight));
-        });
+        };
+        cw->Bind(wxEVT_MOTION, moved);
+        cw->Bind(wxEVT_ENTER_WINDOW, moved);
       }
       cw->Bind(wxEVT_SET_FOCUS, [dlg, id](wxFocusEvent& e) {
         dlg->RouteFocus(id);
