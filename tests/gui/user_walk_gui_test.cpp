@@ -336,11 +336,16 @@ void WriteGeneralWall(const std::string& path) {
 
 TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) {
   const std::string scratch = ScratchFolder();
-  const std::string project = scratch + "/wall.QRDp", saved = scratch + "/wall_saved.QRDp";
+  const std::string project = scratch + "/wall.QRDp";
   WriteGeneralWall(project);
   const double layer1X1 = theApp.m_reinfFrontX[0] + 0.2;  // DEFAULT of the translational domain, from the toe
-  Program omvik(scratch);
-  const ProjectWindows w = StartWithProject(project);
+  Program omvik(scratch, {project});
+  ProjectWindows w;
+  Click(WaitForWindow("^Omvik\\+$"), "IDD_FIRST_SCREEN", 1116);
+  w.frame = WaitForWindow("^wall.QRDp - Omvik$");
+  ASSERT_FALSE(w.frame.empty()) << "the project named on the command line did not open";
+  Keys("Escape");  // the splash window
+  w.menu = WaitForWindow("^Main Menu$");
   ASSERT_FALSE(w.menu.empty());
 
   Click(w.menu, "IDD_START", 1003);
@@ -414,9 +419,9 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) 
   ASSERT_TRUE(WaitUntilGone("^Top .* Down Results$"));
 
   Pause(500);
-  FileMenu(w.frame, "a");
-  ChooseFile("^Save As$", saved);
-  const COmvikApp& a = ReadProject(saved);
+  FileMenu(w.frame, "s");  // File > Save, over the project opened
+  Pause(1000);
+  const COmvikApp& a = ReadProject(project);
   EXPECT_NEAR(a.m_dsTrialX2General[0], 18.5 - a.m_gridX[a.m_toeGridIndex], 1e-9) << "the cell committed by Enter";
   EXPECT_NEAR(a.m_dsTrialX1General[0], layer1X1, 0.06) << "letters taken as a number";
   EXPECT_DOUBLE_EQ(a.m_tdFsPhi, 1.3);
