@@ -26,15 +26,16 @@ void CRunDialog::InitRunDialog(const char* caption, const char* germanCaption) {
   if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
 }
 
-void CRunDialog::OnMouseMove(UINT, CPoint) {
-  // The first movement over the shown dialog starts the run, exactly once.
-  if (m_runStarted == 0) {
-    m_runStarted = 1;
-    OnOK();
-  }
-}
+void CRunDialog::OnMouseMove(UINT, CPoint) { StartRun(); }
 
-void CRunDialog::OnOK() {
+void CRunDialog::OnKeyDown(UINT) { StartRun(); }
+
+void CRunDialog::OnOK() { StartRun(); }
+
+void CRunDialog::StartRun() {
+  // The paints of the run deliver further movements and keys: the run starts exactly once.
+  if (m_runStarted != 0) return;
+  m_runStarted = 1;
   RunAnalysis();
   EndDialog(IDOK);
 }
@@ -67,11 +68,17 @@ CRect CRunDialog::ClientOfPaint() {
   return client;
 }
 
-CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials) {
+CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials,
+                       bool exclusionZoneInUse) {
   if (!refusal.IsEmpty()) return refusal;
   const char* what = trials == RunTrials::kWedges ? "wedge" : "circle";
-  const char* check = "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
-                      "the geometry of the slope (height, angles, coordinates) and the search domain.";
+  const char* check =
+      exclusionZoneInUse
+          ? "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
+            "the geometry of the slope (height, angles, coordinates), the search domain and its exclusion zone, "
+            "which may exclude every trial surface."
+          : "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
+            "the geometry of the slope (height, angles, coordinates) and the search domain.";
   if (droppedTrials > 0) {
     return CString::Formatted("%ld trial %s%s gave values too large to compute and %s left out, so the lowest "
                               "factor of safety of this search is not known and the analysis has no results.\n",
@@ -92,6 +99,7 @@ CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTri
   return CString();
 }
 
-void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials) {
-  AfxMessageBox(RunFailureText(trials, refusal, droppedTrials), MB_ICONEXCLAMATION);
+void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials,
+                    bool exclusionZoneInUse) {
+  AfxMessageBox(RunFailureText(trials, refusal, droppedTrials, exclusionZoneInUse), MB_ICONEXCLAMATION);
 }

@@ -1,5 +1,6 @@
 // What the run dialogs of the rotational and the Top-Down analysis share: they compute nothing
-// until the mouse first moves over them; that movement runs the whole analysis synchronously,
+// until the mouse first moves over them or a key is pressed in them; that movement or key (or
+// Enter, which presses the hidden OK) runs the whole analysis synchronously,
 // exactly once, while the dialog shows its picture and the progress row, and the dialog then
 // closes itself with IDOK. Escape before any movement closes it without a run. The Main Menu
 // reads m_runCompleted afterwards.
@@ -13,8 +14,10 @@
 // What a run that did not complete tells the user: why it was refused, how many trials it
 // dropped because their values overflowed, or that no trial gave a result.
 enum class RunTrials { kCircles, kWedges, kTopDownCircles, kYieldLevels };
-CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials);
-void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials);
+CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials,
+                       bool exclusionZoneInUse = false);
+void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials,
+                    bool exclusionZoneInUse = false);
 
 class CRunDialog : public CDialog {
  public:
@@ -23,6 +26,7 @@ class CRunDialog : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
+  void OnKeyDown(UINT key) override;
   CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
   void OnDestroy() override;
 
@@ -46,5 +50,6 @@ class CRunDialog : public CDialog {
   CRect ClientOfPaint();
 
  private:
+  void StartRun();
   CBrush* m_backgroundBrush;
 };

@@ -161,21 +161,26 @@ BOOL CRunDirectslid::OnInitDialog() {
   return TRUE;
 }
 
-void CRunDirectslid::OnMouseMove(UINT, CPoint) {
-  // The first movement over the shown dialog starts the run, exactly once.
-  if (m_runStarted == 0) {
-    m_runStarted = 1;
-    OnOK();
-  }
-}
+void CRunDirectslid::OnMouseMove(UINT, CPoint) { OnOK(); }
 
-void CRunDirectslid::OnOK() { PrepareTranslationalRun(); }
+void CRunDirectslid::OnKeyDown(UINT) { OnOK(); }
+
+void CRunDirectslid::OnOK() {
+  // The paints of the run deliver further movements and keys: the run starts exactly once.
+  if (m_runStarted != 0) return;
+  m_runStarted = 1;
+  PrepareTranslationalRun();
+}
 
 void CRunDirectslid::PrepareTranslationalRun() {
   m_run->m_rerunLayer = m_rerunLayer;
   RunWithProgress([this] { m_run->PrepareTranslationalRun(); });
   m_runCompleted = m_run->m_runCompleted;
   m_wedgeMiddleOutside = m_run->m_wedgeMiddleOutside;
-  if (m_runCompleted != 1) ShowRunFailure(RunTrials::kWedges, m_run->m_refusal, m_run->m_droppedTrials);
+  if (m_runCompleted != 1) {
+    const int zoneUsed = theApp.m_translationalMode == TRANS_MODE_THREE_PART ? theApp.m_exclusionZone3PUsed
+                                                                              : theApp.m_exclusionZone2PUsed;
+    ShowRunFailure(RunTrials::kWedges, m_run->m_refusal, m_run->m_droppedTrials, zoneUsed == EXCLUSION_ZONE_YES);
+  }
   CDialog::OnOK();
 }

@@ -1,6 +1,6 @@
 // CRunDirectslid: the modal dialog of a translational run (two-part wedges along every layer and
 // the foundation interface, or three-part wedges). It computes nothing until the mouse first
-// moves over it; that movement sets the run up and searches (TranslationalRun) synchronously,
+// moves over it or a key is pressed in it; that movement or key sets the run up and searches (TranslationalRun) synchronously,
 // showing the slope and a growing row of '|' characters, and the dialog then closes itself with
 // IDOK. The Main Menu reads m_runCompleted and m_wedgeMiddleOutside afterwards.
 //
@@ -57,6 +57,7 @@ class CRunDirectslid : public CTranslationalRunDialog {
 
   BOOL OnInitDialog() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
+  void OnKeyDown(UINT key) override;
   void OnOK() override;
   // The set-up and the search; ends the dialog with IDOK.
   void PrepareTranslationalRun();

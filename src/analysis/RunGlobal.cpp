@@ -19,7 +19,11 @@ void CRunGlobal::RunRotationalAnalysis() {
   PrepareRun(m_run->m_onProgress, m_run->m_onPump);
   m_run->RunRotationalAnalysis();
   m_runCompleted = m_run->m_runCompleted;
-  if (m_runCompleted != 1) ShowRunFailure(RunTrials::kCircles, m_run->m_refusal, m_run->m_droppedTrials);
+  if (m_runCompleted != 1) {
+    // An exclusion zone in use may keep out every trial circle.
+    const bool zone = theApp.m_exclusionZoneGlobalUsed == EXCLUSION_ZONE_YES;
+    ShowRunFailure(RunTrials::kCircles, m_run->m_refusal, m_run->m_droppedTrials, zone);
+  }
 }
 
 void CRunGlobal::OnPaint() {

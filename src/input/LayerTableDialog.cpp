@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DialogInput.h"
 #include "input/InputDialogCommon.h"
 #include "input/ReinforcementLayout.h"
 
@@ -163,6 +164,7 @@ void CLayerTableDialog::InvalidateDrawing() {
 }
 
 void CLayerTableDialog::OnGridEdit(long col, long row) {
+  UpdateDataQuietly(*this);
   m_grid.SetCol(col);
   m_grid.SetRow(row);
   m_grid.SetCellHAlign(2);
@@ -184,6 +186,7 @@ void CLayerTableDialog::OnGridEdit(long col, long row) {
 }
 
 void CLayerTableDialog::OnGridClick(long col, long row) {
+  UpdateDataQuietly(*this);
   if (col == GRID_ROW_NUMBER_COL && row >= 0 && m_grid.DeleteRows(row, 1)) m_cells.RowDeleted(row);
   m_layerCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, MAX_REINF_LAYERS);
   ReadGrid(m_layerCount);

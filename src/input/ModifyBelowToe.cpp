@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DialogInput.h"
 #include "shell/QuestionStrengthFrontEnd.h"
 #include "input/InputDialogCommon.h"
 #include "input/ReinforcementLayout.h"
@@ -115,6 +116,7 @@ BOOL CModifyBelowToe::OnInitDialog() {
 }
 
 void CModifyBelowToe::OnGridEdit(long col, long row) {
+  UpdateDataQuietly(*this);
   m_grid.SetCol(col);
   m_grid.SetRow(row);
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
@@ -131,6 +133,7 @@ void CModifyBelowToe::OnGridEdit(long col, long row) {
 }
 
 void CModifyBelowToe::OnGridClick(long col, long row) {
+  UpdateDataQuietly(*this);
   if (col != GRID_ROW_NUMBER_COL || row < 0) return;
   if (m_grid.DeleteRows(row, 1)) m_cells.RowDeleted(row);
   m_layerCount = static_cast<int>(m_grid.GetDataRowCount());

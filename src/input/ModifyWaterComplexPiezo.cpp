@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DialogInput.h"
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyWaterMixComplex.h"
@@ -157,6 +158,7 @@ void CModifyWaterComplexPiezo::WriteLines() {
 }
 
 void CModifyWaterComplexPiezo::OnPointGridEdit(long col, long row) {
+  UpdateDataQuietly(*this);
   AddressCell(m_pointGrid, col, row);
   m_pointCells.Edited(col, row);
   if (col >= 2 && col <= Lines() + 1 && row >= 1 && row <= m_numPoints)

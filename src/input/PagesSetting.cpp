@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "DialogInput.h"
 #include "app/CommonGrid.h"
 #include "app/SettingsFiles.h"
 #include "input/InputDialogCommon.h"
@@ -212,6 +213,7 @@ void CPagesSetting::OnLButtonDown(UINT, CPoint pt) {
 }
 
 void CPagesSetting::OnLButtonUp(UINT, CPoint pt) {
+  UpdateDataQuietly(*this);
   m_releaseX = WorldX(pt);
   m_releaseY = WorldY(pt);
   const double dx = m_releaseX - m_pressX, dy = m_releaseY - m_pressY;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DialogInput.h"
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 
@@ -76,6 +77,7 @@ void CPhreaticSurfaceDialog::WorkingPointsInMetres(double* xs, double* ys) const
 }
 
 void CPhreaticSurfaceDialog::OnLButtonDown(UINT, CPoint pt) {
+  UpdateDataQuietly(*this);
   if (m_addArmed == 1) {
     GotoDlgCtrlId(IDC_TABLE);
     m_addArmed = 0;
@@ -102,6 +104,7 @@ void CPhreaticSurfaceDialog::OnPointAdd() {
 }
 
 void CPhreaticSurfaceDialog::AfterTableChange(bool sort) {
+  UpdateDataQuietly(*this);
   m_pointCount = std::min(m_table.DataRows(), PHREATIC_TABLE_POINTS);
   if (sort) m_table.SortByX(m_pointCount);
   m_table.ReadPoints(m_pointX, m_pointY, m_pointCount);

@@ -4,6 +4,7 @@
 #include "menu/Start.h"
 
 #include "App.h"
+#include "DialogInput.h"
 #include "ui/DialogColors.h"
 #include "shell/ModifyGeneralInfo.h"
 #include "menu/ModifyInputAnalysis.h"
@@ -97,6 +98,8 @@ CStart::CStart(CWnd* parent)
       m_analysisKind(theApp.m_topDownMode),
       m_designCodeKind(theApp.m_designCode),
       m_backgroundBrush(new CBrush(kBackground)) {
+  // A pending re-run starts at a movement anywhere over the menu, its buttons included.
+  SetMovesOverControls(*this);
   for (int i = 0; i < 20; ++i) m_captions[i] = kEnglishCaptions[i];
   m_captions[9] = CString();
   m_captions[12] = CString();
@@ -454,8 +457,12 @@ void CStart::OnInputData() {
     menu.DoModal();
   }
 
+  // Input just confirmed for the general geometry fits it too: after an import the radios show
+  // the new geometry while the panels were last prepared for the old one, and the buttons follow
+  // the radios.
   const int p = m_panelGeometryKind;
-  const bool panelsFitGeneral = p == GEOMETRY_GENERAL || p == -1;
+  const bool panelsFitGeneral =
+      p == GEOMETRY_GENERAL || p == -1 || theApp.m_confirmedGeometryMode == GEOMETRY_GENERAL;
   if (m_geometryKind == GEOMETRY_GENERAL && theApp.m_topDownMode == 0) {
     Show(kGlobalStability, true);
     Show(kBaselineSolution, true);

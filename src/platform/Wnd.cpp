@@ -6,9 +6,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <typeinfo>
 
 #include "App.h"
+#include "DialogInput.h"
 #include "Backend.h"
 #include "Frame.h"
 
@@ -280,6 +282,20 @@ BOOL CWnd::OnCommand(UINT id, UINT code) {
 
 namespace {
 struct DataExchangeFailure {};
+
+// The quiet exchange under way (UpdateDataQuietly), if any.
+struct QuietExchange {
+  const CDataExchange* dx = nullptr;
+  int untouchedId = 0;
+};
+QuietExchange g_quiet;
+bool Quiet(const CDataExchange* dx) { return dx == g_quiet.dx; }
+int UntouchedId() { return g_quiet.untouchedId; }
+
+std::set<const CDialog*>& DialogsMovingOverControls() {
+  static std::set<const CDialog*> dialogs;
+  return dialogs;
+}
 }  // namespace
 
 void CDataExchange::Fail() {
@@ -333,17 +349,30 @@ static void SetControlText(CDataExchange* dx, int id, const CString& t) {
   }
 }
 
+// A quiet save reads only what the user can type into: edit fields.
+static bool QuietSkips(CDataExchange* dx, int id) {
+  if (!Quiet(dx)) return false;
+  auto* dlg = dynamic_cast<CDialog*>(dx->m_pDlgWnd);
+  const ControlState* c = dlg ? dlg->FindControl(id) : nullptr;
+  return !c || c->tpl.kind != CtlKind::Edit;
+}
+
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
   dx->PrepareEditCtrl(id);
-  if (dx->m_bSaveAndValidate) value = ControlText(dx, id);
-  else SetControlText(dx, id, value);
+  if (dx->m_bSaveAndValidate) {
+    if (!QuietSkips(dx, id)) value = ControlText(dx, id);
+  } else {
+    SetControlText(dx, id, value);
+  }
 }
 
 void DDX_Text(CDataExchange* dx, int id, int& value) {
   dx->PrepareEditCtrl(id);
   if (dx->m_bSaveAndValidate) {
+    if (QuietSkips(dx, id)) return;
     int v = 0;
     if (!ParseIntText(ControlText(dx, id), &v)) {
+      if (Quiet(dx)) return;
       AfxMessageBox(CString("Enter an integer."), MB_ICONEXCLAMATION);
       dx->Fail();
     }
@@ -356,8 +385,13 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
 void DDX_Text(CDataExchange* dx, int id, double& value) {
   dx->PrepareEditCtrl(id);
   if (dx->m_bSaveAndValidate) {
+    if (QuietSkips(dx, id)) return;
+    const CString text = ControlText(dx, id);
+    // An untouched field keeps its member's full precision.
+    if (Quiet(dx) && text == FormatDoubleText(value)) return;
     double v = 0;
-    if (!ParseDoubleText(ControlText(dx, id), &v)) {
+    if (!ParseDoubleText(text, &v)) {
+      if (Quiet(dx)) return;
       AfxMessageBox(CString("Enter a number."), MB_ICONEXCLAMATION);
       dx->Fail();
     }
@@ -370,8 +404,10 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
 void DDX_Text(CDataExchange* dx, int id, float& value) {
   dx->PrepareEditCtrl(id);
   if (dx->m_bSaveAndValidate) {
+    if (QuietSkips(dx, id)) return;
     double v = 0;
     if (!ParseDoubleText(ControlText(dx, id), &v)) {
+      if (Quiet(dx)) return;
       AfxMessageBox(CString("Enter a number."), MB_ICONEXCLAMATION);
       dx->Fail();
     }
@@ -385,8 +421,11 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
   dx->PrepareCtrl(id);
   CWnd* w = dx->m_pDlgWnd->GetDlgItem(id);
   if (!w) return;
-  if (dx->m_bSaveAndValidate) value = w->GetCheck();
-  else w->SetCheck(value);
+  if (dx->m_bSaveAndValidate) {
+    if (!(Quiet(dx) && id == UntouchedId())) value = w->GetCheck();
+  } else {
+    w->SetCheck(value);
+  }
 }
 
 void DDX_Radio(CDataExchange* dx, int firstId, int& value) {
@@ -399,19 +438,23 @@ void DDX_Radio(CDataExchange* dx, int firstId, int& value) {
   for (size_t i = 0; i < ctls.size(); ++i)
     if (ctls[i]->tpl.id == firstId) { start = i; break; }
   if (start == ctls.size()) return;
-  int index = 0;
-  if (dx->m_bSaveAndValidate) value = -1;
-  for (size_t i = start; i < ctls.size(); ++i) {
-    ControlState* c = ctls[i].get();
-    if (c->tpl.kind != CtlKind::RadioButton) break;
-    if (i != start && (c->tpl.style & CS_GROUP)) break;
-    if (dx->m_bSaveAndValidate) {
-      if (c->checked) value = index;
-    } else {
-      c->checked = (index == value) ? 1 : 0;
-      GetBackend().SyncControl(dlg, c);
+  size_t end = start;
+  while (end < ctls.size() && ctls[end]->tpl.kind == CtlKind::RadioButton &&
+         (end == start || !(ctls[end]->tpl.style & CS_GROUP)))
+    ++end;
+  if (dx->m_bSaveAndValidate) {
+    int chosen = -1;
+    for (size_t i = start; i < end; ++i) {
+      if (Quiet(dx) && ctls[i]->tpl.id == UntouchedId()) return;
+      if (ctls[i]->checked) chosen = static_cast<int>(i - start);
     }
-    ++index;
+    if (!(Quiet(dx) && chosen < 0)) value = chosen;
+    return;
+  }
+  for (size_t i = start; i < end; ++i) {
+    ControlState* c = ctls[i].get();
+    c->checked = (static_cast<int>(i - start) == value) ? 1 : 0;
+    GetBackend().SyncControl(dlg, c);
   }
 }
 
@@ -429,6 +472,7 @@ void DDX_CBString(CDataExchange* dx, int id, CString& value) {
   if (!box) return;
   if (dx->m_bSaveAndValidate) {
     const int sel = box->GetCurSel();
+    if (Quiet(dx) && sel < 0) return;
     value = CString();
     if (sel >= 0) box->GetLBText(sel, value);
   } else {
@@ -440,8 +484,11 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& value) {
   dx->PrepareCtrl(id);
   CComboBox* box = ComboOf(dx, id);
   if (!box) return;
-  if (dx->m_bSaveAndValidate) value = box->GetCurSel();
-  else box->SetCurSel(value);
+  if (dx->m_bSaveAndValidate) {
+    if (!(Quiet(dx) && box->GetCurSel() < 0)) value = box->GetCurSel();
+  } else {
+    box->SetCurSel(value);
+  }
 }
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
@@ -454,7 +501,7 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
 }
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) {
-  if (!dx->m_bSaveAndValidate) return;
+  if (!dx->m_bSaveAndValidate || Quiet(dx)) return;
   if (value < minVal || value > maxVal) {
     CString msg = CString::Formatted("Enter an integer between %d and %d.", minVal, maxVal);
     AfxMessageBox(msg, MB_ICONEXCLAMATION);
@@ -463,7 +510,7 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) {
 }
 
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double minVal, double maxVal) {
-  if (!dx->m_bSaveAndValidate) return;
+  if (!dx->m_bSaveAndValidate || Quiet(dx)) return;
   if (value < minVal || value > maxVal) {
     CString msg = CString::Formatted("Enter a number between %.*g and %.*g.", DBL_DIG, minVal, DBL_DIG, maxVal);
     AfxMessageBox(msg, MB_ICONEXCLAMATION);
@@ -472,7 +519,7 @@ void DDV_MinMaxDouble(CDataExchange* dx, double value, double minVal, double max
 }
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
-  if (!dx->m_bSaveAndValidate) return;
+  if (!dx->m_bSaveAndValidate || Quiet(dx)) return;
   if (value.GetLength() > maxChars) {
     AfxMessageBox(CString::Formatted("Enter no more than %d characters.", maxChars), MB_ICONEXCLAMATION);
     dx->Fail();
@@ -493,6 +540,7 @@ CDialog::CDialog(const wchar_t* templateName, CWnd* parent) {
 }
 
 CDialog::~CDialog() {
+  DialogsMovingOverControls().erase(this);
   if (m_created && !m_modal) {
     GetBackend().DestroyWindow(this);
     m_created = false;
@@ -668,6 +716,22 @@ BOOL CDialog::UpdateData(BOOL save) {
   return TRUE;
 }
 
+void UpdateDataQuietly(CDialog& dlg, int untouchedId) {
+  CDataExchange dx(&dlg, TRUE);
+  struct Restore {
+    QuietExchange outer = g_quiet;
+    ~Restore() { g_quiet = outer; }
+  } restore;
+  g_quiet = {&dx, untouchedId};
+  try {
+    dlg.DoDataExchange(&dx);
+  } catch (const DataExchangeFailure&) {
+  }
+}
+
+void SetMovesOverControls(const CDialog& dlg) { DialogsMovingOverControls().insert(&dlg); }
+bool MovesOverControls(const CDialog& dlg) { return DialogsMovingOverControls().count(&dlg) != 0; }
+
 void CDialog::RouteCommand(int id, UINT code) {
   if (OnCommand(static_cast<UINT>(id), code)) return;
   if (code != BN_CLICKED) return;
@@ -737,6 +801,9 @@ void CDialog::RouteButtonClick(int id) {
       }
     }
   }
+  // A handler may write every field back from its member: what the user typed stays. OK and
+  // Cancel read (or drop) the fields themselves.
+  if (id != IDOK && id != IDCANCEL) UpdateDataQuietly(*this, id);
   RouteCommand(id, BN_CLICKED);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "DialogInput.h"
 #include "App.h"
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
@@ -417,6 +418,7 @@ void CResultsDS_3Part::OnDisplayAll() {
 }
 
 void CResultsDS_3Part::OnGridClick(long, long row) {
+  UpdateDataQuietly(*this);
   m_selectedLayer = m_selectedLayer == row - 1 ? 101 : static_cast<int>(row - 1);
   const bool layer = m_selectedLayer >= 0 && m_selectedLayer < 100;
   if (CWnd* w = GetDlgItem(kNotConverged))

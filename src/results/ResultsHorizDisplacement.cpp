@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DialogInput.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
@@ -170,6 +171,7 @@ void CResultsHorizDisplacement::OnDefault() {
 }
 
 void CResultsHorizDisplacement::OnGridEdit(long, long) {
+  UpdateDataQuietly(*this);
   for (int i = 0; i < TopDownLayerCount(theApp); ++i) WriteCell(m_grid, kDisplacementCol, i + 1, "");
   UpdateData(FALSE);
 }

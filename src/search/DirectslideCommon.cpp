@@ -216,13 +216,15 @@ namespace {
 double SingleTenth(double v) { return static_cast<double>(static_cast<float>(std::trunc(v * 10.0) / 10.0)); }
 }  // namespace
 
+// The single-precision tenths leave a residue far below the 3 decimals the fields keep (TRUNCATE):
+// the defaults are given at that precision, so that a field shows 0.9 and not 0.899999976158142.
 void SimplifiedLayerDefault(double front, double length, double f, double x2Offset, double& x1, double& x2) {
   const double a = SingleTenth(front * f + 0.05);
-  x1 = a + 0.2;
-  x2 = SingleTenth(length * f + a - 0.05) - x2Offset;
+  x1 = RoundToDecimals(a + 0.2, 3);
+  x2 = RoundToDecimals(SingleTenth(length * f + a - 0.05) - x2Offset, 3);
 }
 
 void SimplifiedFoundationDefault(double longestLayer, double f, double& x1, double& x2) {
   x1 = 0.2;
-  x2 = longestLayer < 0.001 ? 0.3 : SingleTenth(longestLayer * f + 0.05) - 0.2;
+  x2 = longestLayer < 0.001 ? 0.3 : RoundToDecimals(SingleTenth(longestLayer * f + 0.05) - 0.2, 3);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DialogInput.h"
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
 #include "search/DomainCommon.h"
@@ -99,6 +100,7 @@ void CDirectslideFigureDialog::OnMouseMove(UINT, CPoint pt) {
 void CDirectslideFigureDialog::OnLButtonUp(UINT, CPoint pt) {
   // A field left for the frame commits its value first.
   GotoDlgCtrlId(kFrame);
+  UpdateDataQuietly(*this);
   DomainMapping toe;
   if (Mapping(toe) && m_pickEnd != PICK_NONE)
     TakePick(m_pickEnd, RoundToDecimals(((pt.x - toe.x0) / toe.s + m_toeX) * m_lengthFactor, 1));

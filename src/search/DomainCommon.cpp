@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DialogInput.h"
 #include "App.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
@@ -481,6 +482,7 @@ void CRotationalDomainDialog::OnLButtonDown(UINT, CPoint pt) {
 }
 
 void CRotationalDomainDialog::ApplyPick(double xd, double yd) {
+  UpdateDataQuietly(*this);
   const double lf = m_lengthFactor;
   switch (m_pickTarget) {
     case 1:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DialogInput.h"
 #include "App.h"
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
@@ -204,6 +205,7 @@ void CExclusionZoneDialog::ReadTable() {
 }
 
 void CExclusionZoneDialog::TableChanged() {
+  UpdateDataQuietly(*this);
   m_pointCount = std::clamp(m_table.DataRows(), 0, EXCLUSION_ZONE_MAX_POINTS);
   ReadTable();
   m_shownPointCount = m_pointCount;
@@ -359,6 +361,7 @@ void CExclusionZoneDialog::OnClickedPointA() {
 }
 
 void CExclusionZoneDialog::OnLButtonUp(UINT, CPoint pt) {
+  UpdateDataQuietly(*this);
   double x = 0, y = 0;
   const bool mapped = PixelToDrawing(pt, x, y);
   if (m_addingPoint == 1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DialogInput.h"
 #include "App.h"
 #include "shell/NoteFs_Up_Down.h"
 #include "app/NumericHelpers.h"
@@ -489,6 +490,7 @@ void CGlobalComplexDomUpDown::OnLButtonUp(UINT, CPoint pt) {
   m_releaseY = pt.y;
   Invalidate(TRUE);
   GotoDlgCtrlId(kFrame);
+  UpdateDataQuietly(*this);
   const GeneralDomainTransform t = Transform();
   if (t.Valid() && (m_pickTarget == 3 || m_pickTarget == 4)) {
     const double lf = m_lengthFactor;

@@ -108,11 +108,17 @@ BOOL CKerrowInput::OnInitDialog() {
       m_cells.WriteText(g, CString::Formatted("%.2f", reference[c - 1] * lf));
       g.SetBackColor(kReference);
     }
-    cell(4);
+    // X1, X2 and N are number cells: a text that is no number is refused where it is typed.
+    auto number = [&g, &cell](long col, long decimals) {
+      cell(col);
+      g.SetCellType(GRID_CELL_TYPE_NUMBER);
+      g.SetCellDecimals(decimals);
+    };
+    number(4, 2);
     m_cells.Write(g, CString::Formatted("%.2f", m_x1[j]), m_x1[j], m_x1[j]);
-    cell(5);
+    number(5, 2);
     m_cells.Write(g, CString::Formatted("%.2f", m_x2[j]), m_x2[j], m_x2[j]);
-    cell(6);
+    number(6, 0);
     m_cells.Write(g, CString::Formatted("%d", m_segments[j]), m_segments[j], m_segments[j]);
   }
   // The reference columns are for reading only.

@@ -5,7 +5,8 @@
 //
 // Columns 1 to 3 are given in metres and shown in display units; X1 and X2 are held and shown
 // as the opener passes them. A cell read back is its written value while the user has not
-// changed it, else its text (no number: 0); N is truncated toward zero.
+// changed it, else its text (X1, X2 and N are number cells, so an emptied cell gives 0); N is
+// truncated toward zero.
 #pragma once
 
 #include "Grid.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DialogInput.h"
 #include "App.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
@@ -312,6 +313,7 @@ void CRerunDirectSlide_3Part::OnMouseMove(UINT, CPoint pt) {
 
 void CRerunDirectSlide_3Part::OnLButtonUp(UINT, CPoint pt) {
   GotoDlgCtrlId(kFrame);
+  UpdateDataQuietly(*this);
   if ((m_pickMode == 1 || m_pickMode == 2) && Scaled()) {
     const DomainMapping m = ToeMapping();
     double xt = 0, yt = 0;

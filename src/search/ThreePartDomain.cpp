@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DialogInput.h"
 #include "App.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
@@ -583,6 +584,7 @@ void CThreePartDomainDialog::OnMouseMove(UINT, CPoint pt) {
 
 void CThreePartDomainDialog::OnLButtonUp(UINT, CPoint pt) {
   GotoDlgCtrlId(kFrame);
+  UpdateDataQuietly(*this);
   double x = 0, y = 0;
   if (m_selectedCorner >= 1 && m_selectedCorner <= 4 && DisplayPointAt(pt, x, y)) {
     double* fields[4][2] = {

@@ -1,6 +1,7 @@
 #include "ui/FsPalette.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/AppConstants.h"
 
@@ -41,8 +42,37 @@ void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString
   DrawSafetyMapLegend(dc, classes, title, place, tools, greyBrush);
 }
 
+namespace {
+
+// The fewest decimals, 2 at least, that tell every two different values of the legend apart.
+int SafetyMapLegendDecimals(const SafetyMapClasses& classes) {
+  std::vector<double> values;
+  for (int k = 0; k <= FS_CLASS_COUNT; ++k) {
+    if (classes.Uniform()) {
+      values.push_back(classes.minFs + k * classes.Width());
+    } else if (classes.bounds && classes.classOn) {
+      const bool shown = (k < FS_CLASS_COUNT && classes.classOn[k] == 1) || (k > 0 && classes.classOn[k - 1] == 1);
+      if (shown) values.push_back(classes.bounds[k]);
+    }
+  }
+  std::sort(values.begin(), values.end());
+  constexpr int kFewest = 2, kMost = 6;
+  for (int d = kFewest; d < kMost; ++d) {
+    bool apart = true;
+    for (size_t i = 1; i < values.size() && apart; ++i)
+      apart = values[i] == values[i - 1] ||
+              CString::Formatted("%.*f", d, values[i]) != CString::Formatted("%.*f", d, values[i - 1]);
+    if (apart) return d;
+  }
+  return kMost;
+}
+
+}  // namespace
+
 void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title,
                          const SafetyMapLegendPlace& place, FsPaletteTools& tools, CBrush& greyBrush) {
+  const int decimals = SafetyMapLegendDecimals(classes);
+  auto value = [decimals](double v) { return CString::Formatted("%.*f", decimals, v); };
   auto px = [](double v) { return static_cast<int>(v); };
   // Lower edge of box k; box 10 would stand above the legend.
   auto lower = [&](int k) { return place.base - k * place.boxHeight; };
@@ -51,11 +81,11 @@ void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString
     const CRect box(px(place.boxLeft), px(lower(k + 1)), px(place.boxRight), px(lower(k)));
     if (classes.Uniform()) {
       dc.FillRect(box, &tools.brushes[k]);
-      label(k, CString::Formatted("%.2f", classes.minFs + k * classes.Width()));
+      label(k, value(classes.minFs + k * classes.Width()));
     } else if (classes.classOn && classes.bounds && classes.classOn[k] == 1) {
       dc.FillRect(box, &tools.brushes[k]);
-      label(k, CString::Formatted("%.2f", classes.bounds[k]));
-      label(k + 1, CString::Formatted("%.2f", classes.bounds[k + 1]));
+      label(k, value(classes.bounds[k]));
+      label(k + 1, value(classes.bounds[k + 1]));
     } else {
       CPen* oldPen = dc.SelectObject(&tools.pens[k]);
       dc.SelectObject(&greyBrush);
@@ -64,5 +94,5 @@ void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString
     }
   }
   dc.TextOut(px(place.titleX), px(lower(FS_CLASS_COUNT) - place.titleRise), title);
-  if (classes.Uniform()) label(FS_CLASS_COUNT, ">" + CString::Formatted("%.2f", classes.minFs + 10 * classes.Width()));
+  if (classes.Uniform()) label(FS_CLASS_COUNT, ">" + value(classes.minFs + 10 * classes.Width()));
 }

@@ -55,7 +55,8 @@ struct SafetyMapLegendPlace {
 // to class 9 from 150 to 180; the class values at x 120, 7 pixels above their row lines; `title` at
 // (titleX, 127). Uniform classes write ">" and the upper value at (120, 143). In mode 2 a class that is
 // switched off is an empty grey box outlined with its pen, without values. Texts take the DC's
-// current text colour; the grey brush is left selected after a switched-off class.
+// current text colour; the grey brush is left selected after a switched-off class. The values
+// have 2 decimals, or as many more (up to 6) as tell classes of a narrow range apart.
 void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title, int titleX,
                          FsPaletteTools& tools, CBrush& greyBrush);
 void DrawSafetyMapLegend(CDC& dc, const SafetyMapClasses& classes, const CString& title,

@@ -45,6 +45,26 @@ TEST_F(RunGlobalDialog, FirstMouseMovementRunsTheAnalysisAndClosesTheDialog) {
   EXPECT_LT(theApp.m_rotCritFs, FS_NO_RESULT);
 }
 
+// A zone whose corners lie far outside every circle but one, on the chord from the toe to the one
+// entry point, inside them all: every circle is cut, the run ends without a result, and its
+// message names the zone among the things to check.
+TEST_F(RunGlobalDialog, AZoneThatExcludesEveryCircleIsNamedInTheNoResultMessage) {
+  theApp.m_exclusionZoneGlobalUsed = EXCLUSION_ZONE_YES;
+  theApp.m_exclusionZoneGlobalPointCount = 3;
+  const double x[3] = {-1000, 7.5, 1000}, y[3] = {-1000, 5.0, -1000};
+  for (int i = 0; i < 10; ++i) {
+    theApp.m_exclusionZoneGlobalX[i] = x[i < 3 ? i : 0];
+    theApp.m_exclusionZoneGlobalY[i] = y[i < 3 ? i : 0];
+  }
+  headless::Expect("CRunGlobal", [](headless::Driver& d) {
+    headless::ExpectMessageBox(IDOK, "the search domain and its exclusion zone");
+    d.MouseMove(10, 10);
+  });
+  CRunGlobal dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_runCompleted, 0);
+}
+
 TEST_F(RunGlobalDialog, EscapeBeforeAnyMovementEndsItWithoutARun) {
   theApp.m_rotTrialCount = 0;
   headless::Expect("CRunGlobal", [](headless::Driver& d) { d.Escape(); });

@@ -2,11 +2,20 @@
 // start, accept the first screen, File > New, a simplified 8 m slope at 35 degrees with one
 // soil everywhere, the rotational search domain with its defaults and an exclusion zone drawn
 // but switched off, RUN with the pointer resting on the run dialog's picture, the results and
-// their table exported to a workbook, the drawing exported as a DXF file, the report previewed,
-// Save As, close, Open; a sibling program's data file imported and the general geometry it makes
+// their table exported to a workbook, a soil replaced from the results and its re-run started by
+// the pointer coming to rest on a Main Menu button and a key in the run dialog, the drawing exported as a DXF file, the
+// report previewed, Save As, close, Open; a sibling program's data file imported and the general geometry it makes
 // exported too; exit. A screenshot of each step goes to build/screenshots/walk_*.png, the export
 // and import dialogs to create_dxf_file_simple.png, import_from_tesk.png and
 // create_dxf_file_general.png, the facing elements looked at on the way to facing_simple.png.
+// After the import, Input Data > RETURN leaves the rotational search domain of the general
+// geometry open to the Global Stability radio shown.
+//
+// A second walk works on a general wall with five geogrids from a project file, by the keyboard
+// wherever a user may: in the tabulated X1, X2 and N of the translational domain a value
+// committed by Enter and letters refused; the targeted factors of the
+// Top-Down domain typed before Facing Elements is ticked, kept; the Top-Down RUN started by a key
+// press. Its screenshots: build/screenshots/walk_general_*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,11 +23,13 @@
 #include <iterator>
 
 #include "Archive.h"
+#include "ProjectFiles.h"
 #include "UserInput.h"
 #include "app/AppConstants.h"
 #include "exchange/OvkFileBuilder.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
+#include "results/TopDownProject.h"
 
 namespace {
 
@@ -152,7 +163,27 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   EXPECT_NEAR(LowestFactorInWorkbook(workbook), 1.35, 0.005) << "minimum factor of safety of this slope";
   Click(table, "IDD_RESULTS_TABULATED_GLOBAL", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Tabulated Results"));
-  Click(results, "IDD_RESULTS_GLOBAL", IDOK);
+
+  // A right-click on the foundation soil replaces its parameters (here by the same values): the
+  // results close and the re-run waits for the pointer, which comes to rest on a button of the
+  // Main Menu, not on its bare background; the results come back.
+  MoveTo(results, 640, 800);
+  user::Run("xdotool click 3");
+  const std::string soil = WaitForWindow("^Replacing Soil Parameters");
+  ASSERT_FALSE(soil.empty());
+  Click(soil, "IDD_CHANGE_SOIL_MID_RUN", IDOK);
+  ContinueWarnings();  // a cohesion above zero
+  ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
+  Pause(500);
+  MoveTo(menu, CentreOf(Template("IDD_START"), 1003).first, CentreOf(Template("IDD_START"), 1003).second);
+  const std::string rerunDialog = WaitForWindow("^Running ROTATIONAL", 10000);
+  ASSERT_FALSE(rerunDialog.empty()) << "the re-run waited although the pointer moved onto the Main Menu";
+  // The run dialog opens under the resting pointer and waits again: a key starts it.
+  Screenshot("walk_08b_rerun_waiting");
+  Keys("space");
+  const std::string rerun = WaitForWindow("^Results of Bishop Analysis", 30000);
+  ASSERT_FALSE(rerun.empty()) << "a key in the run dialog did not start the re-run";
+  Click(rerun, "IDD_RESULTS_GLOBAL", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
 
   // File > Create ".DXF" file: the drawing with the critical circle, and its preview.
@@ -224,8 +255,26 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   Pause(300);
   Screenshot("walk_11_imported_main_menu");
 
+  // Input Data > RETURN on the imported wall: "Global Stability" shows selected, and its search
+  // domain opens although the panels were last prepared for the simplified slope.
+  const std::string reopenedMenu = WaitForWindow("^Main Menu$");  // the menu of the project opened again
+  ASSERT_FALSE(reopenedMenu.empty());
+  Click(reopenedMenu, "IDD_START", 1003);
+  const std::string importedInput = WaitForWindow("^Input Data Menu");
+  ASSERT_FALSE(importedInput.empty());
+  Click(importedInput, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
+  ContinueWarnings();
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused the imported wall";
+  Screenshot("walk_12_imported_returned");
+  Click(reopenedMenu, "IDD_START", 1282);
+  const std::string generalDomain = WaitForWindow("^Search Domain for", 5000);
+  ASSERT_FALSE(generalDomain.empty()) << "the rotational search domain stayed disabled under Global Stability";
+  Click(generalDomain, "IDD_GLOBAL_COMPLEX_DOMAIN", IDCANCEL);
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
+
   FileMenu(frame, "a");
   ChooseFile("^Save As$", scratch + "/imported.QRDp");
+
 
   FileMenuItem(frame, 0);
   const std::string general = WaitForWindow("^Create \\.DXF File$");
@@ -276,6 +325,108 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   EXPECT_DOUBLE_EQ(theApp.m_layerBoundaryX[0][2], 10.0);
   EXPECT_DOUBLE_EQ(theApp.m_layerBoundaryY[0][2], 5.0);
   EXPECT_EQ(theApp.m_soilName[0], CString("Reinforced fill"));
+}
+
+// The general wall of the second walk: five geogrids, facing blocks, its Top-Down domain filled in.
+void WriteGeneralWall(const std::string& path) {
+  topdown_project::MakeProject(theApp, 5);
+  theApp.m_infoBoxDisplay[INFO_BOX_ESSENTIALS] = "NOSHOW";
+  SaveProject(path);
+}
+
+TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) {
+  const std::string scratch = ScratchFolder();
+  const std::string project = scratch + "/wall.QRDp";
+  WriteGeneralWall(project);
+  const double layer1X1 = theApp.m_reinfFrontX[0] + 0.2;  // DEFAULT of the translational domain, from the toe
+  Program omvik(scratch, {project});
+  ProjectWindows w;
+  Click(WaitForWindow("^Omvik\\+$"), "IDD_FIRST_SCREEN", 1116);
+  w.frame = WaitForWindow("^wall.QRDp - Omvik$");
+  ASSERT_FALSE(w.frame.empty()) << "the project named on the command line did not open";
+  Keys("Escape");  // the splash window
+  w.menu = WaitForWindow("^Main Menu$");
+  ASSERT_FALSE(w.menu.empty());
+
+  Click(w.menu, "IDD_START", 1003);
+  const std::string input = WaitForWindow("^Input Data Menu");
+  ASSERT_FALSE(input.empty());
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
+  // Interblock and connection strength of the facing blocks together: Continue.
+  const std::string beware = WaitForWindow("^B E W A R E$");
+  ASSERT_FALSE(beware.empty());
+  Click(beware, "IDD_POLICE_WARNING2", IDOK);
+  ContinueWarnings();
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused the wall";
+
+  // The translational domain under Global Stability: DEFAULT, then the tabulated input (N of the
+  // foundation, Tab into the grid): X2 of layer 1 typed over and committed by Enter, as in any
+  // spreadsheet, the dialog staying open; then "abc" typed into X1 of layer 1 and Enter: the
+  // number cell refuses it, and X1 keeps its DEFAULT.
+  Click(w.menu, "IDD_START", 1285);
+  const std::string sliding = WaitForWindow("^Search Domain for  TRANSLATIONAL");
+  ASSERT_FALSE(sliding.empty());
+  Click(sliding, "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", 1004);
+  Click(sliding, "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", 1079);
+  const std::string table = WaitForWindow("X1,  X2  and  N$");
+  ASSERT_FALSE(table.empty());
+  Click(table, "IDD_KERROW_INPUT", 1291);
+  Keys("Tab");
+  Keys("Right Right Right Right");
+  Type("18.5");
+  Keys("Return");
+  Pause(300);
+  Screenshot("walk_general_tabulated_enter");
+  EXPECT_FALSE(FindWindow("X1,  X2  and  N$").empty()) << "Enter in a cell closed the dialog";
+  Keys("Up Left");
+  Type("abc");
+  Screenshot("walk_general_tabulated_letters_typed");
+  Keys("Return");
+  Pause(300);
+  Screenshot("walk_general_tabulated_letters");
+  Click(table, "IDD_KERROW_INPUT", IDOK);
+  ASSERT_TRUE(WaitUntilGone("X1,  X2  and  N$"));
+  Click(sliding, "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for  TRANSLATIONAL")) << "OK refused the domain";
+
+  // The Top-Down domain of the Baseline Solution: Fs-phi and Fs-cohesion typed, then Facing
+  // Elements ticked off and on again; the typed values stay in their fields and reach the project.
+  Click(w.menu, "IDD_START", 1096);
+  Click(w.menu, "IDD_START", 1288);
+  const std::string topDown = WaitForWindow("^Search Domain for  ROTATIONAL");
+  ASSERT_FALSE(topDown.empty());
+  TypeInto(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", 1050, "1.3");
+  TypeInto(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", 1051, "1.4");
+  Click(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", 1022);
+  Click(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", 1022);
+  ShootWindow(topDown, "walk_general_topdown_facing_ticked");
+  Click(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Search Domain for  ROTATIONAL"));
+
+  // RUN by the keyboard: the pointer stays where it clicked RUN, clear of the run dialog, and
+  // the run waits until a key is pressed.
+  Click(w.menu, "IDD_START", 1289);
+  const std::string run = WaitForWindow("^Running ROTATIONAL");
+  ASSERT_FALSE(run.empty());
+  Pause(700);
+  Screenshot("walk_general_run_waiting_for_a_key");
+  EXPECT_TRUE(FindWindow("^Top .* Down Results$").empty()) << "the run started before any key";
+  Keys("space");
+  const std::string results = WaitForWindow("^Top .* Down Results$", 60000);
+  ASSERT_FALSE(results.empty()) << "a key in the run dialog did not start the run";
+  Screenshot("walk_general_run_by_key_results");
+  Click(results, "IDD_LARGE_FIGURE", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Top .* Down Results$"));
+
+  Pause(500);
+  FileMenu(w.frame, "s");  // File > Save, over the project opened
+  Pause(1000);
+  const COmvikApp& a = ReadProject(project);
+  EXPECT_NEAR(a.m_dsTrialX2General[0], 18.5 - a.m_gridX[a.m_toeGridIndex], 1e-9) << "the cell committed by Enter";
+  EXPECT_NEAR(a.m_dsTrialX1General[0], layer1X1, 0.06) << "letters taken as a number";
+  EXPECT_DOUBLE_EQ(a.m_tdFsPhi, 1.3);
+  EXPECT_DOUBLE_EQ(a.m_tdFsCohesion, 1.4);
+  EXPECT_EQ(a.m_facingOn, 1);
 }
 
 }  // namespace

@@ -609,6 +609,28 @@ TEST_F(MainMenuTest, SwitchingBackToGlobalStabilityEnablesOnlyTheDomainButtons) 
   EXPECT_EQ(theApp.m_topDownMode, 0);
 }
 
+// An import sets the general geometry and the radios without preparing the panels; after Input
+// Data > RETURN the buttons follow the radios shown, for either analysis kind.
+TEST_F(MainMenuTest, AfterAnImportInputDataLeavesTheDomainOfTheSelectedKindEnabled) {
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind == 0 ? "Global Stability" : "Baseline Solution");
+    theApp.ResetProjectData();
+    MakeSimplifiedProject();
+    CStart& menu = OpenMenu();
+    ConfirmInput();
+    ASSERT_EQ(theApp.m_confirmedGeometryMode, GEOMETRY_SIMPLIFIED);
+    MakeGeneralProject();
+    theApp.m_topDownMode = kind;
+    menu.m_geometryKind = GEOMETRY_GENERAL;
+    menu.m_analysisKind = kind;
+    menu.UpdateData(FALSE);
+    ConfirmInput();
+    EXPECT_TRUE(Menu().Visible(kGlobalStability));
+    EXPECT_EQ(Menu().Enabled(kRotDomain), kind == 0);
+    EXPECT_EQ(Menu().Enabled(kTdDomain), kind == 1);
+  }
+}
+
 TEST_F(MainMenuTest, TopDownRunOnASteepFaceAsksBeforeShowingResults) {
   MakeGeneralProject();
   // One segment rising 10.2 m over 0.2 m: steeper than 50 to 1.

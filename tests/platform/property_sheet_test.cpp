@@ -267,8 +267,8 @@ TEST_F(PropertySheetTest, EnterInAPageGoesToThePageFirstThenToTheDefaultButton) 
 
     sheet.a.m_consumeEnter = false;
     g_log.clear();
-    d.Enter();  // the page's focused push button takes Enter
-    EXPECT_EQ(g_log, (Log{"A enter", "A reset"}));
+    d.Enter();  // the page's focused push button takes Enter, its fields taken quietly first
+    EXPECT_EQ(g_log, (Log{"A enter", "A exchange", "A reset"}));
     EXPECT_FALSE(d.Ended());
 
     page.Focus(IDC_VALUE);

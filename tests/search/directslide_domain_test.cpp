@@ -281,11 +281,11 @@ TEST_F(DirectslideSimpleTest, DefaultFromTheLayoutAndTruncate) {
     EXPECT_EQ(d.Text(kX1), CString("0.2"));
     EXPECT_EQ(d.Text(kX2), CString("4.8"));
     Select(d, 0);
-    // Rounded to a tenth in single precision: the residue shows.
-    EXPECT_EQ(d.Text(kX1), CString("3.40000004768372"));
-    const double x2 = static_cast<double>(static_cast<float>(8.1)) - 0.1;
-    EXPECT_EQ(d.Text(kX2), FormatDoubleText(x2));
+    // Rounded to a tenth in single precision, shown at the fields' 3 decimals: no residue.
+    EXPECT_EQ(d.Text(kX1), CString("3.4"));
+    EXPECT_EQ(d.Text(kX2), CString("8"));
     EXPECT_EQ(d.Text(kN), CString("5"));
+    d.Type(kX1, "3.40000004768372");
     d.Press(kTruncate);
     EXPECT_EQ(d.Text(kX1), CString("3.4"));
     d.Type(kX1, "-0.0005");

@@ -41,6 +41,10 @@ TEST_F(KerrowInputTest, CellsReadBackExactUntilTypedAndNTruncated) {
     for (int r = 0; r < 3; ++r) EXPECT_TRUE(t.m_grid.UserEditCell(6, r + 1, cells[r].text));
     for (int r = 0; r < 3; ++r) EXPECT_EQ(t.m_segments[r], cells[r].n);
     EXPECT_EQ(t.m_x1[0], 0.123456789);  // untouched: the value passed in, not "0.12"
+    // X1, X2 and N are number cells: letters are refused and change nothing.
+    for (long col : {4L, 5L, 6L}) EXPECT_FALSE(t.m_grid.UserEditCell(col, 1, "abc")) << col;
+    EXPECT_EQ(t.m_x1[0], 0.123456789);
+    EXPECT_EQ(t.m_grid.CellText(4, 1), CString("0.12"));
     EXPECT_TRUE(t.m_grid.UserEditCell(4, 2, ""));
     EXPECT_EQ(t.m_x1[1], 0.0);
     EXPECT_TRUE(t.m_grid.UserEditCell(5, 3, "7.123456"));

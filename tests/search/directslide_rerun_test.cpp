@@ -149,8 +149,8 @@ TEST_F(RerunSimpleTest, DefaultAndTruncate) {
   theApp.m_reinfLength[1] = 5.0;
   Run(1, [](headless::Driver& d) {
     d.Press(kDefault);
-    EXPECT_EQ(d.Text(kX1), CString("2.49999995231628"));
-    EXPECT_EQ(d.Text(kX2), CString("7.18999980926514"));
+    EXPECT_EQ(d.Text(kX1), CString("2.5"));
+    EXPECT_EQ(d.Text(kX2), CString("7.19"));
     EXPECT_EQ(d.Text(kN), CString("5"));
     EXPECT_EQ(d.Text(kZetaFrom), CString("75"));
     EXPECT_EQ(d.Text(kZetaTo), CString("30"));

@@ -171,6 +171,32 @@ TEST_F(TopDownDomainTest, OkStoresTheDomainFromTheToe) {
   EXPECT_DOUBLE_EQ(a.m_thetaExitLoopStart, 51.0);
 }
 
+// Ticking Facing Elements and placing X1 with the mouse write the fields back from the members:
+// what was typed into the others before stays, and OK stores it.
+TEST_F(TopDownDomainTest, ValuesTypedBeforeACheckBoxOrAPickStay) {
+  Run([](headless::Driver& d) {
+    d.Type(kFsPhi, "1.3");
+    d.Type(kFsCoh, "1.4");
+    d.Type(kSegments, "50");
+    d.Press(kFacing);
+    EXPECT_EQ(d.Text(kFsPhi), CString("1.3"));
+    EXPECT_EQ(d.Text(kFsCoh), CString("1.4"));
+    d.Type(kNs, "12");
+    d.Press(kFacing);
+    d.Press(1192);  // pick X1 in the picture
+    const CSize size = headless::ClientSizeOf(d.Dialog());
+    d.Mouse(CDialog::MOUSE_LUP, size.cx / 2, size.cy / 3);
+    EXPECT_NE(d.Text(kX1), CString("17")) << "the pick placed nothing";
+    EXPECT_EQ(d.Text(kFsPhi), CString("1.3"));
+    EXPECT_EQ(d.Text(kNs), CString("12"));
+    d.Press(IDOK);
+  });
+  EXPECT_DOUBLE_EQ(theApp.m_tdFsPhi, 1.3);
+  EXPECT_DOUBLE_EQ(theApp.m_tdFsCohesion, 1.4);
+  EXPECT_EQ(theApp.m_topDownPointsPerLayer, 51);
+  EXPECT_EQ(theApp.m_numStartPoints, 12);
+}
+
 TEST_F(TopDownDomainTest, EnterMovesAlongItsFiveFields) {
   const int cycle[6] = {kX1, kX2, kNs, kFsPhi, kFsCoh, kX1};
   Run([&](headless::Driver& d) {

@@ -21,6 +21,7 @@
 
 #include "App.h"
 #include "Backend.h"
+#include "DialogInput.h"
 #include "Frame.h"
 #include "ButtonFaces.h"
 #include "CursorPictures.h"
@@ -418,7 +419,12 @@ class DialogWindow : public wxDialog, public ControlHost {
   std::vector<UINT> m_menuCommands;
 
   void OnCharHook(wxKeyEvent& e) {
-    switch (e.GetKeyCode()) {
+    const int key = e.GetKeyCode();
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE) && IsWxGridCellEditor(wxWindow::FindFocus())) {
+      e.Skip();
+      return;
+    }
+    switch (key) {
       case WXK_RETURN:
       case WXK_NUMPAD_ENTER: {
         ControlState* f = m_dlg->FocusedControl();
@@ -436,7 +442,8 @@ class DialogWindow : public wxDialog, public ControlHost {
         m_dlg->RouteHelp();
         return;
       default:
-        e.Skip();
+        m_dlg->OnKeyDown(static_cast<UINT>(key));
+        if (!m_dlg->HasEnded()) e.Skip();  // a key that ended the dialog goes no further
     }
   }
 };
@@ -941,6 +948,18 @@ class WxBackend : public Backend {
       }
       if (!cw) continue;
       c->backend = cw;
+      // Frames and pictures pass their pointer events on already.
+      if (MovesOverControls(*dlg) && c->tpl.kind != CtlKind::Frame && c->tpl.kind != CtlKind::Bitmap) {
+        // A GTK button reports the pointer entering it, not its movements over it: both count.
+        const int menuHeight = host->m_menuHeight;
+        auto moved = [dlg, cw, menuHeight](wxMouseEvent& e) {
+          e.Skip();
+          const wxPoint p = cw->GetPosition() + e.GetPosition();
+          dlg->RouteMouse(CDialog::MOUSE_MOVE, 0, CPoint(p.x, p.y - menuHeight));
+        };
+        cw->Bind(wxEVT_MOTION, moved);
+        cw->Bind(wxEVT_ENTER_WINDOW, moved);
+      }
       cw->Bind(wxEVT_SET_FOCUS, [dlg, id](wxFocusEvent& e) {
         dlg->RouteFocus(id);
         e.Skip();

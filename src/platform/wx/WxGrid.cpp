@@ -429,3 +429,9 @@ wxWindow* CreateWxGridView(wxWindow* parent, CFpspread1* model, const wxRect& re
 void SetWxGridModel(wxWindow* view, CFpspread1* model) {
   if (auto* v = dynamic_cast<WxGridView*>(view)) v->SetModel(model);
 }
+
+bool IsWxGridCellEditor(const wxWindow* focus) {
+  for (const wxWindow* w = focus; w; w = w->GetParent())
+    if (const auto* grid = dynamic_cast<const wxGrid*>(w)) return grid->IsCellEditControlShown();
+  return false;
+}

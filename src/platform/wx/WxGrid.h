@@ -6,7 +6,8 @@
 // the GridView interface and redraws after the program's changes, once they are done.
 //
 // Keys: outside cell editing, Enter goes to the owning dialog (RouteEnter) as it does from any
-// other control; the view also tells the dialog when the grid takes the focus (RouteFocus).
+// other control; while a cell is edited, Enter commits the cell and Escape drops the edit, as in
+// any spreadsheet. The view also tells the dialog when the grid takes the focus (RouteFocus).
 #pragma once
 
 class wxWindow;
@@ -17,3 +18,6 @@ class CFpspread1;
 // later with SetWxGridModel (for a control created before the dialog's DDX_Control bound it).
 wxWindow* CreateWxGridView(wxWindow* parent, CFpspread1* model, const wxRect& rect);
 void SetWxGridModel(wxWindow* view, CFpspread1* model);
+// True when `focus` (the window with the keyboard focus) is the cell editor of a grid view: the
+// dialog's own Enter and Escape then leave the key to the editor.
+bool IsWxGridCellEditor(const wxWindow* focus);
