@@ -1,9 +1,21 @@
-// Fuzz target of the project-file readers: every input is read as a current-format file and as
-// an old-format file into the project members alone (no program, no windows), as a staged image
+// Fuzz target of the project-file readers: each input is a file read as a current-format or as an
+// old-format file into the project members alone (no program, no windows), as a staged image
 // that is never taken over. Run by scripts/fuzz.
 //
+// A project file holds every item whatever the project (some 160 kB), and the readers check its
+// counts and modes only once all of it is read; mutating whole files would spend the fuzzer's
+// time copying and mutating the bulk of arrays that the checks never look at. So an input is a
+// file described by its edits of a new project's file:
+//   byte 0        bit 0: read as an old-format file, else as a current-format one
+//   bytes 1 to 3  the file's length (little-endian), shorter or longer than the new project's
+//                 (added bytes are zero, at most 64 kB of them)
+//   then edits    3 bytes offset (taken modulo the length), 1 byte count, that many bytes,
+//                 written at the offset and cut at the file's end
+//
 // With OMVIK_FUZZ_WRITE_SEEDS set to a folder, the target writes its seed files there (a new
-// project in the current format, and the same project as a version 5 file) and ends.
+// project in the current format, and the same project as a version 5 file, each for both
+// readers) and ends.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,43 +39,75 @@ ProjectMembers& Project() {
   return project;
 }
 
-void WriteSeed(const std::string& path, const std::vector<BYTE>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+// The file of that project, which the inputs edit.
+const std::vector<BYTE>& NewProjectFile() {
+  static const std::vector<BYTE> bytes = [] {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    WriteProjectFile(ar, Project());
+    ar.Close();
+    return file.Data();
+  }();
+  return bytes;
+}
+
+// Bytes a file may have beyond the new project's: past its end the readers only ever meet zeros.
+constexpr std::size_t kMaxAddedBytes = 1 << 16;
+
+void AppendLength(std::string& input, std::size_t length) {
+  for (int i = 0; i < 3; ++i) input += static_cast<char>((length >> (8 * i)) & 0xFF);
 }
 
 void WriteSeeds(const std::string& folder) {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  WriteProjectFile(ar, Project());
-  ar.Close();
-  std::vector<BYTE> project = file.Data();
-  WriteSeed(folder + "/new-project.QRDp", project);
+  const std::size_t full = NewProjectFile().size();
   // Version 5: without the excluding-layers options and the stiffness values.
-  project.resize(project.size() - (4 + 100 * 4 + 100 * 8));
-  const int version = 5;
-  std::memcpy(project.data(), &version, sizeof version);
-  WriteSeed(folder + "/version-5.QRDp", project);
+  const std::size_t version5 = full - (4 + 100 * 4 + 100 * 8);
+  for (char oldFormat : {'\0', '\1'}) {
+    std::string current(1, oldFormat);
+    AppendLength(current, full);
+    std::string older(1, oldFormat);
+    AppendLength(older, version5);
+    older += std::string("\0\0\0\4\5\0\0\0", 8);  // at offset 0, 4 bytes: the version
+    const std::string prefix = folder + (oldFormat ? "/old-reader-" : "/");
+    std::ofstream(prefix + "new-project.edits", std::ios::binary) << current;
+    std::ofstream(prefix + "version-5.edits", std::ios::binary) << older;
+  }
+}
+
+// The file that `data` describes, into `file`.
+void BuildFile(const std::uint8_t* data, std::size_t size, std::vector<BYTE>& file) {
+  const std::vector<BYTE>& base = NewProjectFile();
+  const std::size_t length =
+      size >= 4 ? std::min<std::size_t>(data[1] | data[2] << 8 | data[3] << 16, base.size() + kMaxAddedBytes) : base.size();
+  file.assign(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(std::min(length, base.size())));
+  file.resize(length, 0);
+  for (std::size_t at = 4; at + 4 <= size && length > 0;) {
+    const std::size_t offset = (data[at] | data[at + 1] << 8 | data[at + 2] << 16) % length;
+    const std::size_t count = std::min<std::size_t>({data[at + 3], size - (at + 4), length - offset});
+    std::memcpy(file.data() + offset, data + at + 4, count);
+    at += 4 + data[at + 3];
+  }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Project();
+  NewProjectFile();
   WriteSeedsWhenAsked(WriteSeeds);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (bool oldFormat : {false, true}) {
-    CMemFile file(data, size);
-    CArchive ar(&file, CArchive::load);
-    try {
-      const ProjectFileImage image = oldFormat ? ReadOldProjectFile(ar, Project()) : ReadProjectFile(ar, Project());
-      (void)image.Count();
-    } catch (const CException&) {
-      // A file the reader refuses: the expected outcome for most inputs.
-    }
+  static std::vector<BYTE> file;
+  BuildFile(data, size, file);
+  const bool oldFormat = size > 0 && (data[0] & 1) != 0;
+  CMemFile memory(file.data(), file.size());
+  CArchive ar(&memory, CArchive::load);
+  try {
+    const ProjectFileImage image = oldFormat ? ReadOldProjectFile(ar, Project()) : ReadProjectFile(ar, Project());
+    (void)image.Count();
+  } catch (const CException&) {
+    // A file the reader refuses: the expected outcome for many inputs.
   }
   return 0;
 }

@@ -1,5 +1,9 @@
 #include "app/ProjectFile.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "Archive.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
@@ -37,6 +41,16 @@ class ArchiveReader final : public ProjectItemVisitor {
   void Int(int& member) override { m_image.Stage(member, Get<int>()); }
   void Colour(COLORREF& member) override { m_image.Stage(member, static_cast<COLORREF>(Get<UINT>())); }
   void Real(double& member) override { m_image.Stage(member, Get<double>()); }
+  void Reals(double* first, size_t count, std::ptrdiff_t step) override {
+    double values[256];
+    for (size_t done = 0; done < count;) {
+      const size_t n = std::min<size_t>(count - done, std::size(values));
+      const UINT bytes = static_cast<UINT>(n * sizeof(double));  // the file's byte order
+      if (m_ar.Read(values, bytes) != bytes) throw CArchiveException(CArchiveException::endOfFile, m_ar.m_strFileName);
+      m_image.StageReals(first + static_cast<std::ptrdiff_t>(done) * step, n, step, values);
+      done += n;
+    }
+  }
   void Text(CString& member) override { m_image.Stage(member, Get<CString>()); }
   void RealCopied(double& member, double& copy) override {
     const double value = Get<double>();
@@ -79,24 +93,53 @@ ProjectFileImage::ProjectFileImage() {
   m_texts.reserve(340);
 }
 
-void ProjectFileImage::Stage(int& member, int value) { m_ints.emplace_back(&member, value); }
+void ProjectFileImage::Stage(int& member, int value) {
+  m_ints.emplace_back(&member, value);
+  m_intIndex.clear();
+}
 
 void ProjectFileImage::Stage(COLORREF& member, COLORREF value) { m_colours.emplace_back(&member, value); }
 
-void ProjectFileImage::Stage(double& member, double value) { m_reals.emplace_back(&member, value); }
+void ProjectFileImage::Stage(double& member, double value) {
+  m_realValues.push_back(value);
+  if (!m_realRuns.empty()) {
+    RealRun& run = m_realRuns.back();
+    const std::ptrdiff_t step = &member - run.first;
+    if (run.count == 1 && step > 0) run.step = step;
+    if (step > 0 && step == run.step * static_cast<std::ptrdiff_t>(run.count)) {
+      ++run.count;
+      return;
+    }
+  }
+  m_realRuns.push_back({&member, 1, 1});
+}
+
+void ProjectFileImage::StageReals(double* first, size_t count, std::ptrdiff_t step, const double* values) {
+  m_realRuns.push_back({first, step, count});
+  m_realValues.insert(m_realValues.end(), values, values + count);
+}
 
 void ProjectFileImage::Stage(CString& member, const CString& value) { m_texts.emplace_back(&member, value); }
 
 int ProjectFileImage::ValueOf(const int& member) const {
-  for (auto it = m_ints.rbegin(); it != m_ints.rend(); ++it)
-    if (it->first == &member) return it->second;
-  return member;
+  if (m_intIndex.empty() && !m_ints.empty()) {
+    m_intIndex.assign(m_ints.begin(), m_ints.end());
+    // Stable, so that the last value staged for a member stays last among its equals.
+    std::stable_sort(m_intIndex.begin(), m_intIndex.end(),
+                     [](const auto& a, const auto& b) { return std::less<const int*>()(a.first, b.first); });
+  }
+  auto after = std::upper_bound(m_intIndex.begin(), m_intIndex.end(), &member,
+                                [](const int* m, const auto& entry) { return std::less<const int*>()(m, entry.first); });
+  if (after == m_intIndex.begin() || std::prev(after)->first != &member) return member;
+  return std::prev(after)->second;
 }
 
 void ProjectFileImage::TakeOver() const {
   for (const auto& [member, value] : m_ints) *member = value;
   for (const auto& [member, value] : m_colours) *member = value;
-  for (const auto& [member, value] : m_reals) *member = value;
+  auto value = m_realValues.begin();
+  for (const RealRun& run : m_realRuns)
+    for (size_t k = 0; k < run.count; ++k) run.first[static_cast<std::ptrdiff_t>(k) * run.step] = *value++;
   for (const auto& [member, value] : m_texts) *member = value;
 }
 

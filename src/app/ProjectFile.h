@@ -7,6 +7,7 @@
 // complete, sound file is taken over (ProjectFileImage::TakeOver).
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -53,6 +54,11 @@ class ProjectItemVisitor {
   virtual void Int(int& member) = 0;
   virtual void Colour(COLORREF& member) = 0;
   virtual void Real(double& member) = 0;
+  // `count` reals in file order, each `step` elements after the one before (an array, or a
+  // column of a two-dimensional one): one Real each unless a visitor takes them at once.
+  virtual void Reals(double* first, size_t count, std::ptrdiff_t step) {
+    for (size_t k = 0; k < count; ++k) Real(first[static_cast<std::ptrdiff_t>(k) * step]);
+  }
   virtual void Text(CString& member) = 0;
   // A soil property that a read also copies into the soil-layer pages' working copy.
   virtual void RealCopied(double& member, double& copy) = 0;
@@ -81,17 +87,30 @@ class ProjectFileImage {
   void Stage(int& member, int value);
   void Stage(COLORREF& member, COLORREF value);
   void Stage(double& member, double value);
+  // `count` reals each `step` elements after `first`, and their values in that order.
+  void StageReals(double* first, size_t count, std::ptrdiff_t step, const double* values);
   void Stage(CString& member, const CString& value);
   // The value the member will hold after TakeOver: the staged one, else its present value.
   int ValueOf(const int& member) const;
-  size_t Count() const { return m_ints.size() + m_colours.size() + m_reals.size() + m_texts.size(); }
+  size_t Count() const { return m_ints.size() + m_colours.size() + m_realValues.size() + m_texts.size(); }
   // Writes every staged value into its member.
   void TakeOver() const;
 
  private:
+  // Reals come in array order (some 20,000 of them), so they are staged as runs of members an
+  // equal step apart, with their values in one list; both are kept in blocks.
+  struct RealRun {
+    double* first;
+    std::ptrdiff_t step;
+    size_t count;
+  };
+
   std::vector<std::pair<int*, int>> m_ints;
+  // The staged ints by member, for ValueOf: built when first asked, the last value of each.
+  mutable std::vector<std::pair<const int*, int>> m_intIndex;
   std::vector<std::pair<COLORREF*, COLORREF>> m_colours;
-  std::deque<std::pair<double*, double>> m_reals;  // some 20,000: kept in blocks
+  std::deque<RealRun> m_realRuns;
+  std::deque<double> m_realValues;
   std::vector<std::pair<CString*, CString>> m_texts;
 };
 

@@ -14,7 +14,13 @@ void Ints(ProjectItemVisitor& v, T (&array)[N]) {
 
 template <size_t N>
 void Reals(ProjectItemVisitor& v, double (&array)[N]) {
-  for (auto& x : array) v.Real(x);
+  v.Reals(array, N, 1);
+}
+
+// Column c of a two-dimensional array, row by row.
+template <size_t R, size_t C>
+void Column(ProjectItemVisitor& v, double (&array)[R][C], size_t c) {
+  v.Reals(&array[0][0] + c, R, static_cast<std::ptrdiff_t>(C));
 }
 
 void FixedInts(ProjectItemVisitor& v, int count, int written) {
@@ -270,13 +276,13 @@ void VisitItem(ProjectItemVisitor& v, Project& a, int item) {
     case 154:  // by columns: each grid point, then every layer's elevation there
       for (int g = 0; g < 150; ++g) {
         v.Real(a.m_gridX[g]);
-        for (int l = 0; l < 25; ++l) v.Real(a.m_gridY[l][g]);
+        Column(v, a.m_gridY, g);
       }
       break;
     case 155:
       for (int g = 0; g < 150; ++g) {
         v.Real(a.m_sectionX[g]);
-        for (int l = 0; l < 25; ++l) v.Real(a.m_sectionY[l][g]);
+        Column(v, a.m_sectionY, g);
       }
       break;
 
@@ -309,7 +315,7 @@ void VisitItem(ProjectItemVisitor& v, Project& a, int item) {
     case 161:
       for (int p = 0; p < 150; ++p) {
         v.Real(a.m_simpleProfileX[p]);
-        for (int r = 0; r < 10; ++r) v.Real(a.m_simpleProfileY[r][p]);
+        Column(v, a.m_simpleProfileY, p);
         v.Real(a.m_simpleProfilePhreaticY[p]);
       }
       break;

@@ -128,8 +128,10 @@ bool CCreateDXFfile::FinishFile() {
                   MB_ICONEXCLAMATION);
     return false;
   }
-  if (!platform::WriteFileReplacing(m_dxfPath, text)) {
-    AfxMessageBox(CString("The DXF file could not be written:\n") + m_dxfPath, MB_ICONEXCLAMATION);
+  int error = 0;
+  if (!platform::WriteFileReplacing(m_dxfPath, text, &error)) {
+    AfxMessageBox(CString("The DXF file could not be written:\n") + m_dxfPath + "\n" + platform::WriteFailureText(error),
+                  MB_ICONEXCLAMATION);
     return false;
   }
   return true;

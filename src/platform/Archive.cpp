@@ -49,6 +49,7 @@ int CFileException::OsErrorToException(int osError) {
     case EPERM:
     case EROFS:
     case EISDIR:
+    case ENXIO:  // not a regular file
     case ETXTBSY: return accessDenied;
     case EMFILE:
     case ENFILE: return tooManyOpenFiles;

@@ -1,18 +1,14 @@
 #include "Document.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <new>
 
 #include "App.h"
 #include "Archive.h"
 #include "CommonDialogs.h"
+#include "Files.h"
 #include "Frame.h"
 #include "Wnd.h"
 
@@ -23,47 +19,11 @@ CString FileNameOf(const CString& path) {
   return slash < 0 ? path : path.Mid(slash + 1);
 }
 
-CString FolderOf(const CString& path) {
-  const int slash = path.ReverseFind(L'/');
-  if (slash < 0) return ".";
-  return slash == 0 ? CString("/") : path.Left(slash);
-}
-
 CString FullPath(const CString& path) {
   if (path.IsEmpty() || path[0] == L'/') return path;
   CString folder = platform::CurrentDirectory();
   if (folder.IsEmpty()) return path;
   return folder + "/" + path;
-}
-
-// The file a save finally replaces: a link is followed, so that the link stays.
-CString SaveTarget(const CString& path) {
-  char resolved[PATH_MAX];
-  if (::realpath(path.Utf8().c_str(), resolved)) return CString(std::string(resolved));
-  return path;
-}
-
-// Creates an empty temporary file in the folder of `target`, with the permissions the saved file
-// should have (those of the file it replaces, else the usual ones for a new file).
-CString CreateTemporaryBeside(const CString& target) {
-  std::string pattern = (FolderOf(target) + "/." + FileNameOf(target) + ".XXXXXX").Utf8();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    const int e = errno;
-    throw CFileException(CFileException::OsErrorToException(e), e, target);
-  }
-  mode_t mode;
-  struct stat st;
-  if (::stat(target.Utf8().c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd, mode);
-  ::close(fd);
-  return CString(pattern);
 }
 
 std::vector<CDocument*>& OpenList() {
@@ -146,39 +106,25 @@ BOOL CDocument::OnOpenDocument(const CString& path) {
 }
 
 BOOL CDocument::OnSaveDocument(const CString& path) {
-  CString temporary;
-  CFile file;
-  auto fail = [&](const std::exception& e) {
-    file.Abort();
-    if (!temporary.IsEmpty()) std::remove(temporary.Utf8().c_str());
-    ReportSaveLoadException(path, &e, TRUE, AFX_TEXT_FAILED_TO_SAVE_DOC);
-    return FALSE;
-  };
   try {
-    const CString target = SaveTarget(path);
-    temporary = CreateTemporaryBeside(target);
-    CFileException openError;
-    if (!file.Open(temporary, CFile::modeWrite, &openError)) {
-      openError.m_strFileName = path;
-      throw openError;
-    }
+    // The whole file is composed first, so that a failure while composing touches no file.
+    CMemFile file;
     {
       CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
       Serialize(ar);
       ar.Close();
     }
-    file.Flush();
-    file.Close();
-    CFile::Rename(temporary, target);
-    temporary.Empty();
-  } catch (const CFileException& e) {
-    CFileException named = e;
-    named.m_strFileName = path;  // the user knows the file by the name they saved to
-    return fail(named);
+    const std::vector<BYTE> bytes = file.Data();
+    int error = 0;
+    if (!platform::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                      &error))
+      throw CFileException(CFileException::OsErrorToException(error), error, path);
   } catch (const CException& e) {
-    return fail(e);
+    ReportSaveLoadException(path, &e, TRUE, AFX_TEXT_FAILED_TO_SAVE_DOC);
+    return FALSE;
   } catch (const std::bad_alloc& e) {
-    return fail(e);
+    ReportSaveLoadException(path, &e, TRUE, AFX_TEXT_FAILED_TO_SAVE_DOC);
+    return FALSE;
   }
   SetModifiedFlag(FALSE);
   return TRUE;

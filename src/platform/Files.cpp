@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -24,18 +27,126 @@ bool PathExists(const CString& path) {
   return lstat(path.Utf8().c_str(), &st) == 0;
 }
 
-bool WriteFileReplacing(const CString& path, std::string_view bytes) {
-  if (path.IsEmpty()) return false;
-  const std::string target = path.Utf8();
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const CString& target) : m_target(target.Utf8()) {
+  if (m_target.empty()) {
+    Fail(ENOENT);
+    return;
+  }
+  struct stat st {};
+  if (::lstat(m_target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    // A link that leads nowhere is itself replaced.
+    if (::realpath(m_target.c_str(), resolved)) m_target = resolved;
+  }
+  mode_t mode;
+  if (::lstat(m_target.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+    if (!S_ISREG(st.st_mode)) {
+      Fail(S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
+      return;
+    }
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  // mkostemp opens with O_CREAT | O_EXCL: a name that exists, a link included, is never opened.
+  std::string pattern = FolderOf(m_target) + "/." + NameOf(m_target) + ".XXXXXX";
+  m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (m_fd < 0) {
+    Fail(errno);
+    return;
+  }
+  m_temporary = pattern;
+  if (::fchmod(m_fd, mode) != 0) Fail(errno);
+}
+
+FileReplacement::~FileReplacement() {
+  if (m_fd >= 0) ::close(m_fd);
+  if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+}
+
+void FileReplacement::Fail(int error) {
+  if (m_error == 0) m_error = error != 0 ? error : EIO;
+}
+
+bool FileReplacement::Write(std::string_view bytes) {
+  if (m_fd < 0 || m_error != 0) {
+    Fail(EBADF);
+    return false;
+  }
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      Fail(n < 0 ? errno : ENOSPC);
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool FileReplacement::Commit() {
+  if (m_fd < 0) {
+    Fail(EBADF);
+    return false;
+  }
+  if (m_error == 0 && ::fsync(m_fd) != 0) Fail(errno);
+  if (::close(m_fd) != 0 && errno != EINTR) Fail(errno);
+  m_fd = -1;
+  if (m_error != 0) return false;
+  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+    Fail(errno);
+    return false;
+  }
+  m_temporary.clear();
+  // The rename itself reaches the disk with the folder.
+  const int folder = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return true;
+}
+
+bool WriteFileReplacing(const CString& path, std::string_view bytes, int* error) {
+  FileReplacement file(path);
+  const bool ok = file.Write(bytes) && file.Commit();
+  if (error) *error = file.Error();
   return ok;
+}
+
+CString WriteFailureText(int error) {
+  switch (error) {
+    case 0: return CString();
+    case EISDIR: return "A folder of that name is in the way.";
+    case ENXIO: return "The name belongs to something that is not a file (a pipe or a device).";
+    case ENOENT:
+    case ENOTDIR: return "The folder does not exist.";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "Writing there is not allowed.";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "The disk is full.";
+    default: return CString(std::string(std::strerror(error)) + ".");
+  }
 }
 
 bool EnsureDirectory(const CString& path) {

@@ -15,9 +15,42 @@ bool EnsureDirectory(const CString& path);
 bool FileExists(const CString& path);  // a regular file
 bool PathExists(const CString& path);  // anything at all, a dangling link included
 bool DirectoryExists(const CString& path);
-// Writes `bytes` to `path` through a temporary file renamed over it, so that a failed write leaves
-// the old file as it was.
-bool WriteFileReplacing(const CString& path, std::string_view bytes);
+// The one way a file is written. The bytes go to a temporary file of a unique name in the
+// target's folder, created afresh (never a file, link or FIFO that was there), and replace the
+// target by a rename once all of them are written and on the disk, so that a failed write leaves
+// every file as it was. A link at the target is followed: the link stays and the file it names is
+// replaced. A target that is there and is not a regular file is refused before anything is
+// created: errno EISDIR for a folder, ENXIO for anything else (a FIFO, a socket, a device).
+class FileReplacement {
+ public:
+  explicit FileReplacement(const CString& target);
+  // Removes the temporary file unless Commit succeeded.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  bool IsOpen() const { return m_fd >= 0; }
+  // The errno value of the first failure; 0 while there is none.
+  int Error() const { return m_error; }
+  bool Write(std::string_view bytes);
+  // Syncs the temporary file and renames it over the target. False, with Error set, when any
+  // step (or an earlier Write) failed; the target is then as it was.
+  bool Commit();
+
+ private:
+  void Fail(int error);
+
+  std::string m_target;
+  std::string m_temporary;
+  int m_fd = -1;
+  int m_error = 0;
+};
+
+// Writes `bytes` to `path` through a FileReplacement; on failure `error` (when given) receives
+// its errno value.
+bool WriteFileReplacing(const CString& path, std::string_view bytes, int* error = nullptr);
+// Why a write failed, in a sentence for the message that reports it.
+CString WriteFailureText(int error);
 
 // Opens `path` with the open(2) flags given, only when it is a regular file or, with O_CREAT,
 // does not exist yet. Anything else is refused as a missing file (errno ENOENT; EISDIR for a

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <numeric>
-#include <system_error>
+#include <sstream>
 
+#include "Files.h"
 #include "GridPrint.h"
 
 namespace {
@@ -508,33 +507,22 @@ BOOL CFpspread1::PrintSheet(long flags) {
 }
 
 BOOL CFpspread1::SaveToFile(const CString& path, BOOL) {
-  namespace fs = std::filesystem;
-  fs::path target(SystemPath(path).Utf8());
-  fs::path temp = target;
-  temp += ".part";
-  bool ok = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) {
-      long rows = RowCount(), cols = m_colCount;
-      out << "OMVIK-SHEET 1\n";
-      out << "size " << m_headerRows << ' ' << rows << ' ' << cols << '\n';
-      for (long c = 0; c <= cols; ++c) out << "width " << c << ' ' << ColWidth(c) << '\n';
-      for (const GridSpan& s : m_spans) out << "span " << s.col << ' ' << s.row << ' ' << s.cols << ' ' << s.rows << '\n';
-      for (const auto& [key, cell] : m_cells) {
-        if (cell.text.IsEmpty() || key.second > cols) continue;
-        if (key.first < 1 ? IsHeaderRow(key.first) : key.first <= rows)
-          out << "cell " << key.second << ' ' << key.first << ' ' << EscapeLine(cell.text) << '\n';
-      }
-      out.flush();
-      ok = static_cast<bool>(out);
-    }
+  std::ostringstream out;
+  long rows = RowCount(), cols = m_colCount;
+  out << "OMVIK-SHEET 1\n";
+  out << "size " << m_headerRows << ' ' << rows << ' ' << cols << '\n';
+  for (long c = 0; c <= cols; ++c) out << "width " << c << ' ' << ColWidth(c) << '\n';
+  for (const GridSpan& s : m_spans) out << "span " << s.col << ' ' << s.row << ' ' << s.cols << ' ' << s.rows << '\n';
+  for (const auto& [key, cell] : m_cells) {
+    if (cell.text.IsEmpty() || key.second > cols) continue;
+    if (key.first < 1 ? IsHeaderRow(key.first) : key.first <= rows)
+      out << "cell " << key.second << ' ' << key.first << ' ' << EscapeLine(cell.text) << '\n';
   }
-  std::error_code ec;
-  if (ok) fs::rename(temp, target, ec);
-  if (!ok || ec) {
-    fs::remove(temp, ec);
-    AfxMessageBox(CString("The sheet file could not be written:\n") + SystemPath(path), MB_ICONEXCLAMATION);
+  int error = 0;
+  if (!platform::WriteFileReplacing(SystemPath(path), out.str(), &error)) {
+    AfxMessageBox(CString("The sheet file could not be written:\n") + SystemPath(path) + "\n" +
+                      platform::WriteFailureText(error),
+                  MB_ICONEXCLAMATION);
     return FALSE;
   }
   return TRUE;
@@ -546,7 +534,9 @@ BOOL CFpspread1::ExportToExcel(const CString& path, const CString& sheetFile) {
 
 BOOL CFpspread1::ExportToExcelEx(const CString& path, const CString&, long) {
   CString target = SystemPath(path);
-  if (WriteGridXlsx(*this, target)) return TRUE;
-  AfxMessageBox(CString("The spreadsheet file could not be written:\n") + target, MB_ICONEXCLAMATION);
+  int error = 0;
+  if (WriteGridXlsx(*this, target, &error)) return TRUE;
+  AfxMessageBox(CString("The spreadsheet file could not be written:\n") + target + "\n" + platform::WriteFailureText(error),
+                MB_ICONEXCLAMATION);
   return FALSE;
 }

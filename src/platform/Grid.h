@@ -328,8 +328,9 @@ class CFpspread1 : public CWnd {
   GridView* m_view = nullptr;
 };
 
-// Writes the sheet as shown into an .xlsx workbook at `path` (GridXlsx.cpp); FALSE on failure.
-BOOL WriteGridXlsx(const CFpspread1& grid, const CString& path);
+// Writes the sheet as shown into an .xlsx workbook at `path` (GridXlsx.cpp); FALSE on failure, with
+// its errno value in `error` when given.
+BOOL WriteGridXlsx(const CFpspread1& grid, const CString& path, int* error = nullptr);
 
 // The grid bound to control `id` of a dialog, or nullptr (for tests and backends).
 CFpspread1* GridOf(const CDialog& dlg, int id);

@@ -2,18 +2,22 @@
 // with their spans, the row-number column, the data rows up to the last one holding data).
 // A text that reads as a number is written as a number, shown with the decimals it is shown
 // with in the grid.
+#include <stdlib.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "Files.h"
 #include "Grid.h"
 
 namespace {
@@ -207,20 +211,28 @@ class XlsxWriter {
 
 }  // namespace
 
-BOOL WriteGridXlsx(const CFpspread1& grid, const CString& path) {
+BOOL WriteGridXlsx(const CFpspread1& grid, const CString& path, int* error) {
   namespace fs = std::filesystem;
-  fs::path target(path.Utf8());
-  fs::path temp = target;
-  temp += ".part";
-  std::error_code ec;
-  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) return FALSE;
-  XlsxWriter writer(grid);
-  bool ok = writer.Write(temp.string());
-  if (ok) fs::rename(temp, target, ec);
-  if (!ok || ec) {
-    fs::remove(temp, ec);
+  platform::FileReplacement file(path);
+  auto fail = [&](int e) {
+    if (error) *error = e;
     return FALSE;
-  }
+  };
+  if (!file.IsOpen()) return fail(file.Error());
+  // The library writes the workbook by name: into a folder of our own that nobody else may
+  // enter, from where it goes to the target as every file does.
+  std::error_code ec;
+  std::string folder = (fs::temp_directory_path(ec) / "omvik-xlsx-XXXXXX").string();
+  if (ec) return fail(ec.value());
+  if (!::mkdtemp(folder.data())) return fail(errno);
+  const std::string book = folder + "/book.xlsx";
+  XlsxWriter writer(grid);
+  std::string bytes;
+  const bool composed = writer.Write(book) && platform::ReadRegularFile(CString(book), std::numeric_limits<std::size_t>::max(),
+                                                                        bytes) == platform::FileRead::Ok;
+  fs::remove_all(folder, ec);
+  if (!composed) return fail(EIO);
+  if (!file.Write(bytes) || !file.Commit()) return fail(file.Error());
+  if (error) *error = 0;
   return TRUE;
 }

@@ -1,12 +1,13 @@
 #include "ui/PictureCapture.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Bmp.h"
 #include "DC.h"
+#include "Files.h"
 #include "Gdi.h"
 #include "Wnd.h"
 
@@ -84,20 +85,11 @@ DibBlock DibFromImage(const PixelImage& image) {
 int WriteDibFile(DibBlock* dib, const CString& path) {
   if (!dib) return DIB_NO_BLOCK;
   if (path.IsEmpty()) return DIB_CANNOT_WRITE;
-  const std::string target = path.Utf8();
-  const std::string temp = target + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return DIB_CANNOT_WRITE;
-  auto refuse = [&](int code) {
-    std::fclose(f);
-    std::remove(temp.c_str());
-    return code;
-  };
   // The header's own size field must lie in the block before anything is read from it.
-  if (dib->size() < 4) return refuse(DIB_CANNOT_LOCK);
+  if (dib->size() < 4) return DIB_CANNOT_LOCK;
   std::uint8_t* h = dib->data();
-  if (U32(h) != kInfoHeaderBytes) return refuse(DIB_NOT_INFO_HEADER);
-  if (dib->size() < kInfoHeaderBytes) return refuse(DIB_CANNOT_LOCK);
+  if (U32(h) != kInfoHeaderBytes) return DIB_NOT_INFO_HEADER;
+  if (dib->size() < kInfoHeaderBytes) return DIB_CANNOT_LOCK;
 
   const std::uint64_t headerPart = kInfoHeaderBytes + DibColorTableBytes(h);
   const std::uint32_t compression = U32(h + 16);
@@ -110,29 +102,23 @@ int WriteDibFile(DibBlock* dib, const CString& path) {
     const std::uint64_t bits = U16(h + 14);
     image = ((bits * static_cast<std::uint64_t>(std::llabs(width)) + 31) >> 5) * 4 *
             static_cast<std::uint64_t>(std::llabs(height));
-    if (image > 0xFFFFFFFFull) return refuse(DIB_CANNOT_LOCK);
+    if (image > 0xFFFFFFFFull) return DIB_CANNOT_LOCK;
     Set32(h + 20, static_cast<std::uint32_t>(image));
   }
   // A block shorter than its header says is refused rather than read beyond its end.
-  if (headerPart + image > dib->size()) return refuse(DIB_CANNOT_LOCK);
+  if (headerPart + image > dib->size()) return DIB_CANNOT_LOCK;
 
   DibBlock file;
-  file.reserve(kFileHeaderBytes);
+  const std::size_t rest = static_cast<std::size_t>(headerPart + image);
+  file.reserve(kFileHeaderBytes + rest);
   Put16(file, 19778);  // "BM"
   Put32(file, static_cast<std::uint32_t>(headerPart + image + kFileHeaderBytes));
   Put16(file, 0);
   Put16(file, 0);
   Put32(file, static_cast<std::uint32_t>(headerPart + kFileHeaderBytes));
-  bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-  const std::size_t rest = static_cast<std::size_t>(headerPart + image);
-  ok = ok && (rest == 0 || std::fwrite(dib->data(), 1, rest, f) == rest);
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    std::remove(temp.c_str());
+  file.insert(file.end(), dib->begin(), dib->begin() + static_cast<std::ptrdiff_t>(rest));
+  if (!platform::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size())))
     return DIB_CANNOT_WRITE;
-  }
   return DIB_WRITTEN;
 }
 

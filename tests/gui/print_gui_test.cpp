@@ -20,6 +20,7 @@
 #include "WxBackend.h"
 #include "wx/WxPrint.h"
 #include "TestPaths.h"
+#include "platform/HostileTargets.h"
 
 namespace {
 
@@ -124,6 +125,19 @@ TEST(PrintUnderWx, TwoPageTwipsDocumentPrintsToATwoPagePdf) {
   const std::string text = Shell("pdftotext '" + pdf + "' - 2>&1");
   EXPECT_NE(text.find("Page 1 of"), std::string::npos) << text;
   EXPECT_NE(text.find("Page 2 of"), std::string::npos) << text;
+}
+
+TEST(PrintUnderWx, APdfIsWrittenOnlyToItsTarget) {
+  struct OneLine : platform::PrintJob {
+    void DrawPage(CDC& dc, UINT) override {
+      dc.MoveTo(0, 0);
+      dc.LineTo(600, 600);
+    }
+  };
+  hostile::CheckHostileTargets([](const std::string& path, bool) {
+    OneLine job;
+    return platform::PrintJobToPdf(job, CString(path));
+  });
 }
 
 TEST(PrintUnderWx, PrintDialogDocumentPrintsToPdfInDeviceUnits) {

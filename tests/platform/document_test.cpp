@@ -10,6 +10,7 @@
 #include "Document.h"
 #include "Frame.h"
 #include "headless/Headless.h"
+#include "platform/HostileTargets.h"
 
 namespace {
 
@@ -116,6 +117,15 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
   doc->failWhileWriting = false;
   headless::ExpectMessageBox(IDOK, Path("none/x.num") + " was not found.");
   EXPECT_FALSE(doc->DoSave(Path("none/x.num")));
+}
+
+TEST_F(DocumentTest, ASaveWritesOnlyItsTargetWhateverLiesInTheWay) {
+  NumberDoc* doc = NewDoc();
+  doc->value = 7;
+  hostile::CheckHostileTargets([&](const std::string& path, bool expectWritten) {
+    if (!expectWritten) headless::ExpectMessageBox(IDOK, CString(path));
+    return doc->OnSaveDocument(CString(path)) != FALSE;
+  });
 }
 
 TEST_F(DocumentTest, OpeningReadsTheFileAndReportsFailures) {

@@ -16,6 +16,7 @@
 #include "Archive.h"
 #include "Bmp.h"
 #include "Files.h"
+#include "platform/HostileTargets.h"
 
 namespace {
 
@@ -85,6 +86,43 @@ TEST_F(FilesTest, AFifoInAFilesPlaceReadsAsMissingEverywhere) {
   CWinAppEx app;
   EXPECT_EQ(app.GetProfileInt("Settings", "ApplicationLook", 210), 210);
   platform::SetProfilePath(CString());
+}
+
+TEST_F(FilesTest, EveryWriteGoesThroughAFreshTemporaryToARegularFileOnly) {
+  hostile::CheckHostileTargets([](const std::string& path, bool) {
+    if (!platform::WriteFileReplacing(CString(path), "new bytes")) return false;
+    std::string bytes;
+    EXPECT_EQ(platform::ReadRegularFile(CString(path), 100, bytes), platform::FileRead::Ok);
+    EXPECT_EQ(bytes, "new bytes");
+    return true;
+  });
+
+  // A refusal names its reason; so does a folder that is not there.
+  int error = 0;
+  EXPECT_FALSE(platform::WriteFileReplacing(CString(Path("fifo")), "x", &error));
+  EXPECT_EQ(error, ENXIO);
+  EXPECT_NE(platform::WriteFailureText(error).Find(CString("not a file")), -1);
+  EXPECT_FALSE(platform::WriteFileReplacing(CString(Path("folder")), "x", &error));
+  EXPECT_EQ(error, EISDIR);
+  EXPECT_FALSE(platform::WriteFileReplacing(CString(Path("none/x")), "x", &error));
+  EXPECT_EQ(platform::WriteFailureText(error), CString("The folder does not exist."));
+}
+
+TEST_F(FilesTest, AReplacementKeepsTheOldFilesPermissionsAndIsDiscardedUnlessCommitted) {
+  ASSERT_EQ(chmod(Path("plain").c_str(), 0640), 0);
+  {
+    platform::FileReplacement file{CString(Path("plain"))};
+    ASSERT_TRUE(file.IsOpen());
+    ASSERT_TRUE(file.Write("half"));
+  }  // never committed
+  std::ifstream in(Path("plain"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "abc");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 4);
+
+  ASSERT_TRUE(platform::WriteFileReplacing(CString(Path("plain")), "new"));
+  struct stat st {};
+  ASSERT_EQ(stat(Path("plain").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Grid.h"
 #include "Wnd.h"
 #include "headless/Headless.h"
+#include "platform/HostileTargets.h"
 
 namespace {
 
@@ -488,6 +489,21 @@ TEST(GridTest, SaveToFileWritesTheWorkingSheetOrSaysItFailed) {
   EXPECT_FALSE(g.SaveToFile(CString((dir / "missing" / "temp3.ss7").string()), TRUE));
   EXPECT_EQ(headless::Reset(), 0u);
   fs::remove_all(dir);
+}
+
+TEST(GridTest, TheSheetFileAndTheWorkbookWriteOnlyTheirTarget) {
+  CFpspread1 g;
+  SetUpPointTable(g);
+  FillPoints(g, {{"2.00", "3.00"}});
+  for (bool workbook : {false, true}) {
+    SCOPED_TRACE(workbook ? "workbook" : "sheet file");
+    headless::Reset();
+    hostile::CheckHostileTargets([&](const std::string& path, bool expectWritten) {
+      if (!expectWritten) headless::ExpectMessageBox(IDOK, "could not be written");
+      return (workbook ? g.ExportToExcel(CString(path), CString()) : g.SaveToFile(CString(path), TRUE)) != FALSE;
+    });
+    EXPECT_EQ(headless::Reset(), 0u);
+  }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "Gdi.h"
 #include "app/SettingsFolderGuard.h"
+#include "platform/HostileTargets.h"
 #include "ui/PictureCapture.h"
 
 namespace {
@@ -92,6 +93,13 @@ TEST(DibWriter, RefusedBlocksLeaveAnEarlierFileAsItWas) {
   EXPECT_EQ(WriteDibFile(&good, CString(folder.Path("no/such/folder.bmp"))), DIB_CANNOT_WRITE);
   EXPECT_EQ(WriteDibFile(&good, path), DIB_WRITTEN);  // a capture replaces an earlier one
   EXPECT_EQ(folder.Read("Veldor1.bmp").size(), 14u + 40 + 4);
+}
+
+TEST(DibWriter, ACaptureWritesOnlyItsTarget) {
+  hostile::CheckHostileTargets([](const std::string& path, bool) {
+    DibBlock good = InfoHeader(1, 1, 24, 0, 4);
+    return WriteDibFile(&good, CString(path)) == DIB_WRITTEN;
+  });
 }
 
 }  // namespace

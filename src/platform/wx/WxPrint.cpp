@@ -15,6 +15,7 @@
 
 #include "Bmp.h"
 #include "CommonDialogs.h"
+#include "Files.h"
 #include "wx/WxSurface.h"
 
 namespace platform {
@@ -30,8 +31,11 @@ namespace {
 struct cairo_t;          // opaque
 struct cairo_surface_t;  // opaque
 
+using CairoWrite = int (*)(void*, const unsigned char*, unsigned int);
+constexpr int kCairoWriteError = 11;  // CAIRO_STATUS_WRITE_ERROR
+
 struct Cairo {
-  cairo_surface_t* (*pdfSurfaceCreate)(const char*, double, double) = nullptr;
+  cairo_surface_t* (*pdfSurfaceCreate)(CairoWrite, void*, double, double) = nullptr;
   cairo_t* (*create)(cairo_surface_t*) = nullptr;
   void (*destroy)(cairo_t*) = nullptr;
   void (*scale)(cairo_t*, double, double) = nullptr;
@@ -54,7 +58,7 @@ void Load(F& fn, const char* name) {
 const Cairo& CairoApi() {
   static Cairo c = [] {
     Cairo k;
-    Load(k.pdfSurfaceCreate, "cairo_pdf_surface_create");
+    Load(k.pdfSurfaceCreate, "cairo_pdf_surface_create_for_stream");
     Load(k.create, "cairo_create");
     Load(k.destroy, "cairo_destroy");
     Load(k.scale, "cairo_scale");
@@ -340,13 +344,17 @@ bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
   const Cairo& c = CairoApi();
   if (!c.ok || pdfPath.IsEmpty()) return false;
   const PageSetup page = job.layoutDpi > 0 ? PageSetup{job.layoutSize, job.layoutDpi} : LetterPage();
-  const std::string target = pdfPath.Utf8();
-  const std::string temp = target + ".tmp";
-  cairo_surface_t* surface = c.pdfSurfaceCreate(temp.c_str(), kLetterWidthPt, kLetterHeightPt);
+  FileReplacement file(pdfPath);
+  if (!file.IsOpen()) return false;
+  const CairoWrite write = [](void* to, const unsigned char* data, unsigned int length) {
+    return static_cast<FileReplacement*>(to)->Write(std::string_view(reinterpret_cast<const char*>(data), length))
+               ? 0
+               : kCairoWriteError;
+  };
+  cairo_surface_t* surface = c.pdfSurfaceCreate(write, &file, kLetterWidthPt, kLetterHeightPt);
   if (!surface) return false;
   if (c.surfaceStatus(surface) != 0) {
     c.surfaceDestroy(surface);
-    std::remove(temp.c_str());
     return false;
   }
   cairo_t* cr = c.create(surface);
@@ -375,9 +383,7 @@ bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
   c.surfaceFinish(surface);
   ok = ok && c.surfaceStatus(surface) == 0;
   c.surfaceDestroy(surface);
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  return ok && file.Commit();
 }
 
 void SetPrintToFile(const CString& pdfPath) {
