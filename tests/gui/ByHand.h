@@ -1,0 +1,125 @@
+// A dialog of this process driven as a user drives it: the test's main thread serves the
+// program's event loop (the dialog runs modally there) while a person, in another thread, clicks
+// and types through the X server (UserInput.h). What the person reads of the program (a control's
+// value, the project) is read on the main thread through OnMain.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "UserInput.h"
+#include "WxBackend.h"
+
+namespace user {
+
+namespace detail {
+struct HandState {
+  std::mutex lock;
+  std::deque<std::function<void()>> tasks;
+  std::atomic<bool> personDone{false}, modalOver{false};
+  bool leftOpen = false;
+};
+inline std::shared_ptr<HandState>& CurrentHand() {
+  static std::shared_ptr<HandState> s;
+  return s;
+}
+// Runs the person's requests on the main thread; once the person is done, cancels any dialog
+// still open (a step failed), so the test ends.
+inline void Serve(std::shared_ptr<HandState> s) {
+  if (s->modalOver) return;
+  for (;;) {
+    std::function<void()> task;
+    {
+      std::lock_guard<std::mutex> g(s->lock);
+      if (s->tasks.empty()) break;
+      task = std::move(s->tasks.front());
+      s->tasks.pop_front();
+    }
+    task();
+  }
+  if (s->personDone) {
+    if (CDialog* top = platform::TopModalDialog()) {
+      s->leftOpen = true;
+      top->RouteCommand(IDCANCEL);
+    }
+  }
+  platform::CallLater(50, [s] { Serve(s); });
+}
+}  // namespace detail
+
+// Runs `fn` on the main thread while a dialog is driven by hand, and returns its result.
+template <typename Fn>
+auto OnMain(Fn fn) -> decltype(fn()) {
+  std::shared_ptr<detail::HandState> s = detail::CurrentHand();
+  using R = decltype(fn());
+  auto task = std::make_shared<std::packaged_task<R()>>(std::move(fn));
+  std::future<R> result = task->get_future();
+  {
+    std::lock_guard<std::mutex> g(s->lock);
+    s->tasks.push_back([task] { (*task)(); });
+  }
+  return result.get();
+}
+
+// The screen rectangle of control `id` of `dlg` (read on the main thread).
+inline CRect ControlScreenRect(CWnd& dlg, int id) {
+  return OnMain([&] { return platform::ScreenRectOf(dlg.GetDlgItem(id)); });
+}
+
+// A real click at the centre of control `id` of `dlg`, where the screen shows it.
+inline void ClickControl(CWnd& dlg, int id) {
+  const CRect r = ControlScreenRect(dlg, id);
+  EXPECT_FALSE(r.IsRectEmpty()) << "control " << id << " is not on the screen";
+  Run("xdotool mousemove " + std::to_string(r.left + r.Width() / 2) + " " + std::to_string(r.top + r.Height() / 2));
+  Pause(50);
+  Run("xdotool click 1");
+  Pause(150);
+}
+
+// The text control `id` of `dlg` shows.
+inline std::string TextOf(CWnd& dlg, int id) {
+  return OnMain([&] {
+    CString text;
+    if (CWnd* c = dlg.GetDlgItem(id)) c->GetWindowText(text);
+    return std::string(text.Utf8());
+  });
+}
+
+// Shows `dlg` modally while `person` acts on it from another thread; returns what DoModal
+// returned. The person ends the dialog by real input; one left open fails the test.
+inline int DoModalByHand(CDialog& dlg, const std::function<void()>& person) {
+  auto s = std::make_shared<detail::HandState>();
+  detail::CurrentHand() = s;
+  std::thread hand([&] {
+    person();
+    s->personDone = true;
+  });
+  platform::CallLater(50, [s] { detail::Serve(s); });
+  const int rc = dlg.DoModal();
+  s->modalOver = true;
+  // The person may still wait for a window to go or ask for a value: keep answering.
+  for (;;) {
+    const bool last = s->personDone;
+    std::deque<std::function<void()>> tasks;
+    {
+      std::lock_guard<std::mutex> g(s->lock);
+      tasks.swap(s->tasks);
+    }
+    for (auto& t : tasks) t();
+    if (last) break;
+    Pause(20);
+  }
+  hand.join();
+  EXPECT_FALSE(s->leftOpen) << "the person left a dialog open: it was cancelled";
+  return rc;
+}
+
+}  // namespace user
