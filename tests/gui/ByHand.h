@@ -75,13 +75,28 @@ inline CRect ControlScreenRect(CWnd& dlg, int id) {
 }
 
 // A real click at the centre of control `id` of `dlg`, where the screen shows it.
-inline void ClickControl(CWnd& dlg, int id) {
-  const CRect r = ControlScreenRect(dlg, id);
-  EXPECT_FALSE(r.IsRectEmpty()) << "control " << id << " is not on the screen";
+inline void ClickScreenRect(const CRect& r) {
+  if (r.IsRectEmpty()) return;
   Run("xdotool mousemove " + std::to_string(r.left + r.Width() / 2) + " " + std::to_string(r.top + r.Height() / 2));
   Pause(50);
   Run("xdotool click 1");
   Pause(150);
+}
+inline void ClickControl(CWnd& dlg, int id) {
+  const CRect r = ControlScreenRect(dlg, id);
+  EXPECT_FALSE(r.IsRectEmpty()) << "control " << id << " is not on the screen";
+  ClickScreenRect(r);
+}
+
+// A real click at the centre of control `id` of the modal dialog shown last (a dialog the
+// program opened itself), where the screen shows it.
+inline void ClickInTopDialog(int id) {
+  const CRect r = OnMain([&] {
+    CDialog* top = platform::TopModalDialog();
+    return top ? platform::ScreenRectOf(top->GetDlgItem(id)) : CRect();
+  });
+  EXPECT_FALSE(r.IsRectEmpty()) << "no control " << id << " of an open dialog on the screen";
+  ClickScreenRect(r);
 }
 
 // The text control `id` of `dlg` shows.
@@ -93,9 +108,11 @@ inline std::string TextOf(CWnd& dlg, int id) {
   });
 }
 
-// Shows `dlg` modally while `person` acts on it from another thread; returns what DoModal
-// returned. The person ends the dialog by real input; one left open fails the test.
-inline int DoModalByHand(CDialog& dlg, const std::function<void()>& person) {
+namespace detail {
+// Runs `loop` on this thread while `person` acts from another; then answers the person's last
+// requests until the person is done.
+inline void ByHand(const std::function<void()>& loop, const std::function<void()>& person,
+                   const std::function<void()>& whenPersonDone = nullptr) {
   auto s = std::make_shared<detail::HandState>();
   detail::CurrentHand() = s;
   std::thread hand([&] {
@@ -103,9 +120,21 @@ inline int DoModalByHand(CDialog& dlg, const std::function<void()>& person) {
     s->personDone = true;
   });
   platform::CallLater(50, [s] { detail::Serve(s); });
-  const int rc = dlg.DoModal();
+  if (whenPersonDone) {
+    // A modeless window ends the loop once it goes: the person's end takes it away.
+    auto watch = std::make_shared<std::function<void()>>();
+    *watch = [s, whenPersonDone, watch] {
+      if (s->modalOver) return;
+      if (s->personDone && !platform::TopModalDialog()) {
+        whenPersonDone();
+        return;
+      }
+      platform::CallLater(100, *watch);
+    };
+    platform::CallLater(100, *watch);
+  }
+  loop();
   s->modalOver = true;
-  // The person may still wait for a window to go or ask for a value: keep answering.
   for (;;) {
     const bool last = s->personDone;
     std::deque<std::function<void()>> tasks;
@@ -119,7 +148,21 @@ inline int DoModalByHand(CDialog& dlg, const std::function<void()>& person) {
   }
   hand.join();
   EXPECT_FALSE(s->leftOpen) << "the person left a dialog open: it was cancelled";
+}
+}  // namespace detail
+
+// Shows `dlg` modally while `person` acts on it from another thread; returns what DoModal
+// returned. The person ends the dialog by real input; one left open fails the test.
+inline int DoModalByHand(CDialog& dlg, const std::function<void()>& person) {
+  int rc = 0;
+  detail::ByHand([&] { rc = static_cast<int>(dlg.DoModal()); }, person);
   return rc;
+}
+
+// Runs the event loop while `person` acts on the modeless window `wnd` (the Main Menu) and the
+// dialogs it opens; once the person is done, the window is destroyed and the loop ends.
+inline void ServeByHand(CWnd& wnd, const std::function<void()>& person) {
+  detail::ByHand([] { platform::RunEventLoop(); }, person, [&wnd] { wnd.DestroyWindow(); });
 }
 
 }  // namespace user
