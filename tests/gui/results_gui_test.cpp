@@ -6,6 +6,7 @@
 
 #include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 
 #include <sys/stat.h>
 
@@ -83,18 +84,6 @@ class StderrCapture {
   FILE* m_file;
   int m_saved;
 };
-
-// Pixels of `png` inside `area` (all of it when empty) for which `match` holds.
-long CountPixels(const std::string& png, const std::function<bool(COLORREF)>& match, CRect area = CRect()) {
-  PixelImage img;
-  if (!platform::ReadPng(png.c_str(), img)) return -1;
-  if (area.IsRectEmpty()) area = CRect(0, 0, img.width, img.height);
-  long n = 0;
-  for (int y = std::max(0L, static_cast<long>(area.top)); y < std::min<long>(area.bottom, img.height); ++y)
-    for (int x = std::max(0L, static_cast<long>(area.left)); x < std::min<long>(area.right, img.width); ++x)
-      n += match(img.Get(x, y));
-  return n;
-}
 
 // The centres of the titles of a dialog's menu bar, left to right, as a screenshot `png` of the
 // window shows them: runs of dark text along the bar, a title's words a space apart.
@@ -239,13 +228,10 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
       if (c == FsClassColour(k) && c != RGB(255, 255, 255)) return true;
     return false;
   };
-  EXPECT_GT(CountPixels(mapShot, mapClass), 5000);
+  EXPECT_GT(pixels::Count(pixels::Read(mapShot), mapClass), 5000);
   PixelImage capture;
   ASSERT_TRUE(platform::ReadBmpFile(CString(folder + "/Veldor1.bmp"), capture));
-  long inCapture = 0;
-  for (int y = 0; y < capture.height; ++y)
-    for (int x = 0; x < capture.width; ++x) inCapture += mapClass(capture.Get(x, y));
-  EXPECT_GT(inCapture, 5000);
+  EXPECT_GT(pixels::Count(capture, mapClass), 5000);
 }
 
 TEST(ResultsUnderWx, CriticalCircleDetailsAndTables) {
