@@ -165,4 +165,15 @@ inline void ServeByHand(CWnd& wnd, const std::function<void()>& person) {
   detail::ByHand([] { platform::RunEventLoop(); }, person, [&wnd] { wnd.DestroyWindow(); });
 }
 
+// Shows `dlg` until it has been painted, saves its screenshot `shot` and closes it by a click on
+// `closeId`; returns what DoModal returned.
+inline int ShootAndClose(CDialog& dlg, const char* titleRegex, const char* shot, int closeId) {
+  return DoModalByHand(dlg, [&] {
+    if (WaitForWindow(titleRegex).empty()) return;
+    Pause(300);
+    EXPECT_TRUE(OnMain([&] { return platform::SaveWindowScreenshot(&dlg, Shot(shot).c_str()); }));
+    ClickControl(dlg, closeId);
+  });
+}
+
 }  // namespace user

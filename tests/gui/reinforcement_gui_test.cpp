@@ -21,17 +21,6 @@ namespace {
 
 using namespace user;
 
-// Shows `dlg` until it has been painted, saves its screenshot `shot` and closes it by a click on
-// `closeId`; returns what DoModal returned.
-int ShootAndClose(CDialog& dlg, const char* titleRegex, const char* shot, int closeId) {
-  return DoModalByHand(dlg, [&] {
-    if (WaitForWindow(titleRegex).empty()) return;
-    Pause(300);
-    EXPECT_TRUE(OnMain([&] { return platform::SaveWindowScreenshot(&dlg, Shot(shot).c_str()); }));
-    ClickControl(dlg, closeId);
-  });
-}
-
 // The layout's picture: the right part of the dialog, clear of the legend and the table.
 CRect PictureArea(const PixelImage& img) { return CRect(img.width * 2 / 5, 0, img.width, img.height * 4 / 5); }
 
