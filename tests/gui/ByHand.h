@@ -165,6 +165,46 @@ inline void ServeByHand(CWnd& wnd, const std::function<void()>& person) {
   detail::ByHand([] { platform::RunEventLoop(); }, person, [&wnd] { wnd.DestroyWindow(); });
 }
 
+// The class of the modal dialog shown last ("" when none is open).
+inline std::string TopDialogClass() {
+  return OnMain([] {
+    CDialog* top = platform::TopModalDialog();
+    return top ? std::string(top->ClassName().Utf8()) : std::string();
+  });
+}
+
+// Waits until a modal dialog other than `below` shows over it; returns its class ("" when none
+// came).
+inline std::string WaitForDialogOver(CDialog* below, int ms = 10000) {
+  for (int waited = 0; waited < ms; waited += 100) {
+    if (OnMain([below] { CDialog* top = platform::TopModalDialog(); return top && top != below; })) {
+      Pause(400);  // let it paint
+      return TopDialogClass();
+    }
+    Pause(100);
+  }
+  ADD_FAILURE() << "no dialog opened";
+  return "";
+}
+
+// Waits until `dlg` is the modal dialog shown last again (those over it closed).
+inline bool WaitUntilOnTop(CDialog* dlg, int ms = 10000) {
+  for (int waited = 0; waited < ms; waited += 100) {
+    if (OnMain([dlg] { return platform::TopModalDialog() == dlg; })) return true;
+    Pause(100);
+  }
+  ADD_FAILURE() << "a dialog over it stayed open";
+  return false;
+}
+
+// Saves the screenshot `shot` of the modal dialog shown last.
+inline bool ShootTopDialog(const char* shot) {
+  return OnMain([shot] {
+    CDialog* top = platform::TopModalDialog();
+    return top && platform::SaveWindowScreenshot(top, Shot(shot).c_str());
+  });
+}
+
 // Shows `dlg` until it has been painted, saves its screenshot `shot` and closes it by a click on
 // `closeId`; returns what DoModal returned.
 inline int ShootAndClose(CDialog& dlg, const char* titleRegex, const char* shot, int closeId) {

@@ -108,19 +108,6 @@ std::vector<int> MenuTitleCentres(const std::string& png) {
   return centres;
 }
 
-// Waits until a modal dialog other than `below` is open over it.
-bool WaitForDialogOver(CDialog* below, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (OnMain([below] { CDialog* top = platform::TopModalDialog(); return top && top != below; })) {
-      Pause(300);
-      return true;
-    }
-    Pause(100);
-  }
-  ADD_FAILURE() << "no dialog opened";
-  return false;
-}
-
 TEST(ResultsUnderWx, OpeningTheResultsPrintsNoToolkitWarnings) {
   MakeProject();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
@@ -202,7 +189,7 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
     Pause(500);
     Keys("alt+d");
     Keys("m");  // Display Safety Map: its settings first
-    if (!WaitForDialogOver(&dlg)) return;
+    if (WaitForDialogOver(&dlg).empty()) return;
     ClickInTopDialog(IDOK);  // the settings as stored
     Pause(800);
     shown = OnMain([&] { return dlg.m_showSafetyMap; });
@@ -214,7 +201,7 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
     ClickAt(window, titles[3], kDialogMenuBarPx / 2);
     Keys("Down");
     Keys("Return");  // its only item
-    if (!WaitForDialogOver(&dlg)) return;
+    if (WaitForDialogOver(&dlg).empty()) return;
     ClickInTopDialog(IDOK);  // the note on captures
     Click(window, "IDD_RESULTS_GLOBAL", IDOK);
   });
