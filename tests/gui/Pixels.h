@@ -9,6 +9,7 @@
 #include "AfxTypes.h"
 #include "Gdi.h"
 #include "WxBackend.h"
+#include "ui/FsPalette.h"
 
 namespace pixels {
 
@@ -53,6 +54,13 @@ inline int HorizontalLines(const PixelImage& img, COLORREF colour, int minLength
     previous = here;
   }
   return lines;
+}
+
+// A colour of one of the safety map's classes (white, the class of no result, aside).
+inline bool SafetyMapClass(COLORREF c) {
+  for (int k = 0; k < FS_CLASS_COUNT; ++k)
+    if (c == FsClassColour(k) && c != RGB(255, 255, 255)) return true;
+  return false;
 }
 
 }  // namespace pixels

@@ -14,7 +14,6 @@
 #include "analysis/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_2Part.h"
-#include "ui/FsPalette.h"
 
 namespace {
 
@@ -52,12 +51,6 @@ std::string OpenFromMenu(CDialog& dlg, const char* popup, const char* item, cons
   ClickInTopDialog(closeId);
   WaitUntilOnTop(&dlg);
   return opened;
-}
-
-bool SafetyMapClass(COLORREF c) {
-  for (int k = 0; k < FS_CLASS_COUNT; ++k)
-    if (c == FsClassColour(k) && c != RGB(255, 255, 255)) return true;
-  return false;
 }
 
 TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
@@ -128,7 +121,7 @@ TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
   EXPECT_EQ(slices, "CResultsDS_Slice_2Part");
   EXPECT_EQ(more, "CResultsDS_SliceMore_2Part");
   EXPECT_EQ(spencer, "CSpencerRun");
-  EXPECT_GT(pixels::Count(pixels::Read(Shot("ds_results_safety_map")), SafetyMapClass), 5000);
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("ds_results_safety_map")), pixels::SafetyMapClass), 5000);
 }
 
 // A general slope: level ground to the toe at x 10, a face to 10 m at x 20, a crest to x 40, the

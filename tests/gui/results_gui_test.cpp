@@ -25,7 +25,6 @@
 #include "results/ResultsTabulatedGlobal.h"
 #include "WxBackend.h"
 #include "Bmp.h"
-#include "ui/FsPalette.h"
 #include "TestPaths.h"
 
 namespace {
@@ -210,11 +209,7 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(theApp.m_rotationalSafetyMapReady, 1);
   // The map's classes show on the screen and in the capture.
-  auto mapClass = [](COLORREF c) {
-    for (int k = 0; k < FS_CLASS_COUNT; ++k)
-      if (c == FsClassColour(k) && c != RGB(255, 255, 255)) return true;
-    return false;
-  };
+  const auto mapClass = pixels::SafetyMapClass;
   EXPECT_GT(pixels::Count(pixels::Read(mapShot), mapClass), 5000);
   PixelImage capture;
   ASSERT_TRUE(platform::ReadBmpFile(CString(folder + "/Veldor1.bmp"), capture));
