@@ -205,6 +205,41 @@ inline bool ShootTopDialog(const char* shot) {
   });
 }
 
+// A menu item of the dialog `dlg` by its mnemonic keys (`popup`, then `item`); the dialog it opens
+// is saved as `shot` and closed by a click on `closeId`. Returns the class of the dialog opened.
+inline std::string OpenFromDialogMenu(CDialog& dlg, const char* popup, const char* item, const char* shot,
+                                      int closeId = IDOK) {
+  Keys(popup);
+  Keys(item);
+  const std::string opened = WaitForDialogOver(&dlg);
+  if (opened.empty()) return opened;
+  EXPECT_TRUE(ShootTopDialog(shot)) << shot;
+  ClickInTopDialog(closeId);
+  WaitUntilOnTop(&dlg);
+  return opened;
+}
+
+// RESULTS > Slice Information of a translational results dialog, then its further details (1121)
+// over it; each saved as `<prefix>_slice_info` and `<prefix>_slice_more` and closed by OK. Returns
+// the classes of the two dialogs.
+inline std::pair<std::string, std::string> OpenSliceInformation(CDialog& dlg, const std::string& prefix) {
+  std::pair<std::string, std::string> opened;
+  Keys("alt+r");
+  Keys("c");
+  opened.first = WaitForDialogOver(&dlg);
+  if (opened.first.empty()) return opened;
+  ShootTopDialog((prefix + "_slice_info").c_str());
+  CDialog* slices = OnMain([] { return platform::TopModalDialog(); });
+  ClickInTopDialog(1121);
+  opened.second = WaitForDialogOver(slices);
+  ShootTopDialog((prefix + "_slice_more").c_str());
+  ClickInTopDialog(IDOK);
+  WaitUntilOnTop(slices);
+  ClickInTopDialog(IDOK);
+  WaitUntilOnTop(&dlg);
+  return opened;
+}
+
 // Shows `dlg` until it has been painted, saves its screenshot `shot` and closes it by a click on
 // `closeId`; returns what DoModal returned.
 inline int ShootAndClose(CDialog& dlg, const char* titleRegex, const char* shot, int closeId) {

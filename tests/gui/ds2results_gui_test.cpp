@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "../analysis/TranslationalTestSlope.h"
 #include "ByHand.h"
@@ -40,19 +41,6 @@ void SimplifiedProject() {
   transtest::TwoPartDomain(a, 6);
 }
 
-// A menu item of the results dialog `dlg` by its mnemonic keys; the dialog it opens is saved as
-// `shot` and closed by a click on `closeId`. Returns the class of the dialog that opened.
-std::string OpenFromMenu(CDialog& dlg, const char* popup, const char* item, const char* shot, int closeId = IDOK) {
-  Keys(popup);
-  Keys(item);
-  const std::string opened = WaitForDialogOver(&dlg);
-  if (opened.empty()) return opened;
-  EXPECT_TRUE(ShootTopDialog(shot)) << shot;
-  ClickInTopDialog(closeId);
-  WaitUntilOnTop(&dlg);
-  return opened;
-}
-
 TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
   SimplifiedProject();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
@@ -82,23 +70,10 @@ TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
       return 0;
     });
     ShootWindow(window, "ds_results_simple");
-    tabulated = OpenFromMenu(dlg, "alt+r", "t", "ds_tabulated");
+    tabulated = OpenFromDialogMenu(dlg, "alt+r", "t", "ds_tabulated");
     // Slice Information, and its further details over it.
-    Keys("alt+r");
-    Keys("c");
-    slices = WaitForDialogOver(&dlg);
-    if (!slices.empty()) {
-      ShootTopDialog("ds_slice_info");
-      CDialog* sliceDialog = OnMain([] { return platform::TopModalDialog(); });
-      ClickInTopDialog(1121);
-      more = WaitForDialogOver(sliceDialog);
-      ShootTopDialog("ds_slice_more");
-      ClickInTopDialog(IDOK);
-      WaitUntilOnTop(sliceDialog);
-      ClickInTopDialog(IDOK);
-      WaitUntilOnTop(&dlg);
-    }
-    spencer = OpenFromMenu(dlg, "alt+r", "h", "ds_spencer_run");
+    std::tie(slices, more) = OpenSliceInformation(dlg, "ds");
+    spencer = OpenFromDialogMenu(dlg, "alt+r", "h", "ds_spencer_run");
     Keys("alt+d");
     Keys("m");  // Display Safety Map: its settings first, as stored
     if (WaitForDialogOver(&dlg).empty()) return;

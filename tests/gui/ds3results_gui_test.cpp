@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "../analysis/TranslationalTestSlope.h"
 #include "ByHand.h"
@@ -81,19 +82,6 @@ void GeneralProject() {
   MeshDomain(a);
 }
 
-// A menu item of the results dialog `dlg` by its mnemonic keys; the dialog it opens is saved as
-// `shot` and closed by a click on `closeId`. Returns the class of the dialog that opened.
-std::string OpenFromMenu(CDialog& dlg, const char* popup, const char* item, const char* shot, int closeId = IDOK) {
-  Keys(popup);
-  Keys(item);
-  const std::string opened = WaitForDialogOver(&dlg);
-  if (opened.empty()) return opened;
-  EXPECT_TRUE(ShootTopDialog(shot)) << shot;
-  ClickInTopDialog(closeId);
-  WaitUntilOnTop(&dlg);
-  return opened;
-}
-
 // Display Safety Map, its settings taken as stored.
 void ShowSafetyMap(CDialog& dlg) {
   Keys("alt+d");
@@ -133,21 +121,8 @@ TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
       return 0;
     });
     ShootWindow(window, "ds3_results_simple");
-    tabulated = OpenFromMenu(dlg, "alt+r", "t", "ds3_tabulated");
-    Keys("alt+r");
-    Keys("c");  // Slice Information, and its further details over it
-    slices = WaitForDialogOver(&dlg);
-    if (!slices.empty()) {
-      ShootTopDialog("ds3_slice_info");
-      CDialog* sliceDialog = OnMain([] { return platform::TopModalDialog(); });
-      ClickInTopDialog(1121);
-      more = WaitForDialogOver(sliceDialog);
-      ShootTopDialog("ds3_slice_more");
-      ClickInTopDialog(IDOK);
-      WaitUntilOnTop(sliceDialog);
-      ClickInTopDialog(IDOK);
-      WaitUntilOnTop(&dlg);
-    }
+    tabulated = OpenFromDialogMenu(dlg, "alt+r", "t", "ds3_tabulated");
+    std::tie(slices, more) = OpenSliceInformation(dlg, "ds3");  // Slice Information and its details
     ShowSafetyMap(dlg);
     map = OnMain([&] { return dlg.m_showSafetyMap; });
     ShootWindow(window, "ds3_results_safety_map");
