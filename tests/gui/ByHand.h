@@ -173,6 +173,19 @@ inline std::string TopDialogClass() {
   });
 }
 
+// Waits until `dlg` is open (the modal dialog shown last).
+inline bool WaitForDialog(CDialog& dlg, int ms = 10000) {
+  for (int waited = 0; waited < ms; waited += 100) {
+    if (OnMain([&dlg] { return platform::TopModalDialog() == &dlg; })) {
+      Pause(400);  // let it paint
+      return true;
+    }
+    Pause(100);
+  }
+  ADD_FAILURE() << "the dialog did not open";
+  return false;
+}
+
 // Waits until a modal dialog other than `below` shows over it; returns its class ("" when none
 // came).
 inline std::string WaitForDialogOver(CDialog* below, int ms = 10000) {
