@@ -56,6 +56,16 @@ inline int HorizontalLines(const PixelImage& img, COLORREF colour, int minLength
   return lines;
 }
 
+// Pixels that differ between two screenshots of one size (-1 when the sizes differ).
+inline long Differing(const std::string& a, const std::string& b) {
+  const PixelImage x = Read(a), y = Read(b);
+  if (x.width != y.width || x.height != y.height || x.width == 0) return -1;
+  long n = 0;
+  for (int r = 0; r < x.height; ++r)
+    for (int c = 0; c < x.width; ++c) n += x.Get(c, r) != y.Get(c, r);
+  return n;
+}
+
 // A colour of one of the safety map's classes (white, the class of no result, aside).
 inline bool SafetyMapClass(COLORREF c) {
   for (int k = 0; k < FS_CLASS_COUNT; ++k)

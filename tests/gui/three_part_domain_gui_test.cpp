@@ -71,16 +71,6 @@ void GeneralProject() {
   for (int i = 0; i < 4; ++i) a.m_wedge3CriticalX[i] = cx[i], a.m_wedge3CriticalY[i] = cy[i];
 }
 
-// Pixels that differ between two screenshots of one size (-1 when the sizes differ).
-long Differing(const std::string& a, const std::string& b) {
-  const PixelImage x = pixels::Read(a), y = pixels::Read(b);
-  if (x.width != y.width || x.height != y.height || x.width == 0) return -1;
-  long n = 0;
-  for (int r = 0; r < x.height; ++r)
-    for (int c = 0; c < x.width; ++c) n += x.Get(c, r) != y.Get(c, r);
-  return n;
-}
-
 // DEFAULT, then "Display all specified wedges": the box shows ticked and the wedges appear over
 // the slope (screenshot `name`, and `name`_before without them). Cancel closes the dialog.
 void ShootWithAllWedges(CDialog& dlg, const char* name) {
@@ -99,7 +89,7 @@ void ShootWithAllWedges(CDialog& dlg, const char* name) {
   });
   EXPECT_EQ(rc, IDCANCEL);
   EXPECT_TRUE(ticked) << name;
-  EXPECT_GT(Differing(Shot(before.c_str()), Shot(name)), 2000) << name << ": no wedges drawn";
+  EXPECT_GT(pixels::Differing(Shot(before.c_str()), Shot(name)), 2000) << name << ": no wedges drawn";
 }
 
 TEST(ThreePartDomainUnderWx, SimplifiedSlope) {
