@@ -3,6 +3,7 @@
 // asserted).
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
 
 #include <sys/stat.h>
@@ -22,6 +23,8 @@
 #include "WxBackend.h"
 
 namespace {
+
+using namespace user;
 
 void MakeFullStore() {
   COmvikApp& a = theApp;
@@ -84,33 +87,44 @@ TEST(SafetyMapUnderWx, FullStoreRasterShowsWhatTheClassPensDraw) {
                     pens = Shot("safety_map_full_store_pens");
   bool saved = false;
   double first = 0, repaint = 0, copy = 0, byPens = 0;
-  platform::CallLater(800, [&] {
-    AnswerNextModal(&dlg, IDOK);  // the safety-map settings as stored
-    dlg.RouteCommand(32784);
-    ASSERT_EQ(dlg.m_showSafetyMap, 1);
-    // The command invalidated the kept picture: this screenshot paints the whole map.
-    auto t0 = std::chrono::steady_clock::now();
-    saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
-    first = MsSince(t0);
-    // The kept picture copied: what the screenshot itself costs.
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, again.c_str());
-    copy = MsSince(t0);
-    // The picture painted anew, with nothing changed for the map.
-    dlg.Invalidate();
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, again.c_str());
-    repaint = MsSince(t0);
-    platform::SetIndexedImagesTaken(false);
-    dlg.Invalidate();
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, pens.c_str());
-    byPens = MsSince(t0);
-    platform::SetIndexedImagesTaken(true);
-    dlg.RouteButtonClick(IDOK);
+  int shown = 0;
+  DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    Pause(400);
+    Keys("alt+d");
+    Keys("m");  // Display Safety Map: the settings as stored
+    if (WaitForDialogOver(&dlg).empty()) return;
+    ClickInTopDialog(IDOK);
+    WaitUntilOnTop(&dlg);
+    OnMain([&] {
+      shown = dlg.m_showSafetyMap;
+      // Invalidated, the picture is painted again for this screenshot (the map showed on the
+      // screen once the settings closed).
+      dlg.Invalidate();
+      auto t0 = std::chrono::steady_clock::now();
+      saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
+      first = MsSince(t0);
+      // The kept picture copied: what the screenshot itself costs.
+      t0 = std::chrono::steady_clock::now();
+      platform::SaveWindowScreenshot(&dlg, again.c_str());
+      copy = MsSince(t0);
+      // The picture painted anew, with nothing changed for the map.
+      dlg.Invalidate();
+      t0 = std::chrono::steady_clock::now();
+      platform::SaveWindowScreenshot(&dlg, again.c_str());
+      repaint = MsSince(t0);
+      platform::SetIndexedImagesTaken(false);
+      dlg.Invalidate();
+      t0 = std::chrono::steady_clock::now();
+      platform::SaveWindowScreenshot(&dlg, pens.c_str());
+      byPens = MsSince(t0);
+      platform::SetIndexedImagesTaken(true);
+      return 0;
+    });
+    ClickControl(dlg, IDOK);
   });
-  dlg.DoModal();
   platform::RunEventLoop();
+  EXPECT_EQ(shown, 1);
   ASSERT_TRUE(saved);
 
   PixelImage raster, again2, classPens;
