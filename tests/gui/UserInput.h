@@ -203,7 +203,8 @@ inline void ShootWindow(const std::string& window, const char* name) {
 // The program as its own process, with its settings and data in a scratch folder.
 class Program {
  public:
-  explicit Program(const std::string& scratch, std::vector<std::string> args = {}) {
+  explicit Program(const std::string& scratch, std::vector<std::string> args = {})
+      : m_stderr(scratch + "/omvik.stderr") {
     const std::string exe = std::string(BinaryDir()) + "/omvik";
     m_pid = fork();
     if (m_pid == 0) {
@@ -219,11 +220,16 @@ class Program {
       _exit(127);
     }
   }
+  // The toolkit reports a misuse on stderr as a Gtk-CRITICAL line and carries on: one fails the test.
   ~Program() {
     if (m_pid > 0 && !Exited(0)) {
       kill(m_pid, SIGKILL);
       waitpid(m_pid, nullptr, 0);
     }
+    const std::string criticals = Run("grep -c Gtk-CRITICAL " + Quoted(m_stderr));
+    EXPECT_TRUE(criticals.empty() || criticals == "0")
+        << criticals << " Gtk-CRITICAL line(s) in " << m_stderr << ":\n"
+        << Run("grep -m5 Gtk-CRITICAL " + Quoted(m_stderr));
   }
   // True when the process ended within `ms`.
   bool Exited(int ms) {
@@ -240,6 +246,7 @@ class Program {
   int m_status = 0;
 
  private:
+  std::string m_stderr;
   pid_t m_pid = -1;
 };
 

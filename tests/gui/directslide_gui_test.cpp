@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "Archive.h"
+#include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 #include "ProjectFiles.h"
 #include "UserInput.h"
 #include "app/OmvikApp.h"
@@ -140,6 +143,7 @@ TEST(DirectslideUnderWx, UserReachesTheDomainsFromTheMainMenu) {
   Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", 1150);  // the fan
   Pause(600);
   Screenshot("ds_domain_simple_fan");
+  EXPECT_GT(pixels::Differing(Shot("ds_domain_simple"), Shot("ds_domain_simple_fan")), 2000) << "no fan of wedges drawn";
 
   Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", 1079);
   const std::string table = WaitForWindow("^Tabulated change of");
@@ -187,6 +191,22 @@ TEST(DirectslideUnderWx, UserReachesTheDomainsFromTheMainMenu) {
   EXPECT_TRUE(WaitUntilGone("^Search Domain for"));
 }
 
+// The re-run dialog `dlg` open (screenshot `shot`): the From X1 and To X2 fields as numbers; a
+// real click on Cancel closes it.
+std::pair<double, double> RerunRange(CDialog& dlg, const char* shot) {
+  std::string x1, x2;
+  const int rc = user::DoModalByHand(dlg, [&] {
+    if (!user::WaitForDialog(dlg)) return;
+    x1 = user::TextOf(dlg, 1286);
+    x2 = user::TextOf(dlg, 1287);
+    user::ShootTopDialog(shot);
+    user::ClickControl(dlg, IDCANCEL);
+  });
+  EXPECT_EQ(rc, IDCANCEL);
+  return {std::atof(x1.c_str()), std::atof(x2.c_str())};
+}
+
+// Each shows the trial range of the layer it re-runs, over the slope in its soils' colours.
 TEST(DirectslideUnderWx, RerunDialogsShowTheirFigures) {
   SimplifiedProject();
   for (int i = 0; i < 7; ++i) {
@@ -195,7 +215,10 @@ TEST(DirectslideUnderWx, RerunDialogsShowTheirFigures) {
   }
   CRerunDirectSlideSimple simple;
   simple.m_rerunLayer = 1;
-  ShowShootAndCancel(simple, "ds_rerun_simple", 700);
+  const auto [simpleX1, simpleX2] = RerunRange(simple, "ds_rerun_simple");
+  EXPECT_NEAR(simpleX1, theApp.m_reinfFrontXSimple[1] + 0.3, 1e-6);
+  EXPECT_NEAR(simpleX2, theApp.m_reinfFrontXSimple[1] + 5.5, 1e-6);
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("ds_rerun_simple")), RGB(164, 255, 209)), 5000) << "the foundation soil";
 
   GeneralProject();
   for (int i = 0; i < 4; ++i) {
@@ -204,7 +227,12 @@ TEST(DirectslideUnderWx, RerunDialogsShowTheirFigures) {
   }
   CRerunDirectSlideComplex general;
   general.m_rerunLayer = 2;
-  ShowShootAndCancel(general, "ds_rerun_general", 700);
+  const auto [generalX1, generalX2] = RerunRange(general, "ds_rerun_general");
+  // In the general geometry's own frame: from its toe.
+  const double toeX = theApp.m_gridX[theApp.m_toeGridIndex];
+  EXPECT_NEAR(generalX1, toeX + theApp.m_reinfFrontX[2] + 0.3, 1e-6);
+  EXPECT_NEAR(generalX2, toeX + theApp.m_reinfFrontX[2] + 6.1, 1e-6);
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("ds_rerun_general")), theApp.m_soilColour[0]), 5000) << "the first soil";
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The rotational search-domain dialogs under the wx backend: the simplified-slope and general
-// geometry domains open, draw the slope with the points, and close; screenshots are kept for
-// review.
+// The rotational search-domain dialogs under the wx backend, driven by real clicks: the
+// simplified-slope, general and Top-Down domains draw the slope with their points and close; the
+// cluster dialogs offer five clusters; the Main Menu's domain button opens the domain.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
-#include <sys/stat.h>
+#include "Pixels.h"
 
 #include <string>
 
@@ -18,6 +19,18 @@
 #include "WxBackend.h"
 
 namespace {
+
+using namespace user;
+
+constexpr COLORREF kExitPoint = RGB(0, 0, 255);
+
+// Pixels of `colour` in the screenshot `shot`.
+long Pixels(const char* shot, COLORREF colour) { return pixels::Count(pixels::Read(Shot(shot)), colour); }
+// The start points: red dots, their edges blended into the ground.
+long RedPixels(const char* shot) {
+  return pixels::Count(pixels::Read(Shot(shot)),
+                       [](COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) < 80; });
+}
 
 // A general slope: level ground in front of the toe, a face rising 10 m, a crest, two soils
 // below, and a phreatic surface.
@@ -56,7 +69,9 @@ TEST(SearchDomainUnderWx, SimplifiedSlopeDomainShowsItsPointsAndCloses) {
   theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
   theApp.m_numReinfLayers = 0;
   CGlobalSimpleDomain dlg;
-  ShowShootAndCancel(dlg, "domain_simplified", 700);
+  EXPECT_EQ(ShootAndClose(dlg, "^Search Domain for", "domain_simplified", IDCANCEL), IDCANCEL);
+  EXPECT_GT(RedPixels("domain_simplified"), 20) << "the start points";
+  EXPECT_GT(Pixels("domain_simplified", kExitPoint), 20) << "the exit points";
 }
 
 TEST(SearchDomainUnderWx, SimplifiedSlopeDomainWithSampleCircles) {
@@ -66,55 +81,81 @@ TEST(SearchDomainUnderWx, SimplifiedSlopeDomainWithSampleCircles) {
   theApp.m_numStartPoints = 3;
   theApp.m_numExitPoints = 3;
   CGlobalSimpleDomain dlg;
-  const std::string path = Shot("domain_simplified_circles");
-  bool saved = false;
-  platform::CallLater(500, [&] { dlg.RouteButtonClick(1147); });
-  platform::CallLater(1000, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
+  bool ticked = false;
+  const int rc = DoModalByHand(dlg, [&] {
+    if (WaitForWindow("^Search Domain for").empty()) return;
+    Pause(300);
+    OnMain([&] { return platform::SaveWindowScreenshot(&dlg, Shot("domain_simplified_no_circles").c_str()); });
+    ClickControl(dlg, 1147);  // Display all specified circles
+    Pause(500);
+    ticked = OnMain([&] { return platform::ShowsChecked(dlg.GetDlgItem(1147)); });
+    OnMain([&] { return platform::SaveWindowScreenshot(&dlg, Shot("domain_simplified_circles").c_str()); });
+    ClickControl(dlg, IDCANCEL);
   });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
+  EXPECT_EQ(rc, IDCANCEL);
+  EXPECT_TRUE(ticked);
+  // Nine circles in black ink over the slope, where there was next to none.
+  EXPECT_GT(Pixels("domain_simplified_circles", RGB(0, 0, 0)), Pixels("domain_simplified_no_circles", RGB(0, 0, 0)) + 5000);
 }
 
 TEST(SearchDomainUnderWx, GeneralGeometryDomainShowsItsPointsAndCloses) {
   GeneralProject();
   CGlobalComplexDomain dlg;
-  ShowShootAndCancel(dlg, "domain_general", 700);
+  EXPECT_EQ(ShootAndClose(dlg, "^Search Domain for", "domain_general", IDCANCEL), IDCANCEL);
+  EXPECT_GT(RedPixels("domain_general"), 20) << "the start points";
+  EXPECT_GT(Pixels("domain_general", theApp.m_soilColour[0]), 5000) << "the first soil";
+  EXPECT_GT(Pixels("domain_general", theApp.m_soilColour[1]), 5000) << "the second soil";
 }
 
 TEST(SearchDomainUnderWx, TopDownDomainShowsItsStartPointsAndCloses) {
   GeneralProject();
   CGlobalComplexDomUpDown dlg;
-  const std::string path = Shot("domain_top_down");
-  bool saved = false;
-  platform::CallLater(700, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
+  EXPECT_EQ(ShootAndClose(dlg, "^Search Domain for", "domain_top_down", IDCANCEL), IDCANCEL);
+  EXPECT_GT(RedPixels("domain_top_down"), 20) << "the start points";
 }
 
 TEST(SearchDomainUnderWx, ClusterDialogsShowTheirFiveClusters) {
   theApp.ResetProjectData();
   CUpDown_OtherPoints entry;
-  const std::string path = Shot("domain_entry_clusters");
-  bool saved = false;
-  platform::CallLater(500, [&] {
-    saved = platform::SaveWindowScreenshot(&entry, path.c_str());
-    entry.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(entry.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
+  int entryBoxes = 0;
+  EXPECT_EQ(DoModalByHand(entry,
+                          [&] {
+                            if (WaitForWindow("^Multiple clusters of entry points$").empty()) return;
+                            entryBoxes = OnMain([&] {
+                              int n = 0;
+                              for (int id = 1000; id < 1500; ++id)
+                                if (CWnd* c = entry.GetDlgItem(id)) {
+                                  CString text;
+                                  c->GetWindowText(text);
+                                  n += text.GetLength() == 2 && text[0] == '#';
+                                }
+                              return n;
+                            });
+                            OnMain([&] { return platform::SaveWindowScreenshot(&entry, Shot("domain_entry_clusters").c_str()); });
+                            ClickControl(entry, IDCANCEL);
+                          }),
+            IDCANCEL);
+  EXPECT_EQ(entryBoxes, 5);
 
+  // A cluster's fields open when its box is ticked.
   COtherPoints exit;
-  const std::string exitPath = Shot("domain_exit_clusters");
-  platform::CallLater(500, [&] {
-    platform::SaveWindowScreenshot(&exit, exitPath.c_str());
-    exit.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(exit.DoModal(), IDCANCEL);
+  bool closedBefore = false, openAfter = false;
+  EXPECT_EQ(DoModalByHand(exit,
+                          [&] {
+                            if (WaitForWindow("^Multiple clusters of exit points$").empty()) return;
+                            closedBefore = !OnMain([&] { return exit.GetDlgItem(1358)->IsWindowEnabled() != FALSE; });
+                            ClickControl(exit, 1372);  // #2
+                            Pause(200);
+                            openAfter = OnMain([&] {
+                              return platform::ShowsChecked(exit.GetDlgItem(1372)) &&
+                                     exit.GetDlgItem(1358)->IsWindowEnabled() != FALSE;
+                            });
+                            OnMain([&] { return platform::SaveWindowScreenshot(&exit, Shot("domain_exit_clusters").c_str()); });
+                            ClickControl(exit, IDCANCEL);
+                          }),
+            IDCANCEL);
+  EXPECT_TRUE(closedBefore);
+  EXPECT_TRUE(openAfter);
 }
 
 TEST(SearchDomainUnderWx, MainMenuDomainButtonOpensTheSimplifiedSlopeDomain) {
@@ -124,21 +165,26 @@ TEST(SearchDomainUnderWx, MainMenuDomainButtonOpensTheSimplifiedSlopeDomain) {
   theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
   auto* menu = new CStart;
   ASSERT_TRUE(menu->Create(CStart::IDD));
-  CString opened;
-  bool saved = false;
-  platform::CallLater(700, [&] {
-    CDialog* domain = platform::TopModalDialog();
-    ASSERT_NE(domain, nullptr);
-    opened = domain->ClassName();
-    saved = platform::SaveWindowScreenshot(domain, Shot("domain_from_main_menu").c_str());
-    domain->RouteCommand(IDCANCEL);
+  std::string opened;
+  bool runOffered = true;
+  ServeByHand(*menu, [&] {
+    const std::string window = WaitForWindow("^Main Menu$");
+    if (window.empty()) return;
+    Click(window, "IDD_START", 1282);  // the search domain of the rotational panel
+    const std::string domain = WaitForWindow("^Search Domain for");
+    if (domain.empty()) return;
+    opened = OnMain([] {
+      CDialog* top = platform::TopModalDialog();
+      return top ? std::string(top->ClassName().Utf8()) : std::string();
+    });
+    ShootWindow(domain, "domain_from_main_menu");
+    Click(domain, "IDD_GLOBAL_SIMPLE_DOMAIN", IDCANCEL);
+    EXPECT_TRUE(WaitUntilGone("^Search Domain for"));
+    runOffered = OnMain([&] { return menu->GetDlgItem(1283)->IsWindowEnabled() != FALSE; });
   });
-  menu->RouteButtonClick(1282);  // the search domain of the rotational panel
-  EXPECT_EQ(opened, CString("CGlobalSimpleDomain"));
-  EXPECT_TRUE(saved);
-  EXPECT_FALSE(menu->GetDlgItem(1283)->IsWindowEnabled());  // cancelled: RUN not offered
-  menu->DestroyWindow();
   delete menu;
+  EXPECT_EQ(opened, "CGlobalSimpleDomain");
+  EXPECT_FALSE(runOffered) << "cancelled: RUN not offered";
 }
 
 }  // namespace

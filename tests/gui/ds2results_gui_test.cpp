@@ -1,19 +1,24 @@
 // The two-part (translational) results under the real wx backend, after a real translational run
 // of a reinforced simplified slope and of a general slope: the maximised results dialog with its
-// menu bar, the critical wedge of a layer with its slices, stresses and Fs distribution, the
+// menu bar, driven by real clicks and keys: the critical wedge of a layer with its slices, stresses and Fs distribution, the
 // safety map, the tables, the slice details and the Spencer report. Screenshots go to
 // build/screenshots/ds_results_*.png, ds_tabulated.png, ds_slice_*.png and ds_spencer_run.png.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "../analysis/TranslationalTestSlope.h"
+#include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 #include "analysis/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_2Part.h"
 
 namespace {
+
+using namespace user;
 
 // The 10 m slope at 45 degrees with four geosynthetic layers 8 m long, searched at six trial
 // points on each level.
@@ -36,55 +41,62 @@ void SimplifiedProject() {
   transtest::TwoPartDomain(a, 6);
 }
 
-// Shows the dialog of class `name` when it opens, saves its screenshot and presses `id`.
-void ShootWhenOpen(const char* name, const char* shot, int id, bool& saved) {
-  WhenOpen(name, [shot, id, &saved](CDialog* dlg) {
-    platform::CallLater(600, [dlg, shot, id, &saved] {
-      saved = platform::SaveWindowScreenshot(dlg, Shot(shot).c_str());
-      dlg->RouteButtonClick(id);
-    });
-  });
-}
-
 TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
   SimplifiedProject();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   CResultsDS_2Part dlg;
-  bool simple = false, map = false, tabulated = false, slices = false, more = false, spencer = false;
-  platform::CallLater(800, [&] {
-    dlg.RouteButtonClick(1003);  // layer 1, then 2
-    dlg.RouteButtonClick(1003);
-    for (int id : {32775, 32777, 32793}) dlg.RouteCommand(id);
-    platform::CallLater(800, [&] {
-      simple = platform::SaveWindowScreenshot(&dlg, Shot("ds_results_simple").c_str());
-      ShootWhenOpen("CResultsTabulatedDS_2Part", "ds_tabulated", IDOK, tabulated);
-      dlg.RouteCommand(32773);
-      WhenOpen("CResultsDS_Slice_2Part", [&](CDialog* s) {
-        platform::CallLater(600, [&, s] {
-          slices = platform::SaveWindowScreenshot(s, Shot("ds_slice_info").c_str());
-          ShootWhenOpen("CResultsDS_SliceMore_2Part", "ds_slice_more", IDOK, more);
-          s->RouteButtonClick(1121);
-          s->RouteButtonClick(IDOK);
-        });
-      });
-      dlg.RouteCommand(32780);
-      ShootWhenOpen("CSpencerRun", "ds_spencer_run", IDOK, spencer);
-      dlg.RouteCommand(32778);
-      AnswerNextModal(&dlg, IDOK);  // the safety-map settings as stored
-      dlg.RouteCommand(32784);
-      platform::CallLater(800, [&] {
-        map = platform::SaveWindowScreenshot(&dlg, Shot("ds_results_safety_map").c_str());
-        dlg.RouteButtonClick(IDOK);
-      });
+  int layer = -1, fs = 0, tavail = 0, slicesShown = 0, thrust = 0, map = 0;
+  std::string tabulated, slices, more, spencer;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results of Translational Analysis");
+    if (window.empty()) return;
+    Pause(500);
+    ClickControl(dlg, 1003);  // layer 1, then 2
+    ClickControl(dlg, 1003);
+    Keys("alt+r");
+    Keys("f");  // Fs Distribution
+    Keys("alt+r");
+    Keys("s");  // Show T-available
+    Keys("alt+d");
+    Keys("a");  // All of the Above
+    Pause(500);
+    OnMain([&] {
+      layer = dlg.m_selectedLayer;
+      fs = dlg.m_showFsDistribution;
+      tavail = dlg.m_showTavail;
+      slicesShown = dlg.m_showSlices;
+      thrust = dlg.m_showLineOfThrust;
+      return 0;
     });
+    ShootWindow(window, "ds_results_simple");
+    tabulated = OpenFromDialogMenu(dlg, "alt+r", "t", "ds_tabulated");
+    // Slice Information, and its further details over it.
+    std::tie(slices, more) = OpenSliceInformation(dlg, "ds");
+    spencer = OpenFromDialogMenu(dlg, "alt+r", "h", "ds_spencer_run");
+    Keys("alt+d");
+    Keys("m");  // Display Safety Map: its settings first, as stored
+    if (WaitForDialogOver(&dlg).empty()) return;
+    ClickInTopDialog(IDOK);
+    WaitUntilOnTop(&dlg);
+    Pause(800);
+    map = OnMain([&] { return dlg.m_showSafetyMap; });
+    ShootWindow(window, "ds_results_safety_map");
+    ClickControl(dlg, IDOK);
   });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
   platform::RunEventLoop();
-  EXPECT_TRUE(simple && map && tabulated && slices && more && spencer);
-  for (const char* name : {"ds_results_simple", "ds_results_safety_map", "ds_tabulated", "ds_slice_info", "ds_slice_more",
-                           "ds_spencer_run"})
-    EXPECT_TRUE(FileLargerThan(Shot(name), 10000)) << name;
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(layer, 1) << "layer 2's wedge";
+  EXPECT_EQ(fs, 1);
+  EXPECT_EQ(tavail, 1);
+  EXPECT_EQ(slicesShown, 1) << "All of the Above";
+  EXPECT_EQ(thrust, 1) << "All of the Above";
+  EXPECT_EQ(map, 1);
+  EXPECT_EQ(tabulated, "CResultsTabulatedDS_2Part");
+  EXPECT_EQ(slices, "CResultsDS_Slice_2Part");
+  EXPECT_EQ(more, "CResultsDS_SliceMore_2Part");
+  EXPECT_EQ(spencer, "CSpencerRun");
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("ds_results_safety_map")), pixels::SafetyMapClass), 5000);
 }
 
 // A general slope: level ground to the toe at x 10, a face to 10 m at x 20, a crest to x 40, the
@@ -119,22 +131,33 @@ TEST(TwoPartResultsUnderWx, GeneralSlopeWithScaleAndBearingLoad) {
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   CResultsDS_2Part dlg;
-  bool saved = false;
-  platform::CallLater(800, [&] {
-    dlg.RouteButtonClick(1285);  // the toe elevation
-    dlg.RouteButtonClick(1131);  // the scale
-    dlg.RouteButtonClick(1094);  // the bearing load
-    dlg.RouteButtonClick(1122);  // and the wedges at toe elevation
-    for (int id : {32775, 32793}) dlg.RouteCommand(id);
-    platform::CallLater(800, [&] {
-      saved = platform::SaveWindowScreenshot(&dlg, Shot("ds_results_general").c_str());
-      dlg.RouteButtonClick(IDOK);
+  int toe = 0, scale = 0, bearing = 0, toeWedges = 0;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results of Translational Analysis");
+    if (window.empty()) return;
+    Pause(500);
+    for (int id : {1285, 1131, 1094, 1122}) ClickControl(dlg, id);  // toe level, scale, bearing load, toe wedges
+    Keys("alt+r");
+    Keys("f");
+    Keys("alt+d");
+    Keys("a");
+    Pause(500);
+    OnMain([&] {
+      toe = dlg.m_foundationView;
+      scale = dlg.m_showScale;
+      bearing = dlg.m_showBearing;
+      toeWedges = dlg.m_showToeWedgeStress;
+      return 0;
     });
+    ShootWindow(window, "ds_results_general");
+    ClickControl(dlg, IDOK);
   });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
   platform::RunEventLoop();
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(FileLargerThan(Shot("ds_results_general"), 10000));
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(toe, 1);
+  EXPECT_EQ(scale, 1);
+  EXPECT_EQ(bearing, 1);
+  EXPECT_EQ(toeWedges, 1);
 }
 
 }  // namespace

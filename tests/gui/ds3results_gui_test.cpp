@@ -9,15 +9,20 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "../analysis/TranslationalTestSlope.h"
+#include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 #include "analysis/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_3Part.h"
 #include "results/ThreePartResultReader.h"
 
 namespace {
+
+using namespace user;
 
 // Points on a mesh of 3 x 3 in each zone: in front of the toe and under the crest.
 void MeshDomain(COmvikApp& a) {
@@ -77,13 +82,22 @@ void GeneralProject() {
   MeshDomain(a);
 }
 
-// Shows the dialog of class `name` when it opens, saves its screenshot and presses `id`.
-void ShootWhenOpen(const char* name, const char* shot, int id, bool& saved) {
-  WhenOpen(name, [shot, id, &saved](CDialog* dlg) {
-    platform::CallLater(600, [dlg, shot, id, &saved] {
-      saved = platform::SaveWindowScreenshot(dlg, Shot(shot).c_str());
-      dlg->RouteButtonClick(id);
-    });
+// Display Safety Map, its settings taken as stored.
+void ShowSafetyMap(CDialog& dlg) {
+  Keys("alt+d");
+  Keys("m");
+  if (WaitForDialogOver(&dlg).empty()) return;
+  ClickInTopDialog(IDOK);
+  WaitUntilOnTop(&dlg);
+  Pause(800);
+}
+
+// The grid's cells have no screen rectangle to click: a layer is chosen through the grid's own
+// entry for a click on its row number.
+void ChooseLayer(CResultsDS_3Part& dlg, long row) {
+  OnMain([&] {
+    dlg.m_grid.UserClickCell(GRID_ROW_NUMBER_COL, row);
+    return 0;
   });
 }
 
@@ -91,69 +105,80 @@ TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
   SimplifiedProject();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   CResultsDS_3Part dlg;
-  bool details = false, map = false, wedges = false, tabulated = false, slices = false, more = false;
-  platform::CallLater(800, [&] {
-    dlg.m_grid.UserClickCell(GRID_ROW_NUMBER_COL, 2);  // layer 2's available tensile resistance
-    dlg.RouteCommand(32793);         // slices, stresses and the line of thrust
-    platform::CallLater(800, [&] {
-      details = platform::SaveWindowScreenshot(&dlg, Shot("ds3_results_simple").c_str());
-      ShootWhenOpen("CResultsTabulatedDS_3Part", "ds3_tabulated", IDOK, tabulated);
-      dlg.RouteCommand(32773);
-      WhenOpen("CResultsDS_Slice_3Part", [&](CDialog* s) {
-        platform::CallLater(600, [&, s] {
-          slices = platform::SaveWindowScreenshot(s, Shot("ds3_slice_info").c_str());
-          ShootWhenOpen("CResultsDS_SliceMore_3Part", "ds3_slice_more", IDOK, more);
-          s->RouteButtonClick(1121);
-          s->RouteButtonClick(IDOK);
-        });
-      });
-      dlg.RouteCommand(32780);
-      AnswerNextModal(&dlg, IDOK);  // the safety-map settings as stored
-      dlg.RouteCommand(32804);
-      platform::CallLater(800, [&] {
-        map = platform::SaveWindowScreenshot(&dlg, Shot("ds3_results_safety_map").c_str());
-        dlg.RouteCommand(32804);
-        dlg.RouteCommand(32793);
-        dlg.RouteButtonClick(1150);  // every examined wedge
-        platform::CallLater(800, [&] {
-          wedges = platform::SaveWindowScreenshot(&dlg, Shot("ds3_results_examined").c_str());
-          dlg.RouteButtonClick(IDOK);
-        });
-      });
+  int slicesShown = 0, thrust = 0, map = 0, allWedges = 0;
+  std::string tabulated, slices, more;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results.*3-Part Wedge Analysis");
+    if (window.empty()) return;
+    Pause(500);
+    ChooseLayer(dlg, 2);  // layer 2's available tensile resistance
+    Keys("alt+d");
+    Keys("a");  // All of the Above: slices, stresses and the line of thrust
+    Pause(500);
+    OnMain([&] {
+      slicesShown = dlg.m_showSlices;
+      thrust = dlg.m_showThrustLine;
+      return 0;
     });
+    ShootWindow(window, "ds3_results_simple");
+    tabulated = OpenFromDialogMenu(dlg, "alt+r", "t", "ds3_tabulated");
+    std::tie(slices, more) = OpenSliceInformation(dlg, "ds3");  // Slice Information and its details
+    ShowSafetyMap(dlg);
+    map = OnMain([&] { return dlg.m_showSafetyMap; });
+    ShootWindow(window, "ds3_results_safety_map");
+    Keys("alt+d");
+    Keys("m");  // the map off again
+    Keys("alt+d");
+    Keys("a");  // the details off
+    ClickControl(dlg, 1150);  // every examined wedge
+    Pause(800);
+    allWedges = OnMain([&] { return dlg.m_showAllWedges; });
+    ShootWindow(window, "ds3_results_examined");
+    ClickControl(dlg, IDOK);
   });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
   platform::RunEventLoop();
-  EXPECT_TRUE(details && map && wedges && tabulated && slices && more);
-  for (const char* name : {"ds3_results_simple", "ds3_results_safety_map", "ds3_results_examined", "ds3_tabulated",
-                           "ds3_slice_info", "ds3_slice_more"})
-    EXPECT_TRUE(FileLargerThan(Shot(name), 10000)) << name;
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(slicesShown, 1);
+  EXPECT_EQ(thrust, 1);
+  EXPECT_EQ(map, 1);
+  EXPECT_EQ(allWedges, 1);
+  EXPECT_EQ(tabulated, "CResultsTabulatedDS_3Part");
+  EXPECT_EQ(slices, "CResultsDS_Slice_3Part");
+  EXPECT_EQ(more, "CResultsDS_SliceMore_3Part");
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("ds3_results_safety_map")), pixels::SafetyMapClass), 5000);
 }
 
 TEST(ThreePartResultsUnderWx, GeneralSlopeWithScaleSlicesAndMap) {
   GeneralProject();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   CResultsDS_3Part dlg;
-  bool details = false, map = false;
-  platform::CallLater(800, [&] {
-    dlg.RouteButtonClick(1131);  // the scale
-    dlg.m_grid.UserClickCell(GRID_ROW_NUMBER_COL, 3);
-    dlg.RouteCommand(32793);
-    platform::CallLater(800, [&] {
-      details = platform::SaveWindowScreenshot(&dlg, Shot("ds3_results_general").c_str());
-      AnswerNextModal(&dlg, IDOK);
-      dlg.RouteCommand(32804);
-      platform::CallLater(800, [&] {
-        map = platform::SaveWindowScreenshot(&dlg, Shot("ds3_results_general_safety_map").c_str());
-        dlg.RouteButtonClick(IDOK);
-      });
+  int scale = 0, slicesShown = 0, map = 0;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results.*3-Part Wedge Analysis");
+    if (window.empty()) return;
+    Pause(500);
+    ClickControl(dlg, 1131);  // the scale
+    ChooseLayer(dlg, 3);
+    Keys("alt+d");
+    Keys("a");
+    Pause(500);
+    OnMain([&] {
+      scale = dlg.m_showScale;
+      slicesShown = dlg.m_showSlices;
+      return 0;
     });
+    ShootWindow(window, "ds3_results_general");
+    ShowSafetyMap(dlg);
+    map = OnMain([&] { return dlg.m_showSafetyMap; });
+    ShootWindow(window, "ds3_results_general_safety_map");
+    ClickControl(dlg, IDOK);
   });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
   platform::RunEventLoop();
-  EXPECT_TRUE(details && map);
-  EXPECT_TRUE(FileLargerThan(Shot("ds3_results_general"), 10000));
-  EXPECT_TRUE(FileLargerThan(Shot("ds3_results_general_safety_map"), 10000));
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(scale, 1);
+  EXPECT_EQ(slicesShown, 1);
+  EXPECT_EQ(map, 1);
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("ds3_results_general_safety_map")), pixels::SafetyMapClass), 5000);
 }
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
@@ -176,29 +201,39 @@ TEST(ThreePartResultsUnderWx, FullStoreSafetyMapPaintIsTimed) {
   CResultsDS_3Part dlg;
   const std::string shot = Shot("ds3_safety_map_full_store");
   bool saved = false;
+  int shown = 0;
   double withPaint = 0, withoutPaint = 0;
-  platform::CallLater(800, [&] {
+  DoModalByHand(dlg, [&] {
+    if (WaitForWindow("^Results.*3-Part Wedge Analysis").empty()) return;
+    Pause(500);
     // More than 119,989 trials: the warning first, then the range.
-    for (const char* box : {"CPolicing", "CSafetyMap"})
-      WhenOpen(box, [](CDialog* d) { d->RouteButtonClick(IDOK); });
-    dlg.RouteCommand(32804);
-    ASSERT_EQ(dlg.m_showSafetyMap, 1);
-    // The first screenshot paints the whole map; the second copies the kept picture.
-    auto t0 = std::chrono::steady_clock::now();
-    saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
-    withPaint = MsSince(t0);
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, (shot + ".again.png").c_str());
-    withoutPaint = MsSince(t0);
-    dlg.RouteButtonClick(IDOK);
+    Keys("alt+d");
+    Keys("m");
+    for (const char* box : {"CPolicing", "CSafetyMap"}) {
+      EXPECT_EQ(WaitForDialogOver(&dlg), box);
+      ClickInTopDialog(IDOK);
+    }
+    WaitUntilOnTop(&dlg);
+    OnMain([&] {
+      shown = dlg.m_showSafetyMap;
+      // The first screenshot paints the whole map; the second copies the kept picture.
+      auto t0 = std::chrono::steady_clock::now();
+      saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
+      withPaint = MsSince(t0);
+      t0 = std::chrono::steady_clock::now();
+      platform::SaveWindowScreenshot(&dlg, (shot + ".again.png").c_str());
+      withoutPaint = MsSince(t0);
+      return 0;
+    });
+    ClickControl(dlg, IDOK);
   });
-  dlg.DoModal();
   platform::RunEventLoop();
   std::printf("[ three-part safety map ] %d wedges stored; screenshot with paint %.0f ms, without %.0f ms: "
               "paint %.0f ms\n",
               TRIAL_STORE_SIZE, withPaint, withoutPaint, withPaint - withoutPaint);
+  EXPECT_EQ(shown, 1);
   EXPECT_TRUE(saved);
-  EXPECT_TRUE(FileLargerThan(shot, 10000));
+  EXPECT_GT(pixels::Count(pixels::Read(shot), pixels::SafetyMapClass), 5000);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The three exclusion-zone dialogs under the wx backend, in simplified and in general geometry,
-// with a zone switched on: each opens, draws the slope with the zone, and closes; screenshots are
-// kept for review.
+// with a zone switched on: each opens and draws the slope with the zone; a real click on "No"
+// takes the zone away from the picture, and Cancel leaves the zone switched on in the project.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "search/ExclusionZone2P.h"
@@ -13,6 +16,8 @@
 #include "search/ExclusionZoneGlobal.h"
 
 namespace {
+
+using namespace user;
 
 // A zone of five points from the toe, switched on in all three blocks.
 void Zones(double dx, double dy) {
@@ -88,19 +93,35 @@ void GeneralProject() {
   Zones(0.0, 0.0);
 }
 
+// The zone dialog `dlg` (screenshot `shot`), then "No" (screenshot `shot`_off), then Cancel.
+void ZoneOnAndOff(CDialog& dlg, const std::string& shot, ExclusionZoneBlock zone) {
+  const std::string off = shot + "_off";
+  const int rc = DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    ShootTopDialog(shot.c_str());
+    ClickControl(dlg, 1103);  // No
+    Pause(400);
+    ShootTopDialog(off.c_str());
+    ClickControl(dlg, IDCANCEL);
+  });
+  EXPECT_EQ(rc, IDCANCEL);
+  EXPECT_GT(pixels::Differing(Shot(shot.c_str()), Shot(off.c_str())), 300) << shot << ": the zone's hatching";
+  EXPECT_EQ(zone.used, EXCLUSION_ZONE_YES) << shot << ": Cancel keeps the zone";
+}
+
 TEST(ExclusionZoneUnderWx, SimplifiedSlope) {
   SimplifiedProject();
   {
     CExclusionZoneGlobal dlg;
-    ShowShootAndCancel(dlg, "zone_global_simplified", 700);
+    ZoneOnAndOff(dlg, "zone_global_simplified", GlobalExclusionZone(theApp));
   }
   {
     CExclusionZone2P dlg;
-    ShowShootAndCancel(dlg, "zone_2p_simplified", 700);
+    ZoneOnAndOff(dlg, "zone_2p_simplified", TwoPartExclusionZone(theApp));
   }
   {
     CExclusionZone3P dlg;
-    ShowShootAndCancel(dlg, "zone_3p_simplified", 700);
+    ZoneOnAndOff(dlg, "zone_3p_simplified", ThreePartExclusionZone(theApp));
   }
 }
 
@@ -108,15 +129,15 @@ TEST(ExclusionZoneUnderWx, GeneralGeometry) {
   GeneralProject();
   {
     CExclusionZoneGlobal dlg;
-    ShowShootAndCancel(dlg, "zone_global_general", 700);
+    ZoneOnAndOff(dlg, "zone_global_general", GlobalExclusionZone(theApp));
   }
   {
     CExclusionZone2P dlg;
-    ShowShootAndCancel(dlg, "zone_2p_general", 700);
+    ZoneOnAndOff(dlg, "zone_2p_general", TwoPartExclusionZone(theApp));
   }
   {
     CExclusionZone3P dlg;
-    ShowShootAndCancel(dlg, "zone_3p_general", 700);
+    ZoneOnAndOff(dlg, "zone_3p_general", ThreePartExclusionZone(theApp));
   }
 }
 

@@ -1,11 +1,11 @@
 // The spreadsheet grid under the wx backend: a table dialog with spanned header rows.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
 
-#include <sys/stat.h>
-
 #include <string>
+#include <vector>
 
 #include "Grid.h"
 #include "Wnd.h"
@@ -13,6 +13,8 @@
 #include "TestPaths.h"
 
 namespace {
+
+using namespace user;
 
 constexpr UINT IDD_GRID_SAMPLE = 9101;
 constexpr int IDC_GRID = 1001;
@@ -64,19 +66,47 @@ class CGridSample : public CDialog {
   }
 };
 
+// The one-pixel vertical lines of the grid along the pixel row `y` of `img`: their x, left to right.
+std::vector<int> LinesAlong(const PixelImage& img, int y, COLORREF line) {
+  std::vector<int> xs;
+  for (int x = 1; x + 1 < img.width; ++x)
+    if (img.Get(x, y) == line && img.Get(x - 1, y) != line && img.Get(x + 1, y) != line) xs.push_back(x);
+  return xs;
+}
+
+// A spanned header cell draws no line between the columns it spans; the header row below it
+// does. OK, clicked, closes the dialog.
 TEST(GridUnderWx, TableDialogWithSpannedHeadersShowsAndCloses) {
-  std::string path = std::string(BinaryDir()) + "/screenshots/grid_spanned_headers.png";
+  const std::string path = Shot("grid_spanned_headers");
   CGridSample dlg;
   bool saved = false;
-  platform::CallLater(600, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDOK);
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results along layers$");
+    if (window.empty()) return;
+    saved = OnMain([&] { return platform::SaveWindowScreenshot(&dlg, path.c_str()); });
+    Click(window, "IDD_GRID_SAMPLE", IDOK);
   });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_TRUE(saved);
-  struct stat st {};
-  EXPECT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_GT(st.st_size, 1000);
+  EXPECT_EQ(rc, IDOK);
+  ASSERT_TRUE(saved);
+  PixelImage img;
+  ASSERT_TRUE(platform::ReadPng(path.c_str(), img));
+  // The grid's body: white cells parted by lines of one colour, in the middle of its rows.
+  const int left = DluToPixelX(7), top = DluToPixelY(7);
+  int body = top;
+  while (body < img.height && img.Get(left + 60, body) != RGB(255, 255, 255)) ++body;
+  ASSERT_LT(body, img.height) << "no white cell in the grid";
+  const COLORREF line = img.Get(left + 60, body - 1);  // the line above the first row
+  const std::vector<int> bodyLines = LinesAlong(img, body + 8, line);
+  ASSERT_GE(bodyLines.size(), 4u);  // after each of the four columns
+  int acrossSpan = 0, beforeSpan = 0;  // header pixel rows crossed by the line inside and before the span
+  for (int y = top; y < body; ++y) {
+    acrossSpan += img.Get(bodyLines[1], y) == line;
+    beforeSpan += img.Get(bodyLines[0], y) == line;
+  }
+  const int headerHeight = body - top;
+  EXPECT_GT(beforeSpan, headerHeight * 3 / 4) << "the line after the first column crosses both header rows";
+  EXPECT_LT(acrossSpan, headerHeight * 3 / 4) << "the spanned header is parted by a line";
+  EXPECT_GT(acrossSpan, headerHeight / 4) << "the lower header row parts its columns";
 }
 
 }  // namespace

@@ -1,18 +1,97 @@
 // The main of every GUI test program: the real wx backend, with the settings and data folders in
-// a scratch folder so that no test reads or writes the user's own.
+// a scratch folder so that no test reads or writes the user's own. A Gtk-CRITICAL line on
+// stderr fails the program: the toolkit reports a misuse there and carries on.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "app/OmvikApp.h"
 #include "WxBackend.h"
 #include "TestPaths.h"
 
+namespace {
+
+// Copies everything written to stderr on to the real stderr and counts the Gtk-CRITICAL lines.
+class StderrWatch {
+ public:
+  StderrWatch() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    m_real = dup(STDERR_FILENO);
+    dup2(fds[1], STDERR_FILENO);
+    close(fds[1]);
+    m_reader = std::thread([this, in = fds[0]] {
+      std::string line;
+      char buf[4096];
+      for (ssize_t n; (n = read(in, buf, sizeof buf)) > 0;) {
+        if (write(m_real, buf, static_cast<size_t>(n)) < 0) {
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+          if (buf[i] != '\n') {
+            line += buf[i];
+            continue;
+          }
+          if (line.find("Gtk-CRITICAL") != std::string::npos) ++m_criticals;
+          line.clear();
+        }
+      }
+      if (line.find("Gtk-CRITICAL") != std::string::npos) ++m_criticals;
+      close(in);
+      m_done = true;
+    });
+  }
+  // Ends the copy; the number of Gtk-CRITICAL lines seen.
+  int Finish() {
+    if (!m_reader.joinable()) return 0;
+    fflush(stderr);
+    dup2(m_real, STDERR_FILENO);  // closes our write end of the pipe: the reader sees its end
+    // unless a child process still holds the pipe open: then only what came so far counts.
+    for (int waited = 0; !m_done && waited < 2000; waited += 20) usleep(20000);
+    if (m_done)
+      m_reader.join();
+    else
+      m_reader.detach();
+    return m_criticals;
+  }
+  int Seen() const { return m_criticals; }
+
+ private:
+  int m_real = -1;
+  std::atomic<int> m_criticals{0};
+  std::atomic<bool> m_done{false};
+  std::thread m_reader;
+};
+
+StderrWatch* g_watch = nullptr;
+
+// Names the test during which the toolkit complained (the line may lag behind a little).
+class CriticalNamer : public ::testing::EmptyTestEventListener {
+  int m_before = 0;
+  void OnTestStart(const ::testing::TestInfo&) override {
+    fflush(stderr);
+    m_before = g_watch->Seen();
+  }
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    fflush(stderr);
+    usleep(50000);
+    if (g_watch->Seen() > m_before)
+      std::printf("Gtk-CRITICAL on stderr during %s.%s\n", info.test_suite_name(), info.name());
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  StderrWatch watch;
+  g_watch = &watch;
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CriticalNamer);
   mkdir((std::string(BinaryDir()) + "/screenshots").c_str(), 0755);
   char scratch[] = "/tmp/omvik-gui-XXXXXX";
   if (const char* dir = mkdtemp(scratch)) {
@@ -26,5 +105,9 @@ int main(int argc, char** argv) {
   CreateTheApp();
   int rc = RUN_ALL_TESTS();
   platform::ShutdownWxBackend();
+  if (const int criticals = watch.Finish()) {
+    std::printf("FAILED: %d Gtk-CRITICAL line(s) on stderr\n", criticals);
+    rc = 1;
+  }
   return rc;
 }

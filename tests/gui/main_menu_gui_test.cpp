@@ -1,10 +1,10 @@
-// The Main Menu, the Input Data Menu and the geometry-mismatch box under the wx backend, with
-// screenshots for review.
+// The Main Menu, the Input Data Menu and the geometry-mismatch box under the wx backend, driven
+// by real clicks and keys.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
-
-#include <sys/stat.h>
+#include "Pixels.h"
 
 #include <cstdlib>
 #include <string>
@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace user;
+
 TEST(MainMenuUnderWx, ShowsTheMainMenuAndOpensTheInputDataMenuFromIt) {
   theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
   theApp.m_reinforcementMaterial = MATERIAL_GEOSYNTHETIC;
@@ -24,28 +26,32 @@ TEST(MainMenuUnderWx, ShowsTheMainMenuAndOpensTheInputDataMenuFromIt) {
   ASSERT_TRUE(menu->Create(CStart::IDD));
   EXPECT_TRUE(menu->IsWindowVisible());
 
-  bool menuSaved = false, inputSaved = false;
-  CString inputClass;
-  platform::CallLater(600, [&] {
-    menuSaved = platform::SaveWindowScreenshot(menu, Shot("main_menu").c_str());
-    CDialog* input = platform::TopModalDialog();
-    ASSERT_NE(input, nullptr);
-    inputClass = input->ClassName();
-    inputSaved = platform::SaveWindowScreenshot(input, Shot("input_data_menu").c_str());
-    input->RouteEscape();
+  std::string inputClass;
+  bool stillShown = false;
+  ServeByHand(*menu, [&] {
+    const std::string window = WaitForWindow("^Main Menu$");
+    if (window.empty()) return;
+    ShootWindow(window, "main_menu");
+    Click(window, "IDD_START", 1003);  // Input Data: the menu runs modally over the Main Menu
+    const std::string input = WaitForWindow("^Input Data Menu");
+    if (input.empty()) return;
+    inputClass = OnMain([] {
+      CDialog* top = platform::TopModalDialog();
+      return top ? std::string(top->ClassName().Utf8()) : std::string();
+    });
+    ShootWindow(input, "input_data_menu");
+    Keys("Escape");
+    EXPECT_TRUE(WaitUntilGone("^Input Data Menu"));
+    // Enter and Escape leave the Main Menu open.
+    ClickAt(window, 5, 5);
+    Keys("Return");
+    Keys("Escape");
+    Pause(300);
+    stillShown = OnMain([&] { return menu->IsWindowVisible() != FALSE; }) && !FindWindow("^Main Menu$").empty();
   });
-  menu->RouteButtonClick(1003);  // Input Data: the menu runs modally over the Main Menu
-  EXPECT_EQ(inputClass, CString("CModifyInputAnalysis"));
-  EXPECT_TRUE(menuSaved);
-  EXPECT_TRUE(inputSaved);
-  EXPECT_TRUE(NonEmptyFile(Shot("main_menu")));
-
-  // Enter and Escape leave it open.
-  menu->RouteEnter();
-  menu->RouteEscape();
-  EXPECT_TRUE(menu->IsWindowVisible());
-  menu->DestroyWindow();
   delete menu;
+  EXPECT_EQ(inputClass, "CModifyInputAnalysis");
+  EXPECT_TRUE(stillShown);
 }
 
 TEST(MainMenuUnderWx, GeometryMismatchBoxDrawsTheSection) {
@@ -78,14 +84,11 @@ TEST(MainMenuUnderWx, GeometryMismatchBoxDrawsTheSection) {
   box.m_layerNumber = 2;
   box.m_number = "Error No.1301";
   box.m_message = CPoliceGeometry::Error1301Text(3, 2);
-  bool saved = false;
-  platform::CallLater(500, [&] {
-    saved = platform::SaveWindowScreenshot(&box, Shot("geometry_mismatch").c_str());
-    box.RouteButtonClick(IDOK);
-  });
-  box.DoModal();
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(NonEmptyFile(Shot("geometry_mismatch")));
+  EXPECT_EQ(ShootAndClose(box, "^Input Data Menu -- General Geometry$", "geometry_mismatch", IDOK), IDOK);
+  // The section: both soils in their colours.
+  const PixelImage shot = pixels::Read(Shot("geometry_mismatch"));
+  EXPECT_GT(pixels::Count(shot, a.m_soilColour[0]), 2000);
+  EXPECT_GT(pixels::Count(shot, a.m_soilColour[1]), 2000);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-// The real wx backend under Xvfb: numbered message boxes open, draw, take answers and close.
+// The real wx backend under Xvfb: numbered message boxes open, draw, take answers by real keys and
+// clicks, and close.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
-
-#include <sys/stat.h>
 
 #include <string>
 
@@ -14,39 +14,42 @@
 
 namespace {
 
+using namespace user;
+
 TEST(MessageBoxesUnderWx, NumberedBoxShowsAndClosesWithEnter) {
   CPolicing box;
   box.SetError1110();
-  std::string path = Shot("numbered_message_box");
-  bool saved = false;
-  platform::CallLater(400, [&] {
-    saved = platform::SaveWindowScreenshot(&box, path.c_str());
-    EXPECT_EQ(box.GetDlgItemTextStr(1039), CString("Error No.1110"));
-    box.RouteEnter();
+  std::string number;
+  const int rc = DoModalByHand(box, [&] {
+    const std::string window = WaitForWindow("^Conflict");
+    if (window.empty()) return;
+    number = TextOf(box, 1039);
+    ShootWindow(window, "numbered_message_box");
+    Keys("Return");
   });
-  EXPECT_EQ(box.DoModal(), IDOK);
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(NonEmptyFile(path));
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(number, "Error No.1110");
 }
 
 TEST(MessageBoxesUnderWx, TwoChoiceWarningTakesTheAnswerChosen) {
   CPoliceWarning1 box;
   box.m_result = 1;
   box.SetWarning1119(30.0, 28.0);
-  std::string path = Shot("two_choice_warning");
-  platform::CallLater(400, [&] {
-    platform::SaveWindowScreenshot(&box, path.c_str());
-    box.RouteButtonClick(IDOK);  // "Continue"
+  DoModalByHand(box, [&] {
+    const std::string window = WaitForWindow("^Conflict");
+    if (window.empty()) return;
+    ShootWindow(window, "two_choice_warning");
+    Click(window, "IDD_POLICE_WARNING1", IDOK);  // "Continue"
   });
-  box.DoModal();
   EXPECT_EQ(box.m_result, 0);
-  EXPECT_TRUE(NonEmptyFile(path));
 
   CPoliceWarning1 again;
   again.m_result = 1;
   again.SetWarning1119(30.0, 28.0);
-  platform::CallLater(300, [&] { again.RouteEscape(); });
-  again.DoModal();
+  DoModalByHand(again, [&] {
+    if (WaitForWindow("^Conflict").empty()) return;
+    Keys("Escape");
+  });
   EXPECT_EQ(again.m_result, 1);  // Escape keeps "return to correct"
 }
 

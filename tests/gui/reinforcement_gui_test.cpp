@@ -1,10 +1,11 @@
-// The reinforcement dialogs under the wx backend: the single-type geosynthetic dialog and the
-// manual layout grid open, draw, and close; screenshots are kept for review.
+// The reinforcement dialogs under the wx backend, closed by real clicks: the single-type
+// geosynthetic dialog cancels what was typed, the multi-type one lists its types, and the layout
+// views draw the layers in their types' colours over the slope.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
-
-#include <sys/stat.h>
+#include "Pixels.h"
 
 #include <string>
 
@@ -18,27 +19,56 @@
 
 namespace {
 
+using namespace user;
+
+// The layout's picture: the right part of the dialog, clear of the legend and the table.
+CRect PictureArea(const PixelImage& img) { return CRect(img.width * 2 / 5, 0, img.width, img.height * 4 / 5); }
+
+class CPeekGeoMulti : public CModifyReinfGeoMulti {
+ public:
+  using CModifyReinfGeoMulti::m_grid;
+};
+
 TEST(ReinforcementUnderWx, GeosyntheticSingleTypeDialogShowsAndCancels) {
   theApp.ResetProjectData();
   theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
   theApp.m_slopeHeight = 6.0;
   theApp.m_reinfSpacingMode = SPACING_FIXED;
+  const double front = theApp.m_reinfFrontPercent[0];
   CModifyReinfGeoSingle dlg;
-  ShowShootAndCancel(dlg, "reinforcement_geo_single", 600);
+  std::string typed;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Geosynthetic Reinforcement -- Single Type$");
+    if (window.empty()) return;
+    TypeInto(window, "IDD_MODIFY_REINF_GEO_SINGLE", 1295, "55");  // % of Tavailable at front-end
+    typed = TextOf(dlg, 1295);
+    EXPECT_TRUE(OnMain([&] { return platform::SaveWindowScreenshot(&dlg, Shot("reinforcement_geo_single").c_str()); }));
+    Click(window, "IDD_MODIFY_REINF_GEO_SINGLE", IDCANCEL);
+  });
+  EXPECT_EQ(rc, IDCANCEL);
+  EXPECT_EQ(typed, "55");
+  EXPECT_EQ(theApp.m_reinfFrontPercent[0], front) << "Cancel keeps the project as it was";
 }
 
 TEST(ReinforcementUnderWx, GeosyntheticMultipleTypeDialogShowsItsTypes) {
   theApp.ResetProjectData();
   theApp.m_geoTypeName[1] = "Second product";
-  CModifyReinfGeoMulti dlg;
-  const std::string path = Shot("reinforcement_geo_multi");
-  bool saved = false;
-  platform::CallLater(600, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
+  CPeekGeoMulti dlg;
+  bool listed = false;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Geosynthetic Reinforcement -- Multi Type$");
+    if (window.empty()) return;
+    listed = OnMain([&] {
+      for (long row = 1; row <= 5; ++row)
+        for (long col = 1; col <= 8; ++col)
+          if (dlg.m_grid.DisplayText(col, row) == CString("Second product")) return row == 2;
+      return false;
+    });
+    EXPECT_TRUE(OnMain([&] { return platform::SaveWindowScreenshot(&dlg, Shot("reinforcement_geo_multi").c_str()); }));
+    Click(window, "IDD_MODIFY_REINF_GEO_MULTI", IDCANCEL);
   });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
+  EXPECT_EQ(rc, IDCANCEL);
+  EXPECT_TRUE(listed) << "the second type's name in the second row";
 }
 
 TEST(ReinforcementUnderWx, ManualLayoutGridDrawsTheLayersOverTheGeneralSlope) {
@@ -79,7 +109,14 @@ TEST(ReinforcementUnderWx, ManualLayoutGridDrawsTheLayersOverTheGeneralSlope) {
   theApp.m_belowToeDepth[1] = 1.5;
   theApp.m_belowToeFrontX[1] = -2.0;
   theApp.m_belowToeType[1] = 2;
-  ShowShootAndCancel(dlg, "reinforcement_manual_layout", 700);
+  EXPECT_EQ(ShootAndClose(dlg, "^Manual Input of Height and Length$", "reinforcement_manual_layout", IDCANCEL), IDCANCEL);
+  // Each type's layers in its colour: four above the toe and the first below it (type 1, as a
+  // new project has it) in type 1's, four and the second below the toe in type 2's.
+  const PixelImage img = pixels::Read(Shot("reinforcement_manual_layout"));
+  EXPECT_EQ(pixels::HorizontalLines(img, theApp.m_reinforcementColour[0], 15, PictureArea(img)), 5);
+  EXPECT_EQ(pixels::HorizontalLines(img, theApp.m_reinforcementColour[1], 15, PictureArea(img)), 5);
+  EXPECT_GT(pixels::Count(img, RGB(222, 196, 140), PictureArea(img)), 5000) << "the upper soil";
+  EXPECT_GT(pixels::Count(img, RGB(160, 140, 110), PictureArea(img)), 5000) << "the lower soil";
 }
 
 TEST(ReinforcementUnderWx, SimplifiedManualLayoutDrawsTheSlope) {
@@ -99,14 +136,13 @@ TEST(ReinforcementUnderWx, SimplifiedManualLayoutDrawsTheSlope) {
   }
   CSeeManualSimple dlg;
   dlg.m_typeDefined[0] = 1;
-  const std::string path = Shot("reinforcement_manual_layout_simple");
-  bool saved = false;
-  platform::CallLater(700, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
+  EXPECT_EQ(ShootAndClose(dlg, "^Manual Input of Height and Length$", "reinforcement_manual_layout_simple", IDCANCEL),
+            IDCANCEL);
+  // The retained and foundation soils in their colours, and the six layers of type 1.
+  const PixelImage img = pixels::Read(Shot("reinforcement_manual_layout_simple"));
+  for (int zone = 1; zone < 3; ++zone)
+    EXPECT_GT(pixels::Count(img, theApp.m_soilColour[zone], PictureArea(img)), 2000) << "soil zone " << zone;
+  EXPECT_EQ(pixels::HorizontalLines(img, theApp.m_reinforcementColour[0], 15, PictureArea(img)), 6);
 }
 
 TEST(ReinforcementUnderWx, SingleTypeViewDrawsTheGeneratedLayers) {
@@ -124,14 +160,10 @@ TEST(ReinforcementUnderWx, SingleTypeViewDrawsTheGeneratedLayers) {
   view.m_uniformLength = 4.5;
   view.m_rearPullout = 1.0;
   view.m_availableStrength = 45.36;
-  const std::string path = Shot("reinforcement_single_view");
-  bool saved = false;
-  platform::CallLater(700, [&] {
-    saved = platform::SaveWindowScreenshot(&view, path.c_str());
-    view.RouteCommand(IDCANCEL);
-  });
-  view.DoModal();
-  EXPECT_TRUE(saved);
+  EXPECT_EQ(ShootAndClose(view, "^Single Input -- Simplified Geometry$", "reinforcement_single_view", IDOK), IDOK);
+  // From 0.3 m every 0.6 m up to the crest at 6 m: ten layers.
+  const PixelImage img = pixels::Read(Shot("reinforcement_single_view"));
+  EXPECT_EQ(pixels::HorizontalLines(img, theApp.m_reinforcementColour[0], 15, PictureArea(img)), 10);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The rotational results under the real wx backend: RUN and VIEW RESULTS of the Main Menu open
-// them; after a real run of a small reinforced slope the maximised results dialog, with its menu
-// bar, shows the safety map, its capture is written for the report, and the overlays of the
-// critical circle and the tabulated results are shown; screenshots for review.
+// The rotational results under the real wx backend, driven by real pointer and key input: RUN and
+// VIEW RESULTS of the Main Menu open them; after a real run of a small reinforced slope the
+// maximised results dialog, with its menu bar, shows the safety map, its capture is written for
+// the report, and the overlays of the critical circle and the tabulated results are shown.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 
 #include <sys/stat.h>
 
@@ -22,9 +24,12 @@
 #include "results/ResultsGlobal.h"
 #include "results/ResultsTabulatedGlobal.h"
 #include "WxBackend.h"
+#include "Bmp.h"
 #include "TestPaths.h"
 
 namespace {
+
+using namespace user;
 
 // A 10 m slope at 45 degrees with four geosynthetic layers, searched from eight start points and
 // five exit points.
@@ -79,59 +84,91 @@ class StderrCapture {
   int m_saved;
 };
 
+// The centres of the titles of a dialog's menu bar, left to right, as a screenshot `png` of the
+// window shows them: runs of dark text along the bar, a title's words a space apart.
+std::vector<int> MenuTitleCentres(const std::string& png) {
+  PixelImage img;
+  std::vector<int> centres;
+  if (!platform::ReadPng(png.c_str(), img)) return centres;
+  int first = -1, last = -100;
+  for (int x = 0; x <= img.width; ++x) {
+    bool ink = false;
+    for (int y = 2; x < img.width && y < kDialogMenuBarPx - 2; ++y) {
+      const COLORREF c = img.Get(x, y);
+      ink = ink || GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+    }
+    if (ink && x - last > 9) {
+      if (first >= 0) centres.push_back((first + last) / 2);
+      first = x;
+    }
+    if (ink) last = x;
+  }
+  if (first >= 0) centres.push_back((first + last) / 2);
+  return centres;
+}
+
 TEST(ResultsUnderWx, OpeningTheResultsPrintsNoToolkitWarnings) {
   MakeProject();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   StderrCapture capture;
+  std::string caption;
   {
     CResultsGlobal dlg;
-    platform::CallLater(500, [&] {
-      dlg.RouteButtonClick(1131);  // the scale: its caption changes to "Hide Scale"
-      platform::CallLater(300, [&] { dlg.RouteButtonClick(IDOK); });
+    DoModalByHand(dlg, [&] {
+      if (WaitForWindow("^Results of Bishop Analysis").empty()) return;
+      Pause(400);
+      ClickControl(dlg, 1131);  // the scale: its caption changes to "Hide Scale"
+      caption = TextOf(dlg, 1131);
+      ClickControl(dlg, IDOK);
     });
-    dlg.DoModal();
     platform::RunEventLoop();
   }
   const std::string written = capture.Stop();
   EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
+  EXPECT_EQ(caption, "Hide Scale");
 }
 
 TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
   MakeProject();
   CStart::AnalysisDialogs saved = CStart::Dialogs();
-  CStart::Dialogs().globalSimpleDomain = [] { return static_cast<INT_PTR>(IDOK); };  // the domain as set
+  // The domain as set: its own dialog is tested with the domains.
+  CStart::Dialogs().globalSimpleDomain = [] { return static_cast<INT_PTR>(IDOK); };
   auto* menu = new CStart;
   ASSERT_TRUE(menu->Create(CStart::IDD));
-  menu->RouteButtonClick(1282);  // the rotational search domain, confirmed
-
-  int opened = 0;
-  bool saved1 = false;
-  // The shot waits until the maximised dialog has been laid out and painted.
-  auto closeResults = [&](CDialog* results) {
-    ++opened;
-    platform::CallLater(700, [&, results, first = opened == 1] {
-      if (first) saved1 = platform::SaveWindowScreenshot(results, Shot("results_from_main_menu").c_str());
-      results->RouteButtonClick(IDOK);
-    });
-  };
-  // RUN: the run starts on the first pointer movement over its dialog, then the results open.
-  WhenOpen("CRunGlobal", [](CDialog* run) { run->RouteMouse(CDialog::MOUSE_MOVE, 0, CPoint(20, 20)); });
-  WhenOpen("CResultsGlobal", closeResults);
-  menu->RouteButtonClick(1283);
-  EXPECT_EQ(opened, 1);
+  bool viewEnabledBeforeRun = true;
+  int resultsSeen = 0;
+  ServeByHand(*menu, [&] {
+    const std::string window = WaitForWindow("^Main Menu$");
+    if (window.empty()) return;
+    Click(window, "IDD_START", 1282);  // the rotational search domain, confirmed
+    viewEnabledBeforeRun = OnMain([&] { return menu->GetDlgItem(1284)->IsWindowEnabled() != FALSE; });
+    // RUN: the run starts on the first pointer movement over its dialog, then the results open.
+    Click(window, "IDD_START", 1283);
+    const std::string run = WaitForWindow("^Running ROTATIONAL");
+    if (run.empty()) return;
+    const auto [px, py] = CentreOf(Template("IDD_RUN_GLOBAL"), 1303);
+    MoveTo(run, px - 4, py - 4);
+    MoveTo(run, px, py);
+    std::string results = WaitForWindow("^Results of Bishop Analysis", 30000);
+    if (results.empty()) return;
+    ++resultsSeen;
+    Pause(700);
+    ShootWindow(results, "results_from_main_menu");
+    Click(results, "IDD_RESULTS_GLOBAL", IDOK);
+    EXPECT_TRUE(WaitUntilGone("^Results of Bishop Analysis"));
+    Click(window, "IDD_START", 1284);  // VIEW RESULTS
+    results = WaitForWindow("^Results of Bishop Analysis");
+    if (results.empty()) return;
+    ++resultsSeen;
+    Click(results, "IDD_RESULTS_GLOBAL", IDOK);
+    EXPECT_TRUE(WaitUntilGone("^Results of Bishop Analysis"));
+  });
+  delete menu;
+  CStart::Dialogs() = saved;
+  EXPECT_FALSE(viewEnabledBeforeRun);
+  EXPECT_EQ(resultsSeen, 2);
   EXPECT_EQ(theApp.m_rotationalAnalysisDone, 1);
   EXPECT_LT(theApp.m_rotCritFs, 999999.0);
-
-  WhenOpen("CResultsGlobal", closeResults);
-  menu->RouteButtonClick(1284);  // VIEW RESULTS
-  EXPECT_EQ(opened, 2);
-  EXPECT_TRUE(saved1);
-  EXPECT_TRUE(FileLargerThan(Shot("results_from_main_menu"), 10000));
-
-  menu->DestroyWindow();
-  delete menu;
-  platform::RunEventLoop();
-  CStart::Dialogs() = saved;
 }
 
 TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
@@ -144,54 +181,91 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
 
   CResultsGlobal dlg;
   const std::string mapShot = Shot("results_safety_map");
-  bool saved = false;
-  platform::CallLater(800, [&] {
-    AnswerNextModal(&dlg, IDOK);  // the safety-map settings as stored
-    dlg.RouteCommand(32784);
-    EXPECT_EQ(dlg.m_showSafetyMap, 1);
-    platform::CallLater(800, [&] {
-      saved = platform::SaveWindowScreenshot(&dlg, mapShot.c_str());
-      AnswerNextModal(&dlg, IDOK);  // the note on captures
-      dlg.RouteCommand(32800);
-      EXPECT_EQ(theApp.m_rotationalSafetyMapReady, 1);
-      dlg.RouteButtonClick(IDOK);
-    });
+  int shown = 0;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results of Bishop Analysis");
+    if (window.empty()) return;
+    Pause(500);
+    Keys("alt+d");
+    Keys("m");  // Display Safety Map: its settings first
+    if (WaitForDialogOver(&dlg).empty()) return;
+    ClickInTopDialog(IDOK);  // the settings as stored
+    Pause(800);
+    shown = OnMain([&] { return dlg.m_showSafetyMap; });
+    ShootWindow(window, "results_safety_map");
+    // CAPTURE SAFETY MAP, a menu title without a mnemonic, is clicked where it shows.
+    const std::vector<int> titles = MenuTitleCentres(mapShot);
+    EXPECT_EQ(titles.size(), 4u);
+    if (titles.size() != 4) return;
+    ClickAt(window, titles[3], kDialogMenuBarPx / 2);
+    Keys("Down");
+    Keys("Return");  // its only item
+    if (WaitForDialogOver(&dlg).empty()) return;
+    ClickInTopDialog(IDOK);  // the note on captures
+    Click(window, "IDD_RESULTS_GLOBAL", IDOK);
   });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
   platform::RunEventLoop();  // the closed windows go before the next test opens its own
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(FileLargerThan(mapShot, 10000));
-  EXPECT_TRUE(FileLargerThan(folder + "/Veldor1.bmp", 100000));
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(theApp.m_rotationalSafetyMapReady, 1);
+  // The map's classes show on the screen and in the capture.
+  const auto mapClass = pixels::SafetyMapClass;
+  EXPECT_GT(pixels::Count(pixels::Read(mapShot), mapClass), 5000);
+  PixelImage capture;
+  ASSERT_TRUE(platform::ReadBmpFile(CString(folder + "/Veldor1.bmp"), capture));
+  EXPECT_GT(pixels::Count(capture, mapClass), 5000);
 }
 
 TEST(ResultsUnderWx, CriticalCircleDetailsAndTables) {
   MakeProject();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   CResultsGlobal dlg;
-  const std::string shot = Shot("results_details");
-  bool saved = false;
-  platform::CallLater(800, [&] {
-    for (int id : {32814, 32818, 32785, 32787, 32825}) dlg.RouteCommand(id);
-    dlg.RouteButtonClick(1003);  // the tensile resistance of layer 1
-    dlg.RouteButtonClick(1003);
-    dlg.RouteMouse(CDialog::MOUSE_MOVE, 0, CPoint(700, 500));  // the read-out over the kept picture
-    platform::CallLater(600, [&] {
-      saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
-      platform::CallLater(800, [&dlg] {
-        CDialog* top = platform::TopModalDialog();
-        if (top && top != &dlg) {
-          platform::SaveWindowScreenshot(top, Shot("results_tabulated").c_str());
-          top->RouteButtonClick(IDOK);
-        }
-      });
-      dlg.RouteCommand(32773);
-      dlg.RouteButtonClick(IDOK);
+  struct Shown {
+    int fs, ten, slices, shear, layer;
+  } shown{};
+  std::string readOut, minimum;
+  DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results of Bishop Analysis");
+    if (window.empty()) return;
+    Pause(500);
+    for (const char* item : {"f", "1"}) {  // Fs Distribution, 10 Most Critical Circles
+      Keys("alt+r");
+      Keys(item);
+    }
+    for (const char* item : {"s", "e", "h"}) {  // Slices, Effective normal stress, then Shear Stress in its place
+      Keys("alt+d");
+      Keys(item);
+    }
+    ClickControl(dlg, 1003);  // the tensile resistance of layer 1, then of layer 2
+    ClickControl(dlg, 1003);
+    MoveTo(window, 700, 500);  // the read-out over the kept picture
+    MoveTo(window, 702, 502);
+    Pause(500);
+    shown = OnMain([&] {
+      return Shown{dlg.m_showFsDistribution, dlg.m_showTenCritical, dlg.m_showSlices, dlg.m_showShearStress,
+                   dlg.m_selectedLayer};
     });
+    readOut = TextOf(dlg, 1178);
+    minimum = TextOf(dlg, 1210);
+    ShootWindow(window, "results_details");
+    Keys("alt+r");
+    Keys("b");  // Tabulated Results
+    const std::string table = WaitForWindow("^Tabulated Results");
+    if (!table.empty()) {
+      ShootWindow(table, "results_tabulated");
+      Click(table, "IDD_RESULTS_TABULATED_GLOBAL", IDOK);
+      EXPECT_TRUE(WaitUntilGone("^Tabulated Results"));
+    }
+    Click(window, "IDD_RESULTS_GLOBAL", IDOK);
   });
-  dlg.DoModal();
   platform::RunEventLoop();
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(FileLargerThan(shot, 10000));
+  EXPECT_EQ(shown.fs, 1);
+  EXPECT_EQ(shown.ten, 1);
+  EXPECT_EQ(shown.slices, 1);
+  EXPECT_EQ(shown.shear, 1);
+  EXPECT_EQ(shown.layer, 1) << "layer 2's tensile resistance";
+  EXPECT_EQ(readOut.rfind("X = ", 0), 0u) << "the read-out follows the pointer: " << readOut;
+  EXPECT_NE(minimum.find(CString::Formatted("%.2f", theApp.m_rotCritFs).Utf8()), std::string::npos) << minimum;
   EXPECT_TRUE(FileLargerThan(Shot("results_tabulated"), 5000));
 }
 

@@ -1,9 +1,9 @@
-// The shell's dialogs under the real wx backend: each opens from its template, shows its texts and
-// closes; screenshots are kept for review.
+// The shell's dialogs under the real wx backend: each opens from its template and closes by the
+// real key or click a user would give, with the answer it stands for.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
-#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -33,64 +33,64 @@
 
 namespace {
 
-// Shows the dialog, takes its screenshot, then closes it with `close`.
-void ShowAndShoot(CDialog& dlg, const char* name, std::function<void()> close) {
-  const std::string path = Shot(name);
-  bool saved = false;
-  platform::CallLater(400, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
+using namespace user;
+
+// Shows the dialog, takes its screenshot, then lets the person close it with `close` (real keys
+// or clicks); returns what DoModal returned.
+int ShowAndShoot(CDialog& dlg, const char* name, const std::function<void()>& close) {
+  return DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    EXPECT_TRUE(ShootTopDialog(name)) << name;
     close();
   });
-  dlg.DoModal();
-  EXPECT_TRUE(saved) << name;
-  EXPECT_TRUE(NonEmptyFile(path)) << name;
 }
+
+void Enter() { Keys("Return"); }
+void Escape() { Keys("Escape"); }
 
 TEST(ShellDialogsUnderWx, FirstScreenAcceptsAndEscapeLeaves) {
   CFirstScreen screen;
-  ShowAndShoot(screen, "first_screen", [&] { screen.RouteButtonClick(1116); });
+  ShowAndShoot(screen, "first_screen", [&] { ClickControl(screen, 1116); });
   EXPECT_EQ(screen.m_exitChoice, 0);
 
   CFirstScreen again;
-  platform::CallLater(300, [&] { again.RouteEscape(); });
-  again.DoModal();
+  ShowAndShoot(again, "first_screen_escape", Escape);
   EXPECT_EQ(again.m_exitChoice, 1);
 }
 
 TEST(ShellDialogsUnderWx, AboutMakerPageAndDisclaimer) {
   CAboutDlg about;
-  ShowAndShoot(about, "about_box", [&] { about.RouteEnter(); });
+  EXPECT_EQ(ShowAndShoot(about, "about_box", Enter), IDOK);
   CTavin maker;
-  ShowAndShoot(maker, "maker_page", [&] { maker.RouteEnter(); });
+  EXPECT_EQ(ShowAndShoot(maker, "maker_page", Enter), IDOK);
   CDisclaimer disclaimer;
-  ShowAndShoot(disclaimer, "disclaimer", [&] { disclaimer.RouteEnter(); });
+  EXPECT_EQ(ShowAndShoot(disclaimer, "disclaimer", Enter), IDOK);
 }
 
 TEST(ShellDialogsUnderWx, IdentificationAndUnits) {
   CModifyGeneralInfo info;
-  ShowAndShoot(info, "project_identification", [&] { info.RouteEscape(); });
+  EXPECT_EQ(ShowAndShoot(info, "project_identification", Escape), IDCANCEL);
   CModifyUnits units;
-  ShowAndShoot(units, "units", [&] { units.RouteEscape(); });
+  EXPECT_EQ(ShowAndShoot(units, "units", Escape), IDCANCEL);
 }
 
 TEST(ShellDialogsUnderWx, HelpAndNotices) {
   CHelpSteepSlope steep;
-  ShowAndShoot(steep, "steep_slope", [&] { steep.RouteButtonClick(1059); });
+  ShowAndShoot(steep, "steep_slope", [&] { ClickControl(steep, 1059); });
   EXPECT_EQ(steep.m_continueToResults, 1);
   CQuestionFstar fstar;
-  ShowAndShoot(fstar, "question_fstar", [&] { fstar.RouteEnter(); });
+  EXPECT_EQ(ShowAndShoot(fstar, "question_fstar", Enter), IDOK);
   CShowNoshowLogo logo;
-  ShowAndShoot(logo, "notice_logo", [&] { logo.RouteEscape(); });
+  EXPECT_EQ(ShowAndShoot(logo, "notice_logo", Escape), IDCANCEL);
 }
 
 template <class T>
 void ShootHelp(const char* name) {
   T dlg;
-  ShowAndShoot(dlg, name, [&] { dlg.RouteEnter(); });
-  EXPECT_EQ(dlg.ModalResult(), IDOK) << name;
+  EXPECT_EQ(ShowAndShoot(dlg, name, Enter), IDOK) << name;
 }
 
-TEST(ShellDialogsUnderWx, HelpDialogsWithPictures) {
+TEST(ShellDialogsUnderWx, HelpDialogsShowAndCloseWithEnter) {
   ShootHelp<CDefenitionsSemiComplex>("help_definitions");
   ShootHelp<CHelpHowSafetyMap>("help_safety_map");
   ShootHelp<CHowPrintReport>("help_print_report");

@@ -1,11 +1,14 @@
 // The three-part wedge dialogs under the wx backend: the four search domains with every trial
-// wedge shown (DEFAULT domain), and the re-run of a single wedge, which only the three-part
+// wedge shown (DEFAULT domain, by real clicks), and the re-run of a single wedge, which only the three-part
 // results open. Screenshots go to build/screenshots/three_part_*.png.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 #include "WxBackend.h"
 #include "app/OmvikApp.h"
 #include "search/3PartComplexDomain_Lines.h"
@@ -15,6 +18,8 @@
 #include "search/RerunDirectSlide_3Part.h"
 
 namespace {
+
+using namespace user;
 
 // A simplified slope 6 m high at 60 degrees with a backslope, four reinforcement layers and a
 // phreatic surface.
@@ -66,21 +71,25 @@ void GeneralProject() {
   for (int i = 0; i < 4; ++i) a.m_wedge3CriticalX[i] = cx[i], a.m_wedge3CriticalY[i] = cy[i];
 }
 
-// DEFAULT, then "Display all specified wedges", then the screenshot.
+// DEFAULT, then "Display all specified wedges": the box shows ticked and the wedges appear over
+// the slope (screenshot `name`, and `name`_before without them). Cancel closes the dialog.
 void ShootWithAllWedges(CDialog& dlg, const char* name) {
-  const std::string path = Shot(name);
-  bool saved = false;
-  platform::CallLater(500, [&] {
-    dlg.RouteButtonClick(1004);
-    dlg.RouteButtonClick(1150);
+  const std::string before = std::string(name) + "_before";
+  bool ticked = false;
+  const int rc = DoModalByHand(dlg, [&] {
+    if (WaitForWindow("^Search Domain for  3-PART").empty()) return;
+    ClickControl(dlg, 1004);
+    Pause(500);
+    ShootTopDialog(before.c_str());
+    ClickControl(dlg, 1150);
+    Pause(700);
+    ticked = OnMain([&] { return platform::ShowsChecked(dlg.GetDlgItem(1150)); });
+    ShootTopDialog(name);
+    ClickControl(dlg, IDCANCEL);
   });
-  platform::CallLater(1200, [&] {
-    saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    dlg.RouteCommand(IDCANCEL);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(NonEmptyFile(path));
+  EXPECT_EQ(rc, IDCANCEL);
+  EXPECT_TRUE(ticked) << name;
+  EXPECT_GT(pixels::Differing(Shot(before.c_str()), Shot(name)), 2000) << name << ": no wedges drawn";
 }
 
 TEST(ThreePartDomainUnderWx, SimplifiedSlope) {
@@ -107,17 +116,27 @@ TEST(ThreePartDomainUnderWx, GeneralGeometry) {
   }
 }
 
+// The re-run of a single wedge shows the critical wedge's points in its fields; Cancel closes it.
+std::vector<std::string> RerunFields(const char* shot) {
+  CRerunDirectSlide_3Part dlg;
+  std::vector<std::string> fields;
+  const int rc = DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    for (int id : {1286, 1291, 1287, 1290}) fields.push_back(TextOf(dlg, id));
+    ShootTopDialog(shot);
+    ClickControl(dlg, IDCANCEL);
+  });
+  EXPECT_EQ(rc, IDCANCEL);
+  return fields;
+}
+
 TEST(ThreePartDomainUnderWx, SingleWedgeRerun) {
+  // The critical wedge's first two points, X and Y of each, relative to the toe.
   SimplifiedProject();
-  {
-    CRerunDirectSlide_3Part dlg;
-    ShowShootAndCancel(dlg, "three_part_rerun_simplified", 700);
-  }
+  EXPECT_EQ(RerunFields("three_part_rerun_simplified"), (std::vector<std::string>{"-1", "-1", "5", "-0.5"}));
+  // In the general geometry, in its own frame: the toe is at (10, 2).
   GeneralProject();
-  {
-    CRerunDirectSlide_3Part dlg;
-    ShowShootAndCancel(dlg, "three_part_rerun_general", 700);
-  }
+  EXPECT_EQ(RerunFields("three_part_rerun_general"), (std::vector<std::string>{"9", "1", "15", "1.5"}));
 }
 
 }  // namespace

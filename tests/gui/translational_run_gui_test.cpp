@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "../analysis/TranslationalTestSlope.h"
+#include "ByHand.h"
 #include "GuiTestSupport.h"
 #include "UserInput.h"
 #include "analysis/DirectSlideCapture_KHY.h"
@@ -115,20 +116,26 @@ TEST(TranslationalRunUnderWx, CapturedKhyAfterASearch) {
   RunYieldCoefficientSearch(theApp);
   theApp.m_khyCaptured[3] = FS_NOT_ANALYSED;  // as a sliding option would leave it
   CDirectSlideCapture_KHY dlg;
-  const std::string path = Shot("ds_khy_captured");
-  bool saved = false;
-  platform::CallLater(600, [&] {
-    dlg.RouteButtonClick(1003);
-    dlg.RouteButtonClick(1003);
-    platform::CallLater(500, [&] {
-      saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-      dlg.RouteButtonClick(IDOK);
+  int layer = -1;
+  std::string shown;
+  const int rc = DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    ClickControl(dlg, 1003);  // the next layer: 1, then 2
+    ClickControl(dlg, 1003);
+    Pause(300);
+    layer = OnMain([&] { return dlg.m_selectedLayer; });
+    shown = OnMain([&] {
+      dlg.UpdateData(TRUE);
+      return std::string(dlg.m_khyText.Utf8());
     });
+    ShootTopDialog("ds_khy_captured");
+    ClickControl(dlg, IDOK);
   });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
   platform::RunEventLoop();
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(FileLargerThan(path, 10000));
+  EXPECT_EQ(rc, IDOK);
+  ASSERT_EQ(layer, 2) << "the layer number after two steps from none";
+  // The selector shows the captured value of layer 2.
+  EXPECT_EQ(shown, std::string(CDirectSlideCapture_KHY::Show(theApp.m_khyCaptured[1], 2).selector.Utf8()));
 }
 
 TEST(TranslationalRunUnderWx, UserRunsTheTwoPartAnalysisFromTheMainMenu) {
