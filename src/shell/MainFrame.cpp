@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Document.h"
+#include "Print.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
 #include "shell/SplashWnd.h"
@@ -21,6 +22,7 @@ CMainFrame::CMainFrame() {
   OnCommandId(ID_CONTEXT_HELP, [this] { WinHelp(); });
   OnCommandId(ID_HELP, [this] { WinHelp(); });
   OnCommandId(ID_WORKING_WITH_OMVIK, [] { platform::ShowHelpTopic("Working_with_Omvik.htm"); });
+  OnCommandId(ID_FILE_PRINT_SETUP, [this] { platform::RunPrintSetup(this); });
 
   // File commands and the project menu: the open document first, then the document template.
   m_fallback = [this](UINT id) -> BOOL {
@@ -46,11 +48,6 @@ CMainFrame::CMainFrame() {
       int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
       bool filled = list && index < list->GetSize() && !(*list)[index].IsEmpty();
       ui->Enable(filled && !projectOpen);
-      return;
-    }
-    // The printer is chosen in the print dialog of each print; there is no separate setup.
-    if (id == ID_FILE_PRINT_SETUP) {
-      ui->Enable(FALSE);
       return;
     }
     if (doc) {
