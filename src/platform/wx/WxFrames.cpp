@@ -57,6 +57,36 @@ wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>
   return m;
 }
 
+// The lock keys' states as the toolkit's keymap holds them (GTK's functions, taken from the
+// library wx already loaded).
+struct LockKeys {
+  bool caps = false, num = false, scroll = false;
+  bool operator!=(const LockKeys& o) const { return caps != o.caps || num != o.num || scroll != o.scroll; }
+};
+
+LockKeys CurrentLockKeys() {
+  using GetDefault = void* (*)();
+  using GetState = int (*)(void*);
+  static auto keymapOf = reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_default"));
+  static auto caps = reinterpret_cast<GetState>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_caps_lock_state"));
+  static auto num = reinterpret_cast<GetState>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_num_lock_state"));
+  static auto scroll = reinterpret_cast<GetState>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_scroll_lock_state"));
+  LockKeys k;
+  void* keymap = keymapOf ? keymapOf() : nullptr;
+  if (!keymap) return k;
+  k.caps = caps && caps(keymap) != 0;
+  k.num = num && num(keymap) != 0;
+  k.scroll = scroll && scroll(keymap) != 0;
+  return k;
+}
+
+// An indicator pane named after a lock key shows its name only while that lock is on.
+CString PaneText(const CString& pane, const LockKeys& keys) {
+  const bool on = pane == CString("CAP") ? keys.caps : pane == CString("NUM") ? keys.num
+                  : pane == CString("SCRL") ? keys.scroll : true;
+  return on ? pane : CString();
+}
+
 class FrameWindow : public wxFrame {
  public:
   explicit FrameWindow(CFrameWnd* frame)
@@ -86,6 +116,7 @@ class FrameWindow : public wxFrame {
       if (m_frame->m_recentFiles && m_frame->m_recentFiles() != m_shownRecent && !m_menuOpen) {
         GetFrameService().SyncMenu(m_frame);
       }
+      if (CurrentLockKeys() != m_shownLocks) ShowStatusPanes();
       e.Skip();
     });
     Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) { m_menuOpen = true; e.Skip(); });
@@ -97,7 +128,17 @@ class FrameWindow : public wxFrame {
       m_frame->OnDropFiles(files);
     });
   }
+  void ShowStatusPanes() {
+    wxStatusBar* sb = GetStatusBar();
+    if (!sb) return;
+    m_shownLocks = CurrentLockKeys();
+    for (size_t i = 0; i < m_frame->m_statusPanes.size() && static_cast<int>(i) < sb->GetFieldsCount(); ++i)
+      sb->SetStatusText(Wx(i == 0 ? m_frame->m_statusPanes[i] : PaneText(m_frame->m_statusPanes[i], m_shownLocks)),
+                        static_cast<int>(i));
+  }
+
   CFrameWnd* m_frame;
+  LockKeys m_shownLocks;
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
   std::set<int> m_commandIds;
@@ -172,8 +213,7 @@ class WxFrames : public FrameService {
       std::vector<int> widths(frame->m_statusPanes.size(), 60);
       widths[0] = -1;
       sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
-      for (size_t i = 0; i < frame->m_statusPanes.size(); ++i)
-        sb->SetStatusText(Wx(frame->m_statusPanes[i]), static_cast<int>(i));
+      w->ShowStatusPanes();
       sb->Show(frame->m_statusShown);
     }
     w->SendSizeEvent();
@@ -207,6 +247,13 @@ class WxFrames : public FrameService {
 }  // namespace
 
 namespace platform {
+CString StatusPaneText(CFrameWnd* frame, int pane) {
+  auto* w = frame ? dynamic_cast<wxFrame*>(static_cast<wxObject*>(frame->m_backend)) : nullptr;
+  wxStatusBar* sb = w ? w->GetStatusBar() : nullptr;
+  if (!sb || pane < 0 || pane >= sb->GetFieldsCount()) return CString();
+  return CString(sb->GetStatusText(pane).utf8_str().data());
+}
+
 void InstallWxFrames() {
   static WxFrames frames;
   SetFrameService(&frames);
