@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "Document.h"
 #include "Print.h"
@@ -23,6 +24,7 @@ CMainFrame::CMainFrame() {
   OnCommandId(ID_HELP, [this] { WinHelp(); });
   OnCommandId(ID_WORKING_WITH_OMVIK, [] { platform::ShowHelpTopic("Working_with_Omvik.htm"); });
   OnCommandId(ID_FILE_PRINT_SETUP, [this] { platform::RunPrintSetup(this); });
+  OnCommandId(ID_VIEW_CUSTOMIZE, [this] { OnViewCustomize(); });
 
   // File commands and the project menu: the open document first, then the document template.
   m_fallback = [this](UINT id) -> BOOL {
@@ -94,8 +96,35 @@ void CMainFrame::OnDropFiles(const std::vector<CString>& files) {
   SyncProjectMenu();
 }
 
+namespace {
+constexpr const char* kToolbarSection = "Toolbar";
+constexpr const char* kToolbarButtons = "Buttons";
+}  // namespace
+
+void CMainFrame::OnViewCustomize() {
+  if (!CustomizeToolBar()) return;
+  CString list;
+  for (int index : m_toolbarLayout) list += (list.IsEmpty() ? CString() : CString(",")) + CString::Formatted("%d", index);
+  theApp.WriteProfileString(kToolbarSection, kToolbarButtons, list);
+}
+
 int CMainFrame::OnCreate() {
   OnApplicationLook(theApp.m_appLook);
+  // The toolbar as the user arranged it: a list of button numbers; anything else in the
+  // settings file leaves the buttons as they come.
+  const std::string list = theApp.GetProfileString(kToolbarSection, kToolbarButtons).Utf8();
+  for (size_t at = 0; at < list.size();) {
+    size_t end = list.find(',', at);
+    if (end == std::string::npos) end = list.size();
+    const std::string item = list.substr(at, end - at);
+    if (item.empty() || item.size() > 3 || item.find_first_not_of("0123456789") != std::string::npos) {
+      m_toolbarLayout.clear();
+      break;
+    }
+    m_toolbarLayout.push_back(std::stoi(item));
+    at = end + 1;
+  }
+  m_toolbarMenuId = IDR_TOOLBAR_MENU;
   if (!CreateToolBar(theApp.m_hiColorIcons ? IDR_MAINFRAME_256 : IDR_MAINFRAME)) return -1;
   if (!CreateStatusBar({CString(), CString("CAP"), CString("NUM"), CString("SCRL")})) return -1;
   CSplashWnd::ShowSplashScreen(this);

@@ -1,8 +1,11 @@
 // Frames and pop-up windows under wxWidgets.
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>
+#include <wx/rearrangectrl.h>
 #include <wx/wx.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "App.h"
@@ -138,6 +141,7 @@ class FrameWindow : public wxFrame {
   }
 
   CFrameWnd* m_frame;
+  std::vector<int> m_shownToolbarLayout;
   LockKeys m_shownLocks;
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
@@ -193,15 +197,34 @@ class WxFrames : public FrameService {
   void SyncBars(CFrameWnd* frame) override {
     auto* w = Win(frame);
     if (!w) return;
+    // A new arrangement of the buttons builds the toolbar again.
+    if (w->GetToolBar() && w->m_shownToolbarLayout != frame->m_toolbarLayout) {
+      wxToolBar* old = w->GetToolBar();
+      w->SetToolBar(nullptr);
+      old->Destroy();
+    }
     if (frame->m_toolbarId && !w->GetToolBar()) {
       if (const ToolbarTemplate* t = FindToolbarTemplate(frame->m_toolbarId)) {
         wxToolBar* tb = w->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
         tb->SetToolBitmapSize(wxSize(16, 15));
-        for (const auto& b : t->buttons) {
+        for (int index : Layout(frame, *t)) {
+          const ToolbarButton& b = t->buttons[static_cast<size_t>(index)];
           if (b.id == 0) tb->AddSeparator();
           else tb->AddTool(ToWxId(b.id), Wx(b.tooltip), FaceBitmap(b.face, 16, 15), Wx(b.tooltip));
         }
         tb->Realize();
+        w->m_shownToolbarLayout = frame->m_toolbarLayout;
+        // A right click on a button or on the bar's free part opens the toolbar's menu.
+        auto toolbarMenu = [frame, tb] {
+          const MenuTemplate* menu = frame->m_toolbarMenuId ? FindMenuTemplate(frame->m_toolbarMenuId) : nullptr;
+          if (!menu || menu->popups.empty()) return;
+          std::set<int> ids;
+          std::unique_ptr<wxMenu> popup(BuildMenu(menu->popups.front().items, {}, ids));
+          if (auto* fw = Win(frame)) fw->m_commandIds.insert(ids.begin(), ids.end());
+          tb->PopupMenu(popup.get(), tb->ScreenToClient(wxGetMousePosition()));
+        };
+        tb->Bind(wxEVT_TOOL_RCLICKED, [toolbarMenu](wxCommandEvent&) { toolbarMenu(); });
+        tb->Bind(wxEVT_RIGHT_UP, [toolbarMenu](wxMouseEvent&) { toolbarMenu(); });
         const std::set<int> tools = ToolIds(frame);
         w->m_commandIds.insert(tools.begin(), tools.end());
       }
@@ -219,6 +242,35 @@ class WxFrames : public FrameService {
     w->SendSizeEvent();
   }
 
+  bool CustomizeToolBar(CFrameWnd* frame) override {
+    const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr;
+    if (!t) return false;
+    // Every button of the template: the shown ones in their order, then the hidden ones.
+    const std::vector<int> shown = Layout(frame, *t);
+    wxArrayInt order;
+    wxArrayString labels;
+    std::vector<int> indexOfItem;
+    auto add = [&](int index, bool on) {
+      const ToolbarButton& b = t->buttons[static_cast<size_t>(index)];
+      labels.Add(b.id == 0 ? wxString("Separator") : Wx(b.tooltip));
+      const int item = static_cast<int>(indexOfItem.size());
+      order.Add(on ? item : ~item);
+      indexOfItem.push_back(index);
+    };
+    for (int index : shown) add(index, true);
+    for (int index = 0; index < static_cast<int>(t->buttons.size()); ++index)
+      if (std::find(shown.begin(), shown.end(), index) == shown.end()) add(index, false);
+    wxRearrangeDialog dialog(Win(frame), "Show, hide and order the buttons of the toolbar", "Customize", order, labels);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    std::vector<int> layout;
+    for (int item : dialog.GetOrder())
+      if (item >= 0 && item < static_cast<int>(indexOfItem.size())) layout.push_back(indexOfItem[static_cast<size_t>(item)]);
+    // No button left: the toolbar is hidden (View > Toolbar shows all its buttons again).
+    if (layout.empty()) frame->m_toolbarShown = false;
+    frame->m_toolbarLayout = layout;
+    return true;
+  }
+
   bool CreatePopup(CPopupWnd* wnd, const CRect& rect) override {
     wxWindow* owner = nullptr;
     if (CWnd* p = wnd->GetParent()) owner = dynamic_cast<wxWindow*>(static_cast<wxObject*>(p->m_backend));
@@ -234,6 +286,19 @@ class WxFrames : public FrameService {
   }
 
  private:
+  // The template indices the toolbar shows: the user's arrangement (indices outside the template
+  // are dropped), or every button of the template.
+  static std::vector<int> Layout(CFrameWnd* frame, const ToolbarTemplate& t) {
+    std::vector<int> layout;
+    if (frame->m_toolbarLayout.empty()) {
+      for (int i = 0; i < static_cast<int>(t.buttons.size()); ++i) layout.push_back(i);
+      return layout;
+    }
+    for (int i : frame->m_toolbarLayout)
+      if (i >= 0 && i < static_cast<int>(t.buttons.size())) layout.push_back(i);
+    return layout;
+  }
+
   static std::set<int> ToolIds(CFrameWnd* frame) {
     std::set<int> ids;
     if (const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr)
