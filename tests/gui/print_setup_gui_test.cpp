@@ -97,10 +97,11 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
     ASSERT_TRUE(frame->RouteFrameCommand(ID_FILE_NEW));
     PrintableProject();
     FileMenuItem(frame, "r");
-    // The page set-up dialog: A4 is this machine's default paper; Tab twice reaches the
-    // orientation, the arrow down picks Landscape, Alt+A applies.
+    // The page set-up dialog opens on Letter: Tab reaches the paper, two arrows down pick A4
+    // (after Letter and Legal), Tab reaches the orientation, the arrow down picks Landscape and
+    // Alt+A applies.
     platform::CallLater(3000, [&] {
-      Keys("Tab Tab Down");
+      Keys("Tab Down Down Tab Down");
       platform::CallLater(500, [&] {
         Shoot("print_setup_a4_landscape");
         Keys("alt+a");

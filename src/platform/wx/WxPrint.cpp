@@ -282,6 +282,10 @@ class PreviewFrame : public wxPreviewFrame {
 
 class WxPrintService : public PrintService {
  public:
+  // Letter until Print Setup chooses another paper: the preview, the print dialog and the PDF
+  // path then agree with the pages laid out ahead of printing.
+  WxPrintService() { m_printData.SetPaperId(wxPAPER_LETTER); }
+
   bool ChoosePrinter(PrintChoice&) override {
     // The toolkit's print dialog is part of printing: Print shows it.
     return true;
