@@ -33,6 +33,8 @@ class COmvikApp : public CWinAppEx,
   BOOL InitInstance() override;
   int ExitInstance() override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  // The print switch ("/p file"): prints the project's report without the print dialog.
+  void PrintFromCommandLine();
   // The command line as start-up reads it (set by main before InitInstance).
   std::vector<CString> m_commandLine;
 

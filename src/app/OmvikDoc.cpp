@@ -317,6 +317,9 @@ bool COmvikDoc::OnCommand(UINT id) {
     case ID_FILE_PRINT:
       if (m_reportView) m_reportView->OnFilePrint();
       return true;
+    case ID_FILE_PRINT_DIRECT:
+      if (m_reportView) m_reportView->OnFilePrintDirect();
+      return true;
     case ID_FILE_PRINT_PREVIEW:
       if (m_reportView) m_reportView->OnFilePrintPreview();
       return true;
@@ -330,6 +333,7 @@ bool COmvikDoc::OnUpdateCommand(UINT id, bool& enabled) const {
     case ID_FILE_OPEN:
     case ID_FILE_MRU_FILE1: OnUpdateFileNewOrOpen(enabled); return true;
     case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
     case ID_FILE_PRINT_PREVIEW: OnUpdatePrint(enabled); return true;
     case ID_CREATE_DXF_FILE: OnUpdateCreateDxfFile(enabled); return true;
     case ID_IMPORT_FILE: OnUpdateImportFile(enabled); return true;

@@ -115,6 +115,12 @@ void CFrameWnd::SetStatusText(int pane, const CString& text) {
   GetFrameService().SyncBars(this);
 }
 
+bool CFrameWnd::CustomizeToolBar() {
+  if (!GetFrameService().CustomizeToolBar(this)) return false;
+  GetFrameService().SyncBars(this);
+  return true;
+}
+
 void CFrameWnd::ShowToolBar(bool show) {
   m_toolbarShown = show;
   GetFrameService().SyncBars(this);

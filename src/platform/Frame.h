@@ -60,10 +60,14 @@ class CCmdUI {
   UINT m_nID = 0;
   bool m_enabled = true;
   int m_checked = 0;
+  bool m_checkSet = false;  // a check item: its update handler sets its check, on or off
   CString m_text;
   bool m_textSet = false;
   void Enable(BOOL on = TRUE) { m_enabled = on != FALSE; }
-  void SetCheck(int check = 1) { m_checked = check; }
+  void SetCheck(int check = 1) {
+    m_checked = check;
+    m_checkSet = true;
+  }
   void SetText(const CString& t) { m_text = t; m_textSet = true; }
 };
 
@@ -89,6 +93,14 @@ class CFrameWnd : public CWnd {
   void ShowStatusBar(bool show);
   bool m_toolbarShown = false, m_statusShown = false;
   UINT m_toolbarId = 0;
+  // The toolbar's buttons as the user arranged them: indices into the toolbar template, in the
+  // order shown; a button left out is hidden. Empty: the template as it stands.
+  std::vector<int> m_toolbarLayout;
+  // The menu a right click on the toolbar opens (0: none).
+  UINT m_toolbarMenuId = 0;
+  // The customisation dialog of the toolbar: show, hide and order its buttons. True when the
+  // user confirmed it (m_toolbarLayout then holds the new arrangement, already shown).
+  bool CustomizeToolBar();
   std::vector<CString> m_statusPanes;
   void DragAcceptFiles(BOOL on = TRUE) { m_acceptFiles = on != FALSE; }
   bool m_acceptFiles = false;
@@ -144,6 +156,8 @@ class FrameService {
   virtual void SyncMenu(CFrameWnd* frame) = 0;
   virtual void SyncBars(CFrameWnd* frame) = 0;
   virtual bool CreatePopup(CPopupWnd* wnd, const CRect& rect) = 0;
+  // Asks for a new arrangement of the frame's toolbar into m_toolbarLayout; false when cancelled.
+  virtual bool CustomizeToolBar(CFrameWnd*) { return false; }
 };
 FrameService& GetFrameService();
 void SetFrameService(FrameService* s);

@@ -55,6 +55,13 @@ class HeadlessPrint : public PrintService {
     return PrintOutcome::Printed;
   }
 
+  bool SetUpPage(CWnd*) override {
+    headless::Record r;
+    r.kind = headless::Record::PRINT_DIALOG;
+    r.who = "CPageSetupDialog";
+    return headless::TakeCommonDialogAnswer(std::move(r)).result == IDOK;
+  }
+
   bool StartPreview(std::shared_ptr<PrintJob> job, std::function<void()> onClose) override {
     ClosePreview();
     // The preview shows every page of the document.
@@ -82,6 +89,7 @@ class HeadlessPrint : public PrintService {
     r.kind = headless::Record::PRINT_JOB;
     r.who = job.title;
     r.type = preview ? 1 : 0;
+    if (!job.prompt && !job.outputFile.IsEmpty()) r.details["file"] = job.outputFile;
     {
       RecordingSurface measure(page.dots, page.dpi);
       CDC dc(&measure, false);
@@ -247,6 +255,8 @@ PrintOutcome PrintNow(PrintJob& job) {
   return outcome;
 }
 
+void RunPrintSetup(CWnd* parent) { GetPrintService().SetUpPage(parent); }
+
 bool IsPrintPreviewOpen() { return GetPrintService().PreviewOpen(); }
 
 void ClosePrintPreview() { GetPrintService().ClosePreview(); }
@@ -398,6 +408,7 @@ void CView::RunPrint(BOOL direct) {
   ViewPrintJob job(this, info);
   job.title = JobTitle(*this);
   job.prompt = !direct;
+  if (direct) job.outputFile = DirectPrintFile();
   SetRange(job, *info);
   platform::PrintNow(job);
 }

@@ -129,6 +129,8 @@ class CView : public CWnd {
   virtual void OnFilePrint();
   virtual void OnFilePrintDirect();
   virtual void OnFilePrintPreview();
+  // Where a print without the dialog writes its pages (a PDF file); empty: the default printer.
+  virtual CString DirectPrintFile() const { return CString(); }
   // Starts the preview; FALSE (nothing shown, no OnEndPrintPreview) when it could not start.
   BOOL DoPrintPreview();
   BOOL IsPreviewOpen() const;
@@ -149,6 +151,8 @@ class PrintJob {
   UINT minPage = 1, maxPage = 1;
   UINT fromPage = 0, toPage = 0;  // the range chosen; 0 and 0: every page
   bool prompt = true;             // a backend whose print dialog is part of printing shows it
+  // A print without prompt goes into this PDF file when one is named (no printer is asked).
+  CString outputFile;
   // Pages drawn ahead for a device of this resolution and size (CPrintDialog documents); the
   // device scales them to its own. 0: the pages are drawn for the device itself.
   int layoutDpi = 0;
@@ -193,6 +197,9 @@ class PrintService {
   virtual PageSetup DefaultPage() = 0;
   virtual std::unique_ptr<DCSurface> CreateTextMeasure(const PageSetup& page) = 0;
   virtual PrintOutcome Print(PrintJob& job) = 0;
+  // The page set-up dialog: the paper and orientation chosen there are kept and used by every
+  // later print, preview and DefaultPage. False when cancelled or not offered (nothing changes).
+  virtual bool SetUpPage(CWnd*) { return false; }
   // Shows the job's pages with page navigation until the user (or ClosePreview) closes the
   // preview; `onClose` runs then. False when the preview cannot be shown.
   virtual bool StartPreview(std::shared_ptr<PrintJob> job, std::function<void()> onClose) = 0;
@@ -206,6 +213,9 @@ PrintService& GetPrintService();
 
 // Prints the job through the service; a failure (not a cancel) is reported in a message box.
 PrintOutcome PrintNow(PrintJob& job);
+
+// The standard Print Setup command: the page set-up dialog of the print service.
+void RunPrintSetup(CWnd* parent);
 
 // Print preview control for tests and for closing the program.
 bool IsPrintPreviewOpen();

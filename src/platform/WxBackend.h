@@ -11,6 +11,7 @@
 class CWinAppEx;
 class wxWindow;
 class CWnd;
+class CFrameWnd;
 class CDialog;
 
 namespace platform {
@@ -68,6 +69,8 @@ CRect HelpLinkScreenRect(const CString& href);
 
 // The screen rectangle of a window or control (GUI tests click its centre).
 CRect ScreenRectOf(CWnd* wnd);
+// The text a pane of the frame's status bar shows now.
+CString StatusPaneText(CFrameWnd* frame, int pane);
 
 // Whether a check box or radio button shows checked on the screen (GUI tests).
 bool ShowsChecked(CWnd* control);

@@ -64,10 +64,20 @@ void COmvikView::SelectSections() {
 
 BOOL COmvikView::OnPreparePrinting(CPrintInfo* info) {
   PrepareReportMembers();
-  SelectSections();
+  // A print without the dialog (the print switch, the desktop's print action) asks nothing: it
+  // prints the stored selection.
+  if (!info->m_bDirect) SelectSections();
   PlanReport();
   info->SetMaxPage(static_cast<UINT>(m_reportLastPage));
   return DoPreparePrinting(info);
+}
+
+CString COmvikView::DirectPrintFile() const {
+  const CString& project = theApp.m_projectFilePath;
+  if (project.IsEmpty()) return CString();
+  const int slash = project.ReverseFind(L'/');
+  const int dot = project.ReverseFind(L'.');
+  return (dot > slash ? project.Left(dot) : project) + ".pdf";
 }
 
 void COmvikView::OnBeginPrinting(CDC*, CPrintInfo*) {}

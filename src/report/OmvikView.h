@@ -35,6 +35,8 @@ class COmvikView : public CView {
   void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
   void OnEndPrintPreview(CDC* dc, CPrintInfo* info, CPoint point, CPreviewView* view) override;
   void OnFilePrintPreview() override;
+  // A print without the dialog writes the report beside the project: "slope.QRDp" -> "slope.pdf".
+  CString DirectPrintFile() const override;
 
   // The dialog-free steps of the print preparation: unit factors and layer count from the
   // project, and the page plan.

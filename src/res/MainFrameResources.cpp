@@ -32,6 +32,13 @@ const MenuTemplate kMenu128{
     }};
 const MenuTemplateRegistrar kMenu128Reg(kMenu128);
 
+// A right click on the toolbar: the toolbar by its name (string 124) and the customise entry
+// (string 125).
+const MenuTemplate kToolbarMenu{IDR_TOOLBAR_MENU,
+                                {Popup("Toolbar", {Command("Standard", ID_VIEW_TOOLBAR), Separator(),
+                                                   Command("Customize...", ID_VIEW_CUSTOMIZE)})}};
+const MenuTemplateRegistrar kToolbarMenuReg(kToolbarMenu);
+
 const ToolbarTemplate kToolbar{
     IDR_MAINFRAME_256,
     {{ID_FILE_NEW, "NEW", "New"},

@@ -16,19 +16,41 @@ bool SwitchIs(const CString& arg, const char* name) {
   if (arg.GetLength() < 2 || (arg[0] != L'/' && arg[0] != L'-')) return false;
   return arg.Mid(1).CompareNoCase(CString(name)) == 0;
 }
+
+// The first argument that is not a switch: the project to open.
+const CString* ProjectArgument(const std::vector<CString>& args) {
+  for (const auto& arg : args) {
+    // Switches are "-name" or "/name"; a path has more than its leading slash.
+    bool isSwitch = !arg.IsEmpty() && (arg[0] == L'-' || (arg[0] == L'/' && arg.Find(L'/', 1) < 0));
+    if (!arg.IsEmpty() && !isSwitch) return &arg;
+  }
+  return nullptr;
+}
 }  // namespace
+
+// The print switch: opens the project, prints its report without the print dialog and closes it.
+// The report holds what the project can print now; the print enabling of the menu (an analysis
+// run in this session) does not hold back a print that was asked for by name.
+void COmvikApp::PrintFromCommandLine() {
+  const CString* path = ProjectArgument(m_commandLine);
+  if (!path || !g_docTemplate->OpenDocumentFile(*path)) return;
+  if (COmvikDoc* doc = COmvikDoc::GetProjectDocument()) doc->OnCommand(COmvikDoc::ID_FILE_PRINT_DIRECT);
+  g_docTemplate->CloseAllDocuments();
+}
 
 CDocTemplate* ProjectDocTemplate() { return g_docTemplate.get(); }
 
 BOOL COmvikApp::InitInstance() {
   m_pszHelpFilePath = platform::HelpFolder();
 
-  bool automation = false, unregister = false;
+  bool automation = false, unregister = false, print = false;
   for (const auto& arg : m_commandLine) {
     if (SwitchIs(arg, "Embedding") || SwitchIs(arg, "Automation")) automation = true;
     if (SwitchIs(arg, "Unregister") || SwitchIs(arg, "Unregserver")) unregister = true;
+    if (SwitchIs(arg, "p")) print = true;
   }
-  CSplashWnd::EnableSplashScreen(automation ? FALSE : TRUE);
+  // A print from the command line shows no main window, so no splash window either.
+  CSplashWnd::EnableSplashScreen(automation || print ? FALSE : TRUE);
   SetRegistryKey("Tavin");
   platform::LoadRecentFileList(RECENT_FILE_COUNT);
   g_docTemplate = CreateOmvikDocTemplate();
@@ -51,17 +73,17 @@ BOOL COmvikApp::InitInstance() {
   }
   if (automation) return FALSE;
   RegisterProjectFileType(platform::DataHome(), platform::ExecutablePath());
+  if (print) {
+    PrintFromCommandLine();
+    return FALSE;
+  }
   frame->ShowWindow(SW_SHOWMAXIMIZED);
   frame->UpdateWindow();
   // A project named on the command line opens now; one that cannot be opened has shown its
   // message and leaves the program running without a project.
-  for (const auto& arg : m_commandLine) {
-    // Switches are "-name" or "/name"; a path has more than its leading slash.
-    bool isSwitch = !arg.IsEmpty() && (arg[0] == L'-' || (arg[0] == L'/' && arg.Find(L'/', 1) < 0));
-    if (arg.IsEmpty() || isSwitch) continue;
-    g_docTemplate->OpenDocumentFile(arg);
+  if (const CString* path = ProjectArgument(m_commandLine)) {
+    g_docTemplate->OpenDocumentFile(*path);
     frame->SyncProjectMenu();
-    break;
   }
   // The splash window belongs over its owner, also when the frame was shown after it.
   if (g_splashWnd) g_splashWnd->BringWindowToTop();

@@ -36,7 +36,12 @@ bool RegisterProjectFileType(const CString& dataHome, const CString& exePath) {
       "Exec=" + QuoteExec(exePath.Utf8()) + " %f\n"
       "MimeType=application/x-omvik-project;\n"
       "Categories=Science;Engineering;\n"
-      "Terminal=false\n";
+      "Terminal=false\n"
+      "Actions=Print;\n"
+      "\n"
+      "[Desktop Action Print]\n"
+      "Name=Print\n"
+      "Exec=" + QuoteExec(exePath.Utf8()) + " /p %f\n";
   std::string mime =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"

@@ -1,8 +1,10 @@
 #include "shell/MainFrame.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "Document.h"
+#include "Print.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
 #include "shell/SplashWnd.h"
@@ -21,6 +23,8 @@ CMainFrame::CMainFrame() {
   OnCommandId(ID_CONTEXT_HELP, [this] { WinHelp(); });
   OnCommandId(ID_HELP, [this] { WinHelp(); });
   OnCommandId(ID_WORKING_WITH_OMVIK, [] { platform::ShowHelpTopic("Working_with_Omvik.htm"); });
+  OnCommandId(ID_FILE_PRINT_SETUP, [this] { platform::RunPrintSetup(this); });
+  OnCommandId(ID_VIEW_CUSTOMIZE, [this] { OnViewCustomize(); });
 
   // File commands and the project menu: the open document first, then the document template.
   m_fallback = [this](UINT id) -> BOOL {
@@ -46,11 +50,6 @@ CMainFrame::CMainFrame() {
       int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
       bool filled = list && index < list->GetSize() && !(*list)[index].IsEmpty();
       ui->Enable(filled && !projectOpen);
-      return;
-    }
-    // The printer is chosen in the print dialog of each print; there is no separate setup.
-    if (id == ID_FILE_PRINT_SETUP) {
-      ui->Enable(FALSE);
       return;
     }
     if (doc) {
@@ -97,8 +96,35 @@ void CMainFrame::OnDropFiles(const std::vector<CString>& files) {
   SyncProjectMenu();
 }
 
+namespace {
+constexpr const char* kToolbarSection = "Toolbar";
+constexpr const char* kToolbarButtons = "Buttons";
+}  // namespace
+
+void CMainFrame::OnViewCustomize() {
+  if (!CustomizeToolBar()) return;
+  CString list;
+  for (int index : m_toolbarLayout) list += (list.IsEmpty() ? CString() : CString(",")) + CString::Formatted("%d", index);
+  theApp.WriteProfileString(kToolbarSection, kToolbarButtons, list);
+}
+
 int CMainFrame::OnCreate() {
   OnApplicationLook(theApp.m_appLook);
+  // The toolbar as the user arranged it: a list of button numbers; anything else in the
+  // settings file leaves the buttons as they come.
+  const std::string list = theApp.GetProfileString(kToolbarSection, kToolbarButtons).Utf8();
+  for (size_t at = 0; at < list.size();) {
+    size_t end = list.find(',', at);
+    if (end == std::string::npos) end = list.size();
+    const std::string item = list.substr(at, end - at);
+    if (item.empty() || item.size() > 3 || item.find_first_not_of("0123456789") != std::string::npos) {
+      m_toolbarLayout.clear();
+      break;
+    }
+    m_toolbarLayout.push_back(std::stoi(item));
+    at = end + 1;
+  }
+  m_toolbarMenuId = IDR_TOOLBAR_MENU;
   if (!CreateToolBar(theApp.m_hiColorIcons ? IDR_MAINFRAME_256 : IDR_MAINFRAME)) return -1;
   if (!CreateStatusBar({CString(), CString("CAP"), CString("NUM"), CString("SCRL")})) return -1;
   CSplashWnd::ShowSplashScreen(this);

@@ -25,6 +25,9 @@ constexpr UINT ID_VIEW_STATUS_BAR = 59393;
 constexpr UINT ID_WORKING_WITH_OMVIK = 32850;
 constexpr UINT ID_DXF_EXPORT = 32831;
 constexpr UINT ID_IMPORT = 32833;
+constexpr UINT ID_VIEW_CUSTOMIZE = 126;
+// The menu of a right click on the toolbar.
+constexpr UINT IDR_TOOLBAR_MENU = 124;
 
 
 // The first screen, shown modally before any window exists; returns its exit choice
@@ -52,4 +55,6 @@ class CMainFrame : public CFrameWnd {
   void WinHelp();
   // The visual style id; only stored on this platform, where the desktop theme draws the frame.
   void OnApplicationLook(int lookId);
+  // Customize... (126): the toolbar's buttons shown, hidden and ordered, kept in the settings.
+  void OnViewCustomize();
 };

@@ -72,14 +72,30 @@ class ReportFromTheFrame : public ::testing::Test {
   CMainFrame* m_frame = nullptr;
 };
 
-TEST_F(ReportFromTheFrame, PrintIsOfferedOnlyAfterARunAndSetupNever) {
+TEST_F(ReportFromTheFrame, PrintIsOfferedOnlyAfterARunAndSetupAlways) {
   theApp.m_canPrint = 0;
   EXPECT_FALSE(m_frame->QueryCommand(ID_FILE_PRINT).m_enabled);
   EXPECT_FALSE(m_frame->QueryCommand(ID_FILE_PRINT_PREVIEW).m_enabled);
+  EXPECT_FALSE(m_frame->QueryCommand(COmvikDoc::ID_FILE_PRINT_DIRECT).m_enabled);
+  headless::ExpectPrintDialog();
+  ASSERT_TRUE(m_frame->RouteFrameCommand(ID_FILE_PRINT_SETUP));
+  ASSERT_NE(headless::LastRecord(headless::Record::PRINT_DIALOG), nullptr);
+  EXPECT_EQ(headless::LastRecord(headless::Record::PRINT_DIALOG)->who, CString("CPageSetupDialog"));
   theApp.m_canPrint = 1;
   EXPECT_TRUE(m_frame->QueryCommand(ID_FILE_PRINT).m_enabled);
   EXPECT_TRUE(m_frame->QueryCommand(ID_FILE_PRINT_PREVIEW).m_enabled);
-  EXPECT_FALSE(m_frame->QueryCommand(ID_FILE_PRINT_SETUP).m_enabled);
+}
+
+// Print without the dialog asks neither for the sections nor for the printer: the stored choices
+// print into a PDF named after the project, beside it.
+TEST_F(ReportFromTheFrame, DirectPrintWritesTheStoredSelectionBesideTheProject) {
+  RunSimplifiedProject();
+  theApp.m_projectFilePath = "/scratch/slopes/river.bank.QRDp";
+  ASSERT_TRUE(m_frame->RouteFrameCommand(COmvikDoc::ID_FILE_PRINT_DIRECT));
+  ASSERT_EQ(Jobs().size(), 1u);
+  EXPECT_EQ(Jobs().front().pages.size(), 4u);
+  EXPECT_EQ(Jobs().front().details.at("file"), CString("/scratch/slopes/river.bank.pdf"));
+  EXPECT_EQ(headless::RecordsOf(headless::Record::PRINT_DIALOG).size(), 0u);
 }
 
 TEST_F(ReportFromTheFrame, FilePrintPrintsThePlannedPagesWithTheirFrame) {

@@ -403,8 +403,10 @@ class DialogWindow : public wxDialog, public ControlHost {
           const int wxId = kMenuIdBase + static_cast<int>(m_menuCommands.size());
           m_menuCommands.push_back(item.id);
           const CString& text = ui.m_textSet ? ui.m_text : item.text;
-          wxMenuItem* mi = menu.AppendCheckItem(wxId, wxString::FromUTF8(text.Utf8()));
-          mi->Check(ui.m_checked != 0);
+          // Only an item whose state includes a check is a check item; the others are plain.
+          const wxString label = wxString::FromUTF8(text.Utf8());
+          wxMenuItem* mi = ui.m_checkSet ? menu.AppendCheckItem(wxId, label) : menu.Append(wxId, label);
+          if (ui.m_checkSet) mi->Check(ui.m_checked != 0);
           mi->Enable(ui.m_enabled);
           break;
         }

@@ -1,8 +1,11 @@
 // Frames and pop-up windows under wxWidgets.
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>
+#include <wx/rearrangectrl.h>
 #include <wx/wx.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "App.h"
@@ -57,6 +60,36 @@ wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>
   return m;
 }
 
+// The lock keys' states as the toolkit's keymap holds them (GTK's functions, taken from the
+// library wx already loaded).
+struct LockKeys {
+  bool caps = false, num = false, scroll = false;
+  bool operator!=(const LockKeys& o) const { return caps != o.caps || num != o.num || scroll != o.scroll; }
+};
+
+LockKeys CurrentLockKeys() {
+  using GetDefault = void* (*)();
+  using GetState = int (*)(void*);
+  static auto keymapOf = reinterpret_cast<GetDefault>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_default"));
+  static auto caps = reinterpret_cast<GetState>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_caps_lock_state"));
+  static auto num = reinterpret_cast<GetState>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_num_lock_state"));
+  static auto scroll = reinterpret_cast<GetState>(dlsym(RTLD_DEFAULT, "gdk_keymap_get_scroll_lock_state"));
+  LockKeys k;
+  void* keymap = keymapOf ? keymapOf() : nullptr;
+  if (!keymap) return k;
+  k.caps = caps && caps(keymap) != 0;
+  k.num = num && num(keymap) != 0;
+  k.scroll = scroll && scroll(keymap) != 0;
+  return k;
+}
+
+// An indicator pane named after a lock key shows its name only while that lock is on.
+CString PaneText(const CString& pane, const LockKeys& keys) {
+  const bool on = pane == CString("CAP") ? keys.caps : pane == CString("NUM") ? keys.num
+                  : pane == CString("SCRL") ? keys.scroll : true;
+  return on ? pane : CString();
+}
+
 class FrameWindow : public wxFrame {
  public:
   explicit FrameWindow(CFrameWnd* frame)
@@ -86,6 +119,7 @@ class FrameWindow : public wxFrame {
       if (m_frame->m_recentFiles && m_frame->m_recentFiles() != m_shownRecent && !m_menuOpen) {
         GetFrameService().SyncMenu(m_frame);
       }
+      if (CurrentLockKeys() != m_shownLocks) ShowStatusPanes();
       e.Skip();
     });
     Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) { m_menuOpen = true; e.Skip(); });
@@ -97,7 +131,18 @@ class FrameWindow : public wxFrame {
       m_frame->OnDropFiles(files);
     });
   }
+  void ShowStatusPanes() {
+    wxStatusBar* sb = GetStatusBar();
+    if (!sb) return;
+    m_shownLocks = CurrentLockKeys();
+    for (size_t i = 0; i < m_frame->m_statusPanes.size() && static_cast<int>(i) < sb->GetFieldsCount(); ++i)
+      sb->SetStatusText(Wx(i == 0 ? m_frame->m_statusPanes[i] : PaneText(m_frame->m_statusPanes[i], m_shownLocks)),
+                        static_cast<int>(i));
+  }
+
   CFrameWnd* m_frame;
+  std::vector<int> m_shownToolbarLayout;
+  LockKeys m_shownLocks;
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
   std::set<int> m_commandIds;
@@ -152,15 +197,34 @@ class WxFrames : public FrameService {
   void SyncBars(CFrameWnd* frame) override {
     auto* w = Win(frame);
     if (!w) return;
+    // A new arrangement of the buttons builds the toolbar again.
+    if (w->GetToolBar() && w->m_shownToolbarLayout != frame->m_toolbarLayout) {
+      wxToolBar* old = w->GetToolBar();
+      w->SetToolBar(nullptr);
+      old->Destroy();
+    }
     if (frame->m_toolbarId && !w->GetToolBar()) {
       if (const ToolbarTemplate* t = FindToolbarTemplate(frame->m_toolbarId)) {
         wxToolBar* tb = w->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
         tb->SetToolBitmapSize(wxSize(16, 15));
-        for (const auto& b : t->buttons) {
+        for (int index : Layout(frame, *t)) {
+          const ToolbarButton& b = t->buttons[static_cast<size_t>(index)];
           if (b.id == 0) tb->AddSeparator();
           else tb->AddTool(ToWxId(b.id), Wx(b.tooltip), FaceBitmap(b.face, 16, 15), Wx(b.tooltip));
         }
         tb->Realize();
+        w->m_shownToolbarLayout = frame->m_toolbarLayout;
+        // A right click on a button or on the bar's free part opens the toolbar's menu.
+        auto toolbarMenu = [frame, tb] {
+          const MenuTemplate* menu = frame->m_toolbarMenuId ? FindMenuTemplate(frame->m_toolbarMenuId) : nullptr;
+          if (!menu || menu->popups.empty()) return;
+          std::set<int> ids;
+          std::unique_ptr<wxMenu> popup(BuildMenu(menu->popups.front().items, {}, ids));
+          if (auto* fw = Win(frame)) fw->m_commandIds.insert(ids.begin(), ids.end());
+          tb->PopupMenu(popup.get(), tb->ScreenToClient(wxGetMousePosition()));
+        };
+        tb->Bind(wxEVT_TOOL_RCLICKED, [toolbarMenu](wxCommandEvent&) { toolbarMenu(); });
+        tb->Bind(wxEVT_RIGHT_UP, [toolbarMenu](wxMouseEvent&) { toolbarMenu(); });
         const std::set<int> tools = ToolIds(frame);
         w->m_commandIds.insert(tools.begin(), tools.end());
       }
@@ -172,11 +236,39 @@ class WxFrames : public FrameService {
       std::vector<int> widths(frame->m_statusPanes.size(), 60);
       widths[0] = -1;
       sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
-      for (size_t i = 0; i < frame->m_statusPanes.size(); ++i)
-        sb->SetStatusText(Wx(frame->m_statusPanes[i]), static_cast<int>(i));
+      w->ShowStatusPanes();
       sb->Show(frame->m_statusShown);
     }
     w->SendSizeEvent();
+  }
+
+  bool CustomizeToolBar(CFrameWnd* frame) override {
+    const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr;
+    if (!t) return false;
+    // Every button of the template: the shown ones in their order, then the hidden ones.
+    const std::vector<int> shown = Layout(frame, *t);
+    wxArrayInt order;
+    wxArrayString labels;
+    std::vector<int> indexOfItem;
+    auto add = [&](int index, bool on) {
+      const ToolbarButton& b = t->buttons[static_cast<size_t>(index)];
+      labels.Add(b.id == 0 ? wxString("Separator") : Wx(b.tooltip));
+      const int item = static_cast<int>(indexOfItem.size());
+      order.Add(on ? item : ~item);
+      indexOfItem.push_back(index);
+    };
+    for (int index : shown) add(index, true);
+    for (int index = 0; index < static_cast<int>(t->buttons.size()); ++index)
+      if (std::find(shown.begin(), shown.end(), index) == shown.end()) add(index, false);
+    wxRearrangeDialog dialog(Win(frame), "Show, hide and order the buttons of the toolbar", "Customize", order, labels);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    std::vector<int> layout;
+    for (int item : dialog.GetOrder())
+      if (item >= 0 && item < static_cast<int>(indexOfItem.size())) layout.push_back(indexOfItem[static_cast<size_t>(item)]);
+    // No button left: the toolbar is hidden (View > Toolbar shows all its buttons again).
+    if (layout.empty()) frame->m_toolbarShown = false;
+    frame->m_toolbarLayout = layout;
+    return true;
   }
 
   bool CreatePopup(CPopupWnd* wnd, const CRect& rect) override {
@@ -194,6 +286,19 @@ class WxFrames : public FrameService {
   }
 
  private:
+  // The template indices the toolbar shows: the user's arrangement (indices outside the template
+  // are dropped), or every button of the template.
+  static std::vector<int> Layout(CFrameWnd* frame, const ToolbarTemplate& t) {
+    std::vector<int> layout;
+    if (frame->m_toolbarLayout.empty()) {
+      for (int i = 0; i < static_cast<int>(t.buttons.size()); ++i) layout.push_back(i);
+      return layout;
+    }
+    for (int i : frame->m_toolbarLayout)
+      if (i >= 0 && i < static_cast<int>(t.buttons.size())) layout.push_back(i);
+    return layout;
+  }
+
   static std::set<int> ToolIds(CFrameWnd* frame) {
     std::set<int> ids;
     if (const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr)
@@ -207,6 +312,13 @@ class WxFrames : public FrameService {
 }  // namespace
 
 namespace platform {
+CString StatusPaneText(CFrameWnd* frame, int pane) {
+  auto* w = frame ? dynamic_cast<wxFrame*>(static_cast<wxObject*>(frame->m_backend)) : nullptr;
+  wxStatusBar* sb = w ? w->GetStatusBar() : nullptr;
+  if (!sb || pane < 0 || pane >= sb->GetFieldsCount()) return CString();
+  return CString(sb->GetStatusText(pane).utf8_str().data());
+}
+
 void InstallWxFrames() {
   static WxFrames frames;
   SetFrameService(&frames);

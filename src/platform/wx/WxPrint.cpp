@@ -6,7 +6,9 @@
 #include <wx/dcmemory.h>
 #include <wx/dcprint.h>
 #include <wx/graphics.h>
+#include <wx/paper.h>
 #include <wx/print.h>
+#include <wx/printdlg.h>
 #include <wx/wx.h>
 
 #include <cstdio>
@@ -82,8 +84,31 @@ const Cairo& CairoApi() {
 
 constexpr int kPrinterDpi = 600;
 constexpr double kLetterWidthPt = 612.0, kLetterHeightPt = 792.0;
+// The printable area lies this far inside every edge of the paper; its corner is the origin.
+constexpr double kMarginInch = 0.25;
 
-PageSetup LetterPage() { return PageSetup{CSize(85 * kPrinterDpi / 10, 11 * kPrinterDpi), kPrinterDpi}; }
+// The paper of the print data in points, turned by its orientation; Letter when none was chosen.
+wxRealPoint PaperPoints(const wxPrintData& data) {
+  wxSize tenthsMm;
+  if (data.GetPaperId() != wxPAPER_NONE && wxThePrintPaperDatabase) tenthsMm = wxThePrintPaperDatabase->GetSize(data.GetPaperId());
+  if ((tenthsMm.x <= 0 || tenthsMm.y <= 0) && data.GetPaperSize().x > 0 && data.GetPaperSize().y > 0)
+    tenthsMm = data.GetPaperSize() * 10;
+  wxRealPoint pt(kLetterWidthPt, kLetterHeightPt);
+  if (tenthsMm.x > 0 && tenthsMm.y > 0) pt = wxRealPoint(tenthsMm.x * 72.0 / 254.0, tenthsMm.y * 72.0 / 254.0);
+  if (data.GetOrientation() == wxLANDSCAPE) std::swap(pt.x, pt.y);
+  return pt;
+}
+
+// The printable area of a paper of `widthDots` by `heightDots` at `dpi`.
+CSize PrintableDots(double widthDots, double heightDots, int dpi) {
+  const double margin = 2.0 * kMarginInch * dpi;
+  return CSize(static_cast<int>(widthDots - margin + 0.5), static_cast<int>(heightDots - margin + 0.5));
+}
+
+PageSetup PageOf(const wxPrintData& data) {
+  const wxRealPoint pt = PaperPoints(data);
+  return PageSetup{PrintableDots(pt.x * kPrinterDpi / 72.0, pt.y * kPrinterDpi / 72.0, kPrinterDpi), kPrinterDpi};
+}
 
 // A page of a printer, preview or PDF: device units are the page's dots, whatever the wxDC's
 // own scale.
@@ -212,14 +237,18 @@ class JobPrintout : public wxPrintout {
     }
     const int dpi = ppy > 0 ? ppy : kPrinterDpi;
     // The preview draws a page smaller than the printer's: scale printer dots to its pixels.
-    double scale = (pw > 0 && dw > 0) ? static_cast<double>(dw) / pw : 1.0;
-    PageSetup page{CSize(pw, ph), dpi};
+    const double deviceScale = (pw > 0 && dw > 0) ? static_cast<double>(dw) / pw : 1.0;
+    double scale = deviceScale;
+    PageSetup page{PrintableDots(pw, ph, dpi), dpi};
     if (m_job->layoutDpi > 0) {
       scale *= static_cast<double>(dpi) / m_job->layoutDpi;
-      page = PageSetup{CSize(static_cast<int>(static_cast<double>(pw) * m_job->layoutDpi / dpi),
-                             static_cast<int>(static_cast<double>(ph) * m_job->layoutDpi / dpi)),
+      page = PageSetup{PrintableDots(static_cast<double>(pw) * m_job->layoutDpi / dpi,
+                                     static_cast<double>(ph) * m_job->layoutDpi / dpi, m_job->layoutDpi),
                        m_job->layoutDpi};
     }
+    // The toolkit's origin is the paper's corner; ours is the printable area's.
+    const int margin = static_cast<int>(kMarginInch * dpi * deviceScale + 0.5);
+    target->SetDeviceOrigin(margin, margin);
     target->SetUserScale(scale, scale);
     PageSurface surface(target, page);
     CDC dc(&surface, false);
@@ -257,12 +286,26 @@ class PreviewFrame : public wxPreviewFrame {
 
 class WxPrintService : public PrintService {
  public:
+  // Letter until Print Setup chooses another paper: the preview, the print dialog and the PDF
+  // path then agree with the pages laid out ahead of printing.
+  WxPrintService() { m_printData.SetPaperId(wxPAPER_LETTER); }
+
   bool ChoosePrinter(PrintChoice&) override {
     // The toolkit's print dialog is part of printing: Print shows it.
     return true;
   }
 
-  PageSetup DefaultPage() override { return LetterPage(); }
+  PageSetup DefaultPage() override { return PageOf(m_printData); }
+
+  bool SetUpPage(CWnd*) override {
+    wxPageSetupDialogData data(m_printData);
+    wxPageSetupDialog dialog(Parent(), &data);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    m_printData = dialog.GetPageSetupDialogData().GetPrintData();
+    return true;
+  }
+
+  const wxPrintData& PrintData() const { return m_printData; }
 
   std::unique_ptr<DCSurface> CreateTextMeasure(const PageSetup& page) override {
     return std::make_unique<MeasureSurface>(page);
@@ -270,6 +313,8 @@ class WxPrintService : public PrintService {
 
   PrintOutcome Print(PrintJob& job) override {
     if (!m_pdfPath.IsEmpty()) return PrintJobToPdf(job, m_pdfPath) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    if (!job.prompt && !job.outputFile.IsEmpty())
+      return PrintJobToPdf(job, job.outputFile) ? PrintOutcome::Printed : PrintOutcome::Failed;
     std::shared_ptr<PrintJob> ref(&job, [](PrintJob*) {});
     wxPrintDialogData data(m_printData);
     wxPrinter printer(&data);
@@ -338,12 +383,16 @@ void PreviewFrame::Finish() {
 
 }  // namespace
 
-constexpr double kPdfMarginPt = 18.0;
+constexpr double kPdfMarginPt = kMarginInch * 72.0;
 
 bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
   const Cairo& c = CairoApi();
   if (!c.ok || pdfPath.IsEmpty()) return false;
-  const PageSetup page = job.layoutDpi > 0 ? PageSetup{job.layoutSize, job.layoutDpi} : LetterPage();
+  const wxRealPoint paper = g_service ? PaperPoints(g_service->PrintData()) : wxRealPoint(kLetterWidthPt, kLetterHeightPt);
+  const PageSetup page = job.layoutDpi > 0 ? PageSetup{job.layoutSize, job.layoutDpi}
+                                           : PageSetup{PrintableDots(paper.x * kPrinterDpi / 72.0,
+                                                                     paper.y * kPrinterDpi / 72.0, kPrinterDpi),
+                                                       kPrinterDpi};
   FileReplacement file(pdfPath);
   if (!file.IsOpen()) return false;
   const CairoWrite write = [](void* to, const unsigned char* data, unsigned int length) {
@@ -351,7 +400,7 @@ bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
                ? 0
                : kCairoWriteError;
   };
-  cairo_surface_t* surface = c.pdfSurfaceCreate(write, &file, kLetterWidthPt, kLetterHeightPt);
+  cairo_surface_t* surface = c.pdfSurfaceCreate(write, &file, paper.x, paper.y);
   if (!surface) return false;
   if (c.surfaceStatus(surface) != 0) {
     c.surfaceDestroy(surface);

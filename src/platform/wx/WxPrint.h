@@ -15,8 +15,9 @@ void InstallWxPrintServices();
 // and printing where no printer exists); an empty path prints to the printer again.
 void SetPrintToFile(const CString& pdfPath);
 
-// Prints the chosen pages of a job into a PDF file on Letter paper at 600 dots per inch, the
-// origin a quarter inch from the paper's left and top edges. False when the file cannot be written.
+// Prints the chosen pages of a job into a PDF file at 600 dots per inch, on the paper chosen in
+// Print Setup (Letter until one is chosen), the origin a quarter inch from the paper's left and top
+// edges. False when the file cannot be written.
 bool PrintJobToPdf(PrintJob& job, const CString& pdfPath);
 
 }  // namespace platform

@@ -1,0 +1,143 @@
+// Print Setup under the wx backend, driven by real keys: the toolkit's page set-up dialog reached
+// from File > Print Setup, A4 landscape chosen there, and the report printed afterwards on that
+// paper with its origin a quarter inch inside the paper's corner.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "ProjectFiles.h"
+#include "UserInput.h"
+#include "Print.h"
+#include "ReportGuiSupport.h"
+#include "app/OmvikApp.h"
+#include "app/OmvikDoc.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "wx/WxPrint.h"
+
+namespace {
+
+using report_gui::ClickButton;
+using report_gui::FileMenuItem;
+using report_gui::Keys;
+using report_gui::When;
+
+std::string Out(const std::string& name) { return BuildOutput("print_setup_gui", name); }
+
+void Shoot(const char* name) { CommandOutput("import -window root '" + Shot(name) + "'"); }
+
+// A new project whose report is its cover page alone.
+void PrintableProject() {
+  COmvikApp& a = theApp;
+  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  a.m_projectTitle = "Print Setup Slope";
+  a.m_canPrint = 1;
+  for (int& section : a.m_printSection) section = 0;
+  a.m_printSection[PRINT_COVER_PAGE] = 1;
+}
+
+// The first row of the page's first page, rendered at 72 dots per inch (one point a row), that
+// holds a dark pixel; -1 when none.
+int FirstDarkRow(const std::string& pdf) {
+  const std::string prefix = Out("page");
+  CommandOutput("pdftoppm -r 72 -gray -f 1 -l 1 -singlefile '" + pdf + "' '" + prefix + "'");
+  FILE* f = std::fopen((prefix + ".pgm").c_str(), "rb");
+  if (!f) return -1;
+  int w = 0, h = 0, max = 0;
+  const bool header = std::fscanf(f, "P5 %d %d %d", &w, &h, &max) == 3 && std::fgetc(f) != EOF;
+  int found = -1;
+  std::vector<unsigned char> row(static_cast<size_t>(w > 0 ? w : 0));
+  for (int y = 0; header && y < h && found < 0; ++y) {
+    if (std::fread(row.data(), 1, row.size(), f) != row.size()) break;
+    for (unsigned char v : row)
+      if (v < 128) found = y;
+  }
+  std::fclose(f);
+  return found;
+}
+
+}  // namespace
+
+// Print Setup's page data travel to the toolkit's print dialog: the report printed there to a
+// file comes out on A4 landscape, its top rule a quarter inch (18 points) below the paper's edge.
+TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedReport) {
+  // The toolkit's "Print to File" writes output.pdf into the current folder.
+  const std::string folder = Out("");
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+  const std::string pdf = folder + "output.pdf";
+  std::remove(pdf.c_str());
+  bool finished = false;
+  CMainFrame* frame = report_gui::StartProgram();
+  ASSERT_NE(frame, nullptr);
+  auto exit = [&] {
+    finished = true;
+    report_gui::ExitProgram(frame);
+  };
+  // The toolkit's print dialog: its one printer, "Print to File", chosen by the arrow key; Print.
+  auto print = [&] {
+    WhenOpen("CPrintSelectSimple", [](CDialog* dlg) { platform::CallLater(400, [dlg] { ClickButton(dlg, IDOK); }); });
+    FileMenuItem(frame, "p");
+    platform::CallLater(4000, [&] {
+      Keys("Down");
+      platform::CallLater(800, [&] {
+        Shoot("print_setup_print_dialog");
+        Keys("alt+p");
+        When([&] { return FileLargerThan(pdf, 1000); }, [&] { platform::CallLater(1000, exit); });
+      });
+    });
+  };
+  platform::CallLater(800, [&] {
+    CSplashWnd::HideSplashScreen();
+    ASSERT_TRUE(frame->RouteFrameCommand(ID_FILE_NEW));
+    PrintableProject();
+    FileMenuItem(frame, "r");
+    // The page set-up dialog opens on Letter: Tab reaches the paper, two arrows down pick A4
+    // (after Letter and Legal), Tab reaches the orientation, the arrow down picks Landscape and
+    // Alt+A applies.
+    platform::CallLater(3000, [&] {
+      Keys("Tab Down Down Tab Down");
+      platform::CallLater(500, [&] {
+        Shoot("print_setup_a4_landscape");
+        Keys("alt+a");
+        platform::CallLater(800, print);
+      });
+    });
+  });
+  platform::RunEventLoop();
+  report_gui::EndProgram(frame);
+  EXPECT_TRUE(finished);
+
+  const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>&1");
+  EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
+  const int top = FirstDarkRow(pdf);
+  EXPECT_GE(top, 17) << "the top rule lies outside the printable area";
+  EXPECT_LE(top, 20);
+}
+
+// The program started with the print switch, as the desktop's print action starts it: past its
+// first screen it prints the project's report into a PDF beside the project and ends by itself.
+TEST(PrintSwitchUnderWx, StartedWithThePrintSwitchTheProgramWritesTheReportAndExits) {
+  const std::string scratch = user::ScratchFolder();
+  const std::string project = scratch + "/bank.QRDp", pdf = scratch + "/bank.pdf";
+  theApp.ResetProjectData();
+  PrintableProject();
+  theApp.m_projectTitle = "Bank Printed From The Desktop";
+  SaveProject(project);
+  theApp.ResetProjectData();
+
+  user::Program program(scratch, {"/p", project});
+  const std::string first = user::WaitForWindow("^Omvik\\+$");
+  ASSERT_FALSE(first.empty());
+  user::Click(first, "IDD_FIRST_SCREEN", 1116);
+  EXPECT_TRUE(program.Exited(20000)) << "the program stayed after the print";
+  EXPECT_TRUE(WIFEXITED(program.m_status) && WEXITSTATUS(program.m_status) == 0);
+  const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+  EXPECT_NE(CommandOutput("pdftotext '" + pdf + "' - 2>&1").find("Bank Printed From The Desktop"), std::string::npos);
+}
