@@ -860,9 +860,14 @@ class WxBackend : public Backend {
           break;
         }
         case CtlKind::CheckBox: {
-          // A right-aligned check box has its text left of the box.
-          auto* b = new wxCheckBox(w, wxID_ANY, text, r.GetPosition(), r.GetSize(),
-                                   (c->tpl.style & CS_RIGHT) ? wxALIGN_RIGHT : 0);
+          // A right-aligned check box has its box at the right end and its text left of it. It
+          // is a check button laid out right to left, which takes a click anywhere on it (wx's
+          // own right-aligned check box is a label beside a button that takes no click).
+          auto* b = new wxCheckBox(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
+          if (c->tpl.style & CS_RIGHT) {
+            if (auto direction = GtkFn<void (*)(void*, int)>("gtk_widget_set_direction"))
+              direction(b->GetHandle(), 2 /* GTK_TEXT_DIR_RTL */);
+          }
           b->Bind(wxEVT_CHECKBOX, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
           cw = b;
           break;
@@ -1251,6 +1256,70 @@ CRect ScreenRectOf(CWnd* wnd) {
   if (!w) return CRect();
   const wxRect r = w->GetScreenRect();
   return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+CRect ControlRectOf(CWnd* control) {
+  wxWindow* w = WxWindowOf(control);
+  if (!w) return CRect();
+  const wxRect r = w->GetRect();
+  return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+std::vector<CString> GridHeaderLines(CWnd* grid, long col, int k) { return WxGridHeaderLines(WxWindowOf(grid), col, k); }
+
+CSize GridCellSize(CWnd* grid, long col, long row) { return WxGridCellSize(WxWindowOf(grid), col, row); }
+
+CString TextClipping(CWnd* control) {
+  struct Alloc {
+    int x, y, width, height;
+  };
+  using ForAll = void (*)(void*, void (*)(void*, void*), void*);
+  auto isA = GtkFn<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+  auto containerType = GtkFn<unsigned long (*)()>("gtk_container_get_type");
+  auto labelType = GtkFn<unsigned long (*)()>("gtk_label_get_type");
+  auto forall = GtkFn<ForAll>("gtk_container_forall");
+  auto visible = GtkFn<int (*)(void*)>("gtk_widget_is_visible");
+  auto layoutOf = GtkFn<void* (*)(void*)>("gtk_label_get_layout");
+  auto pixelSize = GtkFn<void (*)(void*, int*, int*)>("pango_layout_get_pixel_size");
+  auto textOf = GtkFn<const char* (*)(void*)>("gtk_label_get_text");
+  auto allocation = GtkFn<void (*)(void*, Alloc*)>("gtk_widget_get_allocation");
+  auto translate = GtkFn<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates");
+  if (!isA || !containerType || !labelType || !forall || !visible || !layoutOf || !pixelSize || !textOf ||
+      !allocation || !translate)
+    return "toolkit functions missing";
+  wxWindow* w = WxWindowOf(control);
+  if (!w || !w->GetHandle()) return CString();
+  void* top = w->GetHandle();
+  using IsAFn = int (*)(void*, unsigned long);
+  struct Walk {
+    unsigned long containerType, labelType;
+    IsAFn is;
+    ForAll forall;
+    std::vector<void*> labels;
+    static void Visit(void* widget, void* data) {
+      auto* walk = static_cast<Walk*>(data);
+      if (walk->is(widget, walk->labelType)) walk->labels.push_back(widget);
+      else if (walk->is(widget, walk->containerType)) walk->forall(widget, &Walk::Visit, walk);
+    }
+  } walk{containerType(), labelType(), isA, forall, {}};
+  Walk::Visit(top, &walk);
+  Alloc outer{};
+  allocation(top, &outer);
+  for (void* label : walk.labels) {
+    const char* text = textOf(label);
+    if (!visible(label) || !text || !*text) continue;
+    int needW = 0, needH = 0;
+    pixelSize(layoutOf(label), &needW, &needH);
+    Alloc a{};
+    allocation(label, &a);
+    int x = 0, y = 0;
+    if (label != top) translate(label, top, 0, 0, &x, &y);
+    if (needW > a.width || needH > a.height || x < 0 || y < 0 || x + a.width > outer.width ||
+        y + a.height > outer.height)
+      return CString::Formatted("\"%s\" needs %dx%d px, has %dx%d at (%d, %d) in %dx%d", text, needW, needH,
+                                a.width, a.height, x, y, outer.width, outer.height);
+  }
+  return CString();
 }
 
 bool ShowsChecked(CWnd* control) {

@@ -9,6 +9,11 @@
 // other control; the view also tells the dialog when the grid takes the focus (RouteFocus).
 #pragma once
 
+#include <vector>
+
+#include "AfxTypes.h"
+#include "CString.h"
+
 class wxWindow;
 class wxRect;
 class CFpspread1;
@@ -17,3 +22,8 @@ class CFpspread1;
 // later with SetWxGridModel (for a control created before the dialog's DDX_Control bound it).
 wxWindow* CreateWxGridView(wxWindow* parent, CFpspread1* model, const wxRect& rect);
 void SetWxGridModel(wxWindow* view, CFpspread1* model);
+
+// What a view shows (GUI tests), in the model's numbering: the lines of the header cell of
+// column `col` in header row `k` (0 the first), as drawn; the size in pixels of a data cell.
+std::vector<CString> WxGridHeaderLines(wxWindow* view, long col, int k);
+CSize WxGridCellSize(wxWindow* view, long col, long row);
