@@ -5,6 +5,7 @@
 // Screenshots go to build/screenshots/looks_*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <sstream>
@@ -76,17 +77,24 @@ void WalkWhileModal(CDialog& dlg, const std::function<void()>& walk) {
   platform::RunEventLoop();  // the closed windows go before the next test opens its own
 }
 
-// Pixels of a screenshot that are clearly red.
-int RedPixels(const std::string& png) {
+// Pixels of a screenshot that are clearly red, but for long level runs of them (the
+// reinforcement layers).
+int RedPixelsOffLevelLines(const std::string& png) {
   PixelImage img;
   if (!platform::ReadPng(png.c_str(), img)) return -1;
-  int red = 0;
+  auto red = [&](int x, int y) {
+    const COLORREF c = img.Get(x, y);
+    return GetRValue(c) >= 200 && GetGValue(c) <= 70 && GetBValue(c) <= 70;
+  };
+  int count = 0;
   for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x) {
-      const COLORREF c = img.Get(x, y);
-      if (GetRValue(c) >= 200 && GetGValue(c) <= 70 && GetBValue(c) <= 70) ++red;
+    for (int x = 0; x < img.width;) {
+      int run = 0;
+      while (x + run < img.width && red(x + run, y)) ++run;
+      if (run > 0 && run < 60) count += run;
+      x += std::max(run, 1);
     }
-  return red;
+  return count;
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -161,7 +169,7 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
     Click(results, "IDD_RESULTS_GLOBAL", IDOK);
   });
   // The red chords of the circle stay red beside the white arc drawn along them.
-  EXPECT_GT(RedPixels(circle), 150) << circle;
+  EXPECT_GT(RedPixelsOffLevelLines(circle), 150) << circle;
   // The STATUS picture of the rotational table (130 x 22) shows whole.
   EXPECT_GE(statusCell.cx, 132);
   EXPECT_GE(statusCell.cy, 24);

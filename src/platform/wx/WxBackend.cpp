@@ -65,11 +65,29 @@ namespace {
 class WxBackend;
 WxBackend* g_wx = nullptr;
 
+void SetButtonLabelFont(wxWindow* w, const wxFont& font);
+
 // A multi-line push button breaks its caption between words to fit its width, as multi-line
-// buttons of the framework do; line breaks written in the caption stay where they are.
+// buttons of the framework do; line breaks written in the caption stay where they are. A
+// one-line caption longer than its button, check box or radio button is set a little smaller,
+// down to 7 pt: our font is wider than the one the templates were laid out for.
 wxString FitButtonLabel(wxWindow* w, const ControlState* c, const wxString& text) {
   const bool button = c->tpl.kind == CtlKind::PushButton || c->tpl.kind == CtlKind::DefPushButton;
-  if (!button || !(c->tpl.style & CS_MULTILINE)) return text;
+  const bool check = c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton;
+  if (!button && !check) return text;
+  if (!(c->tpl.style & CS_MULTILINE)) {
+    wxFont font = w->GetParent()->GetFont();
+    // The compact theme's padding and border and a pixel a side, or the box or circle and its margin.
+    const int room = c->rectPx.Width() - (button ? 8 : 22);
+    int need = 0, height = 0;
+    w->GetTextExtent(wxControl::RemoveMnemonics(text), &need, &height, nullptr, nullptr, &font);
+    if (room > 0 && need > room)
+      font.SetFractionalPointSize(std::max(7.0, font.GetFractionalPointSize() * room / need));
+    SetButtonLabelFont(w, font);
+    w->InvalidateBestSize();
+    return text;
+  }
+  if (!button) return text;
   const int room = std::max(10, c->rectPx.Width() - 12);
   wxString out;
   const wxArrayString lines = wxSplit(text, '\n', '\0');
@@ -175,6 +193,22 @@ class FramePanel : public wxWindow {
 template <class Fn>
 Fn GtkFn(const char* name) {
   return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
+}
+
+// The font of a push button's caption, on the label inside it (wx's own font of the button does
+// not reach that label here).
+void SetButtonLabelFont(wxWindow* w, const wxFont& font) {
+  auto child = GtkFn<void* (*)(void*)>("gtk_bin_get_child");
+  auto fromString = GtkFn<void* (*)(const char*)>("pango_font_description_from_string");
+  auto override = GtkFn<void (*)(void*, void*)>("gtk_widget_override_font");
+  auto release = GtkFn<void (*)(void*)>("pango_font_description_free");
+  if (!child || !fromString || !override || !release || !w->GetHandle()) return;
+  void* label = child(w->GetHandle());
+  if (!label) return;
+  const wxString desc = font.GetFaceName() + wxString::Format(" %.2f", font.GetFractionalPointSize());
+  void* description = fromString(desc.utf8_str());
+  override(label, description);
+  release(description);
 }
 
 // A modal dialog takes GTK's input grab for the windows of its window group: a window that must
@@ -557,6 +591,7 @@ class WxBackend : public Backend {
       case CtlKind::CheckBox:
         static_cast<wxCheckBox*>(w)->SetValue(c->checked != 0);
         if (w->GetLabel() != text) w->SetLabel(text);
+        FitButtonLabel(w, c, text);
         break;
       case CtlKind::PushLikeCheck:
         static_cast<wxToggleButton*>(w)->SetValue(c->checked != 0);
@@ -568,6 +603,7 @@ class WxBackend : public Backend {
         if (c->checked) b->SetValue(true);
         else if (b->GetValue()) dw->m_noneOfGroup.at(c)->SetValue(true);
         if (w->GetLabel() != text) w->SetLabel(text);
+        FitButtonLabel(w, c, text);
         break;
       }
       case CtlKind::OwnerButton:
@@ -1049,7 +1085,7 @@ void ApplyCompactTheme() {
   auto add = reinterpret_cast<AddFn>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
   if (!newProvider || !load || !screen || !add) return;
   const char* css =
-      "button, entry, combobox button, spinbutton { min-height: 0; min-width: 0; padding: 1px 4px; }\n"
+      "button, entry, combobox button, spinbutton { min-height: 0; min-width: 0; padding: 0 2px; }\n"
       "checkbutton, radiobutton { min-height: 0; padding: 0; }\n"
       "check, radio { min-height: 12px; min-width: 12px; margin: 0 4px 0 0; }\n"
       "entry { padding: 0 2px; }\n";
