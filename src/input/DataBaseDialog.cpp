@@ -187,6 +187,7 @@ BOOL CDataBaseDialog::OnInitDialog() {
   show(IDC_EDIT_HINT, !pick);
   show(IDC_MENU_HINT, pick);
   show(IDC_PICK_PICTURE, pick);
+  show(IDC_PICK_HINT, pick);  // empty otherwise, it would paint its background over the edit hint
   m_pickHint = pick ? CString("Click on numeral to replace data of\n") + m_kind.targetPrefix + " Type #" +
                           CString::Formatted("%d", m_pickType)
                     : CString();

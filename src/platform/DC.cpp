@@ -227,6 +227,12 @@ int CDC::SetBkMode(int mode) { int o = m_st.bkMode; m_st.bkMode = mode; return o
 UINT CDC::SetTextAlign(UINT a) { UINT o = m_st.textAlign; m_st.textAlign = a; return o; }
 int CDC::SetROP2(int rop) { int o = m_st.rop2; m_st.rop2 = rop; return o; }
 
+bool CDC::SetHardEdges(bool hard) {
+  const bool o = m_st.hardEdges;
+  m_st.hardEdges = hard;
+  return o;
+}
+
 int CDC::SetMapMode(int mode) {
   int o = m_st.mapMode;
   m_st.mapMode = mode;

@@ -79,6 +79,9 @@ struct DCState {
   int bkMode = OPAQUE;
   UINT textAlign = TA_LEFT | TA_TOP;
   int rop2 = R2_COPYPEN;
+  // Lines and arcs drawn pixel by pixel, without smoothing: two strokes along one path then
+  // leave pixels of both, as on a plain pixel display.
+  bool hardEdges = false;
   int mapMode = MM_TEXT;
   CPoint windowOrg, viewportOrg;
   CSize windowExt{1, 1}, viewportExt{1, 1};
@@ -159,6 +162,7 @@ class CDC {
   int SetBkMode(int mode);
   UINT SetTextAlign(UINT align);
   int SetROP2(int rop);
+  bool SetHardEdges(bool hard);  // returns the setting before
   int SetMapMode(int mode);
   int GetMapMode() const { return m_st.mapMode; }
   CPoint SetViewportOrg(int x, int y);

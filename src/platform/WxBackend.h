@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "AfxTypes.h"
 #include "CString.h"
@@ -71,6 +72,18 @@ CRect HelpLinkScreenRect(const CString& href);
 CRect ScreenRectOf(CWnd* wnd);
 // The text a pane of the frame's status bar shows now.
 CString StatusPaneText(CFrameWnd* frame, int pane);
+
+// The rectangle of a control in the window that holds it, in pixels, as shown (GUI tests).
+CRect ControlRectOf(CWnd* control);
+
+// Where the toolkit cuts a control's text (GUI tests): empty when every label of the control shows
+// whole inside it, else what the cut label needs and what it has.
+CString TextClipping(CWnd* control);
+
+// What a grid control shows (GUI tests), in its model's numbering: the lines of a header cell
+// (header row k, 0 the first) as drawn, and the size of a data cell in pixels.
+std::vector<CString> GridHeaderLines(CWnd* grid, long col, int k);
+CSize GridCellSize(CWnd* grid, long col, long row);
 
 // Whether a check box or radio button shows checked on the screen (GUI tests).
 bool ShowsChecked(CWnd* control);

@@ -30,5 +30,5 @@ void COmvikView::PrintSafetyMap(CDC* dc, CPrintInfo* /*info*/, int kind) {
   // A missing or unreadable capture leaves the page with its title alone.
   CDIBSectionLite picture;
   if (picture.Load(CaptureFilePath(theApp.m_settingsDirectory, map.file)))
-    picture.Stretch(dc, CPoint(1300, -4000), CSize(10155, 6510));
+    picture.Stretch(dc, CPoint(800, -4000), CSize(10155, 6510));  // inside the page frame
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-void PrintCaptions(CDC* dc, bool english, bool facing) {
+void PrintCaptions(CDC* dc, bool english, bool facing, int rhLeft) {
   const CString m = english ? "[ ft ]" : "[ m ]";
   const CString kn = english ? "[ lb/ft ]" : "[ kN/m ]";
   const int y8 = ReportLineY(8), y9 = ReportLineY(9), y10 = ReportLineY(10), y11 = ReportLineY(11);
@@ -52,8 +52,8 @@ void PrintCaptions(CDC* dc, bool english, bool facing) {
   dc->TextOut(9600, y9, "stacked facing units");
   dc->TextOut(9600, y11, "Rv");
   dc->TextOut(9600, y12, kn);
-  dc->TextOut(10600, y11, "Rh");
-  dc->TextOut(10600, y12, kn);
+  dc->TextOut(rhLeft + 100, y11, "Rh");
+  dc->TextOut(rhLeft + 100, y12, kn);
 }
 
 }  // namespace
@@ -61,7 +61,9 @@ void PrintCaptions(CDC* dc, bool english, bool facing) {
 void COmvikView::PrintTopDownResults(CDC* dc, CPrintInfo* /*info*/, int part) {
   const COmvikApp& a = theApp;
   const bool facing = a.m_facingOn == 1;
-  const int right = facing ? 11500 : 9500;
+  // The facing columns share what the page frame leaves right of the others.
+  const int right = facing ? std::min(11500, ReportRuleRight(m_pageRightInset)) : 9500;
+  const int rhLeft = (9500 + right) / 2;
   ResultsPage page(dc, 0, false);
   CPen thin(PS_SOLID, 2, RGB(0, 0, 0)), heavy(PS_SOLID, 20, RGB(0, 0, 0));
   CPen* before = dc->SelectObject(&heavy);
@@ -73,7 +75,7 @@ void COmvikView::PrintTopDownResults(CDC* dc, CPrintInfo* /*info*/, int part) {
              branding < 1 || branding > 3);
   page.Rule(800, -1630, right, -1630);
   page.Rule(800, -2890, right, -2890);
-  if (ReportCaptionsShown()) PrintCaptions(dc, m_reportEnglishUnits != 0, facing);
+  if (ReportCaptionsShown()) PrintCaptions(dc, m_reportEnglishUnits != 0, facing, rhLeft);
   dc->SelectObject(&thin);
   page.Rule(2500, -1910, 4500, -1910);
   page.Rule(1500, -2530, 5500, -2530);
@@ -103,7 +105,7 @@ void COmvikView::PrintTopDownResults(CDC* dc, CPrintInfo* /*info*/, int part) {
     dc->TextOut(8600, y, ReportNumber("%.2f", a.m_geoCoverageRatio[std::clamp(a.m_reinfTypeIndex[i], 0, 4)]));
     if (facing) {
       dc->TextOut(9600, y, ReportNumber("%.2f", a.m_tdFacingVolumeAbove[i] * a.m_facingUnitWeight * ff));
-      dc->TextOut(10600, y, ReportNumber("%.2f", a.m_tdFacingRh[i] * ff));
+      dc->TextOut(rhLeft + 100, y, ReportNumber("%.2f", a.m_tdFacingRh[i] * ff));
     }
   }
 
@@ -113,7 +115,8 @@ void COmvikView::PrintTopDownResults(CDC* dc, CPrintInfo* /*info*/, int part) {
   page.Rule(3500, -1900, 3500, bottom);
   if (facing) {
     page.Rule(9500, -1630, 9500, bottom);
-    page.Rule(10500, -2110, 10500, bottom);
+    page.Rule(rhLeft, -2110, rhLeft, bottom);
   }
+  page.Rule(800, bottom, right, bottom);
   dc->SelectObject(before);
 }

@@ -150,7 +150,7 @@ const DialogTemplate kGlobalComplexDomUpDown{
             {CtlKind::Static, IDC_STATIC, "Consideration of facing units should be carefully  considered:", 6, 184,
              136, 16},
             {CtlKind::CheckBox, 1022, "Facing Elements", 9, 202, 66, 10},
-            {CtlKind::PushButton, 1021, "Modify Facing Elements", 76, 200, 66, 14},
+            {CtlKind::PushButton, 1021, "Modify Facing Elements", 76, 198, 66, 20, CS_MULTILINE},
             {CtlKind::Static, IDC_STATIC, "Method of Stability Analysis :", 6, 220, 120, 8},
             {CtlKind::Static, IDC_STATIC, "Comprehensive Bishop   ROR = 0.0", 12, 230, 128, 8},
             {CtlKind::Static, IDC_STATIC, "Each reinforcement layer is divided into:", 6, 242, 140, 8},

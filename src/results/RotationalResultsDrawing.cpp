@@ -412,13 +412,20 @@ void RotationalResultsDrawing::TenCritical() {
 void RotationalResultsDrawing::CriticalCircle() {
   const COmvikApp& a = m_app;
   const double xc = a.m_rotCritXc, yc = a.m_rotCritYc, r = a.m_rotCritRadius;
+  // The white arc follows the red chords of the circle. Drawn after them it would cover them
+  // (smoothed, it blends them into a faint pink): it goes first, hard-edged, and the red chords
+  // over it, so that the circle stays red with white pixels beside it where the two part.
+  const bool hardBefore = m_dc.SetHardEdges(true);
+  if (r > 0.0) {
+    m_dc.SelectObject(&m_tools->white1);
+    m_dc.Arc(ToPixel(X(xc - r)), ToPixel(Y(yc + r)), ToPixel(X(xc + r)), ToPixel(Y(yc - r)),
+             ToPixel(X(a.m_rotCritXDown)), ToPixel(Y(a.m_rotCritYDown)), ToPixel(X(a.m_rotCritXUp)),
+             ToPixel(Y(a.m_rotCritYUp)));
+  }
   m_dc.SelectObject(&m_tools->red1);
   Circle(xc, yc, r, a.m_rotCritXUp, a.m_rotCritYUp, a.m_rotCritXDown, a.m_rotCritYDown, true);
+  m_dc.SetHardEdges(hardBefore);
   if (!(r > 0.0)) return;  // no critical circle
-  m_dc.SelectObject(&m_tools->white1);
-  m_dc.Arc(ToPixel(X(xc - r)), ToPixel(Y(yc + r)), ToPixel(X(xc + r)), ToPixel(Y(yc - r)),
-           ToPixel(X(a.m_rotCritXDown)), ToPixel(Y(a.m_rotCritYDown)), ToPixel(X(a.m_rotCritXUp)),
-           ToPixel(Y(a.m_rotCritYUp)));
   m_dc.SelectObject(&m_tools->red1);
   const double cx = X(xc), cy = Y(yc);
   m_dc.Ellipse(ToPixel(cx - 2), ToPixel(cy - 2), ToPixel(cx + 2), ToPixel(cy + 2));

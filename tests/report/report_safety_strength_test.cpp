@@ -22,7 +22,8 @@ TEST_F(SafetyMapPage, ACapturedMapIsStretchedUnderItsTitle) {
   view.PrintSafetyMap(&dc, nullptr, SAFETY_MAP_TWO_PART);
   EXPECT_TRUE(At("SAFETY MAP:  SPENCER TRANSLATIONAL, 2-PART WEDGE", 1200, -1050));
   ASSERT_EQ(Images().size(), 1u);
-  EXPECT_EQ(Images()[0], CRect(1300, -4000, 11455, -10510));
+  // The picture keeps its size and stays inside the page frame (its right rule at 11200).
+  EXPECT_EQ(Images()[0], CRect(800, -4000, 10955, -10510));
 }
 
 TEST_F(SafetyMapPage, AMissingOrDamagedFilePrintsTheTitleAlone) {

@@ -107,8 +107,13 @@ TEST_F(TopDownTable, ARowHoldsTheRatioThePulloutAndTheFacingForces) {
   EXPECT_EQ(LineN(16), (std::vector<std::string>{"2", "0.80", "0.00", "1.50", "6.00", "N/A", "Yes", "30.00", "0.80",
                                                   "5.00", "1.75"}));
   EXPECT_TRUE(At("N/A", 5700, -210 * 16));
-  EXPECT_TRUE(HasLine(800, -1630, 11500, -1630));
-  EXPECT_TRUE(HasLine(10500, -2110, 10500, -210 * 17 + 50));
+  // The facing columns end at the page frame's right rule (11200), and a rule closes the table
+  // under its last row.
+  EXPECT_TRUE(HasLine(800, -1630, 11200, -1630));
+  EXPECT_TRUE(HasLine(11200, -1630, 11200, -210 * 17 + 50));
+  EXPECT_TRUE(HasLine(10350, -2110, 10350, -210 * 17 + 50));
+  EXPECT_TRUE(HasLine(800, -210 * 17 + 50, 11200, -210 * 17 + 50));
+  EXPECT_TRUE(At("1.75", 10450, -210 * 15));
 
   // English units convert lengths and forces; the ratio and Rc stay. Without facing the table ends
   // at 9500.
@@ -119,6 +124,7 @@ TEST_F(TopDownTable, ARowHoldsTheRatioThePulloutAndTheFacingForces) {
   EXPECT_EQ(LineN(15), (std::vector<std::string>{"1", "1.31", "548.15", "4.92", "411.11", "75", "No", "2055.57",
                                                   "0.80"}));
   EXPECT_TRUE(HasLine(800, -1630, 9500, -1630));
+  EXPECT_TRUE(HasLine(800, -210 * 17 + 50, 9500, -210 * 17 + 50));
   EXPECT_EQ(Text("Rv"), nullptr);
   EXPECT_NE(Text("[ lb/ft ]"), nullptr);
 }

@@ -66,11 +66,29 @@ namespace {
 class WxBackend;
 WxBackend* g_wx = nullptr;
 
+void SetButtonLabelFont(wxWindow* w, const wxFont& font);
+
 // A multi-line push button breaks its caption between words to fit its width, as multi-line
-// buttons of the framework do; line breaks written in the caption stay where they are.
+// buttons of the framework do; line breaks written in the caption stay where they are. A
+// one-line caption longer than its button, check box or radio button is set a little smaller,
+// down to 7 pt: our font is wider than the one the templates were laid out for.
 wxString FitButtonLabel(wxWindow* w, const ControlState* c, const wxString& text) {
   const bool button = c->tpl.kind == CtlKind::PushButton || c->tpl.kind == CtlKind::DefPushButton;
-  if (!button || !(c->tpl.style & CS_MULTILINE)) return text;
+  const bool check = c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton;
+  if (!button && !check) return text;
+  if (!(c->tpl.style & CS_MULTILINE)) {
+    wxFont font = w->GetParent()->GetFont();
+    // The compact theme's padding and border and a pixel a side, or the box or circle and its margin.
+    const int room = c->rectPx.Width() - (button ? 8 : 22);
+    int need = 0, height = 0;
+    w->GetTextExtent(wxControl::RemoveMnemonics(text), &need, &height, nullptr, nullptr, &font);
+    if (room > 0 && need > room)
+      font.SetFractionalPointSize(std::max(7.0, font.GetFractionalPointSize() * room / need));
+    SetButtonLabelFont(w, font);
+    w->InvalidateBestSize();
+    return text;
+  }
+  if (!button) return text;
   const int room = std::max(10, c->rectPx.Width() - 12);
   wxString out;
   const wxArrayString lines = wxSplit(text, '\n', '\0');
@@ -176,6 +194,22 @@ class FramePanel : public wxWindow {
 template <class Fn>
 Fn GtkFn(const char* name) {
   return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
+}
+
+// The font of a push button's caption, on the label inside it (wx's own font of the button does
+// not reach that label here).
+void SetButtonLabelFont(wxWindow* w, const wxFont& font) {
+  auto child = GtkFn<void* (*)(void*)>("gtk_bin_get_child");
+  auto fromString = GtkFn<void* (*)(const char*)>("pango_font_description_from_string");
+  auto override = GtkFn<void (*)(void*, void*)>("gtk_widget_override_font");
+  auto release = GtkFn<void (*)(void*)>("pango_font_description_free");
+  if (!child || !fromString || !override || !release || !w->GetHandle()) return;
+  void* label = child(w->GetHandle());
+  if (!label) return;
+  const wxString desc = font.GetFaceName() + wxString::Format(" %.2f", font.GetFractionalPointSize());
+  void* description = fromString(desc.utf8_str());
+  override(label, description);
+  release(description);
 }
 
 // A modal dialog takes GTK's input grab for the windows of its window group: a window that must
@@ -566,6 +600,7 @@ class WxBackend : public Backend {
       case CtlKind::CheckBox:
         static_cast<wxCheckBox*>(w)->SetValue(c->checked != 0);
         if (w->GetLabel() != text) w->SetLabel(text);
+        FitButtonLabel(w, c, text);
         break;
       case CtlKind::PushLikeCheck:
         static_cast<wxToggleButton*>(w)->SetValue(c->checked != 0);
@@ -577,6 +612,7 @@ class WxBackend : public Backend {
         if (c->checked) b->SetValue(true);
         else if (b->GetValue()) dw->m_noneOfGroup.at(c)->SetValue(true);
         if (w->GetLabel() != text) w->SetLabel(text);
+        FitButtonLabel(w, c, text);
         break;
       }
       case CtlKind::OwnerButton:
@@ -869,9 +905,14 @@ class WxBackend : public Backend {
           break;
         }
         case CtlKind::CheckBox: {
-          // A right-aligned check box has its text left of the box.
-          auto* b = new wxCheckBox(w, wxID_ANY, text, r.GetPosition(), r.GetSize(),
-                                   (c->tpl.style & CS_RIGHT) ? wxALIGN_RIGHT : 0);
+          // A right-aligned check box has its box at the right end and its text left of it. It
+          // is a check button laid out right to left, which takes a click anywhere on it (wx's
+          // own right-aligned check box is a label beside a button that takes no click).
+          auto* b = new wxCheckBox(w, wxID_ANY, text, r.GetPosition(), r.GetSize());
+          if (c->tpl.style & CS_RIGHT) {
+            if (auto direction = GtkFn<void (*)(void*, int)>("gtk_widget_set_direction"))
+              direction(b->GetHandle(), 2 /* GTK_TEXT_DIR_RTL */);
+          }
           b->Bind(wxEVT_CHECKBOX, [dlg, id](wxCommandEvent&) { dlg->RouteButtonClick(id); });
           cw = b;
           break;
@@ -1065,7 +1106,7 @@ void ApplyCompactTheme() {
   auto add = reinterpret_cast<AddFn>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
   if (!newProvider || !load || !screen || !add) return;
   const char* css =
-      "button, entry, combobox button, spinbutton { min-height: 0; min-width: 0; padding: 1px 4px; }\n"
+      "button, entry, combobox button, spinbutton { min-height: 0; min-width: 0; padding: 0 2px; }\n"
       "checkbutton, radiobutton { min-height: 0; padding: 0; }\n"
       "check, radio { min-height: 12px; min-width: 12px; margin: 0 4px 0 0; }\n"
       "entry { padding: 0 2px; }\n";
@@ -1272,6 +1313,70 @@ CRect ScreenRectOf(CWnd* wnd) {
   if (!w) return CRect();
   const wxRect r = w->GetScreenRect();
   return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+CRect ControlRectOf(CWnd* control) {
+  wxWindow* w = WxWindowOf(control);
+  if (!w) return CRect();
+  const wxRect r = w->GetRect();
+  return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+std::vector<CString> GridHeaderLines(CWnd* grid, long col, int k) { return WxGridHeaderLines(WxWindowOf(grid), col, k); }
+
+CSize GridCellSize(CWnd* grid, long col, long row) { return WxGridCellSize(WxWindowOf(grid), col, row); }
+
+CString TextClipping(CWnd* control) {
+  struct Alloc {
+    int x, y, width, height;
+  };
+  using ForAll = void (*)(void*, void (*)(void*, void*), void*);
+  auto isA = GtkFn<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+  auto containerType = GtkFn<unsigned long (*)()>("gtk_container_get_type");
+  auto labelType = GtkFn<unsigned long (*)()>("gtk_label_get_type");
+  auto forall = GtkFn<ForAll>("gtk_container_forall");
+  auto visible = GtkFn<int (*)(void*)>("gtk_widget_is_visible");
+  auto layoutOf = GtkFn<void* (*)(void*)>("gtk_label_get_layout");
+  auto pixelSize = GtkFn<void (*)(void*, int*, int*)>("pango_layout_get_pixel_size");
+  auto textOf = GtkFn<const char* (*)(void*)>("gtk_label_get_text");
+  auto allocation = GtkFn<void (*)(void*, Alloc*)>("gtk_widget_get_allocation");
+  auto translate = GtkFn<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates");
+  if (!isA || !containerType || !labelType || !forall || !visible || !layoutOf || !pixelSize || !textOf ||
+      !allocation || !translate)
+    return "toolkit functions missing";
+  wxWindow* w = WxWindowOf(control);
+  if (!w || !w->GetHandle()) return CString();
+  void* top = w->GetHandle();
+  using IsAFn = int (*)(void*, unsigned long);
+  struct Walk {
+    unsigned long containerType, labelType;
+    IsAFn is;
+    ForAll forall;
+    std::vector<void*> labels;
+    static void Visit(void* widget, void* data) {
+      auto* walk = static_cast<Walk*>(data);
+      if (walk->is(widget, walk->labelType)) walk->labels.push_back(widget);
+      else if (walk->is(widget, walk->containerType)) walk->forall(widget, &Walk::Visit, walk);
+    }
+  } walk{containerType(), labelType(), isA, forall, {}};
+  Walk::Visit(top, &walk);
+  Alloc outer{};
+  allocation(top, &outer);
+  for (void* label : walk.labels) {
+    const char* text = textOf(label);
+    if (!visible(label) || !text || !*text) continue;
+    int needW = 0, needH = 0;
+    pixelSize(layoutOf(label), &needW, &needH);
+    Alloc a{};
+    allocation(label, &a);
+    int x = 0, y = 0;
+    if (label != top) translate(label, top, 0, 0, &x, &y);
+    if (needW > a.width || needH > a.height || x < 0 || y < 0 || x + a.width > outer.width ||
+        y + a.height > outer.height)
+      return CString::Formatted("\"%s\" needs %dx%d px, has %dx%d at (%d, %d) in %dx%d", text, needW, needH,
+                                a.width, a.height, x, y, outer.width, outer.height);
+  }
+  return CString();
 }
 
 bool ShowsChecked(CWnd* control) {

@@ -25,6 +25,9 @@ int WxAlign(long halign) {
   }
 }
 
+// Room a picture cell keeps around its picture, in pixels (the grid lines).
+constexpr int kPictureMargin = 2;
+
 // Draws a picture cell: the picture centred, scaled down when the cell is smaller; a picture
 // known only by its name shows the name, so that a missing picture is seen.
 class PictureRenderer : public wxGridCellRenderer {
@@ -46,7 +49,8 @@ class PictureRenderer : public wxGridCellRenderer {
       }
       wxBitmap bmp = m_bitmap;
       int w = m_image->width, h = m_image->height;
-      double scale = std::min({1.0, (rect.width - 2) / static_cast<double>(w), (rect.height - 2) / static_cast<double>(h)});
+      double scale = std::min({1.0, (rect.width - kPictureMargin) / static_cast<double>(w),
+                               (rect.height - kPictureMargin) / static_cast<double>(h)});
       if (scale < 1.0 && scale > 0) {
         w = std::max(1, static_cast<int>(w * scale));
         h = std::max(1, static_cast<int>(h * scale));
@@ -61,7 +65,7 @@ class PictureRenderer : public wxGridCellRenderer {
   }
 
   wxSize GetBestSize(wxGrid&, wxGridCellAttr&, wxDC&, int, int) override {
-    return m_image ? wxSize(m_image->width + 2, m_image->height + 2) : wxSize(20, 20);
+    return m_image ? wxSize(m_image->width + kPictureMargin, m_image->height + kPictureMargin) : wxSize(20, 20);
   }
 
   wxGridCellRenderer* Clone() const override { return new PictureRenderer(m_image, m_name); }
@@ -116,6 +120,15 @@ class WxGridView : public wxGrid {
 
   void SetFocus() override { GetGridWindow()->SetFocus(); }
 
+  wxArrayString HeaderLines(long col, int k) {
+    long cols = 1, rows = 1;
+    if (!m_model || k < 0 || k >= static_cast<int>(m_headerHeights.size()) || !HeaderCell(col, k, &cols, &rows))
+      return wxArrayString();
+    wxClientDC dc(this);
+    dc.SetFont(GetLabelFont());
+    return WrapLines(dc, WxText(m_model->DisplayText(col, GRID_HEADER_ROW + k)), HeaderWidth(col, cols) - 6);
+  }
+
  private:
   class Observer : public GridView {
    public:
@@ -151,35 +164,57 @@ class WxGridView : public wxGrid {
     return static_cast<int>(m_model->ColWidth(col) * m_charWidth + 0.5) + 8;
   }
 
-  // Splits a text into the lines it shows at `width` pixels: its own line breaks kept, words
-  // moved to the next line when they do not fit.
+  // Splits a text into the lines it shows at `width` pixels: its own line breaks kept, a line
+  // broken only after a run of blanks, the blanks within a line kept as written. A word wider
+  // than `width` stands alone on its line (its column is widened to hold it).
   static wxArrayString WrapLines(wxDC& dc, const wxString& text, int width) {
     wxArrayString out;
     wxStringTokenizer paragraphs(text, "\n", wxTOKEN_RET_EMPTY_ALL);
     while (paragraphs.HasMoreTokens()) {
-      wxString para = paragraphs.GetNextToken(), line;
-      wxStringTokenizer words(para, " ", wxTOKEN_STRTOK);
-      while (words.HasMoreTokens()) {
-        wxString word = words.GetNextToken();
-        wxString tryLine = line.empty() ? word : line + " " + word;
-        if (!line.empty() && dc.GetTextExtent(tryLine).x > width) {
-          out.Add(line);
-          line = word;
-        } else {
-          line = tryLine;
+      const wxString para = paragraphs.GetNextToken();
+      size_t start = 0;
+      while (start < para.length()) {
+        // The longest run of words from `start` that fits, ending before a blank.
+        size_t end = wxString::npos;
+        for (size_t at = start; at <= para.length(); ++at) {
+          if (at < para.length() && (para[at] != ' ' || at == start || para[at - 1] == ' ')) continue;
+          if (end != wxString::npos && dc.GetTextExtent(para.Mid(start, at - start)).x > width) break;
+          end = at;
         }
-        // A word wider than the cell is broken where it reaches the edge.
-        while (line.length() > 1 && dc.GetTextExtent(line).x > width) {
-          size_t n = line.length() - 1;
-          while (n > 1 && dc.GetTextExtent(line.Left(n)).x > width) --n;
-          out.Add(line.Left(n));
-          line = line.Mid(n);
-        }
+        out.Add(para.Mid(start, end - start));
+        start = end;
+        while (start < para.length() && para[start] == ' ') ++start;
       }
-      out.Add(line);
+      if (para.empty()) out.Add(wxString());
     }
     if (out.empty()) out.Add(wxString());
     return out;
+  }
+
+  // Width of the widest word of a text, in pixels.
+  static int WidestWord(wxDC& dc, const wxString& text) {
+    int widest = 0;
+    wxStringTokenizer words(text, " \n", wxTOKEN_STRTOK);
+    while (words.HasMoreTokens()) widest = std::max(widest, dc.GetTextExtent(words.GetNextToken()).x);
+    return widest;
+  }
+
+  // Columns widened where a header word would not fit its cell: the last column of a span takes
+  // what the span lacks.
+  void WidenForHeaderWords() {
+    wxClientDC dc(this);
+    dc.SetFont(GetLabelFont());
+    for (int k = 0; k < static_cast<int>(m_headerHeights.size()); ++k) {
+      for (long c = 0; c <= m_model->ColCount(); ++c) {
+        long cols = 1, rows = 1;
+        if (!HeaderCell(c, k, &cols, &rows)) continue;
+        const int need = WidestWord(dc, WxText(m_model->DisplayText(c, GRID_HEADER_ROW + k))) + kHeaderPadding;
+        const int lack = need - HeaderWidth(c, cols);
+        if (lack <= 0) continue;
+        if (c == GRID_ROW_NUMBER_COL) SetRowLabelSize(GetRowLabelSize() + lack);
+        else SetColSize(static_cast<int>(c + cols - 2), GetColSize(static_cast<int>(c + cols - 2)) + lack);
+      }
+    }
   }
 
   // The header cell drawn at model column `col`, header row index k, with its extent in
@@ -210,6 +245,10 @@ class WxGridView : public wxGrid {
     return y;
   }
 
+  // Pixels a header cell keeps free beside its widest word: the text's margins (3 px a side, as
+  // drawn) and a pixel of each border.
+  static constexpr int kHeaderPadding = 8;
+
   int HeaderHeight(int k, long rows) const { return HeaderTop(k + static_cast<int>(rows)) - HeaderTop(k); }
 
   // Heights of the header rows: each row as high as one line of text, grown where a cell's
@@ -217,6 +256,7 @@ class WxGridView : public wxGrid {
   void LayOutHeaders() {
     const int headers = static_cast<int>(m_model->HeaderRowCount());
     m_headerHeights.assign(static_cast<size_t>(headers), m_lineHeight + 6);
+    WidenForHeaderWords();
     wxClientDC dc(this);
     dc.SetFont(GetLabelFont());
     for (int k = 0; k < headers; ++k) {
@@ -281,7 +321,9 @@ class WxGridView : public wxGrid {
     }
 
     SetRowLabelSize(ColPixels(GRID_ROW_NUMBER_COL));
-    for (int c = 0; c < cols; ++c) SetColSize(c, ColPixels(ModelCol(c)));
+    // A picture shows at its own size: its column as wide and its row as high as it needs.
+    std::vector<int> colPx(static_cast<size_t>(cols)), rowPx(static_cast<size_t>(rows), GetDefaultRowSize());
+    for (int c = 0; c < cols; ++c) colPx[static_cast<size_t>(c)] = ColPixels(ModelCol(c));
     for (int r = 0; r < rows; ++r) {
       const long mr = ModelRow(r);
       for (int c = 0; c < cols; ++c) {
@@ -293,12 +335,21 @@ class WxGridView : public wxGrid {
         attr->SetAlignment(WxAlign(look.halign), wxALIGN_CENTRE);
         attr->SetReadOnly(!m_model->CanUserEdit(mc, mr));
         attr->SetOverflow(false);
-        if (look.type == GRID_CELL_TYPE_PICTURE)
+        if (look.type == GRID_CELL_TYPE_PICTURE) {
           attr->SetRenderer(new PictureRenderer(look.picture, WxText(look.pictureName)));
+          if (look.picture) {
+            int& w = colPx[static_cast<size_t>(c)];
+            int& h = rowPx[static_cast<size_t>(r)];
+            w = std::max(w, look.picture->width + kPictureMargin);
+            h = std::max(h, look.picture->height + kPictureMargin);
+          }
+        }
         SetAttr(r, c, attr);
         SetCellValue(r, c, WxText(m_model->DisplayText(mc, mr)));
       }
     }
+    for (int c = 0; c < cols; ++c) SetColSize(c, colPx[static_cast<size_t>(c)]);
+    for (int r = 0; r < rows; ++r) SetRowSize(r, rowPx[static_cast<size_t>(r)]);
     // Spans among the data rows; the cells they cover show nothing of their own.
     for (const GridSpan& s : m_model->Spans()) {
       if (s.row < 1 || s.col < 1 || s.row > rows || s.col > cols) continue;
@@ -434,4 +485,17 @@ bool IsWxGridCellEditor(const wxWindow* focus) {
   for (const wxWindow* w = focus; w; w = w->GetParent())
     if (const auto* grid = dynamic_cast<const wxGrid*>(w)) return grid->IsCellEditControlShown();
   return false;
+}
+
+std::vector<CString> WxGridHeaderLines(wxWindow* view, long col, int k) {
+  std::vector<CString> lines;
+  if (auto* v = dynamic_cast<WxGridView*>(view))
+    for (const wxString& line : v->HeaderLines(col, k)) lines.emplace_back(line.ToStdWstring());
+  return lines;
+}
+
+CSize WxGridCellSize(wxWindow* view, long col, long row) {
+  auto* v = dynamic_cast<wxGrid*>(view);
+  if (!v || col < 1 || row < 1 || col > v->GetNumberCols() || row > v->GetNumberRows()) return CSize();
+  return CSize(v->GetColSize(static_cast<int>(col - 1)), v->GetRowSize(static_cast<int>(row - 1)));
 }

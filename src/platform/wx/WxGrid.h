@@ -10,6 +10,11 @@
 // any spreadsheet. The view also tells the dialog when the grid takes the focus (RouteFocus).
 #pragma once
 
+#include <vector>
+
+#include "AfxTypes.h"
+#include "CString.h"
+
 class wxWindow;
 class wxRect;
 class CFpspread1;
@@ -21,3 +26,8 @@ void SetWxGridModel(wxWindow* view, CFpspread1* model);
 // True when `focus` (the window with the keyboard focus) is the cell editor of a grid view: the
 // dialog's own Enter and Escape then leave the key to the editor.
 bool IsWxGridCellEditor(const wxWindow* focus);
+
+// What a view shows (GUI tests), in the model's numbering: the lines of the header cell of
+// column `col` in header row `k` (0 the first), as drawn; the size in pixels of a data cell.
+std::vector<CString> WxGridHeaderLines(wxWindow* view, long col, int k);
+CSize WxGridCellSize(wxWindow* view, long col, long row);

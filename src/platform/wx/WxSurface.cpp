@@ -107,7 +107,29 @@ void WxSurface::Apply(const DCState& st, bool fill) {
   if (m_dc->GetLogicalFunction() != func) m_dc->SetLogicalFunction(func);
 }
 
+namespace {
+// Smoothing off for the strokes of a state that asks for hard edges, restored after them.
+class EdgeMode {
+ public:
+  EdgeMode(wxDC* dc, const DCState& st) : m_gc(st.hardEdges ? dc->GetGraphicsContext() : nullptr) {
+    if (!m_gc) return;
+    m_mode = m_gc->GetAntialiasMode();
+    m_gc->SetAntialiasMode(wxANTIALIAS_NONE);
+  }
+  ~EdgeMode() {
+    if (m_gc) m_gc->SetAntialiasMode(m_mode);
+  }
+  EdgeMode(const EdgeMode&) = delete;
+  EdgeMode& operator=(const EdgeMode&) = delete;
+
+ private:
+  wxGraphicsContext* m_gc;
+  wxAntialiasMode m_mode = wxANTIALIAS_DEFAULT;
+};
+}  // namespace
+
 void WxSurface::Line(CPoint a, CPoint b, const DCState& st) {
+  const EdgeMode edges(m_dc, st);
   Apply(st, false);
   m_dc->DrawLine(Dev(st, a), Dev(st, b));
 }
@@ -129,6 +151,7 @@ int WxSurface::DevicePolyline(const CPoint* pts, int n, const DCState& st, size_
 
 void WxSurface::Polyline(const CPoint* pts, int n, const DCState& st) {
   if (n < 2) return;
+  const EdgeMode edges(m_dc, st);
   Apply(st, false);
   const int k = DevicePolyline(pts, n, st, 0);
   m_dc->DrawLines(k, m_points.data());
@@ -181,6 +204,7 @@ static double DevAngle(const wxRect& rr, wxPoint p) {
 }
 
 void WxSurface::Arc(const CRect& r, CPoint s, CPoint e, const DCState& st) {
+  const EdgeMode edges(m_dc, st);
   Apply(st, false);
   wxRect rr = DevRect(st, r);
   double a1 = DevAngle(rr, Dev(st, s)), a2 = DevAngle(rr, Dev(st, e));
