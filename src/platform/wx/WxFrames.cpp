@@ -9,6 +9,7 @@
 #include "Backend.h"
 #include "ButtonFaces.h"
 #include "Frame.h"
+#include "wx/WxHelp.h"
 #include "wx/WxSurface.h"
 
 namespace {
@@ -61,7 +62,20 @@ class FrameWindow : public wxFrame {
  public:
   explicit FrameWindow(CFrameWnd* frame)
       : wxFrame(nullptr, wxID_ANY, Wx(frame->m_caption), wxDefaultPosition, wxSize(1024, 768)), m_frame(frame) {
-    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_frame->RouteFrameCommand(FromWxId(e.GetId())); });
+    Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+      if (platform::wxhelp::InHelpMode()) {  // the clicked menu item or tool button asks for its help
+        platform::wxhelp::LeaveHelpMode();
+        m_frame->OnCommandHelp(FromWxId(e.GetId()));
+        return;
+      }
+      m_frame->RouteFrameCommand(FromWxId(e.GetId()));
+    });
+    std::vector<wxAcceleratorEntry> keys;
+    for (const auto& [key, id] : frame->m_accelerators) {
+      wxAcceleratorEntry entry;
+      if (entry.FromString(Wx(key))) keys.emplace_back(entry.GetFlags(), entry.GetKeyCode(), ToWxId(id));
+    }
+    if (!keys.empty()) SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
       // The frame, its bars and its other windows ask for their own state too; answering them
       // from the command table would disable the whole window. Only menu and tool commands are
@@ -210,6 +224,12 @@ namespace platform {
 void InstallWxFrames() {
   static WxFrames frames;
   SetFrameService(&frames);
+  // A click in help mode on the frame itself (its status bar, its client area) asks the frame.
+  wxhelp::AddHelpClickResolver([](wxWindow* clicked) {
+    auto* frame = dynamic_cast<FrameWindow*>(wxGetTopLevelParent(clicked));
+    if (frame) frame->m_frame->OnCommandHelp(0);
+    return frame != nullptr;
+  });
 }
 
 // Key and mouse-button presses go to the application before anything else sees them. A key
@@ -217,6 +237,7 @@ void InstallWxFrames() {
 // sends no key-down after it. A menu of the bar opens in the toolkit without any wx press: it
 // is offered as a click, but the menu opens whatever the application says.
 int FilterAppEvent(wxEvent& e) {
+  if (const int help = wxhelp::FilterEvent(e); help != -1) return help;
   wxEventType t = e.GetEventType();
   MSG msg;
   if (t == wxEVT_MENU_OPEN) {
