@@ -15,10 +15,10 @@ struct CaptionHelpRegistrar {
 
 bool HasCaptionHelp(const DialogTemplate& t);
 
-// The "?" button in client pixels of the dialog: the first corner (top right, bottom right, top
-// left, bottom left) where it covers no visible control; the top right corner when every corner is
-// taken. `rightAnchored` tells whether it keeps its distance from the right edge when the dialog
-// is resized.
+// The "?" button in client pixels of the dialog: the first place along the edges (the top from the
+// right, the bottom from the right, the right side, the left side) where it covers no visible
+// control; the top right corner when there is none. `rightAnchored` tells whether it keeps its
+// distance from the right edge when the dialog is resized.
 struct CaptionHelpPlace {
   CRect rect;
   bool rightAnchored = true;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CaptionHelp.h"
 #include "UserInput.h"
 
 namespace {
@@ -117,6 +118,118 @@ TEST(HelpBesideModalDialogs, ClosesByEscapeAndCloseBoxScrollsAndFollowsLinksWhil
   Click(w.geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", IDCANCEL);
   EXPECT_TRUE(WaitUntilGone("^Slope Geometry"));
   EXPECT_FALSE(FindWindow("^Input Data Menu").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The toolbar's About and help buttons, in client pixels of the frame (measured on its toolbar:
+// the tools stand in one row below the menu bar).
+constexpr int kToolY = 38, kAboutToolX = 276, kHelpToolX = 302;
+
+std::string HelpTitle() { return TitleOf(WaitForWindow(kHelp)); }
+
+void CloseHelp() {
+  ClickAt(FindWindow(kHelp), 100, 100);
+  Keys("Escape");
+  EXPECT_TRUE(WaitUntilGone(kHelp, 3000));
+}
+
+// The "?" button that stands for a dialog's caption help button.
+void ClickCaptionHelp(const std::string& window, const char* templateName) {
+  const CRect r = PlaceCaptionHelpButton(Template(templateName)).rect;
+  ClickAt(window, r.CenterPoint().x, r.CenterPoint().y);
+}
+
+TEST(HelpInTheMainFrame, F1OpensTheContentsAndHelpModeAsksTheClickedItem) {
+  const std::string scratch = ScratchFolder();
+  Program omvik(scratch);
+  const std::string frame = AcceptFirstScreen();
+  ASSERT_FALSE(frame.empty());
+  Keys("Escape");  // the splash window
+
+  ClickStatusBar(frame);
+  Keys("F1");
+  EXPECT_NE(HelpTitle().find("contents"), std::string::npos);
+  CloseHelp();
+
+  // Shift+F1, then the About tool: its help, not the About box.
+  ClickStatusBar(frame);
+  Keys("shift+F1");
+  ClickAt(frame, kAboutToolX, kToolY);
+  EXPECT_NE(HelpTitle().find("contents"), std::string::npos);
+  EXPECT_TRUE(FindWindow("^About Omvik").empty()) << "help mode ran the command";
+  CloseHelp();
+
+  // Escape leaves the mode: the same tool runs its command.
+  ClickStatusBar(frame);
+  Keys("shift+F1");
+  Keys("Escape");
+  ClickAt(frame, kAboutToolX, kToolY);
+  const std::string about = WaitForWindow("^About Omvik");
+  EXPECT_FALSE(about.empty()) << "Escape did not leave help mode";
+  EXPECT_TRUE(FindWindow(kHelp).empty());
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntilGone("^About Omvik"));
+
+  // The toolbar's "?", then a menu item: the frame's help, not the item's command.
+  ClickAt(frame, kHelpToolX, kToolY);
+  Keys("alt+h");
+  Keys("w");
+  const std::string title = HelpTitle();
+  EXPECT_NE(title.find("contents"), std::string::npos) << title;
+  CloseHelp();
+
+  // The toolbar's "?", then a click on the Main Menu: the Main Menu's own topic.
+  FileMenu(frame, "n");
+  const std::string menu = WaitForWindow("^Main Menu$");
+  ASSERT_FALSE(menu.empty());
+  ClickAt(frame, kHelpToolX, kToolY);
+  Click(menu, "IDD_START", 1003);  // Input Data
+  EXPECT_NE(HelpTitle().find("Main Menu"), std::string::npos);
+  EXPECT_TRUE(FindWindow("^Input Data Menu").empty()) << "help mode pressed the button";
+}
+
+TEST(CaptionHelpButton, EntersHelpModeAndAClickOnAControlOpensItsDialogsTopic) {
+  const std::string scratch = ScratchFolder();
+  Program omvik(scratch);
+  const ProjectWindows w = StartNewProject();
+  ASSERT_FALSE(w.menu.empty());
+
+  // The modeless Main Menu: "?" then a button opens the Main Menu's topic and presses nothing.
+  ClickCaptionHelp(w.menu, "IDD_START");
+  Click(w.menu, "IDD_START", 1003);
+  EXPECT_NE(HelpTitle().find("Main Menu"), std::string::npos);
+  EXPECT_TRUE(FindWindow("^Input Data Menu").empty()) << "help mode pressed the button";
+  CloseHelp();
+  Screenshot("caption_help_main_menu");
+
+  // A modal dialog: "?" then a field opens the dialog's topic; F1 keeps working.
+  Click(w.menu, "IDD_START", 1015);  // simplified geometry
+  Click(w.menu, "IDD_START", 1003);
+  const std::string input = WaitForWindow("^Input Data Menu");
+  ASSERT_FALSE(input.empty());
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1041);
+  const std::string geometry = WaitForWindow("^Slope Geometry");
+  ASSERT_FALSE(geometry.empty());
+  ClickCaptionHelp(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE");
+  Click(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1043);
+  EXPECT_NE(HelpTitle().find("Slope geometry"), std::string::npos);
+  CloseHelp();
+  ClickAt(geometry, 20, 20);
+  Keys("F1");
+  EXPECT_NE(HelpTitle().find("Slope geometry"), std::string::npos);
+  CloseHelp();
+
+  // Escape leaves help mode without closing the dialog.
+  ClickAt(geometry, 20, 20);
+  ClickCaptionHelp(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE");
+  Keys("Escape");
+  EXPECT_FALSE(FindWindow("^Slope Geometry").empty()) << "Escape in help mode closed the dialog";
+  Click(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", IDCANCEL);
+  EXPECT_TRUE(WaitUntilGone("^Slope Geometry")) << "the click after help mode did not reach Cancel";
+  EXPECT_TRUE(FindWindow(kHelp).empty());
 }
 
 }  // namespace

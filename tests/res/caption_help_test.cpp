@@ -13,7 +13,7 @@ TEST(CaptionHelp, EveryDialogWithTheButtonHasACornerNoControlTakes) {
     if (!HasCaptionHelp(*t)) continue;
     ++withButton;
     const CaptionHelpPlace place = PlaceCaptionHelpButton(*t);
-    EXPECT_TRUE(place.clear) << t->name.Utf8() << ": every corner holds a control";
+    EXPECT_TRUE(place.clear) << t->name.Utf8() << ": no free place along the edges";
     EXPECT_GE(place.rect.left, 0) << t->name.Utf8();
     EXPECT_LE(place.rect.right, DluToPixelX(t->cx)) << t->name.Utf8();
   }
@@ -23,7 +23,7 @@ TEST(CaptionHelp, EveryDialogWithTheButtonHasACornerNoControlTakes) {
   EXPECT_FALSE(HasCaptionHelp(*FindDialogTemplate(CString("IDD_NOTE13_EXTRA"))));
 }
 
-TEST(CaptionHelp, TakesTheNextFreeCorner) {
+TEST(CaptionHelp, TakesTheFirstFreePlaceAlongTheEdges) {
   DialogTemplate t;
   t.name = "TEST";
   t.cx = 100, t.cy = 60;
@@ -32,15 +32,21 @@ TEST(CaptionHelp, TakesTheNextFreeCorner) {
   EXPECT_TRUE(empty.rightAnchored);
   EXPECT_EQ(empty.rect.top, 2);
   EXPECT_EQ(empty.rect.right, DluToPixelX(100) - 2);
-  // A control across the whole top: the bottom right corner; across the right side too: top left.
-  t.controls.push_back({CtlKind::Static, 1, "top", 0, 0, 100, 12, 0});
-  EXPECT_GT(PlaceCaptionHelpButton(t).rect.top, 2);
-  t.controls.push_back({CtlKind::Static, 2, "right", 80, 0, 20, 60, 0});
-  const CaptionHelpPlace left = PlaceCaptionHelpButton(t);
-  EXPECT_FALSE(left.rightAnchored);
-  EXPECT_GT(left.rect.top, 2);  // the top left is under the top control: bottom left
+  // A control at the top right: the button moves left along the top, just clear of it.
+  t.controls.push_back({CtlKind::Static, 1, "corner", 80, 0, 20, 12, 0});
+  const CaptionHelpPlace beside = PlaceCaptionHelpButton(t);
+  EXPECT_EQ(beside.rect.top, 2);
+  EXPECT_LE(beside.rect.right, DluToPixelX(80));
+  EXPECT_GT(beside.rect.right, DluToPixelX(80) - 3);
+  // The whole top and the right side taken: the bottom, from the right.
+  t.controls.push_back({CtlKind::Static, 2, "top", 0, 0, 100, 12, 0});
+  t.controls.push_back({CtlKind::Static, 3, "right", 80, 0, 20, 60, 0});
+  const CaptionHelpPlace bottom = PlaceCaptionHelpButton(t);
+  EXPECT_GT(bottom.rect.top, 2);
+  EXPECT_LE(bottom.rect.right, DluToPixelX(80));
+  EXPECT_TRUE(bottom.rightAnchored);
   // A hidden control takes no room.
-  t.controls.push_back({CtlKind::Static, 3, "all", 0, 0, 100, 60, CS_HIDDEN});
+  t.controls.push_back({CtlKind::Static, 4, "all", 0, 0, 100, 60, CS_HIDDEN});
   EXPECT_TRUE(PlaceCaptionHelpButton(t).clear);
   t.controls.back().style = 0;
   EXPECT_FALSE(PlaceCaptionHelpButton(t).clear);

@@ -62,20 +62,29 @@ class FrameWindow : public wxFrame {
  public:
   explicit FrameWindow(CFrameWnd* frame)
       : wxFrame(nullptr, wxID_ANY, Wx(frame->m_caption), wxDefaultPosition, wxSize(1024, 768)), m_frame(frame) {
-    Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
-      if (platform::wxhelp::InHelpMode()) {  // the clicked menu item or tool button asks for its help
-        platform::wxhelp::LeaveHelpMode();
-        m_frame->OnCommandHelp(FromWxId(e.GetId()));
-        return;
-      }
-      m_frame->RouteFrameCommand(FromWxId(e.GetId()));
-    });
-    std::vector<wxAcceleratorEntry> keys;
+    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { Command(FromWxId(e.GetId())); });
+    // The frame's own keys, seen before any child takes them (the frame itself may hold the focus,
+    // where an accelerator table is not asked).
     for (const auto& [key, id] : frame->m_accelerators) {
       wxAcceleratorEntry entry;
-      if (entry.FromString(Wx(key))) keys.emplace_back(entry.GetFlags(), entry.GetKeyCode(), ToWxId(id));
+      if (entry.FromString(Wx(key))) m_keys.emplace_back(entry, id);
     }
-    if (!keys.empty()) SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+    // An empty panel over the client area takes the focus when the frame is active: without a
+    // focused window in it, GTK gives the frame's keys to no wx window at all.
+    m_keyTarget = new wxPanel(this, wxID_ANY);
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+      if (e.GetActive()) CallAfter([this] { if (!FindFocus() || FindFocus() == this) m_keyTarget->SetFocus(); });
+      e.Skip();
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+      for (const auto& [entry, id] : m_keys) {
+        if (entry.GetKeyCode() == e.GetKeyCode() && entry.GetFlags() == e.GetModifiers()) {
+          Command(id);
+          return;
+        }
+      }
+      e.Skip();
+    });
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
       // The frame, its bars and its other windows ask for their own state too; answering them
       // from the command table would disable the whole window. Only menu and tool commands are
@@ -111,7 +120,18 @@ class FrameWindow : public wxFrame {
       m_frame->OnDropFiles(files);
     });
   }
+  // A command of a menu item, tool button or key; in help mode, a request for its help instead.
+  void Command(UINT id) {
+    if (platform::wxhelp::InHelpMode()) {
+      platform::wxhelp::LeaveHelpMode();
+      m_frame->OnCommandHelp(id);
+      return;
+    }
+    m_frame->RouteFrameCommand(id);
+  }
   CFrameWnd* m_frame;
+  std::vector<std::pair<wxAcceleratorEntry, UINT>> m_keys;
+  wxPanel* m_keyTarget = nullptr;
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
   std::set<int> m_commandIds;
