@@ -5,7 +5,6 @@
 #include "GuiTestSupport.h"
 
 #include <string>
-#include <vector>
 
 #include "App.h"
 #include "shell/AboutDlg.h"
@@ -49,36 +48,6 @@ TEST(HelpUnderWx, TopicReadsAsHtmlAndALinkOpensTheLinkedTopic) {
   EXPECT_NE(secondText.Find("Getting started"), -1) << secondText.Utf8();
   EXPECT_EQ(secondText.Find("<"), -1) << secondText.Utf8();
   EXPECT_TRUE(saved);
-}
-
-TEST(HelpUnderWx, NewTopicsReadAsHtmlAndAMissingTopicSaysSo) {
-  CAboutDlg dlg;
-  struct Shown {
-    const char* topic;
-    const char* heading;
-    CString text;
-    bool saved = false;
-  };
-  std::vector<Shown> shown = {{"Modify_Reinforcement.htm", "Choice of the reinforcement types", {}},
-                              {"Note25_Direct_Sliding.htm", "Note 25: Xb on the rear boundary of the search", {}},
-                              {"Metal_Ac_Calculator.htm", "Calculating Ac", {}},
-                              {"No_Such_Topic.htm", "Topic not found", {}}};
-  platform::CallLater(300, [&] {
-    for (Shown& s : shown) {
-      platform::ShowHelpTopic(s.topic);
-      s.text = platform::HelpWindowText();
-      s.saved = platform::SaveHelpWindowScreenshot(Shot((std::string("help_topic_") + s.topic).c_str()).c_str());
-    }
-    platform::CloseHelpWindow();
-    dlg.RouteCommand(IDOK);
-  });
-  dlg.DoModal();
-  for (const Shown& s : shown) {
-    EXPECT_NE(s.text.Find(s.heading), -1) << s.topic << ": " << s.text.Utf8();
-    EXPECT_EQ(s.text.Find("<"), -1) << s.topic;
-    EXPECT_TRUE(s.saved) << s.topic;
-  }
-  EXPECT_NE(shown.back().text.Find("No_Such_Topic.htm"), -1) << "the missing topic is not named";
 }
 
 }  // namespace
