@@ -171,6 +171,8 @@ void SetHelpFolder(const CString& folder) { g_helpFolder = folder; }
 
 void ShowHelpTopic(const CString& topic) { GetBackend().ShowHelpTopic(topic); }
 
+void EnterHelpMode() { GetBackend().EnterHelpMode(); }
+
 bool OpenWithDesktop(const CString& target) { return GetBackend().ShellOpen(target); }
 
 }  // namespace platform

@@ -70,8 +70,12 @@ CString ExecutablePath();
 // The folder of help topics (help/ beside the program, or in the source tree).
 CString HelpFolder();
 void SetHelpFolder(const CString& folder);
-// Shows a help topic (a file name such as "START.htm"); a topic that does not exist shows nothing.
+// Shows a help topic (a file name such as "START.htm"); a topic without its file shows a page that
+// says so.
 void ShowHelpTopic(const CString& topic);
+// Help mode: the help pointer shows; the next click on a menu item, tool button or dialog opens
+// its help, and Escape leaves the mode.
+void EnterHelpMode();
 // Opens an existing file or a web address with the desktop's default program.
 bool OpenWithDesktop(const CString& target);
 

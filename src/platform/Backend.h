@@ -56,6 +56,8 @@ class Backend {
   // Services.
   virtual int MessageBox(const CString& text, const CString& caption, UINT type) = 0;
   virtual void ShowHelpTopic(const CString& topicPath) = 0;
+  // Help mode: the help pointer shows, and the next click opens the help of what it clicks.
+  virtual void EnterHelpMode() {}
   virtual bool ShellOpen(const CString& target) = 0;
   virtual void SetCursorShape(int cursorId) {}
 };

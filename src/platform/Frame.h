@@ -114,6 +114,12 @@ class CFrameWnd : public CWnd {
   CCmdUI QueryCommand(UINT id);
   // A command from a menu, toolbar or accelerator: runs only when enabled.
   bool RouteFrameCommand(UINT id);
+  // Keys that send a command wherever the frame has the focus ("F1", "Shift+F1"), besides
+  // those the menus show after their items' text.
+  std::vector<std::pair<CString, UINT>> m_accelerators;
+  // In help mode a click on a menu item or tool button (id), or on the frame itself (0), asks
+  // for help instead of running the command.
+  virtual void OnCommandHelp(UINT id) {}
 
   // The recently used files the menus list in place of a RECENT_FILES item.
   std::function<std::vector<CString>()> m_recentFiles;

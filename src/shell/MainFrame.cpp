@@ -20,7 +20,8 @@ CMainFrame::CMainFrame() {
   OnUpdateId(ID_VIEW_TOOLBAR, [this](CCmdUI* ui) { ui->SetCheck(m_toolbarShown ? 1 : 0); });
   OnUpdateId(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) { ui->SetCheck(m_statusShown ? 1 : 0); });
   OnCommandId(ID_HELP_FINDER, [this] { WinHelp(); });
-  OnCommandId(ID_CONTEXT_HELP, [this] { WinHelp(); });
+  OnCommandId(ID_CONTEXT_HELP, [] { platform::EnterHelpMode(); });
+  m_accelerators = {{"F1", ID_HELP}, {"Shift+F1", ID_CONTEXT_HELP}};
   OnCommandId(ID_HELP, [this] { WinHelp(); });
   OnCommandId(ID_WORKING_WITH_OMVIK, [] { platform::ShowHelpTopic("Working_with_Omvik.htm"); });
   OnCommandId(ID_FILE_PRINT_SETUP, [this] { platform::RunPrintSetup(this); });
@@ -139,6 +140,8 @@ void CMainFrame::OnClose() {
   }
   DestroyWindow();
 }
+
+void CMainFrame::OnCommandHelp(UINT) { WinHelp(); }
 
 void CMainFrame::WinHelp() { platform::ShowHelpTopic("Structure_of_Help.htm"); }
 

@@ -51,8 +51,10 @@ class CMainFrame : public CFrameWnd {
   void OnDropFiles(const std::vector<CString>& files) override;
   // The menu follows the project: menu 130 while one is open, menu 128 otherwise.
   void SyncProjectMenu();
-  // Every help request of the frame opens the help overview.
+  // Every help request of the frame opens the help overview, help mode's clicks on its menu
+  // items and tool buttons included.
   void WinHelp();
+  void OnCommandHelp(UINT id) override;
   // The visual style id; only stored on this platform, where the desktop theme draws the frame.
   void OnApplicationLook(int lookId);
   // Customize... (126): the toolbar's buttons shown, hidden and ordered, kept in the settings.

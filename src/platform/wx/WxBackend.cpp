@@ -25,12 +25,16 @@
 #include "Frame.h"
 #include "ButtonFaces.h"
 #include "CursorPictures.h"
+#include "CaptionHelp.h"
 #include "Wnd.h"
 #include "wx/WxPrint.h"
 #include "wx/WxSurface.h"
 #include "wx/WxGrid.h"
+#include "wx/WxHelp.h"
 #include "Grid.h"
 #include "PropertySheet.h"
+
+namespace wxhelp = platform::wxhelp;
 
 namespace {
 // wx deletes a destroyed window later, at idle time, and may still deliver its events (a paint)
@@ -212,18 +216,6 @@ void SetButtonLabelFont(wxWindow* w, const wxFont& font) {
   release(description);
 }
 
-// A modal dialog takes GTK's input grab for the windows of its window group: a window that must
-// stay usable beside modal dialogs (the help, opened from them by F1) gets a group of its own.
-void OwnWindowGroup(wxTopLevelWindow* w) {
-  auto newGroup = GtkFn<void* (*)()>("gtk_window_group_new");
-  auto add = GtkFn<void (*)(void*, void*)>("gtk_window_group_add_window");
-  auto unref = GtkFn<void (*)(void*)>("g_object_unref");
-  if (!newGroup || !add || !unref) return;
-  void* group = newGroup();
-  add(group, w->GetHandle());
-  unref(group);  // the window holds it
-}
-
 // The dialog's text colour for a check box or radio button goes to its label alone, through a CSS
 // provider of the label's own. wx's SetForegroundColour would colour the whole GTK widget, and GTK
 // then draws the mark in the box or circle in that colour, hard to see. A disabled label keeps
@@ -256,44 +248,6 @@ void SetLabelColour(wxWindow* w, const wxColour& colour) {
   const wxString css = "label:not(:disabled) { color: " + colour.GetAsString(wxC2S_HTML_SYNTAX) + "; }";
   load(provider, css.utf8_str(), -1, nullptr);
 }
-
-// ---------------------------------------------------------------------------------------------
-// The help window's page. wxHtmlWindow::LoadPage decides between HTML and plain text by the MIME
-// type the desktop's database gives the file's extension, and some systems give ".htm" none or
-// another: a topic is read here and always shown as HTML, and links between topics go the same way.
-
-class HelpView : public wxHtmlWindow {
- public:
-  explicit HelpView(wxWindow* parent) : wxHtmlWindow(parent) {}
-
-  // Shows the topic file at `path` (which exists) and scrolls to `anchor` when one is given.
-  void ShowTopicFile(const wxString& path, const wxString& anchor) {
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    if (!in.is_open()) return;
-    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    wxString source = wxString::FromUTF8(raw.data(), raw.size());
-    if (source.empty() && !raw.empty()) source = wxString(raw.data(), wxConvISO8859_1, raw.size());  // not UTF-8
-    m_FS->ChangePathTo(path);  // images and links resolve against the topic's own folder
-    SetPage(source);
-    m_OpenedPage = path;
-    if (!anchor.empty()) ScrollToAnchor(anchor);
-  }
-
- private:
-  void OnLinkClicked(const wxHtmlLinkInfo& link) override {
-    const wxString href = link.GetHref();
-    const wxString file = href.BeforeFirst('#');
-    const wxString anchor = href.AfterFirst('#');
-    if (file.empty()) {
-      if (!anchor.empty()) ScrollToAnchor(anchor);
-      return;
-    }
-    if (file.Find(':') != wxNOT_FOUND) return;  // addresses outside the help are not followed
-    wxFileName target(file);
-    target.MakeAbsolute(wxFileName(m_OpenedPage).GetPath());
-    if (target.FileExists()) ShowTopicFile(target.GetFullPath(), anchor);
-  }
-};
 
 // ---------------------------------------------------------------------------------------------
 // A window that holds a dialog's controls and paints its client area for it: the dialog window,
@@ -364,6 +318,7 @@ class DialogWindow : public wxDialog, public ControlHost {
     const MenuTemplate* menu = dlg->HasTemplate() && t.menu ? FindMenuTemplate(t.menu) : nullptr;
     if (menu) BuildMenuBar(*menu);
     SetClientSize(DluToPixelX(t.cx), DluToPixelY(t.cy) + m_menuHeight);
+    if (dlg->HasTemplate() && HasCaptionHelp(t)) AddCaptionHelpButton(t);
     BindClientEvents();
     Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
@@ -373,6 +328,8 @@ class DialogWindow : public wxDialog, public ControlHost {
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
       wxSize s = GetClientSize();
       if (m_menuBar) m_menuBar->SetSize(0, 0, s.x, m_menuHeight);
+      if (m_helpButton && m_helpPlace.rightAnchored)
+        m_helpButton->Move(s.x - (DluToPixelX(m_dlg->Template().cx) - m_helpPlace.rect.left), m_helpButton->GetPosition().y);
       m_dlg->OnSize(0, s.x, s.y - m_menuHeight);
       Refresh(false);
       e.Skip();
@@ -449,6 +406,19 @@ class DialogWindow : public wxDialog, public ControlHost {
       }
     }
   }
+
+  // The caption's help button, which GTK's title bars do not have: a "?" button in a free corner
+  // of the client area that enters help mode.
+  void AddCaptionHelpButton(const DialogTemplate& t) {
+    m_helpPlace = PlaceCaptionHelpButton(t);
+    const CRect& r = m_helpPlace.rect;
+    m_helpButton = new wxButton(this, wxID_ANY, "?", wxPoint(r.left, r.top + m_menuHeight), wxSize(r.Width(), r.Height()),
+                                wxBU_EXACTFIT);
+    m_helpButton->SetToolTip("Help on a control: click here, then on the control");
+    m_helpButton->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { wxhelp::EnterHelpMode(); });
+  }
+  wxButton* m_helpButton = nullptr;
+  CaptionHelpPlace m_helpPlace;
 
   static constexpr int kMenuIdBase = 21000;
   wxPanel* m_menuBar = nullptr;
@@ -806,22 +776,11 @@ class WxBackend : public Backend {
   }
 
   void ShowHelpTopic(const CString& topic) override {
-    CString path = platform::HelpFolder() + "/" + topic;
-    if (!platform::FileExists(path)) return;  // a missing topic shows nothing
-    if (!m_help) {
-      m_help = new wxFrame(nullptr, wxID_ANY, "Omvik+ Help", wxDefaultPosition, wxSize(700, 560));
-      m_helpHtml = new HelpView(m_help);
-      OwnWindowGroup(m_help);
-      m_help->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
-        m_help = nullptr;
-        m_helpHtml = nullptr;
-        e.Skip();
-      });
-    }
-    m_helpHtml->ShowTopicFile(wxString::FromUTF8(path.Utf8()), wxString());
-    m_help->Show();
-    m_help->Raise();
+    ControlHost* top = m_modalStack.empty() ? nullptr : Win(m_modalStack.back());
+    wxhelp::ShowTopic(topic, top ? top->Self() : wxGetActiveWindow());
   }
+
+  void EnterHelpMode() override { wxhelp::EnterHelpMode(); }
 
   void SetCursorShape(int cursorId) override {
     wxStockCursor stock = wxCURSOR_ARROW;
@@ -1089,9 +1048,6 @@ class WxBackend : public Backend {
   std::map<std::pair<CWnd*, UINT_PTR>, std::unique_ptr<wxTimer>> m_timers;
   wxWindow* m_capture = nullptr;
 
- public:
-  wxFrame* m_help = nullptr;
-  HelpView* m_helpHtml = nullptr;
 };
 
 // GTK's default theme makes controls larger than the dialog templates allow.
@@ -1152,6 +1108,17 @@ bool InitWxBackend(int argc, char** argv) {
   ApplyCompactTheme();
   g_wx = new WxBackend();
   SetBackend(g_wx);
+  // A click in help mode on a dialog, a property page or one of their controls opens the help of
+  // that dialog or page.
+  wxhelp::AddHelpClickResolver([](wxWindow* clicked) {
+    for (wxWindow* w = clicked; w; w = w->IsTopLevel() ? nullptr : w->GetParent()) {
+      if (auto* host = dynamic_cast<ControlHost*>(w)) {
+        host->Dlg()->RouteHelp();
+        return true;
+      }
+    }
+    return false;
+  });
   InstallWxFrames();
   InstallWxPrintServices();
   return true;
@@ -1277,24 +1244,24 @@ void SimulateKeyPress(CWnd* wnd, int keyCode) {
 }
 
 CString HelpWindowPage() {
-  if (!g_wx || !g_wx->m_helpHtml) return CString();
-  return CString(g_wx->m_helpHtml->GetOpenedPage().utf8_string());
+  wxHtmlWindow* view = wxhelp::View();
+  return view ? CString(view->GetOpenedPage().utf8_string()) : CString();
 }
 
 CString HelpWindowText() {
-  if (!g_wx || !g_wx->m_helpHtml) return CString();
-  return CString(g_wx->m_helpHtml->ToText().utf8_string());
+  wxHtmlWindow* view = wxhelp::View();
+  return view ? CString(view->ToText().utf8_string()) : CString();
 }
 
-bool SaveHelpWindowScreenshot(const char* pngPath) { return g_wx && SaveScreenshotOf(g_wx->m_help, pngPath); }
+bool SaveHelpWindowScreenshot(const char* pngPath) { return SaveScreenshotOf(wxhelp::Window(), pngPath); }
 
 void CloseHelpWindow() {
-  if (g_wx && g_wx->m_help) g_wx->m_help->Close();
+  if (wxFrame* help = wxhelp::Window()) help->Close();
 }
 
 CRect HelpLinkScreenRect(const CString& href) {
-  if (!g_wx || !g_wx->m_helpHtml) return CRect();
-  HelpView* view = g_wx->m_helpHtml;
+  wxHtmlWindow* view = wxhelp::View();
+  if (!view) return CRect();
   const wxString want = wxString::FromUTF8(href.Utf8());
   const wxHtmlContainerCell* root = view->GetInternalRepresentation();
   if (!root) return CRect();

@@ -12,6 +12,7 @@
 #include "Backend.h"
 #include "ButtonFaces.h"
 #include "Frame.h"
+#include "wx/WxHelp.h"
 #include "wx/WxSurface.h"
 
 namespace {
@@ -94,7 +95,29 @@ class FrameWindow : public wxFrame {
  public:
   explicit FrameWindow(CFrameWnd* frame)
       : wxFrame(nullptr, wxID_ANY, Wx(frame->m_caption), wxDefaultPosition, wxSize(1024, 768)), m_frame(frame) {
-    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_frame->RouteFrameCommand(FromWxId(e.GetId())); });
+    Bind(wxEVT_MENU, [this](wxCommandEvent& e) { Command(FromWxId(e.GetId())); });
+    // The frame's own keys, seen before any child takes them (the frame itself may hold the focus,
+    // where an accelerator table is not asked).
+    for (const auto& [key, id] : frame->m_accelerators) {
+      wxAcceleratorEntry entry;
+      if (entry.FromString(Wx(key))) m_keys.emplace_back(entry, id);
+    }
+    // An empty panel over the client area takes the focus when the frame is active: without a
+    // focused window in it, GTK gives the frame's keys to no wx window at all.
+    m_keyTarget = new wxPanel(this, wxID_ANY);
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+      if (e.GetActive()) CallAfter([this] { if (!FindFocus() || FindFocus() == this) m_keyTarget->SetFocus(); });
+      e.Skip();
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+      for (const auto& [entry, id] : m_keys) {
+        if (entry.GetKeyCode() == e.GetKeyCode() && entry.GetFlags() == e.GetModifiers()) {
+          Command(id);
+          return;
+        }
+      }
+      e.Skip();
+    });
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
       // The frame, its bars and its other windows ask for their own state too; answering them
       // from the command table would disable the whole window. Only menu and tool commands are
@@ -140,9 +163,20 @@ class FrameWindow : public wxFrame {
                         static_cast<int>(i));
   }
 
+  // A command of a menu item, tool button or key; in help mode, a request for its help instead.
+  void Command(UINT id) {
+    if (platform::wxhelp::InHelpMode()) {
+      platform::wxhelp::LeaveHelpMode();
+      m_frame->OnCommandHelp(id);
+      return;
+    }
+    m_frame->RouteFrameCommand(id);
+  }
   CFrameWnd* m_frame;
   std::vector<int> m_shownToolbarLayout;
   LockKeys m_shownLocks;
+  std::vector<std::pair<wxAcceleratorEntry, UINT>> m_keys;
+  wxPanel* m_keyTarget = nullptr;
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
   std::set<int> m_commandIds;
@@ -322,6 +356,12 @@ CString StatusPaneText(CFrameWnd* frame, int pane) {
 void InstallWxFrames() {
   static WxFrames frames;
   SetFrameService(&frames);
+  // A click in help mode on the frame itself (its status bar, its client area) asks the frame.
+  wxhelp::AddHelpClickResolver([](wxWindow* clicked) {
+    auto* frame = dynamic_cast<FrameWindow*>(wxGetTopLevelParent(clicked));
+    if (frame) frame->m_frame->OnCommandHelp(0);
+    return frame != nullptr;
+  });
 }
 
 // Key and mouse-button presses go to the application before anything else sees them. A key
@@ -329,6 +369,7 @@ void InstallWxFrames() {
 // sends no key-down after it. A menu of the bar opens in the toolkit without any wx press: it
 // is offered as a click, but the menu opens whatever the application says.
 int FilterAppEvent(wxEvent& e) {
+  if (const int help = wxhelp::FilterEvent(e); help != -1) return help;
   wxEventType t = e.GetEventType();
   MSG msg;
   if (t == wxEVT_MENU_OPEN) {
