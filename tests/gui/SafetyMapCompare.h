@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "GuiTestSupport.h"
@@ -63,6 +64,8 @@ template <class Dialog>
 PaintTimes PaintThreeWays(Dialog& dlg, int command, const std::string& shot, const std::string& again,
                           const std::string& pens, bool& saved) {
   PaintTimes t;
+  // The pointer away from the dialog: a button under it would change its look between screenshots.
+  if (std::system("xdotool mousemove 0 0 >/dev/null 2>&1") != 0) std::printf("xdotool failed\n");
   platform::CallLater(800, [&] {
     AnswerNextModal(&dlg, IDOK);
     dlg.RouteCommand(command);

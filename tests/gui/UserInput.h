@@ -226,11 +226,15 @@ class Program {
       kill(m_pid, SIGKILL);
       waitpid(m_pid, nullptr, 0);
     }
-    const std::string criticals = Run("grep -c Gtk-CRITICAL " + Quoted(m_stderr));
+    const std::string known = m_knownCritical.empty() ? "" : " | grep -v -F " + Quoted(m_knownCritical);
+    const std::string criticals = Run("grep Gtk-CRITICAL " + Quoted(m_stderr) + known + " | grep -c .");
     EXPECT_TRUE(criticals.empty() || criticals == "0")
         << criticals << " Gtk-CRITICAL line(s) in " << m_stderr << ":\n"
-        << Run("grep -m5 Gtk-CRITICAL " + Quoted(m_stderr));
+        << Run("grep Gtk-CRITICAL " + Quoted(m_stderr) + known + " | head -5");
   }
+  // One Gtk-CRITICAL message whose cause is known and not yet mended, left out of the count: every
+  // other one still fails the test.
+  void AllowKnownCritical(const std::string& text) { m_knownCritical = text; }
   // True when the process ended within `ms`.
   bool Exited(int ms) {
     if (m_pid <= 0) return true;
@@ -247,6 +251,7 @@ class Program {
 
  private:
   std::string m_stderr;
+  std::string m_knownCritical;
   pid_t m_pid = -1;
 };
 

@@ -367,7 +367,8 @@ class WxPrintService : public PrintService {
   static wxWindow* Parent() {
     wxWindow* w = wxGetActiveWindow();
     if (!w && wxTheApp) w = wxTheApp->GetTopWindow();
-    return w;
+    // The toolkit's dialogs are transient for a top-level window, never for a control in one.
+    return w ? wxGetTopLevelParent(w) : nullptr;
   }
 
   wxPrintData m_printData;
