@@ -3,6 +3,7 @@
 // naming the bound, the dialog stays open, and a sound value typed over it is what the project
 // keeps. Screenshots go to build/screenshots/absurd_*.png.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Archive.h"
 #include "UserInput.h"
@@ -40,6 +41,8 @@ TEST(AbsurdInputWalk, SimplifiedSurchargeOf1e308IsRefusedAtOk) {
 
   FileMenu(road.frame, "a");
   ChooseFile("^Save As$", project);
+  // The save follows the chooser's closing: wait for the file to be there.
+  for (int waited = 0; access(project.c_str(), R_OK) != 0 && waited < 10000; waited += 100) Pause(100);
   CFile file;
   ASSERT_TRUE(file.Open(CString(project), CFile::modeRead));
   CArchive ar(&file, CArchive::load);
