@@ -26,15 +26,15 @@ CString ReportNumber(const char* format, double value, int maxDigits) {
   const char* end = *begin ? begin + 1 : begin;
   while (*end && !std::isalpha(static_cast<unsigned char>(*end))) ++end;
   if (*end) ++end;
-  const std::string spec(begin, end);
+  const std::string conversion(begin, end);
 
   std::string digits = "N/A";
-  if (std::isfinite(value) && !spec.empty()) {
+  if (std::isfinite(value) && !conversion.empty()) {
     char buffer[64];
     // -0.004 rounds to "-0.00": the sign of a printed zero means nothing.
-    int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    int n = std::snprintf(buffer, sizeof buffer, conversion.c_str(), value);
     if (n > 0 && buffer[0] == '-' && std::strtod(buffer + 1, nullptr) == 0.0)
-      n = std::snprintf(buffer, sizeof buffer, spec.c_str(), 0.0);
+      n = std::snprintf(buffer, sizeof buffer, conversion.c_str(), 0.0);
     if (n > 0 && n <= maxDigits) digits = buffer;
   }
   return CString((Literal(format, begin) + digits + Literal(end, end + std::char_traits<char>::length(end))).c_str());
