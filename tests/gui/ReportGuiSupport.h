@@ -53,8 +53,28 @@ inline void FileMenuItem(CMainFrame* frame, const char* key) {
   });
 }
 
-inline void ClickButton(CDialog* dlg, int id) {
-  platform::ClickAtScreen(platform::ScreenRectOf(dlg->GetDlgItem(id)).CenterPoint());
+// A real click on button `id` of the open modal dialog `dlg`, once the window manager has placed
+// it (the button where it was 150 ms before); clicked again while the dialog stays open, as a
+// user does whose click was lost on a loaded machine.
+inline void ClickButton(CDialog* dlg, int id, int tries = 40) {
+  const CString name = dlg->ClassName();
+  const CRect before = platform::ScreenRectOf(dlg->GetDlgItem(id));
+  platform::CallLater(150, [dlg, id, name, before, tries] {
+    auto stillOpen = [dlg, name] {
+      CDialog* top = platform::TopModalDialog();
+      return top == dlg && top->ClassName() == name;
+    };
+    if (!stillOpen()) return;
+    const CRect now = platform::ScreenRectOf(dlg->GetDlgItem(id));
+    if (now != before || now.IsRectEmpty()) {
+      if (tries > 0) ClickButton(dlg, id, tries - 1);
+      return;
+    }
+    platform::ClickAtScreen(now.CenterPoint());
+    platform::CallLater(2000, [dlg, id, tries, stillOpen] {
+      if (stillOpen() && tries > 0) ClickButton(dlg, id, tries - 1);
+    });
+  });
 }
 
 // Runs `then` once `ready` holds (checked every 200 ms, at most `tries` times).

@@ -1,9 +1,12 @@
 // The main of every GUI test program: the real wx backend, with the settings and data folders in
 // a scratch folder so that no test reads or writes the user's own. A Gtk-CRITICAL line on
 // stderr fails the program: the toolkit reports a misuse there and carries on.
+#include <execinfo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <atomic>
 #include <cstdio>
@@ -60,6 +63,7 @@ class StderrWatch {
     return m_criticals;
   }
   int Seen() const { return m_criticals; }
+  int RealStderr() const { return m_real; }
 
  private:
   int m_real = -1;
@@ -69,6 +73,20 @@ class StderrWatch {
 };
 
 StderrWatch* g_watch = nullptr;
+int g_crashFd = STDERR_FILENO;
+
+// A crash leaves a backtrace on the real stderr: lines still in the watch's pipe die with the
+// process, and an intermittent crash under load must say where it happened.
+void OnCrash(int sig) {
+  void* frames[64];
+  const int n = backtrace(frames, 64);
+  static const char head[] = "\n*** crash: backtrace ***\n";
+  if (write(g_crashFd, head, sizeof head - 1) < 0) {
+  }
+  backtrace_symbols_fd(frames, n, g_crashFd);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
 
 // Names the test during which the toolkit complained (the line may lag behind a little).
 class CriticalNamer : public ::testing::EmptyTestEventListener {
@@ -91,6 +109,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   StderrWatch watch;
   g_watch = &watch;
+  if (watch.RealStderr() >= 0) g_crashFd = watch.RealStderr();
+  for (int sig : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE}) std::signal(sig, OnCrash);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CriticalNamer);
   mkdir((std::string(BinaryDir()) + "/screenshots").c_str(), 0755);
   char scratch[] = "/tmp/omvik-gui-XXXXXX";
