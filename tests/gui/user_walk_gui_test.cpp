@@ -340,8 +340,6 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) 
   WriteGeneralWall(project);
   const double layer1X1 = theApp.m_reinfFrontX[0] + 0.2;  // DEFAULT of the translational domain, from the toe
   Program omvik(scratch, {project});
-  // The Top-Down results window still sizes a check box below its minimum; known, not yet mended.
-  omvik.AllowKnownCritical("gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkCheckButton");
   ProjectWindows w;
   Click(WaitForWindow("^Omvik\\+$"), "IDD_FIRST_SCREEN", 1116);
   w.frame = WaitForWindow("^wall.QRDp - Omvik$");
