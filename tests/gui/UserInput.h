@@ -174,8 +174,9 @@ inline void Keys(const std::string& keys) {
   Run("xdotool key --clearmodifiers --delay 60 " + keys);
   Pause(200);
 }
+// "--" ends xdotool's options: a text that starts with a minus sign ("-2.5") is typed, not refused.
 inline void Type(const std::string& text) {
-  Run("xdotool type --delay 20 " + Quoted(text));
+  Run("xdotool type --delay 20 -- " + Quoted(text));
   Pause(100);
 }
 // Clicks into a field, selects what it holds and types over it.
