@@ -4,15 +4,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
 #include "CString.h"
 #include "DC.h"
 
+// Selects into `dc` the font `lf`, set smaller where `text` would span more than `room` pixels
+// (not below `minPx`), so that a picture's words stay inside it side to side. Returns the font
+// selected before.
+inline CFont* SelectFittingFont(CDC& dc, CFont& font, LOGFONT lf, const CString& text, int room, int minPx) {
+  font.CreateFontIndirect(lf);
+  CFont* old = dc.SelectObject(&font);
+  int height = std::abs(lf.lfHeight);
+  for (int i = 0; i < 8 && room > 0 && height > minPx; ++i) {
+    const int wide = dc.GetTextExtent(text).cx;
+    if (wide <= room) break;
+    height = std::max(minPx, std::min(height - 1, height * room / wide));
+    lf.lfHeight = -height;
+    font.CreateFontIndirect(lf);
+    dc.SelectObject(&font);
+  }
+  return old;
+}
+
+// Pixels from `x` to the nearer side of `r` that a text aligned at `x` may take (TA_CENTER,
+// TA_RIGHT or TA_LEFT).
+inline int TextRoom(const CRect& r, int x, UINT align) {
+  if (align == TA_CENTER) return 2 * std::min(x - r.left, r.right - x);
+  return align == TA_RIGHT ? x - r.left : r.right - x;
+}
+
 class Sketch {
  public:
-  Sketch(CDC& dc, const CRect& r, double w, double h, COLORREF back = RGB(192, 192, 192)) : m_dc(dc) {
+  Sketch(CDC& dc, const CRect& r, double w, double h, COLORREF back = RGB(192, 192, 192)) : m_dc(dc), m_r(r) {
     m_s = std::min(r.Width() / w, r.Height() / h);
     m_ox = r.left + (r.Width() - w * m_s) / 2;
     m_oy = r.top + (r.Height() - h * m_s) / 2;
@@ -67,11 +93,11 @@ class Sketch {
     lf.lfHeight = -std::max(6, static_cast<int>(std::lround(size * m_s)));
     lf.lfItalic = italic ? 1 : 0;
     lf.lfFaceName = face;
-    font.CreateFontIndirect(lf);
-    CFont* old = m_dc.SelectObject(&font);
-    m_dc.SetTextColor(c);
-    m_dc.SetTextAlign((centred ? TA_CENTER : TA_LEFT) | TA_TOP);
     const CPoint p = P(x, y);
+    const UINT align = centred ? TA_CENTER : TA_LEFT;
+    CFont* old = SelectFittingFont(m_dc, font, lf, text, TextRoom(m_r, p.x, align), 6);
+    m_dc.SetTextColor(c);
+    m_dc.SetTextAlign(align | TA_TOP);
     m_dc.TextOut(p.x, p.y, text);
     m_dc.SetTextAlign(TA_LEFT | TA_TOP);
     m_dc.SelectObject(old);
@@ -86,5 +112,6 @@ class Sketch {
   }
 
   CDC& m_dc;
+  CRect m_r;
   double m_s = 1, m_ox = 0, m_oy = 0;
 };

@@ -4,6 +4,7 @@
 // titles, the not-converged notices, the slice sketch, the wedge notation and the letter theta).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ButtonFaces.h"
 #include "DC.h"
@@ -24,6 +25,31 @@ void Box(CDC& dc, const CRect& r, COLORREF back, COLORREF frame) {
   dc.SelectObject(op);
 }
 
+// `text` broken between words into lines no wider than `width`.
+std::vector<CString> WordLines(CDC& dc, const CString& text, int width) {
+  std::vector<CString> lines;
+  CString line;
+  int start = 0;
+  while (start < text.GetLength()) {
+    int end = text.Find(' ', start);
+    if (end < 0) end = text.GetLength();
+    const CString word = text.Mid(start, end - start);
+    start = end + 1;
+    if (word.IsEmpty()) continue;
+    const CString wider = line.IsEmpty() ? word : line + " " + word;
+    if (!line.IsEmpty() && dc.GetTextExtent(wider).cx > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = wider;
+    }
+  }
+  if (!line.IsEmpty()) lines.push_back(line);
+  return lines;
+}
+
+// With DT_WORDBREAK the text breaks between words to the box's width and is set smaller, down
+// to 6 px, until its lines fit the box.
 void Lines(CDC& dc, const CRect& r, const char* text, COLORREF colour, int height, UINT format) {
   CFont font;
   LOGFONT lf;
@@ -33,8 +59,31 @@ void Lines(CDC& dc, const CRect& r, const char* text, COLORREF colour, int heigh
   CFont* of = dc.SelectObject(&font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);
-  CRect box = r;
-  dc.DrawText(text, &box, format);
+  if (!(format & DT_WORDBREAK)) {
+    CRect box = r;
+    dc.DrawText(text, &box, format);
+    dc.SelectObject(of);
+    return;
+  }
+  const int width = r.Width() - 4;  // inside the frame, a pixel clear of it
+  std::vector<CString> lines;
+  int lineHeight = 0;
+  for (;; lf.lfHeight = -(--height)) {
+    font.CreateFontIndirect(lf);
+    dc.SelectObject(&font);
+    lines = WordLines(dc, CString(text), width);
+    lineHeight = dc.GetTextExtent(CString("Hg")).cy;
+    bool fits = static_cast<int>(lines.size()) * lineHeight <= r.Height();
+    for (const CString& line : lines) fits = fits && dc.GetTextExtent(line).cx <= width;
+    if (fits || height <= 6) break;
+  }
+  const int block = static_cast<int>(lines.size()) * lineHeight;
+  int y = (format & DT_VCENTER) ? r.top + (r.Height() - block) / 2 : r.top;
+  for (const CString& line : lines) {
+    CRect box(r.left, y, r.right, y + lineHeight);
+    dc.DrawText(line, &box, (format & (DT_CENTER | DT_RIGHT)) | DT_SINGLELINE);
+    y += lineHeight;
+  }
   dc.SelectObject(of);
 }
 

@@ -9,6 +9,7 @@
 
 #include "ButtonFaces.h"
 #include "DC.h"
+#include "res/PictureSketch.h"
 
 namespace {
 
@@ -133,11 +134,11 @@ class Canvas {
     lf.lfHeight = -Len(size);
     lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     lf.lfFaceName = CString(face);
-    font.CreateFontIndirect(lf);
-    CFont* old = m_dc.SelectObject(&font);
+    const CPoint p = P(x, y);
+    const UINT ta = align == CENTER ? TA_CENTER : align == RIGHT ? TA_RIGHT : TA_LEFT;
+    CFont* old = SelectFittingFont(m_dc, font, lf, CString(text), TextRoom(m_r, p.x, ta), 6);
     m_dc.SetTextColor(c);
-    m_dc.SetTextAlign((align == CENTER ? TA_CENTER : align == RIGHT ? TA_RIGHT : TA_LEFT) | TA_TOP);
-    CPoint p = P(x, y);
+    m_dc.SetTextAlign(ta | TA_TOP);
     m_dc.TextOut(p.x, p.y, CString(text));
     m_dc.SetTextAlign(TA_LEFT | TA_TOP);
     m_dc.SelectObject(old);

@@ -174,8 +174,9 @@ inline void Keys(const std::string& keys) {
   Run("xdotool key --clearmodifiers --delay 60 " + keys);
   Pause(200);
 }
+// "--" ends xdotool's options: a text that starts with a minus sign ("-2.5") is typed, not refused.
 inline void Type(const std::string& text) {
-  Run("xdotool type --delay 20 " + Quoted(text));
+  Run("xdotool type --delay 20 -- " + Quoted(text));
   Pause(100);
 }
 // Clicks into a field, selects what it holds and types over it.
@@ -226,15 +227,11 @@ class Program {
       kill(m_pid, SIGKILL);
       waitpid(m_pid, nullptr, 0);
     }
-    const std::string known = m_knownCritical.empty() ? "" : " | grep -v -F " + Quoted(m_knownCritical);
-    const std::string criticals = Run("grep Gtk-CRITICAL " + Quoted(m_stderr) + known + " | grep -c .");
+    const std::string criticals = Run("grep -c Gtk-CRITICAL " + Quoted(m_stderr));
     EXPECT_TRUE(criticals.empty() || criticals == "0")
         << criticals << " Gtk-CRITICAL line(s) in " << m_stderr << ":\n"
-        << Run("grep Gtk-CRITICAL " + Quoted(m_stderr) + known + " | head -5");
+        << Run("grep Gtk-CRITICAL " + Quoted(m_stderr) + " | head -5");
   }
-  // One Gtk-CRITICAL message whose cause is known and not yet mended, left out of the count: every
-  // other one still fails the test.
-  void AllowKnownCritical(const std::string& text) { m_knownCritical = text; }
   // True when the process ended within `ms`.
   bool Exited(int ms) {
     if (m_pid <= 0) return true;
@@ -251,7 +248,6 @@ class Program {
 
  private:
   std::string m_stderr;
-  std::string m_knownCritical;
   pid_t m_pid = -1;
 };
 

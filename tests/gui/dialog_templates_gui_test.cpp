@@ -1,6 +1,6 @@
 // Every dialog template built under wx, as the program builds it: each control shows its whole
 // text inside its rectangle, no control covers another one that its template keeps apart, and
-// the faces of owner-drawn buttons keep their words inside, side to side.
+// the faces of owner-drawn buttons and the pictures we draw keep their words inside, side to side.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,7 +98,9 @@ class TextPlaces : public DCSurface {
   void Text(CPoint p, const CString& text, const DCState& st) override {
     m_in.Text(p, text, st);
     const CSize e = m_in.TextExtent(text, st);
-    texts.emplace_back(text, CRect(p.x, p.y, p.x + e.cx, p.y + e.cy));
+    const UINT side = st.textAlign & TA_CENTER;
+    const int left = side == TA_CENTER ? p.x - e.cx / 2 : side == TA_RIGHT ? p.x - e.cx : p.x;
+    texts.emplace_back(text, CRect(left, p.y, left + e.cx, p.y + e.cy));
   }
   void Line(CPoint a, CPoint b, const DCState& st) override { m_in.Line(a, b, st); }
   void Polyline(const CPoint* pts, int n, const DCState& st) override { m_in.Polyline(pts, n, st); }
@@ -117,11 +119,11 @@ class TextPlaces : public DCSurface {
   DCSurface& m_in;
 };
 
-TEST(DialogTemplatesUnderWx, OwnerDrawnButtonsKeepTheirWordsInsideSideToSide) {
+TEST(DialogTemplatesUnderWx, OwnerDrawnButtonsAndPicturesKeepTheirWordsInsideSideToSide) {
   int faces = 0;
   for (const DialogTemplate* t : AllDialogTemplates()) {
     for (const ControlTemplate& c : t->controls) {
-      if (c.kind != CtlKind::OwnerButton) continue;
+      if (c.kind != CtlKind::OwnerButton && c.kind != CtlKind::Bitmap) continue;
       const CRect r(0, 0, DluToPixelX(c.cx), DluToPixelY(c.cy));
       PixelImage image;
       image.Resize(r.Width(), r.Height(), RGB(255, 255, 255));
@@ -139,7 +141,7 @@ TEST(DialogTemplatesUnderWx, OwnerDrawnButtonsKeepTheirWordsInsideSideToSide) {
             << box.right << "," << box.bottom;
     }
   }
-  EXPECT_GT(faces, 10);
+  EXPECT_GT(faces, 100);
 }
 
 }  // namespace

@@ -61,8 +61,6 @@ TEST(TopDownRunUnderWx, RunResultsWindowAndEveryTableByPointerAndKeys) {
   const std::string project = scratch + "/topdown.QRDp";
   WriteTopDownProject(project);
   Program omvik(scratch);
-  // The Top-Down results window still sizes a check box below its minimum; known, not yet mended.
-  omvik.AllowKnownCritical("gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkCheckButton");
   const ProjectWindows w = StartWithProject(project);
   ASSERT_FALSE(w.menu.empty());
 

@@ -12,7 +12,8 @@
 // geometry open to the Global Stability radio shown.
 //
 // A second walk works on a general wall with five geogrids from a project file, by the keyboard
-// wherever a user may: in the tabulated X1, X2 and N of the translational domain a value
+// wherever a user may: a water point typed into its cell just after the click and committed by
+// Enter; in the tabulated X1, X2 and N of the translational domain a value
 // committed by Enter and letters refused; the targeted factors of the
 // Top-Down domain typed before Facing Elements is ticked, kept; the Top-Down RUN started by a key
 // press. Its screenshots: build/screenshots/walk_general_*.png.
@@ -334,14 +335,22 @@ void WriteGeneralWall(const std::string& path) {
   SaveProject(path);
 }
 
+// The centre of cell (col, row) of the phreatic table, in client pixels of its dialog: the grid
+// of the template with its two-line header, row numbers and columns as the wx backend lays them
+// out under the dialog font.
+std::pair<int, int> PhreaticCell(int col, int row) {
+  constexpr int kHeaderPx = 56, kRowNumbersPx = 38, kColumnPx = 56, kRowPx = 19;
+  const ControlTemplate* grid = Template("IDD_MODIFY_WATER_QUICK").Find(1003);
+  const int x0 = DluToPixelX(grid->x), y0 = DluToPixelY(grid->y);
+  return {x0 + kRowNumbersPx + (col - 1) * kColumnPx + kColumnPx / 2, y0 + kHeaderPx + (row - 1) * kRowPx + kRowPx / 2};
+}
+
 TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) {
   const std::string scratch = ScratchFolder();
   const std::string project = scratch + "/wall.QRDp";
   WriteGeneralWall(project);
   const double layer1X1 = theApp.m_reinfFrontX[0] + 0.2;  // DEFAULT of the translational domain, from the toe
   Program omvik(scratch, {project});
-  // The Top-Down results window still sizes a check box below its minimum; known, not yet mended.
-  omvik.AllowKnownCritical("gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkCheckButton");
   ProjectWindows w;
   Click(WaitForWindow("^Omvik\\+$"), "IDD_FIRST_SCREEN", 1116);
   w.frame = WaitForWindow("^wall.QRDp - Omvik$");
@@ -353,6 +362,27 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) 
   Click(w.menu, "IDD_START", 1003);
   const std::string input = WaitForWindow("^Input Data Menu");
   ASSERT_FALSE(input.empty());
+  // The phreatic surface: a click on Yw of point 1, a value typed at once and Enter, which
+  // commits the cell as in any spreadsheet; the dialog stays.
+  Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1085);
+  const std::string choice = WaitForWindow("^Water Pressure - General Geometry$");
+  ASSERT_FALSE(choice.empty());
+  Click(choice, "IDD_MODIFY_WATER_COMPLEX_INTERM", 1136);
+  const std::string phreatic = WaitForWindow("^Water Pressure -- General Geometry$");
+  ASSERT_FALSE(phreatic.empty());
+  const auto [cellX, cellY] = PhreaticCell(2, 1);
+  ClickAt(phreatic, cellX, cellY);
+  Type("-2.5");
+  Screenshot("walk_general_phreatic_typed");
+  Keys("Return");
+  Pause(300);
+  Screenshot("walk_general_phreatic_enter");
+  EXPECT_FALSE(FindWindow("^Water Pressure -- General Geometry$").empty()) << "Enter in a cell closed the dialog";
+  Click(phreatic, "IDD_MODIFY_WATER_QUICK", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Water Pressure -- General Geometry$")) << "OK refused the phreatic surface";
+  Click(choice, "IDD_MODIFY_WATER_COMPLEX_INTERM", IDOK);
+  ASSERT_TRUE(WaitUntilGone("^Water Pressure - General Geometry$"));
+
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
   // Interblock and connection strength of the facing blocks together: Continue.
   const std::string beware = WaitForWindow("^B E W A R E$");
@@ -424,6 +454,7 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) 
   FileMenu(w.frame, "s");  // File > Save, over the project opened
   Pause(1000);
   const COmvikApp& a = ReadProject(project);
+  EXPECT_DOUBLE_EQ(a.m_phreaticY[0], -2.5) << "the water-points cell committed by Enter";
   EXPECT_NEAR(a.m_dsTrialX2General[0], 18.5 - a.m_gridX[a.m_toeGridIndex], 1e-9) << "the cell committed by Enter";
   EXPECT_NEAR(a.m_dsTrialX1General[0], layer1X1, 0.06) << "letters taken as a number";
   EXPECT_DOUBLE_EQ(a.m_tdFsPhi, 1.3);

@@ -970,6 +970,13 @@ class WxBackend : public Backend {
       cw->Show(c->visible);
       if (!c->tooltip.IsEmpty()) cw->SetToolTip(wxString::FromUTF8(c->tooltip.Utf8()));
       ApplyColours(dlg, c, cw);
+      if (c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton) {
+        // Sized before the window first lays out: a dialog may show itself during its own
+        // initialisation, before its controls are synchronised.
+        FitButtonLabel(cw, c, text);
+        const wxRect want = AtLeastMinimum(cw, c, r);
+        if (cw->GetRect() != want) cw->SetSize(want);
+      }
     }
     host->m_syncing = false;
   }
@@ -981,7 +988,17 @@ class WxBackend : public Backend {
     // A drop-down list's template height includes the list that drops down.
     if (c->tpl.kind == CtlKind::ComboBox) r.height = w->GetBestSize().y;
     if (c->tpl.kind != CtlKind::CheckBox && c->tpl.kind != CtlKind::RadioButton) return r;
-    const wxSize need = w->GetBestSize();
+    // A label font just changed reaches GTK's own minimum only when GTK next updates its styles:
+    // until then that minimum may exceed wx's best size.
+    wxSize need = w->GetBestSize();
+    auto minWidth = GtkFn<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_width");
+    auto minHeight = GtkFn<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
+    if (minWidth && minHeight && w->GetHandle()) {
+      int width = 0, height = 0;
+      minWidth(w->GetHandle(), &width, nullptr);
+      minHeight(w->GetHandle(), &height, nullptr);
+      need.IncTo(wxSize(width, height));
+    }
     if (r.width < need.x) r.width = need.x;
     if (r.height < need.y) {
       r.y -= (need.y - r.height) / 2;
