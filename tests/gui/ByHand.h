@@ -264,4 +264,26 @@ inline int ShootAndClose(CDialog& dlg, const char* titleRegex, const char* shot,
   });
 }
 
+// Moves the pointer, through the X server, to the client point `pt` of `dlg`.
+// It comes from a few pixels away, so that the window sees it move even where it already was.
+inline void PointAt(CWnd& dlg, CPoint pt) {
+  OnMain([&] { dlg.ClientToScreen(&pt); });
+  for (int d : {6, 0}) {
+    Run("xdotool mousemove " + std::to_string(pt.x - d) + " " + std::to_string(pt.y - d));
+    Pause(150);
+  }
+}
+
+// Shows `dlg`, lets `act` work on it by real input once it is open, saves its screenshot `shot`
+// and closes it by a click on Cancel; returns what DoModal returned.
+inline int ActShootAndCancel(CDialog& dlg, const char* shot, const std::function<void()>& act = nullptr) {
+  return DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    if (act) act();
+    Pause(300);
+    EXPECT_TRUE(ShootTopDialog(shot)) << shot;
+    ClickControl(dlg, IDCANCEL);
+  });
+}
+
 }  // namespace user
