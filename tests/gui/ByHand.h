@@ -274,6 +274,19 @@ inline void PointAt(CWnd& dlg, CPoint pt) {
   }
 }
 
+// A real click at the client point `pt` of `dlg`.
+inline void ClickClientPoint(CWnd& dlg, CPoint pt) {
+  OnMain([&] { dlg.ClientToScreen(&pt); });
+  ClickScreenRect(CRect(pt.x, pt.y, pt.x + 1, pt.y + 1));
+}
+
+// A real click on tab `index` of `sheet`, where the sheet lays it out.
+inline void ClickSheetTab(CPropertySheet& sheet, int index) {
+  const CRect tab = OnMain([&] { return sheet.Layout().tabs.at(static_cast<size_t>(index)); });
+  const auto [x, y] = CentreOfDlu(tab);
+  ClickClientPoint(sheet, CPoint(x, y));
+}
+
 // Shows `dlg`, lets `act` work on it by real input once it is open, saves its screenshot `shot`
 // and closes it by a click on Cancel; returns what DoModal returned.
 inline int ActShootAndCancel(CDialog& dlg, const char* shot, const std::function<void()>& act = nullptr) {
