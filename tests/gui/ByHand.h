@@ -274,6 +274,17 @@ inline void PointAt(CWnd& dlg, CPoint pt) {
   }
 }
 
+// What `read` gives on the main thread once it gives `want`, or what it gives after `ms`.
+template <typename T, typename Read>
+T WaitForValue(Read read, const T& want, int ms = 3000) {
+  T seen = OnMain(read);
+  for (int waited = 0; seen != want && waited < ms; waited += 100) {
+    Pause(100);
+    seen = OnMain(read);
+  }
+  return seen;
+}
+
 // A real click at the client point `pt` of `dlg`.
 inline void ClickClientPoint(CWnd& dlg, CPoint pt) {
   OnMain([&] { dlg.ClientToScreen(&pt); });

@@ -20,14 +20,6 @@ namespace {
 
 using namespace user;
 
-bool WaitFor(const std::function<bool()>& state, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (OnMain(state)) return true;
-    Pause(100);
-  }
-  return false;
-}
-
 bool Save(CWnd* wnd, const char* name) {
   return OnMain([&] { return wnd && platform::SaveWindowScreenshot(wnd, Shot(name).c_str()); });
 }
@@ -59,7 +51,7 @@ TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
 
         // A key press anywhere closes the splash window and goes no further.
         Keys("a");
-        splashGone = WaitFor([] { return g_splashWnd == nullptr; });
+        splashGone = WaitForValue([] { return g_splashWnd == nullptr; }, true);
         Pause(300);
         afterKey = TopDialogClass();
 
@@ -68,7 +60,7 @@ TEST(ShellUnderWx, StartUpShowsFirstScreenThenFrameSplashAndAbout) {
         aboutClass = WaitForDialogOver(nullptr);
         EXPECT_TRUE(ShootTopDialog("about_box"));
         ClickInTopDialog(IDOK);
-        EXPECT_TRUE(WaitFor([] { return platform::TopModalDialog() == nullptr; })) << "About stayed open";
+        EXPECT_TRUE(WaitForValue([] { return platform::TopModalDialog() == nullptr; }, true)) << "About stayed open";
 
         // File New opens a project; the frame then shows the project's menu, and the modeless
         // Main Menu over it.
