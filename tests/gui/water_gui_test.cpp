@@ -148,8 +148,12 @@ TEST(WaterUnderWx, GeneralWaterChoicePhreaticSurfaceAndPiezometricLines) {
   Keys("Escape");
   const std::string menu = WaitForWindow("^Main Menu$");
   ASSERT_FALSE(menu.empty()) << "the project named on the command line did not open";
+  // A splash window that came after the Escape takes the next click and only goes: this click
+  // beside it, on the frame's status bar, is the one it takes.
+  ClickStatusBar(frame);
   Click(menu, "IDD_START", kInputData);
   const std::string input = WaitForWindow("^Input Data Menu");
+  if (input.empty()) Screenshot("water_failed_input_data");
   ASSERT_FALSE(input.empty());
 
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", kWater);
