@@ -1,6 +1,6 @@
 // The help window under the wx backend: a topic opened over a modal dialog reads as HTML, not as
-// its source, a real click on one of its links opens the other topic, and a click on OK closes
-// the dialog under it.
+// its source, a real click on one of its links opens the other topic, Escape closes it beside a
+// dialog without a parent window, and a click on OK closes the dialog.
 #include <gtest/gtest.h>
 
 #include "ByHand.h"
@@ -23,7 +23,7 @@ bool EndsWith(const CString& s, const char* tail) {
 
 TEST(HelpUnderWx, TopicReadsAsHtmlAndALinkOpensTheLinkedTopic) {
   CAboutDlg dlg;
-  CString firstPage, firstText, secondPage, secondText;
+  CString firstPage, firstText, secondPage, secondText, helpAfterEscape;
   CRect link;
   const int rc = DoModalByHand(dlg, [&] {
     if (!WaitForDialog(dlg)) return;
@@ -39,11 +39,9 @@ TEST(HelpUnderWx, TopicReadsAsHtmlAndALinkOpensTheLinkedTopic) {
     secondPage = OnMain([] { return platform::HelpWindowPage(); });
     secondText = OnMain([] { return platform::HelpWindowText(); });
     EXPECT_TRUE(OnMain([] { return platform::SaveHelpWindowScreenshot(Shot("help_contents").c_str()); }));
-    // A modal dialog without a parent window, as this one is here, is modal for the whole program
-    // to the window manager: it keeps the focus from the help beside it, so no key reaches the
-    // help. Closing it by Escape and its close box beside dialogs of the real program is driven
-    // in help_modes_gui_test.
-    OnMain([] { platform::CloseHelpWindow(); });
+    ClickAt(FindWindow("^Omvik\\+ Help"), 100, 100);  // on its text, clear of the links
+    Keys("Escape");
+    helpAfterEscape = WaitForValue([] { return platform::HelpWindowPage(); }, CString());
     ClickControl(dlg, IDOK);
   });
 
@@ -55,6 +53,28 @@ TEST(HelpUnderWx, TopicReadsAsHtmlAndALinkOpensTheLinkedTopic) {
   EXPECT_TRUE(EndsWith(secondPage, "/Structure_of_Help.htm")) << secondPage.Utf8();
   EXPECT_NE(secondText.Find("Getting started"), -1) << secondText.Utf8();
   EXPECT_EQ(secondText.Find("<"), -1) << secondText.Utf8();
+  EXPECT_TRUE(helpAfterEscape.IsEmpty()) << "Escape left the help open at " << helpAfterEscape.Utf8();
+}
+
+}  // namespace
+
+namespace {
+
+// The first screen comes before the main window, so no window is its parent: help opened from it
+// still takes the keys, and Escape closes the help alone.
+TEST(HelpUnderWx, HelpFromTheFirstScreenClosesByEscape) {
+  const std::string scratch = user::ScratchFolder();
+  user::Program omvik(scratch);
+  const std::string first = user::WaitForWindow("^Omvik\\+$");
+  ASSERT_FALSE(first.empty());
+  user::Click(first, "IDD_FIRST_SCREEN", 1094);  // Working with Omvik+
+  const std::string help = user::WaitForWindow("^Omvik\\+ Help");
+  ASSERT_FALSE(help.empty());
+  user::ClickAt(help, 100, 100);
+  user::Keys("Escape");
+  user::Screenshot("help_from_first_screen");
+  EXPECT_TRUE(user::WaitUntilGone("^Omvik\\+ Help", 3000)) << "Escape left the help open";
+  EXPECT_FALSE(user::FindWindow("^Omvik\\+$").empty()) << "Escape in the help closed the first screen";
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ TEST(HelpTopicsUnderWx, NewTopicsReadAsHtmlAndAMissingTopicSaysSo) {
                               {"Metal_Ac_Calculator.htm", "Calculating Ac", {}},
                               {"No_Such_Topic.htm", "Topic not found", {}}};
   // One topic after the other, each given time to be laid out and painted before its picture.
-  // The program opens a dialog's topic by its own call (the topics of these dialogs are not all
-  // reachable from this one); the help window's closing by real keys is driven in
-  // help_modes_gui_test (see help_gui_test for why not here).
+  // The program opens each topic by its own call: the dialogs they belong to are not open here.
   const int rc = DoModalByHand(dlg, [&] {
     if (!WaitForDialog(dlg)) return;
     for (Shown& s : shown) {
@@ -42,7 +40,9 @@ TEST(HelpTopicsUnderWx, NewTopicsReadAsHtmlAndAMissingTopicSaysSo) {
         return platform::SaveHelpWindowScreenshot(Shot((std::string("help_topic_") + s.topic).c_str()).c_str());
       });
     }
-    OnMain([] { platform::CloseHelpWindow(); });
+    ClickAt(FindWindow("^Omvik\\+ Help"), 100, 100);
+    Keys("Escape");
+    EXPECT_TRUE(WaitUntilGone("^Omvik\\+ Help", 3000)) << "Escape left the help open";
     ClickControl(dlg, IDOK);
   });
   EXPECT_EQ(rc, IDOK);
