@@ -264,4 +264,50 @@ inline int ShootAndClose(CDialog& dlg, const char* titleRegex, const char* shot,
   });
 }
 
+// Moves the pointer, through the X server, to the client point `pt` of `dlg`.
+// It comes from a few pixels away, so that the window sees it move even where it already was.
+inline void PointAt(CWnd& dlg, CPoint pt) {
+  OnMain([&] { dlg.ClientToScreen(&pt); });
+  for (int d : {6, 0}) {
+    Run("xdotool mousemove " + std::to_string(pt.x - d) + " " + std::to_string(pt.y - d));
+    Pause(150);
+  }
+}
+
+// What `read` gives on the main thread once it gives `want`, or what it gives after `ms`.
+template <typename T, typename Read>
+T WaitForValue(Read read, const T& want, int ms = 3000) {
+  T seen = OnMain(read);
+  for (int waited = 0; seen != want && waited < ms; waited += 100) {
+    Pause(100);
+    seen = OnMain(read);
+  }
+  return seen;
+}
+
+// A real click at the client point `pt` of `dlg`.
+inline void ClickClientPoint(CWnd& dlg, CPoint pt) {
+  OnMain([&] { dlg.ClientToScreen(&pt); });
+  ClickScreenRect(CRect(pt.x, pt.y, pt.x + 1, pt.y + 1));
+}
+
+// A real click on tab `index` of `sheet`, where the sheet lays it out.
+inline void ClickSheetTab(CPropertySheet& sheet, int index) {
+  const CRect tab = OnMain([&] { return sheet.Layout().tabs.at(static_cast<size_t>(index)); });
+  const auto [x, y] = CentreOfDlu(tab);
+  ClickClientPoint(sheet, CPoint(x, y));
+}
+
+// Shows `dlg`, lets `act` work on it by real input once it is open, saves its screenshot `shot`
+// and closes it by a click on Cancel; returns what DoModal returned.
+inline int ActShootAndCancel(CDialog& dlg, const char* shot, const std::function<void()>& act = nullptr) {
+  return DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    if (act) act();
+    Pause(300);
+    EXPECT_TRUE(ShootTopDialog(shot)) << shot;
+    ClickControl(dlg, IDCANCEL);
+  });
+}
+
 }  // namespace user

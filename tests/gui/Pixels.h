@@ -37,6 +37,16 @@ inline long Count(const PixelImage& img, COLORREF colour, CRect area = CRect()) 
   return Count(img, [colour](COLORREF c) { return c == colour; }, area);
 }
 
+// Matches a colour within `tolerance` of `colour` in each channel: a slanted line drawn with
+// anti-aliasing shows its colour blended with what lies under it.
+inline std::function<bool(COLORREF)> Near(COLORREF colour, int tolerance) {
+  return [colour, tolerance](COLORREF c) {
+    auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
+    return close(GetRValue(c), GetRValue(colour)) && close(GetGValue(c), GetGValue(colour)) &&
+           close(GetBValue(c), GetBValue(colour));
+  };
+}
+
 // Horizontal lines of `colour` at least `minLength` pixels long inside `area`: a line drawn
 // thicker than a pixel, on neighbouring pixel rows, counts once.
 inline int HorizontalLines(const PixelImage& img, COLORREF colour, int minLength, CRect area = CRect()) {

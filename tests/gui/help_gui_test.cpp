@@ -1,7 +1,9 @@
-// The help window under the wx backend: a topic opened from a modal dialog (as F1 does) reads as
-// HTML, not as its source, and a click on one of its links opens the other topic.
+// The help window under the wx backend: a topic opened over a modal dialog reads as HTML, not as
+// its source, a real click on one of its links opens the other topic, Escape closes it beside a
+// dialog without a parent window, and a click on OK closes the dialog.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
 
 #include <string>
@@ -12,6 +14,8 @@
 
 namespace {
 
+using namespace user;
+
 bool EndsWith(const CString& s, const char* tail) {
   const std::string text = s.Utf8(), t = tail;
   return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
@@ -19,27 +23,29 @@ bool EndsWith(const CString& s, const char* tail) {
 
 TEST(HelpUnderWx, TopicReadsAsHtmlAndALinkOpensTheLinkedTopic) {
   CAboutDlg dlg;
-  CString firstPage, firstText, secondPage, secondText;
+  CString firstPage, firstText, secondPage, secondText, helpAfterEscape;
   CRect link;
-  bool saved = false;
-  platform::CallLater(300, [&] {
-    platform::ShowHelpTopic("Bishop.htm");
-    platform::CallLater(500, [&] {
-      firstPage = platform::HelpWindowPage();
-      firstText = platform::HelpWindowText();
-      link = platform::HelpLinkScreenRect("Structure_of_Help.htm");
-      platform::ClickAtScreen(link.CenterPoint());
-      platform::CallLater(500, [&] {
-        secondPage = platform::HelpWindowPage();
-        secondText = platform::HelpWindowText();
-        saved = platform::SaveHelpWindowScreenshot(Shot("help_contents").c_str());
-        platform::CloseHelpWindow();
-        dlg.RouteCommand(IDOK);
-      });
-    });
+  const int rc = DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    // The topic a dialog's F1 would open for a rotational analysis: no key of this dialog leads
+    // to it, so the program's own call opens it.
+    OnMain([] { platform::ShowHelpTopic("Bishop.htm"); });
+    Pause(600);
+    firstPage = OnMain([] { return platform::HelpWindowPage(); });
+    firstText = OnMain([] { return platform::HelpWindowText(); });
+    link = OnMain([] { return platform::HelpLinkScreenRect("Structure_of_Help.htm"); });
+    ClickScreenRect(link);
+    Pause(600);
+    secondPage = OnMain([] { return platform::HelpWindowPage(); });
+    secondText = OnMain([] { return platform::HelpWindowText(); });
+    EXPECT_TRUE(OnMain([] { return platform::SaveHelpWindowScreenshot(Shot("help_contents").c_str()); }));
+    ClickAt(FindWindow("^Omvik\\+ Help"), 100, 100);  // on its text, clear of the links
+    Keys("Escape");
+    helpAfterEscape = WaitForValue([] { return platform::HelpWindowPage(); }, CString());
+    ClickControl(dlg, IDOK);
   });
-  dlg.DoModal();
 
+  EXPECT_EQ(rc, IDOK);
   EXPECT_TRUE(EndsWith(firstPage, "/Bishop.htm")) << firstPage.Utf8();
   EXPECT_NE(firstText.Find("Moments of the critical circle"), -1) << firstText.Utf8();
   EXPECT_EQ(firstText.Find("<"), -1) << firstText.Utf8();
@@ -47,7 +53,28 @@ TEST(HelpUnderWx, TopicReadsAsHtmlAndALinkOpensTheLinkedTopic) {
   EXPECT_TRUE(EndsWith(secondPage, "/Structure_of_Help.htm")) << secondPage.Utf8();
   EXPECT_NE(secondText.Find("Getting started"), -1) << secondText.Utf8();
   EXPECT_EQ(secondText.Find("<"), -1) << secondText.Utf8();
-  EXPECT_TRUE(saved);
+  EXPECT_TRUE(helpAfterEscape.IsEmpty()) << "Escape left the help open at " << helpAfterEscape.Utf8();
+}
+
+}  // namespace
+
+namespace {
+
+// The first screen comes before the main window, so no window is its parent: help opened from it
+// still takes the keys, and Escape closes the help alone.
+TEST(HelpUnderWx, HelpFromTheFirstScreenClosesByEscape) {
+  const std::string scratch = user::ScratchFolder();
+  user::Program omvik(scratch);
+  const std::string first = user::WaitForWindow("^Omvik\\+$");
+  ASSERT_FALSE(first.empty());
+  user::Click(first, "IDD_FIRST_SCREEN", 1094);  // Working with Omvik+
+  const std::string help = user::WaitForWindow("^Omvik\\+ Help");
+  ASSERT_FALSE(help.empty());
+  user::ClickAt(help, 100, 100);
+  user::Keys("Escape");
+  user::Screenshot("help_from_first_screen");
+  EXPECT_TRUE(user::WaitUntilGone("^Omvik\\+ Help", 3000)) << "Escape left the help open";
+  EXPECT_FALSE(user::FindWindow("^Omvik\\+$").empty()) << "Escape in the help closed the first screen";
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // says so there.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,8 @@
 #include "WxBackend.h"
 
 namespace {
+
+using namespace user;
 
 TEST(HelpTopicsUnderWx, NewTopicsReadAsHtmlAndAMissingTopicSaysSo) {
   CAboutDlg dlg;
@@ -27,21 +29,23 @@ TEST(HelpTopicsUnderWx, NewTopicsReadAsHtmlAndAMissingTopicSaysSo) {
                               {"Metal_Ac_Calculator.htm", "Calculating Ac", {}},
                               {"No_Such_Topic.htm", "Topic not found", {}}};
   // One topic after the other, each given time to be laid out and painted before its picture.
-  std::function<void(size_t)> show = [&](size_t i) {
-    if (i == shown.size()) {
-      platform::CloseHelpWindow();
-      dlg.RouteCommand(IDOK);
-      return;
+  // The program opens each topic by its own call: the dialogs they belong to are not open here.
+  const int rc = DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    for (Shown& s : shown) {
+      OnMain([&] { platform::ShowHelpTopic(s.topic); });
+      Pause(400);
+      s.text = OnMain([] { return platform::HelpWindowText(); });
+      s.saved = OnMain([&] {
+        return platform::SaveHelpWindowScreenshot(Shot((std::string("help_topic_") + s.topic).c_str()).c_str());
+      });
     }
-    platform::ShowHelpTopic(shown[i].topic);
-    platform::CallLater(400, [&, i] {
-      shown[i].text = platform::HelpWindowText();
-      shown[i].saved = platform::SaveHelpWindowScreenshot(Shot((std::string("help_topic_") + shown[i].topic).c_str()).c_str());
-      show(i + 1);
-    });
-  };
-  platform::CallLater(300, [&] { show(0); });
-  dlg.DoModal();
+    ClickAt(FindWindow("^Omvik\\+ Help"), 100, 100);
+    Keys("Escape");
+    EXPECT_TRUE(WaitUntilGone("^Omvik\\+ Help", 3000)) << "Escape left the help open";
+    ClickControl(dlg, IDOK);
+  });
+  EXPECT_EQ(rc, IDOK);
   for (const Shown& s : shown) {
     EXPECT_NE(s.text.Find(s.heading), -1) << s.topic << ": " << s.text.Utf8();
     EXPECT_EQ(s.text.Find("<"), -1) << s.topic;

@@ -1,10 +1,13 @@
 // The real wx backend under Xvfb: the seismic, mixed-analysis, tension-crack and surcharge
-// dialogs open with their drawings, are captured for review and close.
+// dialogs open with their drawings, are driven by real clicks, captured for review and closed by
+// a click.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "input/ModifyCrackComplex.h"
@@ -16,20 +19,9 @@
 
 namespace {
 
-// Shows `dlg`, lets `before` act on it once it is up, captures it and cancels it.
-bool Capture(CDialog& dlg, const char* name, std::function<void(CDialog&)> before = nullptr) {
-  const std::string path = Shot(name);
-  bool saved = false;
-  platform::CallLater(500, [&] {
-    if (before) before(dlg);
-    platform::CallLater(300, [&] {
-      saved = platform::SaveWindowScreenshot(&dlg, path.c_str());
-      dlg.RouteCommand(IDCANCEL);
-    });
-  });
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-  return saved && NonEmptyFile(path);
-}
+using namespace user;
+
+constexpr COLORREF kCrack = RGB(189, 0, 0), kYellow = RGB(255, 255, 0), kGridGrey = RGB(170, 170, 170);
 
 // A general slope of three layers on the common grid, inside a red frame.
 void GeneralSlope() {
@@ -61,10 +53,17 @@ TEST(LoadDialogsUnderWx, TensionCrackOfBothGeometries) {
   theApp.m_crackWaterRatio = 0.5;
   {
     CModifyCrackComplex dlg;
-    EXPECT_TRUE(Capture(dlg, "crack_general", [](CDialog& d) {
-      d.RouteButtonClick(1107);  // predefined points
-      d.RouteMouse(CDialog::MOUSE_MOVE, 0, CPoint(500, 150));
-    }));
+    EXPECT_EQ(ActShootAndCancel(dlg, "crack_general",
+                                [&] {
+                                  EXPECT_TRUE(ShootTopDialog("crack_general_no_points"));
+                                  ClickControl(dlg, 1107);  // predefined points
+                                  PointAt(dlg, CPoint(500, 150));
+                                }),
+              IDCANCEL);
+    const PixelImage img = pixels::Read(Shot("crack_general"));
+    EXPECT_GT(pixels::Count(img, kCrack), 40) << "the crack";
+    EXPECT_GT(pixels::Count(img, kYellow), pixels::Count(pixels::Read(Shot("crack_general_no_points")), kYellow) + 30)
+        << "the click showed no predefined points";
   }
   theApp.ResetProjectData();
   theApp.m_hasTensionCrack = 1;
@@ -72,7 +71,16 @@ TEST(LoadDialogsUnderWx, TensionCrackOfBothGeometries) {
   theApp.m_crackMinDistance = 8.0;
   theApp.m_surchargeLoad[0] = 10;
   CModifyCrackSimple dlg;
-  EXPECT_TRUE(Capture(dlg, "crack_simple", [](CDialog& d) { d.RouteButtonClick(1086); }));
+  EXPECT_EQ(ActShootAndCancel(dlg, "crack_simple",
+                              [&] {
+                                EXPECT_TRUE(ShootTopDialog("crack_simple_no_grid"));
+                                ClickControl(dlg, 1086);  // gridlines
+                              }),
+            IDCANCEL);
+  const PixelImage img = pixels::Read(Shot("crack_simple"));
+  EXPECT_GT(pixels::Count(img, kCrack), 40) << "the crack";
+  EXPECT_GT(pixels::Count(img, kGridGrey), pixels::Count(pixels::Read(Shot("crack_simple_no_grid")), kGridGrey) + 500)
+      << "the click showed no gridlines";
   theApp.ResetProjectData();
 }
 
@@ -91,7 +99,12 @@ TEST(LoadDialogsUnderWx, SurchargeOfTheGeneralGeometry) {
   theApp.m_stripDistance[0] = 4;
   theApp.m_stripDistance[1] = 16;
   CModifySurchargeComplex dlg;
-  EXPECT_TRUE(Capture(dlg, "surcharge_general"));
+  EXPECT_EQ(ActShootAndCancel(dlg, "surcharge_general"), IDCANCEL);
+  // The arrows of the three zones and of the two strip loads, each in its colour (inclined arrows
+  // blend with the ground behind them).
+  const PixelImage img = pixels::Read(Shot("surcharge_general"));
+  for (COLORREF c : {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128), RGB(0, 0, 189), RGB(19, 142, 217)})
+    EXPECT_GT(pixels::Count(img, pixels::Near(c, 60)), 30) << std::hex << c;
   theApp.ResetProjectData();
 }
 
@@ -102,16 +115,33 @@ TEST(LoadDialogsUnderWx, SeismicAndMixedAnalysis) {
   theApp.m_kvFactorDown = 0.3;
   {
     CModifySeismicity dlg;
-    EXPECT_TRUE(Capture(dlg, "seismic"));
+    std::string ao;
+    EXPECT_EQ(ActShootAndCancel(dlg, "seismic", [&] { ao = TextOf(dlg, 1126); }), IDCANCEL);
+    EXPECT_EQ(std::stod(ao.empty() ? "0" : ao), 0.2) << ao;
   }
+  // Mixed analysis: the retained soil shows the total stresses it holds; a click chooses them for
+  // the foundation too, and OK keeps both.
   theApp.m_soilStressMode[1] = STRESS_TOTAL;
   {
     CModifyWaterMixSimple dlg;
-    EXPECT_TRUE(Capture(dlg, "water_mix_simple"));
+    bool retainedTotal = false;
+    EXPECT_EQ(DoModalByHand(dlg,
+                            [&] {
+                              if (!WaitForDialog(dlg)) return;
+                              retainedTotal = OnMain([&] { return platform::ShowsChecked(dlg.GetDlgItem(1213)); });
+                              ClickControl(dlg, 1215);
+                              EXPECT_TRUE(ShootTopDialog("water_mix_simple"));
+                              ClickControl(dlg, IDOK);
+                            }),
+              IDOK);
+    EXPECT_TRUE(retainedTotal);
+    EXPECT_EQ(theApp.m_soilStressMode[0], STRESS_EFFECTIVE);
+    EXPECT_EQ(theApp.m_soilStressMode[1], STRESS_TOTAL);
+    EXPECT_EQ(theApp.m_soilStressMode[2], STRESS_TOTAL);
   }
   CModifyWaterMixComplex dlg;
   dlg.m_numLayers = 6;
-  EXPECT_TRUE(Capture(dlg, "water_mix_general"));
+  EXPECT_EQ(ActShootAndCancel(dlg, "water_mix_general"), IDCANCEL);
   theApp.ResetProjectData();
 }
 

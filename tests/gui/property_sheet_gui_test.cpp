@@ -3,11 +3,11 @@
 // the page first, and OK takes the values of the pages that were shown.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ByHand.h"
 #include "PropertySheet.h"
 #include "UserInput.h"
 
@@ -105,54 +105,27 @@ class CGuiSheet : public CPropertySheet {
 
 TEST(PropertySheetUnderWx, TabsPagesEnterAndOkByRealInput) {
   CGuiSheet sheet;
-  auto open = std::make_shared<bool>(true);
-  std::string window;
   int activeAfterTab = -1;
   int focusAfterEnter = 0;
   bool shotFirst = false, shotSecond = false;
-
-  // Each step runs once the previous one's input has been handled.
-  std::vector<std::function<void()>> steps = {
-      [&] {
-        window = FindWindow("^Sheet test$");
-        ASSERT_FALSE(window.empty());
-        shotFirst = platform::SaveWindowScreenshot(&sheet, Shot("property_sheet_first_page").c_str());
-        ClickTab(window, kPages, 1);
-      },
-      [&] {
-        activeAfterTab = sheet.GetActiveIndex();
-        ClickInPage(window, kPages, 1, IDC_DRAINED);
-      },
-      [&] { ClickInPage(window, kPages, 1, IDC_LAYERS); },  // opens the list
-      [&] { Keys("Down Return"); },                          // the item below the one shown
-      [&] {
-        ClickInPage(window, kPages, 1, IDC_VALUE);
-        Keys("ctrl+a");
-        Type("12.5");
-        Keys("Return");
-      },
-      [&] {
-        focusAfterEnter = sheet.p2.FocusId();
-        shotSecond = platform::SaveWindowScreenshot(&sheet, Shot("property_sheet_second_page").c_str());
-        ClickSheetButton(window, kPages, IDOK);
-      },
-  };
-  std::function<void(size_t)> run = [&, open](size_t i) {
-    if (!*open) return;
-    if (i == steps.size()) {
-      // OK should have ended the sheet by now.
-      ADD_FAILURE() << "the sheet is still open";
-      sheet.RouteCommand(IDCANCEL);
-      return;
-    }
-    steps[i]();
-    platform::CallLater(600, [&run, i, open] {
-      if (*open) run(i + 1);
-    });
-  };
-  platform::CallLater(800, [&run] { run(0); });
-  const INT_PTR result = sheet.DoModal();
-  *open = false;
+  const int result = DoModalByHand(sheet, [&] {
+    const std::string window = WaitForWindow("^Sheet test$");
+    if (window.empty()) return;
+    shotFirst = ShootTopDialog("property_sheet_first_page");
+    ClickTab(window, kPages, 1);
+    activeAfterTab = WaitForValue([&] { return sheet.GetActiveIndex(); }, 1);
+    ClickInPage(window, kPages, 1, IDC_DRAINED);
+    ClickInPage(window, kPages, 1, IDC_LAYERS);  // opens the list
+    Pause(400);
+    Keys("Down Return");  // the item below the one shown
+    ClickInPage(window, kPages, 1, IDC_VALUE);
+    Keys("ctrl+a");
+    Type("12.5");
+    Keys("Return");
+    focusAfterEnter = WaitForValue([&] { return sheet.p2.FocusId(); }, IDC_NOTE);
+    shotSecond = ShootTopDialog("property_sheet_second_page");
+    ClickSheetButton(window, kPages, IDOK);
+  });
 
   EXPECT_EQ(result, IDOK);
   EXPECT_TRUE(shotFirst);
@@ -180,24 +153,17 @@ TEST(PropertySheetUnderWx, TwentyFiveTabsAreAllReachable) {
     sheet.AddPage(pages.back().get());
     sheet.SetTabText(i, CString::Formatted("Layer #%d", i + 1));
   }
-  auto open = std::make_shared<bool>(true);
   int active = -1;
   bool shot = false;
-  platform::CallLater(800, [&, open] {
-    const std::string window = FindWindow("^Sheet test$");
+  const int result = DoModalByHand(sheet, [&] {
+    const std::string window = WaitForWindow("^Sheet test$");
+    if (window.empty()) return;
     ClickTab(window, names, kCount - 1);
-    platform::CallLater(600, [&, open] {
-      if (!*open) return;
-      active = sheet.GetActiveIndex();
-      shot = platform::SaveWindowScreenshot(&sheet, Shot("property_sheet_25_tabs").c_str());
-      Keys("Escape");
-      platform::CallLater(1500, [&, open] {
-        if (*open) sheet.RouteCommand(IDCANCEL);
-      });
-    });
+    active = WaitForValue([&] { return sheet.GetActiveIndex(); }, kCount - 1);
+    shot = ShootTopDialog("property_sheet_25_tabs");
+    Keys("Escape");
   });
-  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
-  *open = false;
+  EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(active, kCount - 1);
   EXPECT_TRUE(shot);
 }

@@ -2,16 +2,18 @@
 // background its OnCtlColor (or its own background colour) gives, on either paint path.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "ByHand.h"
 #include "DialogTemplate.h"
 #include "GuiTestSupport.h"
 #include "app/OmvikApp.h"
 #include "input/ModifyCrackSimple.h"
 
 namespace {
+
+using namespace user;
 
 constexpr UINT IDD_SHOT_TEST = 9631;
 const DialogTemplate kShotTemplate{IDD_SHOT_TEST, "IDD_SHOT_TEST", 160, 100, "Coloured", "MS Shell Dlg", 8,
@@ -52,26 +54,32 @@ struct Seen {
 };
 
 // Shows `dlg` and saves its screenshot `name` until the screen shows at each of `spots` (client
-// points) what the screenshot shows there, for at most 50 tries; then cancels it. Returns what
-// the last try saw at each spot.
+// points) what the screenshot shows there, for at most 50 tries; then Escape closes it. Returns
+// what the last try saw at each spot.
 std::vector<Seen> ShootAndLook(CDialog& dlg, const char* name, const std::vector<CPoint>& spots) {
   const std::string path = Shot(name);
   std::vector<Seen> seen;
-  int tries = 0;
-  std::function<void()> look = [&] {
-    seen.clear();
-    bool same = platform::SaveWindowScreenshot(&dlg, path.c_str());
-    for (CPoint p : spots) {
-      CPoint onScreen = p;
-      dlg.ClientToScreen(&onScreen);
-      seen.push_back({platform::PngPixel(path.c_str(), p), platform::ScreenPixel(onScreen)});
-      same = same && seen.back().shot == seen.back().screen;
-    }
-    if (same || ++tries == 50) dlg.RouteCommand(IDCANCEL);
-    else platform::CallLater(100, look);
-  };
-  platform::CallLater(300, look);
-  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(DoModalByHand(dlg,
+                          [&] {
+                            if (!WaitForDialog(dlg)) return;
+                            for (int tries = 0; tries < 50; ++tries) {
+                              const bool same = OnMain([&] {
+                                seen.clear();
+                                bool alike = platform::SaveWindowScreenshot(&dlg, path.c_str());
+                                for (CPoint p : spots) {
+                                  CPoint onScreen = p;
+                                  dlg.ClientToScreen(&onScreen);
+                                  seen.push_back({platform::PngPixel(path.c_str(), p), platform::ScreenPixel(onScreen)});
+                                  alike = alike && seen.back().shot == seen.back().screen;
+                                }
+                                return alike;
+                              });
+                              if (same) break;
+                              Pause(100);
+                            }
+                            Keys("Escape");
+                          }),
+            IDCANCEL);
   return seen;
 }
 

@@ -1,5 +1,6 @@
-// The sheet of soil-layer pages under the wx backend: pages 1, 2 and 13 of a 13-layer slope are
-// captured for review (soil_page_*.png), with the table, the fields, the buttons and the layers;
+// The sheet of soil-layer pages under the wx backend: pages 1, 2 and 13 of a 13-layer slope,
+// reached and driven by real clicks, are captured for review (soil_page_*.png), with the table,
+// the fields, the buttons and the layers;
 // and a user's road to the pages through the real program: Input Data Menu, Slope Geometry,
 // Define Geometry of Layers, the template, a point typed into a table and one added with the
 // mouse, OK, and the project saved and read back.
@@ -12,12 +13,15 @@
 #include <vector>
 
 #include "Archive.h"
+#include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 #include "UserInput.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
 #include "input/ModifySoils.h"
+#include "input/SoilLayerPage.h"
 #include "WxBackend.h"
 
 namespace {
@@ -51,39 +55,46 @@ void MakeSlope() {
   theApp.m_toePointIndex = 1;
 }
 
+using namespace user;
+
+// Pages 1, 2 and 13 reached by clicks on their tabs; on page 2 the gridlines and on page 13 the
+// move mode turned on by clicks on their buttons; Escape leaves the sheet.
 TEST(SoilPagesUnderWx, PagesOneTwoAndThirteenAreCaptured) {
   MakeSlope();
   CModifySoils sheet("Soil Profile -- General Structure");
-  auto open = std::make_shared<bool>(true);
-  bool shots[3] = {false, false, false};
   const int pages[3] = {0, 1, 12};
   const char* names[3] = {"soil_page_1", "soil_page_2", "soil_page_13"};
-  std::function<void(int)> step = [&, open](int i) {
-    if (!*open) return;
-    if (i == 3) {
-      sheet.RouteCommand(IDCANCEL);
-      return;
+  int shown[3] = {-1, -1, -1};
+  int gridlines = -1, pointMode = -1;
+  const int rc = DoModalByHand(sheet, [&] {
+    if (!WaitForDialog(sheet)) return;
+    for (int i = 0; i < 3; ++i) {
+      ClickSheetTab(sheet, pages[i]);
+      Pause(400);
+      shown[i] = OnMain([&] { return sheet.GetActiveIndex(); });
+      CPropertyPage* page = OnMain([&] { return sheet.GetActivePage(); });
+      if (i == 1) {
+        EXPECT_TRUE(ShootTopDialog("soil_page_2_no_grid"));
+        ClickControl(*page, 1086);
+        gridlines = OnMain([&] { return dynamic_cast<CSoilLayerPage&>(*page).m_showGridlines; });
+      }
+      if (i == 2) {
+        ClickControl(*page, 1205);
+        pointMode = OnMain([&] { return dynamic_cast<CSoilLayerPage&>(*page).m_pointMode; });
+      }
+      Pause(300);
+      EXPECT_TRUE(ShootTopDialog(names[i])) << names[i];
     }
-    sheet.SetActivePage(pages[i]);
-    if (i == 1) sheet.GetActivePage()->RouteButtonClick(1086);  // gridlines on page 2
-    if (i == 2) sheet.GetActivePage()->RouteCommand(1205);      // move mode on page 13
-    platform::CallLater(700, [&, i, open] {
-      if (!*open) return;
-      shots[i] = platform::SaveWindowScreenshot(&sheet, Shot(names[i]).c_str());
-      step(i + 1);
-    });
-  };
-  platform::CallLater(800, [&] { step(0); });
-  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
-  *open = false;
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(shots[i]) << names[i];
-    EXPECT_TRUE(NonEmptyFile(Shot(names[i]))) << names[i];
-  }
+    Keys("Escape");
+  });
+  EXPECT_EQ(rc, IDCANCEL);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(shown[i], pages[i]) << names[i];
+  EXPECT_EQ(gridlines, 1);
+  EXPECT_GT(pixels::Differing(Shot("soil_page_2_no_grid"), Shot("soil_page_2")), 500) << "no gridlines drawn";
+  EXPECT_EQ(pointMode, POINT_MODE_MOVE);
   theApp.ResetProjectData();
 }
 
-using namespace user;
 
 // The cell (col, row) of the point table of the page shown: the grid's row numbers are 38 pixels
 // wide, its columns 55, its four header rows 76 pixels high and its rows 19.

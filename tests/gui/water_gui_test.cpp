@@ -4,9 +4,12 @@
 // command line. Screenshots: build/screenshots/water_*.png.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "Archive.h"
+#include "Pixels.h"
 #include "ProjectFiles.h"
 #include "UserInput.h"
 #include "app/CommonGrid.h"
@@ -110,12 +113,28 @@ TEST(WaterUnderWx, SimplifiedWaterDialogFromTheInputDataMenu) {
   Click(water, "IDD_MODIFY_WATER_SIMPLE", IDOK);
   EXPECT_TRUE(WaitUntilGone("^Water Pressure -- Simplified Geometry$")) << "OK refused the water input";
 
-  // Opened again, it shows what OK stored.
+  // The phreatic line, drawn 3 pixels wide in blue.
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("water_simple")), RGB(0, 0, 255)), 300) << "no phreatic line";
+
+  // Opened again and left by Escape, it changes nothing.
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", kWater);
   const std::string again = WaitForWindow("^Water Pressure -- Simplified Geometry$");
   ASSERT_FALSE(again.empty());
   Keys("Escape");
   EXPECT_TRUE(WaitUntilGone("^Water Pressure -- Simplified Geometry$"));
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntilGone("^Input Data Menu"));
+
+  // The project saved holds what OK took: water, the new project's four points and the one added,
+  // and the unit weight typed.
+  const std::string project = scratch + "/water.QRDp";
+  FileMenu(frame, "a");
+  ChooseFile("^Save As$", project);
+  for (int waited = 0; access(project.c_str(), R_OK) != 0 && waited < 10000; waited += 100) Pause(100);
+  const COmvikApp& a = ReadProject(project);
+  EXPECT_EQ(a.m_waterOption, WATER_PHREATIC);
+  EXPECT_EQ(a.m_simplePhreaticPointCount, 5);
+  EXPECT_DOUBLE_EQ(a.m_waterUnitWeight, 9.9);
 }
 
 TEST(WaterUnderWx, GeneralWaterChoicePhreaticSurfaceAndPiezometricLines) {
@@ -129,8 +148,12 @@ TEST(WaterUnderWx, GeneralWaterChoicePhreaticSurfaceAndPiezometricLines) {
   Keys("Escape");
   const std::string menu = WaitForWindow("^Main Menu$");
   ASSERT_FALSE(menu.empty()) << "the project named on the command line did not open";
+  // A splash window that came after the Escape takes the next click and only goes: this click
+  // beside it, on the frame's status bar, is the one it takes.
+  ClickStatusBar(frame);
   Click(menu, "IDD_START", kInputData);
   const std::string input = WaitForWindow("^Input Data Menu");
+  if (input.empty()) Screenshot("water_failed_input_data");
   ASSERT_FALSE(input.empty());
 
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", kWater);

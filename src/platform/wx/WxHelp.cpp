@@ -29,6 +29,16 @@ void OwnWindowGroup(wxTopLevelWindow* w) {
   unref(group);  // the window holds it
 }
 
+// The window manager keeps the focus on a modal dialog that has no parent (the first screen comes
+// before the main window) for every window of the program's X window group: the help, once shown,
+// leads a group of its own there too, or no key would reach it.
+void OwnWindowManagerGroup(wxTopLevelWindow* w) {
+  auto gdkWindow = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  auto setGroup = reinterpret_cast<void (*)(void*, void*)>(dlsym(RTLD_DEFAULT, "gdk_window_set_group"));
+  if (!gdkWindow || !setGroup) return;
+  if (void* own = gdkWindow(w->GetHandle())) setGroup(own, own);
+}
+
 wxString PageText(const std::string& raw) {
   wxString source = wxString::FromUTF8(raw.data(), raw.size());
   if (source.empty() && !raw.empty()) source = wxString(raw.data(), wxConvISO8859_1, raw.size());  // not UTF-8
@@ -140,6 +150,7 @@ void ShowTopic(const CString& topic, wxWindow* beside) {
     g_frame->Move(r.GetPosition());  // a window manager may place a window that was not shown yet
   }
   g_frame->Show();
+  if (made) OwnWindowManagerGroup(g_frame);
   g_frame->Raise();
 }
 
