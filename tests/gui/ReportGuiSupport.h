@@ -7,12 +7,15 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "GuiTestSupport.h"
 #include "Print.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
+#include "report/OmvikView.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "wx/WxPrint.h"
 
 namespace report_gui {
@@ -85,6 +88,61 @@ inline void When(std::function<bool()> ready, std::function<void()> then, int tr
     else
       When(std::move(ready), std::move(then), tries - 1);
   });
+}
+
+// One print of the report: the project it prints, filled into the application object, and the
+// PDF it goes to; after the print, the last page of the report's plan.
+struct MenuPrint {
+  std::function<void()> project;
+  std::string pdf;
+  int plannedPages = -1;
+};
+
+inline int ReportLastPage() {
+  COmvikDoc* doc = COmvikDoc::GetProjectDocument();
+  return doc && doc->GetReportView() ? doc->GetReportView()->m_reportLastPage : -1;
+}
+
+// Starts the program, opens a new project by File > New and prints each job's project in turn as
+// a user prints it: File > Print by its keys, the print selection dialog the project brings left
+// by a real click on its OK. The toolkit's print dialog is left out (every print goes straight to
+// the job's PDF; print_setup_gui_test drives that dialog by keys). True when the program went
+// through every print and ended.
+inline bool PrintByFileMenu(std::vector<MenuPrint>& jobs) {
+  CMainFrame* frame = StartProgram();
+  if (!frame) return false;
+  bool finished = false;
+  size_t next = 0;
+  std::function<void()> print = [&] {
+    if (next == jobs.size()) {
+      finished = true;
+      ExitProgram(frame);
+      return;
+    }
+    MenuPrint& job = jobs[next];
+    job.project();
+    std::remove(job.pdf.c_str());
+    platform::SetPrintToFile(CString(job.pdf.c_str()));
+    When([] {
+      CDialog* top = platform::TopModalDialog();
+      return top && top->ClassName().Find(CString("CPrintSelect")) == 0;
+    }, [] { platform::CallLater(400, [] { if (CDialog* top = platform::TopModalDialog()) ClickButton(top, IDOK); }); });
+    FileMenuItem(frame, "p");
+    When([&job] { return FileLargerThan(job.pdf, 1000); }, [&] {
+      job.plannedPages = ReportLastPage();
+      platform::SetPrintToFile(CString());
+      ++next;
+      platform::CallLater(300, print);
+    });
+  };
+  platform::CallLater(800, [&] {
+    CSplashWnd::HideSplashScreen();
+    FileMenuItem(frame, "n");
+    When([] { return COmvikDoc::GetProjectDocument() != nullptr && theApp.m_mainMenuDialog; }, print);
+  });
+  platform::RunEventLoop();
+  EndProgram(frame);
+  return finished;
 }
 
 // What a printed PDF shows: its page count and its text with the blanks taken out. Its pages are
