@@ -20,19 +20,45 @@
 
 namespace report_gui {
 
-// Starts the program and passes its first screen; its main frame, or none.
-inline CMainFrame* StartProgram() {
-  platform::CallLater(500, [] {
-    if (CDialog* first = platform::TopModalDialog()) first->RouteButtonClick(1116);
+// A real click on button `id` of the open modal dialog `dlg`, once the window manager has placed
+// it (the button where it was 150 ms before); clicked again while the dialog stays open, as a
+// user does whose click was lost on a loaded machine.
+inline void ClickButton(CDialog* dlg, int id, int tries = 40) {
+  const CString name = dlg->ClassName();
+  const CRect before = platform::ScreenRectOf(dlg->GetDlgItem(id));
+  platform::CallLater(150, [dlg, id, name, before, tries] {
+    auto stillOpen = [dlg, name] {
+      CDialog* top = platform::TopModalDialog();
+      return top == dlg && top->ClassName() == name;
+    };
+    if (!stillOpen()) return;
+    const CRect now = platform::ScreenRectOf(dlg->GetDlgItem(id));
+    if (now != before || now.IsRectEmpty()) {
+      if (tries > 0) ClickButton(dlg, id, tries - 1);
+      return;
+    }
+    platform::ClickAtScreen(now.CenterPoint());
+    platform::CallLater(2000, [dlg, id, tries, stillOpen] {
+      if (stillOpen() && tries > 0) ClickButton(dlg, id, tries - 1);
+    });
   });
-  if (!theApp.InitInstance()) return nullptr;
-  return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
 }
 
-// Leaves the program from its event loop without the question whether to save.
-inline void ExitProgram(CMainFrame* frame) {
-  if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
-  frame->RouteFrameCommand(ID_APP_EXIT);
+// Passes the first screen by a click on its box once it shows.
+inline void AcceptFirstScreen(int tries = 50) {
+  platform::CallLater(200, [tries] {
+    if (CDialog* first = platform::TopModalDialog())
+      platform::CallLater(300, [first] { ClickButton(first, 1116); });
+    else if (tries > 0)
+      AcceptFirstScreen(tries - 1);
+  });
+}
+
+// Starts the program and passes its first screen; its main frame, or none.
+inline CMainFrame* StartProgram() {
+  AcceptFirstScreen();
+  if (!theApp.InitInstance()) return nullptr;
+  return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
 }
 
 // After the event loop: no print file, the application ended and its frame gone.
@@ -56,28 +82,10 @@ inline void FileMenuItem(CMainFrame* frame, const char* key) {
   });
 }
 
-// A real click on button `id` of the open modal dialog `dlg`, once the window manager has placed
-// it (the button where it was 150 ms before); clicked again while the dialog stays open, as a
-// user does whose click was lost on a loaded machine.
-inline void ClickButton(CDialog* dlg, int id, int tries = 40) {
-  const CString name = dlg->ClassName();
-  const CRect before = platform::ScreenRectOf(dlg->GetDlgItem(id));
-  platform::CallLater(150, [dlg, id, name, before, tries] {
-    auto stillOpen = [dlg, name] {
-      CDialog* top = platform::TopModalDialog();
-      return top == dlg && top->ClassName() == name;
-    };
-    if (!stillOpen()) return;
-    const CRect now = platform::ScreenRectOf(dlg->GetDlgItem(id));
-    if (now != before || now.IsRectEmpty()) {
-      if (tries > 0) ClickButton(dlg, id, tries - 1);
-      return;
-    }
-    platform::ClickAtScreen(now.CenterPoint());
-    platform::CallLater(2000, [dlg, id, tries, stillOpen] {
-      if (stillOpen() && tries > 0) ClickButton(dlg, id, tries - 1);
-    });
-  });
+// Leaves the program from its event loop without the question whether to save.
+inline void ExitProgram(CMainFrame* frame) {
+  if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
+  frame->RouteFrameCommand(ID_APP_EXIT);
 }
 
 // Runs `then` once `ready` holds (checked every 200 ms, at most `tries` times).
