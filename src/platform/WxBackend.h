@@ -84,6 +84,8 @@ CString TextClipping(CWnd* control);
 // (header row k, 0 the first) as drawn, and the size of a data cell in pixels.
 std::vector<CString> GridHeaderLines(CWnd* grid, long col, int k);
 CSize GridCellSize(CWnd* grid, long col, long row);
+// Where a data cell (column 0: its row number) shows on the screen, scrolled into view first.
+CRect GridCellScreenRect(CWnd* grid, long col, long row);
 
 // Whether a check box or radio button shows checked on the screen (GUI tests).
 bool ShowsChecked(CWnd* control);

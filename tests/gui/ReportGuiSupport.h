@@ -7,51 +7,18 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "GuiTestSupport.h"
 #include "Print.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
+#include "report/OmvikView.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "wx/WxPrint.h"
 
 namespace report_gui {
-
-// Starts the program and passes its first screen; its main frame, or none.
-inline CMainFrame* StartProgram() {
-  platform::CallLater(500, [] {
-    if (CDialog* first = platform::TopModalDialog()) first->RouteButtonClick(1116);
-  });
-  if (!theApp.InitInstance()) return nullptr;
-  return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
-}
-
-// Leaves the program from its event loop without the question whether to save.
-inline void ExitProgram(CMainFrame* frame) {
-  if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
-  frame->RouteFrameCommand(ID_APP_EXIT);
-}
-
-// After the event loop: no print file, the application ended and its frame gone.
-inline void EndProgram(CMainFrame* frame) {
-  platform::SetPrintToFile(CString());
-  theApp.ExitInstance();
-  theApp.m_pMainWnd = nullptr;
-  delete frame;
-}
-
-inline void Keys(const std::string& keys) { CommandOutput("xdotool key --clearmodifiers " + keys); }
-
-// The frame takes the focus from the modeless Main Menu by a click on its status bar; then File
-// and the item by its mnemonic.
-inline void FileMenuItem(CMainFrame* frame, const char* key) {
-  const CRect r = platform::ScreenRectOf(frame);
-  platform::ClickAtScreen(CPoint(r.left + 60, r.bottom - 10));
-  platform::CallLater(300, [key] {
-    Keys("alt+f");
-    platform::CallLater(300, [key] { Keys(key); });
-  });
-}
 
 // A real click on button `id` of the open modal dialog `dlg`, once the window manager has placed
 // it (the button where it was 150 ms before); clicked again while the dialog stays open, as a
@@ -77,6 +44,50 @@ inline void ClickButton(CDialog* dlg, int id, int tries = 40) {
   });
 }
 
+// Passes the first screen by a click on its box once it shows.
+inline void AcceptFirstScreen(int tries = 50) {
+  platform::CallLater(200, [tries] {
+    if (CDialog* first = platform::TopModalDialog())
+      platform::CallLater(300, [first] { ClickButton(first, 1116); });
+    else if (tries > 0)
+      AcceptFirstScreen(tries - 1);
+  });
+}
+
+// Starts the program and passes its first screen; its main frame, or none.
+inline CMainFrame* StartProgram() {
+  AcceptFirstScreen();
+  if (!theApp.InitInstance()) return nullptr;
+  return dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+}
+
+// After the event loop: no print file, the application ended and its frame gone.
+inline void EndProgram(CMainFrame* frame) {
+  platform::SetPrintToFile(CString());
+  theApp.ExitInstance();
+  theApp.m_pMainWnd = nullptr;
+  delete frame;
+}
+
+inline void Keys(const std::string& keys) { CommandOutput("xdotool key --clearmodifiers " + keys); }
+
+// The frame takes the focus from the modeless Main Menu by a click on its status bar; then File
+// and the item by its mnemonic.
+inline void FileMenuItem(CMainFrame* frame, const char* key) {
+  const CRect r = platform::ScreenRectOf(frame);
+  platform::ClickAtScreen(CPoint(r.left + 60, r.bottom - 10));
+  platform::CallLater(300, [key] {
+    Keys("alt+f");
+    platform::CallLater(300, [key] { Keys(key); });
+  });
+}
+
+// Leaves the program from its event loop without the question whether to save.
+inline void ExitProgram(CMainFrame* frame) {
+  if (CDocument* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(FALSE);
+  frame->RouteFrameCommand(ID_APP_EXIT);
+}
+
 // Runs `then` once `ready` holds (checked every 200 ms, at most `tries` times).
 inline void When(std::function<bool()> ready, std::function<void()> then, int tries = 100) {
   platform::CallLater(200, [ready = std::move(ready), then = std::move(then), tries]() mutable {
@@ -85,6 +96,61 @@ inline void When(std::function<bool()> ready, std::function<void()> then, int tr
     else
       When(std::move(ready), std::move(then), tries - 1);
   });
+}
+
+// One print of the report: the project it prints, filled into the application object, and the
+// PDF it goes to; after the print, the last page of the report's plan.
+struct MenuPrint {
+  std::function<void()> project;
+  std::string pdf;
+  int plannedPages = -1;
+};
+
+inline int ReportLastPage() {
+  COmvikDoc* doc = COmvikDoc::GetProjectDocument();
+  return doc && doc->GetReportView() ? doc->GetReportView()->m_reportLastPage : -1;
+}
+
+// Starts the program, opens a new project by File > New and prints each job's project in turn as
+// a user prints it: File > Print by its keys, the print selection dialog the project brings left
+// by a real click on its OK. The toolkit's print dialog is left out (every print goes straight to
+// the job's PDF; print_setup_gui_test drives that dialog by keys). True when the program went
+// through every print and ended.
+inline bool PrintByFileMenu(std::vector<MenuPrint>& jobs) {
+  CMainFrame* frame = StartProgram();
+  if (!frame) return false;
+  bool finished = false;
+  size_t next = 0;
+  std::function<void()> print = [&] {
+    if (next == jobs.size()) {
+      finished = true;
+      ExitProgram(frame);
+      return;
+    }
+    MenuPrint& job = jobs[next];
+    job.project();
+    std::remove(job.pdf.c_str());
+    platform::SetPrintToFile(CString(job.pdf.c_str()));
+    When([] {
+      CDialog* top = platform::TopModalDialog();
+      return top && top->ClassName().Find(CString("CPrintSelect")) == 0;
+    }, [] { platform::CallLater(400, [] { if (CDialog* top = platform::TopModalDialog()) ClickButton(top, IDOK); }); });
+    FileMenuItem(frame, "p");
+    When([&job] { return FileLargerThan(job.pdf, 1000); }, [&] {
+      job.plannedPages = ReportLastPage();
+      platform::SetPrintToFile(CString());
+      ++next;
+      platform::CallLater(300, print);
+    });
+  };
+  platform::CallLater(800, [&] {
+    CSplashWnd::HideSplashScreen();
+    FileMenuItem(frame, "n");
+    When([] { return COmvikDoc::GetProjectDocument() != nullptr && theApp.m_mainMenuDialog; }, print);
+  });
+  platform::RunEventLoop();
+  EndProgram(frame);
+  return finished;
 }
 
 // What a printed PDF shows: its page count and its text with the blanks taken out. Its pages are

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
 #include "ui/FsPalette.h"
 #include "WxBackend.h"
@@ -58,41 +59,52 @@ struct PaintTimes {
   double first = 0, repaint = 0, copy = 0, byPens = 0;
 };
 
-// The map switched on by `command` (its settings dialog answered OK), painted through the raster
-// into `shot`, painted again with the raster kept into `again`, and by the class pens into `pens`.
+// The map switched on as a user switches it on: DISPLAY > Display Safety Map (`command` in each
+// results dialog) by its keys, its settings dialog left by a click on OK; painted through the
+// raster into `shot`, painted again with the raster kept into `again`, and by the class pens into
+// `pens`. The dialog is closed by a click on its OK.
 template <class Dialog>
 PaintTimes PaintThreeWays(Dialog& dlg, int command, const std::string& shot, const std::string& again,
                           const std::string& pens, bool& saved) {
   PaintTimes t;
-  // The pointer away from the dialog: a button under it would change its look between screenshots.
-  if (std::system("xdotool mousemove 0 0 >/dev/null 2>&1") != 0) std::printf("xdotool failed\n");
-  platform::CallLater(800, [&] {
-    AnswerNextModal(&dlg, IDOK);
-    dlg.RouteCommand(command);
-    ASSERT_EQ(dlg.m_showSafetyMap, 1);
-    // The command invalidated the kept picture: this screenshot paints the whole map.
-    auto t0 = std::chrono::steady_clock::now();
-    saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
-    t.first = MsSince(t0);
-    // The kept picture copied: what the screenshot itself costs.
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, again.c_str());
-    t.copy = MsSince(t0);
-    // The picture painted anew, with nothing changed for the map.
-    dlg.Invalidate();
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, again.c_str());
-    t.repaint = MsSince(t0);
-    platform::SetIndexedImagesTaken(false);
-    dlg.Invalidate();
-    t0 = std::chrono::steady_clock::now();
-    platform::SaveWindowScreenshot(&dlg, pens.c_str());
-    t.byPens = MsSince(t0);
-    platform::SetIndexedImagesTaken(true);
-    dlg.RouteButtonClick(IDOK);
+  int shown = 0;
+  user::DoModalByHand(dlg, [&] {
+    if (!user::WaitForDialog(dlg)) return;
+    user::Keys("alt+d");
+    user::Keys("m");
+    if (user::WaitForDialogOver(&dlg).empty()) return;
+    user::ClickInTopDialog(IDOK);
+    user::WaitUntilOnTop(&dlg);
+    // The pointer away from the dialog: a button under it would change its look between screenshots.
+    user::Run("xdotool mousemove 0 0");
+    user::Pause(800);
+    user::OnMain([&] {
+      shown = dlg.m_showSafetyMap;
+      // The command invalidated the kept picture: this screenshot paints the whole map.
+      auto t0 = std::chrono::steady_clock::now();
+      saved = platform::SaveWindowScreenshot(&dlg, shot.c_str());
+      t.first = MsSince(t0);
+      // The kept picture copied: what the screenshot itself costs.
+      t0 = std::chrono::steady_clock::now();
+      platform::SaveWindowScreenshot(&dlg, again.c_str());
+      t.copy = MsSince(t0);
+      // The picture painted anew, with nothing changed for the map.
+      dlg.Invalidate();
+      t0 = std::chrono::steady_clock::now();
+      platform::SaveWindowScreenshot(&dlg, again.c_str());
+      t.repaint = MsSince(t0);
+      platform::SetIndexedImagesTaken(false);
+      dlg.Invalidate();
+      t0 = std::chrono::steady_clock::now();
+      platform::SaveWindowScreenshot(&dlg, pens.c_str());
+      t.byPens = MsSince(t0);
+      platform::SetIndexedImagesTaken(true);
+      return 0;
+    });
+    user::ClickControl(dlg, IDOK);
   });
-  dlg.DoModal();
   platform::RunEventLoop();
+  EXPECT_EQ(shown, 1) << "the map of command " << command << " is not shown";
   return t;
 }
 

@@ -104,6 +104,20 @@ inline void ClickAt(const std::string& window, int x, int y) {
   Pause(150);
 }
 
+// The close box of a window's title bar under openbox: the right end of the bar above the
+// client area (xwininfo gives the client's true place on the screen). The pointer jumps there:
+// it crosses none of the window's client area on the way.
+inline void ClickCloseBox(const std::string& window) {
+  const std::string info = Run("xwininfo -id " + window);
+  auto value = [&](const char* key) {
+    const size_t at = info.find(key);
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + std::string(key).size());
+  };
+  const int x = value("Absolute upper-left X:"), y = value("Absolute upper-left Y:"), w = value("Width:");
+  Run("xdotool mousemove " + std::to_string(x + w - 12) + " " + std::to_string(y - 10) + " click 1");
+  Pause(300);
+}
+
 constexpr int kComboBoxDlu = 12;
 
 // The centre of control `id` of `tpl`, in client pixels of its dialog.

@@ -92,26 +92,28 @@ void ShowSafetyMap(CDialog& dlg) {
   Pause(800);
 }
 
-// The grid's cells have no screen rectangle to click: a layer is chosen through the grid's own
-// entry for a click on its row number.
-void ChooseLayer(CResultsDS_3Part& dlg, long row) {
-  OnMain([&] {
-    dlg.m_grid.UserClickCell(GRID_ROW_NUMBER_COL, row);
-    return 0;
-  });
+// A layer chosen by a click on its row number in the grid; the layer the dialog then shows.
+int ChooseLayer(CResultsDS_3Part& dlg, long row) {
+  const CRect r = OnMain([&] { return platform::GridCellScreenRect(&dlg.m_grid, GRID_ROW_NUMBER_COL, row); });
+  ClickScreenRect(r);
+  for (int waited = 0; waited < 3000; waited += 100) {
+    if (OnMain([&] { return dlg.m_selectedLayer; }) == row - 1) break;
+    Pause(100);
+  }
+  return OnMain([&] { return dlg.m_showTavail ? dlg.m_selectedLayer : -1; });
 }
 
 TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
   SimplifiedProject();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   CResultsDS_3Part dlg;
-  int slicesShown = 0, thrust = 0, map = 0, allWedges = 0;
+  int slicesShown = 0, thrust = 0, map = 0, allWedges = 0, layer = -1;
   std::string tabulated, slices, more;
   const int rc = DoModalByHand(dlg, [&] {
     const std::string window = WaitForWindow("^Results.*3-Part Wedge Analysis");
     if (window.empty()) return;
     Pause(500);
-    ChooseLayer(dlg, 2);  // layer 2's available tensile resistance
+    layer = ChooseLayer(dlg, 2);  // layer 2's available tensile resistance
     Keys("alt+d");
     Keys("a");  // All of the Above: slices, stresses and the line of thrust
     Pause(500);
@@ -138,6 +140,7 @@ TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
   });
   platform::RunEventLoop();
   EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(layer, 1) << "the second row's layer, counted from 0";
   EXPECT_EQ(slicesShown, 1);
   EXPECT_EQ(thrust, 1);
   EXPECT_EQ(map, 1);
@@ -152,13 +155,13 @@ TEST(ThreePartResultsUnderWx, GeneralSlopeWithScaleSlicesAndMap) {
   GeneralProject();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   CResultsDS_3Part dlg;
-  int scale = 0, slicesShown = 0, map = 0;
+  int scale = 0, slicesShown = 0, map = 0, layer = -1;
   const int rc = DoModalByHand(dlg, [&] {
     const std::string window = WaitForWindow("^Results.*3-Part Wedge Analysis");
     if (window.empty()) return;
     Pause(500);
     ClickControl(dlg, 1131);  // the scale
-    ChooseLayer(dlg, 3);
+    layer = ChooseLayer(dlg, 3);
     Keys("alt+d");
     Keys("a");
     Pause(500);
@@ -176,6 +179,7 @@ TEST(ThreePartResultsUnderWx, GeneralSlopeWithScaleSlicesAndMap) {
   platform::RunEventLoop();
   EXPECT_EQ(rc, IDOK);
   EXPECT_EQ(scale, 1);
+  EXPECT_EQ(layer, 2);
   EXPECT_EQ(slicesShown, 1);
   EXPECT_EQ(map, 1);
   EXPECT_GT(pixels::Count(pixels::Read(Shot("ds3_results_general_safety_map")), pixels::SafetyMapClass), 5000);

@@ -30,19 +30,6 @@ CPoint FirstLinkPixel(const PixelImage& image) {
   return CPoint(-1, -1);
 }
 
-// The close box of a window's title bar under openbox: the right end of the bar above the
-// client area (xwininfo gives the client's true place on the screen).
-void ClickCloseBox(const std::string& window) {
-  const std::string info = user::Run("xwininfo -id " + window);
-  auto value = [&](const char* key) {
-    const size_t at = info.find(key);
-    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + std::string(key).size());
-  };
-  const int x = value("Absolute upper-left X:"), y = value("Absolute upper-left Y:"), w = value("Width:");
-  user::Run("xdotool mousemove " + std::to_string(x + w - 12) + " " + std::to_string(y - 10) + " click 1");
-  Pause(300);
-}
-
 // A new simplified project with its Slope Geometry dialog open over the Input Data Menu (two
 // modal dialogs).
 struct TwoModals {

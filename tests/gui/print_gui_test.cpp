@@ -2,15 +2,18 @@
 // document drawn in twips becomes a two-page PDF whose one-inch square measures one inch.
 #include <gtest/gtest.h>
 
+#include "ByHand.h"
 #include "GuiTestSupport.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Bmp.h"
@@ -91,13 +94,28 @@ int GreyAt(const std::string& pgm, int x, int y) {
   return f.get();
 }
 
+// The view has no menu of its own: its print command is called, and the toolkit's print dialog it
+// opens is driven as a user drives it, "Print to File" (which writes output.pdf into the current
+// folder) chosen by the arrow key, then Print by its mnemonic.
 TEST(PrintUnderWx, TwoPageTwipsDocumentPrintsToATwoPagePdf) {
-  const std::string pdf = Out("two_pages.pdf");
+  const std::string folder = Out("");
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+  const std::string pdf = folder + "output.pdf";
   std::remove(pdf.c_str());
-  platform::SetPrintToFile(CString(pdf));
+  bool dialogShown = false;
+  std::thread person([&] {
+    const std::string dialog = user::WaitForWindow("^Print$");
+    dialogShown = !dialog.empty();
+    if (!dialogShown) return;
+    user::Pause(1500);  // the dialog looks for its printers first
+    user::Keys("Down");
+    user::Pause(500);
+    user::Keys("alt+p");
+  });
   CTwoPageView view;
   view.OnFilePrint();
-  platform::SetPrintToFile(CString());
+  person.join();
+  ASSERT_TRUE(dialogShown);
   EXPECT_EQ(view.calls, (std::vector<std::string>{"page 1", "page 2"}));
 
   const std::string info = Shell("pdfinfo '" + pdf + "' 2>&1");
@@ -186,19 +204,25 @@ class CHost : public CDialogEx {
   }
 };
 
+// The preview opened by the view's command (it has no menu of its own) beside a modeless window,
+// as beside the Main Menu, and closed by the close box of its window.
 TEST(PrintUnderWx, PreviewShowsPagesAndReportsItsEnd) {
   CTwoPageView view;
-  CHost host;
+  auto* host = new CHost;
+  ASSERT_TRUE(host->Create(IDD_PRINT_GUI_HOST));
+  host->ShowWindow(SW_SHOW);
   bool started = false, openAfterClose = true;
   size_t callsWhileOpen = 0;
-  platform::CallLater(300, [&] { started = view.DoPrintPreview() != FALSE; });
-  platform::CallLater(1500, [&] {
-    callsWhileOpen = view.calls.size();
-    platform::ClosePrintPreview();
-    openAfterClose = platform::IsPrintPreviewOpen();
+  user::ServeByHand(*host, [&] {
+    if (user::WaitForWindow("^Host$").empty()) return;
+    started = user::OnMain([&] { return view.DoPrintPreview() != FALSE; });
+    const std::string preview = user::WaitForWindow("^Print Preview$");
+    callsWhileOpen = user::OnMain([&] { return view.calls.size(); });
+    if (!preview.empty()) user::ClickCloseBox(preview);
+    EXPECT_TRUE(user::WaitUntilGone("^Print Preview$")) << "the close box left the preview open";
+    openAfterClose = user::OnMain([] { return platform::IsPrintPreviewOpen(); });
   });
-  platform::CallLater(1900, [&] { host.RouteButtonClick(IDOK); });
-  host.DoModal();
+  delete host;
   EXPECT_TRUE(started);
   EXPECT_GE(callsWhileOpen, 1u);  // the first page was drawn for the preview
   ASSERT_FALSE(view.calls.empty());

@@ -1,22 +1,19 @@
 // The report's geometry drawing pages and the critical-results page of the simplified slope,
-// printed through the wx backend to a PDF under Xvfb: the titles are found in the text, and the
-// pages are kept as PNG images for review.
+// printed by the program's File > Print to PDF under Xvfb: the titles are found in the text, and
+// the pages are kept as PNG images for review.
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
-#include "UserInput.h"
+#include "ReportGuiSupport.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "DC.h"
-#include "Print.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "report/OmvikView.h"
-#include "wx/WxPrint.h"
 
 namespace {
 
@@ -57,8 +54,11 @@ void SimplifiedProject() {
   a.m_exclusionZoneGlobalUsed = 1, a.m_exclusionZoneGlobalPointCount = 4;
   const double zx[4] = {3, 5, 5, 3}, zy[4] = {6, 6, 3, 3};
   for (int k = 0; k < 10; ++k) a.m_exclusionZoneGlobalX[k] = zx[k < 4 ? k : 0], a.m_exclusionZoneGlobalY[k] = zy[k < 4 ? k : 0];
+  for (int& s : a.m_printSection) s = 0;
+  a.m_printSection[PRINT_GEOMETRY_DRAWING] = 1;
   a.m_printSection[PRINT_CRITICAL_RESULTS] = 1, a.m_printSection[PRINT_LAYOUT_DRAWING] = 1;
   a.m_dsSlidingOption = 0;
+  a.m_canPrint = 1;  // as a completed run leaves it
 }
 
 void GeneralProject() {
@@ -85,54 +85,27 @@ void GeneralProject() {
   a.m_hasTensionCrack = 1, a.m_crackDepth = 1.2, a.m_crackMinDistance = 5.0;
   a.m_facingOn = 1, a.m_facingType = FACING_BLOCKS, a.m_facingUnitDepth = 0.3, a.m_facingUnitHeight = 0.5;
   a.m_facingToPoint = 2, a.m_facingPointCount = 3, a.m_facingFromPoint = 1;
+  a.m_canPrint = 1;
+  for (int& s : a.m_printSection) s = 0;
+  a.m_printSection[PRINT_GEOMETRY_DRAWING] = 1;
 }
-
-class CDrawingPagesView : public CView {
- public:
-  COmvikView report;
-  BOOL OnPreparePrinting(CPrintInfo* info) override {
-    info->SetMaxPage(3);
-    return DoPreparePrinting(info);
-  }
-  void OnPrint(CDC* dc, CPrintInfo* info) override {
-    dc->SetMapMode(MM_TWIPS);
-    if (info->m_nCurPage == 3) GeneralProject();
-    else SimplifiedProject();
-    report.m_reportCurrentPage = static_cast<int>(info->m_nCurPage);
-    report.m_reportLayerCount = theApp.m_numReinfLayers;
-    report.PlanReport();  // the job's sections, as the print cycle plans them
-    report.m_reportLastPage = 3;
-    report.PrintPageHeader(dc);
-    if (info->m_nCurPage == 1) report.PrintSimpleGeometry(dc, info);
-    if (info->m_nCurPage == 2) report.PrintCriticalResultsSimple(dc, info);
-    if (info->m_nCurPage == 3) report.PrintGeneralGeometry(dc, info);
-    report.PrintPageFooter(dc);
-  }
-};
 
 TEST(ReportDrawingPagesUnderWx, TheGeometryAndCriticalPagesPrintToPdf) {
   const std::string folder = std::string(BinaryDir()) + "/screenshots";
-  const std::string pdf = folder + "/report_drawing_pages.pdf";
-  std::remove(pdf.c_str());
-  platform::SetPrintToFile(CString(pdf));
-  CDrawingPagesView view;
-  view.OnFilePrint();
-  platform::SetPrintToFile(CString());
+  std::vector<report_gui::MenuPrint> jobs{{SimplifiedProject, folder + "/report_drawing_pages.pdf"},
+                                          {GeneralProject, folder + "/report_drawing_pages_general.pdf"}};
+  ASSERT_TRUE(report_gui::PrintByFileMenu(jobs));
   theApp.ResetProjectData();
 
-  const std::string info = user::Run("pdfinfo '" + pdf + "'");
-  const size_t pages = info.find("Pages:");
-  ASSERT_NE(pages, std::string::npos) << info;
-  EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 3) << info;
-  std::string text = user::Run("pdftotext '" + pdf + "' -");
-  std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+  const report_gui::PdfCheck simple = report_gui::ReadPdf(jobs[0].pdf, folder + "/report_drawing_page");
+  EXPECT_EQ(simple.pages, jobs[0].plannedPages);
   for (const char* title : {"DRAWINGOFSPECIFIEDGEOMETRY-SIMPLE", "CRITICALRESULTSOFROTATIONAL",
-                            "REINFORCEMENTLAYOUT:DRAWING", "MinimumFactorofSafety=1.31",
-                            "DRAWINGOFSPECIFIEDGEOMETRY-GENERAL", "Toepoint", "SCALE:"})
-    EXPECT_NE(text.find(title), std::string::npos) << title;
-  user::Run("pdftoppm -r 60 -png '" + pdf + "' '" + folder + "/report_drawing_page'");
-  for (const char* page : {"-1.png", "-2.png", "-3.png"})
-    EXPECT_TRUE(NonEmptyFile(folder + "/report_drawing_page" + page)) << page;
+                            "REINFORCEMENTLAYOUT:DRAWING", "MinimumFactorofSafety=1.31", "SCALE:"})
+    EXPECT_NE(simple.text.find(title), std::string::npos) << title << "\n" << simple.text;
+  const report_gui::PdfCheck general = report_gui::ReadPdf(jobs[1].pdf, folder + "/report_drawing_page_general");
+  EXPECT_EQ(general.pages, jobs[1].plannedPages);
+  for (const char* title : {"DRAWINGOFSPECIFIEDGEOMETRY-GENERAL", "Toepoint", "SCALE:"})
+    EXPECT_NE(general.text.find(title), std::string::npos) << title << "\n" << general.text;
 }
 
 }  // namespace

@@ -1,22 +1,25 @@
-// The results, layout-table and safety-map pages of the report printed through the wx backend to
-// a PDF file: every page's title and its key values come out as text, the safety map as a
-// picture, and a PNG of each page is kept for review.
+// The results, layout-table and safety-map pages of the report printed by the program's File >
+// Print to a PDF file: every page's title and its key values come out as text, the safety map as
+// a picture, and a PNG of each page is kept for review.
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
+#include "Pixels.h"
+#include "ReportGuiSupport.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Bmp.h"
 #include "Print.h"
 #include "wx/WxPrint.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "report/FixtureReportView.h"
 #include "report/OmvikView.h"
 
 namespace {
@@ -27,37 +30,23 @@ std::string Out(const char* name) {
   return folder + "/" + name;
 }
 
-std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  return out;
-}
-
 std::string NoBlanks(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
   return s;
 }
 
-using report_test::CFixtureReportView;
-
-// Prints the project's report to `name`.pdf and keeps PNGs of its pages as screenshots
-// `name`-N.png; returns the text of the PDF.
-std::string PrintToPdf(const char* name) {
-  const std::string pdf = Out((std::string(name) + ".pdf").c_str());
-  std::remove(pdf.c_str());
-  platform::SetPrintToFile(CString(pdf));
-  CFixtureReportView view;
-  view.OnFilePrint();
-  platform::SetPrintToFile(CString());
-  Shell("pdftoppm -r 60 -png '" + pdf + "' '" + std::string(BinaryDir()) + "/screenshots/" + name + "'");
-  // Without blanks: the extractor spaces the words its own way.
-  std::string text = Shell("pdftotext '" + pdf + "' - 2>&1");
-  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-  return text;
+// Prints the project `project` fills in by the program's File > Print to `name`.pdf and keeps PNGs
+// of its pages as screenshots `name`-N.png; returns the text of the PDF, and the pages the
+// report's plan counted and the PDF holds.
+struct Printed {
+  std::string text;
+  int planned = -1, pages = -1;
+};
+Printed PrintToPdf(const char* name, std::function<void()> project) {
+  std::vector<report_gui::MenuPrint> jobs{{std::move(project), Out((std::string(name) + ".pdf").c_str())}};
+  EXPECT_TRUE(report_gui::PrintByFileMenu(jobs));
+  const report_gui::PdfCheck pdf = report_gui::ReadPdf(jobs[0].pdf, std::string(BinaryDir()) + "/screenshots/" + name);
+  return {pdf.text, jobs[0].plannedPages, pdf.pages};
 }
 
 void Layers(COmvikApp& a, int n) {
@@ -83,11 +72,14 @@ void Layers(COmvikApp& a, int n) {
   }
 }
 
-TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
+// Every analysis done, with its results, six layers, and the rotational safety map's picture; the
+// two-part map's file is missing.
+void ResultsProject() {
   COmvikApp& a = theApp;
   a.ResetProjectData();
   a.m_geometryMode = GEOMETRY_SIMPLIFIED;
   a.m_projectTitle = "Results fixture";
+  a.m_canPrint = 1;  // as a completed run leaves it
   Layers(a, 6);
   a.m_rotationalAnalysisDone = a.m_slidingAnalysisDone = a.m_threePartAnalysisDone = 1;
   a.m_numStartPoints = 4;
@@ -129,7 +121,7 @@ TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
   map.Resize(120, 60);
   for (int py = 0; py < 60; ++py)
     for (int px = 0; px < 120; ++px) map.Set(px, py, RGB(2 * px, 4 * py, 128));
-  ASSERT_TRUE(platform::WriteBmpFile(map, CString(Out("Veldor1.bmp"))));
+  EXPECT_TRUE(platform::WriteBmpFile(map, CString(Out("Veldor1.bmp"))));
   a.m_settingsDirectory = CString(std::string(BinaryDir()) + "/report_results_gui");
   std::remove(Out("Veldor2.bmp").c_str());
   a.m_rotationalSafetyMapReady = a.m_slidingSafetyMapReady = 1;  // the two-part map's file is missing
@@ -139,7 +131,13 @@ TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
                 PRINT_THREE_PART_RESULTS, PRINT_LAYOUT_TABLE, PRINT_SAFETY_MAP_ROTATIONAL,
                 PRINT_SAFETY_MAP_TRANSLATIONAL})
     a.m_printSection[s] = 1;
-  const std::string text = PrintToPdf("report_results");
+}
+
+TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
+  const Printed printed = PrintToPdf("report_results", ResultsProject);
+  const std::string& text = printed.text;
+  EXPECT_EQ(printed.planned, 7);
+  EXPECT_EQ(printed.pages, 7);
   for (const char* expected :
        {"DISTRIBUTION OF AVAILABLE STRENGTH ALONG EACH REINFORCEMENT LAYER", "RESULTS OF ROTATIONAL STABILITY ANALYSIS",
         "RESULTS OF TRANSLATIONAL ANALYSIS", "RESULTS OF 3-PART WEDGE ANALYSIS",
@@ -147,10 +145,18 @@ TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
         "SAFETY MAP:  BISHOP ROTATIONAL ANALYSIS MODE", "SAFETY MAP:  SPENCER TRANSLATIONAL, 2-PART WEDGE",
         "Not Calculated", "On extreme X-entry", "1.600", "(*)", "Page 7 of  7"})
     EXPECT_NE(text.find(NoBlanks(expected)), std::string::npos) << expected << "\n" << text;
-  EXPECT_TRUE(NonEmptyFile(Shot("report_results-7")));
+  // The rotational map's picture fills most of its page; the two-part map, whose file is missing,
+  // leaves its page without one.
+  auto coloured = [](COLORREF c) {
+    const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+    return std::max({r, g, b}) - std::min({r, g, b}) > 40;
+  };
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("report_results-6")), coloured), 60000);
+  EXPECT_LT(pixels::Count(pixels::Read(Shot("report_results-7")), coloured), 100);
 }
 
-TEST(ReportResultsPages, TheTopDownTablePrintsToPdf) {
+// A Top-Down project of four layers with its table's results.
+void TopDownProject() {
   COmvikApp& a = theApp;
   a.ResetProjectData();
   a.m_geometryMode = GEOMETRY_GENERAL;
@@ -168,7 +174,13 @@ TEST(ReportResultsPages, TheTopDownTablePrintsToPdf) {
   for (int& s : a.m_printSection) s = 0;
   a.m_printTopDownTable = 1;
   a.m_rotationalAnalysisDone = 1;
-  const std::string text = PrintToPdf("report_topdown_table");
+  a.m_canPrint = 1;
+}
+
+TEST(ReportResultsPages, TheTopDownTablePrintsToPdf) {
+  const Printed printed = PrintToPdf("report_topdown_table", TopDownProject);
+  const std::string& text = printed.text;
+  EXPECT_EQ(printed.pages, printed.planned);
   EXPECT_NE(text.find(NoBlanks("TABULATED RESULTS OF TOP-DOWN METHOD")), std::string::npos) << text;
   EXPECT_NE(text.find(NoBlanks("stacked facing units")), std::string::npos) << text;
   EXPECT_TRUE(NonEmptyFile(Shot("report_topdown_table-1")));

@@ -1,6 +1,6 @@
 // The safety map of a full trial store under the real wx backend: the picture the program's
 // raster paints against the one the class pens draw, and the time of each paint (printed, never
-// asserted).
+// asserted). The map is switched on by the results dialog's menu keys, as a user does.
 #include <gtest/gtest.h>
 
 #include "SafetyMapCompare.h"

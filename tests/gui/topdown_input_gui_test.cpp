@@ -2,12 +2,14 @@
 // them: a general project opened with File > Open, the Baseline Solution of the Main Menu, the
 // Input Data Menu's Reinforcement (multiple types, its types table and soil table; a single type)
 // and its Facing Elements with the removal of facing; then a project of eleven soil layers for
-// the soil table of 25 rows. Each dialog's screenshot goes to build/screenshots/.
+// the soil table of 25 rows. The facing typed is read back from the project saved as it closes;
+// each dialog's screenshot goes to build/screenshots/.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "GeneralProject.h"
+#include "ProjectFiles.h"
 #include "UserInput.h"
 
 namespace {
@@ -110,16 +112,25 @@ TEST(TopDownInputUnderWx, FacingAndReinforcementDialogsOpenByPointerAndKeys) {
   Keys("Tab");
   ShootWindow(removal, "facing_except");
   CloseWith(removal, "IDD_FACING_ELEMENT_EXCEPT", IDCANCEL, "^Possible Removal of Facing");
-  CloseWith(facing, "IDD_FACING_ELEMENTS_UP_DOWN", IDCANCEL, "^Facing Elements$");
+  CloseWith(facing, "IDD_FACING_ELEMENTS_UP_DOWN", IDOK, "^Facing Elements$");
   Keys("Escape");  // leaves the Input Data Menu
   ASSERT_TRUE(WaitUntilGone("^Input Data Menu"));
 
-  // Eleven soil layers: the table of 25 rows. The choices marked the project modified: the
-  // question whether to save it is answered No.
+  // The question whether to save the project as it closes is answered Yes: the facing typed is in
+  // the file.
   FileMenu(frame, "c");
   Pause(1000);
-  Keys("alt+n");
+  Keys("alt+y");
   ASSERT_TRUE(WaitUntilGone("^Main Menu$"));
+  {
+    const COmvikApp& saved = ReadProject(three);
+    EXPECT_EQ(saved.m_facingUnitHeight, 0.5);
+    EXPECT_EQ(saved.m_facingToPoint, 2) << "the first point of the facing";
+    EXPECT_EQ(saved.m_facingPointCount, 5) << "the last point of the facing";
+    EXPECT_EQ(saved.m_facingFromPoint, 3) << "the segments it covers";
+  }
+
+  // Eleven soil layers: the table of 25 rows.
   const std::string input11 = OpenInputData(frame, eleven);
   ASSERT_FALSE(input11.empty());
   const std::string layout11 = OpenReinforcement(input11, kMultiple, kLayoutTitle);

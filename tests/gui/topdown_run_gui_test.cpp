@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Archive.h"
+#include "Pixels.h"
 #include "UserInput.h"
 #include "app/ProjectFile.h"
 #include "results/TopDownProject.h"
@@ -85,9 +86,13 @@ TEST(TopDownRunUnderWx, RunResultsWindowAndEveryTableByPointerAndKeys) {
 
   // Layer 3: its T-req, rear and front diagrams and its circle, with the Tmax circles of all.
   for (int k = 0; k < 3; ++k) Click(results, kWindow, 1003);
+  MoveTo(results, 1, 1);
+  ShootWindow(results, "topdown_results_layer");
   for (int id : {1007, 1020, 1053, 1004, 1057, 1107}) Click(results, kWindow, id);
-  Pause(500);
+  MoveTo(results, 1, 1);
   ShootWindow(results, "topdown_results");
+  EXPECT_GT(pixels::Differing(Shot("topdown_results_layer"), Shot("topdown_results")), 5000)
+      << "the diagrams ticked on did not show";
 
   // The tension map opens its increments; "Show Values" the values.
   Click(results, kWindow, 1010);
@@ -96,8 +101,12 @@ TEST(TopDownRunUnderWx, RunResultsWindowAndEveryTableByPointerAndKeys) {
   ShootWindow(increments, "topdown_increments");
   Click(increments, "IDD_MODIFY_INC_UP_DOWN", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Required Tensile Resistance Increments$"));
-  Pause(500);
+  MoveTo(results, 1, 1);
   ShootWindow(results, "topdown_tension_map");
+  // The map's classes colour the reinforcement layers.
+  EXPECT_GT(pixels::Count(pixels::Read(Shot("topdown_tension_map")), pixels::SafetyMapClass) -
+                pixels::Count(pixels::Read(Shot("topdown_results")), pixels::SafetyMapClass),
+            3000);
   ShootFromButton(results, 1093, "^Tensile Resistance$", "IDD_SHOW_INC_UP_DOWN", IDOK, "topdown_show_values");
 
   // RESULTS > Tabulated Results, and its notation.

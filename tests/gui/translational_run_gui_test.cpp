@@ -10,11 +10,11 @@
 #include <atomic>
 #include <cmath>
 #include <string>
-#include <thread>
 
 #include "../analysis/TranslationalTestSlope.h"
 #include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "Pixels.h"
 #include "UserInput.h"
 #include "analysis/DirectSlideCapture_KHY.h"
 #include "analysis/RunDS_KHY.h"
@@ -87,23 +87,44 @@ void TieredProject() {
 // The pointer rests in a corner: a run dialog shown under it would start at once.
 void PointerAway() { Run("xdotool mousemove 0 0"); }
 
+// A run dialog shown until it has painted, shot as `shot` and closed by its title bar's close
+// box (a pointer movement over it or a key would start the run); what the shot shows of the
+// slope: its pixels of the project's soil colours.
+long ShowShootAndClose(CDialog& run, const char* title, const char* shot) {
+  const COmvikApp& a = theApp;
+  const COLORREF soils[3] = {a.m_soilColour[0], a.m_soilColour[1], a.m_soilColour[2]};
+  long soil = -1;
+  const int rc = DoModalByHand(run, [&] {
+    const std::string window = WaitForWindow(title);
+    if (window.empty()) return;
+    ShootWindow(window, shot);
+    soil = pixels::Count(pixels::Read(Shot(shot)),
+                         [&](COLORREF c) { return c == soils[0] || c == soils[1] || c == soils[2]; });
+    ClickCloseBox(window);
+    EXPECT_TRUE(WaitUntilGone(title)) << title;
+  });
+  EXPECT_EQ(rc, IDCANCEL) << title;
+  return soil;
+}
+
 TEST(TranslationalRunUnderWx, RunDialogsShowTheSlope) {
   PointerAway();
   SimplifiedProject();
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   {
     CRunDirectslid run;
-    ShowShootAndCancel(run, "ds_run_simple", 700);
+    EXPECT_GT(ShowShootAndClose(run, "^Running TRANSLATIONAL ANALYSIS$", "ds_run_simple"), 1000);
     EXPECT_EQ(run.m_runCompleted, 0);
   }
   {
     CRunDS_KHY khy;
-    ShowShootAndCancel(khy, "ds_khy_run", 700);
+    EXPECT_GT(ShowShootAndClose(khy, "^Compute  Kh_y$", "ds_khy_run"), 1000);
   }
   TieredProject();
   {
     CRunDirectslid run;
-    ShowShootAndCancel(run, "ds_run_general", 700);
+    EXPECT_GT(ShowShootAndClose(run, "^Running TRANSLATIONAL ANALYSIS$", "ds_run_general"), 1000);
+    EXPECT_EQ(run.m_runCompleted, 0);
   }
 }
 
@@ -152,48 +173,30 @@ TEST(TranslationalRunUnderWx, UserRunsTheTwoPartAnalysisFromTheMainMenu) {
   auto* menu = new CStart;
   ASSERT_TRUE(menu->Create(CStart::IDD));
 
-  // The user acts from another thread while this one serves the program's event loop.
-  std::atomic<bool> done{false};
-  std::thread person([&] {
+  ServeByHand(*menu, [&] {
     const std::string window = WaitForWindow("^Main Menu$");
-    if (!window.empty()) {
-      Click(window, "IDD_START", 1015);  // SIMPLIFIED
-      Click(window, "IDD_START", 1130);  // geosynthetic
-      Click(window, "IDD_START", 1285);  // the direct-sliding domain
-      const std::string domain = WaitForWindow("^Search Domain for  TRANSLATIONAL ANALYSIS -- Simplified");
-      if (!domain.empty()) {
-        Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", 1004);  // DEFAULT
-        Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", IDOK);
-        EXPECT_TRUE(WaitUntilGone("^Search Domain for"));
-      }
-      Click(window, "IDD_START", 1286);  // RUN
-      const std::string run = WaitForWindow("^Running TRANSLATIONAL ANALYSIS$");
-      if (!run.empty()) {
-        Screenshot("ds_run_from_main_menu");
-        // The dialog may have opened under the pointer: a movement onto its picture.
-        const auto [px, py] = CentreOf(Template("IDD_RUN_DIRECTSLID"), 1303);
-        MoveTo(run, px - 40, py - 20);
-        MoveTo(run, px, py);
-        EXPECT_TRUE(WaitUntilGone("^Running TRANSLATIONAL ANALYSIS$", 60000)) << "the run did not start";
-      }
-      for (int waited = 0; resultsOpened == 0 && waited < 5000; waited += 100) Pause(100);
+    if (window.empty()) return;
+    Click(window, "IDD_START", 1015);  // SIMPLIFIED
+    Click(window, "IDD_START", 1130);  // geosynthetic
+    Click(window, "IDD_START", 1285);  // the direct-sliding domain
+    const std::string domain = WaitForWindow("^Search Domain for  TRANSLATIONAL ANALYSIS -- Simplified");
+    if (!domain.empty()) {
+      Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", 1004);  // DEFAULT
+      Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", IDOK);
+      EXPECT_TRUE(WaitUntilGone("^Search Domain for"));
     }
-    done = true;
+    Click(window, "IDD_START", 1286);  // RUN
+    const std::string run = WaitForWindow("^Running TRANSLATIONAL ANALYSIS$");
+    if (!run.empty()) {
+      Screenshot("ds_run_from_main_menu");
+      // The dialog may have opened under the pointer: a movement onto its picture.
+      const auto [px, py] = CentreOf(Template("IDD_RUN_DIRECTSLID"), 1303);
+      MoveTo(run, px - 40, py - 20);
+      MoveTo(run, px, py);
+      EXPECT_TRUE(WaitUntilGone("^Running TRANSLATIONAL ANALYSIS$", 60000)) << "the run did not start";
+    }
+    for (int waited = 0; resultsOpened == 0 && waited < 5000; waited += 100) Pause(100);
   });
-  // Once the user is done, a dialog still open (a step that failed) is cancelled first.
-  std::function<void()> poll = [&] {
-    if (!done) {
-      platform::CallLater(100, poll);
-    } else if (CDialog* top = platform::TopModalDialog()) {
-      top->RouteCommand(IDCANCEL);
-      platform::CallLater(100, poll);
-    } else {
-      menu->DestroyWindow();
-    }
-  };
-  platform::CallLater(100, poll);
-  platform::RunEventLoop();
-  person.join();
   delete menu;
   CStart::Dialogs() = saved;
 

@@ -1310,6 +1310,8 @@ std::vector<CString> GridHeaderLines(CWnd* grid, long col, int k) { return WxGri
 
 CSize GridCellSize(CWnd* grid, long col, long row) { return WxGridCellSize(WxWindowOf(grid), col, row); }
 
+CRect GridCellScreenRect(CWnd* grid, long col, long row) { return WxGridCellScreenRect(WxWindowOf(grid), col, row); }
+
 CString TextClipping(CWnd* control) {
   struct Alloc {
     int x, y, width, height;

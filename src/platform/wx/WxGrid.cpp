@@ -499,3 +499,22 @@ CSize WxGridCellSize(wxWindow* view, long col, long row) {
   if (!v || col < 1 || row < 1 || col > v->GetNumberCols() || row > v->GetNumberRows()) return CSize();
   return CSize(v->GetColSize(static_cast<int>(col - 1)), v->GetRowSize(static_cast<int>(row - 1)));
 }
+
+CRect WxGridCellScreenRect(wxWindow* view, long col, long row) {
+  auto* v = dynamic_cast<wxGrid*>(view);
+  if (!v || col < 0 || row < 1 || col > v->GetNumberCols() || row > v->GetNumberRows()) return CRect();
+  const int r = static_cast<int>(row - 1), c = col > 0 ? static_cast<int>(col - 1) : 0;
+  v->MakeCellVisible(r, c);
+  // The cell alone, not the span it may belong to.
+  wxRect cell(0, 0, v->GetColSize(c), v->GetRowSize(r));
+  for (int i = 0; i < c; ++i) cell.x += v->GetColSize(i);
+  for (int i = 0; i < r; ++i) cell.y += v->GetRowSize(i);
+  int x = 0, y = 0;
+  v->CalcScrolledPosition(cell.x, cell.y, &x, &y);
+  // The row number is a row label: its window does not scroll sideways.
+  wxWindow* holder = col > 0 ? v->GetGridWindow() : v->GetGridRowLabelWindow();
+  const wxPoint origin = holder->GetScreenPosition();
+  const int left = col > 0 ? origin.x + x : origin.x;
+  const int width = col > 0 ? cell.width : v->GetRowLabelSize();
+  return CRect(left, origin.y + y, left + width, origin.y + y + cell.height);
+}

@@ -31,3 +31,4 @@ bool IsWxGridCellEditor(const wxWindow* focus);
 // column `col` in header row `k` (0 the first), as drawn; the size in pixels of a data cell.
 std::vector<CString> WxGridHeaderLines(wxWindow* view, long col, int k);
 CSize WxGridCellSize(wxWindow* view, long col, long row);
+CRect WxGridCellScreenRect(wxWindow* view, long col, long row);
