@@ -21,7 +21,10 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sanitizer/asan_interface.h>
 
 #include "Archive.h"
 #include "FuzzSupport.h"
@@ -74,20 +77,46 @@ void WriteSeeds(const std::string& folder) {
   }
 }
 
-// The file that `data` describes, into `file`.
-void BuildFile(const std::uint8_t* data, std::size_t size, std::vector<BYTE>& file) {
-  const std::vector<BYTE>& base = NewProjectFile();
-  const std::size_t length =
-      size >= 4 ? std::min<std::size_t>(data[1] | data[2] << 8 | data[3] << 16, base.size() + kMaxAddedBytes) : base.size();
-  file.assign(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(std::min(length, base.size())));
-  file.resize(length, 0);
-  for (std::size_t at = 4; at + 4 <= size && length > 0;) {
-    const std::size_t offset = (data[at] | data[at + 1] << 8 | data[at + 2] << 16) % length;
-    const std::size_t count = std::min<std::size_t>({data[at + 3], size - (at + 4), length - offset});
-    std::memcpy(file.data() + offset, data + at + 4, count);
-    at += 4 + data[at + 3];
+// The files the inputs describe are edited in place: a new project's file followed by the zeros a
+// longer file may add, and each input's edits are undone once it has been read.
+class EditedFile {
+ public:
+  EditedFile() : m_pristine(NewProjectFile()) {
+    m_pristine.resize(m_pristine.size() + kMaxAddedBytes, 0);
+    m_bytes = m_pristine;
   }
-}
+
+  // The file that `data` describes: its bytes stay valid until Undo.
+  std::pair<const BYTE*, std::size_t> Apply(const std::uint8_t* data, std::size_t size) {
+    const std::size_t base = NewProjectFile().size();
+    const std::size_t length =
+        size >= 4 ? std::min<std::size_t>(data[1] | data[2] << 8 | data[3] << 16, m_pristine.size()) : base;
+    for (std::size_t at = 4; at + 4 <= size && length > 0;) {
+      const std::size_t offset = (data[at] | data[at + 1] << 8 | data[at + 2] << 16) % length;
+      const std::size_t count = std::min<std::size_t>({data[at + 3], size - (at + 4), length - offset});
+      std::memcpy(m_bytes.data() + offset, data + at + 4, count);
+      m_edits.emplace_back(offset, count);
+      at += 4 + data[at + 3];
+    }
+    // A read past the file's end is caught as it would be in a buffer of the file's own length.
+    m_poisoned = m_bytes.size() - length;
+    ASAN_POISON_MEMORY_REGION(m_bytes.data() + length, m_poisoned);
+    return {m_bytes.data(), length};
+  }
+
+  void Undo() {
+    ASAN_UNPOISON_MEMORY_REGION(m_bytes.data() + (m_bytes.size() - m_poisoned), m_poisoned);
+    for (const auto& [offset, count] : m_edits)
+      std::memcpy(m_bytes.data() + offset, m_pristine.data() + offset, count);
+    m_edits.clear();
+  }
+
+ private:
+  std::vector<BYTE> m_pristine;
+  std::vector<BYTE> m_bytes;
+  std::vector<std::pair<std::size_t, std::size_t>> m_edits;
+  std::size_t m_poisoned = 0;
+};
 
 }  // namespace
 
@@ -98,16 +127,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static std::vector<BYTE> file;
-  BuildFile(data, size, file);
+  // One file and one image serve every input, so that an input costs its reading alone.
+  static EditedFile file;
+  static ProjectFileImage image;
+  const auto [bytes, length] = file.Apply(data, size);
   const bool oldFormat = size > 0 && (data[0] & 1) != 0;
-  CMemFile memory(file.data(), file.size());
+  CMemFile memory(bytes, length);
   CArchive ar(&memory, CArchive::load);
   try {
-    const ProjectFileImage image = oldFormat ? ReadOldProjectFile(ar, Project()) : ReadProjectFile(ar, Project());
-    (void)image.Count();
+    if (oldFormat)
+      ReadOldProjectFile(ar, Project(), image);
+    else
+      ReadProjectFile(ar, Project(), image);
   } catch (const CException&) {
     // A file the reader refuses: the expected outcome for many inputs.
   }
+  file.Undo();
+  // What an input allocates it also frees, or libFuzzer reruns it to look for a leak.
+  image.Clear();
   return 0;
 }

@@ -299,6 +299,8 @@ void RotationalRun::RunRotationalAnalysis() {
   if (unusable) {
     m_store.StartRun();
     m_store.StartSearch();
+    m_store.FinishSearch(0, 0);
+    a.m_rotationalAnalysisDone = 0;
     return;
   }
 
@@ -443,6 +445,7 @@ void RotationalRun::RunRotationalSearch() {
   // A search in which no circle gave a factor of safety has nothing to show as a result, nor has
   // one that dropped circles whose values overflowed.
   m_runCompleted = m_app.m_rotCritFs < FS_NO_RESULT && m_droppedTrials == 0 ? 1 : 0;
+  if (m_runCompleted != 1) m_app.m_rotationalAnalysisDone = 0;
 }
 
 const RotationalRun::ExitAngle& RotationalRun::ExitAngleAt(size_t k, double theta) {

@@ -101,7 +101,11 @@ void TopDownRun::RunTopDownAnalysis() {
   ClearTopDownResults(a);
   const std::optional<UnusableValue> unusable = FindUnusableValue(a, UsableFor::kTopDown);
   m_refusal = unusable ? unusable->text : CString();
-  if (unusable) return;
+  // The Top-Down run shares the rotational analysis's done flag.
+  if (unusable) {
+    a.m_rotationalAnalysisDone = 0;
+    return;
+  }
 
   // Seismic coefficients.
   double kh = 0.0, fv = 1.0;
@@ -235,6 +239,7 @@ void TopDownRun::RunTopDownAnalysis() {
   m_kernelEvaluations = search.m_kernelEvaluations;
   m_droppedTrials = search.m_droppedCircles;
   m_runCompleted = search.m_runCompleted;
+  if (m_runCompleted != 1) a.m_rotationalAnalysisDone = 0;
 
   if (m_failedLayer >= 0) {
     if (m_onInfeasible) {

@@ -46,6 +46,8 @@ bool SolverOverflowed(const SpencerTrialInput& trial, const SpencerOutput& o) {
 
 }  // namespace
 
+static void ForgetWedgeResults(COmvikApp& a, bool twoPart);
+
 // One result of a trial or the best of a level: the solver's values and the slice tables.
 struct TrialTables {
   double fs = FS_NOT_SOLVED;
@@ -349,7 +351,11 @@ void TranslationalRun::PrepareTranslationalRun() {
   const bool twoPart = a.m_translationalMode != TRANS_MODE_THREE_PART;
   m_runCompleted = 0;
   m_droppedTrials = 0;
-  if (!StartsWithUsableValues(twoPart ? UsableFor::kTwoPart : UsableFor::kThreePart)) return;
+  if (!StartsWithUsableValues(twoPart ? UsableFor::kTwoPart : UsableFor::kThreePart)) {
+    if (!twoPart) ClearThreePartResults();
+    ForgetWedgeResults(a, twoPart);
+    return;
+  }
   m_lastProgress = std::chrono::steady_clock::now();
   PrepareSetUp();
   int first = -1, end = m_layerCount;
@@ -365,6 +371,7 @@ void TranslationalRun::PrepareTranslationalRun() {
   m_slidingOption = twoPart ? std::clamp(a.m_dsSlidingOption, 0, 3) : 3;
   RunTranslationalSearch(first, end);
   m_runCompleted = m_droppedTrials == 0 && FoundWedge() ? 1 : 0;
+  if (m_runCompleted != 1) (twoPart ? a.m_slidingAnalysisDone : a.m_threePartAnalysisDone) = 0;
 }
 
 bool TranslationalRun::StartsWithUsableValues(UsableFor analysis) {
@@ -426,7 +433,11 @@ void TranslationalRun::SearchYieldCoefficient() {
   COmvikApp& a = m_app;
   m_runCompleted = 0;
   m_droppedTrials = 0;
-  if (!StartsWithUsableValues(UsableFor::kTwoPart)) return;
+  if (!StartsWithUsableValues(UsableFor::kTwoPart)) {
+    // A refused search leaves no values of an earlier one.
+    std::fill(a.m_khyCaptured, a.m_khyCaptured + 101, FS_NO_RESULT);
+    return;
+  }
   m_lastProgress = std::chrono::steady_clock::now();
   m_rerunLayer = -1;
   PrepareSetUp();
@@ -1085,6 +1096,25 @@ static void CopyRecordToLayer(COmvikApp& a, int i, const TrialTables& t, const d
     a.m_dsSliceTopY[i][k] = t.topY[k];
     a.m_dsSliceBaseY[i][k] = t.baseY[k];
   }
+}
+
+// What a refused run leaves: the results of a search that found nothing, and its analysis not done.
+static void ForgetWedgeResults(COmvikApp& a, bool twoPart) {
+  if (!twoPart) {
+    std::fill(a.m_ds3CaseFs, a.m_ds3CaseFs + kMaxPairs, FS_NO_PAIR_RESULT);
+    a.m_ds3WedgeCount = 0;
+    a.m_threePartSafetyMapReady = 0;
+    a.m_threePartAnalysisDone = 0;
+    return;
+  }
+  const auto none = std::make_unique<TrialTables>();
+  double along[51];
+  std::fill(along, along + 51, FS_NO_RESULT);
+  for (int i = 0; i <= 100; ++i) CopyRecordToLayer(a, i, *none, along);
+  a.m_toeWedgeFs = FS_NO_RESULT;
+  a.m_dsWedgeCount = 0;
+  a.m_slidingSafetyMapReady = 0;
+  a.m_slidingAnalysisDone = 0;
 }
 
 void TranslationalRun::WriteToeWedge() {

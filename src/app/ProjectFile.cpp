@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "Archive.h"
 #include "app/AppConstants.h"
@@ -45,9 +46,22 @@ class ArchiveReader final : public ProjectItemVisitor {
     double values[256];
     for (size_t done = 0; done < count;) {
       const size_t n = std::min<size_t>(count - done, std::size(values));
-      const UINT bytes = static_cast<UINT>(n * sizeof(double));  // the file's byte order
-      if (m_ar.Read(values, bytes) != bytes) throw CArchiveException(CArchiveException::endOfFile, m_ar.m_strFileName);
+      ReadReals(values, n);
       m_image.StageReals(first + static_cast<std::ptrdiff_t>(done) * step, n, step, values);
+      done += n;
+    }
+  }
+  void RealPairs(double* x, double* y, size_t count) override {
+    double values[256], xs[128], ys[128];
+    for (size_t done = 0; done < count;) {
+      const size_t n = std::min<size_t>(count - done, std::size(xs));
+      ReadReals(values, 2 * n);
+      for (size_t k = 0; k < n; ++k) {
+        xs[k] = values[2 * k];
+        ys[k] = values[2 * k + 1];
+      }
+      m_image.StageReals(x + done, n, 1, xs);
+      m_image.StageReals(y + done, n, 1, ys);
       done += n;
     }
   }
@@ -58,9 +72,9 @@ class ArchiveReader final : public ProjectItemVisitor {
     m_image.Stage(copy, value);
   }
   void TextCopied(CString& member, CString& copy) override {
-    const CString value = Get<CString>();
+    CString value = Get<CString>();
     m_image.Stage(member, value);
-    m_image.Stage(copy, value);
+    m_image.Stage(copy, std::move(value));
   }
   int FixedInt(int) override { return Get<int>(); }
   double FixedReal(double) override { return Get<double>(); }
@@ -73,6 +87,11 @@ class ArchiveReader final : public ProjectItemVisitor {
     T value{};
     m_ar >> value;
     return value;
+  }
+
+  void ReadReals(double* values, size_t count) {
+    const UINT bytes = static_cast<UINT>(count * sizeof(double));  // the file's byte order
+    if (m_ar.Read(values, bytes) != bytes) throw CArchiveException(CArchiveException::endOfFile, m_ar.m_strFileName);
   }
 
   CArchive& m_ar;
@@ -91,6 +110,15 @@ ProjectFileImage::ProjectFileImage() {
   m_ints.reserve(1200);
   m_colours.reserve(32);
   m_texts.reserve(340);
+}
+
+void ProjectFileImage::Clear() {
+  m_ints.clear();
+  m_intIndex.clear();
+  m_colours.clear();
+  m_realRuns.clear();
+  m_realValues.clear();
+  m_texts.clear();
 }
 
 void ProjectFileImage::Stage(int& member, int value) {
@@ -119,7 +147,7 @@ void ProjectFileImage::StageReals(double* first, size_t count, std::ptrdiff_t st
   m_realValues.insert(m_realValues.end(), values, values + count);
 }
 
-void ProjectFileImage::Stage(CString& member, const CString& value) { m_texts.emplace_back(&member, value); }
+void ProjectFileImage::Stage(CString& member, CString value) { m_texts.emplace_back(&member, std::move(value)); }
 
 int ProjectFileImage::ValueOf(const int& member) const {
   if (m_intIndex.empty() && !m_ints.empty()) {
@@ -263,8 +291,8 @@ void Write(CArchive& ar, Project& app) {
 }
 
 template <class Project>
-ProjectFileImage Read(CArchive& ar, Project& app) {
-  ProjectFileImage image;
+void Read(CArchive& ar, Project& app, ProjectFileImage& image) {
+  image.Clear();
   ArchiveReader reader(ar, image);
   int version = 0;
   ar >> version;
@@ -277,16 +305,21 @@ ProjectFileImage Read(CArchive& ar, Project& app) {
   if (version >= 6) VisitProjectItems(reader, app, 296, 297);
   if (version >= 7) VisitProjectItems(reader, app, 298, 298);
   CheckTables(image, app);
-  return image;
 }
 
 template <class Project>
-ProjectFileImage ReadOld(CArchive& ar, Project& app) {
-  ProjectFileImage image;
+void ReadOld(CArchive& ar, Project& app, ProjectFileImage& image) {
+  image.Clear();
   ArchiveReader reader(ar, image);
   const int oldVersion = reader.FixedInt(0);
   VisitOldFormatSegments(reader, app, oldVersion);
   CheckTables(image, app);
+}
+
+template <class Project>
+ProjectFileImage Staged(void (*read)(CArchive&, Project&, ProjectFileImage&), CArchive& ar, Project& app) {
+  ProjectFileImage image;
+  read(ar, app, image);
   return image;
 }
 
@@ -296,7 +329,13 @@ void CheckProjectTables(const ProjectFileImage& image, const COmvikApp& app) { C
 void CheckProjectTables(const ProjectFileImage& image, const ProjectMembers& project) { CheckTables(image, project); }
 void WriteProjectFile(CArchive& ar, COmvikApp& app) { Write(ar, app); }
 void WriteProjectFile(CArchive& ar, ProjectMembers& project) { Write(ar, project); }
-ProjectFileImage ReadProjectFile(CArchive& ar, COmvikApp& app) { return Read(ar, app); }
-ProjectFileImage ReadProjectFile(CArchive& ar, ProjectMembers& project) { return Read(ar, project); }
-ProjectFileImage ReadOldProjectFile(CArchive& ar, COmvikApp& app) { return ReadOld(ar, app); }
-ProjectFileImage ReadOldProjectFile(CArchive& ar, ProjectMembers& project) { return ReadOld(ar, project); }
+ProjectFileImage ReadProjectFile(CArchive& ar, COmvikApp& app) { return Staged(Read<COmvikApp>, ar, app); }
+ProjectFileImage ReadProjectFile(CArchive& ar, ProjectMembers& project) { return Staged(Read<ProjectMembers>, ar, project); }
+ProjectFileImage ReadOldProjectFile(CArchive& ar, COmvikApp& app) { return Staged(ReadOld<COmvikApp>, ar, app); }
+ProjectFileImage ReadOldProjectFile(CArchive& ar, ProjectMembers& project) {
+  return Staged(ReadOld<ProjectMembers>, ar, project);
+}
+void ReadProjectFile(CArchive& ar, ProjectMembers& project, ProjectFileImage& image) { Read(ar, project, image); }
+void ReadOldProjectFile(CArchive& ar, ProjectMembers& project, ProjectFileImage& image) {
+  ReadOld(ar, project, image);
+}

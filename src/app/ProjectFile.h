@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -59,6 +58,14 @@ class ProjectItemVisitor {
   virtual void Reals(double* first, size_t count, std::ptrdiff_t step) {
     for (size_t k = 0; k < count; ++k) Real(first[static_cast<std::ptrdiff_t>(k) * step]);
   }
+  // `count` points in file order, the x and then the y of each: two Reals each unless a visitor
+  // takes them at once.
+  virtual void RealPairs(double* x, double* y, size_t count) {
+    for (size_t k = 0; k < count; ++k) {
+      Real(x[k]);
+      Real(y[k]);
+    }
+  }
   virtual void Text(CString& member) = 0;
   // A soil property that a read also copies into the soil-layer pages' working copy.
   virtual void RealCopied(double& member, double& copy) = 0;
@@ -89,16 +96,18 @@ class ProjectFileImage {
   void Stage(double& member, double value);
   // `count` reals each `step` elements after `first`, and their values in that order.
   void StageReals(double* first, size_t count, std::ptrdiff_t step, const double* values);
-  void Stage(CString& member, const CString& value);
+  void Stage(CString& member, CString value);
   // The value the member will hold after TakeOver: the staged one, else its present value.
   int ValueOf(const int& member) const;
   size_t Count() const { return m_ints.size() + m_colours.size() + m_realValues.size() + m_texts.size(); }
   // Writes every staged value into its member.
   void TakeOver() const;
+  // Stages nothing any more, and keeps its room for the next file read into it.
+  void Clear();
 
  private:
   // Reals come in array order (some 20,000 of them), so they are staged as runs of members an
-  // equal step apart, with their values in one list; both are kept in blocks.
+  // equal step apart, with their values in one list.
   struct RealRun {
     double* first;
     std::ptrdiff_t step;
@@ -109,8 +118,8 @@ class ProjectFileImage {
   // The staged ints by member, for ValueOf: built when first asked, the last value of each.
   mutable std::vector<std::pair<const int*, int>> m_intIndex;
   std::vector<std::pair<COLORREF*, COLORREF>> m_colours;
-  std::deque<RealRun> m_realRuns;
-  std::deque<double> m_realValues;
+  std::vector<RealRun> m_realRuns;
+  std::vector<double> m_realValues;
   std::vector<std::pair<CString*, CString>> m_texts;
 };
 
@@ -125,6 +134,9 @@ ProjectFileImage ReadProjectFile(CArchive& ar, ProjectMembers& project);
 // Reads an old-format file for `app`, with the same failures.
 ProjectFileImage ReadOldProjectFile(CArchive& ar, COmvikApp& app);
 ProjectFileImage ReadOldProjectFile(CArchive& ar, ProjectMembers& project);
+// The same reads into `image`, cleared first: one who reads many files keeps one image's room.
+void ReadProjectFile(CArchive& ar, ProjectMembers& project, ProjectFileImage& image);
+void ReadOldProjectFile(CArchive& ar, ProjectMembers& project, ProjectFileImage& image);
 // Throws CArchiveException::badIndex when a count, mode or index that `image` would give `app`
 // lies outside the table it drives.
 void CheckProjectTables(const ProjectFileImage& image, const COmvikApp& app);

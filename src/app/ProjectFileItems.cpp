@@ -36,12 +36,7 @@ void FixedTexts(ProjectItemVisitor& v, int count) {
 }
 
 // Points of an exclusion polygon: x and y of each point in turn.
-void PointPairs(ProjectItemVisitor& v, double (&x)[10], double (&y)[10]) {
-  for (int k = 0; k < 10; ++k) {
-    v.Real(x[k]);
-    v.Real(y[k]);
-  }
-}
+void PointPairs(ProjectItemVisitor& v, double (&x)[10], double (&y)[10]) { v.RealPairs(x, y, 10); }
 
 template <class Project>
 void VisitItem(ProjectItemVisitor& v, Project& a, int item) {
@@ -441,10 +436,7 @@ void VisitItem(ProjectItemVisitor& v, Project& a, int item) {
     case 265:
       for (int l = 0; l < 25; ++l) {
         v.Int(a.m_layerPointCount[l]);
-        for (int p = 0; p < 105; ++p) {
-          v.Real(a.m_layerBoundaryX[l][p]);
-          v.Real(a.m_layerBoundaryY[l][p]);
-        }
+        v.RealPairs(a.m_layerBoundaryX[l], a.m_layerBoundaryY[l], 105);
       }
       break;
     case 266: v.Int(a.m_phreaticDefined); break;

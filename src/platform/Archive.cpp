@@ -224,6 +224,13 @@ void CMemFile::Write(const void* buffer, UINT count) {
   m_size = m_data.size();
 }
 
+const BYTE* CMemFile::ReadInPlace(size_t& count) {
+  count = m_pos >= m_size ? 0 : std::min(count, m_size - m_pos);
+  const BYTE* bytes = Bytes() + m_pos;
+  m_pos += count;
+  return bytes;
+}
+
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
   const LONGLONG base = from == current ? static_cast<LONGLONG>(m_pos)
                         : from == end   ? static_cast<LONGLONG>(m_size)
@@ -238,10 +245,8 @@ ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
 
 CArchive::CArchive(CFile* file, UINT mode) : m_file(file), m_loading((mode & load) != 0) {
   if (m_file) m_strFileName = m_file->GetFilePath();
-  if (m_loading)
-    m_buffer.resize(kArchiveBufferSize);
-  else
-    m_buffer.reserve(kArchiveBufferSize);
+  // A loading archive takes its buffer when it first reads from a file that is not in memory.
+  if (!m_loading) m_buffer.reserve(kArchiveBufferSize);
 }
 
 CArchive::~CArchive() {
@@ -273,8 +278,16 @@ void CArchive::Abort() {
 }
 
 void CArchive::FillBuffer() {
-  m_bufferEnd = m_file->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
   m_bufferPos = 0;
+  // A file in memory is read where it lies, all of it at once.
+  size_t count = SIZE_MAX;
+  if ((m_readAhead = m_file->ReadInPlace(count)) != nullptr) {
+    m_bufferEnd = count;
+    return;
+  }
+  m_buffer.resize(kArchiveBufferSize);
+  m_readAhead = m_buffer.data();
+  m_bufferEnd = m_file->Read(m_buffer.data(), static_cast<UINT>(m_buffer.size()));
 }
 
 UINT CArchive::Read(void* buffer, UINT count) {
@@ -287,7 +300,7 @@ UINT CArchive::Read(void* buffer, UINT count) {
       if (m_bufferEnd == 0) break;
     }
     const size_t n = std::min<size_t>(count - done, m_bufferEnd - m_bufferPos);
-    std::memcpy(out + done, m_buffer.data() + m_bufferPos, n);
+    std::memcpy(out + done, m_readAhead + m_bufferPos, n);
     m_bufferPos += n;
     done += static_cast<UINT>(n);
   }
@@ -318,9 +331,15 @@ void CArchive::Put(T v) {
 
 template <typename T>
 T CArchive::Get() {
+  T v;
+  // Most numbers lie whole in the bytes read ahead: a file holds some 30,000 of them.
+  if (m_loading && m_bufferEnd - m_bufferPos >= sizeof(T)) {
+    std::memcpy(&v, m_readAhead + m_bufferPos, sizeof(T));
+    m_bufferPos += sizeof(T);
+    return v;
+  }
   BYTE bytes[sizeof(T)];
   if (Read(bytes, sizeof(T)) != sizeof(T)) ThrowArchive(CArchiveException::endOfFile);
-  T v;
   std::memcpy(&v, bytes, sizeof(T));
   return v;
 }
@@ -412,8 +431,13 @@ CArchive& CArchive::operator>>(CString& s) {
   if (bytes > GetRemaining()) ThrowArchive(CArchiveException::endOfFile);
   if (wide) {
     std::u16string units(static_cast<size_t>(length), u'\0');
-    for (auto& u : units) u = static_cast<char16_t>(Get<WORD>());
+    if (Read(units.data(), static_cast<UINT>(bytes)) != bytes) ThrowArchive(CArchiveException::endOfFile);
     s = platform::FromUtf16(units);
+  } else if (m_readAhead && m_bufferEnd - m_bufferPos >= length) {
+    // A text that lies whole in the bytes read ahead is converted where it lies.
+    s = platform::FromWindows1252(
+        std::string_view(reinterpret_cast<const char*>(m_readAhead + m_bufferPos), static_cast<size_t>(length)));
+    m_bufferPos += static_cast<size_t>(length);
   } else {
     std::string narrow(static_cast<size_t>(length), '\0');
     if (length && Read(narrow.data(), static_cast<UINT>(length)) != length) ThrowArchive(CArchiveException::endOfFile);
@@ -469,11 +493,10 @@ constexpr char16_t kHigh1252[32] = {
 }  // namespace
 
 CString FromWindows1252(std::string_view bytes) {
-  std::wstring out;
-  out.reserve(bytes.size());
-  for (char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    out.push_back(static_cast<wchar_t>(b >= 0x80 && b < 0xA0 ? kHigh1252[b - 0x80] : b));
+  std::wstring out(bytes.size(), L'\0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    out[i] = static_cast<wchar_t>(b >= 0x80 && b < 0xA0 ? kHigh1252[b - 0x80] : b);
   }
   return CString(std::move(out));
 }

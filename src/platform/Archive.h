@@ -106,6 +106,13 @@ class CFile {
   virtual ULONGLONG GetPosition() const;
   virtual ULONGLONG Seek(LONGLONG offset, UINT from);
   virtual void Flush();
+  // The file's bytes from the position on, `count` of them at most, for a reader to use where
+  // they lie (the position moves past them; `count` becomes how many): null for a file that is
+  // not held in memory, which is read with Read.
+  virtual const BYTE* ReadInPlace(size_t& count) {
+    count = 0;
+    return nullptr;
+  }
   // Closes and reports a failure of the last writes.
   virtual void Close();
   // Closes and ignores every failure.
@@ -138,6 +145,7 @@ class CMemFile : public CFile {
   ULONGLONG GetPosition() const override { return m_pos; }
   ULONGLONG Seek(LONGLONG offset, UINT from) override;
   void Flush() override {}
+  const BYTE* ReadInPlace(size_t& count) override;
   void Close() override {}
   void Abort() override {}
   std::vector<BYTE> Data() const { return std::vector<BYTE>(Bytes(), Bytes() + m_size); }
@@ -212,8 +220,10 @@ class CArchive {
   bool m_loading;
   bool m_closed = false;
   std::vector<BYTE> m_buffer;  // storing: bytes not yet written; loading: bytes read ahead
-  size_t m_bufferPos = 0;      // loading: next byte of the buffer to read
-  size_t m_bufferEnd = 0;      // loading: end of the bytes read ahead
+  // Loading: the bytes read ahead, in m_buffer or, for a file in memory, where they lie.
+  const BYTE* m_readAhead = nullptr;
+  size_t m_bufferPos = 0;  // loading: next byte read ahead to read
+  size_t m_bufferEnd = 0;  // loading: end of the bytes read ahead
 };
 
 namespace platform {

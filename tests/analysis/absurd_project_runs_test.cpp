@@ -3,11 +3,13 @@
 // a result, and a search that meets trials whose values overflowed has no result either.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 
+#include "analysis/RotationalResultStore.h"
 #include "analysis/RotationalRun.h"
 #include "analysis/RunDialog.h"
 #include "analysis/TopDownRun.h"
@@ -210,6 +212,46 @@ TEST(AbsurdProjectRuns, EveryRunRefusesWhatNoRunCanUseOrEndsWithoutAResult) {
       EXPECT_FALSE(o.completed);
       EXPECT_NE(o.refusal.Find(c.refusal), -1) << o.refusal.Utf8();
       EXPECT_FALSE(EntryPointCompletes(run, *app));
+    }
+  }
+}
+
+// After a completed run, a refused one: neither the results a caller reads from the project nor the
+// analysis's done flag (which the Main Menu set) outlive it.
+TEST(AbsurdProjectRuns, ARefusedRunLeavesNoResultOfTheRunBefore) {
+  auto any = [](const auto* values, int n, auto test) { return std::any_of(values, values + n, test); };
+  auto result = [](double fs) { return fs < FS_NOT_FEASIBLE; };
+  const struct {
+    Analysis run;
+    std::function<bool(const COmvikApp&)> hasResult;
+    int COmvikApp::*done;  // none for the Kh_y search, which has no flag of its own
+  } cases[] = {
+      {Analysis::kRotational, [&](const COmvikApp& a) { return result(a.m_rotCritFs) || a.m_rotTrialCount > ROT_TRIAL_COUNTER_START; },
+       &COmvikApp::m_rotationalAnalysisDone},
+      {Analysis::kTwoPart, [&](const COmvikApp& a) { return any(a.m_dsLayerFs, 101, result) || a.m_dsWedgeCount > 0; },
+       &COmvikApp::m_slidingAnalysisDone},
+      {Analysis::kThreePart,
+       [&](const COmvikApp& a) {
+         return any(a.m_ds3CaseFs, 400, result) || a.m_ds3WedgeCount > 0 || any(a.m_wedge3CriticalX, 4, [](double x) { return x != 0.0; });
+       },
+       &COmvikApp::m_threePartAnalysisDone},
+      {Analysis::kYield, [&](const COmvikApp& a) { return any(a.m_khyCaptured, 101, [](double k) { return k < KHY_UNSET; }); },
+       nullptr},
+      {Analysis::kTopDown, [&](const COmvikApp& a) { return any(a.m_tdTmaxCircleRadius, 100, [](double r) { return r != 0.0; }); },
+       &COmvikApp::m_rotationalAnalysisDone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Name(c.run));
+    auto app = SoundProject(c.run);
+    COmvikApp& a = *app;
+    ASSERT_TRUE(EntryPointCompletes(c.run, a));
+    ASSERT_TRUE(c.hasResult(a));
+    if (c.done) a.*c.done = 1;
+    a.m_surchargeLoad[0] = std::nan("");
+    EXPECT_FALSE(EntryPointCompletes(c.run, a));
+    EXPECT_FALSE(c.hasResult(a));
+    if (c.done) {
+      EXPECT_EQ(a.*c.done, 0);
     }
   }
 }
