@@ -258,6 +258,13 @@ void CWnd::OnCommandRange(int first, int last, std::function<void(UINT)> h) {
   m_commandRanges.emplace_back(first, last, std::move(h));
 }
 
+bool CWnd::HandlesCommand(UINT id) const {
+  if (m_commands.count({BN_CLICKED, static_cast<int>(id)})) return true;
+  for (const auto& [first, last, h] : m_commandRanges)
+    if (static_cast<int>(id) >= first && static_cast<int>(id) <= last) return true;
+  return false;
+}
+
 BOOL CWnd::OnCommand(UINT id, UINT code) {
   auto it = m_commands.find({code, static_cast<int>(id)});
   if (it != m_commands.end()) {

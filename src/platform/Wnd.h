@@ -132,6 +132,8 @@ class CWnd {
 
   // Command routing: mapped handlers first; returns TRUE when a handler ran.
   virtual BOOL OnCommand(UINT id, UINT code);
+  // Whether a handler is mapped for the command `id` (a menu shows the items without one disabled).
+  bool HandlesCommand(UINT id) const;
 
   // Registration of command handlers (the message map of a window).
   using Handler = std::function<void()>;

@@ -53,6 +53,16 @@ inline void FileMenuItem(CMainFrame* frame, const char* key) {
   });
 }
 
+// The new project given a simplified geometry, a title and a report of its cover page alone.
+inline void CoverPageProject(const char* title) {
+  COmvikApp& a = theApp;
+  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  a.m_projectTitle = title;
+  a.m_canPrint = 1;
+  for (int& section : a.m_printSection) section = 0;
+  a.m_printSection[PRINT_COVER_PAGE] = 1;
+}
+
 inline void ClickButton(CDialog* dlg, int id) {
   platform::ClickAtScreen(platform::ScreenRectOf(dlg->GetDlgItem(id)).CenterPoint());
 }
