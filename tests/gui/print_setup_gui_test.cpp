@@ -65,22 +65,31 @@ Inked InkedBox(const std::string& pdf) {
 
 }  // namespace
 
-// Print Setup's page data travel to the toolkit's print dialog: the report printed there to a
-// file comes out on A4 landscape, its top rule a quarter inch (18 points) below the paper's edge,
-// and the whole page, down to the footer's bottom rule, inside the printable area (the page is
-// laid out for Letter, taller than A4 landscape's printable area).
+// Print Setup's page data travel to the toolkit's print dialog and to the program's own PDF
+// output: the report printed by each comes out on A4 landscape, its top rule a quarter inch
+// (18 points) below the paper's edge, and the whole page, down to the footer's bottom rule,
+// inside the printable area (the page is laid out for Letter, taller than A4 landscape's
+// printable area).
 TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedReport) {
   // The toolkit's "Print to File" writes output.pdf into the current folder.
   const std::string folder = Out("");
   ASSERT_EQ(chdir(folder.c_str()), 0);
-  const std::string pdf = folder + "output.pdf";
+  const std::string pdf = folder + "output.pdf", ownPdf = folder + "own.pdf";
   std::remove(pdf.c_str());
+  std::remove(ownPdf.c_str());
   bool finished = false;
   CMainFrame* frame = report_gui::StartProgram();
   ASSERT_NE(frame, nullptr);
   auto exit = [&] {
     finished = true;
     report_gui::ExitProgram(frame);
+  };
+  // The program's own PDF output, as a print without a printer writes it.
+  auto printOwn = [&] {
+    platform::SetPrintToFile(CString(ownPdf.c_str()));
+    WhenOpen("CPrintSelectSimple", [](CDialog* dlg) { platform::CallLater(400, [dlg] { ClickButton(dlg, IDOK); }); });
+    FileMenuItem(frame, "p");
+    When([&] { return FileLargerThan(ownPdf, 1000); }, [&] { platform::CallLater(500, exit); });
   };
   // The toolkit's print dialog: its one printer, "Print to File", chosen by the arrow key; Print.
   auto print = [&] {
@@ -91,7 +100,7 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
       platform::CallLater(800, [&] {
         Shoot("print_setup_print_dialog");
         Keys("alt+p");
-        When([&] { return FileLargerThan(pdf, 1000); }, [&] { platform::CallLater(1000, exit); });
+        When([&] { return FileLargerThan(pdf, 1000); }, [&] { platform::CallLater(1000, printOwn); });
       });
     });
   };
@@ -116,16 +125,19 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
   report_gui::EndProgram(frame);
   EXPECT_TRUE(finished);
 
-  const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>&1");
-  EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
-  const Inked ink = InkedBox(pdf);
-  constexpr double kWidth = 841.89, kHeight = 595.276, kMargin = 18;
-  EXPECT_GE(ink.top, kMargin - 1) << "the top rule lies outside the printable area";
-  EXPECT_LE(ink.top, kMargin + 2);
-  EXPECT_GE(ink.left, kMargin - 1);
-  EXPECT_LE(ink.right, kWidth - kMargin + 1);
-  EXPECT_LE(ink.bottom, kHeight - kMargin + 1) << "the page runs off the printable area";
-  EXPECT_GE(ink.bottom, kHeight - kMargin - 3) << "the footer's bottom rule is missing";
+  for (const std::string& file : {pdf, ownPdf}) {
+    SCOPED_TRACE(file);
+    const std::string info = CommandOutput("pdfinfo '" + file + "' 2>&1");
+    EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
+    const Inked ink = InkedBox(file);
+    constexpr double kWidth = 841.89, kHeight = 595.276, kMargin = 18;
+    EXPECT_GE(ink.top, kMargin - 1) << "the top rule lies outside the printable area";
+    EXPECT_LE(ink.top, kMargin + 2);
+    EXPECT_GE(ink.left, kMargin - 1);
+    EXPECT_LE(ink.right, kWidth - kMargin + 1);
+    EXPECT_LE(ink.bottom, kHeight - kMargin + 1) << "the page runs off the printable area";
+    EXPECT_GE(ink.bottom, kHeight - kMargin - 3) << "the footer's bottom rule is missing";
+  }
 }
 
 // The program started with the print switch, as the desktop's print action starts it: past its
