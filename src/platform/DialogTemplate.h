@@ -42,6 +42,7 @@ constexpr UINT CS_PASSWORD = 0x1000;
 constexpr UINT CS_SUNKEN = 0x2000;
 constexpr UINT CS_NOTIFY = 0x4000;   // statics that report clicks
 constexpr UINT CS_WANTRETURN = 0x8000;  // multi-line edits that take Enter as a line break
+constexpr UINT CS_PUSHLIKE = 0x10000;   // radio buttons drawn as push buttons that stay pressed
 
 struct ControlTemplate {
   CtlKind kind = CtlKind::Static;

@@ -340,6 +340,12 @@ class ViewPrintJob : public platform::PrintJob {
   void End(CDC& dc) override {
     if (m_view) m_view->OnEndPrinting(&dc, m_info.get());
   }
+  void RightButtonUp(CPoint screen) override {
+    if (!m_view) return;
+    CPoint client = screen;
+    m_view->ScreenToClient(&client);
+    m_view->OnRButtonUp(0, client);
+  }
 
   void Detach() { m_view = nullptr; }
   CView* View() const { return m_view; }

@@ -159,6 +159,8 @@ class PrintJob {
   CSize layoutSize;
 
   virtual void Begin(CDC& dc) {}
+  // The right mouse button released over a page of the preview, at a screen point.
+  virtual void RightButtonUp(CPoint screen) {}
   virtual bool HasPage(UINT page) const { return page >= minPage && page <= maxPage; }
   virtual void DrawPage(CDC& dc, UINT page) = 0;
   virtual void End(CDC& dc) {}
@@ -203,6 +205,10 @@ class PrintService {
   // Shows the job's pages with page navigation until the user (or ClosePreview) closes the
   // preview; `onClose` runs then. False when the preview cannot be shown.
   virtual bool StartPreview(std::shared_ptr<PrintJob> job, std::function<void()> onClose) = 0;
+  // The context menu of a view, whose pages show only in the preview: the first popup of menu
+  // template `menuId` at a screen point. An item is enabled only where `owner` maps a handler for
+  // its command; the chosen one goes to `owner`. Nothing where menus cannot be shown.
+  virtual void ShowContextMenu(UINT menuId, CPoint screen, CWnd* owner) {}
   virtual bool PreviewOpen() const = 0;
   virtual void ClosePreview() = 0;
 };

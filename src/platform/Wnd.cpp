@@ -258,6 +258,13 @@ void CWnd::OnCommandRange(int first, int last, std::function<void(UINT)> h) {
   m_commandRanges.emplace_back(first, last, std::move(h));
 }
 
+bool CWnd::HandlesCommand(UINT id) const {
+  if (m_commands.count({BN_CLICKED, static_cast<int>(id)})) return true;
+  for (const auto& [first, last, h] : m_commandRanges)
+    if (static_cast<int>(id) >= first && static_cast<int>(id) <= last) return true;
+  return false;
+}
+
 BOOL CWnd::OnCommand(UINT id, UINT code) {
   auto it = m_commands.find({code, static_cast<int>(id)});
   if (it != m_commands.end()) {
@@ -438,10 +445,7 @@ void DDX_Radio(CDataExchange* dx, int firstId, int& value) {
   for (size_t i = 0; i < ctls.size(); ++i)
     if (ctls[i]->tpl.id == firstId) { start = i; break; }
   if (start == ctls.size()) return;
-  size_t end = start;
-  while (end < ctls.size() && ctls[end]->tpl.kind == CtlKind::RadioButton &&
-         (end == start || !(ctls[end]->tpl.style & CS_GROUP)))
-    ++end;
+  const size_t end = dlg->RadioGroupAround(start).second;
   if (dx->m_bSaveAndValidate) {
     int chosen = -1;
     for (size_t i = start; i < end; ++i) {
@@ -773,6 +777,18 @@ void CDialog::RouteHelp() {
   OnHelpInfo(&info);
 }
 
+std::pair<size_t, size_t> CDialog::RadioGroupAround(size_t index) const {
+  size_t first = index;
+  while (first > 0 && !(m_controls[first]->tpl.style & CS_GROUP) &&
+         m_controls[first - 1]->tpl.kind == CtlKind::RadioButton)
+    --first;
+  size_t end = index + 1;
+  while (end < m_controls.size() && m_controls[end]->tpl.kind == CtlKind::RadioButton &&
+         !(m_controls[end]->tpl.style & CS_GROUP))
+    ++end;
+  return {first, end};
+}
+
 void CDialog::RouteButtonClick(int id) {
   ControlState* c = FindControl(id);
   if (c) {
@@ -785,14 +801,9 @@ void CDialog::RouteButtonClick(int id) {
       size_t idx = 0;
       for (size_t i = 0; i < m_controls.size(); ++i)
         if (m_controls[i].get() == c) idx = i;
-      size_t first = idx;
-      while (first > 0 && !(m_controls[first]->tpl.style & CS_GROUP) &&
-             m_controls[first - 1]->tpl.kind == CtlKind::RadioButton)
-        --first;
-      for (size_t i = first; i < m_controls.size(); ++i) {
+      const auto [first, end] = RadioGroupAround(idx);
+      for (size_t i = first; i < end; ++i) {
         ControlState* r = m_controls[i].get();
-        if (r->tpl.kind != CtlKind::RadioButton) break;
-        if (i != first && (r->tpl.style & CS_GROUP)) break;
         int want = (r == c) ? 1 : 0;
         if (r->checked != want) {
           r->checked = want;

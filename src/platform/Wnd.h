@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "AfxTypes.h"
@@ -131,6 +132,8 @@ class CWnd {
 
   // Command routing: mapped handlers first; returns TRUE when a handler ran.
   virtual BOOL OnCommand(UINT id, UINT code);
+  // Whether a handler is mapped for the command `id` (a menu shows the items without one disabled).
+  bool HandlesCommand(UINT id) const;
 
   // Registration of command handlers (the message map of a window).
   using Handler = std::function<void()>;
@@ -221,6 +224,9 @@ class CDialog : public CWnd {
   CWnd* GetDlgItem(int id) const override;
   ControlState* FindControl(int id) const;
   const std::vector<std::unique_ptr<ControlState>>& Controls() const { return m_controls; }
+  // The radio buttons of the group that holds Controls()[index], as [first, end) indices: the
+  // group runs from its WS_GROUP button over the radio buttons that follow.
+  std::pair<size_t, size_t> RadioGroupAround(size_t index) const;
   const DialogTemplate& Template() const { return *m_tpl; }
   UINT TemplateId() const { return m_tpl ? m_tpl->id : 0; }
   bool HasTemplate() const { return m_tpl != nullptr; }

@@ -10,6 +10,7 @@
 #include "report/PrintSelectSimple.h"
 #include "report/PrintSelect_UpDown.h"
 #include "report/ReportFrame.h"
+#include "res/ReportMenus.h"
 
 namespace {
 COmvikView* g_projectView = nullptr;
@@ -80,13 +81,22 @@ CString COmvikView::DirectPrintFile() const {
   return (dot > slash ? project.Left(dot) : project) + ".pdf";
 }
 
+void COmvikView::OnRButtonUp(UINT, CPoint point) {
+  ClientToScreen(&point);
+  OnContextMenu(this, point);
+}
+
+void COmvikView::OnContextMenu(CWnd*, CPoint point) {
+  platform::GetPrintService().ShowContextMenu(IDR_REPORT_VIEW_POPUP, point, this);
+}
+
 void COmvikView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 void COmvikView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void COmvikView::OnPrint(CDC* dc, CPrintInfo* info) { DrawReportPage(dc, info, info->m_nCurPage); }
 
 void COmvikView::DrawReportPage(CDC* dc, CPrintInfo* info, UINT page) {
-  dc->SetMapMode(MM_TWIPS);
+  SetReportMapping(dc);
   m_reportCurrentPage = static_cast<int>(page);
   PrintPageHeader(dc);
   if (m_reportCurrentPage >= 1 && m_reportCurrentPage <= m_reportLastPage) PrintPlannedPage(dc, info, m_reportCurrentPage);

@@ -35,6 +35,10 @@ class COmvikView : public CView {
   void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
   void OnEndPrintPreview(CDC* dc, CPrintInfo* info, CPoint point, CPreviewView* view) override;
   void OnFilePrintPreview() override;
+  // A right click on the pages of the preview: the context menu of menu 119 ("Edit": Cut, Copy,
+  // Paste), whose commands have no handler here.
+  void OnRButtonUp(UINT flags, CPoint point) override;
+  void OnContextMenu(CWnd* wnd, CPoint point);
   // A print without the dialog writes the report beside the project: "slope.QRDp" -> "slope.pdf".
   CString DirectPrintFile() const override;
 

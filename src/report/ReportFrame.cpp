@@ -1,5 +1,8 @@
 #include "report/ReportFrame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "DC.h"
 #include "app/OmvikApp.h"
 #include "report/OmvikView.h"
@@ -30,6 +33,23 @@ CString HeaderPath(const CString& path) {
 }
 
 }  // namespace
+
+void SetReportMapping(CDC* dc) {
+  dc->SetMapMode(MM_TWIPS);
+  const int dpiX = dc->GetDeviceCaps(LOGPIXELSX), dpiY = dc->GetDeviceCaps(LOGPIXELSY);
+  const int width = dc->GetDeviceCaps(HORZRES), height = dc->GetDeviceCaps(VERTRES);
+  if (dpiX <= 0 || dpiY <= 0 || width <= 0 || height <= 0) return;
+  const double scale = std::min({1.0, width * 1440.0 / dpiX / REPORT_PAGE_WIDTH,
+                                 height * 1440.0 / dpiY / REPORT_PAGE_HEIGHT});
+  if (scale >= 1.0) return;
+  // Twips of 100 inches against the dots they shrink to: fine steps at any resolution, rounded
+  // down so that the page never grows past the area.
+  constexpr int kTwips = 144000;
+  dc->SetMapMode(MM_ANISOTROPIC);
+  dc->SetWindowExt(kTwips, kTwips);
+  dc->SetViewportExt(static_cast<int>(std::floor(100.0 * dpiX * scale)),
+                     -static_cast<int>(std::floor(100.0 * dpiY * scale)));
+}
 
 void CreateReportFont(CFont& font, int height, int weight, const wchar_t* face) {
   // Default precisions and quality (0), roman family with default pitch.

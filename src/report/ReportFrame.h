@@ -20,6 +20,16 @@ constexpr int REPORT_WEIGHT_SEMIBOLD = 600;
 constexpr int ReportRuleRight(int rightInset) { return 11500 - rightInset; }
 constexpr int ReportTextRight(int rightInset) { return 11400 - rightInset; }
 
+// The report is laid out on 8 by 10.5 inches of printable area: Letter paper inside its
+// quarter-inch margins.
+constexpr int REPORT_PAGE_WIDTH = 11520;
+constexpr int REPORT_PAGE_HEIGHT = 15120;
+
+// Sets a page's device context to twips, origin at the printable area's top-left corner. Where
+// the printable area of the chosen paper is smaller than the laid-out page (A4, landscape), the
+// twips shrink evenly to fit it, so that the whole page with its frame prints.
+void SetReportMapping(CDC* dc);
+
 // A report font: characters `height` twips high (asked for as a negative height), the given
 // weight and face, everything else the same for every font of the report.
 void CreateReportFont(CFont& font, int height, int weight, const wchar_t* face = REPORT_FACE);

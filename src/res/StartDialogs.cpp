@@ -15,12 +15,12 @@ static const DialogTemplate kStart{
     .controls =
         {
             {CtlKind::GroupBox, 1122, "Geometry", 6, 4, 206, 62},
-            {CtlKind::RadioButton, 1015, "&SIMPLIFIED", 14, 16, 70, 14, CS_GROUP},
-            {CtlKind::RadioButton, 1016, "&GENERAL", 134, 46, 70, 14},
-            {CtlKind::RadioButton, 1017, "&TIERED", 74, 31, 70, 14},
+            {CtlKind::RadioButton, 1015, "&SIMPLIFIED", 14, 16, 70, 14, CS_GROUP | CS_PUSHLIKE},
+            {CtlKind::RadioButton, 1016, "&GENERAL", 134, 46, 70, 14, CS_PUSHLIKE},
+            {CtlKind::RadioButton, 1017, "&TIERED", 74, 31, 70, 14, CS_PUSHLIKE},
             {CtlKind::GroupBox, 1123, "Reinforcing Material", 218, 4, 130, 62},
-            {CtlKind::RadioButton, 1130, "&GEOSYNTHETIC", 228, 18, 110, 14, CS_GROUP},
-            {CtlKind::RadioButton, 1131, "&METALLIC", 228, 40, 110, 14},
+            {CtlKind::RadioButton, 1130, "&GEOSYNTHETIC", 228, 18, 110, 14, CS_GROUP | CS_PUSHLIKE},
+            {CtlKind::RadioButton, 1131, "&METALLIC", 228, 40, 110, 14, CS_PUSHLIKE},
             {CtlKind::Static, 1121, "Project Identification", 356, 8, 84, 9},
             {CtlKind::OwnerButton, 1420, "ID", 370, 20, 50, 40},
             {CtlKind::PushButton, 1094, "Working with Omvik+", 448, 20, 140, 18},

@@ -180,12 +180,12 @@ struct CrackPlaces {
 std::vector<ControlTemplate> CrackControls(const CrackPlaces& p, bool general) {
   std::vector<ControlTemplate> c = {
       {CtlKind::Static, IDC_STATIC, "Potential for tension crack exist:", 15, 7, 116, 8},
-      {CtlKind::RadioButton, 1216, "No", 32, p.noCrackY, 30, 16, CS_GROUP},
-      {CtlKind::RadioButton, 1217, "Yes", 66, p.noCrackY, 30, 16},
+      {CtlKind::RadioButton, 1216, "No", 32, p.noCrackY, 30, 16, CS_GROUP | CS_PUSHLIKE},
+      {CtlKind::RadioButton, 1217, "Yes", 66, p.noCrackY, 30, 16, CS_PUSHLIKE},
       {CtlKind::GroupBox, IDC_STATIC, "", 7, p.crackFrameY, 125, p.crackFrameCy},
       {CtlKind::Static, 1338, " Water present in crack :", 21, p.waterLabelY, 100, 8},
-      {CtlKind::RadioButton, 1218, "No", 32, p.waterY, 30, 16, CS_GROUP},
-      {CtlKind::RadioButton, 1219, "Yes", 66, p.waterY, 30, 16},
+      {CtlKind::RadioButton, 1218, "No", 32, p.waterY, 30, 16, CS_GROUP | CS_PUSHLIKE},
+      {CtlKind::RadioButton, 1219, "Yes", 66, p.waterY, 30, 16, CS_PUSHLIKE},
       {CtlKind::Static, 1339, "Height of water, measured from ", 12, p.ratioY[0], 118, 8},
       {CtlKind::Static, 1340, "bottom of crack, relative to depth of ", 12, p.ratioY[1], 118, 8},
       {CtlKind::Static, 1341, "crack,  D_wt / D_tc", 13, p.ratioY[2], 70, 8},

@@ -88,6 +88,16 @@ inline void ExitProgram(CMainFrame* frame) {
   frame->RouteFrameCommand(ID_APP_EXIT);
 }
 
+// The new project given a simplified geometry, a title and a report of its cover page alone.
+inline void CoverPageProject(const char* title) {
+  COmvikApp& a = theApp;
+  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  a.m_projectTitle = title;
+  a.m_canPrint = 1;
+  for (int& section : a.m_printSection) section = 0;
+  a.m_printSection[PRINT_COVER_PAGE] = 1;
+}
+
 // Runs `then` once `ready` holds (checked every 200 ms, at most `tries` times).
 inline void When(std::function<bool()> ready, std::function<void()> then, int tries = 100) {
   platform::CallLater(200, [ready = std::move(ready), then = std::move(then), tries]() mutable {

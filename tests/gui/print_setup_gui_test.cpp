@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,52 +33,63 @@ std::string Out(const std::string& name) { return BuildOutput("print_setup_gui",
 
 void Shoot(const char* name) { CommandOutput("import -window root '" + Shot(name) + "'"); }
 
-// A new project whose report is its cover page alone.
-void PrintableProject() {
-  COmvikApp& a = theApp;
-  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
-  a.m_projectTitle = "Print Setup Slope";
-  a.m_canPrint = 1;
-  for (int& section : a.m_printSection) section = 0;
-  a.m_printSection[PRINT_COVER_PAGE] = 1;
-}
-
-// The first row of the page's first page, rendered at 72 dots per inch (one point a row), that
-// holds a dark pixel; -1 when none.
-int FirstDarkRow(const std::string& pdf) {
+// Where the first page of a PDF is drawn: the box of its dark pixels, in points from the paper's
+// top-left corner (rendered at 144 dots per inch, two to a point); all -1 when nothing is.
+struct Inked {
+  double left = -1, top = -1, right = -1, bottom = -1;
+};
+Inked InkedBox(const std::string& pdf) {
   const std::string prefix = Out("page");
-  CommandOutput("pdftoppm -r 72 -gray -f 1 -l 1 -singlefile '" + pdf + "' '" + prefix + "'");
+  CommandOutput("pdftoppm -r 144 -gray -f 1 -l 1 -singlefile '" + pdf + "' '" + prefix + "'");
+  Inked box;
   FILE* f = std::fopen((prefix + ".pgm").c_str(), "rb");
-  if (!f) return -1;
+  if (!f) return box;
   int w = 0, h = 0, max = 0;
   const bool header = std::fscanf(f, "P5 %d %d %d", &w, &h, &max) == 3 && std::fgetc(f) != EOF;
-  int found = -1;
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
   std::vector<unsigned char> row(static_cast<size_t>(w > 0 ? w : 0));
-  for (int y = 0; header && y < h && found < 0; ++y) {
+  for (int y = 0; header && y < h; ++y) {
     if (std::fread(row.data(), 1, row.size(), f) != row.size()) break;
-    for (unsigned char v : row)
-      if (v < 128) found = y;
+    for (int x = 0; x < w; ++x) {
+      if (row[static_cast<size_t>(x)] >= 160) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
   }
   std::fclose(f);
-  return found;
+  if (x1 >= 0) box = Inked{x0 / 2.0, y0 / 2.0, (x1 + 1) / 2.0, (y1 + 1) / 2.0};
+  return box;
 }
 
 }  // namespace
 
-// Print Setup's page data travel to the toolkit's print dialog: the report printed there to a
-// file comes out on A4 landscape, its top rule a quarter inch (18 points) below the paper's edge.
+// Print Setup's page data travel to the toolkit's print dialog and to the program's own PDF
+// output: the report printed by each comes out on A4 landscape, its top rule a quarter inch
+// (18 points) below the paper's edge, and the whole page, down to the footer's bottom rule,
+// inside the printable area (the page is laid out for Letter, taller than A4 landscape's
+// printable area).
 TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedReport) {
   // The toolkit's "Print to File" writes output.pdf into the current folder.
   const std::string folder = Out("");
   ASSERT_EQ(chdir(folder.c_str()), 0);
-  const std::string pdf = folder + "output.pdf";
+  const std::string pdf = folder + "output.pdf", ownPdf = folder + "own.pdf";
   std::remove(pdf.c_str());
+  std::remove(ownPdf.c_str());
   bool finished = false;
   CMainFrame* frame = report_gui::StartProgram();
   ASSERT_NE(frame, nullptr);
   auto exit = [&] {
     finished = true;
     report_gui::ExitProgram(frame);
+  };
+  // The program's own PDF output, as a print without a printer writes it.
+  auto printOwn = [&] {
+    platform::SetPrintToFile(CString(ownPdf.c_str()));
+    WhenOpen("CPrintSelectSimple", [](CDialog* dlg) { platform::CallLater(400, [dlg] { ClickButton(dlg, IDOK); }); });
+    FileMenuItem(frame, "p");
+    When([&] { return FileLargerThan(ownPdf, 1000); }, [&] { platform::CallLater(500, exit); });
   };
   // The toolkit's print dialog: its one printer, "Print to File", chosen by the arrow key; Print.
   auto print = [&] {
@@ -88,14 +100,14 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
       platform::CallLater(800, [&] {
         Shoot("print_setup_print_dialog");
         Keys("alt+p");
-        When([&] { return FileLargerThan(pdf, 1000); }, [&] { platform::CallLater(1000, exit); });
+        When([&] { return FileLargerThan(pdf, 1000); }, [&] { platform::CallLater(1000, printOwn); });
       });
     });
   };
   platform::CallLater(800, [&] {
     CSplashWnd::HideSplashScreen();
     ASSERT_TRUE(frame->RouteFrameCommand(ID_FILE_NEW));
-    PrintableProject();
+    report_gui::CoverPageProject("Print Setup Slope");
     FileMenuItem(frame, "r");
     // The page set-up dialog opens on Letter: Tab reaches the paper, two arrows down pick A4
     // (after Letter and Legal), Tab reaches the orientation, the arrow down picks Landscape and
@@ -113,11 +125,19 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
   report_gui::EndProgram(frame);
   EXPECT_TRUE(finished);
 
-  const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>&1");
-  EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
-  const int top = FirstDarkRow(pdf);
-  EXPECT_GE(top, 17) << "the top rule lies outside the printable area";
-  EXPECT_LE(top, 20);
+  for (const std::string& file : {pdf, ownPdf}) {
+    SCOPED_TRACE(file);
+    const std::string info = CommandOutput("pdfinfo '" + file + "' 2>&1");
+    EXPECT_NE(info.find("Page size:       841.89 x 595.276 pts (A4)"), std::string::npos) << info;
+    const Inked ink = InkedBox(file);
+    constexpr double kWidth = 841.89, kHeight = 595.276, kMargin = 18;
+    EXPECT_GE(ink.top, kMargin - 1) << "the top rule lies outside the printable area";
+    EXPECT_LE(ink.top, kMargin + 2);
+    EXPECT_GE(ink.left, kMargin - 1);
+    EXPECT_LE(ink.right, kWidth - kMargin + 1);
+    EXPECT_LE(ink.bottom, kHeight - kMargin + 1) << "the page runs off the printable area";
+    EXPECT_GE(ink.bottom, kHeight - kMargin - 3) << "the footer's bottom rule is missing";
+  }
 }
 
 // The program started with the print switch, as the desktop's print action starts it: past its
@@ -126,8 +146,7 @@ TEST(PrintSwitchUnderWx, StartedWithThePrintSwitchTheProgramWritesTheReportAndEx
   const std::string scratch = user::ScratchFolder();
   const std::string project = scratch + "/bank.QRDp", pdf = scratch + "/bank.pdf";
   theApp.ResetProjectData();
-  PrintableProject();
-  theApp.m_projectTitle = "Bank Printed From The Desktop";
+  report_gui::CoverPageProject("Bank Printed From The Desktop");
   SaveProject(project);
   theApp.ResetProjectData();
 

@@ -1,13 +1,18 @@
 // Radio groups under the wx backend: GTK shows one button of every group selected, but a group
-// whose choice the project does not hold yet must show none; a real click still chooses.
+// whose choice the project does not hold yet must show none; a real click still chooses. Push-like
+// groups are toggle buttons that must keep to one pressed button per group.
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
+#include "UserInput.h"
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "input/ModifyCrackSimple.h"
 #include "menu/Start.h"
 #include "WxBackend.h"
 
@@ -55,6 +60,68 @@ TEST(RadioGroupsUnderWx, NewProjectShowsOnlyTheChoicesItHoldsAndAClickShowsTheOn
     EXPECT_EQ(after[b.id], b.afterGeneral) << b.id;
   }
   EXPECT_EQ(theApp.m_geometryMode, GEOMETRY_GENERAL);
+  theApp.ResetProjectData();
+}
+
+// The tension crack's "No" (1216) and "Yes" (1217): real clicks and arrow keys, each step
+// followed by what the screen shows and what the dialog read. A toggle button releases itself
+// on a second click; a radio button must not, and the arrow keys wrap round the group.
+TEST(RadioGroupsUnderWx, PushLikeButtonsKeepOnePressedAndTheDialogReadsIt) {
+  theApp.ResetProjectData();
+  theApp.m_hasTensionCrack = 0;
+  CModifyCrackSimple dlg;
+  constexpr int kNo = 1216, kYes = 1217;
+  auto click = [&dlg](int id) {
+    return [&dlg, id] { platform::ClickAtScreen(platform::ScreenRectOf(dlg.GetDlgItem(id)).CenterPoint()); };
+  };
+  auto key = [](const char* k) { return [k] { user::Keys(k); }; };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool noPressed, yesPressed;
+    int hasCrack;
+  };
+  const std::vector<Step> steps = {
+      {"click Yes", click(kYes), false, true, 1},
+      {"click Yes again", click(kYes), false, true, 1},
+      {"Left", key("Left"), true, false, 0},
+      {"Left wraps", key("Left"), false, true, 1},
+      {"Down wraps", key("Down"), true, false, 0},
+      {"click No again", click(kNo), true, false, 0},
+      {"click Yes", click(kYes), false, true, 1},
+  };
+  struct Seen {
+    bool no, yes;
+    int hasCrack;
+  };
+  std::vector<Seen> seen;
+  bool shot = false;
+  std::function<void(size_t)> run = [&](size_t i) {
+    if (i == steps.size()) {
+      shot = platform::SaveWindowScreenshot(&dlg, Shot("push_like_radio_crack").c_str());
+      dlg.RouteCommand(IDCANCEL);
+      return;
+    }
+    steps[i].act();
+    platform::CallLater(400, [&, i] {
+      seen.push_back({platform::ShowsChecked(dlg.GetDlgItem(kNo)), platform::ShowsChecked(dlg.GetDlgItem(kYes)),
+                      dlg.m_hasCrack});
+      run(i + 1);
+    });
+  };
+  platform::CallLater(500, [&] {
+    EXPECT_FALSE(platform::ShowsChecked(dlg.GetDlgItem(kYes)));
+    EXPECT_TRUE(platform::ShowsChecked(dlg.GetDlgItem(kNo)));
+    run(0);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  ASSERT_EQ(seen.size(), steps.size());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(seen[i].no, steps[i].noPressed) << steps[i].what;
+    EXPECT_EQ(seen[i].yes, steps[i].yesPressed) << steps[i].what;
+    EXPECT_EQ(seen[i].hasCrack, steps[i].hasCrack) << steps[i].what;
+  }
+  EXPECT_TRUE(shot);
   theApp.ResetProjectData();
 }
 

@@ -1,6 +1,7 @@
 // Header, footer and cover page on the recording DC, whose characters are half their height wide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -127,6 +128,49 @@ TEST_F(ReportFrame, SuppressedBrandingLeavesRulesTitleDateAndPath) {
   for (const DrawOp* op : rec.OfKind(DrawOp::TEXT)) texts.push_back(op->text);
   EXPECT_EQ(texts, (std::vector<CString>{"Terrace", "Wed Jan 07 09:05:03 2026", "/p.QRDp", "Terrace"}));
   EXPECT_EQ(Text(rec, "Wed Jan 07 09:05:03 2026")->pts[0], CPoint(600, -400));
+}
+
+// The page is laid out for Letter's printable area (8 x 10.5 in). On a paper whose printable
+// area is smaller it shrinks evenly to fit: the footer's bottom rule and the rules' right ends
+// land where the proportion puts them (worked by hand at 600 dots per inch, a quarter inch of
+// margin a side), and no point of the frame lies outside the area.
+TEST_F(ReportFrame, FrameFitsThePrintableAreaOfThePaper) {
+  struct Paper {
+    const char* name;
+    CSize area;        // printable dots
+    int bottomRuleY;   // dots below the origin
+    int ruleRightX;
+  };
+  const Paper papers[] = {
+      {"Letter portrait", CSize(4800, 6300), 6300, 4667},  // 1 twip = 600/1440 dot
+      {"A4 landscape", CSize(6715, 4660), 4660, 3452},     // height bound: 4660/6300 of that
+      {"A4 portrait", CSize(4660, 6715), 6116, 4531},      // width bound: 4660/4800 of that
+  };
+  for (const Paper& paper : papers) {
+    SCOPED_TRACE(paper.name);
+    CRecordingDC dc(paper.area, 600);
+    COmvikView view;
+    view.m_reportLastPage = 1;
+    CPrintInfo info;
+    view.DrawReportPage(&dc, &info, 1);
+    int bottom = 0, right = 0;
+    for (const DrawOp& op : dc.Rec().ops) {
+      if (op.kind == DrawOp::PAGE) continue;
+      CPoint p = op.pts[0];
+      dc.LPtoDP(&p);
+      EXPECT_GE(p.x, 0) << op.Describe();
+      EXPECT_GE(p.y, 0) << op.Describe();
+      EXPECT_LE(p.x, paper.area.cx) << op.Describe();
+      EXPECT_LE(p.y, paper.area.cy) << op.Describe();
+      if (op.kind != DrawOp::LINE) continue;
+      CPoint end = op.pts[1];
+      dc.LPtoDP(&end);
+      bottom = std::max(bottom, end.y);
+      right = std::max(right, end.x);
+    }
+    EXPECT_NEAR(bottom, paper.bottomRuleY, 2);
+    EXPECT_NEAR(right, paper.ruleRightX, 2);
+  }
 }
 
 TEST_F(ReportFrame, DateLayoutPadsTheDayWithAZero) {

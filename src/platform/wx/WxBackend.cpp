@@ -77,8 +77,9 @@ void SetButtonLabelFont(wxWindow* w, const wxFont& font);
 // one-line caption longer than its button, check box or radio button is set a little smaller,
 // down to 7 pt: our font is wider than the one the templates were laid out for.
 wxString FitButtonLabel(wxWindow* w, const ControlState* c, const wxString& text) {
-  const bool button = c->tpl.kind == CtlKind::PushButton || c->tpl.kind == CtlKind::DefPushButton;
-  const bool check = c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton;
+  const bool pushLike = c->tpl.kind == CtlKind::RadioButton && (c->tpl.style & CS_PUSHLIKE);
+  const bool button = c->tpl.kind == CtlKind::PushButton || c->tpl.kind == CtlKind::DefPushButton || pushLike;
+  const bool check = !pushLike && (c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton);
   if (!button && !check) return text;
   if (!(c->tpl.style & CS_MULTILINE)) {
     wxFont font = w->GetParent()->GetFont();
@@ -577,6 +578,12 @@ class WxBackend : public Backend {
         if (w->GetLabel() != text) w->SetLabel(text);
         break;
       case CtlKind::RadioButton: {
+        if (c->tpl.style & CS_PUSHLIKE) {
+          static_cast<wxToggleButton*>(w)->SetValue(c->checked != 0);
+          if (w->GetLabel() != text) w->SetLabel(text);
+          FitButtonLabel(w, c, text);
+          break;
+        }
         // GTK cannot clear a radio button, only select another of its group.
         auto* b = static_cast<wxRadioButton*>(w);
         if (c->checked) b->SetValue(true);
@@ -883,6 +890,10 @@ class WxBackend : public Backend {
           break;
         }
         case CtlKind::RadioButton: {
+          if (c->tpl.style & CS_PUSHLIKE) {
+            cw = MakePushLikeRadio(w, dlg, c, r, text);
+            break;
+          }
           if (firstRadio || (c->tpl.style & CS_GROUP)) {
             // GTK always shows one button of a group selected. Each group starts with a hidden
             // button that is selected while the dialog holds none of the others checked.
@@ -981,6 +992,42 @@ class WxBackend : public Backend {
     host->m_syncing = false;
   }
 
+  // A push-like radio button is a toggle button that a click presses and never releases; the
+  // others of its group release as the dialog unchecks them. The arrow keys move the focus
+  // through the group and press the button they reach, as they do in a group of radio buttons.
+  static wxWindow* MakePushLikeRadio(wxWindow* parent, CDialog* dlg, ControlState* c, const wxRect& r,
+                                     const wxString& text) {
+    auto* b = new wxToggleButton(parent, wxID_ANY, text, r.GetPosition(), r.GetSize());
+    b->Bind(wxEVT_TOGGLEBUTTON, [dlg, c, b](wxCommandEvent&) {
+      b->SetValue(true);
+      dlg->RouteButtonClick(c->tpl.id);
+    });
+    b->Bind(wxEVT_KEY_DOWN, [dlg, c](wxKeyEvent& e) {
+      const int key = e.GetKeyCode();
+      const bool forward = key == WXK_RIGHT || key == WXK_DOWN;
+      if (!forward && key != WXK_LEFT && key != WXK_UP) {
+        e.Skip();
+        return;
+      }
+      const auto& ctls = dlg->Controls();
+      size_t index = 0;
+      while (index < ctls.size() && ctls[index].get() != c) ++index;
+      if (index == ctls.size()) return;
+      const auto [first, end] = dlg->RadioGroupAround(index);
+      const size_t n = end - first;
+      for (size_t k = 1; k < n; ++k) {
+        ControlState* next = ctls[first + (index - first + (forward ? k : n - k)) % n].get();
+        if (!next->enabled || !next->visible || !next->backend) continue;
+        auto* nb = static_cast<wxToggleButton*>(next->backend);
+        nb->SetFocus();
+        nb->SetValue(true);
+        dlg->RouteButtonClick(next->tpl.id);
+        return;
+      }
+    });
+    return b;
+  }
+
   // GTK reports a critical error for a check box or radio button smaller than its indicator and
   // label need. Such a control grows to that size: to the right, where its left-aligned label
   // ends, and evenly up and down, so that its text stays where the template puts it.
@@ -988,6 +1035,7 @@ class WxBackend : public Backend {
     // A drop-down list's template height includes the list that drops down.
     if (c->tpl.kind == CtlKind::ComboBox) r.height = w->GetBestSize().y;
     if (c->tpl.kind != CtlKind::CheckBox && c->tpl.kind != CtlKind::RadioButton) return r;
+    if (c->tpl.style & CS_PUSHLIKE) return r;
     // A label font just changed reaches GTK's own minimum only when GTK next updates its styles:
     // until then that minimum may exceed wx's best size.
     wxSize need = w->GetBestSize();
@@ -1012,6 +1060,7 @@ class WxBackend : public Backend {
         c->tpl.kind != CtlKind::RadioButton && c->tpl.kind != CtlKind::GroupBox &&
         c->tpl.kind != CtlKind::Edit)
       return;
+    if (c->tpl.style & CS_PUSHLIKE) return;  // a button's face keeps the theme's colours
     CDialog::CtlColors cc = dlg->QueryCtlColors(c);
     if (!cc.custom) return;
     if (c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton) {

@@ -14,10 +14,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Bmp.h"
 #include "CommonDialogs.h"
 #include "Files.h"
+#include "Frame.h"
 #include "wx/WxSurface.h"
 
 namespace platform {
@@ -337,6 +339,13 @@ class WxPrintService : public PrintService {
     wxWindow* parent = Parent();
     auto* frame = new PreviewFrame(preview, parent, "Print Preview", std::move(onClose));
     frame->InitializeWithModality(wxPreviewFrame_NonModal);
+    // The pages are the view's window: its right button goes to the view.
+    m_canvas = preview->GetCanvas();
+    m_canvas->Bind(wxEVT_RIGHT_UP, [job](wxMouseEvent& e) {
+      const wxPoint p = wxGetMousePosition();
+      job->RightButtonUp(CPoint(p.x, p.y));
+      e.Skip();
+    });
     // Over the main window when there is one large enough, else most of the screen.
     wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     if (main && main->IsShown() && main->GetSize().x >= 600 && main->GetSize().y >= 400) {
@@ -353,12 +362,43 @@ class WxPrintService : public PrintService {
 
   bool PreviewOpen() const override { return m_frame != nullptr; }
 
+  void ShowContextMenu(UINT menuId, CPoint screen, CWnd* owner) override {
+    const MenuTemplate* menu = FindMenuTemplate(menuId);
+    wxWindow* on = m_frame ? m_frame : Parent();
+    if (!menu || menu->popups.empty() || !on || !owner) return;
+    // Items by their place: the program's command ids lie outside the range wx menus take.
+    wxMenu popup;
+    std::vector<UINT> commands;
+    for (const MenuItem& item : menu->popups.front().items) {
+      if (item.kind == MenuItem::SEPARATOR) {
+        popup.AppendSeparator();
+      } else if (item.kind == MenuItem::COMMAND) {
+        const int id = wxID_HIGHEST + 1 + static_cast<int>(commands.size());
+        popup.Append(id, wxString::FromUTF8(item.text.Utf8()));
+        popup.Enable(id, owner->HandlesCommand(item.id));
+        commands.push_back(item.id);
+      }
+    }
+    m_contextMenu = &popup;
+    const int chosen = on->GetPopupMenuSelectionFromUser(popup, on->ScreenToClient(wxPoint(screen.x, screen.y)));
+    m_contextMenu = nullptr;
+    const int index = chosen - wxID_HIGHEST - 1;
+    if (chosen != wxID_NONE && index >= 0 && index < static_cast<int>(commands.size()))
+      owner->OnCommand(commands[static_cast<size_t>(index)], BN_CLICKED);
+  }
+
+  // The context menu open now, or nullptr; the preview's pages while it is open.
+  wxMenu* m_contextMenu = nullptr;
+  wxWindow* m_canvas = nullptr;
+
   void ClosePreview() override {
     if (m_frame) m_frame->Close(true);
   }
 
   void Closed(wxWindow* frame) {
-    if (m_frame == frame) m_frame = nullptr;
+    if (m_frame != frame) return;
+    m_frame = nullptr;
+    m_canvas = nullptr;
   }
 
   CString m_pdfPath;
@@ -434,6 +474,25 @@ bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
   ok = ok && c.surfaceStatus(surface) == 0;
   c.surfaceDestroy(surface);
   return ok && file.Commit();
+}
+
+CString OpenContextMenuItems() {
+  CString out;
+  wxMenu* menu = g_service ? g_service->m_contextMenu : nullptr;
+  if (!menu) return out;
+  for (const wxMenuItem* item : menu->GetMenuItems()) {
+    if (item->IsSeparator()) continue;
+    out += CString(item->GetItemLabel().utf8_string().c_str());
+    out += item->IsEnabled() ? "\n" : " (disabled)\n";
+  }
+  return out;
+}
+
+CRect PrintPreviewCanvasScreenRect() {
+  wxWindow* canvas = g_service ? g_service->m_canvas : nullptr;
+  if (!canvas) return CRect();
+  const wxRect r = canvas->GetScreenRect();
+  return CRect(r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1);
 }
 
 void SetPrintToFile(const CString& pdfPath) {
