@@ -24,6 +24,81 @@ constexpr double kNoReinforcementF = 9.999999974752427e-07;
 constexpr int kFacingSlice = 15;
 constexpr int kExtraAreaSlice = 30;
 
+// Several slices' terms at once. Each lane takes exactly the operations of the scalar formula,
+// so the terms, and the sums that add them in slice order afterwards, keep every bit.
+// Where the processor has them, wider registers take the lanes in one step.
+using spencer::kLanes;
+using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+using LanesAt = double __attribute__((vector_size(kLanes * sizeof(double)), aligned(8), may_alias));
+inline const LanesAt& In(const double* p) { return *reinterpret_cast<const LanesAt*>(p); }
+inline LanesAt& Out(double* p) { return *reinterpret_cast<LanesAt*>(p); }
+
+// One iteration's slice terms at F = 1 / invF and theta (cos ct, sin st): Q into c.q and the
+// terms of the seven sums into c.term.
+[[gnu::target_clones("avx2", "default")]] void IterationTerms(int n, double ct, double st,
+                                                            double invF, double invF2,
+                                                            SpencerContext& c) {
+  for (int k = 1; k <= n; k += kLanes) {
+    const Lanes cosA = In(c.cosA + k), sinA = In(c.sinA + k), tp = In(c.tanPhi + k);
+    const Lanes xc = In(c.xc + k), ym = In(c.ym + k);
+    const Lanes cb = cosA * ct + sinA * st;  // cos(alpha - theta)
+    const Lanes sb = sinA * ct - cosA * st;  // sin(alpha - theta)
+    const Lanes rk = In(c.resist + k) + In(c.resistF + k) * invF;
+    // cos(beta) m = cos(beta) + tan(phi) sin(beta) / F
+    const Lanes den = cb + tp * sb * invF;
+    const Lanes inv = 1.0 / den;
+    const Lanes inv2 = inv * inv;
+    const Lanes num = rk * invF - In(c.drive + k);
+    const Lanes q = num * inv;
+    const Lanes dQdT = -num * (sb - tp * cb * invF) * inv2;
+    const Lanes dQdF = (-(rk * invF2) * den + num * tp * sb * invF2) * inv2;
+    const Lanes arm = ym * ct + xc * st;
+    Out(c.q + k) = q;
+    Out(c.term[0] + k) = q * ct;
+    Out(c.term[1] + k) = q * st;
+    Out(c.term[2] + k) = q * arm;
+    Out(c.term[3] + k) = dQdF * ct;
+    Out(c.term[4] + k) = dQdT * ct - q * st;
+    Out(c.term[5] + k) = dQdF * arm;
+    Out(c.term[6] + k) = dQdT * arm + q * (xc * ct - ym * st);
+  }
+}
+
+// The fallback's slice terms at one theta, moments about (xP, yP).
+[[gnu::target_clones("avx2", "default")]] void ThetaTerms(int n, double ct, double st, double xP,
+                                                        double yP, SpencerContext& c) {
+  for (int k = 1; k <= n; k += kLanes) {
+    const Lanes cosA = In(c.cosA + k), sinA = In(c.sinA + k);
+    const Lanes sb = sinA * ct - cosA * st;
+    Out(c.cbT + k) = cosA * ct + sinA * st;
+    Out(c.sbT + k) = sb;
+    Out(c.tsT + k) = In(c.tanPhi + k) * sb;
+    Out(c.armT + k) = (In(c.ym + k) - yP) * ct + (In(c.xc + k) - xP) * st;
+  }
+}
+
+// The terms of the force (moment) sum at F = 1 / invF and of its derivative in F, into c.term.
+[[gnu::target_clones("avx2", "default")]] void SumTerms(int n, bool moment, double invF,
+                                                      double invF2, SpencerContext& c) {
+  for (int k = 1; k <= n; k += kLanes) {
+    const Lanes resist = In(c.resist + k), tsT = In(c.tsT + k);
+    const Lanes rk = resist + In(c.resistF + k) * invF;
+    const Lanes num = rk * invF - In(c.drive + k);
+    const Lanes den = In(c.cbT + k) + tsT * invF;
+    const Lanes inv = 1.0 / den;
+    const Lanes dNum = -(resist + In(c.resistF2 + k) * invF) * invF2;
+    const Lanes dDen = -tsT * invF2;
+    if (moment) {
+      const Lanes w = In(c.armT + k);
+      Out(c.term[0] + k) = w * num * inv;
+      Out(c.term[1] + k) = w * (dNum * den - num * dDen) * inv * inv;
+    } else {
+      Out(c.term[0] + k) = num * inv;
+      Out(c.term[1] + k) = (dNum * den - num * dDen) * inv * inv;
+    }
+  }
+}
+
 // Share of the load between x = upper and x = lower (upper > lower) on the slice from x0 to x1.
 double LoadShare(double upper, double lower, double x0, double x1, double width) {
   if (upper >= x1 && x0 > lower) return 1.0;
@@ -76,28 +151,15 @@ void Iterate(int n, double forceTol, double momentTol, double startF, SpencerCon
     double dFhdF = 0.0, dFhdT = 0.0, dMdF = 0.0, dMdT = 0.0;
     const double invF = 1.0 / f;
     const double invF2 = invF * invF;
+    IterationTerms(n, ct, st, invF, invF2, c);
     for (int k = 1; k <= n; ++k) {
-      const double cb = c.cosA[k] * ct + c.sinA[k] * st;  // cos(alpha - theta)
-      const double sb = c.sinA[k] * ct - c.cosA[k] * st;  // sin(alpha - theta)
-      const double tp = c.tanPhi[k];
-      const double rk = c.resist[k] + c.resistF[k] * invF;
-      // cos(beta) m = cos(beta) + tan(phi) sin(beta) / F
-      const double den = cb + tp * sb * invF;
-      const double inv = 1.0 / den;
-      const double inv2 = inv * inv;
-      const double num = rk * invF - c.drive[k];
-      const double q = num * inv;
-      const double dQdT = -num * (sb - tp * cb * invF) * inv2;
-      const double dQdF = (-(rk * invF2) * den + num * tp * sb * invF2) * inv2;
-      const double arm = c.ym[k] * ct + c.xc[k] * st;
-      c.q[k] = q;
-      fh += q * ct;
-      fv += q * st;
-      m += q * arm;
-      dFhdF += dQdF * ct;
-      dFhdT += dQdT * ct - q * st;
-      dMdF += dQdF * arm;
-      dMdT += dQdT * arm + q * (c.xc[k] * ct - c.ym[k] * st);
+      fh += c.term[0][k];
+      fv += c.term[1][k];
+      m += c.term[2][k];
+      dFhdF += c.term[3][k];
+      dFhdT += c.term[4][k];
+      dMdF += c.term[5][k];
+      dMdT += c.term[6][k];
     }
 
     r.history[i - 1] = f;
@@ -239,11 +301,7 @@ struct Equilibrium {
 
   void SetTheta(double theta) {
     const double ct = std::cos(theta), st = std::sin(theta);
-    for (int k = 1; k <= n; ++k) {
-      c.cbT[k] = c.cosA[k] * ct + c.sinA[k] * st;
-      c.sbT[k] = c.sinA[k] * ct - c.cosA[k] * st;
-      c.armT[k] = (c.ym[k] - yP) * ct + (c.xc[k] - xP) * st;
-    }
+    ThetaTerms(n, ct, st, xP, yP, c);
   }
 
   // The F interval in which cos(beta) m = cos(beta) + tan(phi) sin(beta) / F stays positive on
@@ -252,7 +310,7 @@ struct Equilibrium {
     lo = kFallbackFMin;
     hi = kFallbackFMax;
     for (int k = 1; k <= n; ++k) {
-      const double cb = c.cbT[k], ts = c.tanPhi[k] * c.sbT[k];
+      const double cb = c.cbT[k], ts = c.tsT[k];
       if (cb > 0.0)
         lo = std::max(lo, -ts / cb);
       else if (cb < 0.0)
@@ -269,18 +327,11 @@ struct Equilibrium {
   // Sum of Q (moment: of Q x arm) at F, and its derivative in F.
   double Sum(double f, bool moment, double& derivative) const {
     const double invF = 1.0 / f, invF2 = invF * invF;
+    SumTerms(n, moment, invF, invF2, c);
     double s = 0.0, d = 0.0;
     for (int k = 1; k <= n; ++k) {
-      const double tp = c.tanPhi[k];
-      const double rk = c.resist[k] + c.resistF[k] * invF;
-      const double num = rk * invF - c.drive[k];
-      const double den = c.cbT[k] + tp * c.sbT[k] * invF;
-      const double inv = 1.0 / den;
-      const double dNum = -(c.resist[k] + 2.0 * c.resistF[k] * invF) * invF2;
-      const double dDen = -tp * c.sbT[k] * invF2;
-      const double w = moment ? c.armT[k] : 1.0;
-      s += w * num * inv;
-      d += w * (dNum * den - num * dDen) * inv * inv;
+      s += c.term[0][k];
+      d += c.term[1][k];
     }
     derivative = d;
     return s;
@@ -488,7 +539,7 @@ bool Fallback(int n, double weight, double height, SpencerContext& c, IterationR
   const double invF = 1.0 / f;
   for (int k = 1; k <= n; ++k) {
     const double rk = c.resist[k] + c.resistF[k] * invF;
-    const double q = (rk * invF - c.drive[k]) / (c.cbT[k] + c.tanPhi[k] * c.sbT[k] * invF);
+    const double q = (rk * invF - c.drive[k]) / (c.cbT[k] + c.tsT[k] * invF);
     c.q[k] = q;
     sum += q;
     m += q * (c.ym[k] * ct + c.xc[k] * st);
@@ -673,6 +724,7 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     c.resist[k] = p + trial.sliceCohesion[k] * length +
                   tp * (sFixed + vsum * ca - trial.slicePorePressure[k] * length - hsum * sa);
     c.resistF[k] = tp * sF;
+    c.resistF2[k] = 2.0 * c.resistF[k];
     c.drive[k] = vsum * sa + hsum * ca;
 
     // Moment point: the centroid of the trapezoid and the base under it.
@@ -682,6 +734,13 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     c.xc[k] = area != 0.0 ? c.x[k - 1] + 0.5 * (b * h1 + (b / 3.0) * (h0 - h1)) / area
                           : c.x[k - 1] + 0.5 * b;
     c.ym[k] = c.yb[k - 1] - tanA * (c.xc[k] - c.x[k - 1]);
+  }
+
+  // The entries past the last slice give finite terms that no sum reads.
+  for (int k = n + 1; k < n + kLanes; ++k) {
+    c.cosA[k] = 1.0;
+    c.sinA[k] = c.tanPhi[k] = c.resist[k] = c.resistF[k] = c.resistF2[k] = 0.0;
+    c.drive[k] = c.xc[k] = c.ym[k] = 0.0;
   }
 
   IterationResult r;
