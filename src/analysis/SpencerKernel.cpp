@@ -108,19 +108,19 @@ double LoadShare(double upper, double lower, double x0, double x1, double width)
 }
 
 // Resistance of layer j where it crosses a slice base at xc, with the facing resistance of the
-// sliding layer added to its table; 0 without a bracketing pair of stations.
+// sliding layer added to its table; 0 without a bracketing pair of stations. Where pairs overlap
+// the last one counts.
 double LayerForce(const SpencerRunInput& run, int j, double xc, double facing) {
-  double t = 0.0;
-  for (int r = 0; r + 1 < spencer::kUsedStations; ++r) {
+  for (int r = spencer::kUsedStations - 2; r >= 0; --r) {
     const double xr = run.resistanceX[r][j];
     const double xr1 = run.resistanceX[r + 1][j];
     if (xr > xc && xc >= xr1) {
       const double tr = run.resistanceT[r][j] + facing;
       const double tr1 = run.resistanceT[r + 1][j] + facing;
-      t = std::max(tr + (xc - xr) * (tr1 - tr) / (xr1 - xr), 0.0);
+      return std::max(tr + (xc - xr) * (tr1 - tr) / (xr1 - xr), 0.0);
     }
   }
-  return t;
+  return 0.0;
 }
 
 struct IterationResult {
@@ -635,12 +635,32 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
   }
 
   // Reinforcement crossing an inclined base: its force along (P) and across (S x F) the base.
-  // Only layers within the height of the inclined bases can cross one.
+  // Only layers within the height of the inclined bases can cross one. Along a run of inclined
+  // bases the base falls from slice to slice, so a layer crosses each run once at most.
+  int runFirst[kTable], runLast[kTable], runs = 0;
+  for (int k = 1; k <= n; ++k) {
+    if (!(c.tanA[k] > 0.0)) continue;
+    if (runs > 0 && runLast[runs - 1] == k - 1) {
+      runLast[runs - 1] = k;
+    } else {
+      runFirst[runs] = runLast[runs] = k;
+      ++runs;
+    }
+  }
   for (int j = 0; j < layers && inclined; ++j) {
     const double yj = run.layerY[j];
     if (!(low < yj && yj <= high)) continue;
-    for (int k = 1; k <= n; ++k) {
-      if (!(c.tanA[k] > 0.0 && c.yb[k] < yj && yj <= c.yb[k - 1])) continue;
+    for (int i = 0; i < runs; ++i) {
+      if (!(c.yb[runLast[i]] < yj && yj <= c.yb[runFirst[i] - 1])) continue;
+      // The first base of the run below the layer.
+      int k = runFirst[i];
+      for (int last = runLast[i]; k < last;) {
+        const int mid = (k + last) / 2;
+        if (c.yb[mid] < yj)
+          last = mid;
+        else
+          k = mid + 1;
+      }
       const double b = c.x[k] - c.x[k - 1];
       const double xc = c.x[k] + (yj - c.yb[k]) * b / (c.yb[k] - c.yb[k - 1]);
       if (run.layerX4[j] >= xc) continue;
