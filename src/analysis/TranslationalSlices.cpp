@@ -136,9 +136,25 @@ void TranslationalRun::BuildSliceInput(int level, int variant) {
   int stepIndex[101] = {};
   double f1[101] = {}, f2[101] = {};
   double phi[101] = {}, coh[101] = {};
+  // A soil's strength, worked out once for the trial.
+  double soilPhi[25], soilCoh[25];
+  bool soilKnown[25] = {};
+  auto strength = [&](int soil, double& phiOut, double& cohOut) {
+    if (soil < 0 || soil >= 25) {
+      phiOut = SoilFriction(soil);
+      cohOut = SoilCohesion(soil);
+      return;
+    }
+    if (!soilKnown[soil]) {
+      soilPhi[soil] = SoilFriction(soil);
+      soilCoh[soil] = SoilCohesion(soil);
+      soilKnown[soil] = true;
+    }
+    phiOut = soilPhi[soil];
+    cohOut = soilCoh[soil];
+  };
   auto take = [&](int t, int soil, bool mode = true) {
-    phi[t] = SoilFriction(soil);
-    coh[t] = SoilCohesion(soil);
+    strength(soil, phi[t], coh[t]);
     if (mode) m_sliceStressMode[t] = SoilStressMode(soil);
     soilNo[t] = soil;
   };
@@ -184,8 +200,7 @@ void TranslationalRun::BuildSliceInput(int level, int variant) {
         m_sliceStressMode[t] = SoilStressMode(0);
         soilNo[t] = 0;
         if (threePart && base[t] < 0.0001) {
-          phi[t] = SoilFriction(2);
-          coh[t] = SoilCohesion(2);
+          strength(2, phi[t], coh[t]);
           soilNo[t] = 2;
         }
       } else if (variant == 1) {
