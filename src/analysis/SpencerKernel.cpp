@@ -77,15 +77,21 @@ inline LanesAt& Out(double* p) { return *reinterpret_cast<LanesAt*>(p); }
   }
 }
 
-// The terms of the force (moment) sum at F = 1 / invF and of its derivative in F, into c.term.
-[[gnu::target_clones("avx2", "default")]] void SumTerms(int n, bool moment, double invF,
-                                                      double invF2, SpencerContext& c) {
+// The terms of the force (moment) sum at F = 1 / invF, and where asked of its derivative in F,
+// into c.term.
+[[gnu::target_clones("avx2", "default")]] void SumTerms(int n, bool moment, bool derivative,
+                                                      double invF, double invF2,
+                                                      SpencerContext& c) {
   for (int k = 1; k <= n; k += kLanes) {
     const Lanes resist = In(c.resist + k), tsT = In(c.tsT + k);
     const Lanes rk = resist + In(c.resistF + k) * invF;
     const Lanes num = rk * invF - In(c.drive + k);
     const Lanes den = In(c.cbT + k) + tsT * invF;
     const Lanes inv = 1.0 / den;
+    if (!derivative) {
+      Out(c.term[0] + k) = moment ? In(c.armT + k) * num * inv : num * inv;
+      continue;
+    }
     const Lanes dNum = -(resist + In(c.resistF2 + k) * invF) * invF2;
     const Lanes dDen = -tsT * invF2;
     if (moment) {
@@ -327,7 +333,7 @@ struct Equilibrium {
   // Sum of Q (moment: of Q x arm) at F, and its derivative in F.
   double Sum(double f, bool moment, double& derivative) const {
     const double invF = 1.0 / f, invF2 = invF * invF;
-    SumTerms(n, moment, invF, invF2, c);
+    SumTerms(n, moment, true, invF, invF2, c);
     double s = 0.0, d = 0.0;
     for (int k = 1; k <= n; ++k) {
       s += c.term[0][k];
@@ -336,12 +342,20 @@ struct Equilibrium {
     derivative = d;
     return s;
   }
+  // The sum alone.
+  double Sum(double f, bool moment) const {
+    const double invF = 1.0 / f;
+    SumTerms(n, moment, false, invF, invF * invF, c);
+    double s = 0.0;
+    for (int k = 1; k <= n; ++k) s += c.term[0][k];
+    return s;
+  }
 
   // The root in F of the force (moment) sum in the admissible interval: bracketed between the
   // start f0 and the end of the interval whose sum differs in sign (none when both ends agree
   // with f0), then Newton's method kept within the bracket.
   bool Root(bool moment, double f0, double lo, double hi, double& root) const {
-    double d0, dEnd;
+    double d0;
     f0 = std::clamp(f0, lo, hi);
     const double s0 = Sum(f0, moment, d0);
     if (s0 == 0.0) {
@@ -356,7 +370,7 @@ struct Equilibrium {
     for (int side = 0; side < 2 && !bracketed; ++side) {
       const bool up = side == 0 ? upFirst : !upFirst;
       const double end = up ? hi : lo;
-      const double se = Sum(end, moment, dEnd);
+      const double se = Sum(end, moment);
       if (!std::isfinite(se)) continue;
       if ((se > 0.0) != (s0 > 0.0) || se == 0.0) {
         bracketed = true;
