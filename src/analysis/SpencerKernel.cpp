@@ -77,11 +77,12 @@ inline LanesAt& Out(double* p) { return *reinterpret_cast<LanesAt*>(p); }
   }
 }
 
-// The terms of the force (moment) sum at F = 1 / invF, and where asked of its derivative in F,
-// into c.term.
-[[gnu::target_clones("avx2", "default")]] void SumTerms(int n, bool moment, bool derivative,
-                                                      double invF, double invF2,
-                                                      SpencerContext& c) {
+// The terms of the force (moment) sum at F = 1 / invF into `sum`, and, where `slope` is given,
+// of its derivative in F.
+[[gnu::target_clones("avx2", "default")]] void SumTerms(int n, bool moment, double invF,
+                                                      double invF2, SpencerContext& c,
+                                                      double* sum, double* slope) {
+  const bool derivative = slope != nullptr;
   for (int k = 1; k <= n; k += kLanes) {
     const Lanes resist = In(c.resist + k), tsT = In(c.tsT + k);
     const Lanes rk = resist + In(c.resistF + k) * invF;
@@ -89,18 +90,18 @@ inline LanesAt& Out(double* p) { return *reinterpret_cast<LanesAt*>(p); }
     const Lanes den = In(c.cbT + k) + tsT * invF;
     const Lanes inv = 1.0 / den;
     if (!derivative) {
-      Out(c.term[0] + k) = moment ? In(c.armT + k) * num * inv : num * inv;
+      Out(sum + k) = moment ? In(c.armT + k) * num * inv : num * inv;
       continue;
     }
     const Lanes dNum = -(resist + In(c.resistF2 + k) * invF) * invF2;
     const Lanes dDen = -tsT * invF2;
     if (moment) {
       const Lanes w = In(c.armT + k);
-      Out(c.term[0] + k) = w * num * inv;
-      Out(c.term[1] + k) = w * (dNum * den - num * dDen) * inv * inv;
+      Out(sum + k) = w * num * inv;
+      Out(slope + k) = w * (dNum * den - num * dDen) * inv * inv;
     } else {
-      Out(c.term[0] + k) = num * inv;
-      Out(c.term[1] + k) = (dNum * den - num * dDen) * inv * inv;
+      Out(sum + k) = num * inv;
+      Out(slope + k) = (dNum * den - num * dDen) * inv * inv;
     }
   }
 }
@@ -333,7 +334,7 @@ struct Equilibrium {
   // Sum of Q (moment: of Q x arm) at F, and its derivative in F.
   double Sum(double f, bool moment, double& derivative) const {
     const double invF = 1.0 / f, invF2 = invF * invF;
-    SumTerms(n, moment, true, invF, invF2, c);
+    SumTerms(n, moment, invF, invF2, c, c.term[0], c.term[1]);
     double s = 0.0, d = 0.0;
     for (int k = 1; k <= n; ++k) {
       s += c.term[0][k];
@@ -342,12 +343,22 @@ struct Equilibrium {
     derivative = d;
     return s;
   }
-  // The sum alone.
-  double Sum(double f, bool moment) const {
-    const double invF = 1.0 / f;
-    SumTerms(n, moment, false, invF, invF * invF, c);
-    double s = 0.0;
-    for (int k = 1; k <= n; ++k) s += c.term[0][k];
+  // The sum and its derivative at f0, with the sums alone at lo and hi, added side by side.
+  double SumWithEnds(double f0, double lo, double hi, bool moment, double& derivative,
+                     double& sLo, double& sHi) const {
+    const double invF = 1.0 / f0, invLo = 1.0 / lo, invHi = 1.0 / hi;
+    SumTerms(n, moment, invF, invF * invF, c, c.term[0], c.term[1]);
+    SumTerms(n, moment, invLo, invLo * invLo, c, c.term[2], nullptr);
+    SumTerms(n, moment, invHi, invHi * invHi, c, c.term[3], nullptr);
+    double s = 0.0, d = 0.0;
+    sLo = sHi = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      s += c.term[0][k];
+      d += c.term[1][k];
+      sLo += c.term[2][k];
+      sHi += c.term[3][k];
+    }
+    derivative = d;
     return s;
   }
 
@@ -355,9 +366,10 @@ struct Equilibrium {
   // start f0 and the end of the interval whose sum differs in sign (none when both ends agree
   // with f0), then Newton's method kept within the bracket.
   bool Root(bool moment, double f0, double lo, double hi, double& root) const {
-    double d0;
+    double d0, sLo, sHi;
     f0 = std::clamp(f0, lo, hi);
-    const double s0 = Sum(f0, moment, d0);
+    // The ends' sums are needed mostly, and cost little beside the start's.
+    const double s0 = SumWithEnds(f0, lo, hi, moment, d0, sLo, sHi);
     if (s0 == 0.0) {
       root = f0;
       return true;
@@ -370,7 +382,7 @@ struct Equilibrium {
     for (int side = 0; side < 2 && !bracketed; ++side) {
       const bool up = side == 0 ? upFirst : !upFirst;
       const double end = up ? hi : lo;
-      const double se = Sum(end, moment);
+      const double se = up ? sHi : sLo;
       if (!std::isfinite(se)) continue;
       if ((se > 0.0) != (s0 > 0.0) || se == 0.0) {
         bracketed = true;
