@@ -142,7 +142,8 @@ struct SpencerContext {
   double q[spencer::kPadded];
   // The fallback's terms at one theta: cos and sin of alpha - theta, tan(phi) times that sine,
   // moment arm.
-  double cbT[spencer::kPadded], sbT[spencer::kPadded], tsT[spencer::kPadded], armT[spencer::kPadded];
+  double cbT[spencer::kPadded], sbT[spencer::kPadded], tsT[spencer::kPadded];
+  double armT[spencer::kPadded];
   // Each slice's terms of the sums, added in slice order afterwards.
   double term[7][spencer::kPadded];
 };

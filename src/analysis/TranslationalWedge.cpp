@@ -31,7 +31,8 @@ double Guarded(double d) { return std::fabs(d) < 0.0001 ? 0.0001 : d; }
 }  // namespace
 
 double TangentMemo::operator()(double degrees) {
-  if (!m_known || std::bit_cast<std::uint64_t>(degrees) != std::bit_cast<std::uint64_t>(m_degrees)) {
+  using Bits = std::uint64_t;
+  if (!m_known || std::bit_cast<Bits>(degrees) != std::bit_cast<Bits>(m_degrees)) {
     m_known = true;
     m_degrees = degrees;
     m_value = Tan(degrees);
