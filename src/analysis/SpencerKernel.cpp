@@ -24,6 +24,88 @@ constexpr double kNoReinforcementF = 9.999999974752427e-07;
 constexpr int kFacingSlice = 15;
 constexpr int kExtraAreaSlice = 30;
 
+// Several slices' terms at once. Each lane takes exactly the operations of the scalar formula,
+// so the terms, and the sums that add them in slice order afterwards, keep every bit.
+// Where the processor has them, wider registers take the lanes in one step.
+using spencer::kLanes;
+using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
+using LanesAt = double __attribute__((vector_size(kLanes * sizeof(double)), aligned(8), may_alias));
+inline const LanesAt& In(const double* p) { return *reinterpret_cast<const LanesAt*>(p); }
+inline LanesAt& Out(double* p) { return *reinterpret_cast<LanesAt*>(p); }
+
+// One iteration's slice terms at F = 1 / invF and theta (cos ct, sin st): Q into c.q and the
+// terms of the seven sums into c.term.
+[[gnu::target_clones("avx2", "default")]] void IterationTerms(int n, double ct, double st,
+                                                            double invF, double invF2,
+                                                            SpencerContext& c) {
+  for (int k = 1; k <= n; k += kLanes) {
+    const Lanes cosA = In(c.cosA + k), sinA = In(c.sinA + k), tp = In(c.tanPhi + k);
+    const Lanes xc = In(c.xc + k), ym = In(c.ym + k);
+    const Lanes cb = cosA * ct + sinA * st;  // cos(alpha - theta)
+    const Lanes sb = sinA * ct - cosA * st;  // sin(alpha - theta)
+    const Lanes rk = In(c.resist + k) + In(c.resistF + k) * invF;
+    // cos(beta) m = cos(beta) + tan(phi) sin(beta) / F
+    const Lanes den = cb + tp * sb * invF;
+    const Lanes inv = 1.0 / den;
+    const Lanes inv2 = inv * inv;
+    const Lanes num = rk * invF - In(c.drive + k);
+    const Lanes q = num * inv;
+    const Lanes dQdT = -num * (sb - tp * cb * invF) * inv2;
+    const Lanes dQdF = (-(rk * invF2) * den + num * tp * sb * invF2) * inv2;
+    const Lanes arm = ym * ct + xc * st;
+    Out(c.q + k) = q;
+    Out(c.term[0] + k) = q * ct;
+    Out(c.term[1] + k) = q * st;
+    Out(c.term[2] + k) = q * arm;
+    Out(c.term[3] + k) = dQdF * ct;
+    Out(c.term[4] + k) = dQdT * ct - q * st;
+    Out(c.term[5] + k) = dQdF * arm;
+    Out(c.term[6] + k) = dQdT * arm + q * (xc * ct - ym * st);
+  }
+}
+
+// The fallback's slice terms at one theta, moments about (xP, yP).
+[[gnu::target_clones("avx2", "default")]] void ThetaTerms(int n, double ct, double st, double xP,
+                                                        double yP, SpencerContext& c) {
+  for (int k = 1; k <= n; k += kLanes) {
+    const Lanes cosA = In(c.cosA + k), sinA = In(c.sinA + k);
+    const Lanes sb = sinA * ct - cosA * st;
+    Out(c.cbT + k) = cosA * ct + sinA * st;
+    Out(c.sbT + k) = sb;
+    Out(c.tsT + k) = In(c.tanPhi + k) * sb;
+    Out(c.armT + k) = (In(c.ym + k) - yP) * ct + (In(c.xc + k) - xP) * st;
+  }
+}
+
+// The terms of the force (moment) sum at F = 1 / invF into `sum`, and, where `slope` is given,
+// of its derivative in F.
+[[gnu::target_clones("avx2", "default")]] void SumTerms(int n, bool moment, double invF,
+                                                      double invF2, SpencerContext& c,
+                                                      double* sum, double* slope) {
+  const bool derivative = slope != nullptr;
+  for (int k = 1; k <= n; k += kLanes) {
+    const Lanes resist = In(c.resist + k), tsT = In(c.tsT + k);
+    const Lanes rk = resist + In(c.resistF + k) * invF;
+    const Lanes num = rk * invF - In(c.drive + k);
+    const Lanes den = In(c.cbT + k) + tsT * invF;
+    const Lanes inv = 1.0 / den;
+    if (!derivative) {
+      Out(sum + k) = moment ? In(c.armT + k) * num * inv : num * inv;
+      continue;
+    }
+    const Lanes dNum = -(resist + In(c.resistF2 + k) * invF) * invF2;
+    const Lanes dDen = -tsT * invF2;
+    if (moment) {
+      const Lanes w = In(c.armT + k);
+      Out(sum + k) = w * num * inv;
+      Out(slope + k) = w * (dNum * den - num * dDen) * inv * inv;
+    } else {
+      Out(sum + k) = num * inv;
+      Out(slope + k) = (dNum * den - num * dDen) * inv * inv;
+    }
+  }
+}
+
 // Share of the load between x = upper and x = lower (upper > lower) on the slice from x0 to x1.
 double LoadShare(double upper, double lower, double x0, double x1, double width) {
   if (upper >= x1 && x0 > lower) return 1.0;
@@ -33,19 +115,19 @@ double LoadShare(double upper, double lower, double x0, double x1, double width)
 }
 
 // Resistance of layer j where it crosses a slice base at xc, with the facing resistance of the
-// sliding layer added to its table; 0 without a bracketing pair of stations.
+// sliding layer added to its table; 0 without a bracketing pair of stations. Where pairs overlap
+// the last one counts.
 double LayerForce(const SpencerRunInput& run, int j, double xc, double facing) {
-  double t = 0.0;
-  for (int r = 0; r + 1 < spencer::kUsedStations; ++r) {
+  for (int r = spencer::kUsedStations - 2; r >= 0; --r) {
     const double xr = run.resistanceX[r][j];
     const double xr1 = run.resistanceX[r + 1][j];
     if (xr > xc && xc >= xr1) {
       const double tr = run.resistanceT[r][j] + facing;
       const double tr1 = run.resistanceT[r + 1][j] + facing;
-      t = std::max(tr + (xc - xr) * (tr1 - tr) / (xr1 - xr), 0.0);
+      return std::max(tr + (xc - xr) * (tr1 - tr) / (xr1 - xr), 0.0);
     }
   }
-  return t;
+  return 0.0;
 }
 
 struct IterationResult {
@@ -76,28 +158,15 @@ void Iterate(int n, double forceTol, double momentTol, double startF, SpencerCon
     double dFhdF = 0.0, dFhdT = 0.0, dMdF = 0.0, dMdT = 0.0;
     const double invF = 1.0 / f;
     const double invF2 = invF * invF;
+    IterationTerms(n, ct, st, invF, invF2, c);
     for (int k = 1; k <= n; ++k) {
-      const double cb = c.cosA[k] * ct + c.sinA[k] * st;  // cos(alpha - theta)
-      const double sb = c.sinA[k] * ct - c.cosA[k] * st;  // sin(alpha - theta)
-      const double tp = c.tanPhi[k];
-      const double rk = c.resist[k] + c.resistF[k] * invF;
-      // cos(beta) m = cos(beta) + tan(phi) sin(beta) / F
-      const double den = cb + tp * sb * invF;
-      const double inv = 1.0 / den;
-      const double inv2 = inv * inv;
-      const double num = rk * invF - c.drive[k];
-      const double q = num * inv;
-      const double dQdT = -num * (sb - tp * cb * invF) * inv2;
-      const double dQdF = (-(rk * invF2) * den + num * tp * sb * invF2) * inv2;
-      const double arm = c.ym[k] * ct + c.xc[k] * st;
-      c.q[k] = q;
-      fh += q * ct;
-      fv += q * st;
-      m += q * arm;
-      dFhdF += dQdF * ct;
-      dFhdT += dQdT * ct - q * st;
-      dMdF += dQdF * arm;
-      dMdT += dQdT * arm + q * (c.xc[k] * ct - c.ym[k] * st);
+      fh += c.term[0][k];
+      fv += c.term[1][k];
+      m += c.term[2][k];
+      dFhdF += c.term[3][k];
+      dFhdT += c.term[4][k];
+      dMdF += c.term[5][k];
+      dMdT += c.term[6][k];
     }
 
     r.history[i - 1] = f;
@@ -239,11 +308,7 @@ struct Equilibrium {
 
   void SetTheta(double theta) {
     const double ct = std::cos(theta), st = std::sin(theta);
-    for (int k = 1; k <= n; ++k) {
-      c.cbT[k] = c.cosA[k] * ct + c.sinA[k] * st;
-      c.sbT[k] = c.sinA[k] * ct - c.cosA[k] * st;
-      c.armT[k] = (c.ym[k] - yP) * ct + (c.xc[k] - xP) * st;
-    }
+    ThetaTerms(n, ct, st, xP, yP, c);
   }
 
   // The F interval in which cos(beta) m = cos(beta) + tan(phi) sin(beta) / F stays positive on
@@ -252,7 +317,7 @@ struct Equilibrium {
     lo = kFallbackFMin;
     hi = kFallbackFMax;
     for (int k = 1; k <= n; ++k) {
-      const double cb = c.cbT[k], ts = c.tanPhi[k] * c.sbT[k];
+      const double cb = c.cbT[k], ts = c.tsT[k];
       if (cb > 0.0)
         lo = std::max(lo, -ts / cb);
       else if (cb < 0.0)
@@ -269,18 +334,29 @@ struct Equilibrium {
   // Sum of Q (moment: of Q x arm) at F, and its derivative in F.
   double Sum(double f, bool moment, double& derivative) const {
     const double invF = 1.0 / f, invF2 = invF * invF;
+    SumTerms(n, moment, invF, invF2, c, c.term[0], c.term[1]);
     double s = 0.0, d = 0.0;
     for (int k = 1; k <= n; ++k) {
-      const double tp = c.tanPhi[k];
-      const double rk = c.resist[k] + c.resistF[k] * invF;
-      const double num = rk * invF - c.drive[k];
-      const double den = c.cbT[k] + tp * c.sbT[k] * invF;
-      const double inv = 1.0 / den;
-      const double dNum = -(c.resist[k] + 2.0 * c.resistF[k] * invF) * invF2;
-      const double dDen = -tp * c.sbT[k] * invF2;
-      const double w = moment ? c.armT[k] : 1.0;
-      s += w * num * inv;
-      d += w * (dNum * den - num * dDen) * inv * inv;
+      s += c.term[0][k];
+      d += c.term[1][k];
+    }
+    derivative = d;
+    return s;
+  }
+  // The sum and its derivative at f0, with the sums alone at lo and hi, added side by side.
+  double SumWithEnds(double f0, double lo, double hi, bool moment, double& derivative,
+                     double& sLo, double& sHi) const {
+    const double invF = 1.0 / f0, invLo = 1.0 / lo, invHi = 1.0 / hi;
+    SumTerms(n, moment, invF, invF * invF, c, c.term[0], c.term[1]);
+    SumTerms(n, moment, invLo, invLo * invLo, c, c.term[2], nullptr);
+    SumTerms(n, moment, invHi, invHi * invHi, c, c.term[3], nullptr);
+    double s = 0.0, d = 0.0;
+    sLo = sHi = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      s += c.term[0][k];
+      d += c.term[1][k];
+      sLo += c.term[2][k];
+      sHi += c.term[3][k];
     }
     derivative = d;
     return s;
@@ -290,9 +366,10 @@ struct Equilibrium {
   // start f0 and the end of the interval whose sum differs in sign (none when both ends agree
   // with f0), then Newton's method kept within the bracket.
   bool Root(bool moment, double f0, double lo, double hi, double& root) const {
-    double d0, dEnd;
+    double d0, sLo, sHi;
     f0 = std::clamp(f0, lo, hi);
-    const double s0 = Sum(f0, moment, d0);
+    // The ends' sums are needed mostly, and cost little beside the start's.
+    const double s0 = SumWithEnds(f0, lo, hi, moment, d0, sLo, sHi);
     if (s0 == 0.0) {
       root = f0;
       return true;
@@ -305,7 +382,7 @@ struct Equilibrium {
     for (int side = 0; side < 2 && !bracketed; ++side) {
       const bool up = side == 0 ? upFirst : !upFirst;
       const double end = up ? hi : lo;
-      const double se = Sum(end, moment, dEnd);
+      const double se = up ? sHi : sLo;
       if (!std::isfinite(se)) continue;
       if ((se > 0.0) != (s0 > 0.0) || se == 0.0) {
         bracketed = true;
@@ -488,7 +565,7 @@ bool Fallback(int n, double weight, double height, SpencerContext& c, IterationR
   const double invF = 1.0 / f;
   for (int k = 1; k <= n; ++k) {
     const double rk = c.resist[k] + c.resistF[k] * invF;
-    const double q = (rk * invF - c.drive[k]) / (c.cbT[k] + c.tanPhi[k] * c.sbT[k] * invF);
+    const double q = (rk * invF - c.drive[k]) / (c.cbT[k] + c.tsT[k] * invF);
     c.q[k] = q;
     sum += q;
     m += q * (c.ym[k] * ct + c.xc[k] * st);
@@ -584,12 +661,32 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
   }
 
   // Reinforcement crossing an inclined base: its force along (P) and across (S x F) the base.
-  // Only layers within the height of the inclined bases can cross one.
+  // Only layers within the height of the inclined bases can cross one. Along a run of inclined
+  // bases the base falls from slice to slice, so a layer crosses each run once at most.
+  int runFirst[kTable], runLast[kTable], runs = 0;
+  for (int k = 1; k <= n; ++k) {
+    if (!(c.tanA[k] > 0.0)) continue;
+    if (runs > 0 && runLast[runs - 1] == k - 1) {
+      runLast[runs - 1] = k;
+    } else {
+      runFirst[runs] = runLast[runs] = k;
+      ++runs;
+    }
+  }
   for (int j = 0; j < layers && inclined; ++j) {
     const double yj = run.layerY[j];
     if (!(low < yj && yj <= high)) continue;
-    for (int k = 1; k <= n; ++k) {
-      if (!(c.tanA[k] > 0.0 && c.yb[k] < yj && yj <= c.yb[k - 1])) continue;
+    for (int i = 0; i < runs; ++i) {
+      if (!(c.yb[runLast[i]] < yj && yj <= c.yb[runFirst[i] - 1])) continue;
+      // The first base of the run below the layer.
+      int k = runFirst[i];
+      for (int last = runLast[i]; k < last;) {
+        const int mid = (k + last) / 2;
+        if (c.yb[mid] < yj)
+          last = mid;
+        else
+          k = mid + 1;
+      }
       const double b = c.x[k] - c.x[k - 1];
       const double xc = c.x[k] + (yj - c.yb[k]) * b / (c.yb[k] - c.yb[k - 1]);
       if (run.layerX4[j] >= xc) continue;
@@ -673,6 +770,7 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     c.resist[k] = p + trial.sliceCohesion[k] * length +
                   tp * (sFixed + vsum * ca - trial.slicePorePressure[k] * length - hsum * sa);
     c.resistF[k] = tp * sF;
+    c.resistF2[k] = 2.0 * c.resistF[k];
     c.drive[k] = vsum * sa + hsum * ca;
 
     // Moment point: the centroid of the trapezoid and the base under it.
@@ -682,6 +780,13 @@ void SpencerSliceSolve(const SpencerRunInput& run, const SpencerTrialInput& tria
     c.xc[k] = area != 0.0 ? c.x[k - 1] + 0.5 * (b * h1 + (b / 3.0) * (h0 - h1)) / area
                           : c.x[k - 1] + 0.5 * b;
     c.ym[k] = c.yb[k - 1] - tanA * (c.xc[k] - c.x[k - 1]);
+  }
+
+  // The entries past the last slice give finite terms that no sum reads.
+  for (int k = n + 1; k < n + kLanes; ++k) {
+    c.cosA[k] = 1.0;
+    c.sinA[k] = c.tanPhi[k] = c.resist[k] = c.resistF[k] = c.resistF2[k] = 0.0;
+    c.drive[k] = c.xc[k] = c.ym[k] = 0.0;
   }
 
   IterationResult r;

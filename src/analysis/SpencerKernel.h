@@ -118,24 +118,34 @@ struct SpencerOutput {
   bool fallback = false;  // the written iteration ended at its limit and the fallback ran
 };
 
-// Working storage of the solver, owned by the run.
+// Working storage of the solver, owned by the run. The per-slice terms run past the last slice
+// by a few entries, so that the sums' terms are worked out several slices at a time.
+namespace spencer {
+constexpr int kLanes = 4;
+constexpr int kPadded = kTable + kLanes;
+}  // namespace spencer
 struct SpencerContext {
   // Per slice (index k) or boundary.
   double x[spencer::kTable], yb[spencer::kTable], yg[spencer::kTable], yt[spencer::kTable];
-  double tanA[spencer::kTable], cosA[spencer::kTable], sinA[spencer::kTable];
-  double tanPhi[spencer::kTable];
+  double tanA[spencer::kTable], cosA[spencer::kPadded], sinA[spencer::kPadded];
+  double tanPhi[spencer::kPadded];
   double length[spencer::kTable];   // base length
   double vsum[spencer::kTable];     // weight and vertical surface load
   double hload[spencer::kTable];    // horizontal surcharge force
-  double resist[spencer::kTable];   // resisting term without the part that falls with F
-  double resistF[spencer::kTable];  // resisting term times F (reinforcement along the base)
+  double resist[spencer::kPadded];  // resisting term without the part that falls with F
+  double resistF[spencer::kPadded];  // resisting term times F (reinforcement along the base)
+  double resistF2[spencer::kPadded];  // twice that
   double reinfP[spencer::kTable];   // reinforcement force along the base
   double reinfN[spencer::kTable];   // reinforcement force normal to the base, times F
-  double drive[spencer::kTable];
-  double xc[spencer::kTable], ym[spencer::kTable];
-  double q[spencer::kTable];
-  // The fallback's terms at one theta: cos and sin of alpha - theta, moment arm.
-  double cbT[spencer::kTable], sbT[spencer::kTable], armT[spencer::kTable];
+  double drive[spencer::kPadded];
+  double xc[spencer::kPadded], ym[spencer::kPadded];
+  double q[spencer::kPadded];
+  // The fallback's terms at one theta: cos and sin of alpha - theta, tan(phi) times that sine,
+  // moment arm.
+  double cbT[spencer::kPadded], sbT[spencer::kPadded], tsT[spencer::kPadded];
+  double armT[spencer::kPadded];
+  // Each slice's terms of the sums, added in slice order afterwards.
+  double term[7][spencer::kPadded];
 };
 
 // A tolerance below 1.0 counts as 1.0.

@@ -45,6 +45,16 @@ constexpr double FS_SEARCH_START = 9999999.0;
 struct TranslationalRecords;
 struct TrialTables;
 
+// The tangent of an angle in degrees, kept for the angle last asked (compared bit for bit).
+class TangentMemo {
+ public:
+  double operator()(double degrees);
+
+ private:
+  bool m_known = false;
+  double m_degrees = 0.0, m_value = 0.0;
+};
+
 class TranslationalRun {
  public:
   explicit TranslationalRun(COmvikApp& app,
@@ -211,6 +221,8 @@ class TranslationalRun {
   double SoilCohesion(int soil) const;
   int SoilStressMode(int soil) const;
 
+  // The slope's tangents, asked for at every slice boundary.
+  mutable TangentMemo m_tanSlope, m_tanBackslope, m_tanToeSlope;
   std::unique_ptr<TranslationalRecords> m_records;
   long m_trialCount = 0;
   int m_bestIndex = -27;

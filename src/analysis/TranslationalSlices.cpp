@@ -2,6 +2,8 @@
 // water on its slices. Slice t lies between boundaries t - 1 and t and takes the water of those
 // two boundaries.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "analysis/TranslationalRun.h"
@@ -69,7 +71,18 @@ void TranslationalRun::BuildSliceInput(int level, int variant) {
   const int rows = simple ? 3 : std::min(layers + 1, 25);
   double raw[25][101], clip[25][101];
   int m = 0;
+  auto same = [](double u, double v) {
+    return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v);
+  };
   for (int t = 0; t <= 100; ++t) {
+    // A boundary where the one before lies (all past the last slice) repeats its entries.
+    if (t > 0 && same(x[t], x[t - 1]) && same(base[t], base[t - 1])) {
+      for (int j = 0; j < rows; ++j) {
+        raw[j][t] = raw[j][t - 1];
+        clip[j][t] = clip[j][t - 1];
+      }
+      continue;
+    }
     for (int j = 0; j < rows; ++j) raw[j][t] = clip[j][t] = 0.0;
     if (t > 0 && x[t] < x[t - 1]) m = 0;
     while (m < 99 && !(px[m] < x[t] && x[t] <= px[m + 1]) && px[m + 1] < x[t]) ++m;
@@ -136,9 +149,25 @@ void TranslationalRun::BuildSliceInput(int level, int variant) {
   int stepIndex[101] = {};
   double f1[101] = {}, f2[101] = {};
   double phi[101] = {}, coh[101] = {};
+  // A soil's strength, worked out once for the trial.
+  double soilPhi[25], soilCoh[25];
+  bool soilKnown[25] = {};
+  auto strength = [&](int soil, double& phiOut, double& cohOut) {
+    if (soil < 0 || soil >= 25) {
+      phiOut = SoilFriction(soil);
+      cohOut = SoilCohesion(soil);
+      return;
+    }
+    if (!soilKnown[soil]) {
+      soilPhi[soil] = SoilFriction(soil);
+      soilCoh[soil] = SoilCohesion(soil);
+      soilKnown[soil] = true;
+    }
+    phiOut = soilPhi[soil];
+    cohOut = soilCoh[soil];
+  };
   auto take = [&](int t, int soil, bool mode = true) {
-    phi[t] = SoilFriction(soil);
-    coh[t] = SoilCohesion(soil);
+    strength(soil, phi[t], coh[t]);
     if (mode) m_sliceStressMode[t] = SoilStressMode(soil);
     soilNo[t] = soil;
   };
@@ -184,8 +213,7 @@ void TranslationalRun::BuildSliceInput(int level, int variant) {
         m_sliceStressMode[t] = SoilStressMode(0);
         soilNo[t] = 0;
         if (threePart && base[t] < 0.0001) {
-          phi[t] = SoilFriction(2);
-          coh[t] = SoilCohesion(2);
+          strength(2, phi[t], coh[t]);
           soilNo[t] = 2;
         }
       } else if (variant == 1) {

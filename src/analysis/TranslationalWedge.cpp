@@ -2,6 +2,8 @@
 // no exit or no segment for is left with a corner that is not a number, or the slicing answers
 // false: the driver rejects such a trial before solving it.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +30,16 @@ double Guarded(double d) { return std::fabs(d) < 0.0001 ? 0.0001 : d; }
 
 }  // namespace
 
+double TangentMemo::operator()(double degrees) {
+  using Bits = std::uint64_t;
+  if (!m_known || std::bit_cast<Bits>(degrees) != std::bit_cast<Bits>(m_degrees)) {
+    m_known = true;
+    m_degrees = degrees;
+    m_value = Tan(degrees);
+  }
+  return m_value;
+}
+
 void TranslationalRun::CrackSightAngles(double x, double y) {
   const COmvikApp& a = m_app;
   m_crackTopX = m_crackTopY = m_crackBottomX = m_crackBottomY = 0.0;
@@ -35,13 +47,13 @@ void TranslationalRun::CrackSightAngles(double x, double y) {
   double top = 0.0;
   if (Simplified()) {
     const double h = m_slopeHeight, ca = m_crestWidthA, cb = m_crestWidthB;
-    const double xc = h / Tan(m_slopeAngle);
+    const double xc = h / m_tanSlope(m_slopeAngle);
     if (xc <= xtc && xtc < xc + ca)
       top = h;
     else if (xc + ca <= xtc && xtc < xc + ca + cb)
-      top = h + (xtc - xc - ca) * Tan(m_backslopeAngle);
+      top = h + (xtc - xc - ca) * m_tanBackslope(m_backslopeAngle);
     else
-      top = h + cb * Tan(m_backslopeAngle);
+      top = h + cb * m_tanBackslope(m_backslopeAngle);
   } else {
     const int t = std::clamp(a.m_toeGridIndex, 0, kSlots - 1);
     const double xt = a.m_gridX[t], yt = a.m_gridY[0][t];
@@ -75,7 +87,7 @@ void TranslationalRun::BuildTwoPartWedge(int layer, double zeta, double x) {
   const double y = layer >= 0 ? a.m_reinfElevation[layer] : 0.0;
   const bool crack = a.m_hasTensionCrack == 1;
   if (Simplified()) {
-    const double tanI = Tan(m_slopeAngle);
+    const double tanI = m_tanSlope(m_slopeAngle);
     m_wedge2X[0] = y / tanI;
     m_wedge2Y[0] = y;
     m_wedge2X[1] = x;
@@ -101,11 +113,11 @@ void TranslationalRun::BuildTwoPartWedge(int layer, double zeta, double x) {
 void TranslationalRun::SimplifiedActiveExit(double x, double y, double zeta, bool threePart,
                                             double& ex, double& ey) {
   const COmvikApp& a = m_app;
-  const double tanI = Tan(m_slopeAngle);
+  const double tanI = m_tanSlope(m_slopeAngle);
   const double h0 = m_slopeHeight;
   const double xc = h0 / tanI;
   const double ca = m_crestWidthA, cb = m_crestWidthB;
-  const double tanB = Tan(m_backslopeAngle);
+  const double tanB = m_tanBackslope(m_backslopeAngle);
   const double hb = cb * tanB;
   const double tz = Tan(zeta);
   const bool crack = a.m_hasTensionCrack == 1;
@@ -257,12 +269,12 @@ void TranslationalRun::BuildThreePartWedge(double zetaL, double xL, double yL, d
   SimplifiedActiveExit(xR, yR, zetaR, true, m_wedge3X[2], m_wedge3Y[2]);
 
   const double h = m_slopeHeight;
-  const double tanI = Tan(m_slopeAngle);
+  const double tanI = m_tanSlope(m_slopeAngle);
   const double xc = h / tanI;
   const double ca = m_crestWidthA, cb = m_crestWidthB;
-  const double tanB = Tan(m_backslopeAngle);
+  const double tanB = m_tanBackslope(m_backslopeAngle);
   const double hb = cb * tanB;
-  const double tanToe = Tan(m_toeSlopeAngle);
+  const double tanToe = m_tanToeSlope(m_toeSlopeAngle);
   const double tl = Tan(zetaL);
   const double xaL = (h - yL) / tl + xL;
   const double xbL = (h - yL + hb) / tl + xL;
@@ -296,10 +308,10 @@ void TranslationalRun::BuildThreePartWedge(double zetaL, double xL, double yL, d
 
 double TranslationalRun::SimplifiedTop(double x, double faceFromX, double faceFromY) const {
   const double h = m_slopeHeight;
-  const double tanI = Tan(m_slopeAngle);
+  const double tanI = m_tanSlope(m_slopeAngle);
   const double xc = h / tanI;
   const double ca = m_crestWidthA, cb = m_crestWidthB;
-  const double tanB = Tan(m_backslopeAngle);
+  const double tanB = m_tanBackslope(m_backslopeAngle);
   if (x < xc) return (x - faceFromX) * tanI + faceFromY;
   if (x < xc + ca) return h;
   if (x < xc + ca + cb) return (x - xc - ca) * tanB + h;
@@ -396,14 +408,14 @@ bool TranslationalRun::SliceThreePartWedge(double zetaL, double xL, double yL, d
   }
   bool ok = true;
   if (simple) {
-    const double tanI = Tan(m_slopeAngle);
+    const double tanI = m_tanSlope(m_slopeAngle);
     const double xc = m_slopeHeight / tanI;
     for (int j = 0; j <= 45; ++j) {
       const double x = m_sliceBoundaryX[j];
       if (j < 15)
         m_sliceTopY[j] = x < xc ? m_slopeHeight - (xc - x) * tanI : SimplifiedTop(x, 0.0, 0.0);
       else if (x < 0.0)
-        m_sliceTopY[j] = x * Tan(m_toeSlopeAngle);
+        m_sliceTopY[j] = x * m_tanToeSlope(m_toeSlopeAngle);
       else
         m_sliceTopY[j] = SimplifiedTop(x, 0.0, 0.0);
     }

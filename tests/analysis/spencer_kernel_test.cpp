@@ -152,6 +152,42 @@ TEST(SpencerKernel, ALayerCrossingAPlanarWedgeAddsItsResistanceToTheBalance) {
   }
 }
 
+// A base that falls, rises and falls again: a layer crosses both falling parts and carries its
+// force on both. One layer with the resistance at both crossings balances as two layers that
+// each have it at one crossing only, and more than either of them alone.
+TEST(SpencerKernel, ALayerCrossingTwoFallingPartsOfTheBaseActsAtBoth) {
+  const double t = 40.0, y = 4.5;  // crossings at x' = -6.333 and -3.6
+  // Resistance along the layer from x' = 0 back to -21: everywhere, in front of x' = -5 only,
+  // behind it only.
+  enum Along { kEverywhere, kFront, kBehind };
+  auto solve = [&](std::initializer_list<Along> layers) {
+    Solver s(80.0);
+    s.Wedge({{-10.0, 10.0}, {-6.0, 4.0}, {-4.0, 5.0}, {0.0, 0.0}}, 10.0, 0.0);
+    SpencerRunInput& r = *s.run;
+    r.layerCount = 0;
+    for (Along along : layers) {
+      const int j = r.layerCount++;
+      r.layerY[j] = y;
+      r.layerX4[j] = -1000.0;
+      for (int st = 0; st < spencer::kUsedStations; ++st) {
+        r.resistanceX[st][j] = -st;
+        const bool front = st <= 4;
+        r.resistanceT[st][j] = along == kEverywhere || (along == kFront) == front ? t : 0.0;
+      }
+    }
+    const SpencerOutput& o = s.Solve();
+    EXPECT_EQ(o.status, SPENCER_CONVERGED);
+    return o.fs;
+  };
+  const double none = solve({});
+  const double both = solve({kEverywhere});
+  EXPECT_EQ(both, solve({kFront, kBehind}));
+  EXPECT_GT(both, solve({kFront}));
+  EXPECT_GT(both, solve({kBehind}));
+  EXPECT_GT(solve({kFront}), none);
+  EXPECT_GT(solve({kBehind}), none);
+}
+
 // Loads that act on one slice only: on a planar wedge their place does not matter, so the
 // closed form takes them as a whole.
 TEST(SpencerKernel, CrackWaterAndFacingAtTheFoundationActOnTheirOwnSlice) {
