@@ -186,9 +186,10 @@ void BM_WedgeMapRaster(benchmark::State& state) {
     pts[2] = CPoint(px(tx + a.m_dsWedgeX3[i] * s), px(ty - a.m_dsWedgeY3[i] * s));
     return 3;
   };
+  const FsPaletteTools pens;
   SafetyMapRaster raster;
   for (auto _ : state) {
-    RasterSafetyMapTrials(raster, classes, a.m_dsWedgeFs, n, 1000, 700, points);
+    RasterSafetyMapTrials(raster, classes, pens, a.m_dsWedgeFs, n, 1000, 700, points);
     benchmark::DoNotOptimize(raster.Image().index.data());
   }
   state.counters["wedges"] = n;

@@ -315,8 +315,8 @@ void TwoPartResultsDrawing::SafetyMap() {
       key = MixKey(key, t, sizeof(double) * static_cast<size_t>(std::max(n, 0)));
     SafetyMapRaster& raster = m_dlg.m_safetyMapRaster;
     if (!raster.m_drawn || raster.m_key != key) {
-      RasterSafetyMapTrials(raster, classes, a.m_dsWedgeFsMap, n, static_cast<int>(m_w), static_cast<int>(m_h),
-                            points);
+      RasterSafetyMapTrials(raster, classes, m_tools->palette, a.m_dsWedgeFsMap, n, static_cast<int>(m_w),
+                            static_cast<int>(m_h), points);
       raster.m_key = key;
     }
     m_dc.DrawIndexedImage(CPoint(0, 0), raster.Image());
