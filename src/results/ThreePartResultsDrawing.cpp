@@ -351,11 +351,10 @@ void Figure::SafetyMap() {
     // The dialog's raster, drawn again only when the store, the classes, the view or the size
     // changed, and put on the surface as one image.
     const double view[5] = {m_w, m_h, m_map.s, m_map.x0, m_map.y0};
-    std::uint64_t key = SafetyMapKey(classes, view, sizeof view);
-    key = MixKey(key, &n, sizeof n);
-    for (const double* t : {a.m_ds3WedgeX1, a.m_ds3WedgeY1, a.m_ds3WedgeX2, a.m_ds3WedgeY2, a.m_ds3WedgeX3,
-                            a.m_ds3WedgeY3, a.m_ds3WedgeX4, a.m_ds3WedgeY4, a.m_ds3WedgeFsMap})
-      key = MixKey(key, t, sizeof(double) * static_cast<size_t>(std::max(n, 0)));
+    const std::uint64_t key =
+        SafetyMapKey(classes, view, sizeof view, n,
+                     {a.m_ds3WedgeX1, a.m_ds3WedgeY1, a.m_ds3WedgeX2, a.m_ds3WedgeY2, a.m_ds3WedgeX3, a.m_ds3WedgeY3,
+                      a.m_ds3WedgeX4, a.m_ds3WedgeY4, a.m_ds3WedgeFsMap});
     SafetyMapRaster& raster = m_dlg.m_safetyMapRaster;
     if (!raster.m_drawn || raster.m_key != key) {
       RasterSafetyMapTrials(raster, classes, m_tools.palette, a.m_ds3WedgeFsMap, n, static_cast<int>(m_w),

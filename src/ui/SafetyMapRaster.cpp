@@ -74,6 +74,7 @@ void SafetyMapRaster::Reset(int width, int height) {
     t.fullAcross.assign(static_cast<size_t>(t.wordsAcross) * static_cast<size_t>(t.down), 0);
     t.fullDown.assign(static_cast<size_t>(t.wordsDown) * static_cast<size_t>(t.across), 0);
   }
+  m_stroked.clear();
   m_drawn = false;
 }
 
@@ -276,9 +277,14 @@ void SafetyMapRaster::Stroke(const CPoint* pts, int n, int k, int penWidth) {
       const CPoint p = pts[i];
       if (p == last) continue;
       const int dx = std::abs(p.x - last.x), dy = std::abs(p.y - last.y);
-      if (std::max(dx, dy) >= kShortSegment ||
-          !Full(std::min(p.x, last.x) - before, std::min(p.y, last.y) - before, std::max(p.x, last.x) + after,
-                std::max(p.y, last.y) + after)) {
+      // A long segment stroked before by the same pen, in this or an earlier polyline, took every
+      // pixel it reaches then: wedges of a store share their lines, and a line across tiles that
+      // never fill would otherwise be gone over each time.
+      const bool drawn = std::max(dx, dy) >= kShortSegment
+                             ? !m_stroked.insert(SegmentKey::Of(last, p, pen.width)).second
+                             : Full(std::min(p.x, last.x) - before, std::min(p.y, last.y) - before,
+                                    std::max(p.x, last.x) + after, std::max(p.y, last.y) + after);
+      if (!drawn) {
         if (dx >= dy)
           Segment<true>(last, p, pen, cls);
         else
@@ -310,5 +316,13 @@ std::uint64_t SafetyMapKey(const SafetyMapClasses& classes, const void* view, st
   key = MixKey(key, &classes.maxFs, sizeof classes.maxFs);
   if (classes.bounds) key = MixKey(key, classes.bounds, sizeof(double) * (FS_CLASS_COUNT + 1));
   if (classes.classOn) key = MixKey(key, classes.classOn, sizeof(int) * FS_CLASS_COUNT);
+  return key;
+}
+
+std::uint64_t SafetyMapKey(const SafetyMapClasses& classes, const void* view, std::size_t viewBytes, int n,
+                           std::initializer_list<const double*> tables) {
+  std::uint64_t key = SafetyMapKey(classes, view, viewBytes);
+  key = MixKey(key, &n, sizeof n);
+  for (const double* t : tables) key = MixKey(key, t, sizeof(double) * static_cast<size_t>(std::max(n, 0)));
   return key;
 }

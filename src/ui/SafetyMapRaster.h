@@ -15,10 +15,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "DC.h"
 #include "ui/FsPalette.h"
+
+// Sums up bytes into a running 64-bit key (for SafetyMapRaster::m_key).
+std::uint64_t MixKey(std::uint64_t key, const void* data, std::size_t bytes);
 
 class SafetyMapRaster {
  public:
@@ -68,14 +74,33 @@ class SafetyMapRaster {
   };
   static constexpr int kSmall = 0, kLarge = 1;
   Tiles m_tiles[2];
+  // The long segments stroked so far, each with its ends in order and its pen's width.
+  struct SegmentKey {
+    int ax, ay, bx, by, width;
+    static SegmentKey Of(CPoint a, CPoint b, int width) {
+      if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+      return {a.x, a.y, b.x, b.y, width};
+    }
+    bool operator==(const SegmentKey& o) const {
+      return ax == o.ax && ay == o.ay && bx == o.bx && by == o.by && width == o.width;
+    }
+  };
+  struct SegmentHash {
+    std::size_t operator()(const SegmentKey& s) const {
+      return MixKey(0, &s, sizeof s);
+    }
+  };
+  std::unordered_set<SegmentKey, SegmentHash> m_stroked;
 };
 
-// Sums up bytes into a running 64-bit key (for SafetyMapRaster::m_key).
-std::uint64_t MixKey(std::uint64_t key, const void* data, std::size_t bytes);
 
 // The key of a safety map: the view (its size and transform) and the classes, to which a drawing
 // adds the tables of its store.
 std::uint64_t SafetyMapKey(const SafetyMapClasses& classes, const void* view, std::size_t viewBytes);
+// The key of a wedge safety map: the view and the classes, the count n of stored trials and the
+// first n values of each of the store's tables.
+std::uint64_t SafetyMapKey(const SafetyMapClasses& classes, const void* view, std::size_t viewBytes, int n,
+                           std::initializer_list<const double*> tables);
 
 // The trials of a wedge safety map into `raster`, as DrawSafetyMapTrials draws them with the pens
 // of `tools`: trial i < n in the class its factor of safety fs[i] falls in, through the device

@@ -4,6 +4,7 @@
 // the raster gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -101,6 +102,22 @@ TEST(SafetyMapRaster, TheFirstStrokeToReachAPixelKeepsItAlsoOnceTheRasterIsFull)
   const auto want = pen_coverage::Picture(64, 48, strokes);
   const auto got = Rastered(64, 48, strokes);
   EXPECT_EQ(got, want) << Differences(64, got, want);
+}
+
+TEST(SafetyMapRaster, ASegmentStrokedAgainAddsOnlyWhatItsPenReachesBeyondTheFirst) {
+  // Wedges share their lines: the same segments again, reversed, in other polylines and classes,
+  // and with the other pen, which reaches pixels the first did not.
+  const std::vector<Stroke> strokes = {
+      {{{2, 5}, {40, 17}, {45, 40}}, 1, 2},
+      {{{45, 40}, {40, 17}, {2, 5}}, 6, 2},
+      {{{3, 30}, {40, 17}, {2, 5}}, 4, 2},
+      {{{2, 5}, {40, 17}}, 7, 3},
+      {{{40, 17}, {45, 40}, {60, 44}}, 0, 3},
+  };
+  const auto want = pen_coverage::Picture(64, 48, strokes);
+  const auto got = Rastered(64, 48, strokes);
+  EXPECT_EQ(got, want) << Differences(64, got, want);
+  EXPECT_NE(std::count(got.begin(), got.end(), 7), 0);  // the wider pen's own pixels
 }
 
 TEST(SafetyMapRaster, TheImageCarriesTheClassColoursAndStartsClearAtEachReset) {
