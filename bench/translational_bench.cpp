@@ -126,7 +126,9 @@ void BM_TwoPartRun(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoPartRun)->Unit(benchmark::kMillisecond);
 
-void BM_ThreePartLinesRun(benchmark::State& state) {
+// The slope above with 10 layers, searched for three-part wedges along lines of 20 x 20 points
+// with 12 x 12 angles.
+std::unique_ptr<COmvikApp> ThreePartLinesSlope() {
   auto app = ReinforcedSlope(10);
   COmvikApp& a = *app;
   a.m_wedge3DomainKind = WEDGE3_DOMAIN_LINES;
@@ -145,6 +147,12 @@ void BM_ThreePartLinesRun(benchmark::State& state) {
   a.m_wedge3LineLeftZetaFrom = 45.0;
   a.m_wedge3LineLeftZetaTo = 23.0;
   a.m_wedge3LineLeftZetaStep = 2.0;
+  return app;
+}
+
+void BM_ThreePartLinesRun(benchmark::State& state) {
+  auto app = ThreePartLinesSlope();
+  COmvikApp& a = *app;
   long trials = 0;
   for (auto _ : state) {
     a.m_translationalMode = TRANS_MODE_THREE_PART;
@@ -203,28 +211,12 @@ BENCHMARK(BM_WedgeMapRaster)->Unit(benchmark::kMillisecond);
 // paint sums up the store into its key and draws the raster, class 3 with its pen of 2 pixels; a
 // repaint sums up the store, finds the key unchanged and puts the kept raster as it is.
 struct ThreePartMap {
-  std::unique_ptr<COmvikApp> app = ReinforcedSlope(10);
+  std::unique_ptr<COmvikApp> app = ThreePartLinesSlope();
   SafetyMapClasses classes;
   const FsPaletteTools pens{2};
   int n = TRIAL_STORE_SIZE - 2;
   ThreePartMap() {
     COmvikApp& a = *app;
-    a.m_wedge3DomainKind = WEDGE3_DOMAIN_LINES;
-    a.m_wedge3LineLeftN = a.m_wedge3LineRightN = 20;
-    a.m_wedge3LineLeftXs = 0.5;
-    a.m_wedge3LineLeftYs = -0.5;
-    a.m_wedge3LineLeftXe = 4.0;
-    a.m_wedge3LineLeftYe = -1.5;
-    a.m_wedge3LineRightXs = 8.0;
-    a.m_wedge3LineRightYs = -1.0;
-    a.m_wedge3LineRightXe = 16.0;
-    a.m_wedge3LineRightYe = -2.0;
-    a.m_wedge3LineRightZetaFrom = 70.0;
-    a.m_wedge3LineRightZetaTo = 48.0;
-    a.m_wedge3LineRightZetaStep = 2.0;
-    a.m_wedge3LineLeftZetaFrom = 45.0;
-    a.m_wedge3LineLeftZetaTo = 23.0;
-    a.m_wedge3LineLeftZetaStep = 2.0;
     a.m_translationalMode = TRANS_MODE_THREE_PART;
     RunTranslationalAnalysis(a, -1);
     const int stored = std::min(a.m_ds3WedgeCount, n);
