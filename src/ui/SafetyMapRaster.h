@@ -27,6 +27,24 @@
 std::uint64_t MixKey(std::uint64_t key, const void* data, std::size_t bytes);
 
 class SafetyMapRaster {
+ private:
+  // A segment by its ends in order and its pen's width.
+  struct SegmentKey {
+    int ax, ay, bx, by, width;
+    static SegmentKey Of(CPoint a, CPoint b, int width) {
+      if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+      return {a.x, a.y, b.x, b.y, width};
+    }
+    bool operator==(const SegmentKey& o) const {
+      return ax == o.ax && ay == o.ay && bx == o.bx && by == o.by && width == o.width;
+    }
+  };
+  struct SegmentHash {
+    std::size_t operator()(const SegmentKey& s) const {
+      return MixKey(0, &s, sizeof s);
+    }
+  };
+
  public:
   // Clears the raster to width x height pixels, all clear, with the colours of the classes.
   void Reset(int width, int height);
@@ -36,6 +54,8 @@ class SafetyMapRaster {
   void Stroke(const CPoint* pts, int n, int k, int penWidth = FS_CLASS_PEN_WIDTH);
   static constexpr int kWidestPen = 64;
   const IndexedImage& Image() const { return m_image; }
+  // The strokes ended: what was kept to pass over segments stroked before is let go.
+  void EndStrokes() { std::unordered_set<SegmentKey, SegmentHash>().swap(m_stroked); }
 
   // What the raster was drawn from, as the drawing that fills it sums it up; a drawing reuses the
   // raster while this stays the same.
@@ -75,21 +95,6 @@ class SafetyMapRaster {
   static constexpr int kSmall = 0, kLarge = 1;
   Tiles m_tiles[2];
   // The long segments stroked so far, each with its ends in order and its pen's width.
-  struct SegmentKey {
-    int ax, ay, bx, by, width;
-    static SegmentKey Of(CPoint a, CPoint b, int width) {
-      if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
-      return {a.x, a.y, b.x, b.y, width};
-    }
-    bool operator==(const SegmentKey& o) const {
-      return ax == o.ax && ay == o.ay && bx == o.bx && by == o.by && width == o.width;
-    }
-  };
-  struct SegmentHash {
-    std::size_t operator()(const SegmentKey& s) const {
-      return MixKey(0, &s, sizeof s);
-    }
-  };
   std::unordered_set<SegmentKey, SegmentHash> m_stroked;
 };
 
@@ -117,5 +122,6 @@ void RasterSafetyMapTrials(SafetyMapRaster& raster, const SafetyMapClasses& clas
   CPoint pts[8];
   for (int k = 0; k < FS_CLASS_COUNT; ++k)
     for (int i : byClass[k]) raster.Stroke(pts, points(i, pts), k, tools.pens[k].m_width);
+  raster.EndStrokes();
   raster.m_drawn = true;
 }
