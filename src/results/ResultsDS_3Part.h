@@ -71,9 +71,8 @@ class CResultsDS_3Part : public CDialog {
   int m_showGridlines;   // 1086
   int m_showScale;       // 1131
   int m_showSlices, m_showStress, m_showWaterPressure, m_showThrustLine, m_showSafetyMap;
-  // The safety map as last drawn into the program's own rasters, kept for the next paint: the
-  // classes under class 3 and those over it (class 3 has a pen of its own width).
-  SafetyMapRaster m_safetyMapRaster, m_safetyMapRasterOver;
+  // The safety map as last drawn into the program's own raster, kept for the next paint.
+  SafetyMapRaster m_safetyMapRaster;
 
   // --- Layers: the shown count (above and below the toe), the selected one (-1 or 101: none),
   // their lengths and available tensile resistance.

@@ -128,6 +128,7 @@ void DrawRotationalSafetyMap(const COmvikApp& app, const SafetyMapClasses& class
       raster.Stroke(pts, kArcPoints, k);
     }
   }
+  raster.EndStrokes();
   raster.m_drawn = true;
 }
 

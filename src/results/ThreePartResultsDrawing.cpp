@@ -348,32 +348,20 @@ void Figure::SafetyMap() {
     return 4;
   };
   if (m_dc.TakesIndexedImage()) {
-    // The dialog's rasters, drawn again only when the store, the classes, the view or the size
-    // changed: the classes above 3 as one image, class 3 by its pen of 2 pixels, the classes
-    // below 3 as one image over them.
+    // The dialog's raster, drawn again only when the store, the classes, the view or the size
+    // changed, and put on the surface as one image.
     const double view[5] = {m_w, m_h, m_map.s, m_map.x0, m_map.y0};
-    std::uint64_t key = SafetyMapKey(classes, view, sizeof view);
-    key = MixKey(key, &n, sizeof n);
-    for (const double* t : {a.m_ds3WedgeX1, a.m_ds3WedgeY1, a.m_ds3WedgeX2, a.m_ds3WedgeY2, a.m_ds3WedgeX3,
-                            a.m_ds3WedgeY3, a.m_ds3WedgeX4, a.m_ds3WedgeY4, a.m_ds3WedgeFsMap})
-      key = MixKey(key, t, sizeof(double) * static_cast<size_t>(std::max(n, 0)));
-    SafetyMapRaster& under = m_dlg.m_safetyMapRaster;
-    SafetyMapRaster& over = m_dlg.m_safetyMapRasterOver;
-    const int w = static_cast<int>(m_w), h = static_cast<int>(m_h);
-    if (!under.m_drawn || under.m_key != key) {
-      RasterSafetyMapTrials(under, classes, a.m_ds3WedgeFsMap, n, w, h, points, 4, FS_CLASS_COUNT - 1);
-      RasterSafetyMapTrials(over, classes, a.m_ds3WedgeFsMap, n, w, h, points, 0, 2);
-      under.m_key = over.m_key = key;
+    const std::uint64_t key =
+        SafetyMapKey(classes, view, sizeof view, n,
+                     {a.m_ds3WedgeX1, a.m_ds3WedgeY1, a.m_ds3WedgeX2, a.m_ds3WedgeY2, a.m_ds3WedgeX3, a.m_ds3WedgeY3,
+                      a.m_ds3WedgeX4, a.m_ds3WedgeY4, a.m_ds3WedgeFsMap});
+    SafetyMapRaster& raster = m_dlg.m_safetyMapRaster;
+    if (!raster.m_drawn || raster.m_key != key) {
+      RasterSafetyMapTrials(raster, classes, m_tools.palette, a.m_ds3WedgeFsMap, n, static_cast<int>(m_w),
+                            static_cast<int>(m_h), points);
+      raster.m_key = key;
     }
-    m_dc.DrawIndexedImage(CPoint(0, 0), under.Image());
-    CPen* old = m_dc.SelectObject(&m_tools.palette.pens[3]);
-    {
-      PolylineBatch batch(m_dc);
-      for (int k = 0; k < n; ++k)
-        if (classes.ClassOf(a.m_ds3WedgeFsMap[k]) == 3) batch.Add(points(k, batch.Next(4)));
-    }
-    m_dc.SelectObject(old);
-    m_dc.DrawIndexedImage(CPoint(0, 0), over.Image());
+    m_dc.DrawIndexedImage(CPoint(0, 0), raster.Image());
   } else {
     std::vector<double> fs(a.m_ds3WedgeFsMap, a.m_ds3WedgeFsMap + n);
     PolylineBatch batch(m_dc);

@@ -308,15 +308,13 @@ void TwoPartResultsDrawing::SafetyMap() {
     // The dialog's raster, drawn again only when the store, the classes, the view or the size
     // changed, and put on the surface as one image.
     const double view[5] = {m_w, m_h, m_s, m_tx, m_ty};
-    std::uint64_t key = SafetyMapKey(classes, view, sizeof view);
-    key = MixKey(key, &n, sizeof n);
-    for (const double* t : {a.m_dsWedgeX1, a.m_dsWedgeY1, a.m_dsWedgeX2, a.m_dsWedgeY2, a.m_dsWedgeX3,
-                            a.m_dsWedgeY3, a.m_dsWedgeFsMap})
-      key = MixKey(key, t, sizeof(double) * static_cast<size_t>(std::max(n, 0)));
+    const std::uint64_t key = SafetyMapKey(classes, view, sizeof view, n,
+                                           {a.m_dsWedgeX1, a.m_dsWedgeY1, a.m_dsWedgeX2, a.m_dsWedgeY2,
+                                            a.m_dsWedgeX3, a.m_dsWedgeY3, a.m_dsWedgeFsMap});
     SafetyMapRaster& raster = m_dlg.m_safetyMapRaster;
     if (!raster.m_drawn || raster.m_key != key) {
-      RasterSafetyMapTrials(raster, classes, a.m_dsWedgeFsMap, n, static_cast<int>(m_w), static_cast<int>(m_h),
-                            points);
+      RasterSafetyMapTrials(raster, classes, m_tools->palette, a.m_dsWedgeFsMap, n, static_cast<int>(m_w),
+                            static_cast<int>(m_h), points);
       raster.m_key = key;
     }
     m_dc.DrawIndexedImage(CPoint(0, 0), raster.Image());

@@ -34,7 +34,7 @@ void Repeat(double* const* tables, int tableCount, int stored) {
 // The map switched on by its command (its settings as stored), painted through the raster, again
 // with the raster kept, and by the class pens; the pictures the same but for a few lone pixels.
 template <class Dialog>
-void CompareMaps(Dialog& dlg, int command, const char* name) {
+void CompareMaps(Dialog& dlg, int command, const char* name, int class3Width) {
   const std::string shot = Shot(name), again = Shot((std::string(name) + "_again").c_str()),
                     pens = Shot((std::string(name) + "_pens").c_str());
   bool saved = false;
@@ -48,6 +48,11 @@ void CompareMaps(Dialog& dlg, int command, const char* name) {
   ASSERT_EQ(raster.height, classPens.height);
   const long map = MapPixels(raster);
   EXPECT_GT(map, 5000);
+  // Class 3 has a pen of its own width in the three-part map: the comparison covers it too.
+  long class3 = 0;
+  for (int y = 0; y < raster.height; ++y)
+    for (int x = 0; x < raster.width; ++x) class3 += raster.Get(x, y) == FsClassColour(3);
+  EXPECT_GT(class3, 500) << "class 3, pen of " << class3Width << " pixels";
   // Cairo strokes in fixed point (1/256 pixel): a centre that close to the edge of a long stroke
   // can fall either way, so a few lone pixels may differ by more than a pixel's shift.
   const Difference d = Compare(raster, classPens);
@@ -74,7 +79,7 @@ TEST(WedgeMapsUnderWx, FullTwoPartStoreRasterShowsWhatTheClassPensDraw) {
   Repeat(tables, 7, stored);
   a.m_dsWedgeCount = kStored;
   CResultsDS_2Part dlg;
-  CompareMaps(dlg, 32784, "wedge_map_two_part");
+  CompareMaps(dlg, 32784, "wedge_map_two_part", 3);
 }
 
 TEST(WedgeMapsUnderWx, FullThreePartStoreRastersShowWhatTheClassPensDraw) {
@@ -92,7 +97,7 @@ TEST(WedgeMapsUnderWx, FullThreePartStoreRastersShowWhatTheClassPensDraw) {
   Repeat(tables, 9, stored);
   a.m_ds3WedgeCount = kStored;
   CResultsDS_3Part dlg;
-  CompareMaps(dlg, 32804, "wedge_map_three_part");
+  CompareMaps(dlg, 32804, "wedge_map_three_part", 2);
 }
 
 }  // namespace

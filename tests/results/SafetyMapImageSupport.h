@@ -34,8 +34,10 @@ inline ImageTakingSurface PaintTaking(headless::Driver& d, CSize size) {
   return surface;
 }
 
+// A polyline in a class's colour and pen (3 pixels; the three-part map's class 3 has 2).
 inline bool ClassPen(const DrawOp& op, int k) {
-  return op.kind == DrawOp::POLYLINE && op.pen.m_color == FsClassColour(k) && op.pen.m_width == FS_CLASS_PEN_WIDTH;
+  return op.kind == DrawOp::POLYLINE && op.pen.m_color == FsClassColour(k) &&
+         (op.pen.m_width == FS_CLASS_PEN_WIDTH || (k == 3 && op.pen.m_width == 2));
 }
 
 // The class-pen polylines of a recorded paint, lowest class first (the map shows the lowest on
@@ -44,7 +46,7 @@ inline std::vector<pen_coverage::Stroke> ClassStrokes(const RecordingSurface& re
   std::vector<pen_coverage::Stroke> strokes;
   for (int k = 0; k < FS_CLASS_COUNT; ++k)
     for (const DrawOp& op : rec.ops)
-      if (ClassPen(op, k)) strokes.push_back({op.pts, k});
+      if (ClassPen(op, k)) strokes.push_back({op.pts, k, op.pen.m_width});
   return strokes;
 }
 inline std::vector<std::string> OtherOps(const RecordingSurface& rec) {

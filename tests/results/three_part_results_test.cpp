@@ -4,6 +4,7 @@
 // the captures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -353,9 +354,9 @@ TEST_F(ThreePartResults, SafetyMapDrawsTheSameWedgesAtEveryPaintAndWarnsAboveThe
   for (int k = 0; k < 4; ++k) EXPECT_EQ(a.m_ds3WedgeFsMap[k], kTrialFs[k]);  // the working copy stays
 }
 
-// Where the surface takes an image the classes above 3 are one image and those below it another
-// over class 3's own pen of 2 pixels: together what the class pens cover, kept between paints.
-TEST_F(ThreePartResults, WhereTheSurfaceTakesImagesTheMapIsWhatTheClassPensCover) {
+// Where the surface takes an image the map is one image of what the class pens cover, class 3's
+// own pen of 2 pixels included, kept between paints.
+TEST_F(ThreePartResults, WhereTheSurfaceTakesAnImageTheMapIsWhatTheClassPensCover) {
   using namespace safety_map_image;
   COmvikApp& a = theApp;
   a.m_safetyMapMode = 0;
@@ -363,33 +364,28 @@ TEST_F(ThreePartResults, WhereTheSurfaceTakesImagesTheMapIsWhatTheClassPensCover
     dlg.m_showSafetyMap = 1;
     dlg.m_minFs = 1.5;
     dlg.m_mapUpperFs = 4.5;  // 1.8 in class 0, 2.5 in class 3, 3.5 in class 6
-    auto picture = [](const RecordingSurface& pens, int from, int to) {
-      std::vector<pen_coverage::Stroke> strokes;
-      for (const pen_coverage::Stroke& st : ClassStrokes(pens))
-        if (st.k >= from && st.k <= to) strokes.push_back(st);
-      return pen_coverage::Picture(pens.DeviceSize().cx, pens.DeviceSize().cy, strokes);
+    auto picture = [](const RecordingSurface& pens) {
+      return pen_coverage::Picture(pens.DeviceSize().cx, pens.DeviceSize().cy, ClassStrokes(pens));
     };
     const RecordingSurface pens = d.Paint();
-    ASSERT_EQ(ClassStrokes(pens).size(), 2u);
+    ASSERT_EQ(ClassStrokes(pens).size(), 3u);
+    EXPECT_EQ(CountOps(pens, DrawOp::POLYLINE, RGB(255, 255, 0), 2, 4), 1);
     const CSize size = pens.DeviceSize();
     const ImageTakingSurface taking = PaintTaking(d, size);
-    ASSERT_EQ(taking.images.size(), 2u);
-    EXPECT_EQ(taking.images[0].index, picture(pens, 4, 9));
-    EXPECT_EQ(taking.images[1].index, picture(pens, 0, 2));
+    ASSERT_EQ(taking.images.size(), 1u);
+    EXPECT_EQ(taking.images[0].index, picture(pens));
+    EXPECT_GT(std::count(taking.images[0].index.begin(), taking.images[0].index.end(), 3), 0);
     EXPECT_TRUE(ClassStrokes(taking).empty());
-    // Class 3 is drawn by its pen between the two images, as the pens draw it.
-    EXPECT_EQ(CountOps(taking, DrawOp::POLYLINE, RGB(255, 255, 0), 2, 4), 1);
     EXPECT_EQ(OtherOps(taking), OtherOps(pens));
 
     const ImageTakingSurface again = PaintTaking(d, size);
-    ASSERT_EQ(again.images.size(), 2u);
+    ASSERT_EQ(again.images.size(), 1u);
     EXPECT_EQ(again.images[0].index, taking.images[0].index);
     a.m_ds3WedgeFs[2] = a.m_ds3WedgeFsMap[2] = 1.7;  // 3.5 moves to class 0
     const RecordingSurface changedPens = d.Paint();
     const ImageTakingSurface changed = PaintTaking(d, size);
-    ASSERT_EQ(changed.images.size(), 2u);
-    EXPECT_EQ(changed.images[0].index, picture(changedPens, 4, 9));
-    EXPECT_EQ(changed.images[1].index, picture(changedPens, 0, 2));
+    ASSERT_EQ(changed.images.size(), 1u);
+    EXPECT_EQ(changed.images[0].index, picture(changedPens));
     EXPECT_NE(changed.images[0].index, taking.images[0].index);  // class 6 is empty now
   });
 }

@@ -1,8 +1,10 @@
 // The safety-map raster against the pen's coverage worked out pixel by pixel: single strokes of
-// every direction, strokes cut off at the edges or reaching far beyond them, and many strokes
-// over each other, where the first to reach a pixel keeps it however full the raster gets.
+// every direction with pens of 3 and 2 pixels, strokes cut off at the edges or reaching far beyond
+// them, and many strokes over each other, where the first to reach a pixel keeps it however full
+// the raster gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -18,7 +20,7 @@ using pen_coverage::Stroke;
 std::vector<std::uint8_t> Rastered(int width, int height, const std::vector<Stroke>& strokes) {
   SafetyMapRaster raster;
   raster.Reset(width, height);
-  for (const Stroke& s : strokes) raster.Stroke(s.points.data(), static_cast<int>(s.points.size()), s.k);
+  for (const Stroke& s : strokes) raster.Stroke(s.points.data(), static_cast<int>(s.points.size()), s.k, s.w);
   return raster.Image().index;
 }
 
@@ -52,17 +54,24 @@ TEST(SafetyMapRaster, AStrokeCoversThePixelsWithinHalfThePenOfItsPolyline) {
       {"a sharp turn", {{4, 4}, {28, 14}, {5, 16}}},
       {"an arc of short segments", {{2, 25}, {6, 19}, {11, 14}, {17, 10}, {23, 8}, {29, 8}, {31, 9}}},
   };
-  for (const Case& c : cases) {
-    const std::vector<Stroke> strokes = {{c.points, 4}};
-    const auto want = pen_coverage::Picture(34, 30, strokes);
-    EXPECT_EQ(Rastered(34, 30, strokes), want) << c.name << ": " << Differences(34, Rastered(34, 30, strokes), want);
-  }
-  // The numbers for one: a level stroke is three rows high and reaches one pixel past each end,
-  // where the round end leaves out no pixel of the 3 x 3 block around the end point.
+  for (const Case& c : cases)
+    for (int w : {3, 2}) {
+      const std::vector<Stroke> strokes = {{c.points, 4, w}};
+      const auto want = pen_coverage::Picture(34, 30, strokes);
+      const auto got = Rastered(34, 30, strokes);
+      EXPECT_EQ(got, want) << c.name << ", pen " << w << ": " << Differences(34, got, want);
+    }
+  // The numbers for two: a level stroke of the 3-pixel pen is three rows high and reaches one
+  // pixel past each end, where the round end leaves out no pixel of the 3 x 3 block around the
+  // end point; the 2-pixel pen runs along the pixels' corners, over the row either side of them,
+  // and reaches one pixel past each end as well.
   const auto level = Rastered(12, 7, {{{{3, 3}, {8, 3}}, 0}});
+  const auto level2 = Rastered(12, 7, {{{{3, 3}, {8, 3}}, 0, 2}});
   for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 12; ++x)
+    for (int x = 0; x < 12; ++x) {
       EXPECT_EQ(level[y * 12 + x], x >= 2 && x <= 9 && y >= 2 && y <= 4 ? 0 : IndexedImage::kClear) << x << "," << y;
+      EXPECT_EQ(level2[y * 12 + x], x >= 2 && x <= 8 && y >= 2 && y <= 3 ? 0 : IndexedImage::kClear) << x << "," << y;
+    }
 }
 
 TEST(SafetyMapRaster, StrokesAreCutOffAtTheEdgesAndMayReachFarBeyondThem) {
@@ -79,13 +88,13 @@ TEST(SafetyMapRaster, StrokesAreCutOffAtTheEdgesAndMayReachFarBeyondThem) {
 }
 
 TEST(SafetyMapRaster, TheFirstStrokeToReachAPixelKeepsItAlsoOnceTheRasterIsFull) {
-  // Two hundred random polylines over a small raster fill it many times over, so that most
-  // strokes end in parts where nothing is left to take.
+  // Two hundred random polylines of both pens over a small raster fill it many times over, so that
+  // most strokes end in parts where nothing is left to take.
   std::mt19937 random(26);
-  std::uniform_int_distribution<int> coordinate(-6, 70), length(1, 12), cls(0, FS_CLASS_COUNT - 1);
+  std::uniform_int_distribution<int> coordinate(-6, 70), length(1, 12), cls(0, FS_CLASS_COUNT - 1), pen(2, 3);
   std::vector<Stroke> strokes;
   for (int s = 0; s < 200; ++s) {
-    Stroke stroke{{}, cls(random)};
+    Stroke stroke{{}, cls(random), pen(random)};
     const int n = length(random);
     for (int i = 0; i < n; ++i) stroke.points.push_back(CPoint(coordinate(random), coordinate(random) * 3 / 4));
     strokes.push_back(stroke);
@@ -93,6 +102,22 @@ TEST(SafetyMapRaster, TheFirstStrokeToReachAPixelKeepsItAlsoOnceTheRasterIsFull)
   const auto want = pen_coverage::Picture(64, 48, strokes);
   const auto got = Rastered(64, 48, strokes);
   EXPECT_EQ(got, want) << Differences(64, got, want);
+}
+
+TEST(SafetyMapRaster, ASegmentStrokedAgainAddsOnlyWhatItsPenReachesBeyondTheFirst) {
+  // Wedges share their lines: the same segments again, reversed, in other polylines and classes,
+  // and with the other pen, which reaches pixels the first did not.
+  const std::vector<Stroke> strokes = {
+      {{{2, 5}, {40, 17}, {45, 40}}, 1, 2},
+      {{{45, 40}, {40, 17}, {2, 5}}, 6, 2},
+      {{{3, 30}, {40, 17}, {2, 5}}, 4, 2},
+      {{{2, 5}, {40, 17}}, 7, 3},
+      {{{40, 17}, {45, 40}, {60, 44}}, 0, 3},
+  };
+  const auto want = pen_coverage::Picture(64, 48, strokes);
+  const auto got = Rastered(64, 48, strokes);
+  EXPECT_EQ(got, want) << Differences(64, got, want);
+  EXPECT_NE(std::count(got.begin(), got.end(), 7), 0);  // the wider pen's own pixels
 }
 
 TEST(SafetyMapRaster, TheImageCarriesTheClassColoursAndStartsClearAtEachReset) {
