@@ -5,20 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "ToolbarPixels.h"
 #include "UserInput.h"
 
 namespace {
 
-// The strip of the frame's client area that holds the toolbar, as the screen shows it.
-constexpr int kToolbarTop = 30, kToolbarHeight = 24, kToolbarWidth = 420;
-
-std::string ToolbarStrip(const std::string& frame, const std::string& name) {
-  user::Pause(500);
-  const std::string path = Shot(name.c_str());
-  user::Run("import -window " + frame + " -crop " + std::to_string(kToolbarWidth) + "x" +
-            std::to_string(kToolbarHeight) + "+0+" + std::to_string(kToolbarTop) + " +repage " + user::Quoted(path));
-  return path;
-}
+using toolbar::kTop;
+using toolbar::kHeight;
+using toolbar::Strip;
 
 // How many pixels two images of the same size differ in.
 long DifferentPixels(const std::string& a, const std::string& b) {
@@ -38,8 +32,8 @@ TEST(ToolbarUnderWx, CustomizedToolbarIsKeptAfterARestart) {
     Keys("Escape");  // the splash window
     Pause(500);
     ClickStatusBar(frame);
-    before = ToolbarStrip(frame, "toolbar_before");
-    MoveTo(frame, 12, kToolbarTop + kToolbarHeight / 2);
+    before = Strip(frame, "toolbar_before");
+    MoveTo(frame, 12, kTop + kHeight / 2);
     Pause(100);
     user::Run("xdotool click 3");
     Pause(500);
@@ -53,7 +47,7 @@ TEST(ToolbarUnderWx, CustomizedToolbarIsKeptAfterARestart) {
     const int width = std::atoi(size.c_str()), height = std::atoi(size.substr(size.find('\n') + 1).c_str());
     ClickAt(dialog, width - 62, height - 24);  // OK
     ASSERT_TRUE(WaitUntilGone("^Customize$"));
-    customised = ToolbarStrip(frame, "toolbar_customised");
+    customised = Strip(frame, "toolbar_customised");
     ClickStatusBar(frame);
     Keys("alt+f");
     Keys("x");
@@ -66,7 +60,7 @@ TEST(ToolbarUnderWx, CustomizedToolbarIsKeptAfterARestart) {
     Keys("Escape");
     Pause(500);
     ClickStatusBar(frame);
-    restarted = ToolbarStrip(frame, "toolbar_restarted");
+    restarted = Strip(frame, "toolbar_restarted");
     ClickStatusBar(frame);
     Keys("alt+f");
     Keys("x");
