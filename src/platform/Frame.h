@@ -164,6 +164,8 @@ class FrameService {
   virtual bool CreatePopup(CPopupWnd* wnd, const CRect& rect) = 0;
   // Asks for a new arrangement of the frame's toolbar into m_toolbarLayout; false when cancelled.
   virtual bool CustomizeToolBar(CFrameWnd*) { return false; }
+  // The windows dialog: the program's open windows, one of them brought forward or closed.
+  virtual void ShowWindowsDialog(CFrameWnd*) {}
 };
 FrameService& GetFrameService();
 void SetFrameService(FrameService* s);

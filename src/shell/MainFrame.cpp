@@ -26,6 +26,7 @@ CMainFrame::CMainFrame() {
   OnCommandId(ID_WORKING_WITH_OMVIK, [] { platform::ShowHelpTopic("Working_with_Omvik.htm"); });
   OnCommandId(ID_FILE_PRINT_SETUP, [this] { platform::RunPrintSetup(this); });
   OnCommandId(ID_VIEW_CUSTOMIZE, [this] { OnViewCustomize(); });
+  OnCommandId(ID_WINDOW_MANAGER, [this] { GetFrameService().ShowWindowsDialog(this); });
 
   // File commands and the project menu: the open document first, then the document template.
   m_fallback = [this](UINT id) -> BOOL {

@@ -26,6 +26,7 @@ constexpr UINT ID_WORKING_WITH_OMVIK = 32850;
 constexpr UINT ID_DXF_EXPORT = 32831;
 constexpr UINT ID_IMPORT = 32833;
 constexpr UINT ID_VIEW_CUSTOMIZE = 126;
+constexpr UINT ID_WINDOW_MANAGER = 131;
 // The menu of a right click on the toolbar.
 constexpr UINT IDR_TOOLBAR_MENU = 124;
 

@@ -204,6 +204,55 @@ class PopupWindow : public wxFrame {
   CPopupWnd* m_wnd;
 };
 
+// The program's open windows by title, the main frame first. Activate brings the chosen one
+// forward, Close Window asks it to close as its own close box would; either ends the dialog first,
+// so a window that goes away (the frame itself) never takes the dialog with it.
+class WindowsDialog : public wxDialog {
+ public:
+  enum Action { NONE, ACTIVATE, CLOSE };
+  explicit WindowsDialog(wxWindow* frame) : wxDialog(frame, wxID_ANY, "Windows") {
+    for (wxWindow* w : wxTopLevelWindows) {
+      if (w == this || !w->IsShown() || w->GetLabel().empty()) continue;
+      if (w == frame) m_windows.insert(m_windows.begin(), w);
+      else m_windows.push_back(w);
+    }
+    m_list = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(320, 160));
+    for (wxWindow* w : m_windows) m_list->Append(w->GetLabel());
+    if (!m_windows.empty()) m_list->SetSelection(0);
+    auto* activate = new wxButton(this, wxID_ANY, "&Activate");
+    auto* close = new wxButton(this, wxID_ANY, "&Close Window");
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {activate, close, ok}) buttons->Add(b, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_list, 1, wxEXPAND | wxALL, 8);
+    row->Add(buttons, 0, wxTOP | wxRIGHT, 8);
+    SetSizerAndFit(row);
+    SetEscapeId(wxID_OK);
+    auto choose = [this](Action a) {
+      if (m_list->GetSelection() == wxNOT_FOUND) return;
+      m_action = a;
+      EndModal(wxID_OK);
+    };
+    activate->Bind(wxEVT_BUTTON, [choose](wxCommandEvent&) { choose(ACTIVATE); });
+    close->Bind(wxEVT_BUTTON, [choose](wxCommandEvent&) { choose(CLOSE); });
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [choose](wxCommandEvent&) { choose(ACTIVATE); });
+    m_list->SetFocus();
+  }
+  // The window chosen, when it is still open.
+  wxWindow* Chosen() const {
+    const int at = m_list->GetSelection();
+    if (m_action == NONE || at == wxNOT_FOUND) return nullptr;
+    wxWindow* w = m_windows[static_cast<size_t>(at)];
+    return wxTopLevelWindows.Find(w) ? w : nullptr;
+  }
+  Action m_action = NONE;
+
+ private:
+  std::vector<wxWindow*> m_windows;
+  wxListBox* m_list;
+};
+
 class WxFrames : public FrameService {
  public:
   bool CreateFrame(CFrameWnd* frame) override {
@@ -303,6 +352,19 @@ class WxFrames : public FrameService {
     if (layout.empty()) frame->m_toolbarShown = false;
     frame->m_toolbarLayout = layout;
     return true;
+  }
+
+  void ShowWindowsDialog(CFrameWnd* frame) override {
+    WindowsDialog dialog(Win(frame));
+    dialog.ShowModal();
+    wxWindow* w = dialog.Chosen();
+    if (!w) return;
+    if (dialog.m_action == WindowsDialog::CLOSE) {
+      w->Close();
+    } else if (auto* top = wxDynamicCast(w, wxTopLevelWindow)) {
+      if (top->IsIconized()) top->Iconize(false);
+      top->Raise();
+    }
   }
 
   bool CreatePopup(CPopupWnd* wnd, const CRect& rect) override {
