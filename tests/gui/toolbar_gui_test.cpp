@@ -2,8 +2,14 @@
 // unticked in the dialog) and the program started again: the toolbar comes back as arranged.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "Bmp.h"
+#include "Frame.h"
 
 #include "ToolbarPixels.h"
 #include "UserInput.h"
@@ -68,4 +74,105 @@ TEST(ToolbarUnderWx, CustomizedToolbarIsKeptAfterARestart) {
   }
   EXPECT_GT(DifferentPixels(before, customised), 50) << "the customisation changed nothing on the toolbar";
   EXPECT_EQ(DifferentPixels(customised, restarted), 0) << "the restarted program forgot the customisation";
+}
+
+namespace {
+
+// True when the menu item reached by its mnemonic keys opened a window titled `title` (then closed
+// by Escape); a personalised menu that hides the item opens nothing.
+bool MenuItemOpens(const std::string& frame, const char* menu, const char* item, const std::string& title) {
+  using namespace user;
+  ClickStatusBar(frame);
+  Keys(menu);
+  Keys(item);
+  Pause(500);
+  const std::string opened = FindWindow(title);
+  if (opened.empty()) {
+    Keys("Escape");
+    return false;
+  }
+  ClickAt(opened, 20, 20);
+  Keys("Escape");
+  EXPECT_TRUE(WaitUntilGone(title, 3000));
+  return true;
+}
+constexpr const char* kHelp = "^Omvik\\+ Help";
+
+// Pure red pixels in the first tool button's place on the toolbar.
+long RedInFirstTool(const std::string& frame) {
+  const std::vector<CPoint> tools = toolbar::Centres(frame);
+  if (tools.empty()) return 0;
+  const PixelImage strip = pixels::Read(toolbar::Strip(frame, "toolbar_user_image"));
+  return pixels::Count(strip, RGB(255, 0, 0), CRect(tools[0].x - 10, 0, tools[0].x + 10, toolbar::kHeight));
+}
+
+}  // namespace
+
+// UserImages.bmp in the current folder: its first image given to the New button in the
+// customisation dialog, and the menus personalised there; after a restart both are kept, with the
+// command used meanwhile.
+TEST(ToolbarUnderWx, UserImageOnAButtonAndPersonalisedMenusAreKeptAfterARestart) {
+  using namespace user;
+  const std::string scratch = ScratchFolder();
+  PixelImage strip;
+  strip.Resize(2 * kUserImageWidth, kUserImageHeight, RGB(0, 0, 255));
+  for (int x = 0; x < kUserImageWidth; ++x)
+    for (int y = 0; y < kUserImageHeight; ++y) strip.Set(x, y, RGB(255, 0, 0));
+  ASSERT_TRUE(platform::WriteBmpFile(strip, (scratch + "/UserImages.bmp").c_str()));
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(scratch.c_str()), 0);  // the program starts in this folder
+  {
+    Program program(scratch);
+    const std::string frame = AcceptFirstScreen();
+    ASSERT_FALSE(frame.empty());
+    Keys("Escape");  // the splash window
+    EXPECT_EQ(RedInFirstTool(frame), 0);
+    EXPECT_TRUE(MenuItemOpens(frame, "alt+h", "w", kHelp)) << "the menus are full by default";
+
+    MoveTo(frame, 12, kTop + kHeight / 2);
+    Pause(100);
+    user::Run("xdotool click 3");
+    Pause(500);
+    Keys("Up Return");  // Customize...
+    const std::string dialog = WaitForWindow("^Customize$");
+    ASSERT_FALSE(dialog.empty());
+    const std::string size = user::Run("xdotool getwindowgeometry --shell " + dialog + " | sed -n 's/^\\(WIDTH\\|HEIGHT\\)=//p'");
+    const int width = std::atoi(size.c_str()), height = std::atoi(size.substr(size.find('\n') + 1).c_str());
+    ClickAt(dialog, 60, 47);  // "New", the list's first row
+    ClickAt(dialog, width - 68, height - 92);  // its picture
+    Pause(300);
+    Keys("Down Return");  // User image 1
+    ClickAt(dialog, 14, height - 68);  // Menus show recently used commands first
+    Screenshot("toolbar_customize_picture");
+    ClickAt(dialog, width - 62, height - 24);  // OK
+    ASSERT_TRUE(WaitUntilGone("^Customize$"));
+    EXPECT_GT(RedInFirstTool(frame), 100) << "the user image is not on the New button";
+
+    // Access to Help is neither basic nor used: hidden until the full menu is asked for.
+    EXPECT_FALSE(MenuItemOpens(frame, "alt+h", "c", kHelp));
+    ClickStatusBar(frame);
+    Keys("alt+h");
+    Keys("f");  // Show Full Menu
+    EXPECT_TRUE(MenuItemOpens(frame, "alt+h", "c", kHelp));
+    ClickStatusBar(frame);
+    Keys("alt+f");
+    Keys("x");
+    ASSERT_TRUE(program.Exited(10000));
+  }
+  {
+    Program program(scratch);
+    const std::string frame = AcceptFirstScreen();
+    ASSERT_FALSE(frame.empty());
+    Keys("Escape");
+    EXPECT_GT(RedInFirstTool(frame), 100) << "the restarted program forgot the button's picture";
+    EXPECT_TRUE(MenuItemOpens(frame, "alt+h", "c", kHelp)) << "the used command is no longer in the menu";
+    // Window > Windows... was never used.
+    EXPECT_FALSE(MenuItemOpens(frame, "alt+w", "w", "^Windows$")) << "the menus are no longer personalised";
+    ClickStatusBar(frame);
+    Keys("alt+f");
+    Keys("x");
+    EXPECT_TRUE(program.Exited(10000));
+  }
+  EXPECT_EQ(chdir(here), 0);
 }
