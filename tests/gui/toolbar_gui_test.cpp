@@ -25,6 +25,37 @@ long DifferentPixels(const std::string& a, const std::string& b) {
   return std::atol(CommandOutput("compare -metric AE " + user::Quoted(a) + " " + user::Quoted(b) + " null: 2>&1").c_str());
 }
 
+// The customisation dialog, opened by a right click on the toolbar and Customize..., with its
+// size (its controls are found from its corners).
+struct CustomizeDialog {
+  std::string id;
+  int width = 0, height = 0;
+};
+CustomizeDialog OpenCustomize(const std::string& frame, const char* shot = nullptr) {
+  using namespace user;
+  MoveTo(frame, 12, kTop + kHeight / 2);
+  Pause(100);
+  user::Run("xdotool click 3");
+  Pause(500);
+  if (shot) Screenshot(shot);
+  Keys("Up Return");  // Customize..., the menu's last entry
+  CustomizeDialog d;
+  d.id = WaitForWindow("^Customize$");
+  if (d.id.empty()) return d;
+  const std::string size = user::Run("xdotool getwindowgeometry --shell " + d.id + " | sed -n 's/^\\(WIDTH\\|HEIGHT\\)=//p'");
+  d.width = std::atoi(size.c_str());
+  d.height = std::atoi(size.substr(size.find('\n') + 1).c_str());
+  return d;
+}
+
+// File > Exit; true when the program ended.
+bool ExitByMenu(const std::string& frame, user::Program& program) {
+  user::ClickStatusBar(frame);
+  user::Keys("alt+f");
+  user::Keys("x");
+  return program.Exited(10000);
+}
+
 }  // namespace
 
 TEST(ToolbarUnderWx, CustomizedToolbarIsKeptAfterARestart) {
@@ -39,25 +70,14 @@ TEST(ToolbarUnderWx, CustomizedToolbarIsKeptAfterARestart) {
     Pause(500);
     ClickStatusBar(frame);
     before = Strip(frame, "toolbar_before");
-    MoveTo(frame, 12, kTop + kHeight / 2);
-    Pause(100);
-    user::Run("xdotool click 3");
-    Pause(500);
-    Screenshot("toolbar_menu");
-    Keys("Up Return");  // Customize..., the menu's last entry
-    const std::string dialog = WaitForWindow("^Customize$");
-    ASSERT_FALSE(dialog.empty());
-    ClickAt(dialog, 18, 49);  // the tick of "New", the list's first row
+    const CustomizeDialog dialog = OpenCustomize(frame, "toolbar_menu");
+    ASSERT_FALSE(dialog.id.empty());
+    ClickAt(dialog.id, 18, 49);  // the tick of "New", the list's first row
     Screenshot("toolbar_customize");
-    const std::string size = user::Run("xdotool getwindowgeometry --shell " + dialog + " | sed -n 's/^\\(WIDTH\\|HEIGHT\\)=//p'");
-    const int width = std::atoi(size.c_str()), height = std::atoi(size.substr(size.find('\n') + 1).c_str());
-    ClickAt(dialog, width - 62, height - 24);  // OK
+    ClickAt(dialog.id, dialog.width - 62, dialog.height - 24);  // OK
     ASSERT_TRUE(WaitUntilGone("^Customize$"));
     customised = Strip(frame, "toolbar_customised");
-    ClickStatusBar(frame);
-    Keys("alt+f");
-    Keys("x");
-    ASSERT_TRUE(program.Exited(10000));
+    ASSERT_TRUE(ExitByMenu(frame, program));
   }
   {
     Program program(scratch);
@@ -67,10 +87,7 @@ TEST(ToolbarUnderWx, CustomizedToolbarIsKeptAfterARestart) {
     Pause(500);
     ClickStatusBar(frame);
     restarted = Strip(frame, "toolbar_restarted");
-    ClickStatusBar(frame);
-    Keys("alt+f");
-    Keys("x");
-    EXPECT_TRUE(program.Exited(10000));
+    EXPECT_TRUE(ExitByMenu(frame, program));
   }
   EXPECT_GT(DifferentPixels(before, customised), 50) << "the customisation changed nothing on the toolbar";
   EXPECT_EQ(DifferentPixels(customised, restarted), 0) << "the restarted program forgot the customisation";
@@ -130,22 +147,15 @@ TEST(ToolbarUnderWx, UserImageOnAButtonAndPersonalisedMenusAreKeptAfterARestart)
     EXPECT_EQ(RedInFirstTool(frame), 0);
     EXPECT_TRUE(MenuItemOpens(frame, "alt+h", "w", kHelp)) << "the menus are full by default";
 
-    MoveTo(frame, 12, kTop + kHeight / 2);
-    Pause(100);
-    user::Run("xdotool click 3");
-    Pause(500);
-    Keys("Up Return");  // Customize...
-    const std::string dialog = WaitForWindow("^Customize$");
-    ASSERT_FALSE(dialog.empty());
-    const std::string size = user::Run("xdotool getwindowgeometry --shell " + dialog + " | sed -n 's/^\\(WIDTH\\|HEIGHT\\)=//p'");
-    const int width = std::atoi(size.c_str()), height = std::atoi(size.substr(size.find('\n') + 1).c_str());
-    ClickAt(dialog, 60, 47);  // "New", the list's first row
-    ClickAt(dialog, width - 68, height - 92);  // its picture
+    const CustomizeDialog dialog = OpenCustomize(frame);
+    ASSERT_FALSE(dialog.id.empty());
+    ClickAt(dialog.id, 60, 47);  // "New", the list's first row
+    ClickAt(dialog.id, dialog.width - 68, dialog.height - 92);  // its picture
     Pause(300);
     Keys("Down Return");  // User image 1
-    ClickAt(dialog, 14, height - 68);  // Menus show recently used commands first
+    ClickAt(dialog.id, 14, dialog.height - 68);  // Menus show recently used commands first
     Screenshot("toolbar_customize_picture");
-    ClickAt(dialog, width - 62, height - 24);  // OK
+    ClickAt(dialog.id, dialog.width - 62, dialog.height - 24);  // OK
     ASSERT_TRUE(WaitUntilGone("^Customize$"));
     EXPECT_GT(RedInFirstTool(frame), 100) << "the user image is not on the New button";
 
@@ -155,10 +165,7 @@ TEST(ToolbarUnderWx, UserImageOnAButtonAndPersonalisedMenusAreKeptAfterARestart)
     Keys("alt+h");
     Keys("f");  // Show Full Menu
     EXPECT_TRUE(MenuItemOpens(frame, "alt+h", "c", kHelp));
-    ClickStatusBar(frame);
-    Keys("alt+f");
-    Keys("x");
-    ASSERT_TRUE(program.Exited(10000));
+    ASSERT_TRUE(ExitByMenu(frame, program));
   }
   {
     Program program(scratch);
@@ -169,10 +176,7 @@ TEST(ToolbarUnderWx, UserImageOnAButtonAndPersonalisedMenusAreKeptAfterARestart)
     EXPECT_TRUE(MenuItemOpens(frame, "alt+h", "c", kHelp)) << "the used command is no longer in the menu";
     // Window > Windows... was never used.
     EXPECT_FALSE(MenuItemOpens(frame, "alt+w", "w", "^Windows$")) << "the menus are no longer personalised";
-    ClickStatusBar(frame);
-    Keys("alt+f");
-    Keys("x");
-    EXPECT_TRUE(program.Exited(10000));
+    EXPECT_TRUE(ExitByMenu(frame, program));
   }
   EXPECT_EQ(chdir(here), 0);
 }
