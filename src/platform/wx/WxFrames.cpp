@@ -367,26 +367,11 @@ class WxFrames : public FrameService {
     for (int index : shown) add(index, true);
     for (int index = 0; index < static_cast<int>(t->buttons.size()); ++index)
       if (std::find(shown.begin(), shown.end(), index) == shown.end()) add(index, false);
-    wxRearrangeDialog dialog(Win(frame), "Show, hide and order the buttons of the toolbar", "Customize", order, labels);
     // The picture of the selected button (its own or a user image), and the menus' personalisation.
-    auto* extra = new wxPanel(&dialog);
-    auto* pictureLabel = new wxStaticText(extra, wxID_ANY, "Picture of the selected button:");
-    auto* picture = new wxChoice(extra, wxID_ANY);
-    picture->Append("Its own picture");
-    for (size_t i = 0; i < frame->m_userImages.size(); ++i)
-      picture->Append(wxString::Format("User image %d", static_cast<int>(i + 1)));
-    auto* personal = new wxCheckBox(extra, wxID_ANY, "Menus show recently used commands first");
-    personal->SetValue(frame->m_personalMenus);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* pictureRow = new wxBoxSizer(wxHORIZONTAL);
-    pictureRow->Add(pictureLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    pictureRow->Add(picture, 1);
-    column->Add(pictureRow, 0, wxEXPAND | wxBOTTOM, 6);
-    column->Add(personal);
-    extra->SetSizer(column);
-    dialog.AddExtraControls(extra);
+    // What the dialog's handlers use is made before the dialog, so it outlives the dialog's windows.
     std::map<int, int> images = frame->m_toolbarImages;
-    wxRearrangeList* list = dialog.GetList();
+    wxRearrangeList* list = nullptr;
+    wxChoice* picture = nullptr;
     auto selectedButton = [&]() -> int {
       // The rows move as the user orders them: a row's entry in the current order names its item.
       const int row = list->GetSelection();
@@ -404,6 +389,24 @@ class WxFrames : public FrameService {
       picture->SetSelection(image >= 0 && image < static_cast<int>(frame->m_userImages.size()) ? image + 1 : 0);
       picture->Enable(button >= 0 && !frame->m_userImages.empty());
     };
+    wxRearrangeDialog dialog(Win(frame), "Show, hide and order the buttons of the toolbar", "Customize", order, labels);
+    auto* extra = new wxPanel(&dialog);
+    auto* pictureLabel = new wxStaticText(extra, wxID_ANY, "Picture of the selected button:");
+    picture = new wxChoice(extra, wxID_ANY);
+    picture->Append("Its own picture");
+    for (size_t i = 0; i < frame->m_userImages.size(); ++i)
+      picture->Append(wxString::Format("User image %d", static_cast<int>(i + 1)));
+    auto* personal = new wxCheckBox(extra, wxID_ANY, "Menus show recently used commands first");
+    personal->SetValue(frame->m_personalMenus);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* pictureRow = new wxBoxSizer(wxHORIZONTAL);
+    pictureRow->Add(pictureLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pictureRow->Add(picture, 1);
+    column->Add(pictureRow, 0, wxEXPAND | wxBOTTOM, 6);
+    column->Add(personal);
+    extra->SetSizer(column);
+    dialog.AddExtraControls(extra);
+    list = dialog.GetList();
     list->Bind(wxEVT_LISTBOX, [&](wxCommandEvent& e) { showPicture(); e.Skip(); });
     picture->Bind(wxEVT_CHOICE, [&](wxCommandEvent&) {
       const int button = selectedButton();
