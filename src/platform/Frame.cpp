@@ -1,9 +1,11 @@
 #include "Frame.h"
 
 #include "Backend.h"
+#include "Bmp.h"
 #include "Document.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 std::map<UINT, const MenuTemplate*>& Menus() {
@@ -51,6 +53,66 @@ FrameService& GetFrameService() {
   return g_frames ? *g_frames : headless;
 }
 void SetFrameService(FrameService* s) { g_frames = s; }
+
+namespace {
+// `items` filtered; `hidden` is set when anything was left out.
+std::vector<MenuItem> KeptItems(const std::vector<MenuItem>& items, const std::set<UINT>& basic,
+                                const std::set<UINT>& used, bool& hidden) {
+  std::vector<MenuItem> kept;
+  bool separatorDue = false;
+  auto keep = [&](MenuItem item) {
+    if (separatorDue && !kept.empty()) kept.push_back(MenuItem::Separator());
+    separatorDue = false;
+    kept.push_back(std::move(item));
+  };
+  for (const MenuItem& item : items) {
+    switch (item.kind) {
+      case MenuItem::SEPARATOR: separatorDue = true; break;
+      case MenuItem::RECENT_FILES: keep(item); break;
+      case MenuItem::COMMAND:
+        if (basic.count(item.id) || used.count(item.id)) keep(item);
+        else hidden = true;
+        break;
+      case MenuItem::POPUP: {
+        MenuItem popup = item;
+        popup.items = KeptItems(item.items, basic, used, hidden);
+        if (!popup.items.empty()) keep(std::move(popup));
+        break;
+      }
+    }
+  }
+  return kept;
+}
+}  // namespace
+
+std::vector<MenuItem> PersonalisedMenu(const std::vector<MenuItem>& items, const std::set<UINT>& basic,
+                                       const std::set<UINT>& used) {
+  bool hidden = false;
+  std::vector<MenuItem> kept = KeptItems(items, basic, used, hidden);
+  if (hidden) {
+    if (!kept.empty()) kept.push_back(MenuItem::Separator());
+    kept.push_back(MenuItem::Command("Show &Full Menu", ID_SHOW_FULL_MENU));
+  }
+  return kept;
+}
+
+bool LoadUserImages(const CString& path, std::uintmax_t maxBytes, std::vector<PixelImage>& images) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(path.Utf8()), ec);
+  if (ec || size > maxBytes) return false;
+  PixelImage strip;
+  if (!platform::ReadBmpFile(path, strip) || strip.width < kUserImageWidth || strip.height < kUserImageHeight)
+    return false;
+  std::vector<PixelImage> read(static_cast<size_t>(strip.width / kUserImageWidth));
+  for (size_t i = 0; i < read.size(); ++i) {
+    read[i].Resize(kUserImageWidth, kUserImageHeight);
+    for (int y = 0; y < kUserImageHeight; ++y)
+      for (int x = 0; x < kUserImageWidth; ++x)
+        read[i].Set(x, y, strip.Get(static_cast<int>(i) * kUserImageWidth + x, y));
+  }
+  images = std::move(read);
+  return true;
+}
 
 CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() {
@@ -135,7 +197,9 @@ CCmdUI CFrameWnd::QueryCommand(UINT id) {
   CCmdUI ui;
   ui.m_nID = id;
   auto it = m_updates.find(id);
-  if (it != m_updates.end()) {
+  if (id == ID_SHOW_FULL_MENU) {
+    // The frame's own entry: always enabled.
+  } else if (it != m_updates.end()) {
     it->second(&ui);
   } else if (m_commands.count({BN_CLICKED, static_cast<int>(id)})) {
     // The frame's own command without an update rule: enabled.
@@ -147,8 +211,31 @@ CCmdUI CFrameWnd::QueryCommand(UINT id) {
   return ui;
 }
 
+std::vector<MenuItem> CFrameWnd::ShownMenu() const {
+  const MenuTemplate* t = FindMenuTemplate(m_menuId);
+  if (!t) return {};
+  if (!m_personalMenus || m_fullMenus) return t->popups;
+  std::vector<MenuItem> shown = t->popups;
+  for (MenuItem& popup : shown) popup.items = PersonalisedMenu(popup.items, m_basicCommands, m_usedCommands);
+  return shown;
+}
+
 bool CFrameWnd::RouteFrameCommand(UINT id) {
+  if (id == ID_SHOW_FULL_MENU) {
+    m_fullMenus = true;
+    m_menuStale = true;
+    return true;
+  }
   if (!QueryCommand(id).m_enabled) return false;
+  // Counted before it runs: a command may end the frame.
+  if (m_usedCommands.insert(id).second) {
+    if (m_personalMenus) m_menuStale = true;
+    OnCommandFirstUsed(id);
+  }
+  if (m_fullMenus) {
+    m_fullMenus = false;
+    m_menuStale = true;
+  }
   if (OnCommand(id, BN_CLICKED)) return true;
   if (m_fallback) return m_fallback(id) != FALSE;
   return false;

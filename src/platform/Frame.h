@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "Gdi.h"
 #include "Wnd.h"
 
 class CDocument;
@@ -53,6 +55,21 @@ struct MenuTemplateRegistrar {
 struct ToolbarTemplateRegistrar {
   explicit ToolbarTemplateRegistrar(const ToolbarTemplate& t);
 };
+
+// The last entry of a personalised menu: shows the menus in full until the next command.
+constexpr UINT ID_SHOW_FULL_MENU = 0xE1F0;
+
+// A menu as personalised menus show it: commands that are basic or used stay, and so does the
+// recent-file list; a pop-up keeps what stays of it; separators stand only between kept items.
+// When anything was left out, a last entry (ID_SHOW_FULL_MENU) shows the full menu.
+std::vector<MenuItem> PersonalisedMenu(const std::vector<MenuItem>& items, const std::set<UINT>& basic,
+                                       const std::set<UINT>& used);
+
+// The images of user-defined toolbar buttons: a bitmap file of 16 by 15 pixel images side by side
+// (the toolbar's button size). A file larger than `maxBytes`, unreadable, or narrower or lower than
+// one image gives none (false, `images` unchanged).
+constexpr int kUserImageWidth = 16, kUserImageHeight = 15;
+bool LoadUserImages(const CString& path, std::uintmax_t maxBytes, std::vector<PixelImage>& images);
 
 // The state a command shows in menus and toolbars.
 class CCmdUI {
@@ -101,6 +118,20 @@ class CFrameWnd : public CWnd {
   // The customisation dialog of the toolbar: show, hide and order its buttons. True when the
   // user confirmed it (m_toolbarLayout then holds the new arrangement, already shown).
   bool CustomizeToolBar();
+  // Pictures the user gave toolbar buttons: template index -> index into m_userImages.
+  std::map<int, int> m_toolbarImages;
+  std::vector<PixelImage> m_userImages;
+
+  // Menu personalisation: while on, each menu shows its basic commands and those the user has
+  // used (every command routed through the frame counts), and a last entry that shows it in full.
+  bool m_personalMenus = false;
+  std::set<UINT> m_basicCommands, m_usedCommands;
+  // The pop-ups of the menu bar as they are shown now.
+  std::vector<MenuItem> ShownMenu() const;
+  // The shown menu no longer matches the state above; the backend rebuilds it when no menu is open.
+  bool m_menuStale = false;
+  // A command was used for the first time.
+  virtual void OnCommandFirstUsed(UINT) {}
   std::vector<CString> m_statusPanes;
   void DragAcceptFiles(BOOL on = TRUE) { m_acceptFiles = on != FALSE; }
   bool m_acceptFiles = false;
@@ -130,6 +161,7 @@ class CFrameWnd : public CWnd {
 
  protected:
   UINT m_menuId = 0;
+  bool m_fullMenus = false;
   std::map<UINT, std::function<void(CCmdUI*)>> m_updates;
 };
 
@@ -164,6 +196,8 @@ class FrameService {
   virtual bool CreatePopup(CPopupWnd* wnd, const CRect& rect) = 0;
   // Asks for a new arrangement of the frame's toolbar into m_toolbarLayout; false when cancelled.
   virtual bool CustomizeToolBar(CFrameWnd*) { return false; }
+  // The windows dialog: the program's open windows, one of them brought forward or closed.
+  virtual void ShowWindowsDialog(CFrameWnd*) {}
 };
 FrameService& GetFrameService();
 void SetFrameService(FrameService* s);

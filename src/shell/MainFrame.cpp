@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Document.h"
 #include "Print.h"
@@ -26,6 +27,7 @@ CMainFrame::CMainFrame() {
   OnCommandId(ID_WORKING_WITH_OMVIK, [] { platform::ShowHelpTopic("Working_with_Omvik.htm"); });
   OnCommandId(ID_FILE_PRINT_SETUP, [this] { platform::RunPrintSetup(this); });
   OnCommandId(ID_VIEW_CUSTOMIZE, [this] { OnViewCustomize(); });
+  OnCommandId(ID_WINDOW_MANAGER, [this] { GetFrameService().ShowWindowsDialog(this); });
 
   // File commands and the project menu: the open document first, then the document template.
   m_fallback = [this](UINT id) -> BOOL {
@@ -100,34 +102,65 @@ void CMainFrame::OnDropFiles(const std::vector<CString>& files) {
 namespace {
 constexpr const char* kToolbarSection = "Toolbar";
 constexpr const char* kToolbarButtons = "Buttons";
-}  // namespace
+constexpr const char* kToolbarImages = "Images";
+constexpr const char* kMenusSection = "Menus";
+constexpr const char* kMenusPersonal = "RecentlyUsedFirst";
+constexpr const char* kMenusUsed = "Used";
+constexpr std::uintmax_t kUserImagesMaxBytes = 819200;
 
-void CMainFrame::OnViewCustomize() {
-  if (!CustomizeToolBar()) return;
-  CString list;
-  for (int index : m_toolbarLayout) list += (list.IsEmpty() ? CString() : CString(",")) + CString::Formatted("%d", index);
-  theApp.WriteProfileString(kToolbarSection, kToolbarButtons, list);
-}
-
-int CMainFrame::OnCreate() {
-  OnApplicationLook(theApp.m_appLook);
-  // The toolbar as the user arranged it: a list of button numbers; anything else in the
-  // settings file leaves the buttons as they come.
-  const std::string list = theApp.GetProfileString(kToolbarSection, kToolbarButtons).Utf8();
+// A list of numbers as the settings keep it ("3,0,12"); anything else in the settings file reads
+// as an empty list.
+std::vector<int> ReadNumberList(const char* section, const char* entry) {
+  const std::string list = theApp.GetProfileString(section, entry).Utf8();
+  std::vector<int> numbers;
   for (size_t at = 0; at < list.size();) {
     size_t end = list.find(',', at);
     if (end == std::string::npos) end = list.size();
     const std::string item = list.substr(at, end - at);
-    if (item.empty() || item.size() > 3 || item.find_first_not_of("0123456789") != std::string::npos) {
-      m_toolbarLayout.clear();
-      break;
-    }
-    m_toolbarLayout.push_back(std::stoi(item));
+    if (item.empty() || item.size() > 5 || item.find_first_not_of("0123456789") != std::string::npos) return {};
+    numbers.push_back(std::stoi(item));
     at = end + 1;
   }
+  return numbers;
+}
+
+template <typename Numbers>
+void WriteNumberList(const char* section, const char* entry, const Numbers& numbers) {
+  CString list;
+  for (auto n : numbers) list += (list.IsEmpty() ? CString() : CString(",")) + CString::Formatted("%d", static_cast<int>(n));
+  theApp.WriteProfileString(section, entry, list);
+}
+}  // namespace
+
+void CMainFrame::OnViewCustomize() {
+  if (!CustomizeToolBar()) return;
+  WriteNumberList(kToolbarSection, kToolbarButtons, m_toolbarLayout);
+  std::vector<int> images;
+  for (const auto& [button, image] : m_toolbarImages) images.insert(images.end(), {button, image});
+  WriteNumberList(kToolbarSection, kToolbarImages, images);
+  theApp.WriteProfileInt(kMenusSection, kMenusPersonal, m_personalMenus ? 1 : 0);
+}
+
+void CMainFrame::OnCommandFirstUsed(UINT) { WriteNumberList(kMenusSection, kMenusUsed, m_usedCommands); }
+
+int CMainFrame::OnCreate() {
+  OnApplicationLook(theApp.m_appLook);
+  // The toolbar as the user arranged it: button numbers in their order, and pairs of a button
+  // and the user image it shows.
+  for (int index : ReadNumberList(kToolbarSection, kToolbarButtons)) m_toolbarLayout.push_back(index);
+  const std::vector<int> images = ReadNumberList(kToolbarSection, kToolbarImages);
+  for (size_t i = 0; i + 1 < images.size(); i += 2) m_toolbarImages[images[i]] = images[i + 1];
+  if (m_userImages.empty()) LoadUserImages("UserImages.bmp", kUserImagesMaxBytes, m_userImages);
   m_toolbarMenuId = IDR_TOOLBAR_MENU;
   if (!CreateToolBar(theApp.m_hiColorIcons ? IDR_MAINFRAME_256 : IDR_MAINFRAME)) return -1;
   if (!CreateStatusBar({CString(), CString("CAP"), CString("NUM"), CString("SCRL")})) return -1;
+  // The basic commands of the personalised menus; 208 to 218 are visual-style ids.
+  m_basicCommands = {ID_FILE_NEW, ID_FILE_OPEN,  ID_FILE_SAVE,       ID_FILE_PRINT,   ID_APP_EXIT, ID_EDIT_CUT,
+                     ID_EDIT_PASTE, ID_EDIT_UNDO, ID_APP_ABOUT, ID_VIEW_STATUS_BAR, ID_VIEW_TOOLBAR, 208,
+                     209,          215,           217,          216,                218};
+  m_personalMenus = theApp.GetProfileInt(kMenusSection, kMenusPersonal, 0) != 0;
+  for (int id : ReadNumberList(kMenusSection, kMenusUsed)) m_usedCommands.insert(static_cast<UINT>(id));
+  SetMenuTemplate(MenuId());
   CSplashWnd::ShowSplashScreen(this);
   return 0;
 }

@@ -15,6 +15,9 @@ constexpr UINT ID_FILE_PRINT_SETUP = 57606;
 constexpr UINT ID_FILE_PRINT = 57607;
 constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
 constexpr UINT ID_FILE_MRU_FILE1 = 57616;
+constexpr UINT ID_EDIT_CUT = 57635;
+constexpr UINT ID_EDIT_PASTE = 57637;
+constexpr UINT ID_EDIT_UNDO = 57643;
 constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT ID_HELP_FINDER = 57667;
@@ -26,6 +29,7 @@ constexpr UINT ID_WORKING_WITH_OMVIK = 32850;
 constexpr UINT ID_DXF_EXPORT = 32831;
 constexpr UINT ID_IMPORT = 32833;
 constexpr UINT ID_VIEW_CUSTOMIZE = 126;
+constexpr UINT ID_WINDOW_MANAGER = 131;
 // The menu of a right click on the toolbar.
 constexpr UINT IDR_TOOLBAR_MENU = 124;
 
@@ -57,6 +61,9 @@ class CMainFrame : public CFrameWnd {
   void OnCommandHelp(UINT id) override;
   // The visual style id; only stored on this platform, where the desktop theme draws the frame.
   void OnApplicationLook(int lookId);
-  // Customize... (126): the toolbar's buttons shown, hidden and ordered, kept in the settings.
+  // Customize... (126): the toolbar's buttons shown, hidden, ordered and given user images, and
+  // the menus' personalisation, kept in the settings.
   void OnViewCustomize();
+  // Used commands are kept in the settings for the personalised menus.
+  void OnCommandFirstUsed(UINT id) override;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CaptionHelp.h"
+#include "ToolbarPixels.h"
 #include "UserInput.h"
 
 namespace {
@@ -111,9 +112,8 @@ TEST(HelpBesideModalDialogs, ClosesByEscapeAndCloseBoxScrollsAndFollowsLinksWhil
 
 namespace {
 
-// The toolbar's About and help buttons, in client pixels of the frame (measured on its toolbar:
-// the tools stand in one row below the menu bar).
-constexpr int kToolY = 38, kAboutToolX = 276, kHelpToolX = 302;
+// The toolbar's About and help buttons among its eleven tools.
+constexpr size_t kAboutTool = 8, kHelpTool = 9;
 
 std::string HelpTitle() { return TitleOf(WaitForWindow(kHelp)); }
 
@@ -129,14 +129,15 @@ void ClickCaptionHelp(const std::string& window, const char* templateName) {
   ClickAt(window, r.CenterPoint().x, r.CenterPoint().y);
 }
 
-// Disabled: with the customisable toolbar and the lock-key panes in the frame, F1 pressed after a
-// click on the status bar no longer reaches the frame's keys; the cause is still open.
-TEST(HelpInTheMainFrame, DISABLED_F1OpensTheContentsAndHelpModeAsksTheClickedItem) {
+TEST(HelpInTheMainFrame, F1OpensTheContentsAndHelpModeAsksTheClickedItem) {
   const std::string scratch = ScratchFolder();
   Program omvik(scratch);
   const std::string frame = AcceptFirstScreen();
   ASSERT_FALSE(frame.empty());
   Keys("Escape");  // the splash window
+  const std::vector<CPoint> tools = toolbar::Centres(frame);
+  ASSERT_EQ(tools.size(), 11u);
+  auto clickTool = [&](size_t index) { ClickAt(frame, tools[index].x, tools[index].y); };
 
   ClickStatusBar(frame);
   Keys("F1");
@@ -146,7 +147,7 @@ TEST(HelpInTheMainFrame, DISABLED_F1OpensTheContentsAndHelpModeAsksTheClickedIte
   // Shift+F1, then the About tool: its help, not the About box.
   ClickStatusBar(frame);
   Keys("shift+F1");
-  ClickAt(frame, kAboutToolX, kToolY);
+  clickTool(kAboutTool);
   EXPECT_NE(HelpTitle().find("contents"), std::string::npos);
   EXPECT_TRUE(FindWindow("^About Omvik").empty()) << "help mode ran the command";
   CloseHelp();
@@ -155,7 +156,7 @@ TEST(HelpInTheMainFrame, DISABLED_F1OpensTheContentsAndHelpModeAsksTheClickedIte
   ClickStatusBar(frame);
   Keys("shift+F1");
   Keys("Escape");
-  ClickAt(frame, kAboutToolX, kToolY);
+  clickTool(kAboutTool);
   const std::string about = WaitForWindow("^About Omvik");
   EXPECT_FALSE(about.empty()) << "Escape did not leave help mode";
   EXPECT_TRUE(FindWindow(kHelp).empty());
@@ -163,7 +164,7 @@ TEST(HelpInTheMainFrame, DISABLED_F1OpensTheContentsAndHelpModeAsksTheClickedIte
   ASSERT_TRUE(WaitUntilGone("^About Omvik"));
 
   // The toolbar's "?", then a menu item: the frame's help, not the item's command.
-  ClickAt(frame, kHelpToolX, kToolY);
+  clickTool(kHelpTool);
   Keys("alt+h");
   Keys("w");
   const std::string title = HelpTitle();
@@ -174,7 +175,7 @@ TEST(HelpInTheMainFrame, DISABLED_F1OpensTheContentsAndHelpModeAsksTheClickedIte
   FileMenu(frame, "n");
   const std::string menu = WaitForWindow("^Main Menu$");
   ASSERT_FALSE(menu.empty());
-  ClickAt(frame, kHelpToolX, kToolY);
+  clickTool(kHelpTool);
   Click(menu, "IDD_START", 1003);  // Input Data
   EXPECT_NE(HelpTitle().find("Main Menu"), std::string::npos);
   EXPECT_TRUE(FindWindow("^Input Data Menu").empty()) << "help mode pressed the button";

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
 #include "shell/MainFrame.h"
 #include "app/OmvikApp.h"
+#include "App.h"
 #include "headless/Headless.h"
 
 TEST(MainFrameDeathTest, ExitBoxOfTheFirstScreenEndsTheProcessWith2018) {
@@ -134,4 +140,33 @@ TEST(StartUp, ExitWhileTheSplashShowsTakesTheSplashWithTheFrame) {
   theApp.m_pMainWnd = nullptr;
   delete frame;
   EXPECT_EQ(headless::Reset(), 0u);
+}
+
+// The toolbar's pictures and the personalised menus come from the settings; a hand-edited list
+// that is not a list of numbers reads as none, and a command used for the first time is kept.
+TEST(MainFrame, ToolbarPicturesAndPersonalisedMenusComeFromTheSettings) {
+  const std::string path = testing::TempDir() + "omvik-frame-settings.ini";
+  std::remove(path.c_str());
+  platform::SetProfilePath(CString(path.c_str()));
+  theApp.WriteProfileInt("Menus", "RecentlyUsedFirst", 1);
+  theApp.WriteProfileString("Menus", "Used", "57606");
+  theApp.WriteProfileString("Toolbar", "Images", "0,1,3");  // a pair and a stray number
+  theApp.WriteProfileString("Toolbar", "Buttons", "1,-2");
+  headless::Reset();
+  headless::ExpectPress("CFirstScreen", 1116);
+  auto* frame = new CMainFrame();
+  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, "Omvik"));
+  EXPECT_TRUE(frame->m_personalMenus);
+  EXPECT_EQ(frame->m_usedCommands, (std::set<UINT>{57606}));
+  EXPECT_EQ(frame->m_toolbarImages, (std::map<int, int>{{0, 1}}));
+  EXPECT_TRUE(frame->m_toolbarLayout.empty());
+  EXPECT_TRUE(frame->m_basicCommands.count(ID_FILE_NEW));
+  EXPECT_FALSE(frame->m_basicCommands.count(ID_FILE_PRINT_SETUP));
+
+  frame->RouteFrameCommand(ID_VIEW_TOOLBAR);
+  EXPECT_EQ(theApp.GetProfileString("Menus", "Used"), CString("57606,59392"));
+  delete frame;
+  headless::Reset();
+  platform::SetProfilePath(CString());
+  std::remove(path.c_str());
 }

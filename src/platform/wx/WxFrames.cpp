@@ -5,6 +5,7 @@
 #include <wx/wx.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -33,6 +34,25 @@ wxBitmap FaceBitmap(const CString& face, int w, int h) {
   }
   mem.SelectObject(wxNullBitmap);
   return bmp;
+}
+
+wxBitmap ImageBitmap(const PixelImage& image) {
+  wxImage img(image.width, image.height);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const COLORREF c = image.Get(x, y);
+      img.SetRGB(x, y, GetRValue(c), GetGValue(c), GetBValue(c));
+    }
+  return wxBitmap(img, 24);
+}
+
+// The picture of the toolbar template's button `index`: the user image given to it, or its face.
+wxBitmap ButtonBitmap(const CFrameWnd* frame, int index, const CString& face) {
+  const auto given = frame->m_toolbarImages.find(index);
+  if (given != frame->m_toolbarImages.end() && given->second >= 0 &&
+      given->second < static_cast<int>(frame->m_userImages.size()))
+    return ImageBitmap(frame->m_userImages[static_cast<size_t>(given->second)]);
+  return FaceBitmap(face, kUserImageWidth, kUserImageHeight);
 }
 
 // `commands` collects the wx ids of the items, the only ids whose state the frame answers.
@@ -139,7 +159,8 @@ class FrameWindow : public wxFrame {
     DragAcceptFiles(true);
     Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
       // The recent-file list changes when projects are opened and saved: rebuild the menus then.
-      if (m_frame->m_recentFiles && m_frame->m_recentFiles() != m_shownRecent && !m_menuOpen) {
+      const bool recentChanged = m_frame->m_recentFiles && m_frame->m_recentFiles() != m_shownRecent;
+      if ((recentChanged || m_frame->m_menuStale) && !m_menuOpen) {
         GetFrameService().SyncMenu(m_frame);
       }
       if (CurrentLockKeys() != m_shownLocks) ShowStatusPanes();
@@ -174,6 +195,7 @@ class FrameWindow : public wxFrame {
   }
   CFrameWnd* m_frame;
   std::vector<int> m_shownToolbarLayout;
+  std::map<int, int> m_shownToolbarImages;
   LockKeys m_shownLocks;
   std::vector<std::pair<wxAcceleratorEntry, UINT>> m_keys;
   wxPanel* m_keyTarget = nullptr;
@@ -204,6 +226,55 @@ class PopupWindow : public wxFrame {
   CPopupWnd* m_wnd;
 };
 
+// The program's open windows by title, the main frame first. Activate brings the chosen one
+// forward, Close Window asks it to close as its own close box would; either ends the dialog first,
+// so a window that goes away (the frame itself) never takes the dialog with it.
+class WindowsDialog : public wxDialog {
+ public:
+  enum Action { NONE, ACTIVATE, CLOSE };
+  explicit WindowsDialog(wxWindow* frame) : wxDialog(frame, wxID_ANY, "Windows") {
+    for (wxWindow* w : wxTopLevelWindows) {
+      if (w == this || !w->IsShown() || w->GetLabel().empty()) continue;
+      if (w == frame) m_windows.insert(m_windows.begin(), w);
+      else m_windows.push_back(w);
+    }
+    m_list = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(320, 160));
+    for (wxWindow* w : m_windows) m_list->Append(w->GetLabel());
+    if (!m_windows.empty()) m_list->SetSelection(0);
+    auto* activate = new wxButton(this, wxID_ANY, "&Activate");
+    auto* close = new wxButton(this, wxID_ANY, "&Close Window");
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {activate, close, ok}) buttons->Add(b, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_list, 1, wxEXPAND | wxALL, 8);
+    row->Add(buttons, 0, wxTOP | wxRIGHT, 8);
+    SetSizerAndFit(row);
+    SetEscapeId(wxID_OK);
+    auto choose = [this](Action a) {
+      if (m_list->GetSelection() == wxNOT_FOUND) return;
+      m_action = a;
+      EndModal(wxID_OK);
+    };
+    activate->Bind(wxEVT_BUTTON, [choose](wxCommandEvent&) { choose(ACTIVATE); });
+    close->Bind(wxEVT_BUTTON, [choose](wxCommandEvent&) { choose(CLOSE); });
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [choose](wxCommandEvent&) { choose(ACTIVATE); });
+    m_list->SetFocus();
+  }
+  // The window chosen, when it is still open.
+  wxWindow* Chosen() const {
+    const int at = m_list->GetSelection();
+    if (m_action == NONE || at == wxNOT_FOUND) return nullptr;
+    wxWindow* w = m_windows[static_cast<size_t>(at)];
+    return wxTopLevelWindows.Find(w) ? w : nullptr;
+  }
+  Action m_action = NONE;
+
+ private:
+  std::vector<wxWindow*> m_windows;
+  wxListBox* m_list;
+};
+
 class WxFrames : public FrameService {
  public:
   bool CreateFrame(CFrameWnd* frame) override {
@@ -216,12 +287,12 @@ class WxFrames : public FrameService {
   void SyncMenu(CFrameWnd* frame) override {
     auto* w = Win(frame);
     if (!w) return;
-    const MenuTemplate* t = FindMenuTemplate(frame->MenuId());
     w->m_shownRecent = frame->m_recentFiles ? frame->m_recentFiles() : std::vector<CString>();
+    frame->m_menuStale = false;
     auto* bar = new wxMenuBar();
     std::set<int> commands = ToolIds(frame);
-    if (t)
-      for (const auto& popup : t->popups) bar->Append(BuildMenu(popup.items, w->m_shownRecent, commands), Wx(popup.text));
+    for (const auto& popup : frame->ShownMenu())
+      bar->Append(BuildMenu(popup.items, w->m_shownRecent, commands), Wx(popup.text));
     w->m_commandIds = std::move(commands);
     wxMenuBar* old = w->GetMenuBar();
     w->SetMenuBar(bar);
@@ -231,8 +302,9 @@ class WxFrames : public FrameService {
   void SyncBars(CFrameWnd* frame) override {
     auto* w = Win(frame);
     if (!w) return;
-    // A new arrangement of the buttons builds the toolbar again.
-    if (w->GetToolBar() && w->m_shownToolbarLayout != frame->m_toolbarLayout) {
+    // A new arrangement of the buttons or their pictures builds the toolbar again.
+    if (w->GetToolBar() &&
+        (w->m_shownToolbarLayout != frame->m_toolbarLayout || w->m_shownToolbarImages != frame->m_toolbarImages)) {
       wxToolBar* old = w->GetToolBar();
       w->SetToolBar(nullptr);
       old->Destroy();
@@ -244,10 +316,11 @@ class WxFrames : public FrameService {
         for (int index : Layout(frame, *t)) {
           const ToolbarButton& b = t->buttons[static_cast<size_t>(index)];
           if (b.id == 0) tb->AddSeparator();
-          else tb->AddTool(ToWxId(b.id), Wx(b.tooltip), FaceBitmap(b.face, 16, 15), Wx(b.tooltip));
+          else tb->AddTool(ToWxId(b.id), Wx(b.tooltip), ButtonBitmap(frame, index, b.face), Wx(b.tooltip));
         }
         tb->Realize();
         w->m_shownToolbarLayout = frame->m_toolbarLayout;
+        w->m_shownToolbarImages = frame->m_toolbarImages;
         // A right click on a button or on the bar's free part opens the toolbar's menu.
         auto toolbarMenu = [frame, tb] {
           const MenuTemplate* menu = frame->m_toolbarMenuId ? FindMenuTemplate(frame->m_toolbarMenuId) : nullptr;
@@ -294,7 +367,54 @@ class WxFrames : public FrameService {
     for (int index : shown) add(index, true);
     for (int index = 0; index < static_cast<int>(t->buttons.size()); ++index)
       if (std::find(shown.begin(), shown.end(), index) == shown.end()) add(index, false);
+    // The picture of the selected button (its own or a user image), and the menus' personalisation.
+    // What the dialog's handlers use is made before the dialog, so it outlives the dialog's windows.
+    std::map<int, int> images = frame->m_toolbarImages;
+    wxRearrangeList* list = nullptr;
+    wxChoice* picture = nullptr;
+    auto selectedButton = [&]() -> int {
+      // The rows move as the user orders them: a row's entry in the current order names its item.
+      const int row = list->GetSelection();
+      const wxArrayInt& current = list->GetCurrentOrder();
+      if (row == wxNOT_FOUND || row >= static_cast<int>(current.size())) return -1;
+      const int item = current[static_cast<size_t>(row)] < 0 ? ~current[static_cast<size_t>(row)] : current[static_cast<size_t>(row)];
+      if (item >= static_cast<int>(indexOfItem.size())) return -1;
+      const int index = indexOfItem[static_cast<size_t>(item)];
+      return t->buttons[static_cast<size_t>(index)].id == 0 ? -1 : index;
+    };
+    auto showPicture = [&] {
+      const int button = selectedButton();
+      const auto given = images.find(button);
+      const int image = given == images.end() ? -1 : given->second;
+      picture->SetSelection(image >= 0 && image < static_cast<int>(frame->m_userImages.size()) ? image + 1 : 0);
+      picture->Enable(button >= 0 && !frame->m_userImages.empty());
+    };
     wxRearrangeDialog dialog(Win(frame), "Show, hide and order the buttons of the toolbar", "Customize", order, labels);
+    auto* extra = new wxPanel(&dialog);
+    auto* pictureLabel = new wxStaticText(extra, wxID_ANY, "Picture of the selected button:");
+    picture = new wxChoice(extra, wxID_ANY);
+    picture->Append("Its own picture");
+    for (size_t i = 0; i < frame->m_userImages.size(); ++i)
+      picture->Append(wxString::Format("User image %d", static_cast<int>(i + 1)));
+    auto* personal = new wxCheckBox(extra, wxID_ANY, "Menus show recently used commands first");
+    personal->SetValue(frame->m_personalMenus);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* pictureRow = new wxBoxSizer(wxHORIZONTAL);
+    pictureRow->Add(pictureLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pictureRow->Add(picture, 1);
+    column->Add(pictureRow, 0, wxEXPAND | wxBOTTOM, 6);
+    column->Add(personal);
+    extra->SetSizer(column);
+    dialog.AddExtraControls(extra);
+    list = dialog.GetList();
+    list->Bind(wxEVT_LISTBOX, [&](wxCommandEvent& e) { showPicture(); e.Skip(); });
+    picture->Bind(wxEVT_CHOICE, [&](wxCommandEvent&) {
+      const int button = selectedButton();
+      if (button < 0) return;
+      if (picture->GetSelection() <= 0) images.erase(button);
+      else images[button] = picture->GetSelection() - 1;
+    });
+    showPicture();
     if (dialog.ShowModal() != wxID_OK) return false;
     std::vector<int> layout;
     for (int item : dialog.GetOrder())
@@ -302,7 +422,25 @@ class WxFrames : public FrameService {
     // No button left: the toolbar is hidden (View > Toolbar shows all its buttons again).
     if (layout.empty()) frame->m_toolbarShown = false;
     frame->m_toolbarLayout = layout;
+    frame->m_toolbarImages = images;
+    if (frame->m_personalMenus != personal->GetValue()) {
+      frame->m_personalMenus = personal->GetValue();
+      frame->m_menuStale = true;
+    }
     return true;
+  }
+
+  void ShowWindowsDialog(CFrameWnd* frame) override {
+    WindowsDialog dialog(Win(frame));
+    dialog.ShowModal();
+    wxWindow* w = dialog.Chosen();
+    if (!w) return;
+    if (dialog.m_action == WindowsDialog::CLOSE) {
+      w->Close();
+    } else if (auto* top = wxDynamicCast(w, wxTopLevelWindow)) {
+      if (top->IsIconized()) top->Iconize(false);
+      top->Raise();
+    }
   }
 
   bool CreatePopup(CPopupWnd* wnd, const CRect& rect) override {

@@ -1,0 +1,56 @@
+// The windows dialog (Window > Windows...) by real keys: it lists the program's open windows,
+// closes the chosen one and brings another forward.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UserInput.h"
+
+namespace {
+
+using namespace user;
+
+// Window > Windows... from the frame's menu bar.
+std::string OpenWindowsDialog(const std::string& frame) {
+  ClickStatusBar(frame);
+  Keys("alt+w");
+  Keys("w");
+  return WaitForWindow("^Windows$");
+}
+
+TEST(WindowsDialog, ClosesTheChosenWindowAndActivatesAnother) {
+  const std::string scratch = ScratchFolder();
+  Program omvik(scratch);
+  const ProjectWindows w = StartNewProject();
+  ASSERT_FALSE(w.menu.empty());
+  ClickAt(w.menu, 10, 10);
+  Keys("F1");  // the Main Menu's help: a third window
+  ASSERT_FALSE(WaitForWindow("^Omvik\\+ Help").empty());
+
+  // The list: the frame first, then the Main Menu and the help window in the order they opened.
+  std::string dialog = OpenWindowsDialog(w.frame);
+  ASSERT_FALSE(dialog.empty());
+  Screenshot("windows_dialog");
+  Keys("Down Down alt+c");
+  EXPECT_TRUE(WaitUntilGone("^Windows$"));
+  EXPECT_TRUE(WaitUntilGone("^Omvik\\+ Help", 3000)) << "Close Window left the help open";
+  EXPECT_FALSE(FindWindow("^Main Menu$").empty());
+
+  // The frame is active when the dialog opens; Activate on the Main Menu brings it forward.
+  dialog = OpenWindowsDialog(w.frame);
+  ASSERT_FALSE(dialog.empty());
+  Keys("Down alt+a");
+  EXPECT_TRUE(WaitUntilGone("^Windows$"));
+  Pause(300);
+  EXPECT_EQ(TitleOf(user::Run("xdotool getactivewindow")), "Main Menu");
+
+  // OK (here Escape) leaves every window as it was.
+  dialog = OpenWindowsDialog(w.frame);
+  ASSERT_FALSE(dialog.empty());
+  Keys("Escape");
+  EXPECT_TRUE(WaitUntilGone("^Windows$"));
+  EXPECT_FALSE(FindWindow("^Main Menu$").empty());
+  EXPECT_NE(TitleOf(w.frame).find("Omvik"), std::string::npos);
+}
+
+}  // namespace
