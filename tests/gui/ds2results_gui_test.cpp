@@ -12,6 +12,7 @@
 #include "ByHand.h"
 #include "GuiTestSupport.h"
 #include "Pixels.h"
+#include "ResultProjects.h"
 #include "analysis/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_2Part.h"
@@ -20,29 +21,8 @@ namespace {
 
 using namespace user;
 
-// The 10 m slope at 45 degrees with four geosynthetic layers 8 m long, searched at six trial
-// points on each level.
-void SimplifiedProject() {
-  COmvikApp& a = theApp;
-  a.ResetProjectData();
-  a.m_unitSystem = UNITS_SI;
-  rottest::ConfigureHomogeneousSlope(a);
-  rottest::OneGeosyntheticType(a, 60.0);
-  a.m_geoSlidingFrictionCoef[0] = 0.8;
-  a.m_geoSlidingAdhesionCoef[0] = 0.8;
-  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
-  a.m_numReinfLayers = 4;
-  for (int i = 0; i < 4; ++i) {
-    const double e = 0.5 + i * 2.25;
-    rottest::Layer(a, i, e, e, 8.0, 100);
-    a.m_reinfTypeNumber[i] = 1;
-  }
-  BuildProfileSimplified(a);
-  transtest::TwoPartDomain(a, 6);
-}
-
 TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
-  SimplifiedProject();
+  result_projects::TwoPart();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   CResultsDS_2Part dlg;
@@ -102,7 +82,7 @@ TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
 // A general slope: level ground to the toe at x 10, a face to 10 m at x 20, a crest to x 40, the
 // same four layers and soil.
 void GeneralProject() {
-  SimplifiedProject();
+  result_projects::TwoPart();
   COmvikApp& a = theApp;
   a.m_geometryMode = a.m_dataGeometryMode = GEOMETRY_GENERAL;
   a.m_numSoilLayers = a.m_numProfileLayers = 2;

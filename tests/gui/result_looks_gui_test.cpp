@@ -16,6 +16,7 @@
 #include "../analysis/RotationalTestSlope.h"
 #include "../analysis/TranslationalTestSlope.h"
 #include "Grid.h"
+#include "ResultProjects.h"
 #include "UserInput.h"
 #include "analysis/RotationalRun.h"
 #include "analysis/TranslationalRun.h"
@@ -27,31 +28,6 @@
 namespace {
 
 using namespace user;
-
-// A 10 m slope at 45 degrees with four geosynthetic layers (the rotational results of the
-// results test).
-void RotationalProject() {
-  COmvikApp& a = theApp;
-  a.ResetProjectData();
-  a.m_unitSystem = UNITS_SI;
-  rottest::ConfigureHomogeneousSlope(a);
-  rottest::OneGeosyntheticType(a, 40.0);
-  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
-  a.m_numReinfLayers = 4;
-  const double elevations[4] = {1.0, 3.5, 6.0, 8.5};
-  for (int i = 0; i < 4; ++i) {
-    rottest::Layer(a, i, elevations[i], elevations[i], 7.0);
-    a.m_reinfTypeNumber[i] = 1;
-  }
-  a.m_circleStartFrom = 11.0;
-  a.m_circleStartTo = 22.0;
-  a.m_numStartPoints = 8;
-  a.m_circleExitFrom = -3.0;
-  a.m_circleExitTo = 0.0;
-  a.m_numExitPoints = 5;
-  a.m_thetaExitMin = 10.0;
-  BuildProfileSimplified(a);
-}
 
 // Runs `modal` (a dialog's loop) here while `walk` gives real input from a thread of its own.
 // Whatever the walk leaves open is closed after it, so that a failed step cannot hang the test.
@@ -127,7 +103,7 @@ std::vector<CString> CheckHeaders(CWnd* gridWnd, long col, int k) {
 }
 
 TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
-  RotationalProject();
+  result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   ASSERT_LT(theApp.m_rotCritFs, 999999.0);
   CResultsGlobal dlg;
@@ -178,22 +154,7 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
 }
 
 TEST(ResultLooks, TwoPartStatusColumnShowsItsPicturesAtTheirOwnSize) {
-  COmvikApp& a = theApp;
-  a.ResetProjectData();
-  a.m_unitSystem = UNITS_SI;
-  rottest::ConfigureHomogeneousSlope(a);
-  rottest::OneGeosyntheticType(a, 60.0);
-  a.m_geoSlidingFrictionCoef[0] = 0.8;
-  a.m_geoSlidingAdhesionCoef[0] = 0.8;
-  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
-  a.m_numReinfLayers = 4;
-  for (int i = 0; i < 4; ++i) {
-    const double e = 0.5 + i * 2.25;
-    rottest::Layer(a, i, e, e, 8.0, 100);
-    a.m_reinfTypeNumber[i] = 1;
-  }
-  BuildProfileSimplified(a);
-  transtest::TwoPartDomain(a, 6);
+  result_projects::TwoPart();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
 
@@ -227,7 +188,7 @@ TEST(ResultLooks, TwoPartStatusColumnShowsItsPicturesAtTheirOwnSize) {
 }
 
 TEST(ResultLooks, DxfExportDialogOpensAndTogglesWithoutToolkitErrors) {
-  RotationalProject();
+  result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   CCreateDXFfile dlg;
   bool soilsShown = true;

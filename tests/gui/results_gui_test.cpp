@@ -7,6 +7,7 @@
 #include "ByHand.h"
 #include "GuiTestSupport.h"
 #include "Pixels.h"
+#include "ResultProjects.h"
 
 #include <sys/stat.h>
 
@@ -30,29 +31,6 @@
 namespace {
 
 using namespace user;
-
-// A 10 m slope at 45 degrees with four geosynthetic layers, searched from eight start points and
-// five exit points.
-void MakeProject() {
-  COmvikApp& a = theApp;
-  a.ResetProjectData();
-  a.m_unitSystem = UNITS_SI;
-  rottest::ConfigureHomogeneousSlope(a);
-  rottest::OneGeosyntheticType(a, 40.0);
-  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
-  a.m_numReinfLayers = 4;
-  const double elevations[4] = {1.0, 3.5, 6.0, 8.5};
-  for (int i = 0; i < 4; ++i) rottest::Layer(a, i, elevations[i], elevations[i], 7.0);
-  a.m_reinfTypeNumber[0] = a.m_reinfTypeNumber[1] = a.m_reinfTypeNumber[2] = a.m_reinfTypeNumber[3] = 1;
-  a.m_circleStartFrom = 11.0;
-  a.m_circleStartTo = 22.0;
-  a.m_numStartPoints = 8;
-  a.m_circleExitFrom = -3.0;
-  a.m_circleExitTo = 0.0;
-  a.m_numExitPoints = 5;
-  a.m_thetaExitMin = 10.0;
-  BuildProfileSimplified(a);
-}
 
 // What the process writes to its standard error while it lives (the toolkit's warnings).
 class StderrCapture {
@@ -108,7 +86,7 @@ std::vector<int> MenuTitleCentres(const std::string& png) {
 }
 
 TEST(ResultsUnderWx, OpeningTheResultsPrintsNoToolkitWarnings) {
-  MakeProject();
+  result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   StderrCapture capture;
   std::string caption;
@@ -129,7 +107,7 @@ TEST(ResultsUnderWx, OpeningTheResultsPrintsNoToolkitWarnings) {
 }
 
 TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
-  MakeProject();
+  result_projects::Rotational();
   CStart::AnalysisDialogs saved = CStart::Dialogs();
   // The domain as set: its own dialog is tested with the domains.
   CStart::Dialogs().globalSimpleDomain = [] { return static_cast<INT_PTR>(IDOK); };
@@ -172,7 +150,7 @@ TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
 }
 
 TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
-  MakeProject();
+  result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   const std::string folder = std::string(BinaryDir()) + "/results-gui-settings";
   mkdir(folder.c_str(), 0755);
@@ -217,7 +195,7 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
 }
 
 TEST(ResultsUnderWx, CriticalCircleDetailsAndTables) {
-  MakeProject();
+  result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   CResultsGlobal dlg;
   struct Shown {

@@ -1,0 +1,56 @@
+// The slopes whose results the results GUI tests read.
+#pragma once
+
+#include "../analysis/RotationalTestSlope.h"
+#include "../analysis/TranslationalTestSlope.h"
+#include "app/OmvikApp.h"
+
+namespace result_projects {
+
+// A 10 m slope at 45 degrees with four geosynthetic layers, searched from eight start points and
+// five exit points.
+inline void Rotational() {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_unitSystem = UNITS_SI;
+  rottest::ConfigureHomogeneousSlope(a);
+  rottest::OneGeosyntheticType(a, 40.0);
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_numReinfLayers = 4;
+  const double elevations[4] = {1.0, 3.5, 6.0, 8.5};
+  for (int i = 0; i < 4; ++i) {
+    rottest::Layer(a, i, elevations[i], elevations[i], 7.0);
+    a.m_reinfTypeNumber[i] = 1;
+  }
+  a.m_circleStartFrom = 11.0;
+  a.m_circleStartTo = 22.0;
+  a.m_numStartPoints = 8;
+  a.m_circleExitFrom = -3.0;
+  a.m_circleExitTo = 0.0;
+  a.m_numExitPoints = 5;
+  a.m_thetaExitMin = 10.0;
+  BuildProfileSimplified(a);
+}
+
+// The same slope with four geosynthetic layers 8 m long, searched by two-part wedges at six trial
+// points on each level.
+inline void TwoPart() {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_unitSystem = UNITS_SI;
+  rottest::ConfigureHomogeneousSlope(a);
+  rottest::OneGeosyntheticType(a, 60.0);
+  a.m_geoSlidingFrictionCoef[0] = 0.8;
+  a.m_geoSlidingAdhesionCoef[0] = 0.8;
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_numReinfLayers = 4;
+  for (int i = 0; i < 4; ++i) {
+    const double e = 0.5 + i * 2.25;
+    rottest::Layer(a, i, e, e, 8.0, 100);
+    a.m_reinfTypeNumber[i] = 1;
+  }
+  BuildProfileSimplified(a);
+  transtest::TwoPartDomain(a, 6);
+}
+
+}  // namespace result_projects
