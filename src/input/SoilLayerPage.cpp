@@ -6,7 +6,7 @@
 #include "CommonDialogs.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "ui/DrawingFrame.h"
 
 namespace {
