@@ -32,7 +32,6 @@ LAYERS = [
 STANDARD_LIBRARY_ONLY = {"analysis/kernel"}
 # Upward includes not yet removed, as (file, included header); each still found is tolerated.
 PENDING = {
-    ("app/CommonGrid.cpp", "messages/Policing.h"),
     ("app/OmvikDoc.cpp", "shell/ModifyUnits.h"),
     ("app/OmvikDoc.cpp", "messages/Policing.h"),
     ("app/OmvikDoc.cpp", "report/OmvikView.h"),
