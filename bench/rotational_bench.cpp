@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "../tests/analysis/RotationalTestSlope.h"
-#include "analysis/RotationalKernel.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/kernel/RotationalKernel.h"
+#include "analysis/run/RotationalRun.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
 #include "results/RotationalResultsDrawing.h"

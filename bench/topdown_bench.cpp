@@ -13,9 +13,9 @@
 
 #include "../tests/analysis/RotationalTestSlope.h"
 #include "../tests/analysis/TopDownTestSlope.h"
-#include "analysis/RotationalRun.h"
-#include "analysis/TopDownKernel.h"
-#include "analysis/TopDownRun.h"
+#include "analysis/run/RotationalRun.h"
+#include "analysis/kernel/TopDownKernel.h"
+#include "analysis/run/TopDownRun.h"
 #include "app/OmvikApp.h"
 
 namespace {
@@ -149,7 +149,6 @@ void RunTopDown(benchmark::State& state, COmvikApp& app) {
   int completed = 0, failed = -1;
   for (auto _ : state) {
     auto run = std::make_unique<TopDownRun>(app);
-    run->m_onInfeasible = [](int) {};
     run->TakeProjectValues();
     run->RunTopDownAnalysis();
     calls = run->m_kernelEvaluations;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/SpencerKernel.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/kernel/SpencerKernel.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
 #include "ui/SafetyMapRaster.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/OmvikApp.h"
-#include "messages/Policing.h"
 
 namespace {
 
@@ -132,7 +131,7 @@ bool BuildCommonGrid(COmvikApp& app) {
   return true;
 }
 
-double COmvikApp::CheckPointAboveLine(int layer, double x, double y, int kind) {
+double COmvikApp::CheckPointAboveLine(int layer, double x, double y) const {
   constexpr double kBelow = -1000001.0;
   const int above = layer - 1;
   if (above < 0 || above >= kLayerRows) return kBelow;
@@ -146,12 +145,6 @@ double COmvikApp::CheckPointAboveLine(int layer, double x, double y, int kind) {
     const double dx = std::max(bx[r + 1] - bx[r], 0.0001);
     const double height = x - bx[r] < 0.0001 ? by[r] : by[r] + (x - bx[r]) * (by[r + 1] - by[r]) / dx;
     result = y > height ? height : kBelow;
-  }
-  if (result > -1000000.0) {
-    CPolicing box;
-    if (kind == 3) box.SetError1306(y, result - 0.005);
-    else box.SetError1307(layer, result - 0.005);
-    box.DoModal();
   }
   return result;
 }

@@ -48,9 +48,9 @@ class COmvikApp : public CWinAppEx,
   // Component 1 (red), 2 (green) or 3 (blue) of a colour; 0 for any other component.
   int GetColorComponent(int component, COLORREF colour) const;
   // Tests (x, y), display units, against the working copy of the boundary of layer `layer` - 1.
-  // Returns that boundary's height at x when the point lies strictly above it, after Error 1306
-  // (kind 3) or Error 1307 (kinds 1 and 2); otherwise -1000001, also where no segment holds x.
-  double CheckPointAboveLine(int layer, double x, double y, int kind);
+  // Returns that boundary's height at x when the point lies strictly above it (the caller says
+  // so); otherwise -1000001, also where no segment holds x.
+  double CheckPointAboveLine(int layer, double x, double y) const;
 
  private:
   void SetAllDefaults(bool keepLastTopDownRun = false);

@@ -7,8 +7,8 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "exchange/CreateDXFfile.h"
-#include "exchange/ExportGeometry.h"
-#include "results/CriticalSurfaces.h"
+#include "app/ExportGeometry.h"
+#include "app/CriticalSurfaces.h"
 
 namespace {
 constexpr double kPolylineWidth = 10.0;

@@ -8,8 +8,8 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "exchange/CreateDXFfile.h"
-#include "exchange/ExportGeometry.h"
-#include "results/CriticalSurfaces.h"
+#include "app/ExportGeometry.h"
+#include "app/CriticalSurfaces.h"
 #include "ui/DrawingFrame.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "app/OmvikDoc.h"
 #include "exchange/OvkFile.h"
 #include "input/InputDialogCommon.h"
-#include "menu/Start.h"
 
 namespace {
 constexpr int IDC_TOE_X = 1274;
@@ -69,11 +68,6 @@ void CImportFromTesk::OnOkClicked() {
   SetFactors(m_fileFactor, !record.si);
   ApplyOvkRecord(record, m_toeXSI, m_toeYSI, theApp);
   MarkProjectModified();
-  if (CStart* menu = theApp.m_mainMenuDialog) {
-    menu->m_geometryKind = theApp.m_geometryMode;
-    menu->m_materialKind = theApp.m_reinforcementMaterial;
-    menu->UpdateData(FALSE);
-  }
   EndDialog(IDOK);
 }
 

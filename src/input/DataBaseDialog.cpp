@@ -4,7 +4,7 @@
 #include "app/OmvikDoc.h"
 #include "input/DatabaseProblem.h"
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 constexpr const char* kFilter = "Files may be:  *.TXT  ||";

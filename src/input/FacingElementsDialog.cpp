@@ -3,7 +3,7 @@
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "shell/NoteFs_Up_Down2.h"
 #include "shell/NoteFs_Up_Down3.h"
 #include "ui/DrawingFrame.h"

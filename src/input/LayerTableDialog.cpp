@@ -4,7 +4,7 @@
 
 #include "DialogInput.h"
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, CWnd* parent)
     : CDialog(templateId, parent), m_layerCount(5), m_layerElevation{}, m_layerLength{}, m_layerType{},

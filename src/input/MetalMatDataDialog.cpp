@@ -2,7 +2,7 @@
 
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 CMetalMatDataDialog::CMetalMatDataDialog(UINT templateId, int typeCount, CWnd* parent)
     : CDialog(templateId, parent), m_typePresent{1, 1, 1, 1, 1}, m_thickness{}, m_barSpacing{},

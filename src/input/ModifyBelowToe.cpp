@@ -5,7 +5,7 @@
 #include "DialogInput.h"
 #include "shell/QuestionStrengthFrontEnd.h"
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 constexpr int IDC_GRID = 1027;

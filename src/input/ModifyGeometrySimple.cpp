@@ -10,7 +10,7 @@
 #include "messages/PoliceWarning.h"
 #include "messages/Policing.h"
 #include "input/InputHelpers.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "input/ModifyStripSimple.h"
 
 namespace {

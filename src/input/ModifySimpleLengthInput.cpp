@@ -3,7 +3,7 @@
 #include "app/OmvikDoc.h"
 #include "messages/PoliceWarning.h"
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 constexpr int IDC_GRID = 1030;

@@ -8,7 +8,7 @@
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "input/ModifyStripComplex.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 constexpr int kLoad[3] = {1051, 1052, 1053};

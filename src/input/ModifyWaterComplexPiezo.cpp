@@ -6,7 +6,7 @@
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyWaterMixComplex.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "input/ModifyRfRfComplex.h"
 #include "input/ModifySoilColors.h"
 #include "input/PagesSetting.h"
-#include "menu/TipGeometry.h"
+#include "shell/TipGeometry.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "input/ModifyDesignParamGeoMulti.h"
 #include "input/ModifyReinfColors.h"
 #include "input/ReinfTypes_Up_Down.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 CReinfComplex_Up_Down::CReinfComplex_Up_Down(CWnd* parent)
     : CLayerTableDialog(IDD, true, false, parent), m_typeDefined{}, m_layerFrontX{}, m_layerInAir{} {

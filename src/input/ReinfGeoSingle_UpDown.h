@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Wnd.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "ui/TopDownLayoutFigure.h"
 
 class CReinfGeoSingle_UpDown : public CDialog {

@@ -9,7 +9,7 @@
 #include "Grid.h"
 #include "Wnd.h"
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "input/WrittenGridCells.h"
 
 class CReinfSingleTypeDialog : public CDialog {

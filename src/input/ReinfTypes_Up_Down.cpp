@@ -2,7 +2,7 @@
 
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 constexpr double kLeastCoverageRatio = 0.05;

@@ -5,7 +5,7 @@
 
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "input/ComplexSoilData10.h"
 
 CSeeManualComplex::CSeeManualComplex(CWnd* parent)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "input/InputDialogCommon.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "input/SoilDataSimple.h"
 
 CSeeManualSimple::CSeeManualSimple(CWnd* parent) : CSeeManualDialog(IDD, false, parent), m_originX(0.5), m_originY(0.5) {}

@@ -4,7 +4,7 @@
 
 #include "input/InputDialogCommon.h"
 #include "input/ModifyReinfColors.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 struct ViewButton {

@@ -5,7 +5,7 @@
 
 #include "DC.h"
 #include "Wnd.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "ui/DrawingFrame.h"
 
 class CSeeSingleView : public CDialog {

@@ -8,7 +8,7 @@
 #include "Wnd.h"
 #include "app/AppConstants.h"
 #include "input/ModifySimpleLengthInput.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace single_layout {
 

@@ -1,9 +1,5 @@
 #include "input/SoilDataComplex25.h"
 
-int SoilData25UnitWeightId(int layer) { return layer <= 10 ? 1086 + layer : 1460 + layer; }
-int SoilData25FrictionId(int layer) { return layer <= 10 ? 1066 + layer : 1400 + layer; }
-int SoilData25CohesionId(int layer) { return layer <= 10 ? 1076 + layer : 1430 + layer; }
-
 CSoilDataComplex25::CSoilDataComplex25(CWnd* parent) : CSoilDataTable(IDD, parent) {}
 
 void CSoilDataComplex25::FillCells() {

@@ -2,12 +2,7 @@
 #pragma once
 
 #include "input/SoilDataTable.h"
-
-// Value statics of soil `layer` (1 to 25) in both general tables: soils 1 to 10 have the same ids
-// in both.
-int SoilData25UnitWeightId(int layer);
-int SoilData25FrictionId(int layer);
-int SoilData25CohesionId(int layer);
+#include "res/SoilTableIds.h"
 
 class CSoilDataComplex25 : public CSoilDataTable {
  public:

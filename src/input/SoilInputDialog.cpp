@@ -10,7 +10,7 @@
 #include "messages/Policing.h"
 #include "shell/QuestionRfRf.h"
 #include "input/InputHelpers.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 

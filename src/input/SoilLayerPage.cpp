@@ -6,7 +6,7 @@
 #include "CommonDialogs.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "ui/DrawingFrame.h"
 
 namespace {
@@ -203,8 +203,13 @@ void CSoilLayerPage::AddPoint(double x, double y) {
   }
   if (m_layerIndex > 0) {
     // A point added above the boundary of the layer above is put on that boundary.
-    const double above = theApp.CheckPointAboveLine(m_layerIndex, x, y, 1);
-    if (above < y && above > kNotAboveBoundary) y = above;
+    const double above = theApp.CheckPointAboveLine(m_layerIndex, x, y);
+    if (above > kNotAboveBoundary) {
+      CPolicing box;
+      box.SetError1307(m_layerIndex, above - 0.005);
+      box.DoModal();
+      if (above < y) y = above;
+    }
   }
   ChangeTable([&] {
     m_table.WritePoint(m_pointCount, x, y);

@@ -7,7 +7,7 @@
 #include "app/UsableValues.h"
 #include "messages/Policing.h"
 #include "input/InputHelpers.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 constexpr int kDepth = 1212, kDistance = 1001, kRatio = 1337;

@@ -1,6 +1,6 @@
 #include "input/WrittenGridCells.h"
 
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 void WrittenGridCells::Write(CFpspread1& grid, const CString& text, double shown, double stored) {
   grid.SetValue(text);

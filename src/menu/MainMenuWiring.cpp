@@ -2,12 +2,13 @@
 // Which dialog of another subsystem each button of the Main Menu and of the Input Data Menu, and
 // each command of the project menu, opens. A button or command whose dialog is not listed here
 // stays disabled; wiring a dialog is one line.
-#include "analysis/DirectSlideCapture_KHY.h"
-#include "analysis/RunDS_KHY.h"
-#include "analysis/RunDirectslid.h"
-#include "analysis/RunGlobal.h"
-#include "analysis/RunGlobalUpDown.h"
+#include "rundialogs/DirectSlideCapture_KHY.h"
+#include "rundialogs/RunDS_KHY.h"
+#include "rundialogs/RunDirectslid.h"
+#include "rundialogs/RunGlobal.h"
+#include "rundialogs/RunGlobalUpDown.h"
 #include "menu/ModifyInputAnalysis.h"
+#include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
 #include "exchange/CreateDXFfile.h"
 #include "exchange/ImportFromTesk.h"
@@ -210,7 +211,18 @@ COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
   static Dialogs dialogs = [] {
     Dialogs d;
     d.createDxfFile = RunModal<CCreateDXFfile>;
-    d.importFromTesk = RunModal<CImportFromTesk>;
+    d.importFromTesk = [] {
+      CImportFromTesk import;
+      const INT_PTR answer = import.DoModal();
+      // The Main Menu shows the geometry and material the imported file set.
+      CStart* menu = theApp.m_mainMenuDialog;
+      if (answer == IDOK && menu) {
+        menu->m_geometryKind = theApp.m_geometryMode;
+        menu->m_materialKind = theApp.m_reinforcementMaterial;
+        menu->UpdateData(FALSE);
+      }
+      return answer;
+    };
     d.soilDataSimple = RunModal<CSoilDataSimple>;
     d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
     d.soilDataComplex25 = RunModal<CSoilDataComplex25>;

@@ -8,7 +8,7 @@
 
 #include "app/CommonGrid.h"
 #include "app/OmvikApp.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "app/FacingExtent.h"
 #include "app/UsableValues.h"
 

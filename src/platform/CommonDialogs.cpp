@@ -4,60 +4,10 @@
 
 #include "App.h"
 #include "Document.h"
-#include "headless/Headless.h"
 
 namespace platform {
 
 namespace {
-
-CString Hex(COLORREF c) { return CString::Formatted("%06X", static_cast<unsigned>(c & 0xFFFFFF)); }
-
-// Headless: the answers come from the test's queue, and every request is recorded.
-class HeadlessCommonDialogs : public CommonDialogService {
- public:
-  int FileDialog(const FileDialogRequest& request, CString& path) override {
-    headless::Record r;
-    r.kind = headless::Record::FILE_DIALOG;
-    r.who = "CFileDialog";
-    r.caption = request.title.IsEmpty() ? CString(request.open ? "Open" : "Save As") : request.title;
-    r.type = request.flags;
-    r.details["mode"] = request.open ? "open" : "save";
-    r.details["defExt"] = request.defExt;
-    r.details["fileName"] = request.fileName;
-    r.details["initialDir"] = request.initialDir;
-    CString filter;
-    for (const auto& f : request.filters) filter += f.first + "|" + f.second + "|";
-    r.details["filter"] = filter;
-    headless::CommonAnswer a = headless::TakeCommonDialogAnswer(std::move(r));
-    if (a.result != IDOK || a.path.IsEmpty()) return IDCANCEL;
-    path = ApplyDefaultExtension(a.path, request.defExt);
-    headless::Records().back().details["path"] = path;
-    return IDOK;
-  }
-
-  int ColorDialog(ColorDialogRequest& request, COLORREF& colour) override {
-    headless::Record r;
-    r.kind = headless::Record::COLOR_DIALOG;
-    r.who = "CColorDialog";
-    r.type = request.flags;
-    if (request.flags & CC_RGBINIT) r.details["initial"] = Hex(request.initial);
-    headless::CommonAnswer a = headless::TakeCommonDialogAnswer(std::move(r));
-    if (a.result != IDOK) return IDCANCEL;
-    colour = a.colour & 0xFFFFFF;
-    headless::Records().back().details["color"] = Hex(colour);
-    return IDOK;
-  }
-};
-
-HeadlessCommonDialogs& Headless() {
-  static HeadlessCommonDialogs s;
-  return s;
-}
-
-CommonDialogService*& Installed() {
-  static CommonDialogService* s = nullptr;
-  return s;
-}
 
 int LastSeparator(const CString& path) { return path.ReverseFind(L'/'); }
 
@@ -87,10 +37,6 @@ CString DefaultDialogFolder() {
 }
 
 }  // namespace
-
-void SetCommonDialogService(CommonDialogService* service) { Installed() = service; }
-
-CommonDialogService& GetCommonDialogService() { return Installed() ? *Installed() : Headless(); }
 
 std::vector<std::pair<CString, CString>> ParseFileFilter(const CString& filter) {
   std::vector<CString> parts;

@@ -8,12 +8,12 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "exchange/ExportGeometry.h"
+#include "app/ExportGeometry.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
 #include "report/ReportNumbers.h"
 #include "report/ReportSlopeDrawing.h"
-#include "results/CriticalSurfaces.h"
+#include "app/CriticalSurfaces.h"
 #include "results/ThreePartResultReader.h"
 
 namespace {

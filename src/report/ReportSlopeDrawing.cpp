@@ -7,7 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
-#include "exchange/ExportGeometry.h"
+#include "app/ExportGeometry.h"
 #include "ui/DrawingFrame.h"
 #include "ui/FacingUnits.h"
 #include "ui/GroundMarks.h"

@@ -5,7 +5,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "exchange/ExportGeometry.h"
+#include "app/ExportGeometry.h"
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
 #include "report/ReportNumbers.h"

@@ -10,7 +10,7 @@
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
 #include "report/TranslationalCapacity.h"
-#include "results/CriticalSurfaces.h"
+#include "app/CriticalSurfaces.h"
 #include "results/TwoPartResultReader.h"
 
 namespace {

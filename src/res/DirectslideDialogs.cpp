@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DialogTemplate.h"
-#include "search/ExcludingGrids.h"
+#include "res/ExcludingGridsIds.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ std::vector<ControlTemplate> ExcludingGridsControls() {
   // Five columns of twenty boxes; the ids do not follow the layer numbers.
   for (int layer = 1; layer <= 100; ++layer) {
     const int column = (layer - 1) / 20, row = (layer - 1) % 20;
-    c.push_back({CtlKind::CheckBox, CExcludingGrids::LayerBoxId(layer), CString::Formatted(layer < 10 ? "Layer  %d" : "Layer %d", layer),
+    c.push_back({CtlKind::CheckBox, ExcludingGridsLayerBoxId(layer), CString::Formatted(layer < 10 ? "Layer  %d" : "Layer %d", layer),
                  66 + column * 70, 112 + row * 11, 52, 10});
   }
   const std::vector<ControlTemplate> rest{

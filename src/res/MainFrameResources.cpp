@@ -1,6 +1,6 @@
 // Menu 128 and the toolbar of the main frame.
 #include "Frame.h"
-#include "shell/MainFrame.h"
+#include "res/MainFrameIds.h"
 #include "app/OmvikDoc.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Dialog templates of the application shell: the first screen, the About box, the maker page,
 // the disclaimer, the project identification and the units. Positions and sizes in dialog units.
 #include "DialogTemplate.h"
-#include "shell/MakerInfo.h"
+#include "res/MakerInfo.h"
 
 static const DialogTemplate kFirstScreen{
     .id = 611,

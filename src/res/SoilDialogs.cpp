@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DialogTemplate.h"
-#include "input/SoilDataComplex25.h"
+#include "res/SoilTableIds.h"
 
 namespace {
 

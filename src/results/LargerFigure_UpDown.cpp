@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "App.h"
-#include "analysis/TopDownDerived.h"
+#include "analysis/run/TopDownDerived.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "input/ModifyReinfColors.h"

@@ -3,7 +3,7 @@
 // iterations of the Bishop solution. Opens the reinforcement table and the notation picture.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 class CResultsGlobalSlices1 : public CResultTableDialog {
  public:

@@ -2,7 +2,7 @@
 // critical circle it crosses, the force used in the Bishop solution and its inclination.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 class CResultsGlobalSlices2 : public CResultTableDialog {
  public:

@@ -2,7 +2,7 @@
 // run, in the order the run keeps them, with centre, radius, factor of safety, ends and angle.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 class CResultsGlobalTableLast10 : public CResultTableDialog {
  public:

@@ -3,7 +3,7 @@
 // CALCULATE fills the d column and the chart beside the grid; OK stores the J values.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 class CResultsHorizDisplacement : public CResultTableDialog {
  public:

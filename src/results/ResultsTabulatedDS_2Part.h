@@ -5,7 +5,7 @@
 // factor of safety is highlighted.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 // Status codes of a surface's critical wedge, in the order they are tested.
 constexpr int DS_STATUS_WITHIN_LIMITS = 0;

@@ -5,7 +5,7 @@
 // angles Zeta(L) and Zeta(R) and the factor of safety.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 class CResultsTabulatedDS_3Part : public CResultTableDialog {
  public:

@@ -4,7 +4,7 @@
 // that reason.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 class CResultsTabulatedGlobal : public CResultTableDialog {
  public:

@@ -5,7 +5,7 @@
 // the pullout details, the displacements and the manual.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 class CResultsTabulatedUp_Down : public CResultTableDialog {
  public:

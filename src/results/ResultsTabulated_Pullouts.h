@@ -3,7 +3,7 @@
 // Tmax with its location.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 class CResultsTabulated_Pullouts : public CResultTableDialog {
  public:

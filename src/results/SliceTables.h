@@ -3,7 +3,7 @@
 // weight and seismic force of every slice, both read from one stored critical wedge.
 #pragma once
 
-#include "results/ResultTable.h"
+#include "ui/ResultTable.h"
 
 // One critical wedge as stored: boundaries 0 .. slices; slice i (0-based) lies between boundary
 // i + 1 (its left side) and boundary i (its right side); its total normal stress and unit weight

@@ -6,8 +6,8 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "search/DomainGround.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainGround.h"
+#include "ui/DomainOverlay.h"
 #include "ui/GroundMarks.h"
 #include "ui/SimplifiedSlopePicture.h"
 

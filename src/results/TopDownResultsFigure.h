@@ -10,7 +10,7 @@
 #pragma once
 
 #include "DC.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/GeneralDomainPicture.h"
 
 class COmvikApp;
 

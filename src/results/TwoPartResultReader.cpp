@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/SpencerKernel.h"
+#include "analysis/kernel/SpencerKernel.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 

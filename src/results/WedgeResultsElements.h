@@ -11,8 +11,8 @@
 #include "CString.h"
 #include "DC.h"
 #include "app/AppConstants.h"
-#include "search/DomainOverlay.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/DomainOverlay.h"
+#include "ui/GeneralDomainPicture.h"
 
 class COmvikApp;
 

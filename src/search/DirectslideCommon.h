@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "DC.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainOverlay.h"
 
 class COmvikApp;
 

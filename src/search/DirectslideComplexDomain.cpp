@@ -8,8 +8,7 @@
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
-#include "menu/Start.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/GeneralDomainPicture.h"
 
 namespace {
 constexpr GeneralDomainFrame kFrame{0.3, 0.985, 0.03, 0.77};
@@ -143,10 +142,7 @@ void CDirectslideComplexDomain::StoreView() {
 }
 
 void CDirectslideComplexDomain::BuildProfile() {
-  if (theApp.m_mainMenuDialog)
-    theApp.m_mainMenuDialog->BuildProfileGeneral();
-  else
-    BuildProfileGeneral(theApp);
+  BuildProfileGeneral(theApp);
 }
 
 void CDirectslideComplexDomain::DefaultEntries() {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "search/DirectslideDomain.h"
-#include "search/DomainGround.h"
+#include "ui/DomainGround.h"
 
 class CDirectslideComplexDomain : public CDirectslideDomainDialog {
  public:

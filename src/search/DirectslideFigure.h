@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Wnd.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainOverlay.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 class CDirectslideFigureDialog : public CDialog {

@@ -7,7 +7,6 @@
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
-#include "menu/Start.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 CDirectslideSimpleDomain::CDirectslideSimpleDomain(CWnd* parent)
@@ -117,10 +116,7 @@ void CDirectslideSimpleDomain::StoreView() {
 }
 
 void CDirectslideSimpleDomain::BuildProfile() {
-  if (theApp.m_mainMenuDialog)
-    theApp.m_mainMenuDialog->BuildProfileSimplified();
-  else
-    BuildProfileSimplified(theApp);
+  BuildProfileSimplified(theApp);
 }
 
 void CDirectslideSimpleDomain::DefaultEntries() {

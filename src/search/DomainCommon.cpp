@@ -7,11 +7,10 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
 #include "app/SlopeProfiles.h"
-#include "menu/Start.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "search/DomainCompanions.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainOverlay.h"
 #include "search/OtherPoints.h"
 #include "search/ROR_Change.h"
 #include "search/SelectNumbers.h"
@@ -84,16 +83,10 @@ void RedrawDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const CRe
 }
 
 void RebuildAnalysisProfile(bool general) {
-  if (CStart* menu = theApp.m_mainMenuDialog) {
-    if (general)
-      menu->BuildProfileGeneral();
-    else
-      menu->BuildProfileSimplified();
-  } else if (general) {
+  if (general)
     BuildProfileGeneral(theApp);
-  } else {
+  else
     BuildProfileSimplified(theApp);
-  }
 }
 
 CToolTipCtrl* CreateViewToolTip(CWnd& dlg, int buttonId) {

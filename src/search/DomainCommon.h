@@ -9,7 +9,7 @@
 #pragma once
 
 #include "Wnd.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/GeneralDomainPicture.h"
 
 // The size of the picture: the painted one, or before the first paint the client area.
 void DomainPictureSize(const CWnd& dlg, int paintedWidth, int paintedHeight, int& width, int& height);

@@ -10,17 +10,6 @@ constexpr int kOption1 = 1273, kOption2 = 1276, kOptions1And2 = 1277, kOptionNon
 constexpr int kCheckAll = 1274, kUncheckAll = 1275, kDefault = 1004;
 }  // namespace
 
-int CExcludingGrids::LayerBoxId(int layer) {
-  if (layer <= 10) return 1172 + layer;
-  if (layer == 11) return 1191;
-  if (layer == 12) return 1192;
-  if (layer <= 20) return 1170 + layer;
-  if (layer <= 32) return 1180 + layer;
-  if (layer <= 39) return 1161 + layer;
-  if (layer == 40) return 1193;
-  return 1172 + layer;
-}
-
 CExcludingGrids::CExcludingGrids(CWnd* parent)
     : CDialog(IDD, parent),
       m_slidingOption(theApp.m_dsSlidingOption),

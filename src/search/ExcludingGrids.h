@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "res/ExcludingGridsIds.h"
 
 class CExcludingGrids : public CDialog {
  public:
@@ -14,7 +15,7 @@ class CExcludingGrids : public CDialog {
   ~CExcludingGrids() override;
 
   // The control id of the box of layer number `layer` (1..100).
-  static int LayerBoxId(int layer);
+  static int LayerBoxId(int layer) { return ExcludingGridsLayerBoxId(layer); }
 
   void OnOption(int option);
   void OnCheckAll() { SetAll(1); }

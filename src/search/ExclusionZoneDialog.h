@@ -13,7 +13,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
-#include "analysis/ExclusionZone.h"
+#include "app/ExclusionZone.h"
 #include "input/PointTable.h"
 #include "ui/DrawingFrame.h"
 

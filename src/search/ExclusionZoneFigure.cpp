@@ -6,7 +6,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainOverlay.h"
 #include "search/ExclusionZoneDialog.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/SlopeDrawing.h"

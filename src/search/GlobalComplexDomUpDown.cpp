@@ -9,7 +9,6 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
 #include "app/SlopeProfiles.h"
-#include "menu/Start.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "search/DomainCommon.h"
@@ -391,10 +390,7 @@ void CGlobalComplexDomUpDown::OnOkClicked() {
     LayOutTopDownStartPoints(theApp, m_ground, lf);
     ComputeEntryClusterTable(theApp);
   }
-  if (theApp.m_mainMenuDialog)
-    theApp.m_mainMenuDialog->BuildProfileGeneral();
-  else
-    BuildProfileGeneral(theApp);
+  BuildProfileGeneral(theApp);
   EndDialog(IDOK);
 }
 

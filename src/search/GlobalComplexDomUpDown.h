@@ -10,8 +10,8 @@
 #pragma once
 
 #include "Wnd.h"
-#include "search/DomainGround.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/DomainGround.h"
+#include "ui/GeneralDomainPicture.h"
 
 class CGlobalComplexDomUpDown : public CDialog {
  public:

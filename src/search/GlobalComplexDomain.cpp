@@ -7,7 +7,6 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
 #include "app/SlopeProfiles.h"
-#include "menu/Start.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "search/DomainCompanions.h"
@@ -161,10 +160,7 @@ void CGlobalComplexDomain::OnOkClicked() {
   theApp.m_generalViewShiftX = m_viewShiftX;
   // The cluster table is not kept in the project file: the confirmed domain rebuilds it.
   if (m_exitMode == EXIT_OTHER_POINTS) ComputeExitClusterPoints();
-  if (theApp.m_mainMenuDialog)
-    theApp.m_mainMenuDialog->BuildProfileGeneral();
-  else
-    BuildProfileGeneral(theApp);
+  BuildProfileGeneral(theApp);
   EndDialog(IDOK);
 }
 

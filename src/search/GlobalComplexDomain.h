@@ -12,8 +12,8 @@
 #pragma once
 
 #include "search/DomainCommon.h"
-#include "search/DomainGround.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/DomainGround.h"
+#include "ui/GeneralDomainPicture.h"
 
 class CGlobalComplexDomain : public CRotationalDomainDialog {
  public:

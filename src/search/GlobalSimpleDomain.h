@@ -11,8 +11,8 @@
 #pragma once
 
 #include "search/DomainCommon.h"
-#include "search/DomainGround.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainGround.h"
+#include "ui/DomainOverlay.h"
 
 class CGlobalSimpleDomain : public CRotationalDomainDialog {
  public:

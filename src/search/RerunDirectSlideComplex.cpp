@@ -6,8 +6,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
-#include "menu/Start.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/GeneralDomainPicture.h"
 
 namespace {
 constexpr GeneralDomainFrame kFrame{0.233, 0.982, 0.018, 0.75};
@@ -110,8 +109,5 @@ void CRerunDirectSlideComplex::StoreRange(bool x1, bool x2) {
 }
 
 void CRerunDirectSlideComplex::BuildProfile() {
-  if (theApp.m_mainMenuDialog)
-    theApp.m_mainMenuDialog->BuildProfileGeneral();
-  else
-    BuildProfileGeneral(theApp);
+  BuildProfileGeneral(theApp);
 }

@@ -3,7 +3,7 @@
 // DEFAULT back to the stored range with the angles 75, 30 and 4; the figure of the soil layers.
 #pragma once
 
-#include "search/DomainGround.h"
+#include "ui/DomainGround.h"
 #include "search/RerunDirectSlide.h"
 
 class CRerunDirectSlideComplex : public CRerunDirectSlideDialog {

@@ -6,7 +6,6 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
-#include "menu/Start.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 CRerunDirectSlideSimple::CRerunDirectSlideSimple(CWnd* parent)
@@ -100,8 +99,5 @@ void CRerunDirectSlideSimple::StoreRange(bool x1, bool x2) {
 }
 
 void CRerunDirectSlideSimple::BuildProfile() {
-  if (theApp.m_mainMenuDialog)
-    theApp.m_mainMenuDialog->BuildProfileSimplified();
-  else
-    BuildProfileSimplified(theApp);
+  BuildProfileSimplified(theApp);
 }

@@ -10,9 +10,8 @@
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
-#include "menu/Start.h"
 #include "search/DomainCommon.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/GeneralDomainPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "Wnd.h"
-#include "search/DomainGround.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainGround.h"
+#include "ui/DomainOverlay.h"
 #include "search/ThreePartGround.h"
 
 class CRerunDirectSlide_3Part : public CDialog {

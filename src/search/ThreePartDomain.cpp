@@ -10,7 +10,6 @@
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
-#include "menu/Start.h"
 #include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
 #include "search/ThreePartDomainPicture.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "Wnd.h"
-#include "search/DomainGround.h"
-#include "search/DomainOverlay.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/DomainGround.h"
+#include "ui/DomainOverlay.h"
+#include "ui/GeneralDomainPicture.h"
 #include "search/ThreePartGround.h"
 
 class CThreePartDomainDialog : public CDialog {

@@ -1,6 +1,6 @@
 #include "search/ThreePartDomainPicture.h"
 
-#include "analysis/ExclusionZone.h"
+#include "app/ExclusionZone.h"
 #include "app/OmvikApp.h"
 
 namespace {

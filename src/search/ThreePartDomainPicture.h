@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DC.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainOverlay.h"
 #include "search/ThreePartGround.h"
 
 class COmvikApp;

@@ -1,7 +1,7 @@
 #include "shell/AboutDlg.h"
 
 #include "shell/Disclaimer.h"
-#include "shell/MakerInfo.h"
+#include "res/MakerInfo.h"
 #include "app/OmvikApp.h"
 #include "shell/Tavin.h"
 

@@ -3,7 +3,7 @@
 #include "App.h"
 #include "ui/DialogColors.h"
 #include "shell/Disclaimer.h"
-#include "shell/MakerInfo.h"
+#include "res/MakerInfo.h"
 #include "app/OmvikApp.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "ui/DialogColors.h"
-#include "shell/MakerInfo.h"
+#include "res/MakerInfo.h"
 #include "messages/Policing.h"
 #include "shell/SimplePrinting.h"
 

@@ -1,7 +1,7 @@
 #include "ui/TopDownLayoutFigure.h"
 
 #include "app/OmvikApp.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "ui/DrawingFrame.h"
 #include "ui/GroundMarks.h"
 

@@ -9,7 +9,7 @@
 
 #include "CString.h"
 #include "DC.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/GeneralDomainPicture.h"
 
 class COmvikApp;
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/RotationalKernel.h"
+#include "analysis/kernel/RotationalKernel.h"
 
 namespace kerneltest {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "analysis/SpencerKernel.h"
+#include "analysis/kernel/SpencerKernel.h"
 
 namespace spencertest {
 

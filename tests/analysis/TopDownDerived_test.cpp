@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "analysis/TopDownDerived.h"
+#include "analysis/run/TopDownDerived.h"
 #include "app/OmvikApp.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "KernelTestSlope.h"
-#include "analysis/TopDownKernel.h"
+#include "analysis/kernel/TopDownKernel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "analysis/ReinforcementResistance.h"
-#include "analysis/TopDownPullout.h"
+#include "analysis/run/ReinforcementResistance.h"
+#include "analysis/run/TopDownPullout.h"
 #include "analysis/TopDownTestSlope.h"
 
 namespace {

@@ -3,14 +3,13 @@
 
 #include <cmath>
 
-#include "analysis/TopDownRun.h"
+#include "analysis/run/TopDownRun.h"
 #include "analysis/TopDownTestSlope.h"
 #include "app/FacingExtent.h"
 #include "input/GeometryTestSupport.h"
 
 namespace {
 
-using geometry_test::ExpectNumbered;
 using geometry_test::MessagesShown;
 
 // The 10 m slope with layers at the given elevations, fronts on the face, 7 m long, rear
@@ -65,8 +64,8 @@ TEST_F(TopDownRunTest, FeasibleRunCompletesQuietlyAndDerivesItsResults) {
 }
 
 // Layers too short and too weakly held for the target: the lowest layer's circles cannot be
-// made strong enough.
-TEST_F(TopDownRunTest, InfeasibleLayerShowsError1280WithItsNumber) {
+// made strong enough. The run tells no one: its caller reads the failed layer.
+TEST_F(TopDownRunTest, InfeasibleLayerComesBackAsAValueWithoutAMessage) {
   auto app = tdtest::TenMetreSlope();
   ConfigureRun(*app, {1.0, 4.0});
   COmvikApp& a = *app;
@@ -78,12 +77,12 @@ TEST_F(TopDownRunTest, InfeasibleLayerShowsError1280WithItsNumber) {
     a.m_reinfTableRearPullout[i] = 0.0;
   }
   a.m_tdTargetFs = 2.0;
-  ExpectNumbered("Error No.1280", "layers above layer #1.");
   TopDownRun run(a);
   run.TakeProjectValues();
   run.RunTopDownAnalysis();
   EXPECT_EQ(run.m_runCompleted, 0);
   EXPECT_EQ(run.m_failedLayer, 0);
+  EXPECT_TRUE(MessagesShown().empty());
   EXPECT_GT(run.m_kernelEvaluations, 124000);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(a.m_tdTmaxRearLimited[i], 0);
 }
@@ -103,7 +102,7 @@ TEST_F(TopDownRunTest, LayersAtTheToeAreLiftedForTheKernel) {
     ConfigureRun(*app, c.elevations);
     app->m_soilCohesion[0] = 10.0;
     TopDownRun run(*app);
-    run.m_onInfeasible = [](int) {};  // the largest-force circles are found either way
+    // The largest-force circles are found whether or not the layer is feasible.
     run.TakeProjectValues();
     run.RunTopDownAnalysis();
     ASSERT_GT(app->m_tdTmax[c.layer], 0.011);

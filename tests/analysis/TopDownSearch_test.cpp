@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/TopDownPullout.h"
-#include "analysis/TopDownSearch.h"
+#include "analysis/run/TopDownPullout.h"
+#include "analysis/run/TopDownSearch.h"
 #include "analysis/TopDownTestSlope.h"
 
 namespace {

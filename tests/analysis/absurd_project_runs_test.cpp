@@ -9,14 +9,14 @@
 #include <limits>
 #include <string>
 
-#include "analysis/RotationalResultStore.h"
-#include "analysis/RotationalRun.h"
-#include "analysis/RunDialog.h"
-#include "analysis/TopDownRun.h"
-#include "analysis/TopDownSearch.h"
-#include "analysis/TopDownPullout.h"
+#include "analysis/run/RotationalResultStore.h"
+#include "analysis/run/RotationalRun.h"
+#include "rundialogs/RunDialog.h"
+#include "analysis/run/TopDownRun.h"
+#include "analysis/run/TopDownSearch.h"
+#include "analysis/run/TopDownPullout.h"
 #include "analysis/TopDownTestSlope.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/run/TranslationalRun.h"
 #include "analysis/TranslationalTestSlope.h"
 #include "app/UsableValues.h"
 
@@ -90,11 +90,9 @@ Outcome RunProject(Analysis run, COmvikApp& a) {
     }
     case Analysis::kTopDown: {
       TopDownRun r(a);
-      int infeasible = 0;
-      r.m_onInfeasible = [&](int layer) { infeasible = layer; };
       r.TakeProjectValues();
       r.RunTopDownAnalysis();
-      EXPECT_EQ(infeasible, 0);
+      EXPECT_EQ(r.m_failedLayer, -1);
       return {r.m_runCompleted == 1, r.m_refusal, r.m_droppedTrials};
     }
   }

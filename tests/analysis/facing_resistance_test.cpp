@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "RotationalTestSlope.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 #include "app/FacingExtent.h"
 
 namespace {

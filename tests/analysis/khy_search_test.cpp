@@ -9,7 +9,7 @@
 
 #include "SpencerTestWedge.h"
 #include "TranslationalTestSlope.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/run/TranslationalRun.h"
 
 namespace {
 

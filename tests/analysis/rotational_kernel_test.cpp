@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "KernelTestSlope.h"
-#include "analysis/RotationalKernel.h"
+#include "analysis/kernel/RotationalKernel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RotationalTestSlope.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "RecordedHash.h"
 #include "RotationalTestSlope.h"
 #include "TestPaths.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/RotationalKernel.h"
-#include "analysis/RotationalResultStore.h"
+#include "analysis/kernel/RotationalKernel.h"
+#include "analysis/run/RotationalResultStore.h"
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
 

@@ -22,7 +22,7 @@
 #include "SpencerTestWedge.h"
 #include "TestPaths.h"
 #include "TranslationalTestSlope.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/run/TranslationalRun.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "RotationalTestSlope.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 
 namespace {
 

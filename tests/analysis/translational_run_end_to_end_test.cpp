@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "analysis/RunDirectslid.h"
-#include "analysis/TranslationalRun.h"
+#include "rundialogs/RunDirectslid.h"
+#include "analysis/run/TranslationalRun.h"
 #include "TranslationalTestSlope.h"
 #include "app/AppConstants.h"
 #include "menu/MainMenuSupport.h"

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "TranslationalTestSlope.h"
-#include "analysis/ExclusionZone.h"
-#include "analysis/TranslationalRun.h"
+#include "app/ExclusionZone.h"
+#include "analysis/run/TranslationalRun.h"
 
 namespace {
 

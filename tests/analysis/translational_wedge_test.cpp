@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "TranslationalTestSlope.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/run/TranslationalRun.h"
 
 namespace {
 

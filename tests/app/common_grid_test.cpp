@@ -165,22 +165,19 @@ TEST_F(CommonGrid, PointAboveTheLayerAboveIsReportedWithItsHeight) {
   }
   struct Case {
     double x, y, expected;
-    bool message;
   };
   const Case cases[] = {
-      {15, 16, 15, true},          // above the rising segment
-      {15, 15, -1000001, false},   // exactly on it
-      {5, 9, -1000001, false},     // below
-      {-1, 99, -1000001, false},   // left of the first point
-      {20, 99, -1000001, false},   // at the last point
-      {25, 99, -1000001, false},   // right of it
+      {15, 16, 15},        // above the rising segment
+      {15, 15, -1000001},  // exactly on it
+      {5, 9, -1000001},    // below
+      {-1, 99, -1000001},  // left of the first point
+      {20, 99, -1000001},  // at the last point
+      {25, 99, -1000001},  // right of it
   };
-  for (const Case& c : cases) {
-    if (c.message) geometry_test::ExpectNumbered("Error No.1307", "Y(2) = Y(1) = 14.99");
-    EXPECT_DOUBLE_EQ(app->CheckPointAboveLine(1, c.x, c.y, 1), c.expected) << c.x << "," << c.y;
-    EXPECT_EQ(geometry_test::MessagesShown().size(), c.message ? 1u : 0u);
-    EXPECT_EQ(headless::Reset(), 0u);
-  }
+  // The model only measures: the soil page that asks tells the user.
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(app->CheckPointAboveLine(1, c.x, c.y), c.expected) << c.x << "," << c.y;
+  EXPECT_TRUE(geometry_test::MessagesShown().empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "OvkFileBuilder.h"
 #include "app/NumericHelpers.h"
 #include "app/ProjectFile.h"
+#include "app/OmvikDoc.h"
 #include "exchange/ImportFromTesk.h"
 #include "exchange/OvkFile.h"
 #include "menu/MainMenuSupport.h"
@@ -402,8 +403,7 @@ class ImportDialog : public main_menu_test::ProjectFixture {
     if (path.empty()) headless::ExpectFileDialogCancel();
     else headless::ExpectFileDialog(CString(path));
     if (then) then();
-    CImportFromTesk dlg;
-    return dlg.DoModal();
+    return COmvikDoc::DocumentDialogs().importFromTesk();
   }
   std::string m_dir;
 };

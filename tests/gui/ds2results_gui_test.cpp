@@ -13,7 +13,7 @@
 #include "GuiTestSupport.h"
 #include "Pixels.h"
 #include "ResultProjects.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_2Part.h"
 

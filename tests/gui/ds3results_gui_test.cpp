@@ -15,7 +15,7 @@
 #include "ByHand.h"
 #include "GuiTestSupport.h"
 #include "Pixels.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_3Part.h"
 #include "results/ThreePartResultReader.h"

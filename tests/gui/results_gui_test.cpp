@@ -19,7 +19,7 @@
 #include <string>
 
 #include "../analysis/RotationalTestSlope.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 #include "app/OmvikApp.h"
 #include "menu/Start.h"
 #include "results/ResultsGlobal.h"

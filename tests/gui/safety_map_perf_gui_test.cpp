@@ -13,7 +13,7 @@
 #include <string>
 
 #include "../analysis/RotationalTestSlope.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsGlobal.h"

@@ -16,9 +16,9 @@
 #include "GuiTestSupport.h"
 #include "Pixels.h"
 #include "UserInput.h"
-#include "analysis/DirectSlideCapture_KHY.h"
-#include "analysis/RunDS_KHY.h"
-#include "analysis/RunDirectslid.h"
+#include "rundialogs/DirectSlideCapture_KHY.h"
+#include "rundialogs/RunDS_KHY.h"
+#include "rundialogs/RunDirectslid.h"
 #include "app/OmvikApp.h"
 #include "menu/Start.h"
 

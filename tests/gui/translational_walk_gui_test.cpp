@@ -15,11 +15,11 @@
 
 #include "ProjectFiles.h"
 #include "UserInput.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "input/TieredGeometry.h"
 
 namespace {

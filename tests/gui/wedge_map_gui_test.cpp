@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../analysis/TranslationalTestSlope.h"
-#include "analysis/TranslationalRun.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_2Part.h"

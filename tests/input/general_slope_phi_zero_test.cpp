@@ -11,7 +11,7 @@
 
 #include "GeometryTestSupport.h"
 #include "StandInSheet.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 #include "app/SlopeProfiles.h"
 #include "input/ModifyRfRfComplex.h"
 

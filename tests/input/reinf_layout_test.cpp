@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/AppConstants.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace {
 

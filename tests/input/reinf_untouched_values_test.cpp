@@ -10,7 +10,7 @@
 #include "input/ModifyReinfMetalMulti.h"
 #include "input/ModifyReinfMetalSingle.h"
 #include "input/ModifySimpleLengthInput.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 #include "input/SeeManualComplex.h"
 #include "input/SeeManualSimple.h"
 #include "input/WrittenGridCells.h"

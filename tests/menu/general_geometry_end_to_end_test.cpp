@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Grid.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 #include "app/CommonGrid.h"
 #include "app/ProjectFileSupport.h"
 #include "app/SettingsFolderGuard.h"

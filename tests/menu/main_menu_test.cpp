@@ -6,7 +6,7 @@
 #include "MainMenuSupport.h"
 #include "app/OmvikDoc.h"
 #include "messages/Policing.h"
-#include "menu/TipGeometry.h"
+#include "shell/TipGeometry.h"
 
 using namespace main_menu_test;
 

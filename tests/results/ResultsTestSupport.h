@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Grid.h"
-#include "analysis/RotationalRun.h"
+#include "analysis/run/RotationalRun.h"
 #include "analysis/RotationalTestSlope.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"

@@ -10,7 +10,7 @@
 #include "app/CommonGrid.h"
 #include "app/FacingExtent.h"
 #include "app/OmvikApp.h"
-#include "input/ReinforcementLayout.h"
+#include "app/ReinforcementLayout.h"
 
 namespace topdown_project {
 

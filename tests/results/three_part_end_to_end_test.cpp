@@ -5,7 +5,7 @@
 // runs as a complete search again.
 #include <gtest/gtest.h>
 
-#include "analysis/RunDirectslid.h"
+#include "rundialogs/RunDirectslid.h"
 #include "analysis/TranslationalTestSlope.h"
 #include "menu/MainMenuSupport.h"
 #include "results/ResultsDS_3Part.h"

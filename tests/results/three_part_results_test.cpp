@@ -13,9 +13,9 @@
 #include "App.h"
 #include "SafetyMapImageSupport.h"
 #include "ThreePartResultsSupport.h"
-#include "analysis/SpencerKernel.h"
+#include "analysis/kernel/SpencerKernel.h"
 #include "app/SettingsFolderGuard.h"
-#include "search/GeneralDomainPicture.h"
+#include "ui/GeneralDomainPicture.h"
 
 namespace {
 

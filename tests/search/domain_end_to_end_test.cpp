@@ -7,8 +7,8 @@
 #include <set>
 
 #include "DomainTestSupport.h"
-#include "analysis/RotationalResultStore.h"
-#include "analysis/RunGlobal.h"
+#include "analysis/run/RotationalResultStore.h"
+#include "rundialogs/RunGlobal.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"

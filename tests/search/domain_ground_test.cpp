@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "DomainTestSupport.h"
-#include "search/DomainGround.h"
-#include "search/DomainOverlay.h"
+#include "ui/DomainGround.h"
+#include "ui/DomainOverlay.h"
 
 namespace {
 

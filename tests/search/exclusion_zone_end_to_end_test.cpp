@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "DomainTestSupport.h"
-#include "analysis/RotationalResultStore.h"
+#include "analysis/run/RotationalResultStore.h"
 #include "menu/MainMenuSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "shell/AboutDlg.h"
 #include "shell/Disclaimer.h"
-#include "shell/MakerInfo.h"
+#include "res/MakerInfo.h"
 #include "app/OmvikApp.h"
 #include "shell/SimplePrinting.h"
 #include "shell/Tavin.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "shell/FirstScreen.h"
-#include "shell/MakerInfo.h"
+#include "res/MakerInfo.h"
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
 

@@ -1,0 +1,23 @@
+#include "rundialogs/RunDS_KHY.h"
+
+#include "rundialogs/RunDialog.h"
+#include "app/OmvikApp.h"
+
+CRunDS_KHY::CRunDS_KHY(CWnd* parent) : CTranslationalRunDialog(IDD, TranslationalRunKind::kYieldCoefficient, parent) {}
+
+BOOL CRunDS_KHY::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetWindowText(theApp.m_isGermanText ? "Compute  Kh_y(G)" : "Compute  Kh_y");
+  TakeProjectValues();
+  return TRUE;
+}
+
+void CRunDS_KHY::OnOK() { SearchYieldCoefficient(); }
+
+void CRunDS_KHY::SearchYieldCoefficient() {
+  RunWithProgress([this] { m_run->SearchYieldCoefficient(); });
+  m_runCompleted = m_run->m_runCompleted;
+  // Without seismic loading there is nothing to search, and nothing to say.
+  if (m_runCompleted != 1 && theApp.m_seismicChoice == SEISMIC_YES) ShowRunFailure(RunTrials::kYieldLevels, m_run->m_refusal, m_run->m_droppedTrials);
+  CDialog::OnOK();
+}

@@ -1,0 +1,105 @@
+#include "rundialogs/RunDialog.h"
+
+#include "Backend.h"
+#include "app/OmvikApp.h"
+#include "ui/DialogColors.h"
+
+namespace {
+constexpr int kProgressText = 1300;
+constexpr int kPicture = 1303;
+constexpr int kDialogIdLabel = 1154;
+}  // namespace
+
+CRunDialog::CRunDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent), m_backgroundBrush(new CBrush(RGB(192, 192, 192))) {}
+
+// A dialog that was never shown still owns its brush.
+CRunDialog::~CRunDialog() { delete m_backgroundBrush; }
+
+void CRunDialog::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, kProgressText, m_progressText); }
+
+void CRunDialog::InitRunDialog(const char* caption, const char* germanCaption) {
+  SetWindowText(theApp.m_isGermanText ? germanCaption : caption);
+  if (theApp.m_hideDialogIdLabel == 1)
+    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
+  UpdateData(FALSE);
+  if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
+}
+
+void CRunDialog::OnMouseMove(UINT, CPoint) { StartRun(); }
+
+void CRunDialog::OnKeyDown(UINT) { StartRun(); }
+
+void CRunDialog::OnOK() { StartRun(); }
+
+void CRunDialog::StartRun() {
+  // The paints of the run deliver further movements and keys: the run starts exactly once.
+  if (m_runStarted != 0) return;
+  m_runStarted = 1;
+  RunAnalysis();
+  EndDialog(IDOK);
+}
+
+void CRunDialog::PrepareRun(std::function<void(const CString&)>& onProgress, std::function<void()>& onPump) {
+  if (CWnd* picture = GetDlgItem(kPicture)) picture->ShowWindow(SW_HIDE);
+  onProgress = [this](const CString& text) {
+    m_progressText = text;
+    SetDlgItemText(kProgressText, m_progressText);
+    GetBackend().PumpPaint();
+  };
+  onPump = [] { GetBackend().PumpPaint(); };
+}
+
+CBrush* CRunDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
+  return RunDialogCtlColor(dc, ctlColor, m_backgroundBrush);
+}
+
+void CRunDialog::OnDestroy() {
+  CDialog::OnDestroy();
+  delete m_backgroundBrush;
+  m_backgroundBrush = nullptr;
+}
+
+CRect CRunDialog::ClientOfPaint() {
+  CRect client;
+  GetClientRect(&client);
+  m_clientWidth = client.Width();
+  m_clientHeight = client.Height();
+  return client;
+}
+
+CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials,
+                       bool exclusionZoneInUse) {
+  if (!refusal.IsEmpty()) return refusal;
+  const char* what = trials == RunTrials::kWedges ? "wedge" : "circle";
+  const char* check =
+      exclusionZoneInUse
+          ? "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
+            "the geometry of the slope (height, angles, coordinates), the search domain and its exclusion zone, "
+            "which may exclude every trial surface."
+          : "Please check the soil properties (unit weights above zero, friction angles, cohesions), "
+            "the geometry of the slope (height, angles, coordinates) and the search domain.";
+  if (droppedTrials > 0) {
+    return CString::Formatted("%ld trial %s%s gave values too large to compute and %s left out, so the lowest "
+                              "factor of safety of this search is not known and the analysis has no results.\n",
+                              droppedTrials, what, droppedTrials == 1 ? "" : "s", droppedTrials == 1 ? "was" : "were") +
+           "Please check the loads (surcharges, strip loads, water, seismic coefficients), the unit weights and the "
+           "geometry of the slope.";
+  }
+  switch (trials) {
+    case RunTrials::kCircles:
+      return CString("No trial circle gave a factor of safety, so the analysis has no results.\n") + check;
+    case RunTrials::kWedges:
+      return CString("No trial wedge gave a factor of safety, so the analysis has no results.\n") + check;
+    case RunTrials::kTopDownCircles:
+      return CString("No trial circle gave a required tensile force, so the analysis has no results.\n") + check;
+    case RunTrials::kYieldLevels:
+      return CString("No level gave a seismic yield coefficient, so the search has no results.\n") + check;
+  }
+  return CString();
+}
+
+void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials,
+                    bool exclusionZoneInUse) {
+  AfxMessageBox(RunFailureText(trials, refusal, droppedTrials, exclusionZoneInUse), MB_ICONEXCLAMATION);
+}
