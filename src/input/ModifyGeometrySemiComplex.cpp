@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
+#include "res/ControlIds.h"
 #include "shell/DefenitionsSemiComplex.h"
 #include "ui/DialogColors.h"
 #include "app/NumericHelpers.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kToeX = 1274, kToeY = 1275, kAlpha = 1050, kToeLength = 1258, kTierCount = 1276;
-constexpr int kTable = 1037, kGridlines = 1086;
+constexpr int kTable = 1037;
 // Enter moves the focus along the fields in this cycle.
 constexpr int kEnterCycle[4] = {kToeLength, kToeX, kToeY, kAlpha};
 

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
+#include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
@@ -20,7 +21,6 @@ constexpr int kQ[3] = {1051, 1052, 1053};
 // Enter moves the focus along the value fields in this cycle.
 constexpr int kEnterCycle[9] = {kHeight, kAngleI, kWidthA, kWidthB, kBeta, kAlpha, 1051, 1052, 1053};
 constexpr int kStripButton = 1253, kStripSwitch = 1254, kStripStatus = 1270;
-constexpr int kGridlines = 1086;
 
 void ShowError(void (CPolicing::*set)()) {
   CPolicing box;

@@ -24,7 +24,6 @@ constexpr int kGeometryLabel = 1122;
 constexpr int kMaterialLabel = 1123;
 constexpr int kGeosynthetic = 1130;
 constexpr int kMetallic = 1131;
-constexpr int kDialogIdLabel = 1154;
 constexpr int kMesh = 1255;
 constexpr int k3pRun = 1256;
 constexpr int k3pResults = 1257;

@@ -9,6 +9,8 @@
 #include "app/OmvikApp.h"
 #include "input/ModifyReinfColors.h"
 #include "input/ModifySoilColors.h"
+#include "messages/Policing.h"
+#include "res/ControlIds.h"
 #include "results/ResultsPicture.h"
 #include "shell/HelpAboutTo.h"
 #include "shell/HelpEssentials.h"
@@ -35,8 +37,6 @@ constexpr int kPullouts = 1095, kCmdPullouts = 32872;
 constexpr int kDisplacement = 1276, kCmdDisplacement = 32871;
 constexpr int kCmdSoilColors = 32843, kCmdReinfColors = 32844;
 constexpr int kAboutTo = 1123;
-constexpr int kReadoutX = 1178, kReadoutY = 1177;
-constexpr int kDialogIdLabel = 1154;
 constexpr int kLegend[] = {1120, 1121, 1122, 1021, 1338};
 constexpr int kFrontNote = 1339;
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "App.h"
+#include "messages/Policing.h"
+#include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
 namespace {
 
-constexpr int kDefault = 1004;
 constexpr int kSelectAll = 1094;
 constexpr int kFirstCheck = 1060;
-constexpr int kDialogIdLabel = 1154;
 
 }  // namespace
 

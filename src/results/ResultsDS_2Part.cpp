@@ -9,6 +9,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "res/ControlIds.h"
 #include "results/MidRunChange.h"
 #include "results/ResultsDS_Slice_2Part.h"
 #include "results/ResultsTabulatedDS_2Part.h"
@@ -30,20 +31,16 @@ namespace {
 constexpr int kRefresh = 1009;
 constexpr int kPlus = 1003, kMinus = 1008;
 constexpr int kLayerEdit = 1054, kMaxLayers = 1058;
-constexpr int kGridlines = 1086, kScale = 1131;
+constexpr int kScale = 1131;
 constexpr int kBearing = 1094, kBearingText = 1120, kToeWedges = 1122;
 constexpr int kNotConverged = 1119;
 constexpr int kMapNote = 1121;
 constexpr int kHideStatement = 1138;
 constexpr int kKhy = 1163;
-constexpr int kReadoutY = 1177, kReadoutX = 1178;
 constexpr int kMinFs = 1210;
 constexpr int kToeFoundation = 1285;
 constexpr int kRerun = 1301;
 constexpr int kRunMinFs = 1304;
-constexpr int kDialogIdLabel = 1154;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFitScreen = 1017;
-constexpr int kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 
 // Commands of menu 595.
 constexpr UINT kCmdTabulated = 32773;

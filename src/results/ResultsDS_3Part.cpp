@@ -10,6 +10,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "res/ControlIds.h"
 #include "results/MidRunChange.h"
 #include "results/ResultsDS_Slice_3Part.h"
 #include "results/ResultsTabulatedDS_3Part.h"
@@ -27,14 +28,10 @@
 namespace {
 
 // Controls of dialog 745.
-constexpr int kGridlines = 1086, kScale = 1131, kAllWedges = 1150;
+constexpr int kScale = 1131;
 constexpr int kNotConverged = 1119;
 constexpr int kLayerList = 1133;
-constexpr int kReadoutY = 1177, kReadoutX = 1178;
 constexpr int kRerun = 1301, kMinFs = 1304;
-constexpr int kDialogIdLabel = 1154;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFitScreen = 1017;
-constexpr int kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 
 // Commands of menu 596.
 constexpr UINT kCmdTabulated = 32773;
