@@ -11,6 +11,7 @@
 #include "input/ModifySoilColors.h"
 #include "messages/Policing.h"
 #include "res/ControlIds.h"
+#include "results/ResultsIds.h"
 #include "results/ResultsPicture.h"
 #include "shell/HelpAboutTo.h"
 #include "shell/HelpEssentials.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-constexpr int kRefresh = 1009;
-constexpr int kLayerEdit = 1054;
-constexpr int kMaxLayers = 1058;
-constexpr int kLayerPlus = 1003, kLayerMinus = 1008;
+using namespace results_ids;
+
 constexpr int kScalePlus = 1001, kScaleMinus = 1002;
 constexpr int kSaveSettings = 1018;
 constexpr int kTreq = 1007, kCriticalCircle = 1020;
@@ -31,9 +30,9 @@ constexpr int kRearActual = 1057, kFrontActual = 1011, kAdjustedFrontActual = 10
 constexpr int kAllTreq = 1012, kTmaxLocus = 1107, kAllCircles = 1108, kCmdAllCircles = 32874;
 constexpr int kAllRears = 1055, kAllFronts = 1056, kAllAdjustedFronts = 1006;
 constexpr int kTensionMap = 1010, kShowValues = 1093;
-constexpr int kTabulated = 1115, kCmdTabulated = 32773;
+constexpr int kTabulated = 1115;
 constexpr int kTmaxTo = 1094;
-constexpr int kPullouts = 1095, kCmdPullouts = 32872;
+constexpr int kCmdPullouts = 32872;
 constexpr int kDisplacement = 1276, kCmdDisplacement = 32871;
 constexpr int kCmdSoilColors = 32843, kCmdReinfColors = 32844;
 constexpr int kAboutTo = 1123;
@@ -93,7 +92,7 @@ CLargerFigure_UpDown::CLargerFigure_UpDown(CWnd* parent)
   OnCommandId(kShowValues, [] {
     if (Tables().showIncrements) Tables().showIncrements();
   });
-  for (int id : {kTabulated, kCmdTabulated})
+  for (int id : {kTabulated, int{kCmdTabulated}})
     OnCommandId(id, [] {
       if (Tables().resultsTabulated) Tables().resultsTabulated();
     });

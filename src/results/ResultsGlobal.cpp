@@ -8,6 +8,7 @@
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
 #include "res/ControlIds.h"
+#include "results/ResultsIds.h"
 #include "shell/HowPrintReport.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
@@ -27,35 +28,21 @@
 
 namespace {
 
+using namespace results_ids;
+
 // Controls of dialog 597.
 constexpr int kMinFs = 1210;
 constexpr int kRadius = 1221;
-constexpr int kScale = 1131;
-constexpr int kRefresh = 1009;
-constexpr int kLayerEdit = 1054;
-constexpr int kMaxLayers = 1058;
-constexpr int kLayerPlus = 1003;
-constexpr int kLayerMinus = 1008;
-constexpr int kRerun = 1301;
 constexpr int kTableLast10 = 1343;
 constexpr int kRightClickHint = 1066;
 
 // Commands of menu 597.
-constexpr UINT kCmdTabulated = 32773;
 constexpr UINT kCmdFsDistribution = 32814;
 constexpr UINT kCmdMoments = 32816;
-constexpr UINT kCmdSliceInformation = 32780;
 constexpr UINT kCmdTenCritical = 32818;
 constexpr UINT kCmdAnalysedSample = 32820;
-constexpr UINT kCmdSlices = 32785;
-constexpr UINT kCmdNormalStress = 32787;
-constexpr UINT kCmdWaterPressure = 32789;
-constexpr UINT kCmdAllOfTheAbove = 32793;
 constexpr UINT kCmdShearStress = 32825;
 constexpr UINT kCmdSafetyMap = 32784;
-constexpr UINT kCmdCaptureScreen = 32796;
-constexpr UINT kCmdHowToPrint = 32798;
-constexpr UINT kCmdCaptureSafetyMap = 32800;
 
 // Pointer shapes over a reinforcement layer and over a soil.
 constexpr HCURSOR kCursorLayer = 591;
