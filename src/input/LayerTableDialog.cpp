@@ -4,7 +4,10 @@
 
 #include "DialogInput.h"
 #include "input/InputDialogCommon.h"
+#include "input/ReinforcementIds.h"
 #include "input/ReinforcementLayout.h"
+
+using namespace reinforcement_ids;
 
 CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, CWnd* parent)
     : CDialog(templateId, parent), m_layerCount(5), m_layerElevation{}, m_layerLength{}, m_layerType{},

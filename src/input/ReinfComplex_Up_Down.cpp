@@ -8,7 +8,10 @@
 #include "input/ModifyDesignParamGeoMulti.h"
 #include "input/ModifyReinfColors.h"
 #include "input/ReinfTypes_Up_Down.h"
+#include "input/ReinforcementIds.h"
 #include "input/ReinforcementLayout.h"
+
+using namespace reinforcement_ids;
 
 CReinfComplex_Up_Down::CReinfComplex_Up_Down(CWnd* parent)
     : CLayerTableDialog(IDD, true, false, parent), m_typeDefined{}, m_layerFrontX{}, m_layerInAir{} {

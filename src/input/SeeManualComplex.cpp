@@ -5,8 +5,11 @@
 
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
+#include "input/ReinforcementIds.h"
 #include "input/ReinforcementLayout.h"
 #include "input/ComplexSoilData10.h"
+
+using namespace reinforcement_ids;
 
 CSeeManualComplex::CSeeManualComplex(CWnd* parent)
     : CSeeManualDialog(IDD, true, parent), m_layerInAir{}, m_soilLayerCount(1) {}

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "input/InputDialogCommon.h"
+#include "input/ReinforcementIds.h"
 #include "input/ReinforcementLayout.h"
 #include "input/SoilDataSimple.h"
+
+using namespace reinforcement_ids;
 
 CSeeManualSimple::CSeeManualSimple(CWnd* parent) : CSeeManualDialog(IDD, false, parent), m_originX(0.5), m_originY(0.5) {}
 

@@ -4,7 +4,10 @@
 
 #include "input/InputDialogCommon.h"
 #include "input/ModifyReinfColors.h"
+#include "input/ReinforcementIds.h"
 #include "input/ReinforcementLayout.h"
+
+using namespace reinforcement_ids;
 
 namespace {
 struct ViewButton {

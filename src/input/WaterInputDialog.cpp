@@ -4,6 +4,7 @@
 
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
 
 namespace {
 constexpr double kDefaultUnitWeightSi = 9.81;
@@ -16,7 +17,7 @@ CWaterInputDialog::CWaterInputDialog(UINT templateId, bool general, double areaB
       m_analysisType(theApp.m_analysisStressMode),
       m_showPoints(0) {
   m_areaBottom = areaBottom;
-  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(IDC_EFFECTIVE, [this] { OnAnalysisType(STRESS_EFFECTIVE); });
   OnCommandId(IDC_TOTAL, [this] { OnAnalysisType(STRESS_TOTAL); });
   OnCommandId(IDC_MIXED, [this] { OnAnalysisType(STRESS_MIXED); });
