@@ -1,4 +1,5 @@
 #include "input/ModifyGeometrySemiComplex.h"
+#include "input/InputIds.h"
 #include "input/WrittenGridCells.h"
 
 #include <algorithm>
@@ -16,7 +17,9 @@
 
 namespace {
 
-constexpr int kToeX = 1274, kToeY = 1275, kAlpha = 1050, kToeLength = 1258, kTierCount = 1276;
+using namespace input_ids;
+
+constexpr int kToeX = 1274, kToeY = 1275, kToeLength = 1258, kTierCount = 1276;
 constexpr int kTable = 1037;
 // Enter moves the focus along the fields in this cycle.
 constexpr int kEnterCycle[4] = {kToeLength, kToeX, kToeY, kAlpha};

@@ -9,7 +9,6 @@ constexpr int kInputData = 1003;
 constexpr int kSimplified = 1015;
 constexpr int kGeneral = 1016;
 constexpr int kTiered = 1017;
-constexpr int kWorkingWithOmvik = 1094;
 constexpr int kGlobalStability = 1095;
 constexpr int kBaselineSolution = 1096;
 constexpr int kLines = 1098;

@@ -18,3 +18,6 @@ constexpr int kAllWedges = 1150;
 
 constexpr int kDefault = 1004;
 constexpr int kTruncate = 1058;
+
+// Opens the help topic on working with the program: the Main Menu and the first screen.
+constexpr int kWorkingWithOmvik = 1094;
