@@ -29,6 +29,7 @@ class CReinfMultiTypeDialog : public CDialog {
 
  protected:
   static constexpr int IDC_LAYER_COUNT = 1164;
+  static constexpr int IDC_GRID = 1003;
   static constexpr int IDC_LAYER_TABLE = 1167;
   static constexpr int kDatabaseIds[5] = {1161, 1168, 1169, 1170, 1171};
 

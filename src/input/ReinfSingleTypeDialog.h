@@ -44,6 +44,7 @@ class CReinfSingleTypeDialog : public CDialog {
 
  protected:
   static constexpr int IDC_PERCENT = 1295;
+  static constexpr int IDC_GRID = 1003;
   static constexpr int IDC_DATABASE = 1161;
   static constexpr int IDC_LAYOUT_VIEW = 1166;
   static constexpr int IDC_QUESTION = 1213;

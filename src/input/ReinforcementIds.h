@@ -1,5 +1,5 @@
 // Control ids that the reinforcement dialogs share: the layout fields of the single-type dialogs,
-// the buttons and grids of the single- and multi-type dialogs, and the layout views.
+// the buttons of the single- and multi-type dialogs, and the layout views.
 #pragma once
 
 namespace reinforcement_ids {
@@ -12,7 +12,7 @@ constexpr int IDC_RADIO_UNIFORM = 1159, IDC_RADIO_PER_LAYER = 1160, IDC_LENGTH =
 constexpr int IDC_RADIO_BELOW_NO = 1329, IDC_RADIO_BELOW_YES = 1330, IDC_BELOW_TOE = 1326;
 constexpr int IDC_PULLOUT = 1112;
 
-constexpr int IDC_GRID = 1003, IDC_QUANTITIES = 1119, IDC_INTERACTION = 1096;
+constexpr int IDC_QUANTITIES = 1119, IDC_INTERACTION = 1096;
 constexpr int IDC_COLOURS = 1026, IDC_SOIL_DATA = 1231;
 constexpr int IDC_PICTURE_GEO = 1152, IDC_PICTURE_METAL = 1153;
 // Metallic reinforcement.

@@ -5,6 +5,7 @@
 
 namespace {
 
+constexpr int kPrint = 1315;
 constexpr BYTE kRomanFamily = 0x10;
 
 // The disclaimer as printed: three paragraphs of 8, 10 and 5 lines (the dialog shows the same

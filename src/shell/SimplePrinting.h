@@ -6,9 +6,6 @@
 
 #include "DC.h"
 
-// The Print button of the dialogs that print one page.
-constexpr int kPrint = 1315;
-
 // The text mapping (device units, y downwards), the viewport origin at 100,100 device units and
 // text aligned on its baseline.
 void PrepareTextPrinterDC(CDC* dc);

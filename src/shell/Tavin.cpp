@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int kOpen = 1330;
+constexpr int kPrint = 1315;
 constexpr BYTE kRomanFamily = 0x10;
 }  // namespace
 
