@@ -7,6 +7,7 @@
 #include "Files.h"
 #include "app/CommonGrid.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
 
 namespace {
 constexpr int IDC_SOIL_LAYERS = 1283;
@@ -16,7 +17,6 @@ constexpr int IDC_CRITICAL_2PART = 1287;
 constexpr int IDC_CRITICAL_CIRCLE = 1288;
 constexpr int IDC_TENSION_CRACK = 1289;
 constexpr int IDC_WATER = 1290;
-constexpr int IDC_DEFAULT = 1004;
 constexpr COLORREF kGrey = RGB(192, 192, 192);
 }  // namespace
 
@@ -37,7 +37,7 @@ CCreateDXFfile::CCreateDXFfile(CWnd* parent)
     : CDialog(IDD, parent), m_isEnglish(0), m_clientWidth(0), m_clientHeight(0), m_brush(new CBrush(kGrey)),
       m_exportSoilLayers(1), m_exportReinforcement(1), m_exportCriticalCircle(1), m_exportCritical2PartWedge(1),
       m_exportCritical3PartWedge(1), m_exportTensionCrack(1), m_exportWater(1) {
-  OnCommandId(IDC_DEFAULT, [this] { OnDefaultClicked(); });
+  OnCommandId(kDefault, [this] { OnDefaultClicked(); });
   for (int id : {IDC_SOIL_LAYERS, IDC_REINFORCEMENT, IDC_TENSION_CRACK, IDC_WATER, IDC_CRITICAL_CIRCLE,
                  IDC_CRITICAL_2PART, IDC_CRITICAL_3PART})
     OnCommandId(id, [this] { OnOptionClicked(); });

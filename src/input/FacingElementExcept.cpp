@@ -3,12 +3,12 @@
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
 
 const int CFacingElementExcept::kBetweenIds[9] = {1156, 1157, 1158, 1162, 1164, 1166, 1168, 1170, 1172};
 const int CFacingElementExcept::kAndIds[9] = {1159, 1160, 1161, 1163, 1165, 1167, 1169, 1171, 1173};
 
 namespace {
-constexpr int kDefault = 1004;
 constexpr int kNone = 0;
 constexpr int kTooSmall = 1148;
 constexpr int kTooLarge = 1149;

@@ -4,6 +4,7 @@
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "app/ReinforcementLayout.h"
+#include "res/ControlIds.h"
 #include "shell/NoteFs_Up_Down2.h"
 #include "shell/NoteFs_Up_Down3.h"
 #include "ui/DrawingFrame.h"
@@ -45,8 +46,8 @@ CFacingElementsDialog::CFacingElementsDialog(UINT templateId, CWnd* parent)
       ReadFieldsQuietly();
       InvalidateDrawingArea();
     });
-  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
-  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(IDC_NOTE_STACKED, [] {
     CNoteFs_Up_Down2 note;
     note.DoModal();
@@ -87,7 +88,7 @@ void CFacingElementsDialog::DoDataExchange(CDataExchange* dx) {
 BOOL CFacingElementsDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(Caption());
-  m_truncateButton.AutoLoad(IDC_TRUNCATE, this);
+  m_truncateButton.AutoLoad(kTruncate, this);
   DisplayFactors::Current().SetMembers(*this);
   for (const Value& v : Values()) *v.shown *= v.factor;
   const char* const units[2][5] = {{"[kN/m ³]", "[m]", "[m]", "[kPa]", "[kPa]"},

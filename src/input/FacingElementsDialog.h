@@ -9,6 +9,7 @@
 #include <array>
 
 #include "Wnd.h"
+#include "res/ControlIds.h"
 #include "ui/FacingFigures.h"
 
 class CFacingElementsDialog : public CDialog {
@@ -39,8 +40,6 @@ class CFacingElementsDialog : public CDialog {
   static constexpr int IDC_PANELS = 1026;
   static constexpr int IDC_STACKED_FIRST = 1045;     // 1045 .. 1048
   static constexpr int IDC_FOUNDATION_FIRST = 1053;  // 1053 .. 1056
-  static constexpr int IDC_TRUNCATE = 1058;
-  static constexpr int IDC_DEFAULT = 1004;
   static constexpr int IDC_NOTE_STACKED = 1060;
   static constexpr int IDC_NOTE_FOUNDATION = 1320;
 

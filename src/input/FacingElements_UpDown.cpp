@@ -8,6 +8,9 @@
 #include "input/FacingElementExcept.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "input/InputIds.h"
+
+using namespace input_ids;
 
 namespace {
 constexpr int kMostSegments = 101;
@@ -31,9 +34,9 @@ CFacingElements_UpDown::CFacingElements_UpDown(CWnd* parent)
       m_surfacePoints(1),
       m_infeasiblePoint(0) {
   m_numReinfLayers = theApp.m_numReinfLayers;
-  OnCommandId(IDC_SHOW_POINTS, [this] {
+  OnCommandId(kShowPoints, [this] {
     ReadFieldsQuietly();
-    m_showPoints = IsDlgButtonChecked(IDC_SHOW_POINTS) ? 1 : 0;
+    m_showPoints = IsDlgButtonChecked(kShowPoints) ? 1 : 0;
     InvalidateDrawingArea();
   });
   OnChangeId(IDC_FROM_POINT, [this] { OnPointNumberChanged(IDC_FROM_POINT, m_fromPoint); });
@@ -43,7 +46,7 @@ CFacingElements_UpDown::CFacingElements_UpDown(CWnd* parent)
 
 void CFacingElements_UpDown::DoDataExchange(CDataExchange* dx) {
   CFacingElementsDialog::DoDataExchange(dx);
-  DDX_Check(dx, IDC_SHOW_POINTS, m_showPoints);
+  DDX_Check(dx, kShowPoints, m_showPoints);
   DDX_Text(dx, IDC_FROM_POINT, m_fromPoint);
   DDX_Text(dx, IDC_TO_POINT, m_toPoint);
   DDX_Text(dx, IDC_REMOVAL, m_removalButtonText);

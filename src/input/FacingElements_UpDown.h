@@ -5,6 +5,7 @@
 #pragma once
 
 #include "input/FacingElementsDialog.h"
+#include "input/InputIds.h"
 
 class CFacingElements_UpDown : public CFacingElementsDialog {
  public:
@@ -24,7 +25,6 @@ class CFacingElements_UpDown : public CFacingElementsDialog {
   int m_segmentEnd[101];   // and of its last point
   CString m_removalButtonText;  // 1155
 
-  static constexpr int IDC_SHOW_POINTS = 1107;
   static constexpr int IDC_FROM_POINT = 1049;
   static constexpr int IDC_TO_POINT = 1050;
   static constexpr int IDC_REMOVAL = 1155;

@@ -11,7 +11,6 @@
 #include "messages/Policing.h"
 
 constexpr COLORREF INPUT_DIALOG_GREY = RGB(192, 192, 192);
-constexpr int IDC_DIALOG_ID_LABEL = 1154;
 
 // The caption, with "(G)" appended in German text mode.
 inline CString CaptionByTextMode(const char* english) {
@@ -22,7 +21,7 @@ inline CString CaptionByTextMode(const char* english) {
 
 inline void HideDialogIdLabel(CDialog& dlg) {
   if (theApp.m_hideDialogIdLabel == 1)
-    if (CWnd* w = dlg.GetDlgItem(IDC_DIALOG_ID_LABEL)) w->ShowWindow(SW_HIDE);
+    if (CWnd* w = dlg.GetDlgItem(kDialogIdLabel)) w->ShowWindow(SW_HIDE);
 }
 
 // Display factors: a display value is the stored value times its factor (all 1 in SI units).

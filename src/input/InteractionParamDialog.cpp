@@ -1,6 +1,7 @@
 #include "input/InteractionParamDialog.h"
 
 #include "app/OmvikDoc.h"
+#include "res/ControlIds.h"
 #include "shell/QuestionDS_Tfe.h"
 #include "input/InputDialogCommon.h"
 
@@ -11,7 +12,7 @@ CInteractionParamDialog::CInteractionParamDialog(UINT templateId, int typeCount,
       m_ror(theApp.m_reinforcementForceOrientation), m_helpTopic(helpTopic), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
   for (size_t c = 0; c < m_coefficients.size(); ++c)
     for (int k = 0; k < m_typeCount; ++k) m_value[c][k] = m_coefficients[c].stored[k];
-  OnCommandId(IDC_DEFAULT, [this] {
+  OnCommandId(kDefault, [this] {
     OnDefault();
     UpdateData(FALSE);
   });

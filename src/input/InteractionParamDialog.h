@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "res/ControlIds.h"
 
 class CInteractionParamDialog : public CDialog {
  public:
@@ -19,7 +20,6 @@ class CInteractionParamDialog : public CDialog {
   static constexpr int IDC_ROR = 1142;
   static constexpr int IDC_FSPO = 1215;
   static constexpr int IDC_FSPO_LABEL = 1016;
-  static constexpr int IDC_DEFAULT = 1004;
   static constexpr int IDC_DIRECT_SLIDE = 1316;
 
   // One coefficient: the field of type k is idBase + k; its range and where it is stored.

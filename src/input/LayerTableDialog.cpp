@@ -5,6 +5,9 @@
 #include "DialogInput.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
+
+using namespace reinforcement_ids;
 
 CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, CWnd* parent)
     : CDialog(templateId, parent), m_layerCount(5), m_layerElevation{}, m_layerLength{}, m_layerType{},

@@ -8,6 +8,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/ReinforcementIds.h"
 #include "input/WrittenGridCells.h"
 #include "ui/DrawingFrame.h"
 
@@ -56,7 +57,6 @@ class CLayerTableDialog : public CDialog {
   static constexpr int IDC_UNIT_SPACING = 2328;
   static constexpr int IDC_UNIT_LENGTH = 2331;
   static constexpr int IDC_UNIT_PULLOUT = 1111;
-  static constexpr int IDC_COLOURS = 1026;
 
   // `frontPercentColumn`: the table has the % column (column 4) before Tr-o.
   CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, CWnd* parent);

@@ -3,6 +3,7 @@
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "res/ControlIds.h"
 
 CMetalMatDataDialog::CMetalMatDataDialog(UINT templateId, int typeCount, CWnd* parent)
     : CDialog(templateId, parent), m_typePresent{1, 1, 1, 1, 1}, m_thickness{}, m_barSpacing{},
@@ -11,8 +12,8 @@ CMetalMatDataDialog::CMetalMatDataDialog(UINT templateId, int typeCount, CWnd* p
     m_thickness[k] = theApp.m_metalBarThickness[k];
     m_barSpacing[k] = theApp.m_metalBarSpacing[k];
   }
-  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
-  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
 }
 
 CMetalMatDataDialog::~CMetalMatDataDialog() { delete m_brush; }
@@ -27,7 +28,7 @@ void CMetalMatDataDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CMetalMatDataDialog::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_truncate.AutoLoad(IDC_TRUNCATE, this);
+  m_truncate.AutoLoad(kTruncate, this);
   m_unitSystem = theApp.m_unitSystem;
   m_mmFactor = DisplayFactors::Of(m_unitSystem).mm;
   for (int k = 0; k < m_typeCount; ++k) {

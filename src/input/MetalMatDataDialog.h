@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "res/ControlIds.h"
 
 class CMetalMatDataDialog : public CDialog {
  public:
@@ -17,8 +18,6 @@ class CMetalMatDataDialog : public CDialog {
   static constexpr int IDC_ST_FIRST = 1203;
   static constexpr int IDC_UNIT_T = 1196;
   static constexpr int IDC_UNIT_ST = 1197;
-  static constexpr int IDC_DEFAULT = 1004;
-  static constexpr int IDC_TRUNCATE = 1058;
 
   CMetalMatDataDialog(UINT templateId, int typeCount, CWnd* parent);
 

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "input/ReinforcementIds.h"
 #include "shell/QuestionFstar.h"
 #include "input/InputDialogCommon.h"
 
+using namespace reinforcement_ids;
+
 namespace {
-constexpr int IDC_DEPTH_LABEL = 1204;
 constexpr int IDC_QUESTION = 1195;
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include "input/ModifyDesignParamMetalSingle.h"
 
+#include "input/ReinforcementIds.h"
 #include "shell/QuestionFstar.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyDesignParamMetalMulti.h"
 
+using namespace reinforcement_ids;
+
 namespace {
-constexpr int IDC_DEPTH_LABEL = 1204;
 constexpr int IDC_QUESTION = 1195;
 }  // namespace
 

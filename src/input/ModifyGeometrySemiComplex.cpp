@@ -1,10 +1,12 @@
 #include "input/ModifyGeometrySemiComplex.h"
+#include "input/InputIds.h"
 #include "input/WrittenGridCells.h"
 
 #include <algorithm>
 
 #include "App.h"
 #include "app/AppConstants.h"
+#include "res/ControlIds.h"
 #include "shell/DefenitionsSemiComplex.h"
 #include "ui/DialogColors.h"
 #include "app/NumericHelpers.h"
@@ -15,8 +17,10 @@
 
 namespace {
 
-constexpr int kToeX = 1274, kToeY = 1275, kAlpha = 1050, kToeLength = 1258, kTierCount = 1276;
-constexpr int kTable = 1037, kGridlines = 1086;
+using namespace input_ids;
+
+constexpr int kToeX = 1274, kToeY = 1275, kToeLength = 1258, kTierCount = 1276;
+constexpr int kTable = 1037;
 // Enter moves the focus along the fields in this cycle.
 constexpr int kEnterCycle[4] = {kToeLength, kToeX, kToeY, kAlpha};
 

@@ -3,6 +3,8 @@
 #include "App.h"
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
+#include "input/InputIds.h"
+#include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
@@ -15,12 +17,13 @@
 
 namespace {
 
-constexpr int kHeight = 1043, kAngleI = 1044, kWidthA = 1046, kWidthB = 1048, kBeta = 1049, kAlpha = 1050;
+using namespace input_ids;
+
+constexpr int kHeight = 1043, kAngleI = 1044, kWidthA = 1046, kWidthB = 1048, kBeta = 1049;
 constexpr int kQ[3] = {1051, 1052, 1053};
 // Enter moves the focus along the value fields in this cycle.
 constexpr int kEnterCycle[9] = {kHeight, kAngleI, kWidthA, kWidthB, kBeta, kAlpha, 1051, 1052, 1053};
-constexpr int kStripButton = 1253, kStripSwitch = 1254, kStripStatus = 1270;
-constexpr int kGridlines = 1086;
+constexpr int kStripStatus = 1270;
 
 void ShowError(void (CPolicing::*set)()) {
   CPolicing box;

@@ -2,9 +2,9 @@
 
 #include "CommonDialogs.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
 
 namespace {
-constexpr int IDC_DEFAULT = 1004;
 constexpr int IDC_TYPE1 = 1041;
 }  // namespace
 
@@ -16,7 +16,7 @@ CModifyReinfColors::CModifyReinfColors(CWnd* parent)
       m_backgroundBrush(new CBrush(INPUT_DIALOG_GREY)) {
   for (int k = 0; k < 5; ++k) m_typeColour[k] = theApp.m_reinforcementColour[k];
   for (int k = 0; k < 5; ++k) OnCommandId(IDC_TYPE1 + k, [this, k] { OnChooseColour(k); });
-  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
 }
 
 CModifyReinfColors::~CModifyReinfColors() { delete m_backgroundBrush; }

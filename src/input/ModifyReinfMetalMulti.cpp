@@ -1,15 +1,13 @@
 #include "input/ModifyReinfMetalMulti.h"
 
-
 #include "input/ReinforcementDatabaseFile.h"
 #include "input/DataBaseMetallics.h"
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataMulti.h"
 #include "input/ModifyDesignParamMetalMulti.h"
+#include "input/ReinforcementIds.h"
 
-namespace {
-constexpr int IDC_CALCULATOR = 1163;
-}
+using namespace reinforcement_ids;
 
 CModifyReinfMetalMulti::CModifyReinfMetalMulti(CWnd* parent) : CReinfMultiTypeDialog(IDD, parent) {
   OnCommandId(IDC_CALCULATOR, [this] { OnCalculator(); });

@@ -1,15 +1,13 @@
 #include "input/ModifyReinfMetalSingle.h"
 
-
 #include "input/ReinforcementDatabaseFile.h"
 #include "input/DataBaseMetallics.h"
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataSingle.h"
 #include "input/ModifyDesignParamMetalSingle.h"
+#include "input/ReinforcementIds.h"
 
-namespace {
-constexpr int IDC_CALCULATOR = 1163;
-}
+using namespace reinforcement_ids;
 
 void SetUpMetalSingleTypeGrid(CFpspread1& grid, bool english) {
   grid.SetColHeaderRows(5);

@@ -2,10 +2,11 @@
 
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
 #include "shell/QuestionRfRf.h"
 
 namespace {
-constexpr int kCohesion = 1110, kFriction = 1111, kDefault = 1004, kQuestion = 1213;
+constexpr int kCohesion = 1110, kFriction = 1111, kQuestion = 1213;
 }  // namespace
 
 CModifyRfRfComplex::CModifyRfRfComplex(CWnd* parent)

@@ -4,10 +4,10 @@
 #include "messages/PoliceWarning.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "res/ControlIds.h"
 
 namespace {
 constexpr int IDC_GRID = 1030;
-constexpr int IDC_DEFAULT = 1004;
 constexpr COLORREF kLockedBack = RGB(220, 220, 220);
 constexpr COLORREF kLockedText = RGB(100, 100, 100);
 }  // namespace
@@ -15,7 +15,7 @@ constexpr COLORREF kLockedText = RGB(100, 100, 100);
 CModifySimpleLengthInput::CModifySimpleLengthInput(CWnd* parent)
     : CDialog(IDD, parent), m_numLayers(0), m_elevation{}, m_lengthRead{}, m_lengthFactor(1.0),
       m_brush(new CBrush(INPUT_DIALOG_GREY)) {
-  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
   m_grid.OnCellEdited([this](long c, long r) { m_cells.Edited(c, r); });
 }
 

@@ -7,10 +7,11 @@
 #include "app/AppGeneralMembers.h"
 #include "app/SettingsFiles.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
 
 namespace {
 
-constexpr int kDefault = 1004, kSave = 1108, kRetrieve = 1109;
+constexpr int kSave = 1108, kRetrieve = 1109;
 constexpr int kSwatchHeight = 25;
 constexpr double kRowTop[10] = {0.1, 0.172, 0.244, 0.316, 0.388, 0.46, 0.532, 0.604, 0.676, 0.748};
 constexpr double kColumnLeft[3] = {0.05, 0.38, 0.71};

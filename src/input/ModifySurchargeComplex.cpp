@@ -7,17 +7,20 @@
 #include "app/UsableValues.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "input/InputIds.h"
 #include "input/ModifyStripComplex.h"
 #include "app/ReinforcementLayout.h"
 
 namespace {
+
+using namespace input_ids;
 constexpr int kLoad[3] = {1051, 1052, 1053};
 constexpr int kStart[3] = {1101, 1103, 1105};
 constexpr int kEnd[3] = {1102, 1104, 1106};
 constexpr int kOmega[3] = {1381, 1383, 1384};
 constexpr int kPressureUnit[3] = {1055, 1056, 1057};
 constexpr int kLengthUnit[6] = {1097, 1098, 1144, 1145, 1146, 1147};
-constexpr int kStripButton = 1253, kStripSwitch = 1254, kStripText = 1270, kShowPoints = 1107;
+constexpr int kStripText = 1270;
 // Enter visits the fields zone by zone: load, start, end, inclination.
 constexpr int kEnterCycle[12] = {1051, 1101, 1102, 1381, 1052, 1103, 1104, 1383, 1053, 1105, 1106, 1384};
 // Offsets of the default zones from the toe, m: starts, then ends.

@@ -7,6 +7,7 @@
 #include "input/InputDialogCommon.h"
 #include "input/ModifyWaterMixComplex.h"
 #include "app/ReinforcementLayout.h"
+#include "res/ControlIds.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ CModifyWaterComplexPiezo::CModifyWaterComplexPiezo(CWnd* parent)
       m_drawnY{} {
   m_showPoints = 1;
   OnCommandId(IDOK, [this] { OnOkCommand(); });
-  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
   m_pointGrid.OnCellEdited([this](long c, long r) { OnPointGridEdit(c, r); });
   m_headGrid.OnCellEdited([this](long c, long r) { OnHeadGridEdit(c, r); });
 }

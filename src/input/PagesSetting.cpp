@@ -11,15 +11,14 @@
 #include "app/SettingsFiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
 
 constexpr int kUpperY = 1054, kLowerY = 1055, kLeftX = 1056, kRightX = 1057;
-constexpr int kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 constexpr int kShiftY = 1060, kShiftX = 1061, kUnit = 1042;
 constexpr int kRetrieve = 1110, kSave = 1111;
-constexpr int kReadoutX = 1178, kReadoutY = 1177;
 constexpr int kPoints = 105;
 constexpr COLORREF kAreaColour = RGB(166, 202, 240);
 

@@ -5,6 +5,7 @@
 #include "DialogInput.h"
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ CPhreaticSurfaceDialog::CPhreaticSurfaceDialog(UINT templateId, bool general, CW
       m_addArmed(0),
       m_table(m_grid) {
   OnCommandId(IDOK, [this] { OnOkCommand(); });
-  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(IDC_POINT_ADD, [this] { OnPointAdd(); });
   OnCommandId(IDC_NO, [this] { OnWaterPresent(0); });
   OnCommandId(IDC_YES, [this] { OnWaterPresent(1); });

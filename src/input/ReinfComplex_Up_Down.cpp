@@ -9,6 +9,9 @@
 #include "input/ModifyReinfColors.h"
 #include "input/ReinfTypes_Up_Down.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
+
+using namespace reinforcement_ids;
 
 CReinfComplex_Up_Down::CReinfComplex_Up_Down(CWnd* parent)
     : CLayerTableDialog(IDD, true, false, parent), m_typeDefined{}, m_layerFrontX{}, m_layerInAir{} {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "input/LayerTableDialog.h"
+#include "input/ReinforcementIds.h"
 #include "ui/TopDownLayoutFigure.h"
 
 class CReinfComplex_Up_Down : public CLayerTableDialog {
@@ -19,8 +20,6 @@ class CReinfComplex_Up_Down : public CLayerTableDialog {
   int m_layerInAir[100];      // 1 when a row meets no rising part of the face
 
   static constexpr int IDC_TYPES = 1094;
-  static constexpr int IDC_INTERACTION = 1096;
-  static constexpr int IDC_SOIL_DATA = 1231;
 
   // The face intersection of every row of the working table.
   void FindFaceIntersections();

@@ -4,8 +4,12 @@
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "input/ModifyDesignParamGeoSingle.h"
+#include "input/ReinforcementIds.h"
 #include "input/SingleLayoutFields.h"
+#include "res/ControlIds.h"
 #include "ui/DrawingFrame.h"
+
+using namespace reinforcement_ids;
 
 CReinfGeoSingle_UpDown::CReinfGeoSingle_UpDown(CWnd* parent)
     : CDialog(IDD, parent),
@@ -36,8 +40,8 @@ CReinfGeoSingle_UpDown::CReinfGeoSingle_UpDown(CWnd* parent)
   OnCommandId(IDC_RADIO_UNIFORM, [this] { OnUniformLength(); });
   OnCommandId(IDC_RADIO_PER_LAYER, [this] { OnLengths(); });
   OnCommandId(IDC_MODIFY_LENGTHS, [this] { OnLengths(); });
-  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
-  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(IDC_INTERACTION, [] {
     CModifyDesignParamGeoSingle parameters;
     parameters.DoModal();
@@ -67,7 +71,7 @@ void CReinfGeoSingle_UpDown::DoDataExchange(CDataExchange* dx) {
 BOOL CReinfGeoSingle_UpDown::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(CaptionByTextMode("Reinforcement Input of Top Down Method – Single Type"));
-  m_truncateButton.AutoLoad(IDC_TRUNCATE, this);
+  m_truncateButton.AutoLoad(kTruncate, this);
   const DisplayFactors f = DisplayFactors::Current();
   m_lengthFactor = f.length;
   m_lineLoadFactor = f.lineLoad;

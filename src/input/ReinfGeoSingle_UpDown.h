@@ -6,6 +6,8 @@
 
 #include "Wnd.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
+#include "res/ControlIds.h"
 #include "ui/TopDownLayoutFigure.h"
 
 class CReinfGeoSingle_UpDown : public CDialog {
@@ -33,26 +35,8 @@ class CReinfGeoSingle_UpDown : public CDialog {
   double m_viewZoom, m_viewShiftY, m_viewShiftX;  // the saved view, never written back
   int m_clientWidth, m_clientHeight;
 
-  static constexpr int IDC_RADIO_NUMBER = 1135;
-  static constexpr int IDC_RADIO_SPACING = 1136;
-  static constexpr int IDC_NUMBER = 1165;
-  static constexpr int IDC_SPACING = 1138;
-  static constexpr int IDC_FIRST = 1139;
-  static constexpr int IDC_RADIO_UNIFORM = 1159;
-  static constexpr int IDC_RADIO_PER_LAYER = 1160;
-  static constexpr int IDC_LENGTH = 1158;
-  static constexpr int IDC_MODIFY_LENGTHS = 1029;
-  static constexpr int IDC_PULLOUT = 1112;
-  static constexpr int IDC_ABOVE_TOE = 1066;
-  static constexpr int IDC_ABOVE_TOE_LABEL = 1121;
-  static constexpr int IDC_RADIO_BELOW_NO = 1329;
-  static constexpr int IDC_RADIO_BELOW_YES = 1330;
-  static constexpr int IDC_BELOW_TOE = 1326;
   static constexpr int IDC_COVERAGE = 1161;
   static constexpr int IDC_NAME = 1281;
-  static constexpr int IDC_DEFAULT = 1004;
-  static constexpr int IDC_TRUNCATE = 1058;
-  static constexpr int IDC_INTERACTION = 1096;
 
   // The layers of the working values (display units).
   SingleLayerRule LayerRule() const;

@@ -1,11 +1,15 @@
 #include "input/ReinfMultiTypeDialog.h"
 
 #include "app/OmvikDoc.h"
+#include "input/ReinforcementIds.h"
+#include "res/ControlIds.h"
 #include "shell/ShowNoShowNotice.h"
 #include "shell/ShowNoshowParam.h"
 #include "input/QuantitiesChange.h"
 #include "input/SeeManualComplex.h"
 #include "input/SeeManualSimple.h"
+
+using namespace reinforcement_ids;
 
 CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent), m_layerCount(theApp.m_numReinfTableRows), m_belowToe(theApp.m_hasLayersBelowToe),
@@ -13,7 +17,7 @@ CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, CWnd* parent)
       m_brush(new CBrush(INPUT_DIALOG_GREY)) {
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
-  OnCommandId(IDC_DEFAULT, [this] { DefaultTypes(); });
+  OnCommandId(kDefault, [this] { DefaultTypes(); });
   OnCommandId(IDC_LAYER_TABLE, [this] { OnLayerTable(); });
   OnCommandId(IDC_INTERACTION, [this] {
     m_interactionReminder = 0;

@@ -8,7 +8,9 @@
 #include "Wnd.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
 #include "input/WrittenGridCells.h"
+#include "res/ControlIds.h"
 
 class CReinfMultiTypeDialog : public CDialog {
  public:
@@ -27,12 +29,8 @@ class CReinfMultiTypeDialog : public CDialog {
 
  protected:
   static constexpr int IDC_LAYER_COUNT = 1164;
-  static constexpr int IDC_RADIO_BELOW_NO = 1329;
   static constexpr int IDC_GRID = 1003;
-  static constexpr int IDC_DEFAULT = 1004;
   static constexpr int IDC_LAYER_TABLE = 1167;
-  static constexpr int IDC_INTERACTION = 1096;
-  static constexpr int IDC_QUANTITIES = 1119;
   static constexpr int kDatabaseIds[5] = {1161, 1168, 1169, 1170, 1171};
 
   CReinfMultiTypeDialog(UINT templateId, CWnd* parent);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/OmvikDoc.h"
+#include "input/ReinforcementIds.h"
+#include "res/ControlIds.h"
 #include "shell/QuestionStrengthFrontEnd.h"
 #include "shell/ShowNoShowNotice.h"
 #include "shell/ShowNoshowParam.h"
@@ -12,6 +14,8 @@
 #include "input/SeeSingleComplex.h"
 #include "input/SeeSingleSimple.h"
 
+using namespace reinforcement_ids;
+
 CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, CWnd* parent)
     : CDialog(templateId, parent), m_frontPercent(theApp.m_frontEndStrengthPercent),
       m_rearPullout(theApp.m_rearPulloutResistance), m_spacingMode(theApp.m_reinfSpacingMode),
@@ -20,9 +24,9 @@ CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, CWnd* parent)
       m_lengthMode(theApp.m_reinfLengthMode), m_uniformLength(theApp.m_uniformReinfLength),
       m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_typeStored{}, m_interactionReminder(1), m_layerMarked{},
       m_lastMarkedLayer(0), m_checksAboveToeOnLeaving(false), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
-  OnCommandId(IDC_DEFAULT, [this] { OnDefault(); });
+  OnCommandId(kDefault, [this] { OnDefault(); });
   m_grid.OnCellEdited([this](long c, long r) { m_cells.Edited(c, r); });
-  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(IDC_RADIO_NUMBER, [this] { OnSpacingMode(SPACING_EQUAL_COUNT); });
   OnCommandId(IDC_RADIO_SPACING, [this] { OnSpacingMode(SPACING_FIXED); });
   OnCommandId(IDC_RADIO_UNIFORM, [this] { OnUniformLength(); });
@@ -65,7 +69,7 @@ void CReinfSingleTypeDialog::DoDataExchange(CDataExchange* dx) {
 BOOL CReinfSingleTypeDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   SetWindowText(Caption());
-  m_truncate.AutoLoad(IDC_TRUNCATE, this);
+  m_truncate.AutoLoad(kTruncate, this);
   m_question.AutoLoad(IDC_QUESTION, this);
   m_database.AutoLoad(IDC_DATABASE, this);
   m_factors = DisplayFactors::Current();

@@ -10,7 +10,9 @@
 #include "Wnd.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
 #include "input/WrittenGridCells.h"
+#include "res/ControlIds.h"
 
 class CReinfSingleTypeDialog : public CDialog {
  public:
@@ -42,28 +44,9 @@ class CReinfSingleTypeDialog : public CDialog {
 
  protected:
   static constexpr int IDC_PERCENT = 1295;
-  static constexpr int IDC_PULLOUT = 1112;
-  static constexpr int IDC_RADIO_NUMBER = 1135;
-  static constexpr int IDC_RADIO_SPACING = 1136;
-  static constexpr int IDC_NUMBER = 1165;
-  static constexpr int IDC_SPACING = 1138;
-  static constexpr int IDC_ABOVE_TOE = 1066;
-  static constexpr int IDC_ABOVE_TOE_LABEL = 1121;
-  static constexpr int IDC_FIRST = 1139;
-  static constexpr int IDC_RADIO_UNIFORM = 1159;
-  static constexpr int IDC_RADIO_PER_LAYER = 1160;
-  static constexpr int IDC_LENGTH = 1158;
-  static constexpr int IDC_MODIFY_LENGTHS = 1029;
-  static constexpr int IDC_RADIO_BELOW_NO = 1329;
-  static constexpr int IDC_RADIO_BELOW_YES = 1330;
-  static constexpr int IDC_BELOW_TOE = 1326;
   static constexpr int IDC_GRID = 1003;
-  static constexpr int IDC_DEFAULT = 1004;
-  static constexpr int IDC_TRUNCATE = 1058;
   static constexpr int IDC_DATABASE = 1161;
   static constexpr int IDC_LAYOUT_VIEW = 1166;
-  static constexpr int IDC_INTERACTION = 1096;
-  static constexpr int IDC_QUANTITIES = 1119;
   static constexpr int IDC_QUESTION = 1213;
 
   CReinfSingleTypeDialog(UINT templateId, CWnd* parent);

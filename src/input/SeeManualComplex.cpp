@@ -6,7 +6,10 @@
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
 #include "input/ComplexSoilData10.h"
+
+using namespace reinforcement_ids;
 
 CSeeManualComplex::CSeeManualComplex(CWnd* parent)
     : CSeeManualDialog(IDD, true, parent), m_layerInAir{}, m_soilLayerCount(1) {}

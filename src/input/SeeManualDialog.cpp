@@ -1,9 +1,12 @@
 #include "input/SeeManualDialog.h"
 
+#include "input/ReinforcementIds.h"
 #include "shell/QuestionStrengthFrontEnd.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyBelowToe.h"
 #include "input/ModifyReinfColors.h"
+
+using namespace reinforcement_ids;
 
 namespace {
 constexpr int kBitmapButtons[8] = {1213, FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "input/LayerTableDialog.h"
+#include "input/ReinforcementIds.h"
 
 class CSeeManualDialog : public CLayerTableDialog {
  public:
@@ -19,10 +20,7 @@ class CSeeManualDialog : public CLayerTableDialog {
 
  protected:
   static constexpr int IDC_STRENGTH1 = 1237;
-  static constexpr int IDC_PICTURE_GEO = 1152;
-  static constexpr int IDC_PICTURE_METAL = 1153;
   static constexpr int IDC_QUESTION = 1213;
-  static constexpr int IDC_BELOW_TOE = 1326;
   static constexpr int IDC_SOIL_DATA_GENERAL = 1231;  // "Click to view Soil data"
   static constexpr int IDC_SOIL_DATA_SIMPLE = 1025;
 

@@ -5,7 +5,10 @@
 
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
 #include "input/SoilDataSimple.h"
+
+using namespace reinforcement_ids;
 
 CSeeManualSimple::CSeeManualSimple(CWnd* parent) : CSeeManualDialog(IDD, false, parent), m_originX(0.5), m_originY(0.5) {}
 

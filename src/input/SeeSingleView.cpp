@@ -5,6 +5,9 @@
 #include "input/InputDialogCommon.h"
 #include "input/ModifyReinfColors.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
+
+using namespace reinforcement_ids;
 
 namespace {
 struct ViewButton {

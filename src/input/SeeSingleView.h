@@ -6,6 +6,7 @@
 #include "DC.h"
 #include "Wnd.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
 #include "ui/DrawingFrame.h"
 
 class CSeeSingleView : public CDialog {
@@ -38,10 +39,6 @@ class CSeeSingleView : public CDialog {
   int m_clientHeight;
 
  protected:
-  static constexpr int IDC_SOIL_DATA = 1231;
-  static constexpr int IDC_COLOURS = 1026;
-  static constexpr int IDC_PICTURE_GEO = 1152;
-  static constexpr int IDC_PICTURE_METAL = 1153;
   static constexpr int IDC_AVAILABLE = 1237;
 
   CSeeSingleView(UINT templateId, bool general, CWnd* parent);

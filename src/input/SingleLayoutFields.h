@@ -9,19 +9,11 @@
 #include "app/AppConstants.h"
 #include "input/ModifySimpleLengthInput.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinforcementIds.h"
 
 namespace single_layout {
 
-constexpr int IDC_PULLOUT = 1112;
-constexpr int IDC_RADIO_NUMBER = 1135;
-constexpr int IDC_NUMBER = 1165;
-constexpr int IDC_SPACING = 1138;
-constexpr int IDC_ABOVE_TOE = 1066;
-constexpr int IDC_FIRST = 1139;
-constexpr int IDC_RADIO_UNIFORM = 1159;
-constexpr int IDC_LENGTH = 1158;
-constexpr int IDC_MODIFY_LENGTHS = 1029;
-constexpr int IDC_RADIO_BELOW_NO = 1329;
+using namespace reinforcement_ids;
 
 // The fields with their ranges; a value outside its range is refused with the framework's prompt.
 template <class Dialog>

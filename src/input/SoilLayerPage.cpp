@@ -7,12 +7,13 @@
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "app/ReinforcementLayout.h"
+#include "res/ControlIds.h"
 #include "ui/DrawingFrame.h"
 
 namespace {
 
 constexpr int kUnitWeight = 1198, kFriction = 1199, kCohesion = 1200, kDescription = 1030;
-constexpr int kTable = 1003, kGridlines = 1086;
+constexpr int kTable = 1003;
 constexpr int kDescriptionChars = 50;
 // Enter moves the focus around the four fields.
 constexpr int kEnterCycle[4] = {kDescription, kUnitWeight, kFriction, kCohesion};

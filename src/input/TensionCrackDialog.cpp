@@ -4,11 +4,13 @@
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "app/ReinforcementLayout.h"
+#include "input/InputIds.h"
+
+using namespace input_ids;
 
 namespace {
 constexpr int kDepth = 1212, kDistance = 1001, kRatio = 1337;
 constexpr int kNoCrack = 1216, kYesCrack = 1217, kNoWater = 1218, kYesWater = 1219;
-constexpr int kShowPoints = 1107;
 // Labels and fields that exist only with a crack, and those of the water in it.
 constexpr int kCrackFields[] = {1120, 1121, 1122, 1123, 1047, 1048, kDepth, kDistance};
 constexpr int kWaterFields[] = {1338, 1339, 1340, 1341, kRatio};

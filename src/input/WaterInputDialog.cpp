@@ -4,6 +4,10 @@
 
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "input/InputIds.h"
+#include "res/ControlIds.h"
+
+using namespace input_ids;
 
 namespace {
 constexpr double kDefaultUnitWeightSi = 9.81;
@@ -16,12 +20,12 @@ CWaterInputDialog::CWaterInputDialog(UINT templateId, bool general, double areaB
       m_analysisType(theApp.m_analysisStressMode),
       m_showPoints(0) {
   m_areaBottom = areaBottom;
-  OnCommandId(IDC_TRUNCATE, [this] { OnTruncate(); });
+  OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(IDC_EFFECTIVE, [this] { OnAnalysisType(STRESS_EFFECTIVE); });
   OnCommandId(IDC_TOTAL, [this] { OnAnalysisType(STRESS_TOTAL); });
   OnCommandId(IDC_MIXED, [this] { OnAnalysisType(STRESS_MIXED); });
   OnCommandId(IDC_MODIFY_MIXED, [this] { OpenMixedAnalysis(); });
-  OnCommandId(IDC_SHOW_POINTS, [this] {
+  OnCommandId(kShowPoints, [this] {
     UpdateData(TRUE);
     InvalidateDrawingArea();
   });
@@ -31,7 +35,7 @@ void CWaterInputDialog::DoDataExchange(CDataExchange* dx) {
   CFrameInputDialog::DoDataExchange(dx);
   DDX_Text(dx, IDC_UNIT_WEIGHT, m_unitWeight);
   DDX_Radio(dx, IDC_EFFECTIVE, m_analysisType);
-  if (FindControl(IDC_SHOW_POINTS)) DDX_Check(dx, IDC_SHOW_POINTS, m_showPoints);
+  if (FindControl(kShowPoints)) DDX_Check(dx, kShowPoints, m_showPoints);
   DDX_Text(dx, 1092, m_unitLabel);
 }
 
@@ -46,8 +50,8 @@ BOOL CWaterInputDialog::OnInitDialog() {
                {FRAME_ID_FIT_SCREEN, "Fit to screen"},
                {FRAME_ID_ZOOM_OUT, "Zoom out"},
                {FRAME_ID_ZOOM_IN, "Zoom In"}});
-  if (FindControl(IDC_SHOW_POINTS))
-    AddTooltips({{IDC_SHOW_POINTS, "Show internally created numbers (of points) describing the geometry"}});
+  if (FindControl(kShowPoints))
+    AddTooltips({{kShowPoints, "Show internally created numbers (of points) describing the geometry"}});
   TakeUnitFactors();
   m_unitWeight *= m_unitWeightFactor;
   m_unitLabel = m_isEnglish ? "[lb/ft ³]" : "[kN/m ³]";
@@ -63,7 +67,7 @@ void CWaterInputDialog::ReadFieldsQuietly() {
   CDataExchange dx(this, TRUE);
   DDX_Radio(&dx, IDC_EFFECTIVE, m_analysisType);
   DDX_Check(&dx, FRAME_ID_GRIDLINES, m_showGridlines);
-  if (FindControl(IDC_SHOW_POINTS)) DDX_Check(&dx, IDC_SHOW_POINTS, m_showPoints);
+  if (FindControl(kShowPoints)) DDX_Check(&dx, kShowPoints, m_showPoints);
 }
 
 void CWaterInputDialog::RedrawArea() {

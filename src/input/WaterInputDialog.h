@@ -4,6 +4,8 @@
 #pragma once
 
 #include "input/FrameInputDialog.h"
+#include "input/InputIds.h"
+#include "res/ControlIds.h"
 
 class CWaterInputDialog : public CFrameInputDialog {
  public:
@@ -18,9 +20,6 @@ class CWaterInputDialog : public CFrameInputDialog {
   static constexpr int IDC_TOTAL = 1252;
   static constexpr int IDC_MIXED = 1253;
   static constexpr int IDC_MODIFY_MIXED = 1038;
-  static constexpr int IDC_SHOW_POINTS = 1107;
-  static constexpr int IDC_TRUNCATE = 1058;
-  static constexpr int IDC_DEFAULT = 1004;
 
   // `general`: the general frame (else the simplified one); `areaBottom`: the drawing area's
   // bottom as a fraction of the client height (left 0.3, right 1.0, top 0).

@@ -24,7 +24,6 @@ constexpr int kSeismicParameters = 1124;
 constexpr int kReinforcement = 1125;
 constexpr int kFacingCheck = 1022;
 constexpr int kFacingElements = 1094;
-constexpr int kDialogIdLabel = 1154;
 
 // The input dialog a button opens in a geometry mode; nullptr when it has none there.
 const std::function<void()>* DialogOf(int id, int geometryMode) {

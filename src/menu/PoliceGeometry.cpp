@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App.h"
+#include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
@@ -13,17 +14,6 @@
 
 namespace {
 
-constexpr int kNumberLabel = 1039;
-constexpr int kMessageLabel = 1040;
-constexpr int kCursorY = 1177;
-constexpr int kCursorX = 1178;
-constexpr int kZoomIn = 1180;
-constexpr int kZoomOut = 1181;
-constexpr int kFitScreen = 1017;
-constexpr int kMoveLeft = 1013;
-constexpr int kMoveRight = 1014;
-constexpr int kMoveUp = 1016;
-constexpr int kMoveDown = 1015;
 
 constexpr int kGridSlots = 150;
 constexpr int kLayerRows = 25;
@@ -79,10 +69,10 @@ CPoliceGeometry::CPoliceGeometry(CWnd* parent)
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
   OnCommandId(kFitScreen, [this] { OnFitScreen(); });
-  OnCommandId(kMoveLeft, [this] { OnMoveLeft(); });
-  OnCommandId(kMoveRight, [this] { OnMoveRight(); });
-  OnCommandId(kMoveUp, [this] { OnMoveUp(); });
-  OnCommandId(kMoveDown, [this] { OnMoveDown(); });
+  OnCommandId(kMoveL, [this] { OnMoveLeft(); });
+  OnCommandId(kMoveR, [this] { OnMoveRight(); });
+  OnCommandId(kMoveU, [this] { OnMoveUp(); });
+  OnCommandId(kMoveD, [this] { OnMoveDown(); });
 }
 
 CPoliceGeometry::~CPoliceGeometry() {
@@ -100,9 +90,9 @@ CString CPoliceGeometry::Error1301Text(int point, int layer) {
 void CPoliceGeometry::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, kNumberLabel, m_number);
-  DDX_Text(dx, kMessageLabel, m_message);
-  DDX_Text(dx, kCursorX, m_cursorXText);
-  DDX_Text(dx, kCursorY, m_cursorYText);
+  DDX_Text(dx, kMessageText, m_message);
+  DDX_Text(dx, kReadoutX, m_cursorXText);
+  DDX_Text(dx, kReadoutY, m_cursorYText);
 }
 
 BOOL CPoliceGeometry::OnInitDialog() {
@@ -120,17 +110,17 @@ BOOL CPoliceGeometry::OnInitDialog() {
   m_zoomInButton.AutoLoad(kZoomIn, this);
   m_zoomOutButton.AutoLoad(kZoomOut, this);
   m_fitButton.AutoLoad(kFitScreen, this);
-  m_moveLeftButton.AutoLoad(kMoveLeft, this);
-  m_moveRightButton.AutoLoad(kMoveRight, this);
-  m_moveUpButton.AutoLoad(kMoveUp, this);
-  m_moveDownButton.AutoLoad(kMoveDown, this);
+  m_moveLeftButton.AutoLoad(kMoveL, this);
+  m_moveRightButton.AutoLoad(kMoveR, this);
+  m_moveUpButton.AutoLoad(kMoveU, this);
+  m_moveDownButton.AutoLoad(kMoveD, this);
 
   const struct {
     int id;
     const char* text;
   } tips[7] = {
-      {kMoveDown, "Move drawing down"}, {kMoveUp, "Move drawing up"},  {kMoveRight, "Move drawing right"},
-      {kMoveLeft, "Move drawing left"}, {kFitScreen, "Fit to screen"}, {kZoomOut, "Zoom out"},
+      {kMoveD, "Move drawing down"}, {kMoveU, "Move drawing up"},  {kMoveR, "Move drawing right"},
+      {kMoveL, "Move drawing left"}, {kFitScreen, "Fit to screen"}, {kZoomOut, "Zoom out"},
       {kZoomIn, "Zoom In"},
   };
   for (int i = 0; i < 7; ++i) {
@@ -504,8 +494,8 @@ void CPoliceGeometry::OnMouseMove(UINT flags, CPoint pt) {
     m_cursorXText = "X = N/A";
     m_cursorYText = "Y = N/A";
   }
-  SetDlgItemText(kCursorX, m_cursorXText);
-  SetDlgItemText(kCursorY, m_cursorYText);
+  SetDlgItemText(kReadoutX, m_cursorXText);
+  SetDlgItemText(kReadoutY, m_cursorYText);
   CDialog::OnMouseMove(flags, pt);
 }
 

@@ -14,6 +14,7 @@
 #include "messages/Policing.h"
 #include "app/SlopeProfiles.h"
 #include "menu/StartControls.h"
+#include "res/ControlIds.h"
 
 using namespace start_controls;
 

@@ -5,8 +5,6 @@
 
 namespace {
 constexpr int kReturnButton = 1059;
-constexpr int kNumberLabel = 1039;
-constexpr int kMessageText = 1040;
 // The ten text lines of CPoliceWarning2, top to bottom.
 constexpr int kLineIds[10] = {1117, 1118, 1002, 1003, 1009, 1004, 1005, 1006, 1007, 1010};
 

@@ -4,12 +4,9 @@
 #include "app/OmvikApp.h"
 
 namespace {
-constexpr int kNumberLabel = 1039;
-constexpr int kMessageText = 1040;
 constexpr int kFirstLine = 1000;
 constexpr int kSecondLine = 1001;
 constexpr int kThirdLine = 1002;
-constexpr int kDialogIdLabel = 1154;
 
 // German text mode has one caption for every title code.
 const char* const kGermanCaption = "Konflikt . . . ";

@@ -24,7 +24,13 @@ CString PolicingCaption(int titleCode);
 // blue for the dialog, yellow on dark blue for statics, defaults (nullptr) for other controls.
 CBrush* PolicingCtlColor(CDC* dc, UINT ctlColor, CBrush* brush);
 
-// Hides the resource-name label 1154 of a message box when the application asks for it.
+// The label that shows a dialog's resource name, in every dialog of the program.
+constexpr int kDialogIdLabel = 1154;
+// The number and text of a message box, in each dialog of this family.
+constexpr int kNumberLabel = 1039;
+constexpr int kMessageText = 1040;
+
+// Hides the resource-name label of a message box when the application asks for it.
 void PolicingHideDialogIdLabel(CDialog& dlg);
 
 class CPolicing : public CDialog {

@@ -8,11 +8,12 @@
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "report/ReportPlan.h"
+#include "res/ControlIds.h"
 #include "shell/HelpHowSafetyMap.h"
 #include "ui/DialogColors.h"
 
 namespace {
-constexpr int kLogoNo = 1333, kColour = 1235, kDefault = 1004, kHowTo = 1128, kGeometryDrawing = 1227;
+constexpr int kLogoNo = 1333, kColour = 1235, kHowTo = 1128, kGeometryDrawing = 1227;
 constexpr int kStrength = 1228, kRotational = 1231, kTranslational = 1232, kThreePart = 1281, kLayoutTable = 1229;
 constexpr int kMapRotational = 1123, kMapTwoPart = 1126, kMapThreePart = 1127;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "res/ReportMenus.h"
 
 // Command ids of the frame.
 constexpr UINT IDR_MAINFRAME = 128;
@@ -14,8 +15,6 @@ constexpr UINT ID_FILE_PRINT_SETUP = 57606;
 constexpr UINT ID_FILE_PRINT = 57607;
 constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
 constexpr UINT ID_FILE_MRU_FILE1 = 57616;
-constexpr UINT ID_EDIT_CUT = 57635;
-constexpr UINT ID_EDIT_PASTE = 57637;
 constexpr UINT ID_EDIT_UNDO = 57643;
 constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT ID_APP_EXIT = 57665;

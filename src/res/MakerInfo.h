@@ -2,6 +2,9 @@
 // the maker page and printed by the maker page.
 #pragma once
 
+// The label of the rights lines, on the first screen and in the About box.
+constexpr int kRightsLabel = 1122;
+
 constexpr const char* MAKER_NAME = "Tavin Engineering";
 constexpr const char* MAKER_RIGHTS_YEARS = "Copyright \u00a9 2009 - 2025";
 constexpr const char* MAKER_RIGHTS_LINE = "All rights reserved.";

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
+#include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
@@ -13,11 +14,9 @@
 namespace {
 
 constexpr int kGrid = 1003;
-constexpr int kTruncate = 1058;
 constexpr int kType = 2327;
 constexpr int kLength = 2329;
 constexpr int kUniformNote = 1120;
-constexpr int kDialogIdLabel = 1154;
 
 }  // namespace
 

@@ -16,7 +16,6 @@ namespace {
 constexpr int kUnitWeight = 1071;
 constexpr int kFriction = 1073;
 constexpr int kCohesion = 1075;
-constexpr int kDialogIdLabel = 1154;
 
 // The soil's three values as stored (kN/m3, degrees, kPa).
 struct SoilValues {

@@ -9,6 +9,9 @@
 #include "app/OmvikApp.h"
 #include "input/ModifyReinfColors.h"
 #include "input/ModifySoilColors.h"
+#include "messages/Policing.h"
+#include "res/ControlIds.h"
+#include "results/ResultsIds.h"
 #include "results/ResultsPicture.h"
 #include "shell/HelpAboutTo.h"
 #include "shell/HelpEssentials.h"
@@ -17,10 +20,8 @@
 
 namespace {
 
-constexpr int kRefresh = 1009;
-constexpr int kLayerEdit = 1054;
-constexpr int kMaxLayers = 1058;
-constexpr int kLayerPlus = 1003, kLayerMinus = 1008;
+using namespace results_ids;
+
 constexpr int kScalePlus = 1001, kScaleMinus = 1002;
 constexpr int kSaveSettings = 1018;
 constexpr int kTreq = 1007, kCriticalCircle = 1020;
@@ -29,14 +30,12 @@ constexpr int kRearActual = 1057, kFrontActual = 1011, kAdjustedFrontActual = 10
 constexpr int kAllTreq = 1012, kTmaxLocus = 1107, kAllCircles = 1108, kCmdAllCircles = 32874;
 constexpr int kAllRears = 1055, kAllFronts = 1056, kAllAdjustedFronts = 1006;
 constexpr int kTensionMap = 1010, kShowValues = 1093;
-constexpr int kTabulated = 1115, kCmdTabulated = 32773;
+constexpr int kTabulated = 1115;
 constexpr int kTmaxTo = 1094;
-constexpr int kPullouts = 1095, kCmdPullouts = 32872;
+constexpr int kCmdPullouts = 32872;
 constexpr int kDisplacement = 1276, kCmdDisplacement = 32871;
 constexpr int kCmdSoilColors = 32843, kCmdReinfColors = 32844;
 constexpr int kAboutTo = 1123;
-constexpr int kReadoutX = 1178, kReadoutY = 1177;
-constexpr int kDialogIdLabel = 1154;
 constexpr int kLegend[] = {1120, 1121, 1122, 1021, 1338};
 constexpr int kFrontNote = 1339;
 
@@ -93,7 +92,7 @@ CLargerFigure_UpDown::CLargerFigure_UpDown(CWnd* parent)
   OnCommandId(kShowValues, [] {
     if (Tables().showIncrements) Tables().showIncrements();
   });
-  for (int id : {kTabulated, kCmdTabulated})
+  for (int id : {kTabulated, int{kCmdTabulated}})
     OnCommandId(id, [] {
       if (Tables().resultsTabulated) Tables().resultsTabulated();
     });

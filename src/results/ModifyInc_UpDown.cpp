@@ -4,12 +4,16 @@
 
 #include "App.h"
 #include "app/OmvikApp.h"
+#include "res/ControlIds.h"
+#include "results/ResultsIds.h"
 #include "results/TopDownTables.h"
 
 namespace {
 
-constexpr int kDefault = 1004, kImplement = 1153, kSelectAll = 1094;
-constexpr int kFirstCheck = 1060, kLowest = 1151, kHighest = 1152, kUnit = 1002;
+using namespace results_ids;
+
+constexpr int kImplement = 1153;
+constexpr int kLowest = 1151, kHighest = 1152, kUnit = 1002;
 
 }  // namespace
 

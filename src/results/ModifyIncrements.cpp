@@ -3,17 +3,13 @@
 #include <algorithm>
 
 #include "App.h"
+#include "messages/Policing.h"
+#include "res/ControlIds.h"
+#include "results/ResultsIds.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
-namespace {
-
-constexpr int kDefault = 1004;
-constexpr int kSelectAll = 1094;
-constexpr int kFirstCheck = 1060;
-constexpr int kDialogIdLabel = 1154;
-
-}  // namespace
+using namespace results_ids;
 
 CModifyIncrements::CModifyIncrements(CWnd* parent)
     : CDialog(IDD, parent), m_ownIncrementsMaxFs(1000000.0), m_brush(new CBrush(RGB(192, 192, 192))) {

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
+#include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "shell/Note13Extra.h"
 #include "app/NumericHelpers.h"
@@ -17,10 +18,8 @@ namespace {
 
 constexpr int kExitFrom = 1186, kExitTo = 1187, kStartFrom = 1188, kStartTo = 1189;
 constexpr int kThetaMax = 1190, kThetaMin = 1191;
-constexpr int kDefault = 1004;
 constexpr int kQuestion = 1213, kQuestionHidden = 1239;
 constexpr int kTurnOnAll = 1383;
-constexpr int kDialogIdLabel = 1154;
 
 double Tan(double degrees) { return std::tan(degrees * DEGREES_TO_RADIANS); }
 

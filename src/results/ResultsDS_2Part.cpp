@@ -9,8 +9,10 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "res/ControlIds.h"
 #include "results/MidRunChange.h"
 #include "results/ResultsDS_Slice_2Part.h"
+#include "results/ResultsIds.h"
 #include "results/ResultsTabulatedDS_2Part.h"
 #include "results/SafetyMap.h"
 #include "results/SpencerRun.h"
@@ -26,41 +28,23 @@
 
 namespace {
 
+using namespace results_ids;
+
 // Controls of dialog 747.
-constexpr int kRefresh = 1009;
 constexpr int kPlus = 1003, kMinus = 1008;
-constexpr int kLayerEdit = 1054, kMaxLayers = 1058;
-constexpr int kGridlines = 1086, kScale = 1131;
 constexpr int kBearing = 1094, kBearingText = 1120, kToeWedges = 1122;
-constexpr int kNotConverged = 1119;
 constexpr int kMapNote = 1121;
 constexpr int kHideStatement = 1138;
 constexpr int kKhy = 1163;
-constexpr int kReadoutY = 1177, kReadoutX = 1178;
 constexpr int kMinFs = 1210;
 constexpr int kToeFoundation = 1285;
-constexpr int kRerun = 1301;
 constexpr int kRunMinFs = 1304;
-constexpr int kDialogIdLabel = 1154;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFitScreen = 1017;
-constexpr int kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 
 // Commands of menu 595.
-constexpr UINT kCmdTabulated = 32773;
 constexpr UINT kCmdFsDistribution = 32775;
 constexpr UINT kCmdTavailable = 32777;
-constexpr UINT kCmdSpencerRun = 32778;
-constexpr UINT kCmdSliceInformation = 32780;
 constexpr UINT kCmdSampleWedges = 32782;
 constexpr UINT kCmdSafetyMap = 32784;
-constexpr UINT kCmdSlices = 32785;
-constexpr UINT kCmdNormalStress = 32787;
-constexpr UINT kCmdWaterPressure = 32789;
-constexpr UINT kCmdThrustLine = 32791;
-constexpr UINT kCmdAllOfTheAbove = 32793;
-constexpr UINT kCmdCaptureScreen = 32796;
-constexpr UINT kCmdHowToPrint = 32798;
-constexpr UINT kCmdCaptureSafetyMap = 32800;
 
 constexpr HCURSOR kCursorLayer = 591;
 constexpr HCURSOR kCursorSoil = 592;

@@ -10,8 +10,10 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "res/ControlIds.h"
 #include "results/MidRunChange.h"
 #include "results/ResultsDS_Slice_3Part.h"
+#include "results/ResultsIds.h"
 #include "results/ResultsTabulatedDS_3Part.h"
 #include "results/SafetyMap.h"
 #include "results/SpencerRun.h"
@@ -26,29 +28,14 @@
 
 namespace {
 
+using namespace results_ids;
+
 // Controls of dialog 745.
-constexpr int kGridlines = 1086, kScale = 1131, kAllWedges = 1150;
-constexpr int kNotConverged = 1119;
 constexpr int kLayerList = 1133;
-constexpr int kReadoutY = 1177, kReadoutX = 1178;
-constexpr int kRerun = 1301, kMinFs = 1304;
-constexpr int kDialogIdLabel = 1154;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFitScreen = 1017;
-constexpr int kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+constexpr int kMinFs = 1304;
 
 // Commands of menu 596.
-constexpr UINT kCmdTabulated = 32773;
-constexpr UINT kCmdSpencerRun = 32778;
-constexpr UINT kCmdSliceInformation = 32780;
-constexpr UINT kCmdSlices = 32785;
-constexpr UINT kCmdNormalStress = 32787;
-constexpr UINT kCmdWaterPressure = 32789;
-constexpr UINT kCmdThrustLine = 32791;
-constexpr UINT kCmdAllOfTheAbove = 32793;
 constexpr UINT kCmdSafetyMap = 32804;
-constexpr UINT kCmdCaptureScreen = 32796;
-constexpr UINT kCmdHowToPrint = 32798;
-constexpr UINT kCmdCaptureSafetyMap = 32800;
 
 constexpr HCURSOR kCursorLayer = 591;
 constexpr HCURSOR kCursorSoil = 592;

@@ -6,13 +6,15 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_Slice_2Part.h"
+#include "results/ResultsIds.h"
 #include "results/TwoPartResultReader.h"
 #include "shell/SliceDetails.h"
 
 namespace {
 
+using namespace results_ids;
+
 constexpr int kGrid = 1092;
-constexpr int kMoreSliceDetails = 1120;
 constexpr int kPrint = 1095, kExcel = 1096;
 
 }  // namespace

@@ -5,13 +5,15 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_SliceMore_2Part.h"
+#include "results/ResultsIds.h"
 #include "results/TwoPartResultReader.h"
 #include "shell/SliceDetails.h"
 
 namespace {
 
+using namespace results_ids;
+
 constexpr int kGrid = 1042;
-constexpr int kMoreSliceDetails = 1120, kMoreTabulated = 1121;
 constexpr int kPrint = 1093, kExcel = 1094;
 
 }  // namespace

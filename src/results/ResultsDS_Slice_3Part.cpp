@@ -2,12 +2,14 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "results/ResultsIds.h"
 #include "results/ThreePartResultReader.h"
 #include "shell/SliceDetails.h"
 
 namespace {
 
-constexpr int kMoreSliceDetails = 1120, kMoreTabulated = 1121;
+using namespace results_ids;
+
 constexpr const char* kHelpTopic = "Results_Direct_Sliding_3Part_Wedge.htm";
 
 void OpenSliceDetails() {

@@ -7,6 +7,8 @@
 #include "App.h"
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
+#include "res/ControlIds.h"
+#include "results/ResultsIds.h"
 #include "shell/HowPrintReport.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
@@ -26,41 +28,21 @@
 
 namespace {
 
+using namespace results_ids;
+
 // Controls of dialog 597.
 constexpr int kMinFs = 1210;
 constexpr int kRadius = 1221;
-constexpr int kCursorX = 1178;
-constexpr int kCursorY = 1177;
-constexpr int kGridlines = 1086;
-constexpr int kScale = 1131;
-constexpr int kRefresh = 1009;
-constexpr int kLayerEdit = 1054;
-constexpr int kMaxLayers = 1058;
-constexpr int kLayerPlus = 1003;
-constexpr int kLayerMinus = 1008;
-constexpr int kRerun = 1301;
 constexpr int kTableLast10 = 1343;
 constexpr int kRightClickHint = 1066;
-constexpr int kDialogIdLabel = 1154;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFitScreen = 1017;
-constexpr int kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 
 // Commands of menu 597.
-constexpr UINT kCmdTabulated = 32773;
 constexpr UINT kCmdFsDistribution = 32814;
 constexpr UINT kCmdMoments = 32816;
-constexpr UINT kCmdSliceInformation = 32780;
 constexpr UINT kCmdTenCritical = 32818;
 constexpr UINT kCmdAnalysedSample = 32820;
-constexpr UINT kCmdSlices = 32785;
-constexpr UINT kCmdNormalStress = 32787;
-constexpr UINT kCmdWaterPressure = 32789;
-constexpr UINT kCmdAllOfTheAbove = 32793;
 constexpr UINT kCmdShearStress = 32825;
 constexpr UINT kCmdSafetyMap = 32784;
-constexpr UINT kCmdCaptureScreen = 32796;
-constexpr UINT kCmdHowToPrint = 32798;
-constexpr UINT kCmdCaptureSafetyMap = 32800;
 
 // Pointer shapes over a reinforcement layer and over a soil.
 constexpr HCURSOR kCursorLayer = 591;
@@ -171,8 +153,8 @@ void CResultsGlobal::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, kMinFs, m_minFsText);
   DDX_Text(dx, kRadius, m_radiusText);
-  DDX_Text(dx, kCursorX, m_cursorXText);
-  DDX_Text(dx, kCursorY, m_cursorYText);
+  DDX_Text(dx, kReadoutX, m_cursorXText);
+  DDX_Text(dx, kReadoutY, m_cursorYText);
   DDX_Text(dx, kRerun, m_rerunCaption);
   DDX_Check(dx, kGridlines, m_gridlinesOn);
   DDX_Check(dx, kScale, m_scaleOn);
@@ -709,8 +691,8 @@ void CResultsGlobal::OnMouseMove(UINT, CPoint pt) {
   }
   // Only the read-out changes: the other controls are left as they are, so a layer number being
   // typed is not checked at every movement.
-  SetDlgItemText(kCursorX, m_cursorXText);
-  SetDlgItemText(kCursorY, m_cursorYText);
+  SetDlgItemText(kReadoutX, m_cursorXText);
+  SetDlgItemText(kReadoutY, m_cursorYText);
 
   if (Simplified()) BuildZoneOutlines();
   const int soil = SoilAt(pt);

@@ -7,12 +7,13 @@
 #include "app/OmvikApp.h"
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
 #include "results/TopDownChart.h"
 #include "results/TopDownTables.h"
 
 namespace {
 
-constexpr int kGrid = 2376, kPrint = 1043, kExcel = 1044, kCalculate = 1277, kDefault = 1004;
+constexpr int kGrid = 2376, kPrint = 1043, kExcel = 1044, kCalculate = 1277;
 constexpr const char* kTitle = "Estimated Horizontal Displacement, d, at Face of Slope for Specified Fs";
 constexpr long kStiffnessCol = 3, kDisplacementCol = 4;
 

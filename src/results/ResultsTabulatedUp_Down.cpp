@@ -7,14 +7,17 @@
 #include "results/GlobalUpDownTvsH.h"
 #include "results/Notation_Up_Down.h"
 #include "results/ResultsHorizDisplacement.h"
+#include "results/ResultsIds.h"
 #include "results/ResultsTabulated_Pullouts.h"
 #include "results/TopDownTables.h"
 #include "shell/HelpAboutTo.h"
 
 namespace {
 
+using namespace results_ids;
+
 constexpr int kGrid = 2376, kPrint = 1043, kExcel = 1044;
-constexpr int kNotation = 1139, kManual = 1124, kChart = 1094, kPullouts = 1095, kDisplacements = 1276;
+constexpr int kNotation = 1139, kManual = 1124, kChart = 1094, kDisplacements = 1276;
 // A Tmax or To below this is taken as this for the divisions; such a Tmax means the layer has none.
 constexpr double kSmallest = 0.00001;
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "App.h"
+#include "messages/Policing.h"
+#include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "results/ModifyIncrements.h"
@@ -12,8 +14,6 @@ namespace {
 constexpr int kMinFs = 1348, kMaxFs = 1349, kIncrementsFrom = 1352, kIncrement = 1353;
 constexpr int kModeRange = 1350, kModeIncrements = 1351, kModeOwn = 1045;
 constexpr int kModifyIncrements = 1046;
-constexpr int kDefault = 1004;
-constexpr int kDialogIdLabel = 1154;
 
 }  // namespace
 

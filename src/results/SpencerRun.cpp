@@ -5,12 +5,13 @@
 #include "App.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "results/ResultsIds.h"
 #include "results/TwoPartResultReader.h"
 #include "ui/DialogColors.h"
 
 namespace {
 
-constexpr int kNotConverged = 1119;
+using namespace results_ids;
 
 // The seven quantities the report shows.
 struct SpencerValues {

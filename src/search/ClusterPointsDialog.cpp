@@ -4,10 +4,7 @@
 
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
-
-namespace {
-constexpr int kTruncate = 1058;
-}  // namespace
+#include "res/ControlIds.h"
 
 CClusterPointsDialog::CClusterPointsDialog(UINT templateId, const ClusterDialogLayout& layout, CWnd* parent)
     : CDialog(templateId, parent), m_layout(layout), m_lengthFactor(1.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {

@@ -12,6 +12,12 @@
 #include "DC.h"
 #include "ui/DomainOverlay.h"
 
+// Control ids of the direct-sliding domain, its re-run and its grid of trial points.
+namespace directslide_ids {
+constexpr int kX1 = 1286, kX2 = 1287, kN = 1291, kTitle = 1290;
+constexpr int kUnitX1 = 1197, kUnitX2 = 1206, kPickX1 = 1288, kPickX2 = 1289;
+}  // namespace directslide_ids
+
 class COmvikApp;
 
 // Where a wedge line meets the ground: `found` is false when the line has no end on the ground.

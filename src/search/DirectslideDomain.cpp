@@ -8,6 +8,8 @@
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
+#include "search/DirectslideCommon.h"
 #include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
 #include "search/ExcludingGrids.h"
@@ -18,14 +20,12 @@
 
 namespace {
 
-constexpr int kDefault = 1004, kToe = 1285, kGrid = 1133, kTitle = 1290;
-constexpr int kX1 = 1286, kX2 = 1287, kN = 1291, kUnitX1 = 1197, kUnitX2 = 1206, kPickX1 = 1288, kPickX2 = 1289;
+using namespace directslide_ids;
+
+constexpr int kToe = 1285, kGrid = 1133;
 constexpr int kQuestion = 1213, kTabulated = 1079, kExcluding = 1172, kOptionLabel = 1280, kNotes = 1140;
-constexpr int kAllWedges = 1150, kTruncate = 1058, kExclusionZone = 1101, kGridlines = 1086;
-constexpr int kReadoutX = 1178, kReadoutY = 1177;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 constexpr int kFaceIds[11] = {kPickX1, kPickX2, kQuestion, kTruncate, kZoomIn, kZoomOut,
-                              kFit,    kMoveL,  kMoveR,    kMoveU,    kMoveD};
+                              kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD};
 
 CString SlidingOptionText(int option, const CString& unchanged) {
   switch (option) {
@@ -98,7 +98,7 @@ CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, do
   });
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
-  OnCommandId(kFit, [this] { OnFitScreen(); });
+  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
   OnCommandId(kMoveL, [this] { OnMoveLeft(); });
   OnCommandId(kMoveR, [this] { OnMoveRight(); });
   OnCommandId(kMoveU, [this] { OnMoveUp(); });

@@ -9,7 +9,6 @@
 #include "search/DomainCommon.h"
 
 namespace {
-constexpr int kFrame = 1194;
 }  // namespace
 
 CDirectslideFigureDialog::CDirectslideFigureDialog(int idd, double viewScale, double viewShiftY, double viewShiftX,

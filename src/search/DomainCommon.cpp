@@ -9,6 +9,7 @@
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
 #include "search/DomainCompanions.h"
 #include "ui/DomainOverlay.h"
 #include "search/OtherPoints.h"
@@ -17,15 +18,12 @@
 
 namespace {
 
-constexpr int kExitFromEdit = 1186, kExitToEdit = 1187, kStartFromEdit = 1188, kStartToEdit = 1189;
-constexpr int kPickExitFrom = 1190, kPickExitTo = 1191, kPickStartFrom = 1192, kPickStartTo = 1193;
-constexpr int kExitFromLabel = 1122, kExitToLabel = 1123, kUnitsNote = 1206;
+constexpr int kExitFromEdit = 1186, kExitToEdit = 1187;
+constexpr int kExitFromLabel = 1122, kExitToLabel = 1123;
 constexpr int kRadioX = 1347, kRadioY = 1346, kRadioOther = 1348;
 constexpr int kAashto = 1144, kComprehensive = 1145;
-constexpr int kRor = 1316, kQuestion = 1238, kSelectN = 1218, kExclusionZone = 1101;
-constexpr int kTruncate = 1058, kAllCircles = 1147, kGridlines = 1086;
-constexpr int kReadoutX = 1178, kReadoutY = 1177;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+constexpr int kRor = 1316, kQuestion = 1238, kSelectN = 1218;
+constexpr int kAllCircles = 1147;
 
 struct Tip {
   int id;
@@ -37,7 +35,7 @@ constexpr Tip kTips[8] = {
     {kMoveU, "Move drawing up"},
     {kMoveR, "Move drawing right"},
     {kMoveL, "Move drawing left"},
-    {kFit, "Fit to screen"},
+    {kFitScreen, "Fit to screen"},
     {kZoomOut, "Zoom out"},
     {kZoomIn, "Zoom In"},
 };

@@ -11,6 +11,13 @@
 #include "Wnd.h"
 #include "ui/GeneralDomainPicture.h"
 
+// Control ids the search-domain dialogs share.
+constexpr int kStartFromEdit = 1188, kStartToEdit = 1189;
+constexpr int kPickExitFrom = 1190, kPickExitTo = 1191, kPickStartFrom = 1192, kPickStartTo = 1193;
+constexpr int kFrame = 1194;  // the static that frames the picture
+constexpr int kUnitsNote = 1206;
+constexpr int kExclusionZone = 1101;
+
 // The size of the picture: the painted one, or before the first paint the client area.
 void DomainPictureSize(const CWnd& dlg, int paintedWidth, int paintedHeight, int& width, int& height);
 

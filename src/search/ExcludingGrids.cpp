@@ -4,10 +4,11 @@
 
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
 
 namespace {
 constexpr int kOption1 = 1273, kOption2 = 1276, kOptions1And2 = 1277, kOptionNone = 1278;
-constexpr int kCheckAll = 1274, kUncheckAll = 1275, kDefault = 1004;
+constexpr int kCheckAll = 1274, kUncheckAll = 1275;
 }  // namespace
 
 CExcludingGrids::CExcludingGrids(CWnd* parent)

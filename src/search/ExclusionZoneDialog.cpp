@@ -6,12 +6,13 @@
 #include "App.h"
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
 #include "search/DomainCommon.h"
 
 namespace {
 
-constexpr int kTable = 1003, kDefault = 1004, kCountEdit = 1102, kNo = 1103, kYes = 1104, kPointA = 1203;
-constexpr int kCountLabel = 1021, kDeleteArrow = 1002, kDeleteNote = 1008, kTruncate = 1058;
+constexpr int kTable = 1003, kCountEdit = 1102, kNo = 1103, kYes = 1104, kPointA = 1203;
+constexpr int kCountLabel = 1021, kDeleteArrow = 1002, kDeleteNote = 1008;
 // Shown only while the zone is switched on.
 constexpr int kZoneControls[6] = {kCountEdit, kPointA, kCountLabel, kTable, kDeleteArrow, kDeleteNote};
 

@@ -5,6 +5,7 @@
 
 #include "DialogInput.h"
 #include "App.h"
+#include "res/ControlIds.h"
 #include "shell/NoteFs_Up_Down.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikDoc.h"
@@ -18,16 +19,13 @@
 
 namespace {
 
-constexpr int kStartFromEdit = 1188, kStartToEdit = 1189, kPickStartFrom = 1192, kPickStartTo = 1193;
 constexpr int kStartFromLabel = 1120, kStartToLabel = 1121, kStartPointsLabel = 1080, kStartPoints = 1219;
 constexpr int kFsPhi = 1050, kFsCohesion = 1051, kReadNote = 1319, kTargetFs = 1006, kFacing = 1022,
               kModifyFacing = 1021, kSegments = 1081;
-constexpr int kRadioRange = 1347, kRadioOther = 1346, kUnitsNote = 1206, kExclusionZone = 1101, kFrame = 1194;
-constexpr int kTruncate = 1058, kGridlines = 1086, kDefault = 1004, kReadoutX = 1178, kReadoutY = 1177;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+constexpr int kRadioRange = 1347, kRadioOther = 1346;
 
 constexpr int kFaceIds[10] = {kPickStartFrom, kPickStartTo, kZoomIn, kZoomOut, kTruncate,
-                              kFit,           kMoveL,       kMoveR,  kMoveU,   kMoveD};
+                              kFitScreen,           kMoveL,       kMoveR,  kMoveU,   kMoveD};
 
 constexpr COLORREF kStartLabel = RGB(102, 0, 204);
 
@@ -104,7 +102,7 @@ CGlobalComplexDomUpDown::CGlobalComplexDomUpDown(CWnd* parent)
     m_showGridlines = m_showGridlines == 1 ? 0 : 1;
     Invalidate(TRUE);
   });
-  OnCommandId(kFit, [this] {
+  OnCommandId(kFitScreen, [this] {
     m_pickTarget = 0;
     m_viewScale = 0.75;
     m_viewShiftY = 0.0;

@@ -9,17 +9,16 @@
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
+#include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
 
 namespace {
 
-constexpr int kPickExitFrom = 1190, kPickExitTo = 1191, kPickStartFrom = 1192, kPickStartTo = 1193;
-constexpr int kQuestion = 1238, kExclusionZone = 1101;
-constexpr int kTruncate = 1058, kGridlines = 1086, kDefault = 1004, kFrame = 1194;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+constexpr int kQuestion = 1238;
 
 constexpr int kFaceIds[13] = {kPickExitFrom, kPickExitTo, kPickStartFrom, kPickStartTo, kZoomIn, kZoomOut, kTruncate,
-                              kQuestion,     kFit,        kMoveL,         kMoveR,       kMoveU,  kMoveD};
+                              kQuestion,     kFitScreen,        kMoveL,         kMoveR,       kMoveU,  kMoveD};
 
 constexpr COLORREF kStartLabel = RGB(102, 0, 204);
 constexpr COLORREF kExitLabel = RGB(155, 0, 0);
@@ -34,7 +33,7 @@ CGlobalComplexDomain::CGlobalComplexDomain(CWnd* parent)
   OnCommandId(kExclusionZone, [this] { OnExclusionZone(); });
   OnCommandId(kGridlines, [this] { OnGridlines(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
-  OnCommandId(kFit, [this] { OnFitScreen(); });
+  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
   OnCommandId(kMoveL, [this] { Move(-5.0, 0.0); });
   OnCommandId(kMoveR, [this] { Move(5.0, 0.0); });
   OnCommandId(kMoveU, [this] { Move(0.0, -5.0); });

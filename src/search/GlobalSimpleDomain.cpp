@@ -9,19 +9,18 @@
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
+#include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 namespace {
 
-constexpr int kPickExitFrom = 1190, kPickExitTo = 1191, kPickStartFrom = 1192, kPickStartTo = 1193;
-constexpr int kQuestion = 1238, kExclusionZone = 1101, kFitAll = 1129;
-constexpr int kTruncate = 1058, kGridlines = 1086, kDefault = 1004, kFrame = 1194;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+constexpr int kQuestion = 1238, kFitAll = 1129;
 
 // The picture buttons, each taking its face from its caption.
 constexpr int kFaceIds[13] = {kPickExitFrom, kPickExitTo, kPickStartFrom, kPickStartTo, kQuestion, kZoomIn, kZoomOut,
-                              kTruncate,     kFit,        kMoveL,         kMoveR,       kMoveU,    kMoveD};
+                              kTruncate,     kFitScreen,        kMoveL,         kMoveR,       kMoveU,    kMoveD};
 
 constexpr COLORREF kStartLabel = RGB(102, 0, 204);
 constexpr COLORREF kExitLabel = RGB(155, 0, 0);
@@ -53,7 +52,7 @@ CGlobalSimpleDomain::CGlobalSimpleDomain(CWnd* parent)
     RedrawPicture();
   });
   OnCommandId(kDefault, [this] { OnDefault(); });
-  OnCommandId(kFit, [this] { OnFitScreen(); });
+  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
   OnCommandId(kMoveL, [this] { OnMoveLeft(); });
   OnCommandId(kMoveR, [this] { OnMoveRight(); });
   OnCommandId(kMoveU, [this] { OnMoveUp(); });

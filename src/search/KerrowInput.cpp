@@ -6,9 +6,12 @@
 #include "App.h"
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
+#include "search/DirectslideCommon.h"
 
 namespace {
-constexpr int kGrid = 1080, kX1 = 1286, kX2 = 1287, kN = 1291, kSetAll = 1082, kAllN = 1083;
+
+using namespace directslide_ids;
+constexpr int kGrid = 1080, kSetAll = 1082, kAllN = 1083;
 constexpr COLORREF kReference = RGB(200, 200, 200);
 }  // namespace
 

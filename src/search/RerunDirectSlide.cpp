@@ -8,16 +8,16 @@
 #include "app/OmvikDoc.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
+#include "search/DirectslideCommon.h"
 #include "search/DomainCommon.h"
 
 namespace {
 
-constexpr int kX1 = 1286, kX2 = 1287, kN = 1291, kZetaFrom = 1114, kZetaTo = 1115, kZetaStep = 1118;
-constexpr int kTitle = 1290, kUnitX1 = 1197, kUnitX2 = 1206, kPickX1 = 1288, kPickX2 = 1289;
-constexpr int kTruncate = 1058, kDefault = 1004, kGridlines = 1086;
-constexpr int kReadoutX = 1178, kReadoutY = 1177;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
-constexpr int kFaceIds[10] = {kPickX1, kPickX2, kTruncate, kZoomIn, kZoomOut, kMoveL, kMoveR, kMoveD, kMoveU, kFit};
+using namespace directslide_ids;
+
+constexpr int kZetaFrom = 1114, kZetaTo = 1115, kZetaStep = 1118;
+constexpr int kFaceIds[10] = {kPickX1, kPickX2, kTruncate, kZoomIn, kZoomOut, kMoveL, kMoveR, kMoveD, kMoveU, kFitScreen};
 
 }  // namespace
 
@@ -57,7 +57,7 @@ CRerunDirectSlideDialog::CRerunDirectSlideDialog(int idd, bool general, double v
   OnCommandId(kGridlines, [this] { OnGridlines(); });
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
-  OnCommandId(kFit, [this] { OnFitScreen(); });
+  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
   OnCommandId(kMoveL, [this] { OnMoveLeft(); });
   OnCommandId(kMoveR, [this] { OnMoveRight(); });
   OnCommandId(kMoveU, [this] { OnMoveUp(); });

@@ -10,6 +10,7 @@
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
 #include "search/DomainCommon.h"
 #include "ui/GeneralDomainPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
@@ -17,12 +18,11 @@
 namespace {
 
 constexpr int kLeftX = 1286, kLeftY = 1291, kRightX = 1287, kRightY = 1290, kRightZeta = 1114, kLeftZeta = 1115;
-constexpr int kUnitRight = 1197, kUnitLeft = 1206, kReadoutX = 1178, kReadoutY = 1177, kGridlines = 1086;
-constexpr int kPickLeft = 1288, kPickRight = 1289, kTruncate = 1058, kFrame = 1194;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
+constexpr int kUnitRight = 1197, kUnitLeft = 1206;
+constexpr int kPickLeft = 1288, kPickRight = 1289;
 
 constexpr int kButtonIds[10] = {kTruncate, kPickLeft, kPickRight, kZoomIn, kZoomOut,
-                                kFit,      kMoveL,    kMoveR,     kMoveU,  kMoveD};
+                                kFitScreen,      kMoveL,    kMoveR,     kMoveU,  kMoveD};
 constexpr int kFields[6] = {kLeftX, kLeftY, kRightX, kRightY, kLeftZeta, kRightZeta};
 
 const COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
@@ -70,7 +70,7 @@ CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
     });
   OnCommandId(kZoomIn, [this] { OnZoom(true); });
   OnCommandId(kZoomOut, [this] { OnZoom(false); });
-  OnCommandId(kFit, [this] { OnFitScreen(); });
+  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
   OnCommandId(kMoveL, [this] { OnMove(-1, 0); });
   OnCommandId(kMoveR, [this] { OnMove(1, 0); });
   OnCommandId(kMoveU, [this] { OnMove(0, -1); });

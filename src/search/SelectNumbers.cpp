@@ -1,11 +1,12 @@
 #include "search/SelectNumbers.h"
 
 #include "app/OmvikDoc.h"
+#include "res/ControlIds.h"
 #include "shell/QuestionSelectNsNe.h"
 #include "input/InputDialogCommon.h"
 
 namespace {
-constexpr int kStartCount = 1219, kExitCount = 1220, kQuestion = 1213, kDefault = 1004;
+constexpr int kStartCount = 1219, kExitCount = 1220, kQuestion = 1213;
 }  // namespace
 
 CSelectNumbers::CSelectNumbers(CWnd* parent)

@@ -10,6 +10,7 @@
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
+#include "res/ControlIds.h"
 #include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
 #include "search/ThreePartDomainPicture.h"
@@ -23,14 +24,11 @@ constexpr int kLeftXs = 1258, kLeftXe = 1259, kLeftNx = 1260, kLeftYs = 1261, kL
 constexpr int kRightXs = 1264, kRightXe = 1265, kRightNx = 1266, kRightYs = 1267, kRightYe = 1268, kRightNy = 1269;
 constexpr int kLeftFrom = 1273, kLeftTo = 1274, kLeftStep = 1275, kRightFrom = 1276, kRightTo = 1277, kRightStep = 1278;
 constexpr int kUnitLeftX = 1197, kUnitLeftY = 1206, kUnitRightX = 1198, kUnitRightY = 1207;
-constexpr int kReadoutX = 1178, kReadoutY = 1177, kAllWedges = 1150, kGridlines = 1086, kFrame = 1194;
-constexpr int kDefault = 1004, kExclusionZone = 1101, kTruncate = 1058;
 constexpr int kPickLeftStart = 1271, kPickLeftEnd = 1270, kPickRightStart = 1290, kPickRightEnd = 1292;
 constexpr int kQuestionLeft = 1213, kQuestionRight = 1238;
-constexpr int kZoomIn = 1180, kZoomOut = 1181, kFit = 1017, kMoveL = 1013, kMoveR = 1014, kMoveU = 1016, kMoveD = 1015;
 
 constexpr int kButtonIds[14] = {kPickLeftEnd,   kPickLeftStart, kPickRightStart, kPickRightEnd, kQuestionLeft,
-                                kQuestionRight, kZoomIn,        kZoomOut,        kTruncate,     kFit,
+                                kQuestionRight, kZoomIn,        kZoomOut,        kTruncate,     kFitScreen,
                                 kMoveL,         kMoveR,         kMoveU,          kMoveD};
 constexpr int kCoordinateFields[14] = {kLeftXs,  kLeftXe,  kLeftYs,  kLeftYe,  kLeftFrom,  kLeftTo,  kLeftStep,
                                        kRightXs, kRightXe, kRightYs, kRightYe, kRightFrom, kRightTo, kRightStep};
@@ -138,7 +136,7 @@ CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd*
   }
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
-  OnCommandId(kFit, [this] { OnFitScreen(); });
+  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
   OnCommandId(kMoveL, [this] { OnMove(-1, 0); });
   OnCommandId(kMoveR, [this] { OnMove(1, 0); });
   OnCommandId(kMoveU, [this] { OnMove(0, -1); });

@@ -8,9 +8,7 @@
 namespace {
 constexpr int kVersionLabel = 1278;
 constexpr int kMakerNameLabel = 1121;
-constexpr int kRightsLabel = 1122;
 constexpr int kMakerPage = 1313;
-constexpr int kDisclaimer = 1314;
 constexpr COLORREF kBackground = RGB(193, 224, 255);
 }  // namespace
 

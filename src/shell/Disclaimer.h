@@ -9,6 +9,9 @@
 // an empty line between the paragraphs, the heading indented three times as far as the text.
 void PrintDisclaimerPage(CDC& dc);
 
+// The button that shows the disclaimer, on the first screen and in the About box.
+constexpr int kDisclaimer = 1314;
+
 class CDisclaimer : public CDialog {
  public:
   enum { IDD = 612 };

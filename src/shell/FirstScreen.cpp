@@ -1,6 +1,7 @@
 #include "shell/FirstScreen.h"
 
 #include "App.h"
+#include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "shell/Disclaimer.h"
 #include "res/MakerInfo.h"
@@ -11,10 +12,7 @@ constexpr int kAccept = 1116;
 constexpr int kExit = 1117;
 constexpr int kVersionLabel = 1120;
 constexpr int kWarningLabel = 1121;
-constexpr int kRightsLabel = 1122;
 constexpr int kMakerNameLabel = 1338;
-constexpr int kDisclaimer = 1314;
-constexpr int kWorkingWithOmvik = 1094;
 constexpr int kUpdatePage = 2429;
 constexpr int kHomePage = 2430;
 constexpr int kUndecided = 100;
