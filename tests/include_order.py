@@ -31,11 +31,7 @@ LAYERS = [
 ]
 STANDARD_LIBRARY_ONLY = {"analysis/kernel"}
 # Upward includes not yet removed, as (file, included header); each still found is tolerated.
-PENDING = {
-    ("app/OmvikDoc.cpp", "shell/ModifyUnits.h"),
-    ("app/OmvikDoc.cpp", "messages/Policing.h"),
-    ("app/OmvikDoc.cpp", "report/OmvikView.h"),
-}
+PENDING = set()
 
 RANK = {folder: rank for rank, layer in enumerate(LAYERS) for folder in layer}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -83,3 +83,23 @@ void COmvikApp::ResetProjectData() {
   m_isGermanText = isGermanText;
   m_suppressReportBranding = suppressReportBranding;
 }
+
+COmvikApp::ProgramLifecycle& COmvikApp::Lifecycle() {
+  static ProgramLifecycle lifecycle;
+  return lifecycle;
+}
+
+BOOL COmvikApp::InitInstance() {
+  const auto& init = Lifecycle().initInstance;
+  return init ? init() : FALSE;
+}
+
+int COmvikApp::ExitInstance() {
+  const auto& exit = Lifecycle().exitInstance;
+  return exit ? exit() : 0;
+}
+
+BOOL COmvikApp::PreTranslateMessage(MSG* msg) {
+  const auto& pre = Lifecycle().preTranslateMessage;
+  return pre ? pre(msg) : FALSE;
+}

@@ -2,6 +2,8 @@
 // setting is a public member; the member groups below are declared in this order.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "App.h"
@@ -29,12 +31,17 @@ class COmvikApp : public CWinAppEx,
   COmvikApp();
   ~COmvikApp() override;
 
-  // Start-up and shut-down of the program.
+  // Start-up and shut-down of the program, as the program installs them in Lifecycle(); an
+  // application object without them starts nothing.
   BOOL InitInstance() override;
   int ExitInstance() override;
   BOOL PreTranslateMessage(MSG* msg) override;
-  // The print switch ("/p file"): prints the project's report without the print dialog.
-  void PrintFromCommandLine();
+  struct ProgramLifecycle {
+    std::function<BOOL()> initInstance;
+    std::function<int()> exitInstance;
+    std::function<BOOL(MSG*)> preTranslateMessage;
+  };
+  static ProgramLifecycle& Lifecycle();
   // The command line as start-up reads it (set by main before InitInstance).
   std::vector<CString> m_commandLine;
 

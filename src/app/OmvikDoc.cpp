@@ -4,10 +4,8 @@
 #include "Archive.h"
 #include "Wnd.h"
 #include "app/ArrayFill.h"
-#include "shell/ModifyUnits.h"
 #include "app/OmvikApp.h"
-#include "messages/Policing.h"
-#include "report/OmvikView.h"
+#include "Print.h"
 
 namespace {
 
@@ -24,11 +22,8 @@ bool HasCurrentExtension(const CString& path) {
   return tail == "QRDp" || tail == "qrdp";
 }
 
-void ShowConfirmation(void (CPolicing::*set)(), int titleCode) {
-  CPolicing box;
-  box.m_titleCode = titleCode;
-  (box.*set)();
-  box.DoModal();
+void ShowConfirmation(int code) {
+  if (const auto& confirm = COmvikDoc::DocumentParts().confirmation) confirm(code);
 }
 
 CWnd* MainMenuWindow() {
@@ -115,7 +110,7 @@ void COmvikDoc::OpenProject() {
     const auto& hooks = MainMenu();
     theApp.m_mainMenuDialog = hooks.create ? hooks.create() : nullptr;
   }
-  if (!m_reportView) m_reportView = std::make_unique<COmvikView>();
+  if (const auto& makeView = DocumentParts().reportView; !m_reportView && makeView) m_reportView = makeView();
   theApp.m_isProjectOpen = 1;
   m_ownsProject = true;
   g_projectDocument = this;
@@ -181,12 +176,12 @@ void COmvikDoc::OnCloseDocument() {
 void COmvikDoc::Serialize(CArchive& ar) {
   if (m_conversionState == CONVERSION_READ_OLD && ar.IsLoading()) {
     SerializeOldFormat(ar);
-    ShowConfirmation(&CPolicing::SetConfirmation102, TITLE_BEWARE_OLD_FILE);
+    ShowConfirmation(102);
     m_conversionState = CONVERSION_NONE;
     return;
   }
   if (m_conversionState == CONVERSION_SAVE_CONVERTED) {
-    ShowConfirmation(&CPolicing::SetConfirmation103, TITLE_BEWARE_OLD_FILE);
+    ShowConfirmation(103);
     m_conversionState = CONVERSION_NONE;
   }
   if (ar.IsStoring()) {
@@ -248,21 +243,18 @@ void COmvikDoc::OnUpdateReinforcementColors(bool& enabled) const {
   enabled = static_cast<bool>(DocumentDialogs().modifyReinfColors);
 }
 
-void COmvikDoc::OnUnits() {
-  CModifyUnits units;
-  units.DoModal();
-}
+void COmvikDoc::OnUnits() { Run(DocumentParts().modifyUnits); }
 
 void COmvikDoc::OnUpdateUnits(bool& enabled) const { enabled = true; }
 
 void COmvikDoc::OnInfoBoxesOn() {
   FillArray(theApp.m_infoBoxDisplay, "SHOW");
-  ShowConfirmation(&CPolicing::SetConfirmation100, 0);
+  ShowConfirmation(100);
 }
 
 void COmvikDoc::OnInfoBoxesOff() {
   FillArray(theApp.m_infoBoxDisplay, "NOSHOW");
-  ShowConfirmation(&CPolicing::SetConfirmation101, 0);
+  ShowConfirmation(101);
 }
 
 void COmvikDoc::OnDatabase() {
@@ -363,4 +355,15 @@ void MarkProjectModified() {
 
 std::unique_ptr<CDocTemplate> CreateOmvikDocTemplate() {
   return std::make_unique<CDocTemplate>(IDR_OMVIK_DOC, OMVIK_DOC_STRINGS, [] { return new COmvikDoc; });
+}
+
+// Filled by the program's wiring when it loads; empty where nothing wired them.
+COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
+  static Dialogs dialogs;
+  return dialogs;
+}
+
+COmvikDoc::Parts& COmvikDoc::DocumentParts() {
+  static Parts parts;
+  return parts;
 }

@@ -11,8 +11,8 @@
 #include "Document.h"
 #include "app/ProjectFile.h"
 
-class COmvikView;
 class CStart;
+class CView;
 class CWnd;
 
 // COmvikDoc::m_conversionState
@@ -80,6 +80,17 @@ class COmvikDoc : public CDocument {
   };
   static MainMenuHooks& MainMenu();
   static Dialogs& DocumentDialogs();
+  // What the document always has, from the layers above it: the units dialog, its
+  // confirmations and the view that prints the report.
+  struct Parts {
+    std::function<void()> modifyUnits;  // CModifyUnits
+    // CPolicing showing confirmation `code`: 100 and 101 (information boxes on, off), 102 and
+    // 103 (an old-format file read, saved converted).
+    std::function<void(int code)> confirmation;
+    // The view that prints the report, made when a project opens.
+    std::function<std::unique_ptr<CView>()> reportView;
+  };
+  static Parts& DocumentParts();
 
   COmvikDoc();
   ~COmvikDoc() override;
@@ -124,7 +135,7 @@ class COmvikDoc : public CDocument {
   // rule) for `id`.
   bool OnCommand(UINT id);
   // The report view of the open project (File Print and Print Preview go to it).
-  COmvikView* GetReportView() const { return m_reportView.get(); }
+  CView* GetReportView() const { return m_reportView.get(); }
   bool OnUpdateCommand(UINT id, bool& enabled) const;
 
   int m_conversionState;
@@ -136,7 +147,7 @@ class COmvikDoc : public CDocument {
   void OpenProject();
 
   std::optional<ProjectFileImage> m_loaded;  // what Serialize read, until the project takes it
-  std::unique_ptr<COmvikView> m_reportView;  // prints the report; lives while the project is open
+  std::unique_ptr<CView> m_reportView;  // prints the report; lives while the project is open
   bool m_ownsProject = false;
 };
 

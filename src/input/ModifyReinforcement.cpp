@@ -120,3 +120,9 @@ BOOL CModifyReinforcement::OnHelpInfo(HELPINFO*) {
   ShowInputHelp("Modify_Reinforcement.htm");
   return TRUE;
 }
+
+// Filled by the program's wiring when it loads; empty where nothing wired them.
+ReinforcementNeighbours& ReinforcementNeighbourDialogs() {
+  static ReinforcementNeighbours dialogs;
+  return dialogs;
+}

@@ -312,3 +312,9 @@ void CNumOfSoilLayers::OnDestroy() {
   delete m_brush;
   m_brush = nullptr;
 }
+
+// Filled by the program's wiring when it loads; empty where nothing wired them.
+CNumOfSoilLayers::Dialogs& CNumOfSoilLayers::SheetDialogs() {
+  static Dialogs dialogs;
+  return dialogs;
+}

@@ -26,34 +26,33 @@ const CString* ProjectArgument(const std::vector<CString>& args) {
   }
   return nullptr;
 }
-}  // namespace
 
 // The print switch: opens the project, prints its report without the print dialog and closes it.
 // The report holds what the project can print now; the print enabling of the menu (an analysis
 // run in this session) does not hold back a print that was asked for by name.
-void COmvikApp::PrintFromCommandLine() {
-  const CString* path = ProjectArgument(m_commandLine);
+void PrintFromCommandLine() {
+  const CString* path = ProjectArgument(theApp.m_commandLine);
   if (!path || !g_docTemplate->OpenDocumentFile(*path)) return;
   if (COmvikDoc* doc = COmvikDoc::GetProjectDocument()) doc->OnCommand(COmvikDoc::ID_FILE_PRINT_DIRECT);
   g_docTemplate->CloseAllDocuments();
 }
 
-CDocTemplate* ProjectDocTemplate() { return g_docTemplate.get(); }
-
-BOOL COmvikApp::InitInstance() {
-  m_pszHelpFilePath = platform::HelpFolder();
+BOOL StartProgram() {
+  COmvikApp& app = theApp;
+  app.m_pszHelpFilePath = platform::HelpFolder();
 
   bool automation = false, unregister = false, print = false;
-  for (const auto& arg : m_commandLine) {
+  for (const auto& arg : app.m_commandLine) {
     if (SwitchIs(arg, "Embedding") || SwitchIs(arg, "Automation")) automation = true;
     if (SwitchIs(arg, "Unregister") || SwitchIs(arg, "Unregserver")) unregister = true;
     if (SwitchIs(arg, "p")) print = true;
   }
   // A print from the command line shows no main window, so no splash window either.
   CSplashWnd::EnableSplashScreen(automation || print ? FALSE : TRUE);
-  SetRegistryKey("Tavin");
+  app.SetRegistryKey("Tavin");
   platform::LoadRecentFileList(RECENT_FILE_COUNT);
   g_docTemplate = CreateOmvikDocTemplate();
+  SetProjectDocTemplate(g_docTemplate.get());
   if (!g_docTemplate) return FALSE;
   InstallMainMenu();
 
@@ -62,7 +61,7 @@ BOOL COmvikApp::InitInstance() {
     delete frame;
     return FALSE;
   }
-  m_pMainWnd = frame;
+  app.m_pMainWnd = frame;
   frame->DragAcceptFiles();
   // Automation does not exist here: such a start shows no window and ends. The unregister
   // switch removes the desktop registration and ends; any other start writes it again.
@@ -81,7 +80,7 @@ BOOL COmvikApp::InitInstance() {
   frame->UpdateWindow();
   // A project named on the command line opens now; one that cannot be opened has shown its
   // message and leaves the program running without a project.
-  if (const CString* path = ProjectArgument(m_commandLine)) {
+  if (const CString* path = ProjectArgument(app.m_commandLine)) {
     g_docTemplate->OpenDocumentFile(*path);
     frame->SyncProjectMenu();
   }
@@ -90,10 +89,17 @@ BOOL COmvikApp::InitInstance() {
   return TRUE;
 }
 
-int COmvikApp::ExitInstance() {
+int EndProgram() {
   if (g_docTemplate) g_docTemplate->CloseAllDocuments();
+  SetProjectDocTemplate(nullptr);
   g_docTemplate.reset();
   return 0;
 }
 
-BOOL COmvikApp::PreTranslateMessage(MSG* msg) { return CSplashWnd::PreTranslateAppMessage(msg); }
+
+// Installed when the program loads, so that any start of the application object runs them.
+[[maybe_unused]] const bool g_lifecycleInstalled = [] {
+  COmvikApp::Lifecycle() = {StartProgram, EndProgram, CSplashWnd::PreTranslateAppMessage};
+  return true;
+}();
+}  // namespace

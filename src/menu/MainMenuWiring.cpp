@@ -13,6 +13,9 @@
 #include "exchange/CreateDXFfile.h"
 #include "exchange/ImportFromTesk.h"
 #include "menu/Start.h"
+#include "messages/Policing.h"
+#include "report/OmvikView.h"
+#include "shell/ModifyUnits.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
 #include "input/FacingElements_Simple.h"
@@ -141,35 +144,29 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
   return dialogs;
 }
 
-CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
-  static KhyDialogs dialogs = [] {
-    KhyDialogs d;
-    d.runKhy = [] {
-      CRunDS_KHY run;
-      return run.DoModal() == IDOK && run.m_runCompleted == 1;
-    };
-    d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
-    return d;
-  }();
-  return dialogs;
+static CResultsDS_2Part::KhyDialogs KhyWiring() {
+  CResultsDS_2Part::KhyDialogs d;
+  d.runKhy = [] {
+    CRunDS_KHY run;
+    return run.DoModal() == IDOK && run.m_runCompleted == 1;
+  };
+  d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
+  return d;
 }
 
-CLargerFigure_UpDown::TableDialogs& CLargerFigure_UpDown::Tables() {
-  static TableDialogs dialogs = [] {
-    TableDialogs d;
-    d.resultsTabulated = [] { RunModal<CResultsTabulatedUp_Down>(); };
-    d.tmaxToChart = [] { RunModal<CGlobalUpDownTvsH>(); };
-    d.pullouts = [] { RunModal<CResultsTabulated_Pullouts>(); };
-    d.horizDisplacement = [] { RunModal<CResultsHorizDisplacement>(); };
-    d.modifyIncrements = [](double maxTmax) {
-      CModifyInc_UpDown increments;
-      increments.m_maxTmax = maxTmax;
-      increments.DoModal();
-    };
-    d.showIncrements = [] { RunModal<CShowInc_UpDown>(); };
-    return d;
-  }();
-  return dialogs;
+static CLargerFigure_UpDown::TableDialogs TablesWiring() {
+  CLargerFigure_UpDown::TableDialogs d;
+  d.resultsTabulated = [] { RunModal<CResultsTabulatedUp_Down>(); };
+  d.tmaxToChart = [] { RunModal<CGlobalUpDownTvsH>(); };
+  d.pullouts = [] { RunModal<CResultsTabulated_Pullouts>(); };
+  d.horizDisplacement = [] { RunModal<CResultsHorizDisplacement>(); };
+  d.modifyIncrements = [](double maxTmax) {
+    CModifyInc_UpDown increments;
+    increments.m_maxTmax = maxTmax;
+    increments.DoModal();
+  };
+  d.showIncrements = [] { RunModal<CShowInc_UpDown>(); };
+  return d;
 }
 
 CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
@@ -195,70 +192,90 @@ CModifyInputAnalysis::InputDialogs& CModifyInputAnalysis::Dialogs() {
 }
 
 // The sheet of soil-layer pages that "Define Geometry of Layers" opens.
-CNumOfSoilLayers::Dialogs& CNumOfSoilLayers::SheetDialogs() {
-  static Dialogs dialogs = [] {
-    Dialogs d;
-    d.modifySoils = [](const CString& caption) -> INT_PTR {
-      CModifySoils sheet(caption);
-      return sheet.DoModal();
-    };
-    return d;
-  }();
-  return dialogs;
+static CNumOfSoilLayers::Dialogs SheetWiring() {
+  CNumOfSoilLayers::Dialogs d;
+  d.modifySoils = [](const CString& caption) -> INT_PTR {
+    CModifySoils sheet(caption);
+    return sheet.DoModal();
+  };
+  return d;
 }
 
-COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
-  static Dialogs dialogs = [] {
-    Dialogs d;
-    d.createDxfFile = RunModal<CCreateDXFfile>;
-    d.importFromTesk = [] {
-      CImportFromTesk import;
-      const INT_PTR answer = import.DoModal();
-      // The Main Menu shows the geometry and material the imported file set.
-      CStart* menu = theApp.m_mainMenuDialog;
-      if (answer == IDOK && menu) {
-        menu->m_geometryKind = theApp.m_geometryMode;
-        menu->m_materialKind = theApp.m_reinforcementMaterial;
-        menu->UpdateData(FALSE);
-      }
-      return answer;
-    };
-    d.soilDataSimple = RunModal<CSoilDataSimple>;
-    d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
-    d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
-    d.pagesSetting = [](int numLayers) {
-      CPagesSetting setting;
-      setting.m_numLayers = numLayers;
-      setting.DoModal();
-    };
-    d.simpleSoilColors = RunModal<CSimpleSoilColors>;
-    d.modifySoilColors = RunModal<CModifySoilColors>;
-    d.modifyReinfColors = RunModal<CModifyReinfColors>;
-    d.dataBaseGeosynthetic = RunDatabase<CDataBaseGeosynthetic>;
-    d.dataBaseMetallics = RunDatabase<CDataBaseMetallics>;
-    return d;
-  }();
-  return dialogs;
+static COmvikDoc::Dialogs DocumentWiring() {
+  COmvikDoc::Dialogs d;
+  d.createDxfFile = RunModal<CCreateDXFfile>;
+  d.importFromTesk = [] {
+    CImportFromTesk import;
+    const INT_PTR answer = import.DoModal();
+    // The Main Menu shows the geometry and material the imported file set.
+    CStart* menu = theApp.m_mainMenuDialog;
+    if (answer == IDOK && menu) {
+      menu->m_geometryKind = theApp.m_geometryMode;
+      menu->m_materialKind = theApp.m_reinforcementMaterial;
+      menu->UpdateData(FALSE);
+    }
+    return answer;
+  };
+  d.soilDataSimple = RunModal<CSoilDataSimple>;
+  d.soilDataComplex10 = RunModal<CSoilDataComplex10>;
+  d.soilDataComplex25 = RunModal<CSoilDataComplex25>;
+  d.pagesSetting = [](int numLayers) {
+    CPagesSetting setting;
+    setting.m_numLayers = numLayers;
+    setting.DoModal();
+  };
+  d.simpleSoilColors = RunModal<CSimpleSoilColors>;
+  d.modifySoilColors = RunModal<CModifySoilColors>;
+  d.modifyReinfColors = RunModal<CModifyReinfColors>;
+  d.dataBaseGeosynthetic = RunDatabase<CDataBaseGeosynthetic>;
+  d.dataBaseMetallics = RunDatabase<CDataBaseMetallics>;
+  return d;
 }
 
-ReinforcementNeighbours& ReinforcementNeighbourDialogs() {
-  static ReinforcementNeighbours dialogs = [] {
-    ReinforcementNeighbours d;
-    d.reinfGeoSingleUpDown = [] { RunModal<CReinfGeoSingle_UpDown>(); };
-    d.reinfComplexUpDown = [] { RunModal<CReinfComplex_Up_Down>(); };
-    return d;
-  }();
-  return dialogs;
+static COmvikDoc::Parts DocumentPartsWiring() {
+  COmvikDoc::Parts p;
+  p.modifyUnits = RunModal<CModifyUnits>;
+  p.confirmation = [](int code) {
+    CPolicing box;
+    box.m_titleCode = code >= 102 ? TITLE_BEWARE_OLD_FILE : 0;
+    switch (code) {
+      case 100: box.SetConfirmation100(); break;
+      case 101: box.SetConfirmation101(); break;
+      case 102: box.SetConfirmation102(); break;
+      case 103: box.SetConfirmation103(); break;
+      default: return;
+    }
+    box.DoModal();
+  };
+  p.reportView = []() -> std::unique_ptr<CView> { return std::make_unique<COmvikView>(); };
+  return p;
 }
 
-SearchDomainCompanions& SearchDomainCompanions::Get() {
-  static SearchDomainCompanions companions = [] {
-    SearchDomainCompanions c;
-    c.exclusionZoneGlobal = RunModal<CExclusionZoneGlobal>;
-    c.exclusionZone2P = RunModal<CExclusionZone2P>;
-    c.exclusionZone3P = RunModal<CExclusionZone3P>;
-    c.facingElementsUpDown = RunFacing<CFacingElements_UpDown>;
-    return c;
-  }();
-  return companions;
+static ReinforcementNeighbours NeighbourWiring() {
+  ReinforcementNeighbours d;
+  d.reinfGeoSingleUpDown = [] { RunModal<CReinfGeoSingle_UpDown>(); };
+  d.reinfComplexUpDown = [] { RunModal<CReinfComplex_Up_Down>(); };
+  return d;
 }
+
+static SearchDomainCompanions CompanionWiring() {
+  SearchDomainCompanions c;
+  c.exclusionZoneGlobal = RunModal<CExclusionZoneGlobal>;
+  c.exclusionZone2P = RunModal<CExclusionZone2P>;
+  c.exclusionZone3P = RunModal<CExclusionZone3P>;
+  c.facingElementsUpDown = RunFacing<CFacingElements_UpDown>;
+  return c;
+}
+
+// Dialogs of lower layers that open dialogs of their neighbours get them here, when the program
+// loads, before any window can open.
+[[maybe_unused]] const bool g_neighboursWired = [] {
+  CResultsDS_2Part::Khy() = KhyWiring();
+  CLargerFigure_UpDown::Tables() = TablesWiring();
+  CNumOfSoilLayers::SheetDialogs() = SheetWiring();
+  COmvikDoc::DocumentDialogs() = DocumentWiring();
+  COmvikDoc::DocumentParts() = DocumentPartsWiring();
+  ReinforcementNeighbourDialogs() = NeighbourWiring();
+  SearchDomainCompanions::Get() = CompanionWiring();
+  return true;
+}();

@@ -325,3 +325,9 @@ void CLargerFigure_UpDown::RedrawFigure() {
                    static_cast<int>(m_frameBottom * client.Height()));
   InvalidateRect(&area);
 }
+
+// Filled by the program's wiring when it loads; empty where nothing wired them.
+CLargerFigure_UpDown::TableDialogs& CLargerFigure_UpDown::Tables() {
+  static TableDialogs dialogs;
+  return dialogs;
+}

@@ -904,3 +904,9 @@ void CResultsDS_2Part::OnHowToPrintReport() {
   CHowPrintReport note;
   note.DoModal();
 }
+
+// Filled by the program's wiring when it loads; empty where nothing wired them.
+CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
+  static KhyDialogs dialogs;
+  return dialogs;
+}

@@ -540,3 +540,9 @@ void CRotationalDomainDialog::OnDestroy() {
   delete m_brush;
   m_brush = nullptr;
 }
+
+// Filled by the program's wiring when it loads; empty where nothing wired them.
+SearchDomainCompanions& SearchDomainCompanions::Get() {
+  static SearchDomainCompanions companions;
+  return companions;
+}

@@ -10,6 +10,13 @@
 #include "app/OmvikDoc.h"
 #include "shell/SplashWnd.h"
 
+namespace {
+CDocTemplate* g_projectDocTemplate = nullptr;
+}  // namespace
+
+CDocTemplate* ProjectDocTemplate() { return g_projectDocTemplate; }
+void SetProjectDocTemplate(CDocTemplate* docTemplate) { g_projectDocTemplate = docTemplate; }
+
 CMainFrame::CMainFrame() {
   if (ShowFirstScreen() == 1) std::exit(FIRST_SCREEN_EXIT_CODE);
   theApp.m_appLook = theApp.GetProfileInt("Settings", "ApplicationLook", 210);

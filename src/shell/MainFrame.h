@@ -12,8 +12,9 @@ int ShowFirstScreen();
 void ShowAboutBox();
 
 class CDocTemplate;
-// The document template of the program, made at start-up (nullptr before).
+// The document template of the program, set at start-up (nullptr before and after).
 CDocTemplate* ProjectDocTemplate();
+void SetProjectDocTemplate(CDocTemplate* docTemplate);
 // Number of recent files the menus list.
 constexpr int RECENT_FILE_COUNT = 6;
 

@@ -118,7 +118,7 @@ struct MenuPrint {
 
 inline int ReportLastPage() {
   COmvikDoc* doc = COmvikDoc::GetProjectDocument();
-  return doc && doc->GetReportView() ? doc->GetReportView()->m_reportLastPage : -1;
+  return doc && doc->GetReportView() ? static_cast<COmvikView*>(doc->GetReportView())->m_reportLastPage : -1;
 }
 
 // Starts the program, opens a new project by File > New and prints each job's project in turn as

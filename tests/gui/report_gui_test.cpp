@@ -42,7 +42,7 @@ bool Exists(const std::string& path) {
 
 int ReportLastPage() {
   COmvikDoc* doc = COmvikDoc::GetProjectDocument();
-  return doc && doc->GetReportView() ? doc->GetReportView()->m_reportLastPage : -1;
+  return doc && doc->GetReportView() ? static_cast<COmvikView*>(doc->GetReportView())->m_reportLastPage : -1;
 }
 
 bool MainMenuShown() { return theApp.m_mainMenuDialog && theApp.m_mainMenuDialog->IsWindowVisible(); }
