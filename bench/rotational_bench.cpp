@@ -1,12 +1,11 @@
-// Throughput of the rotational analysis and of its safety map. Each figure says what it counts:
+// Throughput of the rotational analysis. Each figure says what it counts:
 // - kernel calls/s: evaluations of single trial circles by the kernel over a fixed set of
 //   circles, as the search makes them (factor of safety only), in pairs as the search hands
 //   them over, and with the slice and layer tables (as for a critical circle);
 // - counted/s: circles the whole run counts (the ones it keeps in its trial store), per second of
 //   the run; kernel calls/s: circles the run handed to the kernel, per second of the run; the
 //   angle loop hands on more circles than either (those with a negative radius never reach the
-//   kernel, and the kernel rejects some);
-// - circles/s: stored circles drawn into the safety-map raster.
+//   kernel, and the kernel rejects some).
 // Nothing here is asserted.
 #include <benchmark/benchmark.h>
 
@@ -19,9 +18,6 @@
 #include "analysis/run/RotationalRun.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
-#include "results/RotationalResultsDrawing.h"
-#include "ui/FsPalette.h"
-#include "ui/SafetyMapRaster.h"
 
 namespace {
 
@@ -139,34 +135,5 @@ void BM_RotationalRunGeneralLoaded(benchmark::State& state) {
   RunBenchmark(state, *app);
 }
 BENCHMARK(BM_RotationalRunGeneralLoaded)->Unit(benchmark::kMillisecond);
-
-// A full trial store (the homogeneous slope's kept circles repeated to 119,994) drawn into the
-// raster of a 1280 x 980 client area at the scale the results dialog shows it, in the ten
-// uniform classes from the lowest factor of safety to five times it.
-void BM_RotationalSafetyMapRaster(benchmark::State& state) {
-  auto app = rottest::HomogeneousSlope();
-  rottest::FullStoreSearch(*app);
-  RunRotationalAnalysis(*app);
-  rottest::FillTrialStoreByRepeating(*app);
-  SafetyMapClasses classes;
-  classes.minFs = app->m_rotCritFs;
-  classes.maxFs = 5.0 * app->m_rotCritFs;
-  RotationalMapView view;
-  view.s = 20.4;
-  view.xt = 576.0;
-  view.yt = 608.0;
-  view.width = 1280;
-  view.height = 980;
-  SafetyMapRaster raster;
-  for (auto _ : state) {
-    DrawRotationalSafetyMap(*app, classes, view, raster);
-    benchmark::DoNotOptimize(raster.Image().index.data());
-  }
-  const int circles = ROT_LAST_TRIAL_INDEX - ROT_FIRST_TRIAL_INDEX + 1;
-  state.counters["circles/s"] = benchmark::Counter(static_cast<double>(circles) * state.iterations(),
-                                                   benchmark::Counter::kIsRate);
-  state.counters["circles"] = circles;
-}
-BENCHMARK(BM_RotationalSafetyMapRaster)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "report/ReportNumbers.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "results/ResultsGlobalTableLast10.h"
 #include "results/ResultsPicture.h"
 #include "results/ResultsTabulatedGlobal.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 #include "results/RotationalResultsDrawing.h"
 #include "results/SafetyMap.h"
 #include "ui/PictureCapture.h"

@@ -6,7 +6,7 @@
 #include "app/OmvikApp.h"
 #include "shell/SliceNotation.h"
 #include "results/ResultsGlobalSlices2.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/OmvikApp.h"
 #include "shell/SliceNotation.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "App.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsGlobal.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 #include "ui/FsPalette.h"
 #include "ui/SafetyMapRaster.h"
 #include "ui/SlopeDrawing.h"

@@ -7,7 +7,7 @@
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
 #include "headless/Headless.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 
 namespace rottest {
 

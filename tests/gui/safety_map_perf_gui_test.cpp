@@ -17,7 +17,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsGlobal.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 #include "ui/FsPalette.h"
 #include "WxBackend.h"
 

@@ -144,7 +144,7 @@ TEST_F(DatabaseFileTest, TheLargestDatabaseIsReadAndALargerFileIsRefusedUnread) 
   // lines of 118.
   std::string largest = "3001\r\n 100\r\n";
   for (int i = 0; i < DATABASE_MAX_ENTRIES; ++i)
-    largest += std::string(38, 'n') + "\r\n" + kLineA + std::string(118 - kLineA.size(), ' ') + "\r\n";
+    largest.append(38, 'n').append("\r\n").append(kLineA).append(118 - kLineA.size(), ' ').append("\r\n");
   ASSERT_EQ(largest.size(), DATABASE_MAX_FILE_BYTES);
   const std::string path = Path("largest.txt");
   WriteBytes(path, largest);

@@ -11,7 +11,7 @@
 #include "App.h"
 #include "ResultsTestSupport.h"
 #include "app/SettingsFolderGuard.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 
 namespace {
 

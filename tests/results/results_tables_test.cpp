@@ -12,7 +12,7 @@
 #include "results/ResultsGlobalSlices2.h"
 #include "results/ResultsGlobalTableLast10.h"
 #include "results/ResultsTabulatedGlobal.h"
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "rundialogs/RunDirectslid.h"
 #include "analysis/run/TranslationalRun.h"
-#include "TranslationalTestSlope.h"
+#include "analysis/TranslationalTestSlope.h"
 #include "app/AppConstants.h"
 #include "menu/MainMenuSupport.h"
 

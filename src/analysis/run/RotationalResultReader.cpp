@@ -1,4 +1,4 @@
-#include "results/RotationalResultReader.h"
+#include "analysis/run/RotationalResultReader.h"
 
 #include <algorithm>
 #include <cmath>
