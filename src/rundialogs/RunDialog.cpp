@@ -3,11 +3,10 @@
 #include "Backend.h"
 #include "app/OmvikApp.h"
 #include "ui/DialogColors.h"
+#include "messages/Policing.h"
 
 namespace {
 constexpr int kProgressText = 1300;
-constexpr int kPicture = 1303;
-constexpr int kDialogIdLabel = 1154;
 }  // namespace
 
 CRunDialog::CRunDialog(UINT templateId, CWnd* parent)
@@ -41,7 +40,7 @@ void CRunDialog::StartRun() {
 }
 
 void CRunDialog::PrepareRun(std::function<void(const CString&)>& onProgress, std::function<void()>& onPump) {
-  if (CWnd* picture = GetDlgItem(kPicture)) picture->ShowWindow(SW_HIDE);
+  if (CWnd* picture = GetDlgItem(kRunPicture)) picture->ShowWindow(SW_HIDE);
   onProgress = [this](const CString& text) {
     m_progressText = text;
     SetDlgItemText(kProgressText, m_progressText);

@@ -11,6 +11,9 @@
 #include "CString.h"
 #include "Wnd.h"
 
+// The run pictures' frame in both run dialogs' templates.
+constexpr int kRunPicture = 1303;
+
 // What a run that did not complete tells the user: why it was refused, how many trials it
 // dropped because their values overflowed, or that no trial gave a result.
 enum class RunTrials { kCircles, kWedges, kTopDownCircles, kYieldLevels };

@@ -9,12 +9,11 @@
 #include "ui/DialogColors.h"
 #include "ui/GeneralRunPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
+#include "messages/Policing.h"
 
 namespace {
 
 constexpr int kProgressText = 1097;
-constexpr int kPicture = 1303;
-constexpr int kDialogIdLabel = 1154;
 
 constexpr COLORREF kDarkBlue = RGB(0, 0, 189);
 
@@ -42,7 +41,7 @@ void CTranslationalRunDialog::TakeProjectValues() {
 }
 
 void CTranslationalRunDialog::RunWithProgress(const std::function<void()>& work) {
-  if (CWnd* picture = GetDlgItem(kPicture)) picture->ShowWindow(SW_HIDE);
+  if (CWnd* picture = GetDlgItem(kRunPicture)) picture->ShowWindow(SW_HIDE);
   m_run->m_onProgress = [this](const TranslationalProgress& p) {
     if (p.text && *p.text != m_progressText) {
       m_progressText = *p.text;
