@@ -1,7 +1,7 @@
 #include "exchange/ImportFromTesk.h"
 
 #include "CommonDialogs.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "exchange/OvkFile.h"
 #include "input/InputDialogCommon.h"
 

@@ -1,7 +1,7 @@
 #include "input/DataBaseDialog.h"
 
 #include "CommonDialogs.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/DatabaseProblem.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"

@@ -1,6 +1,6 @@
 #include "input/FacingElementsDialog.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "app/ReinforcementLayout.h"

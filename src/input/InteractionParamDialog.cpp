@@ -1,6 +1,6 @@
 #include "input/InteractionParamDialog.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "res/ControlIds.h"
 #include "shell/QuestionDS_Tfe.h"
 #include "input/InputDialogCommon.h"

@@ -1,6 +1,6 @@
 #include "input/MetalMatDataDialog.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
 #include "res/ControlIds.h"

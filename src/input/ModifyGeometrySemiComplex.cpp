@@ -11,7 +11,7 @@
 #include "ui/DialogColors.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "messages/Policing.h"
 #include "input/InputHelpers.h"
 

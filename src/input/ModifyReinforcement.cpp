@@ -1,6 +1,6 @@
 #include "input/ModifyReinforcement.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyReinfGeoMulti.h"
 #include "input/ModifyReinfGeoSingle.h"

@@ -1,6 +1,6 @@
 #include "input/ModifyRfRfComplex.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 #include "shell/QuestionRfRf.h"

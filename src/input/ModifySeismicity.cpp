@@ -1,6 +1,6 @@
 #include "input/ModifySeismicity.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "messages/PoliceWarning.h"

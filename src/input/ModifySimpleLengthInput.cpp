@@ -1,6 +1,6 @@
 #include "input/ModifySimpleLengthInput.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "messages/PoliceWarning.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"

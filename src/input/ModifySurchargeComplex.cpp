@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/NumericHelpers.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "app/UsableValues.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "DialogInput.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 

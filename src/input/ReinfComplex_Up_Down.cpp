@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/ComplexSoilData10.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyDesignParamGeoMulti.h"

@@ -1,6 +1,6 @@
 #include "input/ReinfMultiTypeDialog.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/ReinforcementIds.h"
 #include "res/ControlIds.h"
 #include "shell/ShowNoShowNotice.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/ReinforcementIds.h"
 #include "res/ControlIds.h"
 #include "shell/QuestionStrengthFrontEnd.h"

@@ -1,6 +1,6 @@
 #include "input/ReinfTypes_Up_Down.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
 

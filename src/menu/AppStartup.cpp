@@ -4,7 +4,7 @@
 #include "Document.h"
 #include "shell/DesktopRegistration.h"
 #include "shell/MainFrame.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "app/OmvikApp.h"
 #include "shell/SplashWnd.h"
 #include "menu/Start.h"

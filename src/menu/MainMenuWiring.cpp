@@ -9,13 +9,10 @@
 #include "rundialogs/RunGlobalUpDown.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "exchange/CreateDXFfile.h"
 #include "exchange/ImportFromTesk.h"
 #include "menu/Start.h"
-#include "messages/Policing.h"
-#include "report/OmvikView.h"
-#include "shell/ModifyUnits.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
 #include "input/FacingElements_Simple.h"
@@ -232,25 +229,6 @@ static COmvikDoc::Dialogs DocumentWiring() {
   return d;
 }
 
-static COmvikDoc::Parts DocumentPartsWiring() {
-  COmvikDoc::Parts p;
-  p.modifyUnits = RunModal<CModifyUnits>;
-  p.confirmation = [](int code) {
-    CPolicing box;
-    box.m_titleCode = code >= 102 ? TITLE_BEWARE_OLD_FILE : 0;
-    switch (code) {
-      case 100: box.SetConfirmation100(); break;
-      case 101: box.SetConfirmation101(); break;
-      case 102: box.SetConfirmation102(); break;
-      case 103: box.SetConfirmation103(); break;
-      default: return;
-    }
-    box.DoModal();
-  };
-  p.reportView = []() -> std::unique_ptr<CView> { return std::make_unique<COmvikView>(); };
-  return p;
-}
-
 static ReinforcementNeighbours NeighbourWiring() {
   ReinforcementNeighbours d;
   d.reinfGeoSingleUpDown = [] { RunModal<CReinfGeoSingle_UpDown>(); };
@@ -274,7 +252,6 @@ static SearchDomainCompanions CompanionWiring() {
   CLargerFigure_UpDown::Tables() = TablesWiring();
   CNumOfSoilLayers::SheetDialogs() = SheetWiring();
   COmvikDoc::DocumentDialogs() = DocumentWiring();
-  COmvikDoc::DocumentParts() = DocumentPartsWiring();
   ReinforcementNeighbourDialogs() = NeighbourWiring();
   SearchDomainCompanions::Get() = CompanionWiring();
   return true;

@@ -10,7 +10,7 @@
 #include "menu/ModifyInputAnalysis.h"
 #include "shell/ModifyUnits.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "messages/Policing.h"
 #include "app/SlopeProfiles.h"
 #include "menu/StartControls.h"

@@ -5,7 +5,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "report/PrintSelectComplex.h"
 #include "report/PrintSelectSimple.h"
 #include "report/PrintSelect_UpDown.h"
@@ -197,8 +197,8 @@ namespace {
 
 // The Main Menu window of the open project, nullptr when there is none.
 CWnd* MainMenuWindow() {
-  if (!theApp.m_mainMenuDialog || !COmvikDoc::MainMenu().window) return nullptr;
-  return COmvikDoc::MainMenu().window(theApp.m_mainMenuDialog);
+  if (!theApp.m_mainMenuDialog || !CProjectDocument::MainMenu().window) return nullptr;
+  return CProjectDocument::MainMenu().window(theApp.m_mainMenuDialog);
 }
 
 void ShowMainMenu(bool show) {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "App.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "report/ReportPlan.h"
 #include "res/ControlIds.h"

@@ -8,7 +8,7 @@
 #include "res/ControlIds.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "messages/Policing.h"
 
 namespace {

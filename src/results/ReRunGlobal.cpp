@@ -10,7 +10,7 @@
 #include "shell/Note13Extra.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "messages/Policing.h"
 #include "app/SlopeProfiles.h"
 

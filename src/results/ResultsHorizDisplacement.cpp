@@ -5,7 +5,7 @@
 #include "DialogInput.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 #include "results/TopDownChart.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 

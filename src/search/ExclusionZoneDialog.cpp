@@ -4,7 +4,7 @@
 
 #include "DialogInput.h"
 #include "App.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 #include "search/DomainCommon.h"

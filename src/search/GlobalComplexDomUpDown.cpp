@@ -8,7 +8,7 @@
 #include "res/ControlIds.h"
 #include "shell/NoteFs_Up_Down.h"
 #include "app/NumericHelpers.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"

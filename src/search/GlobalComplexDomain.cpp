@@ -5,7 +5,7 @@
 
 #include "App.h"
 #include "app/NumericHelpers.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"

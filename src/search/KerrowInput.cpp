@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "App.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "search/DirectslideCommon.h"
 

@@ -1,6 +1,6 @@
 #include "search/ROR_Change.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "search/SelectNumbers.h"
 
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "res/ControlIds.h"
 #include "shell/QuestionSelectNsNe.h"
 #include "input/InputDialogCommon.h"

@@ -6,7 +6,7 @@
 #include "DialogInput.h"
 #include "App.h"
 #include "app/NumericHelpers.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"

@@ -7,7 +7,8 @@
 #include "Document.h"
 #include "Print.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
+#include "res/DocumentIds.h"
 #include "shell/SplashWnd.h"
 
 namespace {
@@ -39,7 +40,7 @@ CMainFrame::CMainFrame() {
   // File commands and the project menu: the open document first, then the document template.
   m_fallback = [this](UINT id) -> BOOL {
     BOOL done = FALSE;
-    if (COmvikDoc* doc = COmvikDoc::GetProjectDocument(); doc && doc->OnCommand(id)) {
+    if (CProjectDocument* doc = CProjectDocument::Open(); doc && doc->OnCommand(id)) {
       done = TRUE;
     } else if (CDocTemplate* t = ProjectDocTemplate()) {
       if (id == ID_FILE_NEW) { t->OnFileNew(); done = TRUE; }
@@ -53,7 +54,7 @@ CMainFrame::CMainFrame() {
     return done;
   };
   m_fallbackUpdate = [](UINT id, CCmdUI* ui) {
-    COmvikDoc* doc = COmvikDoc::GetProjectDocument();
+    CProjectDocument* doc = CProjectDocument::Open();
     bool projectOpen = doc != nullptr;
     if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + RECENT_FILE_COUNT) {
       CRecentFileList* list = platform::RecentFileList();
@@ -69,12 +70,12 @@ CMainFrame::CMainFrame() {
         return;
       }
       switch (id) {
-        case ID_FILE_CLOSE: case ID_FILE_SAVE: case COmvikDoc::ID_FILE_SAVE_AS: case COmvikDoc::ID_UNITS:
-        case COmvikDoc::ID_INFO_BOXES_ON: case COmvikDoc::ID_INFO_BOXES_OFF: case COmvikDoc::ID_HELP_FINDER:
-        case COmvikDoc::ID_HELP_WORKING_WITH: case COmvikDoc::ID_HELP_EXAMPLE_COMPLEX:
-        case COmvikDoc::ID_HELP_EXAMPLE_SAFETY_MAP: case COmvikDoc::ID_MANUAL_NHI_00_043:
-        case COmvikDoc::ID_MANUAL_NHI_00_044: case COmvikDoc::ID_MANUAL_HIF_17_004:
-        case COmvikDoc::ID_MANUAL_DESIGN_FRAMEWORK:
+        case ID_FILE_CLOSE: case ID_FILE_SAVE: case DocumentCommands::ID_FILE_SAVE_AS: case DocumentCommands::ID_UNITS:
+        case DocumentCommands::ID_INFO_BOXES_ON: case DocumentCommands::ID_INFO_BOXES_OFF: case DocumentCommands::ID_HELP_FINDER:
+        case DocumentCommands::ID_HELP_WORKING_WITH: case DocumentCommands::ID_HELP_EXAMPLE_COMPLEX:
+        case DocumentCommands::ID_HELP_EXAMPLE_SAFETY_MAP: case DocumentCommands::ID_MANUAL_NHI_00_043:
+        case DocumentCommands::ID_MANUAL_NHI_00_044: case DocumentCommands::ID_MANUAL_HIF_17_004:
+        case DocumentCommands::ID_MANUAL_DESIGN_FRAMEWORK:
           ui->Enable(TRUE);
           return;
         default:
@@ -96,7 +97,7 @@ CMainFrame::CMainFrame() {
 }
 
 void CMainFrame::SyncProjectMenu() {
-  UINT want = COmvikDoc::GetProjectDocument() ? IDR_OMVIK_DOC : IDR_MAINFRAME;
+  UINT want = CProjectDocument::Open() ? IDR_OMVIK_DOC : IDR_MAINFRAME;
   if (MenuId() != want) SetMenuTemplate(want);
 }
 

@@ -5,7 +5,7 @@
 #include "app/AppConstants.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "app/ProjectDocument.h"
 #include "messages/Policing.h"
 #include "app/SettingsFiles.h"
 

@@ -17,7 +17,7 @@
 #include "Document.h"
 #include "app/ArrayFill.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "app/ProjectFile.h"
 #include "headless/Headless.h"
 

@@ -16,7 +16,7 @@
 #include "OvkFileBuilder.h"
 #include "app/NumericHelpers.h"
 #include "app/ProjectFile.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "exchange/ImportFromTesk.h"
 #include "exchange/OvkFile.h"
 #include "menu/MainMenuSupport.h"

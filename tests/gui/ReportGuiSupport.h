@@ -12,7 +12,7 @@
 #include "GuiTestSupport.h"
 #include "Print.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "report/OmvikView.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -118,7 +118,7 @@ struct MenuPrint {
 
 inline int ReportLastPage() {
   COmvikDoc* doc = COmvikDoc::GetProjectDocument();
-  return doc && doc->GetReportView() ? static_cast<COmvikView*>(doc->GetReportView())->m_reportLastPage : -1;
+  return doc && doc->GetReportView() ? doc->GetReportView()->m_reportLastPage : -1;
 }
 
 // Starts the program, opens a new project by File > New and prints each job's project in turn as

@@ -17,7 +17,7 @@
 #include "Print.h"
 #include "ReportGuiSupport.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
 #include "wx/WxPrint.h"

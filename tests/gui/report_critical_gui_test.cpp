@@ -14,7 +14,7 @@
 #include "Document.h"
 #include "GeneralProject.h"
 #include "Print.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "menu/Start.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"

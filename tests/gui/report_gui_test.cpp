@@ -17,7 +17,7 @@
 #include "Document.h"
 #include "GeneralProject.h"
 #include "Print.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "menu/Start.h"
 #include "report/OmvikView.h"
 #include "shell/MainFrame.h"
@@ -42,7 +42,7 @@ bool Exists(const std::string& path) {
 
 int ReportLastPage() {
   COmvikDoc* doc = COmvikDoc::GetProjectDocument();
-  return doc && doc->GetReportView() ? static_cast<COmvikView*>(doc->GetReportView())->m_reportLastPage : -1;
+  return doc && doc->GetReportView() ? doc->GetReportView()->m_reportLastPage : -1;
 }
 
 bool MainMenuShown() { return theApp.m_mainMenuDialog && theApp.m_mainMenuDialog->IsWindowVisible(); }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "GeometryTestSupport.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 
 namespace load_test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ReinfTestSupport.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "input/ReinfGeoSingle_UpDown.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "MainMenuSupport.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "messages/Policing.h"
 #include "shell/TipGeometry.h"
 

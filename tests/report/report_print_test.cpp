@@ -7,7 +7,7 @@
 
 #include "Print.h"
 #include "ReportTestSupport.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "menu/Start.h"
 #include "report/OmvikView.h"
 #include "search/DomainTestSupport.h"
@@ -163,7 +163,7 @@ TEST_F(ReportFromTheFrame, EscapeAfterARotationalResetPrintsWithoutThatSection) 
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs().front().pages.size(), 3u);
   EXPECT_EQ(theApp.m_printSection[PRINT_ROTATIONAL_RESULTS], 1) << "only OK changes the stored choices";
-  EXPECT_EQ(static_cast<COmvikView*>(COmvikDoc::GetProjectDocument()->GetReportView())->m_reportPageSlot[59], 0);
+  EXPECT_EQ(COmvikDoc::GetProjectDocument()->GetReportView()->m_reportPageSlot[59], 0);
   EXPECT_FALSE(COmvikDoc::GetProjectDocument()->IsModified());
 }
 

@@ -12,7 +12,7 @@
 #include "DomainTestSupport.h"
 #include "DialogTemplate.h"
 #include "Grid.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "app/ProjectFileSupport.h"
 #include "search/ExclusionZone2P.h"
 #include "search/ExclusionZone3P.h"

@@ -51,7 +51,7 @@ TEST(MainFrame, AcceptingTheFirstScreenBuildsTheFrameWithMenuToolbarAndStatusBar
 }
 
 #include "Document.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "shell/SplashWnd.h"
 
 TEST(StartUp, FileNewOpensAProjectWithItsMenuAndExitClosesIt) {

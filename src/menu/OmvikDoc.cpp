@@ -1,15 +1,15 @@
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 
 #include "App.h"
 #include "Archive.h"
 #include "Wnd.h"
 #include "app/ArrayFill.h"
 #include "app/OmvikApp.h"
-#include "Print.h"
+#include "messages/Policing.h"
+#include "report/OmvikView.h"
+#include "shell/ModifyUnits.h"
 
 namespace {
-
-COmvikDoc* g_projectDocument = nullptr;
 
 // The old format's extension, in capitals or all in small letters; mixed forms are current files.
 bool HasOldExtension(const CString& path) {
@@ -22,8 +22,11 @@ bool HasCurrentExtension(const CString& path) {
   return tail == "QRDp" || tail == "qrdp";
 }
 
-void ShowConfirmation(int code) {
-  if (const auto& confirm = COmvikDoc::DocumentParts().confirmation) confirm(code);
+void ShowConfirmation(void (CPolicing::*set)(), int titleCode) {
+  CPolicing box;
+  box.m_titleCode = titleCode;
+  (box.*set)();
+  box.DoModal();
 }
 
 CWnd* MainMenuWindow() {
@@ -81,24 +84,15 @@ const char* ManualOf(UINT id) {
 
 }  // namespace
 
-COmvikDoc::MainMenuHooks& COmvikDoc::MainMenu() {
-  static MainMenuHooks hooks;
-  return hooks;
-}
-
 COmvikDoc::COmvikDoc() : m_conversionState(CONVERSION_NONE) {}
 
-COmvikDoc::~COmvikDoc() {
-  if (g_projectDocument == this) g_projectDocument = nullptr;
-}
-
-COmvikDoc* COmvikDoc::GetProjectDocument() { return g_projectDocument; }
+COmvikDoc::~COmvikDoc() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle
 
 bool COmvikDoc::CloseOpenProject() {
-  COmvikDoc* open = g_projectDocument;
+  COmvikDoc* open = GetProjectDocument();
   if (!open || open == this) return true;
   if (!open->SaveModified()) return false;
   open->OnCloseDocument();
@@ -110,10 +104,10 @@ void COmvikDoc::OpenProject() {
     const auto& hooks = MainMenu();
     theApp.m_mainMenuDialog = hooks.create ? hooks.create() : nullptr;
   }
-  if (const auto& makeView = DocumentParts().reportView; !m_reportView && makeView) m_reportView = makeView();
+  if (!m_reportView) m_reportView = std::make_unique<COmvikView>();
   theApp.m_isProjectOpen = 1;
   m_ownsProject = true;
-  g_projectDocument = this;
+  SetOpen(this);
 }
 
 BOOL COmvikDoc::OnNewDocument() {
@@ -161,7 +155,7 @@ BOOL COmvikDoc::OnSaveDocument(const CString& path) {
 void COmvikDoc::OnCloseDocument() {
   if (m_ownsProject) {
     m_ownsProject = false;
-    if (g_projectDocument == this) g_projectDocument = nullptr;
+    if (GetProjectDocument() == this) SetOpen(nullptr);
     if (theApp.m_mainMenuDialog) {
       if (MainMenu().destroy) MainMenu().destroy(theApp.m_mainMenuDialog);
       theApp.m_mainMenuDialog = nullptr;
@@ -176,12 +170,12 @@ void COmvikDoc::OnCloseDocument() {
 void COmvikDoc::Serialize(CArchive& ar) {
   if (m_conversionState == CONVERSION_READ_OLD && ar.IsLoading()) {
     SerializeOldFormat(ar);
-    ShowConfirmation(102);
+    ShowConfirmation(&CPolicing::SetConfirmation102, TITLE_BEWARE_OLD_FILE);
     m_conversionState = CONVERSION_NONE;
     return;
   }
   if (m_conversionState == CONVERSION_SAVE_CONVERTED) {
-    ShowConfirmation(103);
+    ShowConfirmation(&CPolicing::SetConfirmation103, TITLE_BEWARE_OLD_FILE);
     m_conversionState = CONVERSION_NONE;
   }
   if (ar.IsStoring()) {
@@ -243,18 +237,21 @@ void COmvikDoc::OnUpdateReinforcementColors(bool& enabled) const {
   enabled = static_cast<bool>(DocumentDialogs().modifyReinfColors);
 }
 
-void COmvikDoc::OnUnits() { Run(DocumentParts().modifyUnits); }
+void COmvikDoc::OnUnits() {
+  CModifyUnits units;
+  units.DoModal();
+}
 
 void COmvikDoc::OnUpdateUnits(bool& enabled) const { enabled = true; }
 
 void COmvikDoc::OnInfoBoxesOn() {
   FillArray(theApp.m_infoBoxDisplay, "SHOW");
-  ShowConfirmation(100);
+  ShowConfirmation(&CPolicing::SetConfirmation100, 0);
 }
 
 void COmvikDoc::OnInfoBoxesOff() {
   FillArray(theApp.m_infoBoxDisplay, "NOSHOW");
-  ShowConfirmation(101);
+  ShowConfirmation(&CPolicing::SetConfirmation101, 0);
 }
 
 void COmvikDoc::OnDatabase() {
@@ -349,10 +346,6 @@ bool COmvikDoc::OnUpdateCommand(UINT id, bool& enabled) const {
   }
 }
 
-void MarkProjectModified() {
-  if (COmvikDoc* doc = COmvikDoc::GetProjectDocument()) doc->SetModifiedFlag(TRUE);
-}
-
 std::unique_ptr<CDocTemplate> CreateOmvikDocTemplate() {
   return std::make_unique<CDocTemplate>(IDR_OMVIK_DOC, OMVIK_DOC_STRINGS, [] { return new COmvikDoc; });
 }
@@ -361,9 +354,4 @@ std::unique_ptr<CDocTemplate> CreateOmvikDocTemplate() {
 COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
   static Dialogs dialogs;
   return dialogs;
-}
-
-COmvikDoc::Parts& COmvikDoc::DocumentParts() {
-  static Parts parts;
-  return parts;
 }
