@@ -117,6 +117,8 @@ bool LoadUserImages(const CString& path, std::uintmax_t maxBytes, std::vector<Pi
 CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() {
   if (m_created) {
+    // Its pop-ups go first, as with DestroyWindow: they would be left pointing at a freed owner.
+    platform::DestroyOwnedPopups(this);
     GetBackend().DestroyWindow(this);
     m_created = false;
   }

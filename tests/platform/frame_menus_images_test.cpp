@@ -120,3 +120,26 @@ TEST_F(UserImages, ALargerMissingOrUnreadableFileGivesNoneAndKeepsWhatWasHeld) {
 }
 
 }  // namespace
+
+// A frame that goes while still created, destroyed or only deleted, takes its pop-ups with it:
+// left alive, they would point at a freed owner and never be deleted.
+TEST(PopupWindow, GoesWithItsOwnerFrameWhetherTheFrameIsDestroyedOrOnlyDeleted) {
+  struct Popup : CPopupWnd {
+    bool* gone = nullptr;
+    void PostNcDestroy() override {
+      *gone = true;
+      delete this;
+    }
+  };
+  for (bool destroyFirst : {true, false}) {
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(0, "Owner"));
+    bool gone = false;
+    auto* popup = new Popup;
+    popup->gone = &gone;
+    ASSERT_TRUE(popup->CreatePopup(CRect(0, 0, 10, 10), frame));
+    if (destroyFirst) frame->DestroyWindow();
+    delete frame;
+    EXPECT_TRUE(gone) << (destroyFirst ? "destroyed" : "deleted");
+  }
+}

@@ -13,6 +13,7 @@
 #include "search/DomainTestSupport.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "shell/StartedProgramGuard.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ class ReportFromTheFrame : public ::testing::Test {
 
   static std::vector<headless::Record> Jobs() { return headless::RecordsOf(headless::Record::PRINT_JOB); }
 
+  StartedProgramGuard m_started;
   CMainFrame* m_frame = nullptr;
 };
 

@@ -53,8 +53,13 @@ TEST(MainFrame, AcceptingTheFirstScreenBuildsTheFrameWithMenuToolbarAndStatusBar
 #include "Document.h"
 #include "menu/OmvikDoc.h"
 #include "shell/SplashWnd.h"
+#include "shell/StartedProgramGuard.h"
 
-TEST(StartUp, FileNewOpensAProjectWithItsMenuAndExitClosesIt) {
+class StartUp : public ::testing::Test {
+  StartedProgramGuard m_started;
+};
+
+TEST_F(StartUp, FileNewOpensAProjectWithItsMenuAndExitClosesIt) {
   headless::Reset();
   headless::ExpectPress("CFirstScreen", 1116);
   ASSERT_TRUE(theApp.InitInstance());
@@ -98,7 +103,7 @@ TEST(StartUp, FileNewOpensAProjectWithItsMenuAndExitClosesIt) {
 
 #include "shell/DesktopRegistration.h"
 
-TEST(StartUp, EveryStartRegistersTheFileTypeAndTheSwitchesEndWithoutAWindow) {
+TEST_F(StartUp, EveryStartRegistersTheFileTypeAndTheSwitchesEndWithoutAWindow) {
   headless::Reset();
   CString home = platform::DataHome();
   // A plain start writes the desktop entry and the MIME type.
@@ -126,7 +131,7 @@ TEST(StartUp, EveryStartRegistersTheFileTypeAndTheSwitchesEndWithoutAWindow) {
   EXPECT_EQ(headless::Reset(), 0u);
 }
 
-TEST(StartUp, ExitWhileTheSplashShowsTakesTheSplashWithTheFrame) {
+TEST_F(StartUp, ExitWhileTheSplashShowsTakesTheSplashWithTheFrame) {
   headless::Reset();
   headless::ExpectPress("CFirstScreen", 1116);
   ASSERT_TRUE(theApp.InitInstance());

@@ -11,6 +11,7 @@
 #include "shell/DesktopRegistration.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "shell/StartedProgramGuard.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ std::string ReadAll(const CString& path) {
 }  // namespace
 
 TEST(PrintSwitch, PrintsTheStoredSelectionOfTheNamedProjectBesideItAndEnds) {
+  StartedProgramGuard started;
   headless::Reset();
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "omvik-print-switch";
   std::filesystem::create_directories(folder);
