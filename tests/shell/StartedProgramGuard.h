@@ -6,7 +6,7 @@
 
 #include "App.h"
 #include "app/OmvikApp.h"
-#include "app/OmvikDoc.h"
+#include "menu/OmvikDoc.h"
 #include "shell/SplashWnd.h"
 
 class StartedProgramGuard {
