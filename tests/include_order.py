@@ -30,8 +30,6 @@ LAYERS = [
     [""],
 ]
 STANDARD_LIBRARY_ONLY = {"analysis/kernel"}
-# Upward includes not yet removed, as (file, included header); each still found is tolerated.
-PENDING = set()
 
 RANK = {folder: rank for rank, layer in enumerate(LAYERS) for folder in layer}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -72,7 +70,7 @@ def main(src):
                     if there == here:
                         continue
                     up = RANK[there] >= RANK[here] or here in STANDARD_LIBRARY_ONLY
-                    if up and (rel, header) not in PENDING:
+                    if up:
                         found.append(f"src/{rel}:{number}: includes {header} (src/{there or '.'}), "
                                      f"which is not below src/{here or '.'}")
     for f in found:

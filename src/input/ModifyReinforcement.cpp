@@ -7,6 +7,9 @@
 #include "input/ModifyReinfMetalMulti.h"
 #include "input/ModifyReinfMetalSingle.h"
 #include "input/ReinforcementNeighbours.h"
+#include "input/ReinfComplex_Up_Down.h"
+#include "input/ReinfGeoSingle_UpDown.h"
+#include "ui/RunModal.h"
 
 namespace {
 constexpr int IDC_SINGLE = 1011;
@@ -121,8 +124,12 @@ BOOL CModifyReinforcement::OnHelpInfo(HELPINFO*) {
   return TRUE;
 }
 
-// Filled by the program's wiring when it loads; empty where nothing wired them.
 ReinforcementNeighbours& ReinforcementNeighbourDialogs() {
-  static ReinforcementNeighbours dialogs;
+  static ReinforcementNeighbours dialogs = [] {
+    ReinforcementNeighbours d;
+    d.reinfGeoSingleUpDown = [] { RunModal<CReinfGeoSingle_UpDown>(); };
+    d.reinfComplexUpDown = [] { RunModal<CReinfComplex_Up_Down>(); };
+    return d;
+  }();
   return dialogs;
 }

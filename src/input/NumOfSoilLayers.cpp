@@ -11,6 +11,7 @@
 #include "input/ModifySoilColors.h"
 #include "input/PagesSetting.h"
 #include "shell/TipGeometry.h"
+#include "input/ModifySoils.h"
 
 namespace {
 
@@ -313,8 +314,15 @@ void CNumOfSoilLayers::OnDestroy() {
   m_brush = nullptr;
 }
 
-// Filled by the program's wiring when it loads; empty where nothing wired them.
+// The sheet of soil-layer pages that "Define Geometry of Layers" opens.
 CNumOfSoilLayers::Dialogs& CNumOfSoilLayers::SheetDialogs() {
-  static Dialogs dialogs;
+  static Dialogs dialogs = [] {
+    Dialogs d;
+    d.modifySoils = [](const CString& caption) -> INT_PTR {
+      CModifySoils sheet(caption);
+      return sheet.DoModal();
+    };
+    return d;
+  }();
   return dialogs;
 }

@@ -1,5 +1,5 @@
 // Dialogs of another subsystem that the reinforcement choice opens: the reinforcement input of
-// the Top-Down method. Its owner installs them here; a dialog that is not installed is not opened.
+// the Top-Down method. Tests may replace them; a dialog that is not installed is not opened.
 #pragma once
 
 #include <functional>

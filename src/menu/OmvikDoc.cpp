@@ -349,9 +349,3 @@ bool COmvikDoc::OnUpdateCommand(UINT id, bool& enabled) const {
 std::unique_ptr<CDocTemplate> CreateOmvikDocTemplate() {
   return std::make_unique<CDocTemplate>(IDR_OMVIK_DOC, OMVIK_DOC_STRINGS, [] { return new COmvikDoc; });
 }
-
-// Filled by the program's wiring when it loads; empty where nothing wired them.
-COmvikDoc::Dialogs& COmvikDoc::DocumentDialogs() {
-  static Dialogs dialogs;
-  return dialogs;
-}

@@ -17,6 +17,13 @@
 #include "shell/HelpEssentials.h"
 #include "ui/DialogColors.h"
 #include "ui/DrawingFrame.h"
+#include "results/GlobalUpDownTvsH.h"
+#include "results/ModifyInc_UpDown.h"
+#include "results/ResultsHorizDisplacement.h"
+#include "results/ResultsTabulatedUp_Down.h"
+#include "results/ResultsTabulated_Pullouts.h"
+#include "results/ShowInc_UpDown.h"
+#include "ui/RunModal.h"
 
 namespace {
 
@@ -42,12 +49,6 @@ constexpr int kFrontNote = 1339;
 constexpr COLORREF kBackground = RGB(222, 222, 222);
 
 bool Simplified() { return theApp.m_geometryMode == GEOMETRY_SIMPLIFIED; }
-
-template <class Dialog>
-void RunModal() {
-  Dialog dlg;
-  dlg.DoModal();
-}
 
 }  // namespace
 
@@ -326,8 +327,20 @@ void CLargerFigure_UpDown::RedrawFigure() {
   InvalidateRect(&area);
 }
 
-// Filled by the program's wiring when it loads; empty where nothing wired them.
 CLargerFigure_UpDown::TableDialogs& CLargerFigure_UpDown::Tables() {
-  static TableDialogs dialogs;
+  static TableDialogs dialogs = [] {
+    TableDialogs d;
+    d.resultsTabulated = [] { RunModal<CResultsTabulatedUp_Down>(); };
+    d.tmaxToChart = [] { RunModal<CGlobalUpDownTvsH>(); };
+    d.pullouts = [] { RunModal<CResultsTabulated_Pullouts>(); };
+    d.horizDisplacement = [] { RunModal<CResultsHorizDisplacement>(); };
+    d.modifyIncrements = [](double maxTmax) {
+      CModifyInc_UpDown increments;
+      increments.m_maxTmax = maxTmax;
+      increments.DoModal();
+    };
+    d.showIncrements = [] { RunModal<CShowInc_UpDown>(); };
+    return d;
+  }();
   return dialogs;
 }

@@ -25,6 +25,9 @@
 #include "ui/DrawingFrame.h"
 #include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
+#include "rundialogs/DirectSlideCapture_KHY.h"
+#include "rundialogs/RunDS_KHY.h"
+#include "ui/RunModal.h"
 
 namespace {
 
@@ -905,8 +908,15 @@ void CResultsDS_2Part::OnHowToPrintReport() {
   note.DoModal();
 }
 
-// Filled by the program's wiring when it loads; empty where nothing wired them.
 CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
-  static KhyDialogs dialogs;
+  static KhyDialogs dialogs = [] {
+    KhyDialogs d;
+    d.runKhy = [] {
+      CRunDS_KHY run;
+      return run.DoModal() == IDOK && run.m_runCompleted == 1;
+    };
+    d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
+    return d;
+  }();
   return dialogs;
 }

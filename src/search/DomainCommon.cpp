@@ -15,6 +15,11 @@
 #include "search/OtherPoints.h"
 #include "search/ROR_Change.h"
 #include "search/SelectNumbers.h"
+#include "input/FacingElements_UpDown.h"
+#include "search/ExclusionZone2P.h"
+#include "search/ExclusionZone3P.h"
+#include "search/ExclusionZoneGlobal.h"
+#include "ui/RunModal.h"
 
 namespace {
 
@@ -541,8 +546,14 @@ void CRotationalDomainDialog::OnDestroy() {
   m_brush = nullptr;
 }
 
-// Filled by the program's wiring when it loads; empty where nothing wired them.
 SearchDomainCompanions& SearchDomainCompanions::Get() {
-  static SearchDomainCompanions companions;
+  static SearchDomainCompanions companions = [] {
+    SearchDomainCompanions d;
+    d.exclusionZoneGlobal = RunModal<CExclusionZoneGlobal>;
+    d.exclusionZone2P = RunModal<CExclusionZone2P>;
+    d.exclusionZone3P = RunModal<CExclusionZone3P>;
+    d.facingElementsUpDown = RunFacing<CFacingElements_UpDown>;
+    return d;
+  }();
   return companions;
 }

@@ -1,6 +1,6 @@
 // Dialogs of other subsystems that the search-domain dialogs open: the exclusion zone of each
-// analysis and the facing elements of the Top-Down method. Each is provided where its subsystem
-// is wired (menu/MainMenuWiring.cpp); a button whose dialog is not provided stays disabled.
+// analysis and the facing elements of the Top-Down method. Tests may replace them; a button whose
+// dialog is not provided stays disabled.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,21 @@
+// Opening another dialog modally, for the hooks through which one dialog opens another.
+#pragma once
+
+#include "AfxTypes.h"
+
+// Serves hooks that want the dialog's result and, discarding it, those that do not.
+template <class Dialog>
+INT_PTR RunModal() {
+  Dialog dlg;
+  return dlg.DoModal();
+}
+
+// The facing dialogs start from the view their opener hands them.
+template <class Facing>
+void RunFacing(double viewScale, double viewShiftY, double viewShiftX) {
+  Facing dlg;
+  dlg.m_viewScale = viewScale;
+  dlg.m_viewShiftY = viewShiftY;
+  dlg.m_viewShiftX = viewShiftX;
+  dlg.DoModal();
+}
