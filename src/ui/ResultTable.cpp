@@ -13,41 +13,18 @@
 
 CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char* caption, const char* helpTopic,
                                        COLORREF background)
-    : CDialog(templateId, parent),
+    : COmvikDialog(templateId, parent, Look{caption, helpTopic, background}),
       m_isEnglish(0),
       m_lengthFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_caption(caption),
-      m_helpTopic(helpTopic),
-      m_brush(new CBrush(background)) {}
-
-CResultTableDialog::~CResultTableDialog() { delete m_brush; }
+      m_lineLoadFactor(1.0) {}
 
 BOOL CResultTableDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  const COmvikApp& a = theApp;
-  SetWindowText(a.m_isGermanText ? m_caption + "(G)" : m_caption);
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  COmvikDialog::OnInitDialog();
+  m_isEnglish = m_units.english ? 1 : 0;
+  m_lengthFactor = m_units.length;
+  m_lineLoadFactor = m_units.lineLoad;
   FillTables();
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(1154)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
-  return TRUE;
-}
-
-CBrush* CResultTableDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CResultTableDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CResultTableDialog::OnHelpInfo(HELPINFO* info) {
-  if (!m_helpTopic) return CDialog::OnHelpInfo(info);
-  platform::ShowHelpTopic(m_helpTopic);
   return TRUE;
 }
 

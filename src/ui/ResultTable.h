@@ -5,6 +5,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // The row colours of the result tables.
 constexpr COLORREF RESULT_ROW_COLOUR_1 = RGB(206, 255, 255);
@@ -12,10 +13,8 @@ constexpr COLORREF RESULT_ROW_COLOUR_2 = RGB(230, 255, 255);
 // The background of the lowest factor of safety of a table.
 constexpr COLORREF RESULT_LOWEST_COLOUR = RGB(255, 100, 100);
 
-class CResultTableDialog : public CDialog {
+class CResultTableDialog : public COmvikDialog {
  public:
-  ~CResultTableDialog() override;
-
   int m_isEnglish;
   double m_lengthFactor, m_lineLoadFactor;
 
@@ -25,9 +24,6 @@ class CResultTableDialog : public CDialog {
                      COLORREF background = RGB(192, 192, 192));
 
   BOOL OnInitDialog() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // Fills the grids and texts; the factors are set when it is called.
   virtual void FillTables() = 0;
@@ -57,8 +53,4 @@ class CResultTableDialog : public CDialog {
   // Prints the grid with `title` centred in the header (`gap` before "on") and the project's
   // path in the footer.
   static void PrintGrid(CFpspread1& grid, const CString& title, const char* gap = "  ");
-
-  CString m_caption;
-  const char* m_helpTopic;  // nullptr: F1 opens nothing of its own
-  CBrush* m_brush;
 };
