@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -191,21 +192,29 @@ TEST(ResultLooks, DxfExportDialogOpensAndTogglesWithoutToolkitErrors) {
   result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   CCreateDXFfile dlg;
-  bool soilsShown = true;
+  // The box is read on the program's own thread, every 100 ms while the dialog is up: a single
+  // read at a fixed time raced the click on a loaded machine.
+  std::atomic<bool> soilsCleared{false};
   WhenOpen("CCreateDXFfile", [&](CDialog* open) {
-    platform::CallLater(1500, [&, open] { soilsShown = platform::ShowsChecked(open->GetDlgItem(1283)); });
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&soilsCleared, open, weak = std::weak_ptr<std::function<void()>>(poll)] {
+      if (platform::TopModalDialog() != open) return;
+      if (!platform::ShowsChecked(open->GetDlgItem(1283))) soilsCleared = true;
+      else if (auto next = weak.lock()) platform::CallLater(100, [next] { (*next)(); });
+    };
+    platform::CallLater(100, [poll] { (*poll)(); });
   });
   WalkWhileModal(dlg, [&] {
     const std::string dxf = WaitForWindow("^Create \\.DXF File$");
     if (dxf.empty()) return;
     Click(dxf, "IDD_CREATE_DXF_FILE", 1283);  // Soil Layers, a right-aligned check box
+    for (int waited = 0; waited < 10000 && !soilsCleared; waited += 100) Pause(100);
     Pause(300);
     ShootWindow(dxf, "looks_create_dxf_file");
-    Pause(1500);
     Click(dxf, "IDD_CREATE_DXF_FILE", IDCANCEL);
     EXPECT_TRUE(WaitUntilGone("^Create \\.DXF File$"));
   });
-  EXPECT_FALSE(soilsShown) << "the click on Soil Layers did not reach its check box";
+  EXPECT_TRUE(soilsCleared) << "the click on Soil Layers did not reach its check box";
 }
 
 }  // namespace
