@@ -10,7 +10,9 @@
 #include "exchange/CreateDXFfile.h"
 #include "app/ExportGeometry.h"
 #include "app/CriticalSurfaces.h"
+#include "ui/DomainOverlay.h"
 #include "ui/DrawingFrame.h"
+#include "ui/SceneReinforcement.h"
 
 namespace {
 
@@ -87,7 +89,6 @@ class PreviewPainter {
   PreviewPainter(CDC& dc, const ClipBox& box)
       : m_dc(dc), m_box(box), m_red(PS_SOLID, 2, RGB(255, 0, 0)), m_crack(PS_DASH, 1, RGB(189, 0, 0)),
         m_phreatic(PS_SOLID, 3, RGB(0, 0, 255)), m_oldPen(dc.SelectObject(&m_red)), m_oldBrush(nullptr) {
-    for (int k = 0; k < 5; ++k) m_types[k].CreatePen(PS_SOLID, 1, ProjectColour(theApp.m_reinforcementColour[k]));
   }
   ~PreviewPainter() {
     m_dc.SelectObject(m_oldPen);
@@ -123,9 +124,11 @@ class PreviewPainter {
     }
     flush();
   }
-  // A type index outside the five types keeps the pen selected last.
-  void SelectTypePen(int type) {
-    if (type >= 0 && type < 5) m_dc.SelectObject(&m_types[type]);
+  // The layers as far as they lie inside the box.
+  void Reinforcement(const DomainMapping& toe, const std::vector<ReinfLine>& lines, ReinfLineStyle style) {
+    style.clip = [this](CPoint& a, CPoint& b) { return ClipSegment(m_box, a, b); };
+    style.keepLastPen = true;  // the critical surfaces select their own pen next
+    DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(toe), lines, style);
   }
   // A line from the current position, as far as it lies inside the box.
   void LineTo(CPoint from, CPoint to) {
@@ -172,7 +175,6 @@ class PreviewPainter {
  private:
   ClipBox m_box;
   CPen m_red, m_crack, m_phreatic;
-  CPen m_types[5];
   CPen* m_oldPen;
   CBrush* m_oldBrush;
 };
@@ -242,11 +244,9 @@ void CCreateDXFfile::DrawPreviewSimplified() {
     paint.PhreaticLine(water);
   }
   if (m_exportReinforcement == 1) {
-    for (int i = 0; i < s.layers; ++i) {
-      paint.SelectTypePen(a.m_reinfTypeIndex[i]);
-      const double front = a.m_reinfFrontXSimple[i], e = a.m_reinfElevation[i];
-      paint.Line(P(front, e), P(front + s.length[i], e));
-    }
+    const DomainMapping toe{xt, yt, scale};
+    paint.Reinforcement(toe, LayoutReinfLines(a, s.layers, a.m_reinfFrontXSimple, s.length),
+                        ReinfLineStyle::Of(a, 1, ReinfRun::MappedEnd, scale));
   }
   paint.CriticalSurfaces(*this, s.layers, P);
 }
@@ -289,20 +289,12 @@ void CCreateDXFfile::DrawPreviewGeneral() {
     }
   }
   if (m_exportReinforcement == 1) {
-    const int stub = layers < 5 ? 3 : layers < 15 ? 2 : 1;
-    CPen stubPen(PS_SOLID, stub, RGB(0, 0, 0));
-    for (int i = 0; i < layers; ++i) {
-      const double ax = toeX + scale * a.m_reinfFrontX[i], ay = toeY - scale * a.m_reinfElevation[i];
-      const double lambda = scale * a.m_reinfLength[i];
-      if (lambda > 0.1) {
-        paint.SelectTypePen(a.m_reinfTypeIndex[i]);
-        paint.Line(Px(ax, ay), Px(ax + lambda, ay));
-      } else {
-        // A layer of no length on screen shows as a short stub out of the face.
-        paint.m_dc.SelectObject(&stubPen);
-        paint.Line(Px(ax, ay), Px(ax - 0.1 * scale, ay));
-      }
-    }
+    // A layer of no length on screen shows as a short stub out of the face.
+    ReinfLineStyle style = ReinfLineStyle::Of(a, 1, ReinfRun::FromFront, scale);
+    style.stubs = true;
+    style.stubWidth = ReinfPenWidthFor(layers);
+    const DomainMapping toe{toeX, toeY, scale};
+    paint.Reinforcement(toe, LayoutReinfLines(a, layers, a.m_reinfFrontX, a.m_reinfLength), style);
   }
   paint.CriticalSurfaces(*this, layers, Q);
   if (m_exportWater == 1) {

@@ -15,6 +15,7 @@
 #include "report/ReportSlopeDrawing.h"
 #include "app/CriticalSurfaces.h"
 #include "results/ThreePartResultReader.h"
+#include "ui/SceneReinforcement.h"
 
 namespace {
 
@@ -178,20 +179,10 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
   }
 }
 
-void DrawLayoutReinforcement(CDC& dc, const COmvikApp& app, const double* frontX, const LayoutMapping& at) {
-  CPen pens[5];
-  for (int c = 0; c < 5; ++c) {
-    const COLORREF col = app.m_reinforcementColour[c];
-    pens[c].CreatePen(PS_SOLID, 5,
-                      RGB(app.GetColorComponent(1, col), app.GetColorComponent(2, col), app.GetColorComponent(3, col)));
-  }
-  CPen* old = dc.SelectObject(&pens[0]);
-  for (int k = 0; k < ExportedLayerCount(app); ++k) {
-    dc.SelectObject(&pens[std::clamp(app.m_reinfTypeIndex[k], 0, 4)]);
-    dc.MoveTo(at(frontX[k], app.m_reinfElevation[k]));
-    dc.LineTo(at(frontX[k] + app.m_reinfLength[k], app.m_reinfElevation[k]));
-  }
-  dc.SelectObject(old);
+void DrawLayoutReinforcement(CDC& dc, const COmvikApp& app, const double* frontX, const SceneMap& map) {
+  ReinfLineStyle style = ReinfLineStyle::Of(app, 5, ReinfRun::MappedEnd, 0.0);
+  style.otherType = ReinfOtherType::NearestType;
+  DrawReinforcementLines(dc, map, LayoutReinfLines(app, ExportedLayerCount(app), frontX, app.m_reinfLength), style);
 }
 
 void DrawLayoutCriticalSurfaces(CDC& dc, const COmvikApp& app, const LayoutMapping& at) {
@@ -210,7 +201,7 @@ void DrawLayoutCriticalSurfaces(CDC& dc, const COmvikApp& app, const LayoutMappi
   dc.SelectObject(old);
 }
 
-void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const LayoutMapping& at, const CriticalPageLines& lines) {
+void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const SceneMap& map, const CriticalPageLines& lines) {
   struct Zone {
     int used, done, count;
     const double* x;
@@ -235,8 +226,8 @@ void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const LayoutMapping
       CPen* old = dc.SelectObject(&wide);
       for (CPen* pen : {&wide, &core}) {
         dc.SelectObject(pen);
-        dc.MoveTo(at(z.x[0], z.y[0]));
-        dc.LineTo(at(z.x[1], z.y[1]));
+        dc.MoveTo(map.P(z.x[0], z.y[0]));
+        dc.LineTo(map.P(z.x[1], z.y[1]));
         if (mark) {
           dc.MoveTo(9700, yh - 700);
           dc.LineTo(10100, yh - 300);
@@ -244,22 +235,18 @@ void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const LayoutMapping
       }
       dc.SelectObject(old);
     } else {
-      CBrush hatch(z.hatch, z.colour);
-      CPen outline(PS_SOLID, 2, kBlack);
-      const int oldMode = dc.SetBkMode(TRANSPARENT);
-      CBrush* oldBrush = dc.SelectObject(&hatch);
-      CPen* oldPen = dc.SelectObject(&outline);
-      CPoint pts[10];
-      for (int k = 0; k < 10; ++k) pts[k] = at(z.x[k], z.y[k]);
-      dc.Polygon(pts, 10);
+      const CPoint square[4] = {CPoint(9700, yh - 700), CPoint(10100, yh - 700), CPoint(10100, yh - 300),
+                                CPoint(9700, yh - 300)};
+      ExclusionZoneStyle style;
+      style.colour = z.colour;
+      style.hatch = z.hatch;
+      style.outlineWidth = 2;
+      style.restoreBkMode = true;
       if (mark) {
-        const CPoint square[4] = {CPoint(9700, yh - 700), CPoint(10100, yh - 700), CPoint(10100, yh - 300),
-                                  CPoint(9700, yh - 300)};
-        dc.Polygon(square, 4);
+        style.legendMark = square;
+        style.legendMarkPoints = 4;
       }
-      dc.SelectObject(oldPen);
-      dc.SelectObject(oldBrush);
-      dc.SetBkMode(oldMode);
+      DrawExclusionZoneShape(dc, map, z.x, z.y, style);
     }
   }
 }
@@ -283,12 +270,14 @@ void COmvikView::PrintCriticalResultsSimple(CDC* dc, CPrintInfo*) {
                                  1.5);
     if (figure.HasFigure()) {
       const LayoutMapping at = [&figure](double x, double y) { return figure.At(x, y); };
+      const LayoutToe toe{ReportSimplifiedSlope::kToeX, ReportSimplifiedSlope::kToeY, figure.Scale()};
+      const SceneMapOf<LayoutToe> map(toe, LAYOUT_TWIPS_PER_PIXEL, 1.0);
       const bool ran = a.m_slidingAnalysisDone == 1 || a.m_rotationalAnalysisDone == 1;
       figure.DrawSoilZones(ran ? ReportLongestLayer(a) : 0.01);
-      DrawLayoutReinforcement(*dc, a, a.m_reinfFrontXSimple, at);
+      DrawLayoutReinforcement(*dc, a, a.m_reinfFrontXSimple, map);
       DrawLayoutCriticalSurfaces(*dc, a, at);
       figure.DrawScale(ReportScaleText{true, &text});
-      DrawLayoutExclusionZones(*dc, a, at, lines);
+      DrawLayoutExclusionZones(*dc, a, map, lines);
       figure.DrawFacing();
     }
   }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "DC.h"
+#include "ui/SceneMap.h"
 
 class COmvikApp;
 class COmvikView;
@@ -26,13 +27,21 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
 
 // A point of the layout drawing: metres relative to the toe to twips on the page.
 using LayoutMapping = std::function<CPoint(double x, double y)>;
+// The same mapping for the slope's elements: the toe at (x0, y0) twips, s twips per metre, y up.
+struct LayoutToe {
+  double x0 = 0, y0 = 0, s = 0;
+  double X(double x) const { return x0 + x * s; }
+  double Y(double y) const { return y0 + y * s; }
+};
+// A pixel of the screen figures in twips.
+constexpr double LAYOUT_TWIPS_PER_PIXEL = 15.0;
 
-// Each reinforcement layer in the 5-twip pen of its type's colour, from `frontX[k]` along its
-// length at its elevation.
-void DrawLayoutReinforcement(CDC& dc, const COmvikApp& app, const double* frontX, const LayoutMapping& at);
+// Each reinforcement layer in the 5-twip pen of its type's colour (a type outside the five in the
+// nearest one's), from `frontX[k]` along its length at its elevation.
+void DrawLayoutReinforcement(CDC& dc, const COmvikApp& app, const double* frontX, const SceneMap& map);
 // The critical circle, two-part wedge and three-part wedge of the analyses that ran, in the solid
 // black 50-twip pen; an analysis without a result draws nothing.
 void DrawLayoutCriticalSurfaces(CDC& dc, const COmvikApp& app, const LayoutMapping& at);
 // The exclusion zones of the analyses that ran, each with its legend mark beside the heading that
 // announced it; a zone whose heading was not printed gets no mark.
-void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const LayoutMapping& at, const CriticalPageLines& lines);
+void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const SceneMap& map, const CriticalPageLines& lines);

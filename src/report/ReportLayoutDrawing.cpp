@@ -12,11 +12,13 @@ void COmvikView::DrawReinforcementLayout(CDC* dc, int part, int lineNumber, int 
   ReportGeneralSlope figure(*dc, a, {m_reportLengthFactor, m_reportForceLengthFactor, m_reportEnglishUnits != 0});
   if (!figure.HasFigure()) return;
   const LayoutMapping at = [&figure](double x, double y) { return figure.FromToe(x, y); };
+  const LayoutToe toe{figure.ToeX(), figure.ToeY(), figure.Scale()};
+  const SceneMapOf<LayoutToe> map(toe, LAYOUT_TWIPS_PER_PIXEL, 1.0);
   CFont text;
   CreateReportFont(text, 210, REPORT_WEIGHT_NORMAL);
 
   figure.DrawLayers();
-  DrawLayoutReinforcement(*dc, a, a.m_reinfFrontX, at);
+  DrawLayoutReinforcement(*dc, a, a.m_reinfFrontX, map);
   DrawLayoutCriticalSurfaces(*dc, a, at);
   figure.DrawFacing();
   DrawTopDownOverlays(dc, part, lineNumber);
@@ -25,5 +27,5 @@ void COmvikView::DrawReinforcementLayout(CDC* dc, int part, int lineNumber, int 
   headings.yRotational = yR;
   headings.yTwoPart = y2;
   headings.yThreePart = y3;
-  DrawLayoutExclusionZones(*dc, a, at, headings);
+  DrawLayoutExclusionZones(*dc, a, map, headings);
 }

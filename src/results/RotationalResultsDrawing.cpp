@@ -10,8 +10,10 @@
 #include "app/OmvikApp.h"
 #include "results/ResultsGlobal.h"
 #include "analysis/run/RotationalResultReader.h"
+#include "ui/DomainOverlay.h"
 #include "ui/FsPalette.h"
 #include "ui/SafetyMapRaster.h"
+#include "ui/SceneReinforcement.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/FacingUnits.h"
 
@@ -322,12 +324,7 @@ void RotationalResultsDrawing::SafetyMap() {
     SimplifiedLayersAboveToe();
     if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
       m_dc.SelectObject(&m_tools->black1);
-      const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-      for (int j = 0; j < below; ++j) {
-        const double y = m_yt + m_s * std::fabs(a.m_belowToeDepth[j]);
-        const double xf = X(a.m_belowToeFrontX[j]);
-        Line(xf, y, xf + m_s * a.m_belowToeLength[j], y);
-      }
+      LayerLines(BelowToeReinfLines(a), ReinfRun::FromFront, m_xt, false);
     }
   }
 }
@@ -684,16 +681,10 @@ void RotationalResultsDrawing::SelectedLayerNumber() {
 
 void RotationalResultsDrawing::ExclusionZone() {
   if (m_app.m_exclusionZoneGlobalUsed != 1) return;
-  m_dc.SetBkMode(TRANSPARENT);
-  CBrush hatch(HS_DIAGCROSS, kBlack);
-  m_dc.SelectObject(&hatch);
+  const DomainMapping toe{m_xt, m_yt, m_s};
+  DrawExclusionZoneShape(m_dc, SceneMapOf<DomainMapping>(toe), m_app.m_exclusionZoneGlobalX,
+                         m_app.m_exclusionZoneGlobalY, ExclusionZoneStyle());
   m_dc.SelectObject(&m_tools->black1);
-  double pts[20];
-  for (int i = 0; i < 10; ++i) {
-    pts[2 * i] = X(m_app.m_exclusionZoneGlobalX[i]);
-    pts[2 * i + 1] = Y(m_app.m_exclusionZoneGlobalY[i]);
-  }
-  Polygon(pts, 10);
   m_dc.SelectObject(&m_tools->silver);
 }
 
@@ -942,30 +933,25 @@ void RotationalResultsDrawing::SimplifiedPhreaticLine() {
   LineTo(m_right, Y(py[9]));
 }
 
+void RotationalResultsDrawing::LayerLines(const std::vector<ReinfLine>& lines, ReinfRun run, double originX,
+                                          bool typePens) {
+  ReinfLineStyle style = ReinfLineStyle::Of(m_app, 1, run, m_s);
+  style.typePens = typePens;
+  const DomainMapping origin{originX, m_yt, m_s};
+  // The figure goes on drawing in the pen of the last layer.
+  LayerPen(DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(origin), lines, style), 1);
+}
+
 // The layers above the toe, each with the thin pen of its type.
 void RotationalResultsDrawing::SimplifiedLayersAboveToe() {
   const COmvikApp& a = m_app;
-  const int layers = std::clamp(a.m_numReinfLayers, 0, 100);
-  for (int i = 0; i < layers; ++i) {
-    LayerPen(a.m_reinfTypeIndex[i], 1);
-    const double y = Y(a.m_reinfElevation[i]);
-    const double xf = X(a.m_reinfFrontXSimple[i]);
-    Line(xf, y, xf + m_s * m_dlg.m_layerLength[i], y);
-  }
+  LayerLines(LayoutReinfLines(a, a.m_numReinfLayers, a.m_reinfFrontXSimple, m_dlg.m_layerLength), ReinfRun::FromFront,
+             m_xt, true);
 }
 
 void RotationalResultsDrawing::SimplifiedReinforcement() {
-  const COmvikApp& a = m_app;
   SimplifiedLayersAboveToe();
-  if (a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
-    const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-    for (int j = 0; j < below; ++j) {
-      LayerPen(a.m_belowToeType[j] - 1, 1);
-      const double y = m_yt + m_s * std::fabs(a.m_belowToeDepth[j]);
-      const double xf = X(a.m_belowToeFrontX[j]);
-      Line(xf, y, xf + m_s * a.m_belowToeLength[j], y);
-    }
-  }
+  LayerLines(BelowToeReinfLines(m_app), ReinfRun::FromFront, m_xt, true);
 }
 
 void RotationalResultsDrawing::SimplifiedSoilLegend() {
@@ -1253,27 +1239,16 @@ void RotationalResultsDrawing::GeneralReinforcement() {
   const COmvikApp& a = m_app;
   m_dlg.m_layerCount = RotationalResultReader(a).DrawnLayerCount();
   const int above = std::clamp(a.m_numReinfLayers, 0, 100);
-  for (int i = 0; i < m_dlg.m_layerCount; ++i) {
-    LayerPen(a.m_reinfTypeIndex[i], 1);
-    double elevation = a.m_reinfElevation[i];
-    if (i >= above) elevation = -std::fabs(a.m_belowToeDepth[std::clamp(i - above, 0, 9)]);
-    const double f = a.m_reinfFrontX[i] * m_s;
-    const double r = f + m_dlg.m_layerLength[i] * m_s;
-    Line(m_xt + f, m_yt - elevation * m_s, m_xt + r, m_yt - elevation * m_s);
-  }
+  std::vector<ReinfLine> lines = LayoutReinfLines(a, m_dlg.m_layerCount, a.m_reinfFrontX, m_dlg.m_layerLength);
+  for (int i = above; i < static_cast<int>(lines.size()); ++i)
+    lines[i].elevation = -std::fabs(a.m_belowToeDepth[std::clamp(i - above, 0, 9)]);
+  LayerLines(lines, ReinfRun::FromOrigin, m_xt, true);
   GeneralBelowToeLayers(true);
 }
 
 void RotationalResultsDrawing::GeneralBelowToeLayers(bool typePens) {
-  const COmvikApp& a = m_app;
-  if (a.m_hasLayersBelowToe != 1 || a.m_reinforcementChoice == REINF_NONE) return;
-  const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-  for (int i = 0; i < below; ++i) {
-    if (typePens) LayerPen(a.m_belowToeType[i] - 1, 1);
-    const double x = m_ox + a.m_belowToeFrontX[i] * m_s;
-    const double y = m_yt + std::fabs(a.m_belowToeDepth[i]) * m_s;
-    Line(x, y, x + a.m_belowToeLength[i] * m_s, y);
-  }
+  // This table's fronts are abscissas of the drawing, not distances from the toe.
+  LayerLines(BelowToeReinfLines(m_app), ReinfRun::FromFront, m_ox, typePens);
 }
 
 void RotationalResultsDrawing::GeneralScaleBar() {

@@ -13,8 +13,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "DC.h"
+#include "ui/SceneReinforcement.h"
 
 class COmvikApp;
 class CResultsGlobal;
@@ -111,6 +113,8 @@ class RotationalResultsDrawing {
   void SelectedLayerNumber();
   void ExclusionZone();
   void LayerPen(int type, int width);
+  // Layers through the figure's scale from (originX, toe row), leaving the last layer's pen selected.
+  void LayerLines(const std::vector<ReinfLine>& lines, ReinfRun run, double originX, bool typePens);
   // Fills the box between two corners in any order.
   void Box(double x1, double y1, double x2, double y2, CBrush& brush);
 

@@ -15,6 +15,7 @@
 #include "search/ThreePartGround.h"
 #include "ui/FsPalette.h"
 #include "ui/SafetyMapRaster.h"
+#include "ui/SceneReinforcement.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/SlopeDrawing.h"
 
@@ -203,7 +204,7 @@ void Figure::General() {
   NoWedgeWarning();
 
   // The layers of the layout; those below the toe again from their own table.
-  DrawGeneralLayers(m_dc, a, m_map, d.m_layerCount, m_tools.reinf1, kBlack, m_front, m_rear);
+  DrawGeneralLayers(m_dc, a, m_map, d.m_layerCount, kBlack, m_front, m_rear);
   BelowToeLayers(true);
 
   slope.DrawSurcharges();
@@ -376,16 +377,12 @@ void Figure::LayersOverMap() {
   const COmvikApp& a = m_app;
   const CResultsDS_3Part& d = m_dlg;
   if (m_general) {
-    DrawGeneralLayers(m_dc, a, m_map, d.m_layerCount, m_tools.reinf1, StoredColour(a, a.m_reinforcementColour[0]),
+    DrawGeneralLayers(m_dc, a, m_map, d.m_layerCount, StoredColour(a, a.m_reinforcementColour[0]),
                       m_front, m_rear);
   } else {
-    for (int i = 0; i < std::clamp(d.m_layerCount, 0, 100); ++i) {
-      const int t = a.m_reinfTypeIndex[i];
-      if (t >= 0 && t < 5) m_dc.SelectObject(&m_tools.reinf1[t]);
-      const int y = Px(m_map.Y(a.m_reinfElevation[i]));
-      m_dc.MoveTo(Px(m_map.X(a.m_reinfFrontXSimple[i])), y);
-      m_dc.LineTo(Px(m_map.X(a.m_reinfFrontXSimple[i] + d.m_layerLength[i])), y);
-    }
+    DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(m_map),
+                           LayoutReinfLines(a, d.m_layerCount, a.m_reinfFrontXSimple, d.m_layerLength),
+                           ReinfLineStyle::Of(a, 1, ReinfRun::MappedEnd, m_map.s));
   }
   m_dc.SelectObject(&m_tools.black1);
   BelowToeLayers(false);
@@ -399,14 +396,10 @@ void Figure::BelowToeLayers(bool inTypeColours) {
   // The general figure measures a below-toe layer's abscissa from the model origin.
   const double originX =
       m_general ? m_map.x0 - a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)] * m_map.s : m_map.x0;
-  for (int j = 0; j < std::clamp(a.m_numBelowToeLayers, 0, 10); ++j) {
-    const int t = a.m_belowToeType[j] - 1;
-    if (inTypeColours && t >= 0 && t < 5) m_dc.SelectObject(&m_tools.reinf1[t]);
-    const double x = originX + a.m_belowToeFrontX[j] * m_map.s;
-    const int y = Px(m_map.y0 + std::fabs(a.m_belowToeDepth[j]) * m_map.s);
-    m_dc.MoveTo(Px(x), y);
-    m_dc.LineTo(Px(x + a.m_belowToeLength[j] * m_map.s), y);
-  }
+  ReinfLineStyle style = ReinfLineStyle::Of(a, 1, ReinfRun::FromFront, m_map.s);
+  style.typePens = inTypeColours;
+  const DomainMapping origin{originX, m_map.y0, m_map.s};
+  DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(origin), BelowToeReinfLines(a), style);
   m_dc.SelectObject(&m_tools.black1);
 }
 

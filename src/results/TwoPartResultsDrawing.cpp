@@ -13,6 +13,7 @@
 #include "ui/GeneralDomainPicture.h"
 #include "ui/FsPalette.h"
 #include "ui/SafetyMapRaster.h"
+#include "ui/SceneReinforcement.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/SlopeDrawing.h"
 
@@ -242,7 +243,7 @@ void TwoPartResultsDrawing::Layers() {
   // General picture: a layer too short to be seen is a short stroke to the left of its front,
   // in the colour of type 1.
   const COmvikApp& a = m_app;
-  DrawGeneralLayers(m_dc, a, DomainMapping{m_tx, m_ty, m_s}, m_dlg.m_layerCount, m_tools->reinf1,
+  DrawGeneralLayers(m_dc, a, DomainMapping{m_tx, m_ty, m_s}, m_dlg.m_layerCount,
                     StoredColour(a, a.m_reinforcementColour[0]), m_front, m_rear);
   m_dc.SelectObject(&m_tools->black1);
 }
@@ -337,12 +338,10 @@ void TwoPartResultsDrawing::SafetyMap() {
   if (m_general) {
     Layers();
   } else {
-    for (int i = 0; i < std::clamp(m_dlg.m_layerCount, 0, 100); ++i) {
-      const int t = a.m_reinfTypeIndex[i];
-      if (t >= 0 && t < 5) m_dc.SelectObject(&m_tools->reinf1[t]);
-      const double xf = X(a.m_reinfFrontXSimple[i]), y = Y(a.m_reinfElevation[i]);
-      Line(xf, y, xf + m_dlg.m_layerLength[i] * m_s, y);
-    }
+    const DomainMapping toe{m_tx, m_ty, m_s};
+    DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(toe),
+                           LayoutReinfLines(a, m_dlg.m_layerCount, a.m_reinfFrontXSimple, m_dlg.m_layerLength),
+                           ReinfLineStyle::Of(a, 1, ReinfRun::FromFront, m_s));
   }
   m_dc.SelectObject(&m_tools->black1);
 }
@@ -563,13 +562,10 @@ void TwoPartResultsDrawing::WaterPressure() {
 void TwoPartResultsDrawing::ExclusionZone() {
   const COmvikApp& a = m_app;
   if (a.m_exclusionZone2PUsed != 1) return;
-  m_dc.SetBkMode(TRANSPARENT);
-  CBrush hatch(HS_DIAGCROSS, kBlack);
-  m_dc.SelectObject(&hatch);
+  const DomainMapping toe{m_tx, m_ty, m_s};
+  DrawExclusionZoneShape(m_dc, SceneMapOf<DomainMapping>(toe), a.m_exclusionZone2PX, a.m_exclusionZone2PY,
+                         ExclusionZoneStyle());
   m_dc.SelectObject(&m_tools->black1);
-  CPoint pts[10];
-  for (int k = 0; k < 10; ++k) pts[k] = P(a.m_exclusionZone2PX[k], a.m_exclusionZone2PY[k]);
-  m_dc.Polygon(pts, 10);
   m_dc.SelectObject(&m_tools->grey);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/OmvikApp.h"
+#include "ui/SceneReinforcement.h"
 
 namespace {
 
@@ -90,33 +91,15 @@ void DrawTavailDiagram(CDC& dc, const COmvikApp& a, const DomainMapping& map, co
   dc.SelectObject(oldBrush);
 }
 
-void DrawGeneralLayers(CDC& dc, const COmvikApp& a, const DomainMapping& map, int count, CPen (&typePens)[5],
-                       COLORREF stubColour, double* front, double* rear) {
+void DrawGeneralLayers(CDC& dc, const COmvikApp& a, const DomainMapping& map, int count, COLORREF stubColour,
+                       double* front, double* rear) {
   const int n = std::clamp(count, 0, 100);
-  const int stubWidth = n < 5 ? 3 : (n < 15 ? 2 : 1);
-  CPen stub(PS_SOLID, stubWidth, stubColour);
-  CPen* old = nullptr;
-  for (int i = 0; i < n; ++i) {
-    double d = a.m_reinfLength[i] * map.s;
-    CPen* pen = nullptr;
-    if (d > 0.1) {
-      const int t = a.m_reinfTypeIndex[i];
-      if (t >= 0 && t < 5) pen = &typePens[t];
-    } else {
-      pen = &stub;
-      d = -0.1 * map.s;
-    }
-    if (pen) {
-      CPen* was = dc.SelectObject(pen);
-      if (!old) old = was;
-    }
-    front[i] = a.m_reinfFrontX[i] * map.s;
-    rear[i] = front[i] + d;
-    const int y = DomainPx(map.Y(a.m_reinfElevation[i]));
-    dc.MoveTo(DomainPx(map.x0 + front[i]), y);
-    dc.LineTo(DomainPx(map.x0 + rear[i]), y);
-  }
-  if (old) dc.SelectObject(old);
+  ReinfLineStyle style = ReinfLineStyle::Of(a, 1, ReinfRun::FromOrigin, map.s);
+  style.stubs = true;
+  style.stubWidth = ReinfPenWidthFor(n);
+  style.stubColour = stubColour;
+  DrawReinforcementLines(dc, SceneMapOf<DomainMapping>(map), LayoutReinfLines(a, n, a.m_reinfFrontX, a.m_reinfLength),
+                         style, front, rear);
 }
 
 void DrawGeneralScaleBar(CDC& dc, const COmvikApp& a, double left, double top, double width, double s,

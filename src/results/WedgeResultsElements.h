@@ -91,8 +91,8 @@ void DrawTavailDiagram(CDC& dc, const COmvikApp& app, const DomainMapping& map, 
 // from its front on the slope; a layer of 0.1 pixel or less as a stub of 0.1 m pointing left in
 // `stubColour`, 3, 2 or 1 pixels wide for fewer than 5, fewer than 15, or more layers. front and
 // rear receive each layer's ends in pixels from the toe.
-void DrawGeneralLayers(CDC& dc, const COmvikApp& app, const DomainMapping& map, int count, CPen (&typePens)[5],
-                       COLORREF stubColour, double* front, double* rear);
+void DrawGeneralLayers(CDC& dc, const COmvikApp& app, const DomainMapping& map, int count, COLORREF stubColour,
+                       double* front, double* rear);
 
 // The vertical scale bar in display units at the top-left corner (left, top) of the general
 // figure: its length by the rise of the ground after the toe, replaced by a 5-unit bar when its

@@ -3,12 +3,14 @@
 // the zone being edited.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "ui/DomainOverlay.h"
 #include "search/ExclusionZoneDialog.h"
 #include "ui/SimplifiedSlopePicture.h"
+#include "ui/SceneReinforcement.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
@@ -71,10 +73,12 @@ void DrawCriticalCircle(CDC& dc, double x0, double y0, double s, COLORREF dotFil
 // All ten slots of the working copy (display units) as the zone's polygon.
 template <class Mapping>
 void DrawWorkingZone(CDC& dc, const Mapping& map, const double* x, const double* y, double lengthFactor) {
-  CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
-  for (int k = 0; k < EXCLUSION_ZONE_MAX_POINTS; ++k)
-    pts[k] = ToPixel(map.X(x[k] / lengthFactor), map.Y(y[k] / lengthFactor));
-  DrawZonePolygon(dc, pts);
+  double mx[EXCLUSION_ZONE_MAX_POINTS], my[EXCLUSION_ZONE_MAX_POINTS];
+  for (int k = 0; k < EXCLUSION_ZONE_MAX_POINTS; ++k) {
+    mx[k] = x[k] / lengthFactor;
+    my[k] = y[k] / lengthFactor;
+  }
+  DrawExclusionZoneShape(dc, SceneMapOf<Mapping>(map), mx, my, ExclusionZoneStyle());
 }
 
 }  // namespace
@@ -154,8 +158,6 @@ void CExclusionZoneDialog::DrawZoneFigureGeneral(CDC& dc) {
   // Reinforcement, elevations and fronts from the toe. The first pass walks the layers above the
   // toe and then those below it, which take their depth but the fronts and lengths of the same
   // entries of the layout; it reads no entry beyond the layout's 100.
-  CPen typePen[5];
-  for (int t = 0; t < 5; ++t) typePen[t].CreatePen(PS_SOLID, 1, Rebuilt(a.m_reinforcementColour[t]));
   CPen black(PS_SOLID, 1, kBlack);
   CPen* oldPen = dc.SelectObject(&black);
   const int above = std::clamp(a.m_numReinfLayers, 0, 100);
@@ -163,22 +165,14 @@ void CExclusionZoneDialog::DrawZoneFigureGeneral(CDC& dc) {
   const bool belowToe = a.m_hasLayersBelowToe == 1;
   int entries = 0;
   if (a.m_reinforcementChoice != REINF_NONE) entries = std::min(above + (belowToe ? below : 0), 100);
-  for (int i = 0; i < entries; ++i) {
-    const double e = belowToe && i >= above ? -std::fabs(a.m_belowToeDepth[i - above]) : a.m_reinfElevation[i];
-    const int type = a.m_reinfTypeIndex[i];
-    if (type >= 0 && type < 5) dc.SelectObject(&typePen[type]);
-    Line(dc, xt + a.m_reinfFrontX[i] * s, yt - e * s, xt + (a.m_reinfFrontX[i] + a.m_reinfLength[i]) * s, yt - e * s);
-  }
-  if (belowToe && a.m_reinforcementChoice != REINF_NONE) {
-    // This table's fronts are abscissas of the drawing, not distances from the toe.
-    const double originX = map.X(0.0);
-    for (int j = 0; j < below; ++j) {
-      const int type = a.m_belowToeType[j] - 1;
-      if (type >= 0 && type < 5) dc.SelectObject(&typePen[type]);
-      const double y = yt + std::fabs(a.m_belowToeDepth[j]) * s;
-      Line(dc, originX + a.m_belowToeFrontX[j] * s, y, originX + (a.m_belowToeFrontX[j] + a.m_belowToeLength[j]) * s, y);
-    }
-  }
+  std::vector<ReinfLine> layout = LayoutReinfLines(a, entries, a.m_reinfFrontX, a.m_reinfLength);
+  for (int i = above; i < entries; ++i) layout[i].elevation = -std::fabs(a.m_belowToeDepth[i - above]);
+  const ReinfLineStyle style = ReinfLineStyle::Of(a, 1, ReinfRun::MappedEnd, s);
+  const DomainMapping fromToe{xt, yt, s};
+  DrawReinforcementLines(dc, SceneMapOf<DomainMapping>(fromToe), layout, style);
+  // This table's fronts are abscissas of the drawing, not distances from the toe.
+  const DomainMapping fromOrigin{map.X(0.0), yt, s};
+  DrawReinforcementLines(dc, SceneMapOf<DomainMapping>(fromOrigin), BelowToeReinfLines(a), style);
 
   // Height from the toe to the next grid column.
   const int t = grid.toe;

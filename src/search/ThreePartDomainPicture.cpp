@@ -2,6 +2,7 @@
 
 #include "app/ExclusionZone.h"
 #include "app/OmvikApp.h"
+#include "ui/SceneReinforcement.h"
 
 namespace {
 
@@ -139,10 +140,8 @@ void DrawRedPointNote(CDC& dc, double width, double height, double atHeight, con
 
 void DrawExclusionZone3P(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
   if (app.m_exclusionZone3PUsed != 1) return;
-  CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
-  for (int i = 0; i < EXCLUSION_ZONE_MAX_POINTS; ++i)
-    pts[i] = map.P(app.m_exclusionZone3PX[i], app.m_exclusionZone3PY[i]);
-  DrawZonePolygon(dc, pts);
+  DrawExclusionZoneShape(dc, SceneMapOf<DomainMapping>(map), app.m_exclusionZone3PX, app.m_exclusionZone3PY,
+                         ExclusionZoneStyle());
 }
 
 void DrawFacingNote(CDC& dc, const COmvikApp& app, double width, double height, double left, double bottom) {

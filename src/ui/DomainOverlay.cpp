@@ -5,6 +5,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "ui/SceneReinforcement.h"
 
 bool DomainMapping::Valid() const { return s > 0.0 && std::isfinite(s) && std::isfinite(x0) && std::isfinite(y0); }
 
@@ -98,31 +99,16 @@ void DrawTrialArc(CDC& dc, const DomainMapping& map, const DomainCircle& c, doub
   dc.SelectObject(old);
 }
 
-void DrawZonePolygon(CDC& dc, const CPoint (&pts)[EXCLUSION_ZONE_MAX_POINTS]) {
-  CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-  CBrush hatch(HS_DIAGCROSS, RGB(0, 0, 0));
-  CPen* oldPen = dc.SelectObject(&pen);
-  CBrush* oldBrush = dc.SelectObject(&hatch);
-  dc.SetBkMode(TRANSPARENT);
-  dc.Polygon(pts, EXCLUSION_ZONE_MAX_POINTS);
-  dc.SelectObject(oldPen);
-  dc.SelectObject(oldBrush);
-}
-
 void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
   if (app.m_exclusionZoneGlobalUsed != 1) return;
-  CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
-  for (int i = 0; i < EXCLUSION_ZONE_MAX_POINTS; ++i)
-    pts[i] = map.P(app.m_exclusionZoneGlobalX[i], app.m_exclusionZoneGlobalY[i]);
-  DrawZonePolygon(dc, pts);
+  DrawExclusionZoneShape(dc, SceneMapOf<DomainMapping>(map), app.m_exclusionZoneGlobalX, app.m_exclusionZoneGlobalY,
+                         ExclusionZoneStyle());
 }
 
 void DrawExclusionZone2P(CDC& dc, const DomainMapping& map, const COmvikApp& app) {
   if (app.m_exclusionZone2PUsed != EXCLUSION_ZONE_YES) return;
-  CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
-  for (int i = 0; i < EXCLUSION_ZONE_MAX_POINTS; ++i)
-    pts[i] = map.P(app.m_exclusionZone2PX[i], app.m_exclusionZone2PY[i]);
-  DrawZonePolygon(dc, pts);
+  DrawExclusionZoneShape(dc, SceneMapOf<DomainMapping>(map), app.m_exclusionZone2PX, app.m_exclusionZone2PY,
+                         ExclusionZoneStyle());
 }
 
 void DrawDomainGrid(CDC& dc, double left, double top, double right, double bottom, int step, bool truncateTop) {

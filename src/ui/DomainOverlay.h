@@ -85,9 +85,6 @@ void DrawTrialArc(CDC& dc, const DomainMapping& map, const DomainCircle& c, doub
 
 // The rotational exclusion zone: a hatched polygon through its ten stored points, when in use.
 void DrawExclusionZone(CDC& dc, const DomainMapping& map, const COmvikApp& app);
-// A zone's ten slots as one polygon hatched in black, with a black outline, on a transparent
-// background.
-void DrawZonePolygon(CDC& dc, const CPoint (&pts)[EXCLUSION_ZONE_MAX_POINTS]);
 // The exclusion zone of the two-part wedges through its ten slots, when in use.
 void DrawExclusionZone2P(CDC& dc, const DomainMapping& map, const COmvikApp& app);
 

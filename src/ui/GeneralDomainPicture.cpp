@@ -8,6 +8,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "ui/FacingUnits.h"
+#include "ui/SceneReinforcement.h"
 
 namespace {
 
@@ -156,41 +157,22 @@ void GeneralDomainPicture::DrawSoilLayers() {
 
 void GeneralDomainPicture::DrawReinforcement() {
   const COmvikApp& a = m_app;
-  const double s = m_t.S(), tx = ToeX(), ty = ToeY();
+  const double s = m_t.S(), ty = ToeY();
   const bool results = m_pens.resultsLayerCount >= 0;
   const int layers = std::clamp(results ? m_pens.resultsLayerCount : a.m_numReinfLayers, 0, 100);
-  const int width = layers < 5 ? 3 : (layers < 15 ? 2 : 1);
-  CPen typePen[5], thinPen[5];
-  for (int t = 0; t < 5; ++t) {
-    const COLORREF c = Rebuilt(a, a.m_reinforcementColour[t]);
-    typePen[t].CreatePen(PS_SOLID, results ? 1 : width, c);
-    thinPen[t].CreatePen(PS_SOLID, 1, c);
-  }
-  CPen stub(PS_SOLID, width, results ? Rebuilt(a, a.m_reinforcementColour[0]) : kBlack);
-  for (int i = 0; i < layers; ++i) {
-    const double y = ty - a.m_reinfElevation[i] * s;
-    const double x = tx + a.m_reinfFrontX[i] * s;
-    double lp = a.m_reinfLength[i] * s;
-    if (lp > 0.1) {
-      const int t = a.m_reinfTypeIndex[i];
-      if (t >= 0 && t < 5) m_dc.SelectObject(&typePen[t]);
-    } else {
-      m_dc.SelectObject(&stub);
-      lp = -0.1 * s;
-    }
-    m_dc.MoveTo(DomainPx(x), DomainPx(y));
-    m_dc.LineTo(DomainPx(x + lp), DomainPx(y));
-  }
-  if (!results && a.m_hasLayersBelowToe == 1 && a.m_reinforcementChoice != REINF_NONE) {
-    const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-    for (int i = 0; i < below; ++i) {
-      const int t = a.m_belowToeType[i] - 1;
-      if (t >= 0 && t < 5) m_dc.SelectObject(&thinPen[t]);
-      const double y = ty + std::fabs(a.m_belowToeDepth[i]) * s;
-      const double x = m_t.X0() + a.m_belowToeFrontX[i] * s;
-      m_dc.MoveTo(DomainPx(x), DomainPx(y));
-      m_dc.LineTo(DomainPx(x + a.m_belowToeLength[i] * s), DomainPx(y));
-    }
+  const int width = ReinfPenWidthFor(layers);
+  ReinfLineStyle style = ReinfLineStyle::Of(a, results ? 1 : width, ReinfRun::FromFront, s);
+  style.stubs = true;
+  style.stubWidth = width;
+  style.stubColour = results ? style.typeColour[0] : kBlack;
+  const DomainMapping toe{ToeX(), ty, s};
+  DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(toe), LayoutReinfLines(a, layers, a.m_reinfFrontX, a.m_reinfLength),
+                         style);
+  if (!results) {
+    // This table's fronts are abscissas of the drawing, not distances from the toe.
+    const DomainMapping origin{m_t.X0(), ty, s};
+    DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(origin), BelowToeReinfLines(a),
+                           ReinfLineStyle::Of(a, 1, ReinfRun::FromFront, s));
   }
   m_dc.SelectObject(&m_black);
 }

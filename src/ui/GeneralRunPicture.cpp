@@ -7,7 +7,9 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
+#include "ui/SceneReinforcement.h"
 
 namespace {
 
@@ -31,9 +33,6 @@ COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
   const int b = app.GetColorComponent(3, c) & 0xFF;
   return RGB(r, g, b);
 }
-
-// The width class of the reinforcement lines by the number of layers.
-int LayerPenWidth(int count) { return count < 5 ? 3 : (count < 15 ? 2 : 1); }
 
 }  // namespace
 
@@ -145,45 +144,25 @@ void GeneralRunPicture::DrawToe(bool withLabel) {
 }
 
 void GeneralRunPicture::DrawLayers(int count, const double* lengths, int penWidth, bool stubs) {
-  const COmvikApp& a = m_app;
-  const double s = m_s;
   const CPoint toe = Toe();
   count = std::clamp(count, 0, 100);
-  const int width = penWidth > 0 ? penWidth : LayerPenWidth(count);
-  CPen typePens[5];
-  for (int k = 0; k < 5; ++k) typePens[k].CreatePen(PS_SOLID, width, StoredColour(a, a.m_reinforcementColour[k]));
-  CPen blackPen(PS_SOLID, width, kBlack);
-  for (int i = 0; i < count; ++i) {
-    double l = lengths[i] * s;
-    if (stubs && !(l > 0.1)) {
-      m_dc.SelectObject(&blackPen);
-      l = -0.1 * s;
-    } else {
-      const int type = a.m_reinfTypeIndex[i];
-      if (type >= 0 && type < 5) m_dc.SelectObject(&typePens[type]);
-    }
-    const double y = toe.y - a.m_reinfElevation[i] * s;
-    const double xf = a.m_reinfFrontX[i] * s;
-    m_dc.MoveTo(Px(toe.x + xf), Px(y));
-    m_dc.LineTo(Px(toe.x + xf + l), Px(y));
-  }
+  const int width = penWidth > 0 ? penWidth : ReinfPenWidthFor(count);
+  ReinfLineStyle style = ReinfLineStyle::Of(m_app, width, ReinfRun::FromFront, m_s);
+  style.stubs = stubs;
+  style.stubWidth = width;
+  const DomainMapping fromToe{static_cast<double>(toe.x), static_cast<double>(toe.y), m_s};
+  DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(fromToe),
+                         LayoutReinfLines(m_app, count, m_app.m_reinfFrontX, lengths), style);
   m_dc.SelectObject(&m_black);
 }
 
 void GeneralRunPicture::DrawBelowToeLayers() {
   const COmvikApp& a = m_app;
   if (a.m_hasLayersBelowToe != 1 || a.m_reinforcementChoice == REINF_NONE) return;
-  const CPoint toe = Toe();
-  CPen typePens[5];
-  for (int k = 0; k < 5; ++k) typePens[k].CreatePen(PS_SOLID, 1, StoredColour(a, a.m_reinforcementColour[k]));
-  const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-  for (int j = 0; j < below; ++j) {
-    const int type = a.m_belowToeType[j] - 1;
-    if (type >= 0 && type < 5) m_dc.SelectObject(&typePens[type]);
-    const double y = toe.y + std::fabs(a.m_belowToeDepth[j]) * m_s;
-    m_dc.MoveTo(Px(X(a.m_belowToeFrontX[j])), Px(y));
-    m_dc.LineTo(Px(X(a.m_belowToeFrontX[j] + a.m_belowToeLength[j])), Px(y));
-  }
+  // Depths from the toe's row, fronts from the drawing's origin.
+  const DomainMapping fromOrigin{m_ox, static_cast<double>(Toe().y), m_s};
+  DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(fromOrigin), BelowToeReinfLines(a),
+                         ReinfLineStyle::Of(a, 1, ReinfRun::MappedEnd, m_s));
   m_dc.SelectObject(&m_black);
 }
 

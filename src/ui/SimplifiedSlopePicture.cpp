@@ -6,7 +6,9 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
+#include "ui/SceneReinforcement.h"
 
 namespace {
 
@@ -346,41 +348,26 @@ void SimplifiedSlopePicture::DrawLayers() {
 
 void SimplifiedSlopePicture::DrawReinforcementLayers() {
   const COmvikApp& a = m_app;
-  const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
-  // Reinforcement layers in the colour of their type; a type outside 0..4 keeps the last pen.
   const int layers = std::clamp(m_p.layerCount >= 0 ? m_p.layerCount : a.m_numReinfLayers, 0, 100);
-  const int width = m_p.layerPenWidth > 0 ? m_p.layerPenWidth : (layers < 5 ? 3 : (layers < 15 ? 2 : 1));
-  CPen typePen[5];
-  CPen red(PS_SOLID, 1, kLayerRed);
-  for (int t = 0; t < 5; ++t) typePen[t].CreatePen(PS_SOLID, width, Rebuilt(a, a.m_reinforcementColour[t]));
-  if (m_p.layersInRed) m_dc.SelectObject(&red);
-  for (int i = 0; i < layers; ++i) {
-    const int t = a.m_reinfTypeIndex[i];
-    if (!m_p.layersInRed && t >= 0 && t < 5) m_dc.SelectObject(&typePen[t]);
-    const double y = y0 - a.m_reinfElevation[i] * s;
-    m_dc.MoveTo(Px(x0 + a.m_reinfFrontXSimple[i] * s), Px(y));
-    m_dc.LineTo(Px(x0 + (a.m_reinfFrontXSimple[i] + a.m_reinfLength[i]) * s), Px(y));
-  }
-  m_dc.SelectObject(m_oldPen);
+  const int width = m_p.layerPenWidth > 0 ? m_p.layerPenWidth : ReinfPenWidthFor(layers);
+  DrawLayerLines(LayoutReinfLines(a, layers, a.m_reinfFrontXSimple, a.m_reinfLength), width, ReinfRun::MappedEnd);
 }
 
 void SimplifiedSlopePicture::DrawBelowToeLayers() {
-  const COmvikApp& a = m_app;
-  if (a.m_hasLayersBelowToe != 1 || a.m_reinforcementChoice == REINF_NONE) return;
-  const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale;
-  CPen thinPen[5];
-  for (int t = 0; t < 5; ++t) thinPen[t].CreatePen(PS_SOLID, 1, Rebuilt(a, a.m_reinforcementColour[t]));
+  if (m_app.m_hasLayersBelowToe != 1 || m_app.m_reinforcementChoice == REINF_NONE) return;
+  DrawLayerLines(BelowToeReinfLines(m_app), 1, ReinfRun::FromFront);
+}
+
+void SimplifiedSlopePicture::DrawLayerLines(const std::vector<ReinfLine>& lines, int width, ReinfRun run) {
+  const DomainMapping toe{m_p.x0, m_p.y0, m_p.scale};
+  ReinfLineStyle style = ReinfLineStyle::Of(m_app, width, run, m_p.scale);
+  // The re-run figure draws every layer in one red pen.
   CPen red(PS_SOLID, 1, kLayerRed);
-  if (m_p.layersInRed) m_dc.SelectObject(&red);
-  const int below = std::clamp(a.m_numBelowToeLayers, 0, 10);
-  for (int i = 0; i < below; ++i) {
-    const int t = a.m_belowToeType[i] - 1;
-    if (!m_p.layersInRed && t >= 0 && t < 5) m_dc.SelectObject(&thinPen[t]);
-    const double y = y0 + std::fabs(a.m_belowToeDepth[i]) * s;
-    const double x = x0 + a.m_belowToeFrontX[i] * s;
-    m_dc.MoveTo(Px(x), Px(y));
-    m_dc.LineTo(Px(x + a.m_belowToeLength[i] * s), Px(y));
+  if (m_p.layersInRed) {
+    m_dc.SelectObject(&red);
+    style.typePens = false;
   }
+  DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(toe), lines, style);
   m_dc.SelectObject(m_oldPen);
 }
 

@@ -13,7 +13,10 @@
 #pragma once
 
 #include "CString.h"
+#include <vector>
+
 #include "DC.h"
+#include "ui/SceneReinforcement.h"
 
 class COmvikApp;
 
@@ -128,6 +131,7 @@ class SimplifiedSlopePicture {
   CPoint P(double x, double y) const;
   void TopOfGround(CPoint* out) const;
   CPoint ToeSlopeCorner() const;
+  void DrawLayerLines(const std::vector<ReinfLine>& lines, int width, ReinfRun run);
   void CrackPolyline(double depthPx, const CPen& pen);
   void Arrow(double x, double y, double length);
 

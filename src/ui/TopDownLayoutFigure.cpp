@@ -4,6 +4,7 @@
 #include "app/ReinforcementLayout.h"
 #include "ui/DrawingFrame.h"
 #include "ui/GroundMarks.h"
+#include "ui/SceneReinforcement.h"
 
 GeneralDomainTransform TopDownLayoutTransform(const COmvikApp& app, const TopDownLayoutView& v) {
   GeneralDomainFrame frame;
@@ -47,33 +48,27 @@ void DrawTopDownLayoutFigure(CDC& dc, const COmvikApp& app, const TopDownLayoutV
   dc.TextOut(FramePx(xt - 70), FramePx(yt - 50), "Toe point");
   DrawToePointer(dc, xt, yt);
 
-  const size_t count = layers.size();
-  const int width = count <= 4 ? 3 : (count <= 14 ? 2 : 1);
+  std::vector<ReinfLine> lines;
   for (const TopDownLayoutLayer& layer : layers) {
     double front = 0.0;
     LayerMeetsFace(app, layer.elevation, &front);
-    COLORREF colour = black;
-    if (layer.type >= 1 && layer.type <= 5) {
-      const COLORREF c = app.m_reinforcementColour[layer.type - 1];
-      colour = RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
-    }
-    double length = layer.length * s;
-    if (!(length > 0.1)) {
-      // A layer of no length shows as a short black stub out of the slope.
-      colour = black;
-      length = -0.1 * s;
-    }
-    CPen pen(PS_SOLID, width, colour);
-    CPen* old = dc.SelectObject(&pen);
-    const double x = xt + front * s, y = yt - layer.elevation * s;
-    dc.MoveTo(FramePx(x), FramePx(y));
-    dc.LineTo(FramePx(x + length), FramePx(y));
-    if (layer.rearPullout > 0.0001) {
-      dc.MoveTo(FramePx(x + length), FramePx(y - 3));
-      dc.LineTo(FramePx(x + length), FramePx(y + 2));
-    }
-    dc.SelectObject(old);
+    lines.push_back({front, layer.elevation, layer.length, layer.type - 1});
   }
+  // A layer of no length shows as a short black stub out of the slope; a pulled-out rear end
+  // gets a tick.
+  ReinfLineStyle style = ReinfLineStyle::Of(app, ReinfPenWidthFor(static_cast<int>(lines.size())), ReinfRun::FromFront, s);
+  style.otherType = ReinfOtherType::OwnColour;
+  style.otherColour = black;
+  style.stubs = true;
+  style.stubWidth = style.width;
+  style.stubColour = black;
+  style.afterLine = [&](size_t i, double x, double y) {
+    if (!(layers[i].rearPullout > 0.0001)) return;
+    dc.MoveTo(FramePx(x), FramePx(y - 3));
+    dc.LineTo(FramePx(x), FramePx(y + 2));
+  };
+  const DomainMapping toe{xt, yt, s};
+  DrawReinforcementLines(dc, SceneMapOf<DomainMapping>(toe), lines, style);
 
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(black);
