@@ -209,7 +209,6 @@ void Figure::General() {
   slope.DrawSurcharges();
   slope.DrawStripLoads();
   slope.DrawWaterLines();
-  slope.DrawCrackWater();
   slope.DrawCrack();
   ZoneOutline();
   SafetyMap();

@@ -128,7 +128,6 @@ class SimplifiedSlopePicture {
   CPoint P(double x, double y) const;
   void TopOfGround(CPoint* out) const;
   CPoint ToeSlopeCorner() const;
-  void CrackPolyline(double depthPx, const CPen& pen);
   void Arrow(double x, double y, double length);
 
   CDC& m_dc;
