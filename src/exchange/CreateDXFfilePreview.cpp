@@ -13,14 +13,21 @@
 #include "ui/DomainOverlay.h"
 #include "ui/DrawingFrame.h"
 #include "ui/SceneReinforcement.h"
+#include "ui/SceneWater.h"
 
 namespace {
 
-const COLORREF kPiezoColours[20] = {
-    RGB(0, 0, 255),    RGB(0, 0, 200),     RGB(0, 0, 150),    RGB(0, 0, 100),   RGB(0, 0, 50),
-    RGB(0, 50, 0),     RGB(0, 100, 0),     RGB(0, 150, 0),    RGB(0, 200, 0),   RGB(50, 155, 50),
-    RGB(155, 50, 155), RGB(200, 0, 200),   RGB(150, 0, 150),  RGB(100, 0, 100), RGB(50, 0, 50),
-    RGB(50, 0, 0),     RGB(100, 0, 0),     RGB(150, 0, 0),    RGB(200, 0, 0),   RGB(255, 0, 0)};
+// The general section's grid as the preview places it.
+class PreviewGeneralMap final : public SceneMap {
+ public:
+  PreviewGeneralMap(double x0, double y0, double xF, double yLow, double scale)
+      : m_x0(x0), m_y0(y0), m_xF(xF), m_yLow(yLow), m_s(scale) {}
+  double X(double x) const override { return m_x0 + m_s * (x - m_xF); }
+  double Y(double y) const override { return m_y0 - m_s * (y - m_yLow); }
+
+ private:
+  double m_x0, m_y0, m_xF, m_yLow, m_s;
+};
 
 COLORREF ProjectColour(COLORREF c) {
   return RGB(theApp.GetColorComponent(1, c) & 0xFF, theApp.GetColorComponent(2, c) & 0xFF,
@@ -87,8 +94,8 @@ class PreviewPainter {
   using Map = std::function<CPoint(double, double)>;  // toe-relative metres to pixels
 
   PreviewPainter(CDC& dc, const ClipBox& box)
-      : m_dc(dc), m_box(box), m_red(PS_SOLID, 2, RGB(255, 0, 0)), m_crack(PS_DASH, 1, RGB(189, 0, 0)),
-        m_phreatic(PS_SOLID, 3, RGB(0, 0, 255)), m_oldPen(dc.SelectObject(&m_red)), m_oldBrush(nullptr) {
+      : m_dc(dc), m_box(box), m_red(PS_SOLID, 2, RGB(255, 0, 0)), m_oldPen(dc.SelectObject(&m_red)),
+        m_oldBrush(nullptr) {
   }
   ~PreviewPainter() {
     m_dc.SelectObject(m_oldPen);
@@ -104,9 +111,12 @@ class PreviewPainter {
     if (pts.size() >= 3) m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
     m_dc.SelectObject(m_oldBrush);
   }
-  // The parts of the polyline inside the box, each as a polyline of its own.
   void Polyline(const std::vector<CPoint>& pts, CPen& pen) {
     m_dc.SelectObject(&pen);
+    ClippedPolyline(pts);
+  }
+  // The parts of the polyline inside the box, each as a polyline of its own, in the pen selected.
+  void ClippedPolyline(const std::vector<CPoint>& pts) {
     std::vector<CPoint> run;
     auto flush = [&] {
       if (run.size() >= 2) m_dc.Polyline(run.data(), static_cast<int>(run.size()));
@@ -140,8 +150,9 @@ class PreviewPainter {
     m_dc.MoveTo(a);
     LineTo(a, b);
   }
-  void DashedLine(const std::vector<CPoint>& pts) { Polyline(pts, m_crack); }
-  void PhreaticLine(const std::vector<CPoint>& pts) { Polyline(pts, m_phreatic); }
+  ClippedPath Clipped() {
+    return [this](const std::vector<CPoint>& pts) { ClippedPolyline(pts); };
+  }
 
   // The critical circle, two-part wedge and three-part wedge with the red pen.
   void CriticalSurfaces(const CCreateDXFfile& dlg, int layerCount, const Map& map) {
@@ -174,7 +185,7 @@ class PreviewPainter {
 
  private:
   ClipBox m_box;
-  CPen m_red, m_crack, m_phreatic;
+  CPen m_red;
   CPen* m_oldPen;
   CBrush* m_oldBrush;
 };
@@ -231,18 +242,24 @@ void CCreateDXFfile::DrawPreviewSimplified() {
     }
     paint.Polygon({P(0, 0), Px(xR, yt), Px(xR, yB), Px(xL, yB), T, P(0, 0)}, yellow, a.m_soilColour[2]);
   }
-  if (m_exportTensionCrack == 1) {
-    std::vector<CPoint> crack;
+  // The crack line as the file holds it, without its water.
+  TensionCrack crack;
+  crack.present = m_exportTensionCrack;
+  CrackStyle crackStyle;
+  crackStyle.waterLine = false;
+  crackStyle.clipped = paint.Clipped();
+  DrawTensionCrack(dc, crack, crackStyle, [&](double) {
+    std::vector<DevicePoint> pts;
     for (const CrackVertex& v : SimplifiedCrackLine(s, a.m_crackMinDistance, a.m_crackDepth, (xR - xt) / scale))
-      crack.push_back(v.onRightEdge ? R(v.y) : P(v.x, v.y));
-    paint.DashedLine(crack);
-  }
-  if (m_exportWater == 1 && a.m_waterOption == WATER_PHREATIC) {
-    std::vector<CPoint> water{Px(xL, yt - scale * a.m_simplePhreaticY[0])};
-    for (int k = 0; k < 10; ++k) water.push_back(P(a.m_simplePhreaticX[k], a.m_simplePhreaticY[k]));
-    water.push_back(R(a.m_simplePhreaticY[9]));
-    paint.PhreaticLine(water);
-  }
+      pts.push_back({v.onRightEdge ? xR : xt + scale * v.x, yt - scale * v.y});
+    return pts;
+  });
+  WaterScene water = WaterScene::OfSimplified(a);
+  if (m_exportWater != 1) water.option = WATER_NONE;
+  WaterLineStyle waterStyle;
+  waterStyle.clipped = paint.Clipped();
+  const DomainMapping fromToe{xt, yt, scale};
+  DrawWaterLines(dc, SceneMapOf<DomainMapping>(fromToe), water, {xL, xR, yB}, waterStyle);
   if (m_exportReinforcement == 1) {
     const DomainMapping toe{xt, yt, scale};
     paint.Reinforcement(toe, LayoutReinfLines(a, s.layers, a.m_reinfFrontXSimple, s.length),
@@ -297,27 +314,28 @@ void CCreateDXFfile::DrawPreviewGeneral() {
     paint.Reinforcement(toe, LayoutReinfLines(a, layers, a.m_reinfFrontX, a.m_reinfLength), style);
   }
   paint.CriticalSurfaces(*this, layers, Q);
-  if (m_exportWater == 1) {
-    if (a.m_waterOption == WATER_PHREATIC) paint.PhreaticLine(level(a.m_gridPhreaticY));
-    if (a.m_waterOption == WATER_PIEZOMETRIC) {
-      CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
-      for (int p = 0; p < std::clamp(a.m_numPiezoLines, 0, 20); ++p) {
-        CPen pen(PS_SOLID, 2, kPiezoColours[p]);
-        const std::vector<CPoint> line = level(a.m_piezoLineY[p]);
-        paint.Polyline(line, pen);
-        paint.Polyline(line, dotted);
-      }
-    }
-  }
+  WaterScene water = WaterScene::OfGrid(a, N);
+  if (m_exportWater != 1) water.option = WATER_NONE;
+  WaterLineStyle waterStyle;
+  waterStyle.clipped = paint.Clipped();
+  const PreviewGeneralMap map(x0, y0, xF, yLow, scale);
+  DrawWaterLines(dc, map, water, {x0, xR, y0}, waterStyle);
   if (m_exportTensionCrack == 1) {
     double x[100], ground[100];
     for (int i = 0; i < N; ++i) {
       x[i] = a.m_gridX[i] - a.m_gridX[t];
       ground[i] = a.m_gridY[0][i] - a.m_gridY[0][t];
     }
-    std::vector<CPoint> crack;
-    for (const CrackVertex& v : GeneralCrackLine(x, ground, N, t, a.m_crackMinDistance, a.m_crackDepth))
-      crack.push_back(v.onRightEdge ? Px(xR, toeY - scale * v.y) : Q(v.x, v.y));
-    paint.DashedLine(crack);
+    TensionCrack crack;
+    crack.present = 1;
+    CrackStyle crackStyle;
+    crackStyle.waterLine = false;
+    crackStyle.clipped = paint.Clipped();
+    DrawTensionCrack(dc, crack, crackStyle, [&](double) {
+      std::vector<DevicePoint> pts;
+      for (const CrackVertex& v : GeneralCrackLine(x, ground, N, t, a.m_crackMinDistance, a.m_crackDepth))
+        pts.push_back({v.onRightEdge ? xR : toeX + scale * v.x, toeY - scale * v.y});
+      return pts;
+    });
   }
 }

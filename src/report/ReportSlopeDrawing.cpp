@@ -11,6 +11,7 @@
 #include "ui/DrawingFrame.h"
 #include "ui/FacingUnits.h"
 #include "ui/GroundMarks.h"
+#include "ui/SceneWater.h"
 
 namespace {
 
@@ -20,21 +21,12 @@ const COLORREF kWater = RGB(0, 0, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kScaleGrey = RGB(192, 192, 192);
 const COLORREF kSurchargeColours[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
-const COLORREF kPiezoColours[20] = {RGB(0, 0, 255),   RGB(0, 0, 200),   RGB(0, 0, 150),    RGB(0, 0, 100),
-                                    RGB(0, 0, 50),    RGB(0, 50, 0),    RGB(0, 100, 0),    RGB(0, 150, 0),
-                                    RGB(0, 200, 0),   RGB(50, 155, 50), RGB(155, 50, 155), RGB(200, 0, 200),
-                                    RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),    RGB(50, 0, 0),
-                                    RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),    RGB(255, 0, 0)};
 constexpr double kArrowLength = 800.0;  // twips of the largest surcharge's arrows
 
 CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
 
 COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
   return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
-}
-
-void Polyline(CDC& dc, const std::vector<CPoint>& pts) {
-  if (pts.size() >= 2) dc.Polyline(pts.data(), static_cast<int>(pts.size()));
 }
 
 // 800 twips per the largest load; 0 when no load reaches 0.001 kPa.
@@ -66,23 +58,26 @@ void StripSymbol(CDC& dc, double x, double y, double halfWidth, COLORREF colour)
   dc.SelectObject(old);
 }
 
-// The water line in the crack (depth D - Dw) and the dashed crack line (depth D), each drawn by
-// `line` with its depth in metres.
-template <class Line>
-void CrackLines(CDC& dc, const COmvikApp& a, bool bw, Line line) {
-  if (a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1) {
-    CPen water(PS_SOLID, 5, bw ? kBlack : kWater);
-    CPen* old = dc.SelectObject(&water);
-    line(a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth);
-    dc.SelectObject(old);
-  }
-  if (a.m_hasTensionCrack == 1) {
-    CPen crack(PS_DASH, 1, bw ? kBlack : kCrack);
-    CPen* old = dc.SelectObject(&crack);
-    line(a.m_crackDepth);
-    dc.SelectObject(old);
-  }
+// The water in the crack is drawn wide; black and white prints draw the crack in black.
+CrackStyle ReportCrackStyle(bool bw) {
+  CrackStyle style;
+  style.waterWidth = 5;
+  style.waterColour = bw ? kBlack : kWater;
+  style.crackColour = bw ? kBlack : kCrack;
+  return style;
 }
+
+// The simplified slope's points from the toe, on the page.
+class TwipsFromToe final : public SceneMap {
+ public:
+  TwipsFromToe(double toeX, double toeY, double s) : m_x(toeX), m_y(toeY), m_s(s) {}
+  double X(double x) const override { return m_x + x * m_s; }
+  double Y(double y) const override { return m_y + y * m_s; }
+  double Up() const override { return 1.0; }
+
+ private:
+  double m_x, m_y, m_s;
+};
 
 bool Usable(double s) { return std::isfinite(s) && s > 0.0; }
 
@@ -251,25 +246,22 @@ void ReportSimplifiedSlope::DrawCrackLines() {
   if (!m_valid) return;
   const SimplifiedSection sec = SimplifiedSection::Of(m_app);
   const double rightX = (m_xr - kToeX) / m_s;
-  CrackLines(m_dc, m_app, m_bw, [&](double depth) {
-    std::vector<CPoint> pts;
+  DrawTensionCrack(m_dc, TensionCrack::Of(m_app), ReportCrackStyle(m_bw), [&](double depth) {
+    std::vector<DevicePoint> pts;
     for (const CrackVertex& v : SimplifiedCrackLine(sec, m_app.m_crackMinDistance, depth, rightX))
-      pts.push_back(v.onRightEdge ? P(m_xr, kToeY + v.y * m_s) : At(v.x, v.y));
-    Polyline(m_dc, pts);
+      pts.push_back(v.onRightEdge ? DevicePoint{m_xr, kToeY + v.y * m_s}
+                                  : DevicePoint{kToeX + v.x * m_s, kToeY + v.y * m_s});
+    return pts;
   });
 }
 
 void ReportSimplifiedSlope::DrawPhreaticLine() {
-  if (!m_valid || m_app.m_waterOption != WATER_PHREATIC) return;
-  const double* x = m_app.m_simplePhreaticX;
-  const double* y = m_app.m_simplePhreaticY;
-  std::vector<CPoint> pts{P(kLeft, kToeY + y[0] * m_s)};
-  for (int j = 0; j < 10; ++j) pts.push_back(At(x[j], y[j]));
-  pts.push_back(P(m_xr, kToeY + y[9] * m_s));
-  CPen blue(PS_SOLID, 20, kWater);
-  CPen* old = m_dc.SelectObject(&blue);
-  Polyline(m_dc, pts);
-  m_dc.SelectObject(old);
+  if (!m_valid) return;
+  WaterLineStyle style;
+  style.phreaticWidth = 20;
+  style.phreaticColour = kWater;
+  DrawWaterLines(m_dc, TwipsFromToe(kToeX, kToeY, m_s), WaterScene::OfSimplified(m_app), {kLeft, m_xr, kBottom},
+                 style);
 }
 
 void ReportSimplifiedSlope::DrawScale(const ReportScaleText& text) {
@@ -397,34 +389,23 @@ void ReportGeneralSlope::DrawCrackLines() {
     x[i] = a.m_gridX[i] - a.m_gridX[m_t];
     y[i] = a.m_gridY[0][i] - a.m_gridY[0][m_t];
   }
-  CrackLines(m_dc, a, m_bw, [&](double depth) {
-    std::vector<CPoint> pts;
+  DrawTensionCrack(m_dc, TensionCrack::Of(a), ReportCrackStyle(m_bw), [&](double depth) {
+    std::vector<DevicePoint> pts;
     for (const CrackVertex& v : GeneralCrackLine(x, y, m_n, m_t, a.m_crackMinDistance, depth))
-      pts.push_back(v.onRightEdge ? P(m_xr, ToeY() + v.y * m_k) : FromToe(v.x, v.y));
-    Polyline(m_dc, pts);
+      pts.push_back(v.onRightEdge ? DevicePoint{m_xr, ToeY() + v.y * m_k}
+                                  : DevicePoint{ToeX() + v.x * m_k, ToeY() + v.y * m_k});
+    return pts;
   });
 }
 
 void ReportGeneralSlope::DrawWater() {
   if (!m_valid) return;
-  const COmvikApp& a = m_app;
   // Not clipped: a first grid point left of the edge makes the line run back to it.
-  auto line = [&](const double* level, int style, int width, COLORREF colour) {
-    std::vector<CPoint> pts{P(kLeft, Y(level[0]))};
-    for (int i = 0; i < m_n; ++i) pts.push_back(P(X(a.m_gridX[i]), Y(level[i])));
-    pts.push_back(P(m_xr, Y(level[m_n - 1])));
-    CPen pen(style, width, colour);
-    CPen* old = m_dc.SelectObject(&pen);
-    Polyline(m_dc, pts);
-    m_dc.SelectObject(old);
-  };
-  if (a.m_waterOption == WATER_PHREATIC) line(a.m_gridPhreaticY, PS_SOLID, 20, kWater);
-  if (a.m_waterOption == WATER_PIEZOMETRIC) {
-    for (int p = 0; p < std::clamp(a.m_numPiezoLines, 0, 20); ++p) {
-      line(a.m_piezoLineY[p], PS_SOLID, 2, kPiezoColours[p]);
-      line(a.m_piezoLineY[p], PS_DOT, 1, kBlack);
-    }
-  }
+  WaterLineStyle style;
+  style.phreaticWidth = 20;
+  style.phreaticColour = kWater;
+  DrawWaterLines(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 1.0, 1.0), WaterScene::OfGrid(m_app, m_n),
+                 {kLeft, m_xr, kBottom}, style);
 }
 
 void ReportGeneralSlope::DrawGroundPoints() {

@@ -16,6 +16,8 @@
 #include "ui/SceneReinforcement.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/FacingUnits.h"
+#include "ui/DomainOverlay.h"
+#include "ui/SceneWater.h"
 
 namespace {
 
@@ -30,12 +32,6 @@ constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kDarkGreen = RGB(13, 164, 0);
 constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
 constexpr COLORREF kOrange = RGB(255, 153, 0);
-
-constexpr COLORREF kPiezoColours[20] = {
-    RGB(0, 0, 255),    RGB(0, 0, 200),   RGB(0, 0, 150),   RGB(0, 0, 100),   RGB(0, 0, 50),
-    RGB(0, 50, 0),     RGB(0, 100, 0),   RGB(0, 150, 0),   RGB(0, 200, 0),   RGB(50, 155, 50),
-    RGB(155, 50, 155), RGB(200, 0, 200), RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),
-    RGB(50, 0, 0),     RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),   RGB(255, 0, 0)};
 
 double Tan(double degrees) { return std::tan(degrees * DEGREES_TO_RADIANS); }
 double Sin(double degrees) { return std::sin(degrees * DEGREES_TO_RADIANS); }
@@ -176,8 +172,6 @@ struct RotationalResultsDrawing::Tools {
   CPen green1{PS_SOLID, 1, kGreen};
   CPen darkGreen1{PS_SOLID, 1, kDarkGreen};
   CPen boxGreen1{PS_SOLID, 1, kBoxGreen};
-  CPen crack{PS_DASH, 1, RGB(189, 0, 0)};
-  CPen dotted{PS_DOT, 1, kBlack};
   CPen surcharge[3] = {CPen(PS_SOLID, 1, RGB(0, 128, 0)), CPen(PS_SOLID, 1, RGB(255, 0, 0)),
                        CPen(PS_SOLID, 1, RGB(128, 0, 128))};
   CPen strip[3] = {CPen(PS_SOLID, 3, RGB(0, 0, 189)), CPen(PS_SOLID, 3, RGB(19, 142, 217)),
@@ -712,14 +706,7 @@ void RotationalResultsDrawing::PaintSimplified() {
   Gridlines();
   SimplifiedSurcharges();
   SimplifiedStrips();
-  if (m_app.m_hasWaterInCrack == 1 && m_app.m_hasTensionCrack == 1) {
-    m_dc.SelectObject(&m_tools->blue1);
-    SimplifiedCrack(m_s * m_app.m_crackDepth * (1.0 - m_app.m_crackWaterRatio));
-  }
-  if (m_app.m_hasTensionCrack == 1) {
-    m_dc.SelectObject(&m_tools->crack);
-    SimplifiedCrack(m_s * m_app.m_crackDepth);
-  }
+  SimplifiedCrack();
   SimplifiedPhreaticLine();
   Axes();
   SimplifiedReinforcement();
@@ -741,29 +728,16 @@ void RotationalResultsDrawing::PaintSimplified() {
   SimplifiedFacing();
 }
 
+WaterEdges RotationalResultsDrawing::Edges() const { return {m_left, m_right, m_bottom}; }
+
 void RotationalResultsDrawing::SimplifiedWater() {
   if (m_app.m_waterOption != WATER_PHREATIC) return;
-  m_dc.SetBkMode(TRANSPARENT);
-  CBrush hatch(HS_DIAGCROSS, RGB(92, 161, 255));
-  m_dc.SelectObject(&hatch);
-  m_dc.SelectObject(&m_tools->blue1);
-  const double* px = m_app.m_simplePhreaticX;
-  const double* py = m_app.m_simplePhreaticY;
-  double pts[60];
-  int n = 0;
-  auto add = [&](double x, double y) {
-    pts[2 * n] = x;
-    pts[2 * n + 1] = y;
-    ++n;
-  };
-  add(m_left, Y(py[0]));
-  for (int k = 0; k < 10; ++k) add(X(px[k]), Y(py[k]));
-  add(m_right, Y(py[9]));
-  add(m_right, m_bottom);
-  add(m_left, m_bottom);
-  add(m_left, Y(py[0]));
-  while (n < 30) add(pts[0], pts[1]);
-  Polygon(pts, 30);
+  WaterHatchStyle style;
+  style.closing = HatchClosing::BackToFirstPoint;
+  style.padTo = 30;
+  const DomainMapping fromToe{m_xt, m_yt, m_s};
+  DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(fromToe), {m_app.m_simplePhreaticX, m_app.m_simplePhreaticY, 10},
+                 Edges(), style);
   m_dc.SelectObject(&m_tools->silver);
 }
 
@@ -890,47 +864,21 @@ void RotationalResultsDrawing::SimplifiedStrips() {
   }
 }
 
-void RotationalResultsDrawing::SimplifiedCrack(double depth) {
-  const double x0 = m_xt, y0 = m_yt, m = m_m, v = m_v;
-  const double crest = x0 + m_o, end = crest + m_a, top = end + m_b;
-  const double xc = x0 + m_s * m_app.m_crackMinDistance;
-  MoveTo(crest, y0 - m);
-  if (crest <= xc && xc < end) {
-    LineTo(xc, y0 - m);
-    LineTo(xc, y0 - m + depth);
-    LineTo(end, y0 - m + depth);
-  } else {
-    LineTo(end, y0 - m);
-  }
-  if (end <= xc && xc < top) {
-    const double r = (xc - end) * Tan(m_dlg.m_backslopeAngle);
-    LineTo(xc, y0 - m - r);
-    LineTo(xc, y0 - m - r + depth);
-    LineTo(top, y0 - m - v + depth);
-  } else if (xc >= top) {
-    LineTo(top, y0 - m - v);
-  } else {
-    LineTo(top, y0 - m - v + depth);
-  }
-  if (top <= xc && xc < m_right) {
-    LineTo(xc, y0 - m - v);
-    LineTo(xc, y0 - m - v + depth);
-    LineTo(m_right, y0 - m - v + depth);
-  } else if (xc > m_right) {
-    LineTo(m_right, y0 - m - v);
-  } else {
-    LineTo(m_right, y0 - m - v + depth);
-  }
+void RotationalResultsDrawing::SimplifiedCrack() {
+  const TensionCrack crack = TensionCrack::Of(m_app);
+  const double crest = m_xt + m_o, xc = m_xt + m_s * crack.distance;
+  const SimplifiedCrackFrame frame = SimplifiedCrackFrame::Of(crest, m_yt - m_m, m_a, m_b, m_v, m_right, xc,
+                                                              (xc - (crest + m_a)) * Tan(m_dlg.m_backslopeAngle));
+  CrackStyle style;
+  style.stroke = PathStroke::Segments;
+  DrawTensionCrack(m_dc, crack, style, [&](double depth) { return SimplifiedCrackPath(frame, m_s * depth); });
 }
 
 void RotationalResultsDrawing::SimplifiedPhreaticLine() {
-  if (m_app.m_waterOption != WATER_PHREATIC) return;
-  m_dc.SelectObject(&m_tools->blue3);
-  const double* px = m_app.m_simplePhreaticX;
-  const double* py = m_app.m_simplePhreaticY;
-  MoveTo(m_left, Y(py[0]));
-  for (int k = 0; k < 10; ++k) LineTo(X(px[k]), Y(py[k]));
-  LineTo(m_right, Y(py[9]));
+  WaterLineStyle style;
+  style.stroke = PathStroke::Segments;
+  const DomainMapping fromToe{m_xt, m_yt, m_s};
+  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(fromToe), WaterScene::OfSimplified(m_app), Edges(), style);
 }
 
 void RotationalResultsDrawing::LayerLines(const std::vector<ReinfLine>& lines, ReinfRun run, double originX,
@@ -1017,14 +965,7 @@ void RotationalResultsDrawing::PaintGeneral() {
   GeneralToeMarker();
   GeneralSurcharges();
   GeneralStrips();
-  if (a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1) {
-    m_dc.SelectObject(&m_tools->blue1);
-    GeneralCrack((a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth) * m_s);
-  }
-  if (a.m_hasTensionCrack == 1) {
-    m_dc.SelectObject(&m_tools->crack);
-    GeneralCrack(a.m_crackDepth * m_s);
-  }
+  GeneralCrack();
   GeneralWaterLines();
   Axes();
   m_dc.SelectObject(&m_tools->black1);
@@ -1061,23 +1002,10 @@ void RotationalResultsDrawing::GeneralWorkingCopies() {
 
 void RotationalResultsDrawing::GeneralHatch() {
   if (m_app.m_waterOption != WATER_PHREATIC) return;
-  m_dc.SetBkMode(TRANSPARENT);
-  CBrush hatch(HS_DIAGCROSS, RGB(92, 161, 255));
-  m_dc.SelectObject(&hatch);
-  m_dc.SelectObject(&m_tools->blue1);
-  const double* ph = m_app.m_gridPhreaticY;
-  std::vector<double> pts;
-  auto add = [&](double x, double y) {
-    pts.push_back(x);
-    pts.push_back(y);
-  };
-  add(m_left, m_oy - ph[0] * m_s);
-  for (int i = 0; i < m_n; ++i) add(m_ox + m_gx[i] * m_s, m_oy - ph[i] * m_s);
-  add(m_right, m_oy - ph[m_n - 1] * m_s);
-  add(m_right, m_bottom);
-  add(m_left, m_bottom);
-  add(m_left, m_bottom);
-  Polygon(pts.data(), static_cast<int>(pts.size() / 2));
+  WaterHatchStyle style;
+  style.closing = HatchClosing::CornerTwice;
+  const DomainMapping mapping{m_ox, m_oy, m_s};
+  DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(mapping), {m_gx, m_app.m_gridPhreaticY, m_n}, Edges(), style);
   m_dc.SelectObject(&m_tools->silver);
 }
 
@@ -1182,57 +1110,25 @@ void RotationalResultsDrawing::GeneralStrips() {
   }
 }
 
-void RotationalResultsDrawing::GeneralCrack(double offset) {
-  const COmvikApp& a = m_app;
-  const double* gx = m_gx;
-  const double* ground = m_gy[0];
-  const double xs = gx[m_t] + a.m_crackMinDistance;
-  int c = -1;
-  for (int i = 0; i < m_n; ++i)
-    if (xs <= gx[i]) {
-      c = i;
-      break;
-    }
-  const double xc = m_xt + a.m_crackMinDistance * m_s;
-  // The toe as the first grid point with the crack at or before it: the ground there.
-  double ge = ground[std::max(c, 0)];
-  if (c > 0) ge = ground[c] - (ground[c] - ground[c - 1]) * (gx[c] - xs) / std::max(gx[c] - gx[c - 1], 0.0001);
-  MoveTo(m_xt, m_yt);
-  for (int i = m_t; i < m_n; ++i) {
-    if (i == c) {
-      LineTo(xc, m_oy - ge * m_s);
-      LineTo(xc, m_oy - ge * m_s + offset);
-    }
-    const double y = m_oy - ground[i] * m_s + (c >= 0 && i >= c ? offset : 0.0);
-    LineTo(m_ox + gx[i] * m_s, y);
-  }
-  if (c < 0) {
-    LineTo(xc, m_oy - ground[m_n - 1] * m_s);
-    LineTo(xc, m_oy - ground[m_n - 1] * m_s + offset);
-    LineTo(m_right, m_oy - ground[m_n - 1] * m_s + offset);
-  }
+void RotationalResultsDrawing::GeneralCrack() {
+  const DomainMapping mapping{m_ox, m_oy, m_s};
+  const SceneMapOf<DomainMapping> map(mapping);
+  const CrackGround ground{m_gx, m_gy[0], m_n, m_t};
+  const TensionCrack crack = TensionCrack::Of(m_app);
+  CrackStyle style;
+  style.stroke = PathStroke::Segments;
+  DrawTensionCrack(m_dc, crack, style, [&](double depth) {
+    return GeneralCrackPath(map, ground, crack.distance, m_s, m_right, depth * m_s, false);
+  });
 }
 
 void RotationalResultsDrawing::GeneralWaterLines() {
-  const COmvikApp& a = m_app;
-  auto line = [&](const double* y) {
-    MoveTo(m_left, m_oy - y[0] * m_s);
-    for (int i = 0; i < m_n; ++i) LineTo(m_ox + m_gx[i] * m_s, m_oy - y[i] * m_s);
-    LineTo(m_right, m_oy - y[m_n - 1] * m_s);
-  };
-  if (a.m_waterOption == WATER_PHREATIC) {
-    m_dc.SelectObject(&m_tools->blue3);
-    line(a.m_gridPhreaticY);
-  } else if (a.m_waterOption == WATER_PIEZOMETRIC) {
-    const int lines = std::clamp(a.m_numPiezoLines, 0, 20);
-    for (int l = 0; l < lines; ++l) {
-      CPen pen(PS_SOLID, 2, kPiezoColours[l]);
-      m_dc.SelectObject(&pen);
-      line(a.m_piezoLineY[l]);
-      m_dc.SelectObject(&m_tools->dotted);
-      line(a.m_piezoLineY[l]);
-    }
-  }
+  const DomainMapping mapping{m_ox, m_oy, m_s};
+  WaterScene water = WaterScene::OfGrid(m_app, m_n);
+  water.phreatic.x = water.gridX = m_gx;
+  WaterLineStyle style;
+  style.stroke = PathStroke::Segments;
+  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), water, Edges(), style);
 }
 
 void RotationalResultsDrawing::GeneralReinforcement() {

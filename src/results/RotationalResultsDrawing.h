@@ -17,6 +17,7 @@
 
 #include "DC.h"
 #include "ui/SceneReinforcement.h"
+#include "ui/SceneWater.h"
 
 class COmvikApp;
 class CResultsGlobal;
@@ -64,11 +65,12 @@ class RotationalResultsDrawing {
   void Polygon(const double* xy, int points);
 
   // Simplified slope.
+  WaterEdges Edges() const;
   void SimplifiedWater();
   void SimplifiedSoils();
   void SimplifiedSurcharges();
   void SimplifiedStrips();
-  void SimplifiedCrack(double depth);
+  void SimplifiedCrack();
   void SimplifiedPhreaticLine();
   void SimplifiedReinforcement();
   void SimplifiedLayersAboveToe();
@@ -83,7 +85,7 @@ class RotationalResultsDrawing {
   void GeneralToeMarker();
   void GeneralSurcharges();
   void GeneralStrips();
-  void GeneralCrack(double offset);
+  void GeneralCrack();
   void GeneralWaterLines();
   void GeneralReinforcement();
   void GeneralBelowToeLayers(bool typePens);

@@ -210,7 +210,6 @@ void Figure::General() {
   slope.DrawSurcharges();
   slope.DrawStripLoads();
   slope.DrawWaterLines();
-  slope.DrawCrackWater();
   slope.DrawCrack();
   ZoneOutline();
   SafetyMap();

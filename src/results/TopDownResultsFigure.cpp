@@ -118,7 +118,6 @@ void Figure::Slope() {
   picture.DrawSurcharges();
   m_dc.SetBkColor(kBackground);
   picture.DrawStripLoads();
-  picture.DrawCrackWater();
   picture.DrawCrack();
   picture.DrawWaterLines();
   DrawToeAxes(m_dc, m_R, m_S, kBackground, kBackground, true);

@@ -192,7 +192,6 @@ void TwoPartResultsDrawing::PaintGeneral() {
   slope.DrawSurcharges();
   slope.DrawStripLoads();
   slope.DrawWaterLines();
-  slope.DrawCrackWater();
   slope.DrawCrack();
   TrialPoints();
   SampleWedges();

@@ -68,7 +68,6 @@ void CDirectslideComplexDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
   DrawGridlines(dc);
   picture.DrawToeMarker();
   picture.DrawWaterLines();
-  picture.DrawCrackWater();
   picture.DrawCrack();
   if (m_showAllWedges == 1)
     DrawFan(dc, toe, true, [](double, double elevation, double x, double angle) {

@@ -463,7 +463,6 @@ void CGlobalComplexDomUpDown::OnPaint() {
   picture.DrawStripLoads();
   picture.DrawToeMarker();
   picture.DrawWaterLines();
-  picture.DrawCrackWater();
   picture.DrawCrack();
   picture.DrawFacing();
 }

@@ -225,7 +225,6 @@ void CGlobalComplexDomain::OnPaint() {
   picture.DrawStripLoads();
   picture.DrawToeMarker();
   picture.DrawWaterLines();
-  picture.DrawCrackWater();
   picture.DrawCrack();
   DrawExclusionZone(dc, toe, theApp);
   picture.DrawFacing();

@@ -89,7 +89,6 @@ void CRerunDirectSlideComplex::PaintFigure(CDC& dc, const DomainMapping& toe) {
                   toe.Y(i == FOUNDATION_INTERFACE ? 0.0 : theApp.m_reinfElevation[i]), true);
   picture.DrawToeMarker();
   picture.DrawWaterLines();
-  picture.DrawCrackWater();
   picture.DrawCrack();
 }
 

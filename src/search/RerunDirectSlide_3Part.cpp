@@ -389,7 +389,6 @@ void CRerunDirectSlide_3Part::OnPaint() {
     DrawWedge(dc, map);
     picture.DrawToeMarker();
     picture.DrawWaterLines();
-    picture.DrawCrackWater();
     picture.DrawCrack();
     return;
   }

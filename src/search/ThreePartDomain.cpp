@@ -662,7 +662,6 @@ void CThreePartDomainDialog::OnPaint() {
     picture.DrawStripLoads();
     picture.DrawToeMarker();
     picture.DrawWaterLines();
-    picture.DrawCrackWater();
     picture.DrawCrack();
     overlay();
   } else {

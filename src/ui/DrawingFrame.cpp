@@ -10,6 +10,7 @@
 #include "app/OmvikApp.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/GroundMarks.h"
+#include "ui/SceneWater.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlue = RGB(0, 0, 255);
 const COLORREF kYellow = RGB(255, 255, 0);
 const COLORREF kSimpleLoads = RGB(212, 255, 255);
-const COLORREF kHatch = RGB(92, 161, 255);
-const COLORREF kCrack = RGB(189, 0, 0);
-
-const COLORREF kPiezoColours[20] = {
-    RGB(0, 0, 255),    RGB(0, 0, 200),    RGB(0, 0, 150),    RGB(0, 0, 100),    RGB(0, 0, 50),
-    RGB(0, 50, 0),     RGB(0, 100, 0),    RGB(0, 150, 0),    RGB(0, 200, 0),    RGB(50, 155, 50),
-    RGB(155, 50, 155), RGB(200, 0, 200),  RGB(150, 0, 150),  RGB(100, 0, 100),  RGB(50, 0, 50),
-    RGB(50, 0, 0),     RGB(100, 0, 0),    RGB(150, 0, 0),    RGB(200, 0, 0),    RGB(255, 0, 0)};
 
 // A colour rebuilt from its components, as every drawing does with a stored colour.
 COLORREF Rebuilt(COLORREF c) {
@@ -34,6 +27,11 @@ COLORREF Rebuilt(COLORREF c) {
 }
 
 CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
+
+TensionCrack FrameCrack(const FrameScene& scene) {
+  return {scene.hasTensionCrack, scene.hasWaterInCrack, scene.crackDepth, scene.crackMinDistance,
+          scene.crackWaterRatio};
+}
 
 // Arrows of one surcharge zone run from xs while below xe, `d` pixels apart. Arrows that lie
 // beyond the client area show nothing; they are skipped so that a huge zoom cannot hang the paint.
@@ -308,34 +306,19 @@ void GeneralFramePainter::DrawMarkers() {
   if (!m_opt.toeBeforeLoads) Toe();
 }
 
-std::vector<CPoint> GeneralFramePainter::PhreaticPolyline() const {
-  const bool own = m_scene.phreaticPointX != nullptr;
-  const int n = own ? m_scene.phreaticPointCount : m_grid.count;
-  const double* X = own ? m_scene.phreaticPointX : m_scene.gridX;
-  const double* Y = own ? m_scene.phreaticPointY : m_scene.gridPhreaticY;
-  std::vector<CPoint> pts;
-  if (n < 1) return pts;
-  pts.push_back(P(m_map.xL, m_map.Y(Y[0])));
-  for (int i = 0; i < n; ++i) pts.push_back(P(m_map.X(X[i]), m_map.Y(Y[i])));
-  pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
-  return pts;
+WaterLevel GeneralFramePainter::PhreaticLevel() const {
+  if (m_scene.phreaticPointX) return {m_scene.phreaticPointX, m_scene.phreaticPointY, m_scene.phreaticPointCount};
+  return {m_scene.gridX, m_scene.gridPhreaticY, m_grid.count};
 }
+
+WaterEdges GeneralFramePainter::Edges() const { return {m_map.xL, m_map.xR, m_map.yB}; }
 
 void GeneralFramePainter::Hatch() {
   if (m_scene.waterOption != WATER_PHREATIC) return;
-  std::vector<CPoint> pts = PhreaticPolyline();
-  if (pts.empty()) return;
+  const WaterLevel level = PhreaticLevel();
+  if (level.count < 1) return;
   m_transparent = true;
-  m_dc.SetBkMode(TRANSPARENT);
-  pts.push_back(P(m_map.xR, m_map.yB));
-  pts.push_back(P(m_map.xL, m_map.yB));
-  CBrush hatch(HS_DIAGCROSS, kHatch);
-  CPen outline(PS_SOLID, 1, kBlue);
-  CBrush* ob = m_dc.SelectObject(&hatch);
-  CPen* op = m_dc.SelectObject(&outline);
-  m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-  m_dc.SelectObject(ob);
-  m_dc.SelectObject(op);
+  DrawWaterHatch(m_dc, SceneMapOf<GeneralMapping>(m_map), level, Edges(), WaterHatchStyle());
 }
 
 void DrawLayerPolygon(CDC& dc, const LayerPolygonFrame& frame, const double* X, const double* Y, int n, COLORREF fill) {
@@ -458,79 +441,28 @@ void GeneralFramePainter::Toe() {
 
 void GeneralFramePainter::DrawWaterLines() {
   if (!Valid()) return;
-  const int n = m_grid.count;
-  auto draw = [&](const std::vector<CPoint>& pts, int width, int style, COLORREF colour) {
-    if (pts.empty()) return;
-    CPen pen(style, width, colour);
-    CPen* old = m_dc.SelectObject(&pen);
-    m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(old);
-  };
-  auto line = [&](const double* Y, int width, int style, COLORREF colour) {
-    std::vector<CPoint> pts;
-    pts.push_back(P(m_map.xL, m_map.Y(Y[0])));
-    for (int i = 0; i < n; ++i) pts.push_back(P(m_map.X(m_scene.gridX[i]), m_map.Y(Y[i])));
-    pts.push_back(P(m_map.xR, m_map.Y(Y[n - 1])));
-    draw(pts, width, style, colour);
-  };
-  if (m_scene.waterOption == WATER_PHREATIC) {
-    draw(PhreaticPolyline(), 3, PS_SOLID, kBlue);
-  } else if (m_scene.waterOption == WATER_PIEZOMETRIC && m_opt.piezometricLines) {
-    const int lines = std::clamp(m_scene.numPiezoLines, 0, 20);
-    for (int k = 0; k < lines; ++k) {
-      line(m_scene.piezoLineY[k], 2, PS_SOLID, kPiezoColours[k]);
-      line(m_scene.piezoLineY[k], 1, PS_DOT, kBlack);
-    }
-  }
+  WaterScene water;
+  water.option = m_scene.waterOption;
+  water.phreatic = PhreaticLevel();
+  water.gridX = m_scene.gridX;
+  water.gridCount = m_grid.count;
+  water.piezoCount = m_scene.numPiezoLines;
+  water.piezoY = m_scene.piezoLineY;
+  WaterLineStyle style;
+  style.piezometric = m_opt.piezometricLines;
+  ::DrawWaterLines(m_dc, SceneMapOf<GeneralMapping>(m_map), water, Edges(), style);
 }
 
 void GeneralFramePainter::DrawCrack() {
   if (!Valid()) return;
-  const double s = m_map.s;
-  const double depth = m_scene.crackDepth;
-  if (m_opt.crackWaterLine && m_scene.hasTensionCrack == 1 && m_scene.hasWaterInCrack == 1) {
-    CPen pen(PS_SOLID, 1, kBlue);
-    CrackLine((depth - m_scene.crackWaterRatio * depth) * s, pen);
-  }
-  if (m_scene.hasTensionCrack == 1) {
-    CPen pen(PS_DASH, 1, kCrack);
-    CrackLine(depth * s, pen);
-  }
-}
-
-void GeneralFramePainter::CrackLine(double e, const CPen& penDesc) {
-  CPen pen(penDesc.m_style, penDesc.m_width, penDesc.m_color);
-  const int n = m_ground.count, t = m_ground.toe;
-  const double* X = m_ground.x;
-  const double* Y = m_ground.y;
-  const double Xc = X[t] + m_scene.crackMinDistance;
-  const double xt = ToeX(), yt = ToeY();
-  const double xc = xt + m_scene.crackMinDistance * m_map.s;
-  int b = -1;
-  for (int i = 0; i < n; ++i)
-    if (X[i] >= Xc) { b = i; break; }
-  std::vector<CPoint> pts;
-  pts.push_back(P(xt, yt));
-  for (int i = t; i < n; ++i) {
-    if (i == b) {
-      const double gc = b == 0 ? Y[0] : Y[b] - (Y[b] - Y[b - 1]) * (X[b] - Xc) / std::max(X[b] - X[b - 1], 0.0001);
-      const double yc = m_map.Y(gc);
-      pts.push_back(P(xc, yc));
-      pts.push_back(P(xc, yc + e));
-    }
-    const double xi = m_map.X(X[i]), yi = m_map.Y(Y[i]);
-    if (b < 0 || i < b) pts.push_back(P(xi, yi));
-    else pts.push_back(P(xi, yi + e));
-  }
-  const double yLast = m_map.Y(Y[n - 1]);
-  if (b < 0) {
-    pts.push_back(P(xc, yLast));
-    pts.push_back(P(xc, yLast + e));
-  }
-  pts.push_back(P(m_map.xR, yLast + e));
-  CPen* old = m_dc.SelectObject(&pen);
-  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-  m_dc.SelectObject(old);
+  const SceneMapOf<GeneralMapping> map(m_map);
+  const CrackGround ground{m_ground.x, m_ground.y, m_ground.count, m_ground.toe};
+  const double s = m_map.s, distance = m_scene.crackMinDistance, right = m_map.xR;
+  CrackStyle style;
+  style.waterLine = m_opt.crackWaterLine;
+  DrawTensionCrack(m_dc, FrameCrack(m_scene), style, [&](double depth) {
+    return GeneralCrackPath(map, ground, distance, s, right, depth * s);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -556,22 +488,10 @@ void SimplifiedFramePainter::DrawBase() {
   // Phreatic hatch over all ten stored points.
   if (m_scene.waterOption == WATER_PHREATIC) {
     m_transparent = true;
-    m_dc.SetBkMode(TRANSPARENT);
-    const double* X = m_scene.simplePhreaticX;
-    const double* Y = m_scene.simplePhreaticY;
-    std::vector<CPoint> pts;
-    pts.push_back(P(xL, y0 - Y[0] * s));
-    for (int k = 0; k < 10; ++k) pts.push_back(P(x0 + X[k] * s, y0 - Y[k] * s));
-    pts.push_back(P(xR, y0 - Y[9] * s));
-    pts.push_back(P(xR, yB));
-    pts.push_back(P(xL, yB));
-    CBrush hatch(HS_DIAGCROSS, kHatch);
-    CPen outline(PS_SOLID, 1, kSimpleLoads);
-    CBrush* ob = m_dc.SelectObject(&hatch);
-    CPen* op = m_dc.SelectObject(&outline);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(ob);
-    m_dc.SelectObject(op);
+    WaterHatchStyle hatch;
+    hatch.outline = kSimpleLoads;
+    DrawWaterHatch(m_dc, SceneMapOf<SimplifiedMapping>(m_map), {m_scene.simplePhreaticX, m_scene.simplePhreaticY, 10},
+                   {xL, xR, yB}, hatch);
   }
   const double f = m_f, g = m_g, a = m_a, b = m_b, m = m_m;
   // The toe-slope point.
@@ -647,75 +567,24 @@ void SimplifiedFramePainter::DrawBase() {
 }
 
 void SimplifiedFramePainter::DrawWaterLines() {
-  if (!Valid() || m_scene.waterOption != WATER_PHREATIC) return;
-  const double x0 = m_map.x0, y0 = m_map.y0, s = m_map.s;
-  const double* X = m_scene.simplePhreaticX;
-  const double* Y = m_scene.simplePhreaticY;
-  std::vector<CPoint> pts;
-  pts.push_back(P(m_map.xL, y0 - Y[0] * s));
-  for (int k = 0; k < 10; ++k) pts.push_back(P(x0 + X[k] * s, y0 - Y[k] * s));
-  pts.push_back(P(m_map.xR, y0 - Y[9] * s));
-  CPen pen(PS_SOLID, 3, kBlue);
-  CPen* old = m_dc.SelectObject(&pen);
-  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-  m_dc.SelectObject(old);
+  if (!Valid()) return;
+  WaterScene water;
+  water.option = m_scene.waterOption;
+  water.phreatic = {m_scene.simplePhreaticX, m_scene.simplePhreaticY, 10};
+  ::DrawWaterLines(m_dc, SceneMapOf<SimplifiedMapping>(m_map), water, {m_map.xL, m_map.xR, m_map.yB}, WaterLineStyle());
 }
 
 void SimplifiedFramePainter::DrawCrack() {
   if (!Valid()) return;
-  const double s = m_map.s;
-  const double depth = m_scene.crackDepth;
-  if (m_opt.crackWaterLine && m_scene.hasTensionCrack == 1 && m_scene.hasWaterInCrack == 1) {
-    CPen pen(PS_SOLID, 1, kBlue);
-    CrackLine((depth - m_scene.crackWaterRatio * depth) * s, pen);
-  }
-  if (m_scene.hasTensionCrack == 1) {
-    CPen pen(PS_DASH, 1, kCrack);
-    CrackLine(depth * s, pen);
-  }
-}
-
-void SimplifiedFramePainter::CrackLine(double e, const CPen& penDesc) {
-  CPen pen(penDesc.m_style, penDesc.m_width, penDesc.m_color);
-  const double x0 = m_map.x0, y0 = m_map.y0, xR = m_map.xR;
+  const double x0 = m_map.x0, y0 = m_map.y0, s = m_map.s;
   const double f = m_f, g = m_g, a = m_a, b = m_b, m = m_m;
-  const double xc = x0 + m_scene.crackMinDistance * m_map.s;
-  const double tanBack = std::tan(m_scene.backslopeAngle * DEGREES_TO_RADIANS);
-  std::vector<CPoint> pts;
-  pts.push_back(P(x0 + g, y0 - f));
-  // Crest width.
-  if (x0 + g <= xc && xc < x0 + g + a) {
-    pts.push_back(P(xc, y0 - f));
-    pts.push_back(P(xc, y0 - f + e));
-    pts.push_back(P(x0 + g + a, y0 - f + e));
-  } else {
-    pts.push_back(P(x0 + g + a, y0 - f));
-  }
-  // Backslope.
-  const double kx = x0 + g + a + b, ky = y0 - f - m;
-  if (x0 + g + a <= xc && xc < kx) {
-    const double q = (m_scene.crackMinDistance * m_map.s - g - a) * tanBack;
-    pts.push_back(P(xc, y0 - f - q));
-    pts.push_back(P(xc, y0 - f - q + e));
-    pts.push_back(P(kx, ky + e));
-  } else if (xc >= kx) {
-    pts.push_back(P(kx, ky));
-  } else {
-    pts.push_back(P(kx, ky + e));
-  }
-  // Level ground beyond.
-  if (kx <= xc && xc < xR) {
-    pts.push_back(P(xc, ky));
-    pts.push_back(P(xc, ky + e));
-    pts.push_back(P(xR, ky + e));
-  } else if (xc > xR) {
-    pts.push_back(P(xR, ky));
-  } else {
-    pts.push_back(P(xR, ky + e));
-  }
-  CPen* old = m_dc.SelectObject(&pen);
-  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-  m_dc.SelectObject(old);
+  const double rise = (m_scene.crackMinDistance * s - g - a) * std::tan(m_scene.backslopeAngle * DEGREES_TO_RADIANS);
+  const SimplifiedCrackFrame frame =
+      SimplifiedCrackFrame::Of(x0 + g, y0 - f, a, b, m, m_map.xR, x0 + m_scene.crackMinDistance * s, rise);
+  CrackStyle style;
+  style.waterLine = m_opt.crackWaterLine;
+  DrawTensionCrack(m_dc, FrameCrack(m_scene), style,
+                   [&](double depth) { return SimplifiedCrackPath(frame, depth * s); });
 }
 
 void SimplifiedFramePainter::DrawOrigin() {

@@ -15,6 +15,7 @@
 #include "AfxTypes.h"
 #include "CString.h"
 #include "DC.h"
+#include "ui/SceneWater.h"
 
 class COmvikApp;
 
@@ -257,10 +258,9 @@ class GeneralFramePainter : public FramePainter {
   void Strips();
   void PredefinedPoints();
   void Toe();
-  void CrackLine(double offset, const CPen& pen);
-  // A closed polygon from the left edge through the points to the right edge and down.
-  // The hatch or line of the phreatic surface: left edge, the points, right edge.
-  std::vector<CPoint> PhreaticPolyline() const;
+  // The phreatic surface: the dialog's working points, or the grid's phreatic elevations.
+  WaterLevel PhreaticLevel() const;
+  WaterEdges Edges() const;
 
   // The ground surface that the strips, the crack and the toe follow.
   struct Ground {
@@ -296,7 +296,6 @@ class SimplifiedFramePainter : public FramePainter {
   void DrawHeightDimension(bool transparentLabel = false);
 
  private:
-  void CrackLine(double offset, const CPen& pen);
   SimplifiedMapping m_map;
   double m_f = 0, m_g = 0, m_a = 0, m_b = 0, m_m = 0;
 };

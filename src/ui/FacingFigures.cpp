@@ -76,7 +76,6 @@ void DrawTopDownFacingFigure(CDC& dc, const COmvikApp& app, const FacingFigureVi
   picture.DrawStripLoads();
   picture.DrawToeMarker();
   picture.DrawWaterLines();
-  picture.DrawCrackWater();
   picture.DrawCrack();
   const GroundView surface{ground.x, ground.y[0], ground.count, t.X0(), t.Y0(), t.S()};
   if (showPoints) DrawPredefinedPoints(dc, surface, t.B());

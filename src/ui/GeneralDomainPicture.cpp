@@ -9,19 +9,12 @@
 #include "app/OmvikApp.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneReinforcement.h"
+#include "ui/SceneWater.h"
 
 namespace {
 
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
-const COLORREF kWaterHatch = RGB(92, 161, 255);
-const COLORREF kCrack = RGB(189, 0, 0);
-
-const COLORREF kPiezoColours[20] = {RGB(0, 0, 255),   RGB(0, 0, 200),   RGB(0, 0, 150),    RGB(0, 0, 100),
-                                    RGB(0, 0, 50),    RGB(0, 50, 0),    RGB(0, 100, 0),    RGB(0, 150, 0),
-                                    RGB(0, 200, 0),   RGB(50, 155, 50), RGB(155, 50, 155), RGB(200, 0, 200),
-                                    RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),    RGB(50, 0, 0),
-                                    RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),    RGB(255, 0, 0)};
 
 COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
   return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
@@ -105,23 +98,14 @@ void GeneralDomainPicture::Begin() {
 double GeneralDomainPicture::ToeX() const { return m_t.X0() + m_g.ToeX() * m_t.S(); }
 double GeneralDomainPicture::ToeY() const { return m_t.Y0() - m_g.ToeY() * m_t.S(); }
 
+WaterEdges GeneralDomainPicture::Edges() const { return {m_t.L(), m_t.R(), m_t.B()}; }
+
 void GeneralDomainPicture::DrawWaterRegion() {
   if (m_app.m_waterOption != WATER_PHREATIC) return;
-  m_dc.SetBkMode(TRANSPARENT);
-  const double s = m_t.S(), x0 = m_t.X0(), y0 = m_t.Y0();
-  const int n = m_g.count;
-  const double* ph = m_app.m_gridPhreaticY;
-  std::vector<CPoint> pts;
-  pts.push_back(P(m_t.L(), y0 - ph[0] * s));
-  for (int i = 0; i < n; ++i) pts.push_back(P(x0 + m_app.m_gridX[i] * s, y0 - ph[i] * s));
-  pts.push_back(P(m_t.R(), y0 - ph[n - 1] * s));
-  pts.push_back(P(m_t.R(), m_t.B()));
-  pts.push_back(P(m_t.L(), m_t.B()));
-  CPen pen(PS_SOLID, 1, m_pens.waterOutline);
-  CBrush hatch(HS_DIAGCROSS, kWaterHatch);
-  m_dc.SelectObject(&pen);
-  m_dc.SelectObject(&hatch);
-  m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+  WaterHatchStyle style;
+  style.outline = m_pens.waterOutline;
+  DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(m_t.Absolute()), {m_app.m_gridX, m_app.m_gridPhreaticY, m_g.count},
+                 Edges(), style);
   m_dc.SelectObject(&m_black);
   m_dc.SelectObject(&m_grey);
 }
@@ -257,84 +241,26 @@ void GeneralDomainPicture::DrawToeMarker() {
   m_dc.SelectObject(&m_grey);
 }
 
-void GeneralDomainPicture::Line(const std::vector<double>& ys, const CPen& pen) {
-  const double s = m_t.S(), x0 = m_t.X0(), y0 = m_t.Y0();
-  const int n = m_g.count;
-  std::vector<CPoint> pts;
-  pts.push_back(P(m_t.L(), y0 - ys[0] * s));
-  for (int i = 0; i < n; ++i) pts.push_back(P(x0 + m_app.m_gridX[i] * s, y0 - ys[i] * s));
-  pts.push_back(P(m_t.R(), y0 - ys[n - 1] * s));
-  CPen copy = pen;
-  m_dc.SelectObject(&copy);
-  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-  m_dc.SelectObject(&m_black);
-}
-
 void GeneralDomainPicture::DrawWaterLines() {
-  const COmvikApp& a = m_app;
-  const int n = m_g.count;
-  if (a.m_waterOption == WATER_PHREATIC) {
-    Line(std::vector<double>(a.m_gridPhreaticY, a.m_gridPhreaticY + n), CPen(PS_SOLID, 3, kBlue));
-  } else if (a.m_waterOption == WATER_PIEZOMETRIC && m_pens.piezometricLines) {
-    const int lines = std::clamp(a.m_numPiezoLines, 0, 20);
-    for (int k = 0; k < lines; ++k) {
-      const std::vector<double> ys(a.m_piezoLineY[k], a.m_piezoLineY[k] + n);
-      Line(ys, CPen(PS_SOLID, 2, kPiezoColours[k]));
-      Line(ys, CPen(PS_DOT, 1, kBlack));
-    }
-  }
-}
-
-void GeneralDomainPicture::CrackPolyline(double d, const CPen& pen) {
-  const COmvikApp& a = m_app;
-  const double s = m_t.S(), x0 = m_t.X0(), y0 = m_t.Y0(), tx = ToeX(), ty = ToeY();
-  const int n = m_g.count, t = m_g.toe;
-  const double* X = m_g.x;
-  const double* Y = m_g.y[0];
-  const double xc = m_g.ToeX() + a.m_crackMinDistance;
-  int c = n;  // beyond the grid
-  for (int i = 0; i < n; ++i) {
-    if (X[i] >= xc) {
-      c = i;
-      break;
-    }
-  }
-  const double crackX = tx + a.m_crackMinDistance * s;
-  auto groundAtCrack = [&]() {
-    if (c >= n) return y0 - Y[n - 1] * s;
-    if (c == 0) return y0 - Y[0] * s;
-    return y0 - (Y[c] - (Y[c] - Y[c - 1]) * (X[c] - xc) / std::max(X[c] - X[c - 1], 0.0001)) * s;
-  };
-  std::vector<CPoint> pts{P(tx, ty)};
-  for (int i = t; i < n; ++i) {
-    if (i == c) {
-      const double yg = groundAtCrack();
-      pts.push_back(P(crackX, yg));
-      pts.push_back(P(crackX, yg + d));
-    }
-    pts.push_back(P(x0 + X[i] * s, y0 - Y[i] * s + (i >= c ? d : 0.0)));
-  }
-  if (c >= n) {
-    const double yg = groundAtCrack();
-    pts.push_back(P(crackX, yg));
-    pts.push_back(P(crackX, yg + d));
-  }
-  pts.push_back(P(m_t.R(), y0 - Y[n - 1] * s + d));
-  CPen copy = pen;
-  m_dc.SelectObject(&copy);
-  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
+  WaterLineStyle style;
+  style.piezometric = m_pens.piezometricLines;
+  const DomainMapping mapping = m_t.Absolute();
+  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfGrid(m_app, m_g.count), Edges(), style);
   m_dc.SelectObject(&m_black);
-}
-
-void GeneralDomainPicture::DrawCrackWater() {
-  const COmvikApp& a = m_app;
-  if (a.m_hasTensionCrack == 1 && a.m_hasWaterInCrack == 1)
-    CrackPolyline((a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth) * m_t.S(),
-                  CPen(PS_SOLID, 1, m_pens.crackWater));
 }
 
 void GeneralDomainPicture::DrawCrack() {
-  if (m_app.m_hasTensionCrack == 1) CrackPolyline(m_app.m_crackDepth * m_t.S(), CPen(PS_DASH, 1, kCrack));
+  const DomainMapping mapping = m_t.Absolute();
+  const SceneMapOf<DomainMapping> map(mapping);
+  const CrackGround ground{m_g.x, m_g.y[0], m_g.count, m_g.toe};
+  const TensionCrack crack = TensionCrack::Of(m_app);
+  const double s = m_t.S(), right = m_t.R();
+  CrackStyle style;
+  style.waterColour = m_pens.crackWater;
+  DrawTensionCrack(m_dc, crack, style, [&](double depth) {
+    return GeneralCrackPath(map, ground, crack.distance, s, right, depth * s);
+  });
+  m_dc.SelectObject(&m_black);
 }
 
 void GeneralDomainPicture::DrawFacing() {

@@ -16,6 +16,7 @@
 #include "DC.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
+#include "ui/SceneWater.h"
 
 class COmvikApp;
 
@@ -96,7 +97,7 @@ class GeneralDomainPicture {
   void DrawStripLoads();
   void DrawToeMarker();
   void DrawWaterLines();
-  void DrawCrackWater();
+  // The water in the crack, then the crack.
   void DrawCrack();
   // The project's facing along the ground.
   void DrawFacing();
@@ -105,8 +106,7 @@ class GeneralDomainPicture {
   CPoint P(double x, double y) const { return CPoint(DomainPx(x), DomainPx(y)); }
   double ToeX() const;
   double ToeY() const;
-  void CrackPolyline(double depthPx, const CPen& pen);
-  void Line(const std::vector<double>& ys, const CPen& pen);
+  WaterEdges Edges() const;
 
   CDC& m_dc;
   const COmvikApp& m_app;

@@ -10,14 +10,13 @@
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneReinforcement.h"
+#include "ui/SceneWater.h"
 
 namespace {
 
 constexpr COLORREF kGrey = RGB(192, 192, 192);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWaterHatch = RGB(92, 161, 255);
-constexpr COLORREF kCrack = RGB(189, 0, 0);
 constexpr COLORREF kFacingNote = RGB(156, 0, 0);
 
 // A pixel coordinate handed to the device: truncated toward zero, and kept within the range a
@@ -72,24 +71,16 @@ CPoint GeneralRunPicture::Toe() const {
 void GeneralRunPicture::DrawWater() {
   const COmvikApp& a = m_app;
   if (a.m_waterOption != WATER_PHREATIC) return;
-  const double w = m_p.width, h = m_p.height;
-  const double* ph = a.m_gridPhreaticY;
-  CPen outline(PS_SOLID, 1, m_p.waterOutline);
-  CBrush hatch(HS_DIAGCROSS, kWaterHatch);
-  m_dc.SetBkMode(TRANSPARENT);
-  m_dc.SelectObject(&hatch);
-  m_dc.SelectObject(&outline);
-  std::vector<CPoint> pts;
-  pts.emplace_back(0, Px(Y(ph[0])));
-  for (int i = 0; i < m_n; ++i) pts.emplace_back(Px(X(a.m_gridX[i])), Px(Y(ph[i])));
-  pts.emplace_back(Px(w), Px(Y(ph[m_n - 1])));
-  pts.emplace_back(Px(w), Px(h));
-  pts.emplace_back(0, Px(h));
-  pts.emplace_back(0, Px(h));
-  m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+  WaterHatchStyle style;
+  style.outline = m_p.waterOutline;
+  style.closing = HatchClosing::CornerTwice;
+  const DomainMapping mapping{m_ox, m_oy, m_s};
+  DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(mapping), {a.m_gridX, a.m_gridPhreaticY, m_n}, Edges(), style);
   m_dc.SelectObject(&m_grey);
   m_dc.SelectObject(&m_black);
 }
+
+WaterEdges GeneralRunPicture::Edges() const { return {0.0, m_p.width, m_p.height}; }
 
 void GeneralRunPicture::DrawSoils() {
   const COmvikApp& a = m_app;
@@ -243,90 +234,25 @@ void GeneralRunPicture::DrawStrips() {
   m_dc.SelectObject(&m_black);
 }
 
-// From the toe along the ground to the crack, down by `q` pixels there, and on at that depth
-// below the ground to the right edge.
-void GeneralRunPicture::CrackLine(double q) {
-  const COmvikApp& a = m_app;
-  const double* gx = a.m_gridX;
-  const double* ground = a.m_gridY[0];
-  const int n = m_n;
-  const double xs = gx[m_t] + a.m_crackMinDistance;
-  int c = -1;
-  for (int i = 0; i < n; ++i)
-    if (gx[i] >= xs) {
-      c = i;
-      break;
-    }
-  const CPoint toe = Toe();
-  m_dc.MoveTo(toe.x, toe.y);
-  for (int i = m_t; i < n; ++i) {
-    if (i == c) {
-      double ys = ground[c];
-      if (c > 0) {
-        const double span = std::max(gx[c] - gx[c - 1], 0.0001);
-        ys = ground[c - 1] + (ground[c] - ground[c - 1]) * (xs - gx[c - 1]) / span;
-      }
-      m_dc.LineTo(Px(X(xs)), Px(Y(ys)));
-      m_dc.LineTo(Px(X(xs)), Px(Y(ys) + q));
-    }
-    if (c >= 0 && i >= c)
-      m_dc.LineTo(Px(X(gx[i])), Px(Y(ground[i]) + q));
-    else
-      m_dc.LineTo(Px(X(gx[i])), Px(Y(ground[i])));
-  }
-  if (c < 0) {
-    m_dc.LineTo(Px(X(xs)), Px(Y(ground[n - 1])));
-    m_dc.LineTo(Px(X(xs)), Px(Y(ground[n - 1]) + q));
-  }
-  m_dc.LineTo(Px(m_p.width), Px(Y(ground[n - 1]) + q));
-}
-
 void GeneralRunPicture::DrawCrack() {
   const COmvikApp& a = m_app;
-  if (a.m_hasTensionCrack != 1) return;
-  if (a.m_hasWaterInCrack == 1) {
-    CPen water(PS_SOLID, 1, m_p.crackWater);
-    m_dc.SelectObject(&water);
-    CrackLine((a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth) * m_s);
-  }
-  CPen crack(PS_DASH, 1, kCrack);
-  m_dc.SelectObject(&crack);
-  CrackLine(a.m_crackDepth * m_s);
-  m_dc.SelectObject(&m_black);
+  const DomainMapping mapping{m_ox, m_oy, m_s};
+  const SceneMapOf<DomainMapping> map(mapping);
+  const CrackGround ground{a.m_gridX, a.m_gridY[0], m_n, m_t};
+  const TensionCrack crack = TensionCrack::Of(a);
+  const double s = m_s, right = m_p.width;
+  CrackStyle style;
+  style.waterColour = m_p.crackWater;
+  style.stroke = PathStroke::Segments;
+  DrawTensionCrack(m_dc, crack, style, [&](double depth) {
+    return GeneralCrackPath(map, ground, crack.distance, s, right, depth * s);
+  });
+  if (crack.present == 1) m_dc.SelectObject(&m_black);
 }
 
 void GeneralRunPicture::DrawWaterLines() {
-  const COmvikApp& a = m_app;
-  const double w = m_p.width;
-  std::vector<CPoint> pts;
-  auto line = [&](const double* py) {
-    pts.clear();
-    pts.emplace_back(0, Px(Y(py[0])));
-    for (int i = 0; i < m_n; ++i) pts.emplace_back(Px(X(a.m_gridX[i])), Px(Y(py[i])));
-    pts.emplace_back(Px(w), Px(Y(py[m_n - 1])));
-    m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-  };
-  if (a.m_waterOption == WATER_PHREATIC) {
-    CPen phreatic(PS_SOLID, 3, kBlue);
-    m_dc.SelectObject(&phreatic);
-    line(a.m_gridPhreaticY);
-  } else if (a.m_waterOption == WATER_PIEZOMETRIC) {
-    static constexpr COLORREF kPiezoColours[20] = {
-        RGB(0, 0, 255),    RGB(0, 0, 200),   RGB(0, 0, 150),   RGB(0, 0, 100),   RGB(0, 0, 50),
-        RGB(0, 50, 0),     RGB(0, 100, 0),   RGB(0, 150, 0),   RGB(0, 200, 0),   RGB(50, 155, 50),
-        RGB(155, 50, 155), RGB(200, 0, 200), RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),
-        RGB(50, 0, 0),     RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),   RGB(255, 0, 0)};
-    CPen dotted(PS_DOT, 1, kBlack);
-    const int lines = std::clamp(a.m_numPiezoLines, 0, 20);
-    for (int j = 0; j < lines; ++j) {
-      CPen linePen(PS_SOLID, 2, kPiezoColours[j]);
-      m_dc.SelectObject(&linePen);
-      line(a.m_piezoLineY[j]);
-      m_dc.SelectObject(&dotted);
-      line(a.m_piezoLineY[j]);
-      m_dc.SelectObject(&m_black);
-    }
-  }
+  const DomainMapping mapping{m_ox, m_oy, m_s};
+  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfGrid(m_app, m_n), Edges(), WaterLineStyle());
   m_dc.SelectObject(&m_black);
 }
 

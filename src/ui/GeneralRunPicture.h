@@ -15,6 +15,7 @@
 
 #include "CString.h"
 #include "DC.h"
+#include "ui/SceneWater.h"
 
 class COmvikApp;
 
@@ -67,7 +68,7 @@ class GeneralRunPicture {
  private:
   double X(double x) const { return m_ox + x * m_s; }
   double Y(double y) const { return m_oy - y * m_s; }
-  void CrackLine(double depth);
+  WaterEdges Edges() const;
 
   CDC& m_dc;
   const COmvikApp& m_app;

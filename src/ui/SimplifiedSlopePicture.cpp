@@ -9,6 +9,7 @@
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneReinforcement.h"
+#include "ui/SceneWater.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 const COLORREF kGrey = RGB(192, 192, 192);
 const COLORREF kSoilOutline = RGB(255, 255, 0);
-const COLORREF kWaterHatch = RGB(92, 161, 255);
-const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kLayerRed = RGB(255, 0, 0);
 
 // One point at a time: GCC 12 misreads vector::insert of an initializer list as an overflow.
@@ -156,20 +155,9 @@ void SimplifiedSlopePicture::DrawGround() {
   const double L = m_p.left, R = m_p.right, Bm = m_p.bottom;
 
   if (m_app.m_waterOption == WATER_PHREATIC) {
-    m_dc.SetBkMode(TRANSPARENT);
-    std::vector<CPoint> pts;
-    const double* wx = m_app.m_simplePhreaticX;
-    const double* wy = m_app.m_simplePhreaticY;
-    pts.push_back(P(L, y0 - wy[0] * s));
-    for (int i = 0; i < 10; ++i) pts.push_back(P(x0 + wx[i] * s, y0 - wy[i] * s));
-    pts.push_back(P(R, y0 - wy[9] * s));
-    pts.push_back(P(R, Bm));
-    pts.push_back(P(L, Bm));
-    CPen pen(PS_SOLID, 1, kBlue);
-    CBrush hatch(HS_DIAGCROSS, kWaterHatch);
-    m_dc.SelectObject(&pen);
-    m_dc.SelectObject(&hatch);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+    const DomainMapping mapping{x0, y0, s};
+    DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(mapping), {m_app.m_simplePhreaticX, m_app.m_simplePhreaticY, 10},
+                   {L, R, Bm}, WaterHatchStyle());
     m_dc.SelectObject(m_oldPen);
     m_dc.SelectObject(m_oldBrush);
   }
@@ -227,38 +215,6 @@ void SimplifiedSlopePicture::Arrow(double x, double y, double length) {
   m_dc.LineTo(Px(x), Px(y - length));
   const CPoint head[3] = {P(x - 5, y - 10), P(x, y), P(x + 5, y - 10)};
   m_dc.Polyline(head, 3);
-}
-
-void SimplifiedSlopePicture::CrackPolyline(double d, const CPen& pen) {
-  const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale, R = m_p.right;
-  const double xs = x0 + m_f, xa = xs + m_ap, xb = xa + m_bp;
-  const double yA = y0 - m_hp, yB = y0 - m_hp - m_rp;
-  const double xp = x0 + m_app.m_crackMinDistance * s;
-  std::vector<CPoint> pts{P(xs, yA)};
-  if (xs <= xp && xp < xa) {
-    Append(pts, {P(xp, yA), P(xp, yA + d), P(xa, yA + d)});
-  } else {
-    pts.push_back(P(xa, yA));
-  }
-  if (xa <= xp && xp < xb) {
-    const double r = (xp - x0 - m_f - m_ap) * TanDeg(m_app.m_backslopeAngle);
-    Append(pts, {P(xp, yA - r), P(xp, yA - r + d), P(xb, yB + d)});
-  } else if (xp >= xb) {
-    pts.push_back(P(xb, yB));
-  } else {
-    pts.push_back(P(xb, yB + d));
-  }
-  if (xb <= xp && xp < R) {
-    Append(pts, {P(xp, yB), P(xp, yB + d), P(R, yB + d)});
-  } else if (xp > R) {
-    pts.push_back(P(R, yB));
-  } else {
-    pts.push_back(P(R, yB + d));
-  }
-  CPen copy = pen;
-  m_dc.SelectObject(&copy);
-  m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-  m_dc.SelectObject(m_oldPen);
 }
 
 void SimplifiedSlopePicture::DrawLoadsAndLayers() {
@@ -324,21 +280,18 @@ void SimplifiedSlopePicture::DrawLoads() {
   m_dc.SelectObject(m_oldPen);
 
   // Tension crack, with the water in it first.
-  if (a.m_hasTensionCrack == 1 && a.m_hasWaterInCrack == 1)
-    CrackPolyline((a.m_crackDepth - a.m_crackWaterRatio * a.m_crackDepth) * s, CPen(PS_SOLID, 1, kBlue));
-  if (a.m_hasTensionCrack == 1) CrackPolyline(a.m_crackDepth * s, CPen(PS_DASH, 1, kCrack));
+  const double xp = x0 + a.m_crackMinDistance * s;
+  const SimplifiedCrackFrame frame = SimplifiedCrackFrame::Of(x0 + m_f, y0 - m_hp, m_ap, m_bp, m_rp, R, xp,
+                                                              (xp - x0 - m_f - m_ap) * TanDeg(a.m_backslopeAngle));
+  DrawTensionCrack(m_dc, TensionCrack::Of(a), CrackStyle(),
+                   [&](double depth) { return SimplifiedCrackPath(frame, depth * s); });
+  m_dc.SelectObject(m_oldPen);
 
   // Phreatic line.
-  if (a.m_waterOption == WATER_PHREATIC) {
-    std::vector<CPoint> pts;
-    pts.push_back(P(m_p.left, y0 - a.m_simplePhreaticY[0] * s));
-    for (int i = 0; i < 10; ++i) pts.push_back(P(x0 + a.m_simplePhreaticX[i] * s, y0 - a.m_simplePhreaticY[i] * s));
-    pts.push_back(P(R, y0 - a.m_simplePhreaticY[9] * s));
-    CPen pen(PS_SOLID, 3, kBlue);
-    m_dc.SelectObject(&pen);
-    m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(m_oldPen);
-  }
+  const DomainMapping mapping{x0, y0, s};
+  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfSimplified(a), {m_p.left, R, m_p.bottom},
+                 WaterLineStyle());
+  m_dc.SelectObject(m_oldPen);
 }
 
 void SimplifiedSlopePicture::DrawLayers() {

@@ -132,7 +132,6 @@ class SimplifiedSlopePicture {
   void TopOfGround(CPoint* out) const;
   CPoint ToeSlopeCorner() const;
   void DrawLayerLines(const std::vector<ReinfLine>& lines, int width, ReinfRun run);
-  void CrackPolyline(double depthPx, const CPen& pen);
   void Arrow(double x, double y, double length);
 
   CDC& m_dc;

@@ -6,6 +6,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "ui/SceneWater.h"
 
 namespace {
 
@@ -205,6 +206,17 @@ double SimpleDrawingScale(const SimplifiedSlopeScene& sc, const SlopeViewFrame& 
   return SimplifiedScale(frame.zoom, height, sc.height);
 }
 
+// The simplified slope's world points (from the toe, in metres) as this drawing places them.
+class SimpleWaterMap final : public SceneMap {
+ public:
+  SimpleWaterMap(double x0, double y0, double lengthFactor, double s) : m_x0(x0), m_y0(y0), m_f(lengthFactor), m_s(s) {}
+  double X(double x) const override { return m_x0 + x * m_f * m_s; }
+  double Y(double y) const override { return m_y0 - y * m_f * m_s; }
+
+ private:
+  double m_x0, m_y0, m_f, m_s;
+};
+
 }  // namespace
 
 void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeScene& sc,
@@ -245,23 +257,13 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
   const CPoint G = ToPixel(gx, gy);
 
   // 4. Water below the phreatic surface.
-  const bool phreatic = app.m_waterOption == WATER_PHREATIC;
-  double wx[10], wy[10];
-  for (int k = 0; k < 10; ++k) {
-    wx[k] = app.m_simplePhreaticX[k] * sc.lengthFactor * s;
-    wy[k] = app.m_simplePhreaticY[k] * sc.lengthFactor * s;
-  }
-  if (phreatic) {
-    dc.SetBkMode(TRANSPARENT);
-    std::vector<CPoint> pts;
-    const CPoint start = ToPixel(px.left, y0 - wy[0]);
-    pts.push_back(start);
-    for (int k = 0; k < 10; ++k) pts.push_back(ToPixel(x0 + wx[k], y0 - wy[k]));
-    pts.push_back(ToPixel(px.right, y0 - wy[9]));
-    pts.push_back(ToPixel(px.right, px.bottom));
-    pts.push_back(ToPixel(px.left, px.bottom));
-    pts.push_back(start);
-    FilledPolygon(dc, pts, kSimplePolygonPoints, start, RGB(92, 161, 255), kBlue, HS_DIAGCROSS);
+  const SimpleWaterMap water(x0, y0, sc.lengthFactor, s);
+  const WaterEdges waterEdges{px.left, px.right, px.bottom};
+  if (app.m_waterOption == WATER_PHREATIC) {
+    WaterHatchStyle hatch;
+    hatch.closing = HatchClosing::BackToFirstPoint;
+    hatch.padTo = kSimplePolygonPoints;
+    DrawWaterHatch(dc, water, {app.m_simplePhreaticX, app.m_simplePhreaticY, 10}, waterEdges, hatch);
   }
 
   // 5. Slope body in the retained-soil colour.
@@ -332,55 +334,18 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
   }
 
   // 10. Phreatic line.
-  if (phreatic) {
-    CPen pen(PS_SOLID, 3, kBlue);
-    CPen* op = dc.SelectObject(&pen);
-    std::vector<CPoint> pts;
-    pts.push_back(ToPixel(px.left, y0 - wy[0]));
-    for (int k = 0; k < 10; ++k) pts.push_back(ToPixel(x0 + wx[k], y0 - wy[k]));
-    pts.push_back(ToPixel(px.right, y0 - wy[9]));
-    dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-    dc.SelectObject(op);
-  }
+  DrawWaterLines(dc, water, WaterScene::OfSimplified(app), waterEdges, WaterLineStyle());
 
   // 11. Tension crack: the ground surface from the crest until the crack, then parallel to it at
   // the crack depth.
-  if (app.m_hasTensionCrack == 1) {
+  {
     const double c = app.m_crackMinDistance * sc.lengthFactor * s;
-    const double t = app.m_crackDepth * sc.lengthFactor * s;
-    const double xc = x0 + c;
-    std::vector<CPoint> pts = {ToPixel(p.cx, p.cy)};
-    auto add = [&](double x, double y) { pts.push_back(ToPixel(x, y)); };
-    if (p.cx <= xc && xc < p.dx) {
-      add(xc, y0 - hp);
-      add(xc, y0 - hp + t);
-      add(p.dx, y0 - hp + t);
-    } else {
-      add(p.dx, p.dy);
-    }
-    if (p.dx <= xc && xc < p.ex) {
-      const double r = (c - lp - ap) * Tan(sc.backslopeAngle);
-      add(xc, y0 - hp - r);
-      add(xc, y0 - hp - r + t);
-      add(p.ex, y0 - hp - up + t);
-    } else if (xc >= p.ex) {
-      add(p.ex, p.ey);
-    } else {
-      add(p.ex, y0 - hp - up + t);
-    }
-    if (p.ex <= xc && xc < px.right) {
-      add(xc, y0 - hp - up);
-      add(xc, y0 - hp - up + t);
-      add(px.right, y0 - hp - up + t);
-    } else if (xc > px.right) {
-      add(px.right, y0 - hp - up);
-    } else {
-      add(px.right, y0 - hp - up + t);
-    }
-    CPen pen(PS_DASH, 1, RGB(189, 0, 0));
-    CPen* op = dc.SelectObject(&pen);
-    dc.Polyline(pts.data(), static_cast<int>(pts.size()));
-    dc.SelectObject(op);
+    const SimplifiedCrackFrame frame =
+        SimplifiedCrackFrame::Of(p.cx, p.cy, ap, bp, up, px.right, x0 + c, (c - lp - ap) * Tan(sc.backslopeAngle));
+    CrackStyle style;
+    style.waterLine = false;
+    DrawTensionCrack(dc, TensionCrack::Of(app), style,
+                     [&](double depth) { return SimplifiedCrackPath(frame, depth * sc.lengthFactor * s); });
   }
 
   // 12. Origin of the coordinates at the toe.
