@@ -11,6 +11,7 @@
 #include "app/ExportGeometry.h"
 #include "app/CriticalSurfaces.h"
 #include "ui/DrawingFrame.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ const COLORREF kPiezoColours[20] = {
     RGB(0, 50, 0),     RGB(0, 100, 0),     RGB(0, 150, 0),    RGB(0, 200, 0),   RGB(50, 155, 50),
     RGB(155, 50, 155), RGB(200, 0, 200),   RGB(150, 0, 150),  RGB(100, 0, 100), RGB(50, 0, 50),
     RGB(50, 0, 0),     RGB(100, 0, 0),     RGB(150, 0, 0),    RGB(200, 0, 0),   RGB(255, 0, 0)};
-
-COLORREF ProjectColour(COLORREF c) {
-  return RGB(theApp.GetColorComponent(1, c) & 0xFF, theApp.GetColorComponent(2, c) & 0xFF,
-             theApp.GetColorComponent(3, c) & 0xFF);
-}
 
 CPoint Px(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
 
@@ -87,7 +83,7 @@ class PreviewPainter {
   PreviewPainter(CDC& dc, const ClipBox& box)
       : m_dc(dc), m_box(box), m_red(PS_SOLID, 2, RGB(255, 0, 0)), m_crack(PS_DASH, 1, RGB(189, 0, 0)),
         m_phreatic(PS_SOLID, 3, RGB(0, 0, 255)), m_oldPen(dc.SelectObject(&m_red)), m_oldBrush(nullptr) {
-    for (int k = 0; k < 5; ++k) m_types[k].CreatePen(PS_SOLID, 1, ProjectColour(theApp.m_reinforcementColour[k]));
+    for (int k = 0; k < 5; ++k) m_types[k].CreatePen(PS_SOLID, 1, RebuiltColour(theApp, theApp.m_reinforcementColour[k]));
   }
   ~PreviewPainter() {
     m_dc.SelectObject(m_oldPen);
@@ -95,7 +91,7 @@ class PreviewPainter {
   }
 
   void Polygon(std::vector<CPoint> pts, CPen& pen, COLORREF fill) {
-    CBrush brush(ProjectColour(fill));
+    CBrush brush(RebuiltColour(theApp, fill));
     m_dc.SelectObject(&pen);
     CBrush* old = m_dc.SelectObject(&brush);
     if (!m_oldBrush) m_oldBrush = old;

@@ -15,6 +15,7 @@
 #include "report/ReportSlopeDrawing.h"
 #include "app/CriticalSurfaces.h"
 #include "results/ThreePartResultReader.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -181,9 +182,7 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
 void DrawLayoutReinforcement(CDC& dc, const COmvikApp& app, const double* frontX, const LayoutMapping& at) {
   CPen pens[5];
   for (int c = 0; c < 5; ++c) {
-    const COLORREF col = app.m_reinforcementColour[c];
-    pens[c].CreatePen(PS_SOLID, 5,
-                      RGB(app.GetColorComponent(1, col), app.GetColorComponent(2, col), app.GetColorComponent(3, col)));
+    pens[c].CreatePen(PS_SOLID, 5, RebuiltColour(app, app.m_reinforcementColour[c]));
   }
   CPen* old = dc.SelectObject(&pens[0]);
   for (int k = 0; k < ExportedLayerCount(app); ++k) {

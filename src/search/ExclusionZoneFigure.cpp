@@ -10,6 +10,7 @@
 #include "search/ExclusionZoneDialog.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/SlopeDrawing.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
 // Fills the centre of the critical circle when no soil legend was drawn.
 const COLORREF kCircleDotWithoutLegend = RGB(251, 222, 179);
-
-COLORREF Rebuilt(COLORREF c) {
-  return RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c));
-}
 
 void Line(CDC& dc, double x1, double y1, double x2, double y2) {
   dc.MoveTo(ToPixel(x1, y1));
@@ -121,7 +118,7 @@ void CExclusionZoneDialog::DrawZoneFigureSimplified(CDC& dc) {
   dc.SetBkMode(TRANSPARENT);
   picture.DrawHeightDimension();
   DrawCriticalCircle(dc, map.x0, map.y0, map.s,
-                     legend ? Rebuilt(theApp.m_soilColour[2]) : kCircleDotWithoutLegend);
+                     legend ? SoilColour(theApp, 2) : kCircleDotWithoutLegend);
   if (m_zoneUsed == EXCLUSION_ZONE_YES) DrawWorkingZone(dc, map, m_pointX, m_pointY, m_lengthFactor);
 }
 
@@ -149,13 +146,13 @@ void CExclusionZoneDialog::DrawZoneFigureGeneral(CDC& dc) {
 
   const GeneralMapping& map = frame.Map();
   const double s = map.s, xt = frame.ToeX(), yt = frame.ToeY();
-  DrawToeAxes(dc, xt, yt, FRAME_BACKGROUND, FRAME_BACKGROUND, true);
+  DrawToeAxes(dc, DeviceScene(), xt, yt, ToeAxesStyle{FRAME_BACKGROUND, FRAME_BACKGROUND, true, false});
 
   // Reinforcement, elevations and fronts from the toe. The first pass walks the layers above the
   // toe and then those below it, which take their depth but the fronts and lengths of the same
   // entries of the layout; it reads no entry beyond the layout's 100.
   CPen typePen[5];
-  for (int t = 0; t < 5; ++t) typePen[t].CreatePen(PS_SOLID, 1, Rebuilt(a.m_reinforcementColour[t]));
+  for (int t = 0; t < 5; ++t) typePen[t].CreatePen(PS_SOLID, 1, RebuiltColour(theApp, a.m_reinforcementColour[t]));
   CPen black(PS_SOLID, 1, kBlack);
   CPen* oldPen = dc.SelectObject(&black);
   const int above = std::clamp(a.m_numReinfLayers, 0, 100);

@@ -8,6 +8,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "ui/FacingUnits.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ const COLORREF kPiezoColours[20] = {RGB(0, 0, 255),   RGB(0, 0, 200),   RGB(0, 0
                                     RGB(0, 200, 0),   RGB(50, 155, 50), RGB(155, 50, 155), RGB(200, 0, 200),
                                     RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),    RGB(50, 0, 0),
                                     RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),    RGB(255, 0, 0)};
-
-COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
-}
 
 }  // namespace
 
@@ -126,32 +123,18 @@ void GeneralDomainPicture::DrawWaterRegion() {
 }
 
 void GeneralDomainPicture::DrawSoilLayers() {
-  const double s = m_t.S(), x0 = m_t.X0(), y0 = m_t.Y0(), L = m_t.L(), R = m_t.R(), B = m_t.B();
-  const int n = m_g.count;
-  const double* X = m_g.x;
+  SoilLayerStyle style;
+  style.left = m_t.L();
+  style.right = m_t.R();
+  style.bottom = m_t.B();
+  style.carry = LayerEdgeCarry::WorldSlope;
+  style.closeAtCorner = false;
+  const OriginScaleScene map(m_t.X0(), m_t.Y0(), m_t.S());
   const int layers = std::clamp(m_app.m_numSoilLayers, 0, m_g.layers);
-  for (int j = 0; j < layers; ++j) {
-    const double* Y = m_g.y[j];
-    std::vector<CPoint> pts{P(L, B), P(L, y0 - Y[0] * s)};
-    for (int i = 0; i < n; ++i) {
-      double px = x0 + X[i] * s;
-      double py = y0 - Y[i] * s;
-      if (px < L) {
-        // Carried along its segment to the left edge; a vertical step has no slope to follow.
-        const double dx = X[i + 1] - X[i];
-        if (dx != 0.0) py = py - (L - px) * (Y[i + 1] - Y[i]) / dx;
-        px = L;
-      }
-      pts.push_back(P(px, py));
-    }
-    pts.push_back(P(R, y0 - Y[n - 1] * s));
-    pts.push_back(P(R, B));
-    CBrush fill(Rebuilt(m_app, m_app.m_soilColour[j]));
-    m_dc.SelectObject(&fill);
-    m_dc.SelectObject(&m_black);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(&m_grey);
-  }
+  m_dc.SelectObject(&m_black);
+  for (int j = 0; j < layers; ++j)
+    DrawSoilLayer(m_dc, map, style, m_g.x, m_g.y[j], m_g.count, RebuiltColour(m_app, m_app.m_soilColour[j]));
+  m_dc.SelectObject(&m_grey);
 }
 
 void GeneralDomainPicture::DrawReinforcement() {
@@ -162,11 +145,11 @@ void GeneralDomainPicture::DrawReinforcement() {
   const int width = layers < 5 ? 3 : (layers < 15 ? 2 : 1);
   CPen typePen[5], thinPen[5];
   for (int t = 0; t < 5; ++t) {
-    const COLORREF c = Rebuilt(a, a.m_reinforcementColour[t]);
+    const COLORREF c = RebuiltColour(a, a.m_reinforcementColour[t]);
     typePen[t].CreatePen(PS_SOLID, results ? 1 : width, c);
     thinPen[t].CreatePen(PS_SOLID, 1, c);
   }
-  CPen stub(PS_SOLID, width, results ? Rebuilt(a, a.m_reinforcementColour[0]) : kBlack);
+  CPen stub(PS_SOLID, width, results ? RebuiltColour(a, a.m_reinforcementColour[0]) : kBlack);
   for (int i = 0; i < layers; ++i) {
     const double y = ty - a.m_reinfElevation[i] * s;
     const double x = tx + a.m_reinfFrontX[i] * s;
@@ -267,11 +250,8 @@ void GeneralDomainPicture::DrawStripLoads() {
 }
 
 void GeneralDomainPicture::DrawToeMarker() {
-  CBrush black(kBlack);
   m_dc.SelectObject(&m_black);
-  m_dc.SelectObject(&black);
-  const double tx = ToeX(), ty = ToeY();
-  m_dc.Ellipse(DomainPx(tx - 3), DomainPx(ty - 3), DomainPx(tx + 3), DomainPx(ty + 3));
+  ::DrawToeMarker(m_dc, OriginScaleScene(m_t.X0(), m_t.Y0(), m_t.S()), m_g.ToeX(), m_g.ToeY());
   m_dc.SelectObject(&m_grey);
 }
 

@@ -3,7 +3,7 @@
 #include "app/OmvikApp.h"
 #include "app/ReinforcementLayout.h"
 #include "ui/DrawingFrame.h"
-#include "ui/GroundMarks.h"
+#include "ui/SceneGround.h"
 
 GeneralDomainTransform TopDownLayoutTransform(const COmvikApp& app, const TopDownLayoutView& v) {
   GeneralDomainFrame frame;
@@ -43,9 +43,7 @@ void DrawTopDownLayoutFigure(CDC& dc, const COmvikApp& app, const TopDownLayoutV
   const double s = t.S();
   const double xt = t.X0() + ground.ToeX() * s, yt = t.Y0() - ground.ToeY() * s;
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(black);
-  dc.TextOut(FramePx(xt - 70), FramePx(yt - 50), "Toe point");
-  DrawToePointer(dc, xt, yt);
+  DrawToePointer(dc, DeviceScene(), xt, yt);
 
   const size_t count = layers.size();
   const int width = count <= 4 ? 3 : (count <= 14 ? 2 : 1);
@@ -54,8 +52,7 @@ void DrawTopDownLayoutFigure(CDC& dc, const COmvikApp& app, const TopDownLayoutV
     LayerMeetsFace(app, layer.elevation, &front);
     COLORREF colour = black;
     if (layer.type >= 1 && layer.type <= 5) {
-      const COLORREF c = app.m_reinforcementColour[layer.type - 1];
-      colour = RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
+      colour = RebuiltColour(app, app.m_reinforcementColour[layer.type - 1]);
     }
     double length = layer.length * s;
     if (!(length > 0.1)) {
