@@ -12,6 +12,7 @@
 #include "app/CriticalSurfaces.h"
 #include "ui/DomainOverlay.h"
 #include "ui/DrawingFrame.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SceneWater.h"
 
@@ -28,11 +29,6 @@ class PreviewGeneralMap final : public SceneMap {
  private:
   double m_x0, m_y0, m_xF, m_yLow, m_s;
 };
-
-COLORREF ProjectColour(COLORREF c) {
-  return RGB(theApp.GetColorComponent(1, c) & 0xFF, theApp.GetColorComponent(2, c) & 0xFF,
-             theApp.GetColorComponent(3, c) & 0xFF);
-}
 
 CPoint Px(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
 
@@ -103,7 +99,7 @@ class PreviewPainter {
   }
 
   void Polygon(std::vector<CPoint> pts, CPen& pen, COLORREF fill) {
-    CBrush brush(ProjectColour(fill));
+    CBrush brush(RebuiltColour(theApp, fill));
     m_dc.SelectObject(&pen);
     CBrush* old = m_dc.SelectObject(&brush);
     if (!m_oldBrush) m_oldBrush = old;

@@ -3,6 +3,7 @@
 #include "CommonDialogs.h"
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
+#include "ui/SceneGround.h"
 
 namespace {
 constexpr int IDC_TYPE1 = 1041;
@@ -65,9 +66,7 @@ void CModifyReinfColors::OnPaint() {
   dc.SetBkColor(INPUT_DIALOG_GREY);
   const double heights[5] = {0.15, 0.27, 0.39, 0.51, 0.63};
   for (int k = 0; k < 5; ++k) {
-    const COLORREF c = m_typeColour[k];
-    CPen pen(PS_SOLID, 5,
-             RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c)));
+    CPen pen(PS_SOLID, 5, RebuiltColour(theApp, m_typeColour[k]));
     dc.SelectObject(&pen);
     const int y = static_cast<int>(heights[k] * h);
     dc.MoveTo(static_cast<int>(0.60 * w), y);

@@ -8,6 +8,7 @@
 #include "app/SettingsFiles.h"
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ void CModifySoilColors::OnPaint() {
     const int top = static_cast<int>(kRowTop[row] * h);
     const CRect r(static_cast<int>(kColumnLeft[column] * w), top, static_cast<int>(kColumnRight[column] * w),
                   top + kSwatchHeight);
-    const COLORREF c = m_colour[k];
-    CBrush brush(RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c)));
+    CBrush brush(RebuiltColour(theApp, m_colour[k]));
     dc.FillRect(r, &brush);
   }
 }

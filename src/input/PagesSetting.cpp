@@ -12,6 +12,7 @@
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "res/ControlIds.h"
+#include "ui/SceneGround.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
@@ -151,23 +152,27 @@ void CPagesSetting::OnPaint() {
   CPen outline(PS_SOLID, 1, RGB(0, 0, 0));
   CPen* oldPen = dc.SelectObject(&outline);
   const bool tiered = theApp.m_geometryMode == GEOMETRY_TIERED;
-  const double f = m_lengthFactor;
+  // The tiered geometry shows its common grid, in metres; the working copies, in display units,
+  // show soil drags before OK stores them.
+  struct Mapping {
+    const CPagesSetting& page;
+    double factor;
+    double X(double x) const { return page.OriginX() + x * factor * page.Scale(); }
+    double Y(double y) const { return page.OriginY() - y * factor * page.Scale(); }
+  } mapping{*this, tiered ? m_lengthFactor : 1.0};
+  const SceneMapOf<Mapping> map(mapping);
+  SoilLayerStyle style;
+  style.left = area.left;
+  style.right = area.right;
+  style.bottom = area.bottom;
+  style.carry = LayerEdgeCarry::None;
+  style.closeAtCorner = false;
   for (int k = 0; k < m_numLayers; ++k) {
-    // The working copies show soil drags before OK stores them; the tiered geometry shows its
-    // common grid.
-    std::vector<CPoint> pts{CPoint(area.left, area.bottom)};
     const int count = tiered ? std::clamp(theApp.m_gridPointCount, 0, 150) : PointCount(k);
-    for (int j = 0; j < count; ++j) {
-      pts.push_back(tiered ? Pixel(theApp.m_gridX[j] * f, theApp.m_gridY[k][j] * f) : Pixel(m_boundaryX[k][j], m_boundaryY[k][j]));
-    }
-    if (count == 0) continue;
-    pts.insert(pts.begin() + 1, CPoint(area.left, pts[1].y));
-    pts.push_back(CPoint(area.right, pts.back().y));
-    pts.push_back(CPoint(area.right, area.bottom));
-    CBrush fill(SoilColour(theApp, k));
-    CBrush* oldBrush = dc.SelectObject(&fill);
-    dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    dc.SelectObject(oldBrush);
+    if (tiered)
+      DrawSoilLayer(dc, map, style, theApp.m_gridX, theApp.m_gridY[k], count, SoilColour(theApp, k));
+    else
+      DrawSoilLayer(dc, map, style, m_boundaryX[k], m_boundaryY[k], count, SoilColour(theApp, k));
   }
 
   CPen red(PS_SOLID, 3, RGB(255, 0, 0));

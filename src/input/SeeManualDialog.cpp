@@ -5,6 +5,7 @@
 #include "input/InputDialogCommon.h"
 #include "input/ModifyBelowToe.h"
 #include "input/ModifyReinfColors.h"
+#include "ui/SceneGround.h"
 
 using namespace reinforcement_ids;
 
@@ -97,8 +98,7 @@ void CSeeManualDialog::OnBelowToe() {
 
 COLORREF CSeeManualDialog::TypeColour(int type) {
   if (type < 1 || type > 5) return RGB(0, 0, 0);
-  const COLORREF c = theApp.m_reinforcementColour[type - 1];
-  return RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c));
+  return RebuiltColour(theApp, theApp.m_reinforcementColour[type - 1]);
 }
 
 void CSeeManualDialog::DrawLegend(CDC& dc, double firstHeight) {

@@ -6,6 +6,7 @@
 #include "input/ModifyReinfColors.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
+#include "ui/SceneGround.h"
 
 using namespace reinforcement_ids;
 
@@ -22,8 +23,7 @@ const ViewButton kViewButtons[7] = {
 };
 
 COLORREF TypeColour(int type) {
-  const COLORREF c = theApp.m_reinforcementColour[type - 1];
-  return RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c));
+  return RebuiltColour(theApp, theApp.m_reinforcementColour[type - 1]);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
 #include "app/SettingsFiles.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ void CSimpleSoilColors::OnPaint() {
   m_clientWidth = client.Width();
   m_clientHeight = client.Height();
   for (int k = 0; k < 3; ++k) {
-    const COLORREF c = m_pendingColour[k];
-    CBrush brush(RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c)));
+    CBrush brush(RebuiltColour(theApp, m_pendingColour[k]));
     dc.FillRect(SwatchRect(k), &brush);
   }
 }

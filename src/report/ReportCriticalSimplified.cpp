@@ -15,6 +15,7 @@
 #include "report/ReportSlopeDrawing.h"
 #include "app/CriticalSurfaces.h"
 #include "results/ThreePartResultReader.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneReinforcement.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "report/OmvikView.h"
 #include "report/ReportFrame.h"
 #include "report/ReportNumbers.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -284,8 +285,7 @@ void COmvikView::PrintGeneralGeometryTable(CDC* dc, CPrintInfo*, int part) {
   CBrush white(RGB(255, 255, 255));
   CBrush soil[25];
   for (int i = 0; i < 25; ++i)
-    soil[i].CreateSolidBrush(RGB(app.GetColorComponent(1, app.m_soilColour[i]), app.GetColorComponent(2, app.m_soilColour[i]),
-                                 app.GetColorComponent(3, app.m_soilColour[i])));
+    soil[i].CreateSolidBrush(SoilColour(app, i));
   CPen* penBefore = dc->SelectObject(&pen);
   CBrush* brushBefore = dc->SelectObject(&white);
 

@@ -9,6 +9,7 @@
 #include "report/ReportFrame.h"
 #include "report/ReportGeometryTables.h"
 #include "report/ReportNumbers.h"
+#include "ui/SceneGround.h"
 
 struct InputPageState {
   int line = 5;
@@ -196,9 +197,7 @@ void COmvikView::PrintInputData(CDC* dc, CPrintInfo*, int part) {
   CFont* fontBefore = dc->SelectObject(&st.text);
   CBrush* brushBefore = dc->SelectObject(&white);
   for (int i = 0; i < 25; ++i)
-    st.soil[i].CreateSolidBrush(RGB(app.GetColorComponent(1, app.m_soilColour[i]),
-                                    app.GetColorComponent(2, app.m_soilColour[i]),
-                                    app.GetColorComponent(3, app.m_soilColour[i])));
+    st.soil[i].CreateSolidBrush(SoilColour(app, i));
 
   st.line = 5;
   dc->SelectObject(&st.heading);

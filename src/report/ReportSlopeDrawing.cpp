@@ -11,6 +11,7 @@
 #include "ui/DrawingFrame.h"
 #include "ui/FacingUnits.h"
 #include "ui/GroundMarks.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneWater.h"
 
 namespace {
@@ -24,10 +25,6 @@ const COLORREF kSurchargeColours[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 
 constexpr double kArrowLength = 800.0;  // twips of the largest surcharge's arrows
 
 CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
-
-COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
-}
 
 // 800 twips per the largest load; 0 when no load reaches 0.001 kPa.
 double ArrowFactor(const double loads[3]) {
@@ -184,15 +181,8 @@ void ReportSimplifiedSlope::DrawSoilZones(double longestLayer) {
       pts.insert(pts.end(), topRun.begin(), topRun.end());
       pts.insert(pts.end(), bottomRun.begin(), bottomRun.end());
     }
-    while (pts.size() < 30) pts.push_back(T);
-    const COLORREF c = m_bw ? kWhite : Rebuilt(m_app, m_app.m_soilColour[soil]);
-    CPen pen(PS_SOLID, 20, m_bw ? kBlack : c);
-    CBrush brush(c);
-    CPen* oldPen = m_dc.SelectObject(&pen);
-    CBrush* oldBrush = m_dc.SelectObject(&brush);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(oldPen);
-    m_dc.SelectObject(oldBrush);
+    const COLORREF c = m_bw ? kWhite : SoilColour(m_app, soil);
+    DrawSoilZone(m_dc, std::move(pts), c, SoilZoneStyle{m_bw ? kBlack : c, 20, 30});
   };
   zone(0, {T, P(Cx, Cy), P(Ex, Cy)}, true);
 
@@ -314,16 +304,15 @@ void ReportGeneralSlope::Draw(bool captions) {
 
 void ReportGeneralSlope::DrawLayers() {
   if (!m_valid) return;
-  LayerPolygonFrame frame;
-  frame.screenX = [this](double x) { return X(x); };
-  frame.screenY = [this](double y) { return Y(y); };
-  frame.left = kLeft;
-  frame.bottom = kBottom;
+  const SceneMapOf<ReportGeneralSlope> map(*this, 10.0, 1.0);
+  SoilLayerStyle style;
+  style.left = kLeft;
+  style.bottom = kBottom;
   const int layers = std::clamp(m_app.m_numProfileLayers, 0, 25);
   for (int j = 0; j < layers; ++j) {
     for (int i = 0; i < m_n; ++i) m_xr = std::max(m_xr, static_cast<double>(FramePx(X(m_app.m_gridX[i]))));
-    frame.right = m_xr;
-    DrawLayerPolygon(m_dc, frame, m_app.m_gridX, m_app.m_gridY[j], m_n, m_bw ? kWhite : m_app.m_soilColour[j]);
+    style.right = m_xr;
+    DrawSoilLayer(m_dc, map, style, m_app.m_gridX, m_app.m_gridY[j], m_n, m_bw ? kWhite : SoilColour(m_app, j));
   }
 }
 
@@ -352,20 +341,20 @@ void ReportGeneralSlope::DrawSurcharges() {
 
 void ReportGeneralSlope::DrawToeMarker(bool caption) {
   if (!m_valid) return;
+  const DeviceScene page(10.0, 1.0);
   const double tx = ToeX(), ty = ToeY();
+  ::DrawToeMarker(m_dc, page, tx, ty, ToeMarkerStyle{3.5, 3});
   CPen pen(PS_SOLID, 3, kBlack);
-  CBrush black(kBlack);
   CPen* oldPen = m_dc.SelectObject(&pen);
-  CBrush* oldBrush = m_dc.SelectObject(&black);
-  m_dc.Ellipse(FramePx(tx - 35), FramePx(ty - 35), FramePx(tx + 35), FramePx(ty + 35));
   if (caption) {
-    m_dc.SetTextColor(kBlack);
     m_dc.SetBkColor(kWhite);
     m_dc.SetBkMode(OPAQUE);
-    m_dc.TextOut(FramePx(tx - 1000), FramePx(ty + 600), CString("Toe point"));
   }
-  DrawToePointer(m_dc, tx, ty, 10.0, 1.0);
-  m_dc.SelectObject(oldBrush);
+  ToePointerStyle pointer;
+  pointer.caption = caption;
+  pointer.captionRight = -100;
+  pointer.captionDown = -60;
+  DrawToePointer(m_dc, page, tx, ty, pointer);
   m_dc.SelectObject(oldPen);
 }
 
@@ -410,20 +399,15 @@ void ReportGeneralSlope::DrawWater() {
 
 void ReportGeneralSlope::DrawGroundPoints() {
   if (!m_valid) return;
-  CPen pen(PS_SOLID, 3, kBlack);
-  CBrush black(kBlack);
-  CPen* oldPen = m_dc.SelectObject(&pen);
-  CBrush* oldBrush = m_dc.SelectObject(&black);
   m_dc.SetTextColor(kBlack);
-  for (int i = 0; i < m_n; ++i) {
-    const double x = X(m_app.m_gridX[i]), y = Y(m_app.m_gridY[0][i]);
-    m_dc.Ellipse(FramePx(x - 20), FramePx(y - 20), FramePx(x + 20), FramePx(y + 20));
-    m_dc.SetBkMode(TRANSPARENT);
-    m_dc.TextOut(FramePx(x + 70), FramePx(y - 50), CString::Formatted("%d", i + 1));
-    m_dc.SetBkMode(OPAQUE);
-  }
-  m_dc.SelectObject(oldBrush);
-  m_dc.SelectObject(oldPen);
+  PredefinedPointStyle style;
+  style.colour = kBlack;
+  style.radius = 2;
+  style.penWidth = 3;
+  style.dropLines = false;
+  DrawPredefinedPoints(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 10.0, 1.0), m_app.m_gridX, m_app.m_gridY[0], m_n,
+                       kBottom, style);
+  if (m_n > 0) m_dc.SetBkMode(OPAQUE);
 }
 
 void ReportGeneralSlope::DrawScale(const ReportScaleText& text) {

@@ -13,6 +13,7 @@
 #include "ui/DomainOverlay.h"
 #include "ui/FsPalette.h"
 #include "ui/SafetyMapRaster.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/FacingUnits.h"
@@ -37,11 +38,6 @@ double Tan(double degrees) { return std::tan(degrees * DEGREES_TO_RADIANS); }
 double Sin(double degrees) { return std::sin(degrees * DEGREES_TO_RADIANS); }
 double Cos(double degrees) { return std::cos(degrees * DEGREES_TO_RADIANS); }
 double Degrees(double radians) { return radians / DEGREES_TO_RADIANS; }
-
-COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c) & 0xFF, app.GetColorComponent(2, c) & 0xFF,
-             app.GetColorComponent(3, c) & 0xFF);
-}
 
 // The drawn part of a trial circle, from its lower end (or the first angle step) to its upper
 // end in 100 angle steps: kArcPoints device points through `toDevice` (world x, y).
@@ -136,9 +132,8 @@ struct RotationalResultsDrawing::Tools {
   Tools(CDC& dc, const COmvikApp& app) : dc(dc) {
     font8.CreatePointFont(80, L"MS Sans Serif");
     font20.CreatePointFont(200, L"MS Sans Serif");
-    for (int k = 0; k < 25; ++k) soil[k].CreateSolidBrush(StoredColour(app, app.m_soilColour[k]));
     for (int t = 0; t < 5; ++t)
-      for (int w = 0; w < 3; ++w) reinf[t][w].CreatePen(PS_SOLID, w + 1, StoredColour(app, app.m_reinforcementColour[t]));
+      for (int w = 0; w < 3; ++w) reinf[t][w].CreatePen(PS_SOLID, w + 1, RebuiltColour(app, app.m_reinforcementColour[t]));
     oldFont = dc.SelectObject(&font8);
     oldBrush = dc.SelectObject(&silver);
     oldPen = dc.SelectObject(&black1);
@@ -151,7 +146,6 @@ struct RotationalResultsDrawing::Tools {
   CDC& dc;
   CFont font8, font20;
   FsPaletteTools palette;
-  CBrush soil[25];
   CPen reinf[5][3];
   CBrush background{kBackground};
   CBrush silver{kSilver};
@@ -167,7 +161,6 @@ struct RotationalResultsDrawing::Tools {
   CPen red1{PS_SOLID, 1, kRed};
   CPen white1{PS_SOLID, 1, kWhite};
   CPen purple1{PS_SOLID, 1, kPurple};
-  CPen yellow1{PS_SOLID, 1, RGB(255, 255, 0)};
   CPen silver1{PS_SOLID, 1, kSilver};
   CPen green1{PS_SOLID, 1, kGreen};
   CPen darkGreen1{PS_SOLID, 1, kDarkGreen};
@@ -247,22 +240,13 @@ void RotationalResultsDrawing::Gridlines() {
 }
 
 void RotationalResultsDrawing::Axes() {
-  m_dc.SelectObject(&m_tools->black3);
-  MoveTo(m_xt, m_yt - 50);
-  LineTo(m_xt, m_yt);
-  LineTo(m_xt + 50, m_yt);
+  ToeAxesStyle style;
+  style.yBack = kSilver;
+  style.transparentX = true;
+  style.asLines = true;
+  DrawToeAxes(m_dc, DeviceScene(), m_xt, m_yt, style);
   m_dc.SelectObject(&m_tools->black1);
-  MoveTo(m_xt - 3, m_yt - 41);
-  LineTo(m_xt, m_yt - 50);
-  LineTo(m_xt + 3, m_yt - 41);
-  MoveTo(m_xt + 41, m_yt + 3);
-  LineTo(m_xt + 50, m_yt);
-  LineTo(m_xt + 41, m_yt - 3);
-  m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kSilver);
-  Text(m_xt - 12, m_yt - 56, "Y");
   m_dc.SetBkMode(TRANSPARENT);
-  Text(m_xt + 36, m_yt + 4, "X");
 }
 
 void RotationalResultsDrawing::Circle(double xc, double yc, double r, double xu, double yu, double xd, double yd,
@@ -746,11 +730,7 @@ void RotationalResultsDrawing::SimplifiedSoils() {
   const double x0 = m_xt, y0 = m_yt, m = m_m, o = m_o, a = m_a, b = m_b;
   double v = m_v;
   // Where the ground meets the left edge, or the bottom edge when the toe slope reaches it first.
-  double lx = m_left, ly = y0 + Tan(d.m_toeSlopeAngle) * (x0 - m_left);
-  if (ly > m_bottom) {
-    ly = m_bottom;
-    lx = d.m_toeSlopeAngle < 0.001 ? x0 : x0 - (m_bottom - y0) / Tan(d.m_toeSlopeAngle);
-  }
+  const CPoint corner = ToeSlopeCorner(x0, y0, m_left, m_bottom, d.m_toeSlopeAngle);
   const bool backslopeInside = y0 - m - v >= 0;
   if (!backslopeInside && v <= 0) v = 0.001;
   double tailX[3], tailY[3];
@@ -762,29 +742,23 @@ void RotationalResultsDrawing::SimplifiedSoils() {
     tailX[tail] = m_right, tailY[tail++] = m_top;
   }
 
-  std::vector<double> pts;
-  auto add = [&](double x, double y) {
-    pts.push_back(x);
-    pts.push_back(y);
-  };
-  auto finish = [&](CBrush& brush) {
+  std::vector<CPoint> pts;
+  auto add = [&](double x, double y) { pts.push_back(ToPixel(x, y)); };
+  auto finish = [&](int soil) {
     add(m_right, m_bottom);
     add(m_left, m_bottom);
-    add(lx, ly);
+    pts.push_back(corner);
     add(x0, y0);
-    while (pts.size() < 60) add(x0, y0);
-    m_dc.SelectObject(&brush);
-    Polygon(pts.data(), static_cast<int>(pts.size() / 2));
+    DrawSoilZone(m_dc, pts, SoilColour(m_app, soil), SoilZoneStyle{RGB(255, 255, 0), 1, 30});
     pts.clear();
   };
-  m_dc.SelectObject(&m_tools->yellow1);
 
   add(x0, y0);
   add(x0 + o, y0 - m);
   add(x0 + o + a, y0 - m);
   if (backslopeInside) add(x0 + o + a + b, y0 - m - v);
   for (int i = 0; i < tail; ++i) add(tailX[i], tailY[i]);
-  finish(m_tools->soil[0]);
+  finish(0);
 
   const double e = m_s * d.m_maxLayerLength;
   const double tanFace = Tan(d.m_slopeAngle);
@@ -804,11 +778,11 @@ void RotationalResultsDrawing::SimplifiedSoils() {
     add(x0 + e + (m + v) / tanFace, y0 - m - v);
   }
   for (int i = 0; i < tail; ++i) add(tailX[i], tailY[i]);
-  finish(m_tools->soil[1]);
+  finish(1);
 
   add(x0, y0);
   add(m_right, y0);
-  finish(m_tools->soil[2]);
+  finish(2);
   m_dc.SelectObject(&m_tools->silver);
   m_dc.SelectObject(&m_tools->black1);
 }
@@ -904,31 +878,21 @@ void RotationalResultsDrawing::SimplifiedReinforcement() {
 
 void RotationalResultsDrawing::SimplifiedSoilLegend() {
   if (m_app.m_reinforcementChoice == REINF_NONE) return;
-  m_dc.SetBkMode(TRANSPARENT);
-  m_dc.SetTextColor(kBlack);
+  SoilLegendRow rows[3];
+  for (int k = 0; k < 3; ++k) rows[k] = {(0.775 + 0.04 * k) * m_h, (0.77 + 0.04 * k) * m_h, (0.8 + 0.04 * k) * m_h};
+  DrawSoilLegend(m_dc, m_app, 0.5 * m_w, 0.624 * m_w, 0.97 * m_w, rows);
   m_dc.SelectObject(&m_tools->silver1);
-  const char* names[3] = {"Reinforced soil", "Retained soil", "Foundation soil"};
-  for (int k = 0; k < 3; ++k) {
-    Text(0.5 * m_w, (0.775 + 0.04 * k) * m_h, names[k]);
-    m_dc.SelectObject(&m_tools->soil[k]);
-    m_dc.Rectangle(ToPixel(0.624 * m_w), ToPixel((0.77 + 0.04 * k) * m_h), ToPixel(0.97 * m_w),
-                   ToPixel((0.8 + 0.04 * k) * m_h));
-  }
   m_dc.SelectObject(&m_tools->silver);
 }
 
 void RotationalResultsDrawing::SimplifiedHeightDimension() {
   const double x0 = m_xt, y0 = m_yt, m = m_m;
   m_dc.SelectObject(&m_tools->black1);
-  Line(x0 - 60, y0, x0 - 100, y0);
-  Line(x0 + m_o - 20, y0 - m, x0 - 100, y0 - m);
-  Line(x0 - 80, y0, x0 - 80, y0 - m);
-  MoveTo(x0 - 76, y0 - 12);
-  LineTo(x0 - 80, y0);
-  LineTo(x0 - 84, y0 - 12);
-  MoveTo(x0 - 76, y0 - m + 12);
-  LineTo(x0 - 80, y0 - m);
-  LineTo(x0 - 84, y0 - m + 12);
+  HeightDimensionStyle style;
+  style.lowerStart = 60;
+  style.extensionEnd = 100;
+  style.headsAsLines = true;
+  DrawHeightDimension(m_dc, DeviceScene(), x0, y0, y0 - m, x0 + m_o - 20, style);
   m_dc.SetTextColor(kBlack);
   m_dc.SetBkMode(TRANSPARENT);
   Text(x0 - 110, y0 - m / 2,
@@ -1012,32 +976,13 @@ void RotationalResultsDrawing::GeneralHatch() {
 void RotationalResultsDrawing::GeneralLayers() {
   const int layers = std::clamp(m_app.m_numProfileLayers, 0, 25);
   m_dc.SelectObject(&m_tools->black1);
-  std::vector<double> pts;
-  auto add = [&](double x, double y) {
-    pts.push_back(x);
-    pts.push_back(y);
-  };
-  for (int j = 0; j < layers; ++j) {
-    pts.clear();
-    const double* yj = m_gy[j];
-    add(m_left, m_bottom);
-    add(m_left, m_oy - yj[0] * m_s);
-    for (int i = 0; i < m_n; ++i) {
-      double x = m_ox + m_gx[i] * m_s;
-      double y = m_oy - yj[i] * m_s;
-      if (x < m_left) {
-        // Pulled to the left edge along the segment to the next grid point.
-        if (m_gx[i + 1] != m_gx[i]) y -= (m_left - x) * (yj[i + 1] - yj[i]) / (m_gx[i + 1] - m_gx[i]);
-        x = m_left;
-      }
-      add(x, y);
-    }
-    add(m_right, m_oy - yj[m_n - 1] * m_s);
-    add(m_right, m_bottom);
-    add(m_left, m_bottom);
-    m_dc.SelectObject(&m_tools->soil[j]);
-    Polygon(pts.data(), static_cast<int>(pts.size() / 2));
-  }
+  SoilLayerStyle style;
+  style.left = m_left;
+  style.right = m_right;
+  style.bottom = m_bottom;
+  style.carry = LayerEdgeCarry::WorldSlope;
+  const OriginScaleScene map(m_ox, m_oy, m_s);
+  for (int j = 0; j < layers; ++j) DrawSoilLayer(m_dc, map, style, m_gx, m_gy[j], m_n, SoilColour(m_app, j));
   m_dc.SelectObject(&m_tools->silver);
 }
 
@@ -1045,13 +990,11 @@ void RotationalResultsDrawing::GeneralToeMarker() {
   m_dc.SetBkMode(TRANSPARENT);
   m_dc.SelectObject(&m_tools->black1);
   m_dc.SelectObject(&m_tools->blackBrush);
-  m_dc.Ellipse(ToPixel(m_xt - 3), ToPixel(m_yt - 3), ToPixel(m_xt + 3), ToPixel(m_yt + 3));
-  m_dc.SetTextColor(kBlack);
-  Text(m_xt - 70, m_yt - 50, "Toe point");
-  Line(m_xt - 35, m_yt - 35, m_xt - 5, m_yt - 5);
-  MoveTo(m_xt - 12, m_yt - 8);
-  LineTo(m_xt - 3, m_yt - 3);
-  LineTo(m_xt - 8, m_yt - 12);
+  const DeviceScene device;
+  DrawToeMarker(m_dc, device, m_xt, m_yt);
+  ToePointerStyle pointer;
+  pointer.headAsLines = true;
+  DrawToePointer(m_dc, device, m_xt, m_yt, pointer);
 }
 
 void RotationalResultsDrawing::GeneralSurcharges() {
@@ -1150,35 +1093,12 @@ void RotationalResultsDrawing::GeneralBelowToeLayers(bool typePens) {
 void RotationalResultsDrawing::GeneralScaleBar() {
   if (m_dlg.m_scaleOn != 1) return;
   const double lf = m_dlg.m_lengthFactor;
-  const int v = static_cast<int>(std::clamp((m_gy[0][m_t + 1] - m_gy[0][m_t]) * lf, -1.0e9, 1.0e9));
-  int length = 3, ticks = 1;
-  if (v >= 200) length = 500, ticks = 51;
-  else if (v >= 100) length = 200, ticks = 21;
-  else if (v >= 50) length = 100, ticks = 11;
-  else if (v >= 30) length = 50, ticks = 6;
-  else if (v >= 20) length = 30, ticks = 4;
-  else if (v >= 10) length = 20, ticks = 3;
-  else if (v >= 1) length = 10, ticks = 2;
-  int step = 10;
-  const double xb = m_left + 10;
-  double p = length * m_s / lf;
-  double yb = m_top + 30 + p;
-  if (0.6 * m_w < yb) {
-    length = 5, ticks = 2, step = 5;
-    p = length * m_s / lf;
-    yb = m_top + 30 + p;
-  }
-  m_dc.SelectObject(&m_tools->black3);
-  Line(xb + 50, yb + 120, xb + 50, m_top + 150);
+  ScaleBarStyle style;
+  style.right = 50;
+  style.down = 120;
+  style.divideFirst = true;
+  DrawScaleBar(m_dc, m_left, m_top, m_w, m_s, (m_gy[0][m_t + 1] - m_gy[0][m_t]) * lf, lf, m_dlg.m_isEnglish, style);
   m_dc.SelectObject(&m_tools->black1);
-  m_dc.SetTextColor(kBlack);
-  for (int i = 0; i < ticks; ++i) {
-    const int u = i * step;
-    const double yu = yb + 120 - u / lf * m_s;
-    Line(xb + 45, yu, xb + 55, yu);
-    Text(xb + 56, yu - 5, CString::Formatted("%d", u));
-  }
-  Text(xb + 45, m_top + 125, m_dlg.m_isEnglish ? "SCALE [ft.]" : "SCALE [m.]");
 }
 
 void RotationalResultsDrawing::GeneralFacing() {

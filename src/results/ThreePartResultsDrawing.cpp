@@ -11,6 +11,7 @@
 #include "results/WedgeResultsElements.h"
 #include "ui/DomainGround.h"
 #include "ui/GeneralDomainPicture.h"
+#include "ui/SceneGround.h"
 #include "search/ThreePartDomainPicture.h"
 #include "search/ThreePartGround.h"
 #include "ui/FsPalette.h"
@@ -187,15 +188,9 @@ void Figure::General() {
   m_dc.SetBkMode(TRANSPARENT);
   m_dc.SelectObject(&m_tools.black1);
   m_dc.SelectObject(&m_tools.black);
-  const double tx = m_map.x0, ty = m_map.y0;
-  m_dc.Ellipse(Px(tx - 3), Px(ty - 3), Px(tx + 3), Px(ty + 3));
-  m_dc.SetTextColor(kBlack);
-  Text(tx - 70, ty - 50, "Toe point");
-  m_dc.MoveTo(Px(tx - 35), Px(ty - 35));
-  m_dc.LineTo(Px(tx - 5), Px(ty - 5));
-  const CPoint head[3] = {CPoint(Px(tx - 12), Px(ty - 8)), CPoint(Px(tx - 3), Px(ty - 3)),
-                          CPoint(Px(tx - 8), Px(ty - 12))};
-  m_dc.Polyline(head, 3);
+  const DeviceScene device;
+  DrawToeMarker(m_dc, device, m_map.x0, m_map.y0);
+  DrawToePointer(m_dc, device, m_map.x0, m_map.y0);
 
   Gridlines();
   ExaminedWedges(kBlack);
@@ -376,7 +371,7 @@ void Figure::LayersOverMap() {
   const COmvikApp& a = m_app;
   const CResultsDS_3Part& d = m_dlg;
   if (m_general) {
-    DrawGeneralLayers(m_dc, a, m_map, d.m_layerCount, StoredColour(a, a.m_reinforcementColour[0]),
+    DrawGeneralLayers(m_dc, a, m_map, d.m_layerCount, RebuiltColour(a, a.m_reinforcementColour[0]),
                       m_front, m_rear);
   } else {
     DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(m_map),

@@ -8,7 +8,7 @@
 #include "app/OmvikApp.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
-#include "ui/GroundMarks.h"
+#include "ui/SceneGround.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 namespace {
@@ -31,10 +31,6 @@ constexpr COLORREF kClassColours[10] = {RGB(255, 0, 0),   RGB(255, 170, 0), RGB(
 constexpr double kBandReach = 10.0;
 // Factors of safety along a layer are drawn up to this value.
 constexpr double kFsCap = 50.0;
-
-COLORREF Stored(const COmvikApp& a, COLORREF c) {
-  return RGB(a.GetColorComponent(1, c), a.GetColorComponent(2, c), a.GetColorComponent(3, c));
-}
 
 class Figure {
  public:
@@ -112,15 +108,13 @@ void Figure::Slope() {
   picture.DrawSoilLayers();
   m_dc.SetBkMode(TRANSPARENT);
   picture.DrawToeMarker();
-  m_dc.SetTextColor(kBlack);
-  Text(m_R - 70, m_S - 50, "Toe point");
-  DrawToePointer(m_dc, m_R, m_S);
+  DrawToePointer(m_dc, DeviceScene(), m_R, m_S);
   picture.DrawSurcharges();
   m_dc.SetBkColor(kBackground);
   picture.DrawStripLoads();
   picture.DrawCrack();
   picture.DrawWaterLines();
-  DrawToeAxes(m_dc, m_R, m_S, kBackground, kBackground, true);
+  DrawToeAxes(m_dc, DeviceScene(), m_R, m_S, ToeAxesStyle{kBackground, kBackground, true, false});
   m_dc.SetBkMode(TRANSPARENT);
   picture.DrawReinforcement();
   picture.DrawFacing();
@@ -360,7 +354,7 @@ void Figure::Results() {
     }
     if (st.m_showFrontDesign != 1 && st.m_showAdjustedFrontDesign != 1) {
       const int type = m_a.m_reinfTypeIndex[L];
-      CPen thick(PS_SOLID, 3, type >= 0 && type < 5 ? Stored(m_a, m_a.m_reinforcementColour[type]) : kBlack);
+      CPen thick(PS_SOLID, 3, type >= 0 && type < 5 ? RebuiltColour(m_a, m_a.m_reinforcementColour[type]) : kBlack);
       CPen* old = m_dc.SelectObject(&thick);
       Line(m_R + F(L), YL(L), m_R + Rear(L), YL(L));
       m_dc.SelectObject(old);

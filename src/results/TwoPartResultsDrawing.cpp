@@ -15,6 +15,7 @@
 #include "ui/SafetyMapRaster.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SimplifiedSlopePicture.h"
+#include "ui/SceneGround.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
@@ -180,12 +181,8 @@ void TwoPartResultsDrawing::PaintGeneral() {
   // The toe point; the rest of the picture is drawn on a transparent background.
   m_dc.SetBkMode(TRANSPARENT);
   slope.DrawToeMarker();
-  m_dc.SetTextColor(kBlack);
-  Text(m_tx - 70, m_ty - 50, "Toe point");
   m_dc.SelectObject(&m_tools->black1);
-  Line(m_tx - 35, m_ty - 35, m_tx - 5, m_ty - 5);
-  const CPoint head[3] = {ToPixel(m_tx - 12, m_ty - 8), ToPixel(m_tx - 3, m_ty - 3), ToPixel(m_tx - 8, m_ty - 12)};
-  m_dc.Polyline(head, 3);
+  DrawToePointer(m_dc, DeviceScene(), m_tx, m_ty);
 
   Gridlines();
   Layers();
@@ -243,7 +240,7 @@ void TwoPartResultsDrawing::Layers() {
   // in the colour of type 1.
   const COmvikApp& a = m_app;
   DrawGeneralLayers(m_dc, a, DomainMapping{m_tx, m_ty, m_s}, m_dlg.m_layerCount,
-                    StoredColour(a, a.m_reinforcementColour[0]), m_front, m_rear);
+                    RebuiltColour(a, a.m_reinforcementColour[0]), m_front, m_rear);
   m_dc.SelectObject(&m_tools->black1);
 }
 

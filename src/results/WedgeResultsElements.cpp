@@ -14,18 +14,13 @@ constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
 
 }  // namespace
 
-COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c) & 0xFF, app.GetColorComponent(2, c) & 0xFF,
-             app.GetColorComponent(3, c) & 0xFF);
-}
-
 ResultsPaintObjects::ResultsPaintObjects(CDC& dc, const COmvikApp& app, CBrush& startBrush, CPen& startPen)
     : dc(dc) {
   font8.CreatePointFont(80, L"MS Sans Serif");
   font12.CreatePointFont(120, L"MS Sans Serif");
   font20.CreatePointFont(200, L"MS Sans Serif");
   for (int t = 0; t < 5; ++t) {
-    const COLORREF rebuilt = StoredColour(app, app.m_reinforcementColour[t]);
+    const COLORREF rebuilt = RebuiltColour(app, app.m_reinforcementColour[t]);
     reinf1[t].CreatePen(PS_SOLID, 1, rebuilt);
     reinf3[t].CreatePen(PS_SOLID, 3, rebuilt);
   }
@@ -106,41 +101,7 @@ void DrawGeneralScaleBar(CDC& dc, const COmvikApp& a, double left, double top, d
                          double lengthFactor, bool english) {
   const int t = std::clamp(a.m_toeGridIndex, 0, 148);
   const double rise = (a.m_gridY[0][t + 1] - a.m_gridY[0][t]) * lengthFactor;
-  // Bar length q and ticks p by the rise of the ground after the toe.
-  const double hi = std::trunc(rise);
-  int q = 3, p = 1;
-  if (hi >= 200) q = 500, p = 51;
-  else if (hi >= 100) q = 200, p = 21;
-  else if (hi >= 50) q = 100, p = 11;
-  else if (hi >= 30) q = 50, p = 6;
-  else if (hi >= 20) q = 30, p = 4;
-  else if (hi >= 10) q = 20, p = 3;
-  else if (hi > 0) q = 10, p = 2;
-  double tick = 10.0;
-  const double x = left + 10;
-  double yb = top + 30 + q * s / lengthFactor;
-  if (yb > 0.6 * width) {
-    q = 5;
-    p = 2;
-    tick = 5.0;
-    yb = top + 30 + q * s / lengthFactor;
-  }
-  CPen thick(PS_SOLID, 3, kBlack);
-  CPen thin(PS_SOLID, 1, kBlack);
-  CPen* old = dc.SelectObject(&thick);
-  dc.MoveTo(DomainPx(x), DomainPx(yb));
-  dc.LineTo(DomainPx(x), DomainPx(top + 30));
-  dc.SelectObject(&thin);
-  dc.SetTextColor(kBlack);
-  for (int k = 0; k < p; ++k) {
-    const double v = k * tick;
-    const double yv = yb - v * s / lengthFactor;
-    dc.MoveTo(DomainPx(x - 5), DomainPx(yv));
-    dc.LineTo(DomainPx(x + 5), DomainPx(yv));
-    dc.TextOut(DomainPx(x + 6), DomainPx(yv - 5), CString::Formatted("%d", static_cast<int>(v)));
-  }
-  dc.TextOut(DomainPx(x - 5), DomainPx(top + 5), english ? "SCALE [ft.]" : "SCALE [m.]");
-  dc.SelectObject(old);
+  DrawScaleBar(dc, left, top, width, s, rise, lengthFactor, english);
 }
 
 GeneralDomainTransform ResultsGeneralTransform(const COmvikApp& app, double left, double right, double top,

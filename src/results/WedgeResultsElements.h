@@ -13,11 +13,9 @@
 #include "app/AppConstants.h"
 #include "ui/DomainOverlay.h"
 #include "ui/GeneralDomainPicture.h"
+#include "ui/SceneGround.h"
 
 class COmvikApp;
-
-// A stored colour taken apart into red, green and blue and put together again.
-COLORREF StoredColour(const COmvikApp& app, COLORREF c);
 
 // What every paint of a results figure makes first: the 8, 12 and 20-point fonts and the pens of
 // the five reinforcement types in 1 and 3 pixels (colours as stored, taken apart and put

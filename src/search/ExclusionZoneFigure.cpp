@@ -12,6 +12,7 @@
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SlopeDrawing.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
 // Fills the centre of the critical circle when no soil legend was drawn.
 const COLORREF kCircleDotWithoutLegend = RGB(251, 222, 179);
-
-COLORREF Rebuilt(COLORREF c) {
-  return RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c));
-}
 
 void Line(CDC& dc, double x1, double y1, double x2, double y2) {
   dc.MoveTo(ToPixel(x1, y1));
@@ -125,7 +122,7 @@ void CExclusionZoneDialog::DrawZoneFigureSimplified(CDC& dc) {
   dc.SetBkMode(TRANSPARENT);
   picture.DrawHeightDimension();
   DrawCriticalCircle(dc, map.x0, map.y0, map.s,
-                     legend ? Rebuilt(theApp.m_soilColour[2]) : kCircleDotWithoutLegend);
+                     legend ? SoilColour(theApp, 2) : kCircleDotWithoutLegend);
   if (m_zoneUsed == EXCLUSION_ZONE_YES) DrawWorkingZone(dc, map, m_pointX, m_pointY, m_lengthFactor);
 }
 
@@ -153,7 +150,7 @@ void CExclusionZoneDialog::DrawZoneFigureGeneral(CDC& dc) {
 
   const GeneralMapping& map = frame.Map();
   const double s = map.s, xt = frame.ToeX(), yt = frame.ToeY();
-  DrawToeAxes(dc, xt, yt, FRAME_BACKGROUND, FRAME_BACKGROUND, true);
+  DrawToeAxes(dc, DeviceScene(), xt, yt, ToeAxesStyle{FRAME_BACKGROUND, FRAME_BACKGROUND, true, false});
 
   // Reinforcement, elevations and fronts from the toe. The first pass walks the layers above the
   // toe and then those below it, which take their depth but the fronts and lengths of the same

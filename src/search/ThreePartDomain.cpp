@@ -17,6 +17,7 @@
 #include "shell/Question3PartLines.h"
 #include "shell/Question3PartMesh.h"
 #include "ui/SimplifiedSlopePicture.h"
+#include "ui/SceneGround.h"
 
 namespace {
 
@@ -689,10 +690,7 @@ void CThreePartDomainDialog::OnPaint() {
     if (legend) picture.DrawSoilLegend(m_frameLeftRatio, m_frameRightRatio, m_frameBottomRatio);
     picture.DrawHeightDimension();
     picture.DrawBelowToeLayers();
-    const COLORREF foundation = theApp.m_soilColour[2];
-    o.redFill = legend ? RGB(theApp.GetColorComponent(1, foundation), theApp.GetColorComponent(2, foundation),
-                             theApp.GetColorComponent(3, foundation))
-                       : RGB(255, 255, 255);
+    o.redFill = legend ? SoilColour(theApp, 2) : RGB(255, 255, 255);
     overlay();
     picture.DrawFacing();
   }

@@ -9,7 +9,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "ui/SlopeDrawing.h"
-#include "ui/GroundMarks.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneWater.h"
 
 namespace {
@@ -20,11 +20,6 @@ const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlue = RGB(0, 0, 255);
 const COLORREF kYellow = RGB(255, 255, 0);
 const COLORREF kSimpleLoads = RGB(212, 255, 255);
-
-// A colour rebuilt from its components, as every drawing does with a stored colour.
-COLORREF Rebuilt(COLORREF c) {
-  return RGB(theApp.GetColorComponent(1, c), theApp.GetColorComponent(2, c), theApp.GetColorComponent(3, c));
-}
 
 CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
 
@@ -321,49 +316,21 @@ void GeneralFramePainter::Hatch() {
   DrawWaterHatch(m_dc, SceneMapOf<GeneralMapping>(m_map), level, Edges(), WaterHatchStyle());
 }
 
-void DrawLayerPolygon(CDC& dc, const LayerPolygonFrame& frame, const double* X, const double* Y, int n, COLORREF fill) {
-  if (n < 1) return;
-  const double xL = frame.left;
-  std::vector<CPoint> pts;
-  pts.push_back(P(xL, frame.bottom));
-  pts.push_back(P(xL, frame.screenY(Y[0])));
-  for (int i = 0; i < n; ++i) {
-    double x = frame.screenX(X[i]);
-    double y = frame.screenY(Y[i]);
-    if (x < xL) {
-      // Carried along its segment to the next point up to the left edge; a vertical step, or
-      // a last point with nothing after it, has no slope to carry it along.
-      // Along the segment as the figure maps it, whichever way its y grows.
-      const double dx = i + 1 < n ? X[i + 1] - X[i] : 0.0;
-      if (dx > 0.0) y = y + (xL - x) * (frame.screenY(Y[i + 1]) - y) / (frame.screenX(X[i + 1]) - x);
-      x = xL;
-    }
-    pts.push_back(P(x, y));
-  }
-  pts.push_back(P(frame.right, frame.screenY(Y[n - 1])));
-  pts.push_back(P(frame.right, frame.bottom));
-  pts.push_back(P(xL, frame.bottom));
-  CBrush brush(Rebuilt(fill));
-  CBrush* ob = dc.SelectObject(&brush);
-  dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-  dc.SelectObject(ob);
-}
-
 void GeneralFramePainter::Layers() {
   const int layers = std::clamp(m_scene.numLayers, 0, 25);
-  LayerPolygonFrame frame;
-  frame.screenX = [this](double x) { return m_map.X(x); };
-  frame.screenY = [this](double y) { return m_map.Y(y); };
-  frame.left = m_map.xL;
-  frame.right = m_map.xR;
-  frame.bottom = m_map.yB;
+  SoilLayerStyle style;
+  style.left = m_map.xL;
+  style.right = m_map.xR;
+  style.bottom = m_map.yB;
+  const SceneMapOf<GeneralMapping> map(m_map);
   CPen* op = m_dc.SelectObject(&m_blackPen);
   for (int b = 0; b < layers; ++b) {
+    const COLORREF fill = RebuiltColour(theApp, m_scene.soilColour[b]);
     if (m_scene.layerPointCount) {
       const int n = std::clamp(m_scene.layerPointCount[b], 0, 105);
-      DrawLayerPolygon(m_dc, frame, m_scene.layerBoundaryX[b], m_scene.layerBoundaryY[b], n, m_scene.soilColour[b]);
+      DrawSoilLayer(m_dc, map, style, m_scene.layerBoundaryX[b], m_scene.layerBoundaryY[b], n, fill);
     } else {
-      DrawLayerPolygon(m_dc, frame, m_grid.x, m_grid.y[b], m_grid.count, m_scene.soilColour[b]);
+      DrawSoilLayer(m_dc, map, style, m_grid.x, m_grid.y[b], m_grid.count, fill);
     }
   }
   m_dc.SelectObject(op);
@@ -422,21 +389,22 @@ void GeneralFramePainter::Strips() {
 
 void GeneralFramePainter::PredefinedPoints() {
   if (!m_opt.showPredefinedPoints) return;
-  DrawPredefinedPoints(m_dc, GroundView{m_grid.x, m_grid.y[0], m_grid.count, m_map.X(0), m_map.Y(0), m_map.s}, m_map.yB);
+  DrawPredefinedPoints(m_dc, OriginScaleScene(m_map.X(0), m_map.Y(0), m_map.s), m_grid.x, m_grid.y[0], m_grid.count,
+                       m_map.yB);
 }
 
 void GeneralFramePainter::Toe() {
-  const double xt = ToeX(), yt = ToeY();
-  CBrush black(kBlack);
-  CBrush* ob = m_dc.SelectObject(&black);
-  CPen* op = m_dc.SelectObject(&m_blackPen);
-  m_dc.Ellipse(FramePx(xt - 3), FramePx(yt - 3), FramePx(xt + 3), FramePx(yt + 3));
+  const SceneMapOf<GeneralMapping> map(m_map);
+  const double x = m_ground.x[m_ground.toe], y = m_ground.y[m_ground.toe];
+  DrawToeMarker(m_dc, map, x, y);
   if (m_opt.toeLabel || m_opt.showPredefinedPoints) {
-    Text(xt - 70, yt - 50, "Toe point", kBlack, !m_opt.toeLabelOpaque);
-    DrawToePointer(m_dc, xt, yt);
+    CPen* op = m_dc.SelectObject(&m_blackPen);
+    m_dc.SetBkColor(FRAME_BACKGROUND);
+    m_dc.SetBkMode(!m_opt.toeLabelOpaque || m_transparent ? TRANSPARENT : OPAQUE);
+    DrawToePointer(m_dc, map, x, y);
+    if (!m_transparent) m_dc.SetBkMode(OPAQUE);
+    m_dc.SelectObject(op);
   }
-  m_dc.SelectObject(ob);
-  m_dc.SelectObject(op);
 }
 
 void GeneralFramePainter::DrawWaterLines() {
@@ -495,14 +463,8 @@ void SimplifiedFramePainter::DrawBase() {
   }
   const double f = m_f, g = m_g, a = m_a, b = m_b, m = m_m;
   // The toe-slope point.
-  const double tanToe = std::tan(m_scene.toeSlopeAngle * DEGREES_TO_RADIANS);
-  CPoint toeSlope;
-  const double yP = y0 + tanToe * (x0 - xL);
-  if (yP <= yB) toeSlope = P(xL, yP);
-  else if (m_scene.toeSlopeAngle >= 0.001) toeSlope = P(x0 - (yB - y0) / tanToe, yB);
-  else toeSlope = P(x0, yB);
-  CPen yellow(PS_SOLID, 1, kYellow);
-  CPen* op = m_dc.SelectObject(&yellow);
+  const CPoint toeSlope = ToeSlopeCorner(x0, y0, xL, yB, m_scene.toeSlopeAngle);
+  const SoilZoneStyle zone{kYellow, 1, 0};
   {
     std::vector<CPoint> pts = {P(x0, y0), P(x0 + g, y0 - f), P(x0 + g + a, y0 - f)};
     if (y0 - f - m >= 0) {
@@ -517,19 +479,10 @@ void SimplifiedFramePainter::DrawBase() {
     pts.push_back(P(xL, yB));
     pts.push_back(toeSlope);
     pts.push_back(P(x0, y0));
-    CBrush body(Rebuilt(m_scene.soilColour[1]));
-    CBrush* ob = m_dc.SelectObject(&body);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(ob);
+    DrawSoilZone(m_dc, pts, RebuiltColour(theApp, m_scene.soilColour[1]), zone);
   }
-  {
-    CPoint pts[6] = {P(x0, y0), P(xR, y0), P(xR, yB), P(xL, yB), toeSlope, P(x0, y0)};
-    CBrush foundation(Rebuilt(m_scene.soilColour[2]));
-    CBrush* ob = m_dc.SelectObject(&foundation);
-    m_dc.Polygon(pts, 6);
-    m_dc.SelectObject(ob);
-  }
-  m_dc.SelectObject(op);
+  DrawSoilZone(m_dc, {P(x0, y0), P(xR, y0), P(xR, yB), P(xL, yB), toeSlope, P(x0, y0)},
+               RebuiltColour(theApp, m_scene.soilColour[2]), zone);
   Gridlines();
   // Surcharges: vertical arrows on the crest width, the backslope and beyond.
   {
@@ -591,27 +544,16 @@ void SimplifiedFramePainter::DrawOrigin() {
   if (!Valid()) return;
   const double x0 = m_map.x0, y0 = m_map.y0;
   Text(x0 - m_opt.originTextX * m_view.clientWidth, y0 - 0.04 * m_view.clientHeight, "(X=0, Y=0)", kBlack);
-  CBrush black(kBlack);
-  CBrush* ob = m_dc.SelectObject(&black);
-  CPen* op = m_dc.SelectObject(&m_blackPen);
-  m_dc.Ellipse(FramePx(x0 - 4), FramePx(y0 - 4), FramePx(x0 + 4), FramePx(y0 + 4));
-  m_dc.SelectObject(ob);
-  m_dc.SelectObject(op);
+  DrawToeMarker(m_dc, SceneMapOf<SimplifiedMapping>(m_map), 0.0, 0.0, ToeMarkerStyle{4, 1});
 }
 
 void SimplifiedFramePainter::DrawHeightDimension(bool transparentLabel) {
   if (!Valid()) return;
   const double x0 = m_map.x0, y0 = m_map.y0, f = m_f, g = m_g;
-  const double ext = m_opt.dimensionExtension, dim = m_opt.dimensionLine;
-  CPen* op = m_dc.SelectObject(&m_blackPen);
-  Line(x0 - 20, y0, x0 - ext, y0);
-  Line(x0 + g - 20, y0 - f, x0 - ext, y0 - f);
-  Line(x0 - dim, y0, x0 - dim, y0 - f);
-  CPoint low[3] = {P(x0 - dim + 4, y0 - 12), P(x0 - dim, y0), P(x0 - dim - 4, y0 - 12)};
-  m_dc.Polyline(low, 3);
-  CPoint high[3] = {P(x0 - dim + 4, y0 - f + 12), P(x0 - dim, y0 - f), P(x0 - dim - 4, y0 - f + 12)};
-  m_dc.Polyline(high, 3);
-  m_dc.SelectObject(op);
+  HeightDimensionStyle style;
+  style.extensionEnd = m_opt.dimensionExtension;
+  style.line = m_opt.dimensionLine;
+  ::DrawHeightDimension(m_dc, DeviceScene(), x0, y0, y0 - f, x0 + g - 20, style);
   const CString label = CString("H = ") + CString::Formatted("%.2f", m_scene.slopeHeight * m_opt.lengthFactor) +
                         (m_opt.english ? " ft." : " m.");
   Text(x0 - m_opt.dimensionLabel, y0 - f / 2.0, label, kBlack, transparentLabel);

@@ -9,7 +9,6 @@
 // elements between them; the options carry what the dialogs draw differently.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "AfxTypes.h"
@@ -208,20 +207,6 @@ class FramePainter {
   CPen* m_oldPen = nullptr;
   bool m_transparent = false;
 };
-
-// Where the soil layers of a figure are drawn: the figure's own mapping of world coordinates to
-// pixels (before truncation) and the left, right and bottom edges of its drawing area.
-struct LayerPolygonFrame {
-  std::function<double(double)> screenX, screenY;
-  double left = 0, right = 0, bottom = 0;
-};
-
-// One soil layer: a polygon filled with `fill` and outlined with the selected pen, from the
-// bottom-left corner up the left edge to the height of the first boundary point, along the
-// boundary, level to the right edge at the last point's height and down to the bottom-right
-// corner. A point left of the left edge is carried along its segment to the next point onto the
-// edge. A boundary without points draws nothing.
-void DrawLayerPolygon(CDC& dc, const LayerPolygonFrame& frame, const double* X, const double* Y, int n, COLORREF fill);
 
 // A copy of the common grid with five far points to the right at the last elevation.
 struct FrameGridCopy {

@@ -6,6 +6,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "ui/DrawingFrame.h"
+#include "ui/SceneGround.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 namespace {
@@ -78,14 +79,12 @@ void DrawTopDownFacingFigure(CDC& dc, const COmvikApp& app, const FacingFigureVi
   picture.DrawWaterLines();
   picture.DrawCrack();
   const GroundView surface{ground.x, ground.y[0], ground.count, t.X0(), t.Y0(), t.S()};
-  if (showPoints) DrawPredefinedPoints(dc, surface, t.B());
+  const OriginScaleScene scene(t.X0(), t.Y0(), t.S());
+  if (showPoints) DrawPredefinedPoints(dc, scene, ground.x, ground.y[0], ground.count, t.B());
   picture.DrawToeMarker();
-  const double xt = t.X0() + ground.ToeX() * t.S(), yt = t.Y0() - ground.ToeY() * t.S();
   if (showPoints) {
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.TextOut(FramePx(xt - 70), FramePx(yt - 50), "Toe point");
-    DrawToePointer(dc, xt, yt);
+    DrawToePointer(dc, scene, ground.ToeX(), ground.ToeY());
   }
   FacingUnitStyle units = v.units;
   units.scale = t.S();

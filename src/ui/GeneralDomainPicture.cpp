@@ -8,6 +8,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "ui/FacingUnits.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SceneWater.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
-
-COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
-}
 
 }  // namespace
 
@@ -111,32 +108,18 @@ void GeneralDomainPicture::DrawWaterRegion() {
 }
 
 void GeneralDomainPicture::DrawSoilLayers() {
-  const double s = m_t.S(), x0 = m_t.X0(), y0 = m_t.Y0(), L = m_t.L(), R = m_t.R(), B = m_t.B();
-  const int n = m_g.count;
-  const double* X = m_g.x;
+  SoilLayerStyle style;
+  style.left = m_t.L();
+  style.right = m_t.R();
+  style.bottom = m_t.B();
+  style.carry = LayerEdgeCarry::WorldSlope;
+  style.closeAtCorner = false;
+  const OriginScaleScene map(m_t.X0(), m_t.Y0(), m_t.S());
   const int layers = std::clamp(m_app.m_numSoilLayers, 0, m_g.layers);
-  for (int j = 0; j < layers; ++j) {
-    const double* Y = m_g.y[j];
-    std::vector<CPoint> pts{P(L, B), P(L, y0 - Y[0] * s)};
-    for (int i = 0; i < n; ++i) {
-      double px = x0 + X[i] * s;
-      double py = y0 - Y[i] * s;
-      if (px < L) {
-        // Carried along its segment to the left edge; a vertical step has no slope to follow.
-        const double dx = X[i + 1] - X[i];
-        if (dx != 0.0) py = py - (L - px) * (Y[i + 1] - Y[i]) / dx;
-        px = L;
-      }
-      pts.push_back(P(px, py));
-    }
-    pts.push_back(P(R, y0 - Y[n - 1] * s));
-    pts.push_back(P(R, B));
-    CBrush fill(Rebuilt(m_app, m_app.m_soilColour[j]));
-    m_dc.SelectObject(&fill);
-    m_dc.SelectObject(&m_black);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(&m_grey);
-  }
+  m_dc.SelectObject(&m_black);
+  for (int j = 0; j < layers; ++j)
+    DrawSoilLayer(m_dc, map, style, m_g.x, m_g.y[j], m_g.count, RebuiltColour(m_app, m_app.m_soilColour[j]));
+  m_dc.SelectObject(&m_grey);
 }
 
 void GeneralDomainPicture::DrawReinforcement() {
@@ -233,11 +216,8 @@ void GeneralDomainPicture::DrawStripLoads() {
 }
 
 void GeneralDomainPicture::DrawToeMarker() {
-  CBrush black(kBlack);
   m_dc.SelectObject(&m_black);
-  m_dc.SelectObject(&black);
-  const double tx = ToeX(), ty = ToeY();
-  m_dc.Ellipse(DomainPx(tx - 3), DomainPx(ty - 3), DomainPx(tx + 3), DomainPx(ty + 3));
+  ::DrawToeMarker(m_dc, OriginScaleScene(m_t.X0(), m_t.Y0(), m_t.S()), m_g.ToeX(), m_g.ToeY());
   m_dc.SelectObject(&m_grey);
 }
 

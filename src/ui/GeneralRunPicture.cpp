@@ -9,6 +9,7 @@
 #include "app/OmvikApp.h"
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SceneWater.h"
 
@@ -24,13 +25,6 @@ constexpr COLORREF kFacingNote = RGB(156, 0, 0);
 int Px(double v) {
   if (!(v == v)) return 0;
   return static_cast<int>(std::trunc(std::clamp(v, -1.0e9, 1.0e9)));
-}
-
-COLORREF StoredColour(const COmvikApp& app, COLORREF c) {
-  const int r = app.GetColorComponent(1, c) & 0xFF;
-  const int g = app.GetColorComponent(2, c) & 0xFF;
-  const int b = app.GetColorComponent(3, c) & 0xFF;
-  return RGB(r, g, b);
 }
 
 }  // namespace
@@ -84,54 +78,27 @@ WaterEdges GeneralRunPicture::Edges() const { return {0.0, m_p.width, m_p.height
 
 void GeneralRunPicture::DrawSoils() {
   const COmvikApp& a = m_app;
-  const double w = m_p.width, h = m_p.height;
-  const double* gx = a.m_gridX;
+  SoilLayerStyle style;
+  style.left = 0.0;
+  style.right = m_p.width;
+  style.bottom = m_p.height;
+  style.carry = LayerEdgeCarry::WorldSlope;
+  const OriginScaleScene map(m_ox, m_oy, m_s);
   m_dc.SelectObject(&m_black);
-  std::vector<CPoint> pts;
-  for (int k = 0; k < m_boundaries; ++k) {
-    CBrush soil(StoredColour(a, a.m_soilColour[k]));
-    m_dc.SelectObject(&soil);
-    const double* yk = a.m_gridY[k];
-    pts.clear();
-    pts.emplace_back(0, Px(h));
-    pts.emplace_back(0, Px(Y(yk[0])));
-    for (int i = 0; i < m_n; ++i) {
-      double px = X(gx[i]);
-      double py = Y(yk[i]);
-      // A point left of the edge moves onto it along the boundary; beyond the last point the
-      // boundary runs level.
-      if (px < 0.0 && i + 1 < m_n && gx[i + 1] != gx[i]) {
-        py = py - (0.0 - px) * (yk[i + 1] - yk[i]) / (gx[i + 1] - gx[i]);
-        px = 0.0;
-      } else if (px < 0.0) {
-        px = 0.0;
-      }
-      pts.emplace_back(Px(px), Px(py));
-    }
-    pts.emplace_back(Px(w), Px(Y(yk[m_n - 1])));
-    pts.emplace_back(Px(w), Px(h));
-    pts.emplace_back(0, Px(h));
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(&m_grey);
-  }
+  for (int k = 0; k < m_boundaries; ++k)
+    DrawSoilLayer(m_dc, map, style, a.m_gridX, a.m_gridY[k], m_n, RebuiltColour(a, a.m_soilColour[k]));
+  m_dc.SelectObject(&m_grey);
 }
 
 void GeneralRunPicture::DrawToe(bool withLabel) {
   const CPoint toe = Toe();
-  CBrush black(kBlack);
+  const DeviceScene device;
   m_dc.SelectObject(&m_black);
-  m_dc.SelectObject(&black);
-  m_dc.Ellipse(toe.x - 3, toe.y - 3, toe.x + 3, toe.y + 3);
+  DrawToeMarker(m_dc, device, toe.x, toe.y);
   m_dc.SelectObject(&m_grey);
   if (!withLabel) return;
-  m_dc.SetTextColor(kBlack);
   m_dc.SetBkColor(kGrey);
-  m_dc.TextOut(toe.x - 70, toe.y - 50, "Toe point");
-  m_dc.MoveTo(toe.x - 35, toe.y - 35);
-  m_dc.LineTo(toe.x - 5, toe.y - 5);
-  const CPoint head[3] = {CPoint(toe.x - 12, toe.y - 8), CPoint(toe.x - 3, toe.y - 3),
-                          CPoint(toe.x - 8, toe.y - 12)};
-  m_dc.Polyline(head, 3);
+  DrawToePointer(m_dc, device, toe.x, toe.y);
 }
 
 void GeneralRunPicture::DrawLayers(int count, const double* lengths, int penWidth, bool stubs) {

@@ -8,6 +8,7 @@
 #include "app/OmvikApp.h"
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SceneWater.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
-const COLORREF kGrey = RGB(192, 192, 192);
 const COLORREF kSoilOutline = RGB(255, 255, 0);
 const COLORREF kLayerRed = RGB(255, 0, 0);
 
@@ -45,10 +45,6 @@ void ForEachArrow(double start, double end, double spacing, double clientWidth, 
     if (!(x < end) || x > clientWidth + 100.0) break;
     draw(static_cast<double>(i), x);
   }
-}
-
-COLORREF Rebuilt(const COmvikApp& app, COLORREF c) {
-  return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
 }
 
 }  // namespace
@@ -130,13 +126,7 @@ void SimplifiedSlopePicture::TopOfGround(CPoint* out) const {
 }
 
 CPoint SimplifiedSlopePicture::ToeSlopeCorner() const {
-  const double x0 = m_p.x0, y0 = m_p.y0;
-  const double y = y0 + TanDeg(m_p.toeSlopeAngle) * (x0 - m_p.left);
-  if (y > m_p.bottom) {
-    if (m_p.toeSlopeAngle >= 0.001) return P(x0 - (m_p.bottom - y0) / TanDeg(m_p.toeSlopeAngle), m_p.bottom);
-    return P(x0, m_p.bottom);
-  }
-  return P(m_p.left, y);
+  return ::ToeSlopeCorner(m_p.x0, m_p.y0, m_p.left, m_p.bottom, m_p.toeSlopeAngle);
 }
 
 void SimplifiedSlopePicture::DrawGround() {
@@ -162,8 +152,6 @@ void SimplifiedSlopePicture::DrawGround() {
     m_dc.SelectObject(m_oldBrush);
   }
 
-  CPen outline(PS_SOLID, 1, kSoilOutline);
-  m_dc.SelectObject(&outline);
   const CPoint toe = P(x0, y0);
   const CPoint crestEdge = P(x0 + m_f, y0 - m_hp);
   const CPoint crestEnd = P(x0 + m_f + m_ap, y0 - m_hp);
@@ -173,10 +161,7 @@ void SimplifiedSlopePicture::DrawGround() {
   const CPoint corner = ToeSlopeCorner();
 
   auto fill = [&](const std::vector<CPoint>& pts, int soil) {
-    CBrush brush(Rebuilt(m_app, m_app.m_soilColour[soil]));
-    m_dc.SelectObject(&brush);
-    m_dc.Polygon(pts.data(), static_cast<int>(pts.size()));
-    m_dc.SelectObject(m_oldBrush);
+    DrawSoilZone(m_dc, pts, SoilColour(m_app, soil), SoilZoneStyle{kSoilOutline, 1, 0});
   };
 
   // Reinforced soil: the whole ground.
@@ -185,7 +170,6 @@ void SimplifiedSlopePicture::DrawGround() {
   // Retained soil: behind the line parallel to the face at Lp behind it.
   if (!m_p.retainedSoil) {
     fill({toe, P(R, y0), P(R, Bm), P(L, Bm), corner, toe}, 2);
-    m_dc.SelectObject(m_oldPen);
     return;
   }
   std::vector<CPoint> retained{toe, P(x0 + m_lp, y0)};
@@ -207,7 +191,6 @@ void SimplifiedSlopePicture::DrawGround() {
 
   // Foundation soil: below toe level.
   fill({toe, P(R, y0), P(R, Bm), P(L, Bm), corner, toe}, 2);
-  m_dc.SelectObject(m_oldPen);
 }
 
 void SimplifiedSlopePicture::Arrow(double x, double y, double length) {
@@ -324,71 +307,35 @@ void SimplifiedSlopePicture::DrawLayerLines(const std::vector<ReinfLine>& lines,
   m_dc.SelectObject(m_oldPen);
 }
 
-void DrawToeAxes(CDC& dc, double x0, double y0, COLORREF yBack, COLORREF xBack, bool transparentX) {
-  CPen thick(PS_SOLID, 3, kBlack);
-  CPen thin(PS_SOLID, 1, kBlack);
-  CPen* old = dc.SelectObject(&thick);
-  const CPoint axes[3] = {CPoint(Px(x0), Px(y0 - 50)), CPoint(Px(x0), Px(y0)), CPoint(Px(x0 + 50), Px(y0))};
-  dc.Polyline(axes, 3);
-  dc.SelectObject(&thin);
-  const CPoint up[3] = {CPoint(Px(x0 - 3), Px(y0 - 41)), CPoint(Px(x0), Px(y0 - 50)), CPoint(Px(x0 + 3), Px(y0 - 41))};
-  const CPoint right[3] = {CPoint(Px(x0 + 41), Px(y0 + 3)), CPoint(Px(x0 + 50), Px(y0)),
-                           CPoint(Px(x0 + 41), Px(y0 - 3))};
-  dc.Polyline(up, 3);
-  dc.Polyline(right, 3);
-  dc.SelectObject(old);
-  dc.SetTextColor(kBlack);
-  dc.SetBkColor(yBack);
-  dc.TextOut(Px(x0 - 12), Px(y0 - 56), "Y");
-  if (transparentX) {
-    dc.SetBkMode(TRANSPARENT);
-    dc.TextOut(Px(x0 + 36), Px(y0 + 4), "X");
-    dc.SetBkMode(OPAQUE);
-  } else {
-    dc.SetBkColor(xBack);
-    dc.TextOut(Px(x0 + 36), Px(y0 + 4), "X");
-  }
-}
-
 void SimplifiedSlopePicture::DrawAxes() {
-  DrawToeAxes(m_dc, m_p.x0, m_p.y0, m_p.background, Rebuilt(m_app, m_app.m_soilColour[2]), m_p.transparentXCaption);
+  ToeAxesStyle style;
+  style.yBack = m_p.background;
+  style.xBack = SoilColour(m_app, 2);
+  style.transparentX = m_p.transparentXCaption;
+  DrawToeAxes(m_dc, DeviceScene(), m_p.x0, m_p.y0, style);
 }
 
 void SimplifiedSlopePicture::DrawSoilLegend(double l, double r, double b) {
-  static const char* const kLabels[3] = {"Reinforced soil", "Retained soil", "Foundation soil"};
   static const double kTop[3] = {0.163, 0.123, 0.083};
   static const double kBottom[3] = {0.133, 0.093, 0.053};
   const double w = m_p.width, h = m_p.height;
-  m_dc.SetBkMode(TRANSPARENT);
-  m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(m_p.background);
-  CPen outline(PS_SOLID, 1, kGrey);
-  m_dc.SelectObject(&outline);
+  SoilLegendRow rows[3];
   for (int k = 0; k < 3; ++k) {
-    const double y = (b - kTop[k]) * h;
-    m_dc.TextOut(Px((l + 0.494) * w), Px(y), kLabels[k]);
-    CBrush fill(Rebuilt(m_app, m_app.m_soilColour[k]));
-    m_dc.SelectObject(&fill);
-    m_dc.Rectangle(Px((l + 0.624) * w), Px(y), Px((r - 0.03) * w), Px((b - kBottom[k]) * h));
-    m_dc.SelectObject(m_oldBrush);
+    rows[k].textY = rows[k].top = (b - kTop[k]) * h;
+    rows[k].bottom = (b - kBottom[k]) * h;
   }
+  m_dc.SetBkColor(m_p.background);
+  ::DrawSoilLegend(m_dc, m_app, (l + 0.494) * w, (l + 0.624) * w, (r - 0.03) * w, rows);
+  m_dc.SelectObject(m_oldBrush);
   m_dc.SelectObject(m_oldPen);
 }
 
 void SimplifiedSlopePicture::DrawHeightDimension() {
   const double x0 = m_p.x0, y0 = m_p.y0, hp = m_hp;
-  CPen pen(PS_SOLID, 1, kBlack);
-  m_dc.SelectObject(&pen);
-  m_dc.MoveTo(Px(x0 - 60), Px(y0));
-  m_dc.LineTo(Px(x0 - 100), Px(y0));
-  m_dc.MoveTo(Px(x0 + m_f - 20), Px(y0 - hp));
-  m_dc.LineTo(Px(x0 - 100), Px(y0 - hp));
-  m_dc.MoveTo(Px(x0 - 80), Px(y0));
-  m_dc.LineTo(Px(x0 - 80), Px(y0 - hp));
-  const CPoint low[3] = {P(x0 - 76, y0 - 12), P(x0 - 80, y0), P(x0 - 84, y0 - 12)};
-  const CPoint high[3] = {P(x0 - 76, y0 - hp + 12), P(x0 - 80, y0 - hp), P(x0 - 84, y0 - hp + 12)};
-  m_dc.Polyline(low, 3);
-  m_dc.Polyline(high, 3);
+  HeightDimensionStyle style;
+  style.lowerStart = 60;
+  style.extensionEnd = 100;
+  ::DrawHeightDimension(m_dc, DeviceScene(), x0, y0, y0 - hp, x0 + m_f - 20, style);
   m_dc.SelectObject(m_oldPen);
   m_dc.SetTextColor(kBlack);
   m_dc.SetBkColor(m_p.background);

@@ -88,11 +88,6 @@ SimplifiedPictureParams SlopePictureParamsOf(const Dialog& d) {
   return p;
 }
 
-// The axes at the toe (x0, y0): 50-pixel arrows to the right and up, labelled "X" and "Y" in
-// black. The "Y" takes the background colour `yBack` in the mode in use; the "X" is written on
-// `xBack`, or transparent (the mode then opaque) when `transparentX`.
-void DrawToeAxes(CDC& dc, double x0, double y0, COLORREF yBack, COLORREF xBack, bool transparentX);
-
 // The largest m_reinfLength over the m_numReinfLayers layers; 0 without layers.
 double LongestReinforcementLength(const COmvikApp& app);
 

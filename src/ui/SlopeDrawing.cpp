@@ -6,6 +6,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneWater.h"
 
 namespace {
@@ -29,17 +30,6 @@ void Line(CDC& dc, double x1, double y1, double x2, double y2) {
 void Polyline3(CDC& dc, double xa, double ya, double xb, double yb, double xc, double yc) {
   CPoint pts[3] = {ToPixel(xa, ya), ToPixel(xb, yb), ToPixel(xc, yc)};
   dc.Polyline(pts, 3);
-}
-
-// A filled circle of `radius` pixels in black, centred on (x, y).
-void BlackDot(CDC& dc, int x, int y, int radius) {
-  CPen pen(PS_SOLID, 1, kBlack);
-  CBrush brush(kBlack);
-  CPen* op = dc.SelectObject(&pen);
-  CBrush* ob = dc.SelectObject(&brush);
-  dc.Ellipse(x - radius, y - radius, x + radius, y + radius);
-  dc.SelectObject(op);
-  dc.SelectObject(ob);
 }
 
 // Fills `pts` up to `total` points with copies of `fill` and draws the polygon.
@@ -118,11 +108,6 @@ double TieredScale(double zoom, double clientHeight, double totalHeight) {
   return UsableScale(s) ? s : 0;
 }
 
-COLORREF SoilColour(const COmvikApp& app, int soil) {
-  const COLORREF c = app.m_soilColour[soil];
-  return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
-}
-
 void DrawGridlines(CDC& dc, const SlopeFramePixels& px) {
   CPen pen(PS_SOLID, 1, kGridGrey);
   CPen* op = dc.SelectObject(&pen);
@@ -143,20 +128,18 @@ void DrawSurchargeArrow(CDC& dc, double x, double groundY, double length) {
   Polyline3(dc, x - 5, groundY - 10, x, groundY, x + 5, groundY - 10);
 }
 
-void DrawHeightDimension(CDC& dc, double x0, double y0, double hp, double topExtensionX, const CString& label,
-                         double labelY) {
-  CPen pen(PS_SOLID, 1, kBlack);
-  CPen* op = dc.SelectObject(&pen);
-  Line(dc, x0 - 20, y0, x0 - 85, y0);
-  Line(dc, topExtensionX, y0 - hp, x0 - 85, y0 - hp);
-  Line(dc, x0 - 80, y0, x0 - 80, y0 - hp);
-  Polyline3(dc, x0 - 76, y0 - 12, x0 - 80, y0, x0 - 84, y0 - 12);
-  Polyline3(dc, x0 - 76, y0 - hp + 12, x0 - 80, y0 - hp, x0 - 84, y0 - hp + 12);
-  dc.SelectObject(op);
+namespace {
+
+// The height dimension of the input drawings, its label written in black at (x0 - 85, labelY).
+void HeightDimension(CDC& dc, double x0, double y0, double hp, double topExtensionX, const CString& label,
+                     double labelY) {
+  DrawHeightDimension(dc, DeviceScene(), x0, y0, y0 - hp, topExtensionX);
   const COLORREF oldText = dc.SetTextColor(kBlack);
   dc.TextOut(ToPixel(x0 - 85), ToPixel(labelY), label);
   dc.SetTextColor(oldText);
 }
+
+}  // namespace
 
 CString ReadoutText(const char* axis, double value, const char* format, bool english) {
   CString text(axis);
@@ -248,13 +231,7 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
   const CPoint T = ToPixel(x0, y0);
 
   // 3. The ground in front of the toe falls away at the toe angle.
-  const double tanAlpha = Tan(sc.toeAngle);
-  double gx = px.left, gy = y0 + tanAlpha * (x0 - px.left);
-  if (gy > px.bottom) {
-    gx = sc.toeAngle >= 0.001 ? x0 - (px.bottom - y0) / tanAlpha : x0;
-    gy = px.bottom;
-  }
-  const CPoint G = ToPixel(gx, gy);
+  const CPoint G = ToeSlopeCorner(x0, y0, px.left, px.bottom, sc.toeAngle);
 
   // 4. Water below the phreatic surface.
   const SimpleWaterMap water(x0, y0, sc.lengthFactor, s);
@@ -281,14 +258,14 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
     pts.push_back(ToPixel(px.left, px.bottom));
     pts.push_back(G);
     pts.push_back(T);
-    FilledPolygon(dc, pts, kSimplePolygonPoints, T, SoilColour(app, 1), RGB(255, 255, 0));
+    DrawSoilZone(dc, pts, SoilColour(app, 1), SoilZoneStyle{RGB(255, 255, 0), 1, kSimplePolygonPoints});
   }
 
   // 6. Foundation below the toe level.
   {
     std::vector<CPoint> pts = {T, ToPixel(px.right, y0), ToPixel(px.right, px.bottom), ToPixel(px.left, px.bottom), G,
                                T};
-    FilledPolygon(dc, pts, kSimplePolygonPoints, T, SoilColour(app, 2), RGB(255, 255, 0));
+    DrawSoilZone(dc, pts, SoilColour(app, 2), SoilZoneStyle{RGB(255, 255, 0), 1, kSimplePolygonPoints});
   }
 
   // 7. Gridlines.
@@ -353,11 +330,11 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
     const COLORREF oldText = dc.SetTextColor(kBlack);
     dc.TextOut(ToPixel(x0 - 0.08 * W), ToPixel(y0 - 0.04 * Hc), CString("(X=0, Y=0)"));
     dc.SetTextColor(oldText);
-    BlackDot(dc, T.x, T.y, 4);
+    DrawToeMarker(dc, DeviceScene(), T.x, T.y, ToeMarkerStyle{4, 1});
   }
 
   // 13. Height dimension.
-  DrawHeightDimension(dc, x0, y0, hp, p.cx - 20, CString("H"), y0 - hp / 2);
+  HeightDimension(dc, x0, y0, hp, p.cx - 20, CString("H"), y0 - hp / 2);
   dc.SelectObject(oldFont);
 }
 
@@ -420,7 +397,7 @@ void DrawTieredSlope(CDC& dc, const COmvikApp& app, const TieredSlopeScene& sc, 
     }
     pts.push_back(CPoint(xE, prev.y));
     pts.push_back(CPoint(xE, Q.y));
-    FilledPolygon(dc, pts, kTierPolygonPoints, Q, SoilColour(app, 0), kBlack);
+    DrawSoilZone(dc, pts, SoilColour(app, 0), SoilZoneStyle{kBlack, 1, kTierPolygonPoints});
   }
 
   // 2. Retained soil behind the back line.
@@ -437,7 +414,7 @@ void DrawTieredSlope(CDC& dc, const COmvikApp& app, const TieredSlopeScene& sc, 
     }
     pts.push_back(CPoint(xE, prev.y));
     pts.push_back(CPoint(xE, Q.y));
-    FilledPolygon(dc, pts, kTierPolygonPoints, Q, SoilColour(app, 1), kBlack);
+    DrawSoilZone(dc, pts, SoilColour(app, 1), SoilZoneStyle{kBlack, 1, kTierPolygonPoints});
   }
 
   // 3. Foundation below the toe level.
@@ -446,29 +423,28 @@ void DrawTieredSlope(CDC& dc, const COmvikApp& app, const TieredSlopeScene& sc, 
     pts.push_back(T);
     pts.push_back(CPoint(xE, T.y));
     pts.push_back(CPoint(xE, Q.y));
-    FilledPolygon(dc, pts, 6, Q, SoilColour(app, 2), kBlack);
+    DrawSoilZone(dc, pts, SoilColour(app, 2), SoilZoneStyle{kBlack, 1, 6});
   }
 
   // 4. Gridlines.
   if (frame.showGridlines) DrawGridlines(dc, px);
 
   // 5. Toe marker.
-  BlackDot(dc, T.x, T.y, 3);
-  dc.SetBkMode(TRANSPARENT);
-  dc.TextOut(ToPixel(x0 - 70), ToPixel(y0 - 50), CString("Toe point"));
-  dc.SetBkMode(OPAQUE);
+  const DeviceScene device;
+  DrawToeMarker(dc, device, T.x, T.y);
   {
     CPen pen(PS_SOLID, 1, kBlack);
     CPen* op = dc.SelectObject(&pen);
-    Line(dc, x0 - 35, y0 - 35, x0 - 5, y0 - 5);
-    Polyline3(dc, x0 - 12, y0 - 8, x0 - 3, y0 - 3, x0 - 8, y0 - 12);
+    dc.SetBkMode(TRANSPARENT);
+    DrawToePointer(dc, device, x0, y0);
+    dc.SetBkMode(OPAQUE);
     dc.SelectObject(op);
   }
 
   // 6. Height dimension of the whole stack.
   const double hp = total * s;
   CString label = "H = " + CString::Formatted("%.1f", total) + (sc.english ? " ft." : " m.");
-  DrawHeightDimension(dc, x0, y0, hp, x0 - 20, label, y0 - 0.6 * hp);
+  HeightDimension(dc, x0, y0, hp, x0 - 20, label, y0 - 0.6 * hp);
   dc.SelectObject(oldFont);
 }
 

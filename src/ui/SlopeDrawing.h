@@ -80,10 +80,6 @@ inline int ToPixel(double v) {
 }
 inline CPoint ToPixel(double x, double y) { return CPoint(ToPixel(x), ToPixel(y)); }
 
-// The fill colour of soil 0 (reinforced), 1 (retained) or 2 (foundation): the project colour
-// taken apart into red, green and blue and put together again.
-COLORREF SoilColour(const COmvikApp& app, int soil);
-
 // Solid grey lines every 15 pixels across the drawing area, fixed on the screen.
 void DrawGridlines(CDC& dc, const SlopeFramePixels& px);
 
@@ -93,11 +89,6 @@ double SurchargeArrowFactor(const double loads[3]);
 // An arrow of `length` pixels pointing down onto the ground point (x, groundY), in the pen
 // selected.
 void DrawSurchargeArrow(CDC& dc, double x, double groundY, double length);
-
-// The dimension line of the height hp left of the toe (x0, y0); the upper extension line starts
-// at topExtensionX; `label` is written in black at (x0 - 85, labelY).
-void DrawHeightDimension(CDC& dc, double x0, double y0, double hp, double topExtensionX, const CString& label,
-                         double labelY);
 
 // Read-out texts: "X = " + value + " m." or " ft.", and "X = N/A" outside the drawing area.
 CString ReadoutText(const char* axis, double value, const char* format, bool english);

@@ -5,6 +5,7 @@
 
 #include "app/OmvikApp.h"
 #include "ui/DrawingFrame.h"
+#include "ui/SceneGround.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
@@ -30,16 +31,14 @@ CRect Fractions(const SoilPageView& v, double left, double top, double right, do
 }
 
 void DrawLayers(CDC& dc, const COmvikApp& app, const SoilPageView& view, const SoilPageMapping& map) {
-  LayerPolygonFrame frame;
-  frame.screenX = [&map](double x) { return map.X(x); };
-  frame.screenY = [&map](double y) { return map.Y(y); };
-  frame.left = 0.32 * W(view);
-  frame.right = 0.32 * W(view) + 0.68 * W(view);
-  frame.bottom = 0.84 * H(view);
+  SoilLayerStyle style;
+  style.left = 0.32 * W(view);
+  style.right = 0.32 * W(view) + 0.68 * W(view);
+  style.bottom = 0.84 * H(view);
   const int layers = std::clamp(app.m_numProfileLayers, 0, 25);
   for (int j = 0; j < layers; ++j)
-    DrawLayerPolygon(dc, frame, app.m_layerBoundaryXEdit[j], app.m_layerBoundaryYEdit[j], LayerCount(app, view, j),
-                     app.m_soilColour[j]);
+    DrawSoilLayer(dc, SceneMapOf<SoilPageMapping>(map), style, app.m_layerBoundaryXEdit[j],
+                  app.m_layerBoundaryYEdit[j], LayerCount(app, view, j), SoilColour(app, j));
 }
 
 void DrawPointMarks(CDC& dc, const COmvikApp& app, const SoilPageView& view, const SoilPageMapping& map) {
@@ -81,23 +80,14 @@ void DrawToe(CDC& dc, const COmvikApp& app, const SoilPageView& view, const Soil
   const int n = LayerCount(app, view, 0);
   if (n < 1) return;
   const int t = std::clamp(app.m_pageToeIndex, 0, n - 1);
-  const double x = map.X(app.m_layerBoundaryXEdit[0][t]);
-  const double y = map.Y(app.m_layerBoundaryYEdit[0][t]);
+  const SceneMapOf<SoilPageMapping> scene(map);
+  const double x = app.m_layerBoundaryXEdit[0][t], y = app.m_layerBoundaryYEdit[0][t];
+  DrawToeMarker(dc, scene, x, y);
   CPen pen(PS_SOLID, 1, kBlack);
-  CBrush black(kBlack);
   CPen* op = dc.SelectObject(&pen);
-  CBrush* ob = dc.SelectObject(&black);
-  Disc(dc, x, y, 3);
-  dc.SetTextColor(kBlack);
   dc.SetBkMode(TRANSPARENT);
-  dc.TextOut(FramePx(x - 70), FramePx(y - 50), "Toe point");
-  dc.MoveTo(FramePx(x - 35), FramePx(y - 35));
-  dc.LineTo(FramePx(x - 5), FramePx(y - 5));
-  const CPoint head[3] = {CPoint(FramePx(x - 12), FramePx(y - 8)), CPoint(FramePx(x - 3), FramePx(y - 3)),
-                          CPoint(FramePx(x - 8), FramePx(y - 12))};
-  dc.Polyline(head, 3);
+  DrawToePointer(dc, scene, x, y);
   dc.SelectObject(op);
-  dc.SelectObject(ob);
 }
 
 }  // namespace

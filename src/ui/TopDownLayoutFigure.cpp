@@ -3,7 +3,7 @@
 #include "app/OmvikApp.h"
 #include "app/ReinforcementLayout.h"
 #include "ui/DrawingFrame.h"
-#include "ui/GroundMarks.h"
+#include "ui/SceneGround.h"
 #include "ui/SceneReinforcement.h"
 
 GeneralDomainTransform TopDownLayoutTransform(const COmvikApp& app, const TopDownLayoutView& v) {
@@ -44,9 +44,7 @@ void DrawTopDownLayoutFigure(CDC& dc, const COmvikApp& app, const TopDownLayoutV
   const double s = t.S();
   const double xt = t.X0() + ground.ToeX() * s, yt = t.Y0() - ground.ToeY() * s;
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(black);
-  dc.TextOut(FramePx(xt - 70), FramePx(yt - 50), "Toe point");
-  DrawToePointer(dc, xt, yt);
+  DrawToePointer(dc, DeviceScene(), xt, yt);
 
   std::vector<ReinfLine> lines;
   for (const TopDownLayoutLayer& layer : layers) {

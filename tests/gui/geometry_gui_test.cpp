@@ -18,6 +18,7 @@
 #include "input/ModifyStripSimple.h"
 #include "input/SimpleSoilColors.h"
 #include "input/SoilDataComplex25.h"
+#include "ui/SceneGround.h"
 #include "ui/SlopeDrawing.h"
 #include "WxBackend.h"
 

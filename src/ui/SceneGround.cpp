@@ -1,0 +1,258 @@
+#include "ui/SceneGround.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// A pen and a brush selected for the life of one element; what was selected before comes back.
+class Selection {
+ public:
+  Selection(CDC& dc, CPen* pen, CBrush* brush) : m_dc(dc), m_pen(dc.SelectObject(pen)), m_brush(dc.SelectObject(brush)) {}
+  ~Selection() {
+    m_dc.SelectObject(m_brush);
+    m_dc.SelectObject(m_pen);
+  }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+
+ private:
+  CDC& m_dc;
+  CPen* m_pen;
+  CBrush* m_brush;
+};
+
+// Three points joined, as one polyline or as two lines.
+void Joined(CDC& dc, const CPoint (&p)[3], bool asLines) {
+  if (!asLines) {
+    dc.Polyline(p, 3);
+    return;
+  }
+  dc.MoveTo(p[0]);
+  dc.LineTo(p[1]);
+  dc.LineTo(p[2]);
+}
+
+}  // namespace
+
+COLORREF RebuiltColour(const COmvikApp& app, COLORREF c) {
+  return RGB(app.GetColorComponent(1, c), app.GetColorComponent(2, c), app.GetColorComponent(3, c));
+}
+
+COLORREF SoilColour(const COmvikApp& app, int soil) { return RebuiltColour(app, app.m_soilColour[soil]); }
+
+// --- Soil layers ---------------------------------------------------------------------------------
+
+void DrawSoilLayer(CDC& dc, const SceneMap& map, const SoilLayerStyle& style, const double* X, const double* Y, int n,
+                   COLORREF fill) {
+  if (n < 1) return;
+  const double xL = style.left;
+  std::vector<CPoint> pts;
+  pts.push_back(ToPixel(xL, style.bottom));
+  pts.push_back(ToPixel(xL, map.Y(Y[0])));
+  for (int i = 0; i < n; ++i) {
+    double x = map.X(X[i]);
+    double y = map.Y(Y[i]);
+    if (x < xL && style.carry != LayerEdgeCarry::None) {
+      // A vertical step, or a last point with nothing after it, has no slope to carry it along.
+      if (style.carry == LayerEdgeCarry::DeviceSlope) {
+        const double dx = i + 1 < n ? X[i + 1] - X[i] : 0.0;
+        if (dx > 0.0) y = y + (xL - x) * (map.Y(Y[i + 1]) - y) / (map.X(X[i + 1]) - x);
+      } else if (i + 1 < n && X[i + 1] != X[i]) {
+        const double rise = (xL - x) * (Y[i + 1] - Y[i]) / (X[i + 1] - X[i]);
+        y = map.Up() < 0 ? y - rise : y + rise;
+      }
+      x = xL;
+    }
+    pts.push_back(ToPixel(x, y));
+  }
+  pts.push_back(ToPixel(style.right, map.Y(Y[n - 1])));
+  pts.push_back(ToPixel(style.right, style.bottom));
+  if (style.closeAtCorner) pts.push_back(ToPixel(xL, style.bottom));
+  CBrush brush(fill);
+  CBrush* ob = dc.SelectObject(&brush);
+  dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+  dc.SelectObject(ob);
+}
+
+void DrawSoilZone(CDC& dc, std::vector<CPoint> pts, COLORREF fill, const SoilZoneStyle& style) {
+  if (pts.empty()) return;
+  const CPoint first = pts[0];
+  while (static_cast<int>(pts.size()) < style.padTo) pts.push_back(first);
+  CPen pen(PS_SOLID, style.outlineWidth, style.outline);
+  CBrush brush(fill);
+  const Selection selected(dc, &pen, &brush);
+  dc.Polygon(pts.data(), static_cast<int>(pts.size()));
+}
+
+CPoint ToeSlopeCorner(double x0, double y0, double left, double bottom, double angle) {
+  const double tanAngle = std::tan(angle * DEGREES_TO_RADIANS);
+  const double y = y0 + tanAngle * (x0 - left);
+  if (!(y > bottom)) return ToPixel(left, y);
+  return ToPixel(angle >= 0.001 ? x0 - (bottom - y0) / tanAngle : x0, bottom);
+}
+
+// --- Toe -----------------------------------------------------------------------------------------
+
+void DrawToeMarker(CDC& dc, const SceneMap& map, double x, double y, const ToeMarkerStyle& style) {
+  const double xt = map.X(x), yt = map.Y(y), r = style.radius * map.Unit();
+  CPen pen(PS_SOLID, style.penWidth, kBlack);
+  CBrush black(kBlack);
+  const Selection selected(dc, &pen, &black);
+  dc.Ellipse(ToPixel(xt - r), ToPixel(yt - r), ToPixel(xt + r), ToPixel(yt + r));
+}
+
+void DrawToePointer(CDC& dc, const SceneMap& map, double x, double y, const ToePointerStyle& style) {
+  const double xt = map.X(x), yt = map.Y(y);
+  const double u = map.Unit(), v = -map.Up() * map.Unit();  // v: a screen pixel downwards
+  auto P = [&](double right, double down) { return ToPixel(xt + right * u, yt + down * v); };
+  if (style.caption) {
+    dc.SetTextColor(kBlack);
+    const CPoint at = P(style.captionRight, style.captionDown);
+    dc.TextOut(at.x, at.y, CString("Toe point"));
+  }
+  dc.MoveTo(P(-35, -35));
+  dc.LineTo(P(-5, -5));
+  Joined(dc, {P(-12, -8), P(-3, -3), P(-8, -12)}, style.headAsLines);
+}
+
+// --- Predefined points ---------------------------------------------------------------------------
+
+void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* X, const double* Y, int count, double bottom,
+                          const PredefinedPointStyle& style) {
+  const double u = map.Unit(), v = -map.Up() * map.Unit(), r = style.radius * u;
+  CPen dotPen(PS_SOLID, style.penWidth, style.colour);
+  CBrush dot(style.colour);
+  CPen white(PS_SOLID, 1, kWhite);
+  const Selection selected(dc, &dotPen, &dot);
+  const int oldMode = dc.SetBkMode(TRANSPARENT);
+  const COLORREF oldText = dc.SetTextColor(kBlack);
+  for (int i = 0; i < count; ++i) {
+    const double x = map.X(X[i]), y = map.Y(Y[i]);
+    dc.Ellipse(ToPixel(x - r), ToPixel(y - r), ToPixel(x + r), ToPixel(y + r));
+    dc.TextOut(ToPixel(x + 7 * u), ToPixel(y + 5 * v), CString::Formatted("%d", i + 1));
+  }
+  dc.SelectObject(&white);
+  for (int i = 0; style.dropLines && i < count; ++i) {
+    dc.MoveTo(map.P(X[i], Y[i]));
+    dc.LineTo(ToPixel(map.X(X[i]), bottom));
+  }
+  dc.SetTextColor(oldText);
+  dc.SetBkMode(oldMode);
+}
+
+// --- Height dimension ----------------------------------------------------------------------------
+
+void DrawHeightDimension(CDC& dc, const SceneMap& map, double x0, double y0, double top, double topStart,
+                         const HeightDimensionStyle& st) {
+  const double xt = map.X(x0), yt = map.Y(y0), yh = map.Y(top), xs = map.X(topStart);
+  CPen pen(PS_SOLID, 1, kBlack);
+  CPen* op = dc.SelectObject(&pen);
+  auto line = [&](double xa, double ya, double xb, double yb) {
+    dc.MoveTo(ToPixel(xa, ya));
+    dc.LineTo(ToPixel(xb, yb));
+  };
+  auto head = [&](double ya, double yb) {
+    Joined(dc, {ToPixel(xt - (st.line - 4), ya), ToPixel(xt - st.line, yb), ToPixel(xt - (st.line + 4), ya)},
+           st.headsAsLines);
+  };
+  line(xt - st.lowerStart, yt, xt - st.extensionEnd, yt);
+  line(xs, yh, xt - st.extensionEnd, yh);
+  line(xt - st.line, yt, xt - st.line, yh);
+  head(yt - 12, yt);
+  head(yh + 12, yh);
+  dc.SelectObject(op);
+}
+
+// --- Axes at the toe -----------------------------------------------------------------------------
+
+void DrawToeAxes(CDC& dc, const SceneMap& map, double x0, double y0, const ToeAxesStyle& st) {
+  const double xt = map.X(x0), yt = map.Y(y0);
+  auto run = [&](const CPoint (&p)[3]) { Joined(dc, p, st.asLines); };
+  CPen thick(PS_SOLID, 3, kBlack);
+  CPen thin(PS_SOLID, 1, kBlack);
+  CPen* old = dc.SelectObject(&thick);
+  run({ToPixel(xt, yt - 50), ToPixel(xt, yt), ToPixel(xt + 50, yt)});
+  dc.SelectObject(&thin);
+  run({ToPixel(xt - 3, yt - 41), ToPixel(xt, yt - 50), ToPixel(xt + 3, yt - 41)});
+  run({ToPixel(xt + 41, yt + 3), ToPixel(xt + 50, yt), ToPixel(xt + 41, yt - 3)});
+  dc.SelectObject(old);
+  dc.SetTextColor(kBlack);
+  dc.SetBkColor(st.yBack);
+  dc.TextOut(ToPixel(xt - 12), ToPixel(yt - 56), CString("Y"));
+  if (st.transparentX) {
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(ToPixel(xt + 36), ToPixel(yt + 4), CString("X"));
+    dc.SetBkMode(OPAQUE);
+  } else {
+    dc.SetBkColor(st.xBack);
+    dc.TextOut(ToPixel(xt + 36), ToPixel(yt + 4), CString("X"));
+  }
+}
+
+// --- Soil legend ---------------------------------------------------------------------------------
+
+void DrawSoilLegend(CDC& dc, const COmvikApp& app, double textX, double left, double right,
+                    const SoilLegendRow (&rows)[3]) {
+  static const char* const kNames[3] = {"Reinforced soil", "Retained soil", "Foundation soil"};
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(kBlack);
+  CPen outline(PS_SOLID, 1, RGB(192, 192, 192));
+  CPen* op = dc.SelectObject(&outline);
+  CBrush* ob = nullptr;
+  for (int k = 0; k < 3; ++k) {
+    dc.TextOut(ToPixel(textX), ToPixel(rows[k].textY), CString(kNames[k]));
+    CBrush fill(SoilColour(app, k));
+    CBrush* was = dc.SelectObject(&fill);
+    if (!ob) ob = was;
+    dc.Rectangle(ToPixel(left), ToPixel(rows[k].top), ToPixel(right), ToPixel(rows[k].bottom));
+    dc.SelectObject(ob);
+  }
+  dc.SelectObject(op);
+}
+
+// --- Scale bar -----------------------------------------------------------------------------------
+
+void DrawScaleBar(CDC& dc, double left, double top, double width, double s, double rise, double lengthFactor,
+                  bool english, const ScaleBarStyle& st) {
+  const int hi = ToPixel(rise);
+  int length = 3, ticks = 1;
+  if (hi >= 200) length = 500, ticks = 51;
+  else if (hi >= 100) length = 200, ticks = 21;
+  else if (hi >= 50) length = 100, ticks = 11;
+  else if (hi >= 30) length = 50, ticks = 6;
+  else if (hi >= 20) length = 30, ticks = 4;
+  else if (hi >= 10) length = 20, ticks = 3;
+  else if (hi >= 1) length = 10, ticks = 2;
+  int step = 10;
+  const double x = left + 10;
+  double yb = top + 30 + length * s / lengthFactor;
+  if (yb > 0.6 * width) {
+    length = 5, ticks = 2, step = 5;
+    yb = top + 30 + length * s / lengthFactor;
+  }
+  const double bx = x + st.right, by = yb + st.down;
+  CPen thick(PS_SOLID, 3, kBlack);
+  CPen thin(PS_SOLID, 1, kBlack);
+  CPen* old = dc.SelectObject(&thick);
+  dc.MoveTo(ToPixel(bx, by));
+  dc.LineTo(ToPixel(bx, top + (30 + st.down)));
+  dc.SelectObject(&thin);
+  dc.SetTextColor(kBlack);
+  for (int k = 0; k < ticks; ++k) {
+    const int v = k * step;
+    const double yv = st.divideFirst ? by - v / lengthFactor * s : by - v * s / lengthFactor;
+    dc.MoveTo(ToPixel(x + (st.right - 5), yv));
+    dc.LineTo(ToPixel(x + (st.right + 5), yv));
+    dc.TextOut(ToPixel(x + (st.right + 6)), ToPixel(yv - 5), CString::Formatted("%d", v));
+  }
+  dc.TextOut(ToPixel(x + (st.right - 5)), ToPixel(top + (5 + st.down)),
+             CString(english ? "SCALE [ft.]" : "SCALE [m.]"));
+  dc.SelectObject(old);
+}
