@@ -129,7 +129,6 @@ class SimplifiedSlopePicture {
   void TopOfGround(CPoint* out) const;
   CPoint ToeSlopeCorner() const;
   void CrackPolyline(double depthPx, const CPen& pen);
-  void Arrow(double x, double y, double length);
 
   CDC& m_dc;
   const COmvikApp& m_app;

@@ -87,13 +87,6 @@ COLORREF SoilColour(const COmvikApp& app, int soil);
 // Solid grey lines every 15 pixels across the drawing area, fixed on the screen.
 void DrawGridlines(CDC& dc, const SlopeFramePixels& px);
 
-// Length factor of the surcharge arrows: the largest of the loads is drawn 50 pixels long; 0
-// when every load is below 0.001.
-double SurchargeArrowFactor(const double loads[3]);
-// An arrow of `length` pixels pointing down onto the ground point (x, groundY), in the pen
-// selected.
-void DrawSurchargeArrow(CDC& dc, double x, double groundY, double length);
-
 // The dimension line of the height hp left of the toe (x0, y0); the upper extension line starts
 // at topExtensionX; `label` is written in black at (x0 - 85, labelY).
 void DrawHeightDimension(CDC& dc, double x0, double y0, double hp, double topExtensionX, const CString& label,

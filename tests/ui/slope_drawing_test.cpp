@@ -7,6 +7,7 @@
 #include "DC.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "ui/SceneLoads.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
