@@ -8,6 +8,7 @@
 #include "App.h"
 #include "res/ControlIds.h"
 #include "ui/DialogColors.h"
+#include "ui/SceneLoads.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
@@ -258,34 +259,32 @@ void CPoliceGeometry::Paint(CDC& dc) {
   }
 
   // Surcharges: the largest load has 50-pixel arrows; heads point straight down onto the ground.
-  double maxLoad = std::max({app.m_surchargeLoad[0], app.m_surchargeLoad[1], app.m_surchargeLoad[2]});
-  const double arrowScale = maxLoad >= 0.001 ? 50.0 / maxLoad : 0.0;
-  const COLORREF surchargeColours[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
+  const OriginScaleMap map(t.x0, t.y0, s);
+  const double arrowScale = SurchargeArrowFactor(app.m_surchargeLoad);
   const double spacings[3] = {m_clientWidth * 0.014, m_clientWidth * 0.012, m_clientWidth * 0.01};
-  for (int j = 0; j < 3; ++j) {
-    if (!(app.m_surchargeLoad[j] > 0.001) || !(spacings[j] > 0.0) || !(s > 0.0)) continue;
-    CPen pen(PS_SOLID, 1, surchargeColours[j]);
-    CPen* p = dc.SelectObject(&pen);
-    const double length = app.m_surchargeLoad[j] * arrowScale;
-    const double w = app.m_surchargeInclination[j] * DEGREES_TO_RADIANS;
-    const double xs = t.x0 + app.m_surchargeStartX[j] * s;
-    const double xe = xs + (app.m_surchargeEndX[j] - app.m_surchargeStartX[j]) * s;
-    // Arrows right of the client area cannot be seen; stopping there bounds the loop.
-    for (int m = 0; xs + m * spacings[j] < xe && xs + m * spacings[j] <= right + 100.0; ++m) {
-      const double xa = xs + m * spacings[j];
-      const double ya = t.y0 - s * InterpolateGroundElevation((m * spacings[j] + app.m_surchargeStartX[j] * s) / s);
-      dc.MoveTo(P(xa, ya));
-      dc.LineTo(P(xa + length * std::sin(w), ya - length * std::cos(w)));
-      dc.MoveTo(P(xa - 5, ya - 10));
-      dc.LineTo(P(xa, ya));
-      dc.LineTo(P(xa + 5, ya - 10));
-    }
-    dc.SelectObject(p);
+  SurchargeStyle style;
+  style.head = ArrowHeadPath::Strokes;
+  // Arrows right of the client area cannot be seen; stopping there bounds the loop.
+  style.end = ArrowRowEnd::PastRightLimit;
+  style.rightLimit = right + 100.0;
+  for (int j = 0; j < 3 && s > 0.0; ++j) {
+    SurchargeZone zone;
+    zone.load = app.m_surchargeLoad[j];
+    zone.spacing = spacings[j];
+    zone.inclination = app.m_surchargeInclination[j] * DEGREES_TO_RADIANS;
+    zone.start = t.x0 + app.m_surchargeStartX[j] * s;
+    zone.end = zone.start + (app.m_surchargeEndX[j] - app.m_surchargeStartX[j]) * s;
+    zone.groundY = [&](long long m, double) {
+      return t.y0 - s * InterpolateGroundElevation((static_cast<double>(m) * spacings[j] + app.m_surchargeStartX[j] * s) / s);
+    };
+    DrawSurchargeZone(dc, map, style, j, zone, arrowScale);
   }
 
   // Strip loads, placed from the toe.
   if (app.m_useStripLoads == 1 && n > 0) {
-    const COLORREF stripColours[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
+    StripStyle strips;
+    strips.head = RGB(0, 0, 189);
+    strips.headPath = ArrowHeadPath::Strokes;
     const double toeX = m_gridXCopy[toe];
     for (int j = 0; j < 3; ++j) {
       if (!(app.m_stripForce[j] * m_lineLoadFactor > 0.001)) continue;
@@ -303,20 +302,7 @@ void CPoliceGeometry::Paint(CDC& dc) {
           }
         }
       }
-      const double yg = sy(ground);
-      const double b = app.m_stripWidth[j];
-      CPen pen(PS_SOLID, 3, stripColours[j]);
-      CPen* p = dc.SelectObject(&pen);
-      dc.MoveTo(P(xc - b * s / 2, yg));
-      dc.LineTo(P(xc + b * s / 2, yg));
-      dc.MoveTo(P(xc, yg - 3));
-      dc.LineTo(P(xc, yg - 50));
-      CPen head(PS_SOLID, 1, RGB(0, 0, 189));
-      dc.SelectObject(&head);
-      dc.MoveTo(P(xc - 4, yg - 13));
-      dc.LineTo(P(xc, yg));
-      dc.LineTo(P(xc + 4, yg - 13));
-      dc.SelectObject(p);
+      DrawStripLoad(dc, map, strips, j, xc, sy(ground), app.m_stripWidth[j] * s / 2);
     }
   }
 

@@ -12,6 +12,7 @@
 #include "ui/FacingUnits.h"
 #include "ui/GroundMarks.h"
 #include "ui/SceneGround.h"
+#include "ui/SceneLoads.h"
 #include "ui/SceneWater.h"
 
 namespace {
@@ -21,38 +22,35 @@ const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kWater = RGB(0, 0, 255);
 const COLORREF kCrack = RGB(189, 0, 0);
 const COLORREF kScaleGrey = RGB(192, 192, 192);
-const COLORREF kSurchargeColours[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
-constexpr double kArrowLength = 800.0;  // twips of the largest surcharge's arrows
 
 CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
 
-// 800 twips per the largest load; 0 when no load reaches 0.001 kPa.
-double ArrowFactor(const double loads[3]) {
-  const double qMax = std::max({loads[0], loads[1], loads[2]});
-  return qMax < 0.001 ? 0.0 : kArrowLength / qMax;
+// The report draws in twips with y growing upwards, ten twips standing for a screen pixel.
+constexpr double kTwipsPerPixel = 10.0, kUp = 1.0;
+
+// The simplified figure's metres from the toe, in twips.
+struct SimplifiedTwips {
+  double s;
+  double X(double x) const { return ReportSimplifiedSlope::kToeX + x * s; }
+  double Y(double y) const { return ReportSimplifiedSlope::kToeY + y * s; }
+};
+
+// The surcharges are drawn in 3-twip pens, the largest load's arrows 800 twips long.
+SurchargeStyle ReportSurchargeStyle(bool bw) {
+  SurchargeStyle style;
+  if (bw) std::fill(style.pens, style.pens + 3, kBlack);
+  style.penWidth = 3;
+  return style;
 }
 
-// A surcharge arrow onto the ground point (x, y): the shaft leans `lean` radians from the
-// vertical, the head stays upright.
-void Arrow(CDC& dc, double x, double y, double length, double lean) {
-  dc.MoveTo(P(x, y));
-  dc.LineTo(P(x + length * std::sin(lean), y + length * std::cos(lean)));
-  const CPoint head[3] = {P(x - 50, y + 100), P(x, y), P(x + 50, y + 100)};
-  dc.Polyline(head, 3);
-}
-
-// A strip load standing on the ground at (x, y): its footing bar and shaft, then its arrow head.
-void StripSymbol(CDC& dc, double x, double y, double halfWidth, COLORREF colour) {
-  CPen bar(PS_SOLID, 50, colour), head(PS_SOLID, 20, colour);
-  CPen* old = dc.SelectObject(&bar);
-  dc.MoveTo(P(x - halfWidth, y));
-  dc.LineTo(P(x + halfWidth, y));
-  dc.MoveTo(P(x, y + 30));
-  dc.LineTo(P(x, y + 500));
-  dc.SelectObject(&head);
-  const CPoint tip[3] = {P(x - 40, y + 130), P(x, y), P(x + 40, y + 130)};
-  dc.Polyline(tip, 3);
-  dc.SelectObject(old);
+// The strips in the water colour: the bar 50 twips wide, the head 20.
+StripStyle ReportStripStyle(bool bw) {
+  StripStyle style;
+  std::fill(style.bars, style.bars + 3, bw ? kBlack : kWater);
+  style.head = bw ? kBlack : kWater;
+  style.barWidth = 50;
+  style.headWidth = 20;
+  return style;
 }
 
 // The water in the crack is drawn wide; black and white prints draw the crack in black.
@@ -201,24 +199,18 @@ void ReportSimplifiedSlope::DrawSoilZones(double longestLayer) {
 void ReportSimplifiedSlope::DrawSurcharges() {
   if (!m_valid) return;
   const double* q = m_app.m_surchargeLoad;
-  const double factor = ArrowFactor(q);
-  const double Cx = kToeX + m_w, Cy = kToeY + m_h, Ex = Cx + m_a, Kx = Ex + m_b, Ky = Cy + m_r;
-  const double from[3] = {Cx, Ex, Kx}, to[3] = {Ex, Kx, m_xr};
-  for (int z = 0; z < 3; ++z) {
-    if (!(q[z] > 0.001)) continue;
-    CPen pen(PS_SOLID, 3, m_bw ? kBlack : kSurchargeColours[z]);
-    CPen* old = m_dc.SelectObject(&pen);
-    for (int j = 0; from[z] + 140.0 * j < to[z]; ++j) {
-      const double y = z == 0 ? Cy : z == 1 ? Cy + (140.0 * j / m_b) * m_r : Ky;
-      Arrow(m_dc, from[z] + 140.0 * j, y, q[z] * factor, 0.0);
-    }
-    m_dc.SelectObject(old);
-  }
+  const double factor = SurchargeArrowFactor(q, 800.0);
+  const double Cx = kToeX + m_w, Cy = kToeY + m_h, Ex = Cx + m_a, Kx = Ex + m_b;
+  const SimplifiedTwips twips{m_s};
+  DrawSimplifiedSurcharges(m_dc, SceneMapOf<SimplifiedTwips>(twips, kTwipsPerPixel, kUp), ReportSurchargeStyle(m_bw), q,
+                           factor, 140.0, SimplifiedLoadZones{Cx, Ex, Kx, m_xr, Cy, m_b, m_r});
 }
 
 void ReportSimplifiedSlope::DrawStripLoads() {
   if (!m_valid || m_app.m_useStripLoads != 1) return;
   const double Cx = kToeX + m_w, Cy = kToeY + m_h;
+  const SimplifiedTwips twips{m_s};
+  const SceneMapOf<SimplifiedTwips> map(twips, kTwipsPerPixel, kUp);
   for (int n = 0; n < 3; ++n) {
     if (!(m_app.m_stripForce[n] * m_units.forceLength > 0.001)) continue;
     const double d = m_app.m_stripDistance[n] * m_s;
@@ -228,7 +220,7 @@ void ReportSimplifiedSlope::DrawStripLoads() {
     else if (d < m_a + m_b)
       y = m_b < 0.0001 ? Cy : Cy + (m_r / m_b) * (d - m_a);
     y -= m_app.m_stripVerticalOffset[n] * m_s;
-    StripSymbol(m_dc, Cx + d, y, m_app.m_stripWidth[n] * m_s / 2.0, m_bw ? kBlack : kWater);
+    DrawStripLoad(m_dc, map, ReportStripStyle(m_bw), n, Cx + d, y, m_app.m_stripWidth[n] * m_s / 2.0);
   }
 }
 
@@ -319,23 +311,26 @@ void ReportGeneralSlope::DrawLayers() {
 void ReportGeneralSlope::DrawSurcharges() {
   if (!m_valid) return;
   const COmvikApp& a = m_app;
-  const double factor = ArrowFactor(a.m_surchargeLoad);
+  const double factor = SurchargeArrowFactor(a.m_surchargeLoad, 800.0);
   const double spacing[3] = {140, 120, 100};
+  SurchargeStyle style = ReportSurchargeStyle(m_bw);
+  // Arrow points only move right: the first at or beyond the right edge ends the row.
+  style.end = ArrowRowEnd::AtRightEdge;
+  style.rightLimit = m_xr;
+  const SceneMapOf<ReportGeneralSlope> map(*this, kTwipsPerPixel, kUp);
   for (int q = 0; q < 3; ++q) {
-    const double load = a.m_surchargeLoad[q];
-    if (!(load > 0.001 && a.m_gridX[m_t] <= a.m_surchargeStartX[q])) continue;
-    CPen pen(PS_SOLID, 3, m_bw ? kBlack : kSurchargeColours[q]);
-    CPen* old = m_dc.SelectObject(&pen);
-    const double xs = X(a.m_surchargeStartX[q]);
-    const double xe = xs + (a.m_surchargeEndX[q] - a.m_surchargeStartX[q]) * m_k;
-    const double lean = a.m_surchargeInclination[q] * DEGREES_TO_RADIANS;
-    // Arrow points only move right: the first at or beyond the right edge ends the row.
-    for (int k = 0; xs + k * spacing[q] < xe && xs + k * spacing[q] < m_xr; ++k) {
-      const double ground =
-          InterpolateGroundElevation(a.m_surchargeStartX[q] + k * spacing[q] / m_k, m_n, a.m_gridX, a.m_gridY[0]);
-      Arrow(m_dc, xs + k * spacing[q], Y(ground), load * factor, lean);
-    }
-    m_dc.SelectObject(old);
+    if (!(a.m_gridX[m_t] <= a.m_surchargeStartX[q])) continue;
+    SurchargeZone zone;
+    zone.load = a.m_surchargeLoad[q];
+    zone.start = X(a.m_surchargeStartX[q]);
+    zone.end = zone.start + (a.m_surchargeEndX[q] - a.m_surchargeStartX[q]) * m_k;
+    zone.spacing = spacing[q];
+    zone.inclination = a.m_surchargeInclination[q] * DEGREES_TO_RADIANS;
+    zone.groundY = [&](long long k, double) {
+      return Y(InterpolateGroundElevation(a.m_surchargeStartX[q] + static_cast<double>(k) * spacing[q] / m_k, m_n,
+                                          a.m_gridX, a.m_gridY[0]));
+    };
+    DrawSurchargeZone(m_dc, map, style, q, zone, factor);
   }
 }
 
@@ -366,7 +361,8 @@ void ReportGeneralSlope::DrawStripLoads() {
     const double d = a.m_stripDistance[n] * m_k;
     // Left of the grid a strip stands at the first point's level, beyond it at the last one's.
     const double ground = InterpolateGroundElevation(a.m_gridX[m_t] + d / m_k, m_n, a.m_gridX, a.m_gridY[0]);
-    StripSymbol(m_dc, ToeX() + d, Y(ground), a.m_stripWidth[n] * m_k / 2.0, m_bw ? kBlack : kWater);
+    DrawStripLoad(m_dc, SceneMapOf<ReportGeneralSlope>(*this, kTwipsPerPixel, kUp), ReportStripStyle(m_bw), n, ToeX() + d,
+                  Y(ground), a.m_stripWidth[n] * m_k / 2.0);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/FsPalette.h"
 #include "ui/SafetyMapRaster.h"
 #include "ui/SceneGround.h"
+#include "ui/SceneLoads.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/FacingUnits.h"
@@ -165,10 +166,6 @@ struct RotationalResultsDrawing::Tools {
   CPen green1{PS_SOLID, 1, kGreen};
   CPen darkGreen1{PS_SOLID, 1, kDarkGreen};
   CPen boxGreen1{PS_SOLID, 1, kBoxGreen};
-  CPen surcharge[3] = {CPen(PS_SOLID, 1, RGB(0, 128, 0)), CPen(PS_SOLID, 1, RGB(255, 0, 0)),
-                       CPen(PS_SOLID, 1, RGB(128, 0, 128))};
-  CPen strip[3] = {CPen(PS_SOLID, 3, RGB(0, 0, 189)), CPen(PS_SOLID, 3, RGB(19, 142, 217)),
-                   CPen(PS_SOLID, 3, RGB(163, 73, 164))};
   CFont* oldFont = nullptr;
   CBrush* oldBrush = nullptr;
   CPen* oldPen = nullptr;
@@ -791,22 +788,21 @@ void RotationalResultsDrawing::SimplifiedSurcharges() {
   const CResultsGlobal& d = m_dlg;
   const double loads[3] = {d.m_surchargeQ1, d.m_surchargeQ2, d.m_surchargeQ3};
   const double factor = SurchargeArrowFactor(loads);
-  const double step = 0.014 * m_w;
-  if (!(step > 0.0)) return;  // no width: the arrows would never advance
   const double x0 = m_xt, y0 = m_yt;
   const double crest = x0 + m_o, end = crest + m_a, top = end + m_b;
-  if (loads[0] > 0.001) {
-    m_dc.SelectObject(&m_tools->surcharge[0]);
-    for (double x = crest; x < end; x += step) DrawSurchargeArrow(m_dc, x, y0 - m_m, loads[0] * factor);
-  }
-  if (loads[1] > 0.001) {
-    m_dc.SelectObject(&m_tools->surcharge[1]);
-    for (double x = end; x < top; x += step)
-      DrawSurchargeArrow(m_dc, x, y0 - m_m - (x - end) / m_b * m_v, loads[1] * factor);
-  }
-  if (loads[2] > 0.001) {
-    m_dc.SelectObject(&m_tools->surcharge[2]);
-    for (double x = top; x < m_right; x += step) DrawSurchargeArrow(m_dc, x, y0 - m_m - m_v, loads[2] * factor);
+  const double starts[3] = {crest, end, top}, ends[3] = {end, top, m_right};
+  SurchargeStyle style;
+  style.steps = ArrowSteps::FromPrevious;
+  for (int z = 0; z < 3; ++z) {
+    SurchargeZone zone;
+    zone.load = loads[z];
+    zone.start = starts[z];
+    zone.end = ends[z];
+    zone.spacing = 0.014 * m_w;
+    if (z == 0) zone.groundY = [&](long long, double) { return y0 - m_m; };
+    if (z == 1) zone.groundY = [&](long long, double x) { return y0 - m_m - (x - end) / m_b * m_v; };
+    if (z == 2) zone.groundY = [&](long long, double) { return y0 - m_m - m_v; };
+    DrawSurchargeZone(m_dc, OriginScaleMap(m_xt, m_yt, m_s), style, z, zone, factor);
   }
 }
 
@@ -815,8 +811,10 @@ void RotationalResultsDrawing::SimplifiedStrips() {
   if (a.m_useStripLoads != 1) return;
   m_dc.SetTextColor(kBlue);
   m_dc.SetBkColor(kSilver);
-  Text(0.4 * m_w, 0.01 * m_h, "Strip load");
+  DrawStripCaption(m_dc, StripCaptionPlace{}, m_w, m_h);
   const double x0 = m_xt, y0 = m_yt;
+  StripStyle style;
+  style.headPath = ArrowHeadPath::Strokes;
   for (int k = 0; k < 3; ++k) {
     if (!(a.m_stripForce[k] * m_dlg.m_lineLoadFactor > 0.001)) continue;
     const double d = m_s * a.m_stripDistance[k];
@@ -827,14 +825,7 @@ void RotationalResultsDrawing::SimplifiedStrips() {
     else if (d < m_a + m_b)
       yg = m_b < 0.0001 ? y0 - m_m : y0 - m_m - m_v / m_b * (d - m_a);
     const double y = yg + m_s * a.m_stripVerticalOffset[k];
-    const double h = m_s * a.m_stripWidth[k] / 2.0;
-    m_dc.SelectObject(&m_tools->strip[k]);
-    Line(x - h, y, x + h, y);
-    Line(x, y - 3, x, y - 50);
-    m_dc.SelectObject(&m_tools->blue1);
-    MoveTo(x - 4, y - 13);
-    LineTo(x, y);
-    LineTo(x + 4, y - 13);
+    DrawStripLoad(m_dc, OriginScaleMap(m_xt, m_yt, m_s), style, k, x, y, m_s * a.m_stripWidth[k] / 2.0);
   }
 }
 
@@ -1001,22 +992,20 @@ void RotationalResultsDrawing::GeneralSurcharges() {
   const COmvikApp& a = m_app;
   const double factor = SurchargeArrowFactor(a.m_surchargeLoad);
   const double spacing[3] = {m_w * 0.014, m_w * 0.012, m_w * 0.01};
+  SurchargeStyle style;
+  style.head = ArrowHeadPath::Strokes;
+  style.lastArrow = 99999;
   for (int z = 0; z < 3; ++z) {
-    const double q = a.m_surchargeLoad[z];
-    if (!(q > 0.001) || !(spacing[z] > 0.0)) continue;
-    m_dc.SelectObject(&m_tools->surcharge[z]);
-    const double xs = m_ox + a.m_surchargeStartX[z] * m_s;
-    const double xe = xs + (a.m_surchargeEndX[z] - a.m_surchargeStartX[z]) * m_s;
-    const double l = q * factor;
-    const double w = a.m_surchargeInclination[z];
-    for (int j = 0; xs + j * spacing[z] < xe && j < 100000; ++j) {
-      const double x = xs + j * spacing[z];
-      const double y = m_oy - InterpolateGroundElevation(a, a.m_surchargeStartX[z] + j * spacing[z] / m_s) * m_s;
-      Line(x, y, x + l * Sin(w), y - l * Cos(w));
-      MoveTo(x - 5, y - 10);
-      LineTo(x, y);
-      LineTo(x + 5, y - 10);
-    }
+    SurchargeZone zone;
+    zone.load = a.m_surchargeLoad[z];
+    zone.start = m_ox + a.m_surchargeStartX[z] * m_s;
+    zone.end = zone.start + (a.m_surchargeEndX[z] - a.m_surchargeStartX[z]) * m_s;
+    zone.spacing = spacing[z];
+    zone.inclination = a.m_surchargeInclination[z] * DEGREES_TO_RADIANS;
+    zone.groundY = [&](long long j, double) {
+      return m_oy - InterpolateGroundElevation(a, a.m_surchargeStartX[z] + static_cast<double>(j) * spacing[z] / m_s) * m_s;
+    };
+    DrawSurchargeZone(m_dc, OriginScaleMap(m_ox, m_oy, m_s), style, z, zone, factor);
   }
 }
 
@@ -1024,7 +1013,9 @@ void RotationalResultsDrawing::GeneralStrips() {
   const COmvikApp& a = m_app;
   if (a.m_useStripLoads != 1) return;
   m_dc.SetTextColor(kBlue);
-  Text(m_w * 0.4, m_h * 0.05, "Strip load");
+  DrawStripCaption(m_dc, StripCaptionPlace{0.0, 0.4, 0.05}, m_w, m_h);
+  StripStyle style;
+  style.headPath = ArrowHeadPath::Strokes;
   const double* gx = m_gx;
   const double* ground = m_gy[0];
   double y = 0.0;  // the level of the strip drawn before; the top edge first
@@ -1043,13 +1034,7 @@ void RotationalResultsDrawing::GeneralStrips() {
       }
     }
     if (!found && (gx[m_n - 1] - gx[m_t]) * m_s <= d) y = m_oy - ground[m_n - 1] * m_s;
-    m_dc.SelectObject(&m_tools->strip[k]);
-    Line(x - b, y, x + b, y);
-    Line(x, y - 3, x, y - 50);
-    m_dc.SelectObject(&m_tools->blue1);
-    MoveTo(x - 4, y - 13);
-    LineTo(x, y);
-    LineTo(x + 4, y - 13);
+    DrawStripLoad(m_dc, OriginScaleMap(m_ox, m_oy, m_s), style, k, x, y, b);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "ui/SceneLoads.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/SceneGround.h"
 #include "ui/SceneWater.h"
@@ -26,20 +27,6 @@ CPoint P(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
 TensionCrack FrameCrack(const FrameScene& scene) {
   return {scene.hasTensionCrack, scene.hasWaterInCrack, scene.crackDepth, scene.crackMinDistance,
           scene.crackWaterRatio};
-}
-
-// Arrows of one surcharge zone run from xs while below xe, `d` pixels apart. Arrows that lie
-// beyond the client area show nothing; they are skipped so that a huge zoom cannot hang the paint.
-template <typename Draw>
-void ForEachArrow(double xs, double xe, double d, double clientWidth, Draw draw) {
-  if (!(d > 0.0) || !(xe > xs)) return;
-  long long first = 0;
-  if (xs < -10.0) first = static_cast<long long>(std::ceil((-10.0 - xs) / d));
-  for (long long j = first;; ++j) {
-    const double x = xs + static_cast<double>(j) * d;
-    if (!(x < xe) || x > clientWidth + 10.0) break;
-    draw(j, x);
-  }
 }
 
 }  // namespace
@@ -215,34 +202,25 @@ void FramePainter::Gridlines() {
   DrawGridlines(m_dc, px);
 }
 
-void FramePainter::SurchargeArrow(double x, double yGround, double length, double inclinationRad) {
-  if (inclinationRad == 0.0) {
-    DrawSurchargeArrow(m_dc, x, yGround, length);
-    return;
-  }
-  Line(x, yGround, x + length * std::sin(inclinationRad), yGround - length * std::cos(inclinationRad));
-  CPoint head[3] = {P(x - 5, yGround - 10), P(x, yGround), P(x + 5, yGround - 10)};
-  m_dc.Polyline(head, 3);
-}
-
-void FramePainter::StripSymbol(double c, double yg, double w, COLORREF colour, COLORREF headColour) {
-  CPen bar(PS_SOLID, 3, colour);
-  CPen head(PS_SOLID, 1, headColour);
-  CPen* old = m_dc.SelectObject(&bar);
-  Line(c - w, yg, c + w, yg);
-  Line(c, yg - 3, c, yg - 50);
-  m_dc.SelectObject(&head);
-  CPoint pts[3] = {P(c - 4, yg - 13), P(c, yg), P(c + 4, yg - 13)};
-  m_dc.Polyline(pts, 3);
-  m_dc.SelectObject(old);
+SurchargeStyle FramePainter::LoadStyle(const COLORREF pens[3]) const {
+  SurchargeStyle style;
+  std::copy(pens, pens + 3, style.pens);
+  // Arrows beyond the client area show nothing; they are skipped so that a huge zoom cannot hang
+  // the paint.
+  style.end = ArrowRowEnd::PastRightLimit;
+  style.rightLimit = m_view.clientWidth + 10.0;
+  style.leftLimit = -10.0;
+  return style;
 }
 
 void FramePainter::StripCaption(double toeX) {
-  double anchor = 0.0;
-  if (m_opt.stripCaptionAnchor == CaptionAnchor::AreaLeft) anchor = m_view.Left();
-  else if (m_opt.stripCaptionAnchor == CaptionAnchor::Toe) anchor = toeX;
-  Text(anchor + m_opt.stripCaptionX * m_view.clientWidth, m_opt.stripCaptionY * m_view.clientHeight, "Strip load",
-       kBlue);
+  StripCaptionPlace place;
+  if (m_opt.stripCaptionAnchor == CaptionAnchor::AreaLeft) place.anchor = m_view.Left();
+  else if (m_opt.stripCaptionAnchor == CaptionAnchor::Toe) place.anchor = toeX;
+  place.x = m_opt.stripCaptionX;
+  place.y = m_opt.stripCaptionY;
+  const CPoint at = StripCaptionAt(place, m_view.clientWidth, m_view.clientHeight);
+  Text(at.x, at.y, kStripLoadCaption, kBlue);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -340,25 +318,22 @@ void GeneralFramePainter::Surcharges() {
   const double* q = m_scene.surchargeLoad;
   const double k = SurchargeArrowFactor(q);
   const double spacing[3] = {0.014, 0.012, 0.010};
-  CPen* old = m_dc.SelectObject(&m_blackPen);
   const double s = m_map.s;
+  const SurchargeStyle style = LoadStyle(m_opt.surchargePens);
   for (int z = 0; z < 3; ++z) {
-    if (!(q[z] > 0.001)) continue;
-    CPen pen(PS_SOLID, 1, m_opt.surchargePens[z]);
-    m_dc.SelectObject(&pen);
-    const double d = m_view.clientWidth * spacing[z];
-    const double xs = m_map.X(m_scene.surchargeStartX[z]);
-    const double xe = xs + (m_scene.surchargeEndX[z] - m_scene.surchargeStartX[z]) * s;
-    const double length = q[z] * k;
-    const double omega = m_scene.surchargeInclination[z] * DEGREES_TO_RADIANS;
-    ForEachArrow(xs, xe, d, m_view.clientWidth, [&](long long j, double x) {
-      const double worldX = (static_cast<double>(j) * d + m_scene.surchargeStartX[z] * s) / s;
-      const double yg = m_map.Y(InterpolateGroundElevation(worldX, m_grid.count, m_grid.x, m_grid.y[0]));
-      SurchargeArrow(x, yg, length, omega);
-    });
-    m_dc.SelectObject(&m_blackPen);
+    SurchargeZone zone;
+    zone.load = q[z];
+    zone.spacing = m_view.clientWidth * spacing[z];
+    zone.start = m_map.X(m_scene.surchargeStartX[z]);
+    zone.end = zone.start + (m_scene.surchargeEndX[z] - m_scene.surchargeStartX[z]) * s;
+    zone.inclination = m_scene.surchargeInclination[z] * DEGREES_TO_RADIANS;
+    const double d = zone.spacing, startX = m_scene.surchargeStartX[z];
+    zone.groundY = [&](long long j, double) {
+      const double worldX = (static_cast<double>(j) * d + startX * s) / s;
+      return m_map.Y(InterpolateGroundElevation(worldX, m_grid.count, m_grid.x, m_grid.y[0]));
+    };
+    DrawSurchargeZone(m_dc, SceneMapOf<GeneralMapping>(m_map), style, z, zone, k);
   }
-  m_dc.SelectObject(old);
 }
 
 void GeneralFramePainter::Strips() {
@@ -368,6 +343,9 @@ void GeneralFramePainter::Strips() {
   const int n = m_ground.count, t = m_ground.toe;
   const double* X = m_ground.x;
   const double* G = m_ground.y;
+  StripStyle style;
+  std::copy(m_opt.stripPens, m_opt.stripPens + 3, style.bars);
+  style.head = m_opt.stripHeadPen;
   for (int k = 0; k < 3; ++k) {
     if (!(m_scene.stripForce[k] * m_scene.lineLoadFactor > 0.001)) continue;
     const double dist = m_scene.stripDistance[k];
@@ -383,7 +361,8 @@ void GeneralFramePainter::Strips() {
         }
       }
     }
-    StripSymbol(c, m_map.Y(ground), m_scene.stripWidth[k] * m_map.s / 2.0, m_opt.stripPens[k], m_opt.stripHeadPen);
+    DrawStripLoad(m_dc, SceneMapOf<GeneralMapping>(m_map), style, k, c, m_map.Y(ground),
+                  m_scene.stripWidth[k] * m_map.s / 2.0);
   }
 }
 
@@ -489,23 +468,17 @@ void SimplifiedFramePainter::DrawBase() {
     const double* q = m_scene.surchargeLoad;
     const double k = SurchargeArrowFactor(q);
     const double d = m_view.clientWidth * 0.014;
-    CPen pen(PS_SOLID, 1, kSimpleLoads);
-    CPen* old = m_dc.SelectObject(&pen);
-    if (q[0] > 0.001)
-      ForEachArrow(x0 + g, x0 + g + a, d, m_view.clientWidth,
-                   [&](long long, double x) { SurchargeArrow(x, y0 - f, q[0] * k, 0.0); });
-    if (q[1] > 0.001)
-      ForEachArrow(x0 + g + a, x0 + g + a + b, d, m_view.clientWidth, [&](long long j, double x) {
-        SurchargeArrow(x, y0 - f - (static_cast<double>(j) * d / b) * m, q[1] * k, 0.0);
-      });
-    if (q[2] > 0.001)
-      ForEachArrow(x0 + g + a + b, xR, d, m_view.clientWidth,
-                   [&](long long, double x) { SurchargeArrow(x, y0 - f - m, q[2] * k, 0.0); });
-    m_dc.SelectObject(old);
+    const COLORREF pens[3] = {kSimpleLoads, kSimpleLoads, kSimpleLoads};
+    const SurchargeStyle style = LoadStyle(pens);
+    DrawSimplifiedSurcharges(m_dc, SceneMapOf<SimplifiedMapping>(m_map), style, q, k, d,
+                             SimplifiedLoadZones{x0 + g, x0 + g + a, x0 + g + a + b, xR, y0 - f, b, m});
   }
   // Strip loads, measured from the crest.
   if (m_scene.useStripLoads == 1) {
     StripCaption(x0);
+    StripStyle style;
+    std::fill(style.bars, style.bars + 3, kSimpleLoads);
+    style.head = kSimpleLoads;
     for (int k = 0; k < 3; ++k) {
       if (!(m_scene.stripForce[k] * m_scene.lineLoadFactor > 0.001)) continue;
       const double e = m_scene.stripDistance[k] * s;
@@ -514,7 +487,7 @@ void SimplifiedFramePainter::DrawBase() {
       else if (e < a + b) ground = b < 0.0001 ? y0 - f : y0 - f - m * (e - a) / b;
       else ground = y0 - f - m;
       const double yg = ground + m_scene.stripVerticalOffset[k] * s;
-      StripSymbol(x0 + g + e, yg, m_scene.stripWidth[k] * s / 2.0, kSimpleLoads, kSimpleLoads);
+      DrawStripLoad(m_dc, SceneMapOf<SimplifiedMapping>(m_map), style, k, x0 + g + e, yg, m_scene.stripWidth[k] * s / 2.0);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "AfxTypes.h"
 #include "CString.h"
 #include "DC.h"
+#include "ui/SceneLoads.h"
 #include "ui/SceneWater.h"
 
 class COmvikApp;
@@ -191,8 +192,8 @@ class FramePainter {
   void Gridlines();
 
  protected:
-  void SurchargeArrow(double x, double yGround, double length, double inclinationRad);
-  void StripSymbol(double centre, double yGround, double halfWidth, COLORREF colour, COLORREF headColour);
+  // The frame's surcharge rows in `pens`.
+  SurchargeStyle LoadStyle(const COLORREF pens[3]) const;
   void StripCaption(double toeX);
 
   CDC& m_dc;

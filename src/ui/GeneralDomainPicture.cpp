@@ -9,6 +9,7 @@
 #include "app/OmvikApp.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneGround.h"
+#include "ui/SceneLoads.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SceneWater.h"
 
@@ -148,31 +149,24 @@ void GeneralDomainPicture::DrawSurcharges() {
   const COmvikApp& a = m_app;
   const double s = m_t.S(), x0 = m_t.X0(), y0 = m_t.Y0();
   const double* q = a.m_surchargeLoad;
-  const double qMax = std::max({q[0], q[1], q[2]});
-  const double k = qMax < 0.001 ? 0.0 : 50.0 / qMax;
+  const double k = SurchargeArrowFactor(q);
   const double spacing[3] = {0.014 * m_width, 0.012 * m_width, 0.01 * m_width};
+  SurchargeStyle style;
+  std::copy(m_pens.surcharge, m_pens.surcharge + 3, style.pens);
+  // Arrows far outside the client area show nothing: skipped, so a huge zoom cannot hold up the
+  // paint.
+  style.end = ArrowRowEnd::PastRightLimit;
+  style.rightLimit = m_width + 100.0;
+  style.leftLimit = -100.0;
   for (int z = 0; z < 3; ++z) {
-    if (!(q[z] > 0.001) || !(spacing[z] > 0.0)) continue;
-    CPen pen(PS_SOLID, 1, m_pens.surcharge[z]);
-    m_dc.SelectObject(&pen);
-    const double xs = x0 + a.m_surchargeStartX[z] * s;
-    const double xe = x0 + a.m_surchargeEndX[z] * s;
-    const double len = q[z] * k;
-    const double w = a.m_surchargeInclination[z] * DEGREES_TO_RADIANS;
-    // Arrows far outside the client area show nothing: skipped, so a huge zoom cannot hold up
-    // the paint.
-    long long first = 0;
-    if (xs < -100.0) first = static_cast<long long>(std::ceil((-100.0 - xs) / spacing[z]));
-    for (long long i = first;; ++i) {
-      const double x = xs + static_cast<double>(i) * spacing[z];
-      if (!(x < xe) || x > m_width + 100.0) break;
-      const double y = y0 - InterpolateGroundElevation(a, (x - x0) / s) * s;
-      m_dc.MoveTo(DomainPx(x), DomainPx(y));
-      m_dc.LineTo(DomainPx(x + len * std::sin(w)), DomainPx(y - len * std::cos(w)));
-      const CPoint head[3] = {P(x - 5, y - 10), P(x, y), P(x + 5, y - 10)};
-      m_dc.Polyline(head, 3);
-    }
-    m_dc.SelectObject(&m_black);
+    SurchargeZone zone;
+    zone.load = q[z];
+    zone.start = x0 + a.m_surchargeStartX[z] * s;
+    zone.end = x0 + a.m_surchargeEndX[z] * s;
+    zone.spacing = spacing[z];
+    zone.inclination = a.m_surchargeInclination[z] * DEGREES_TO_RADIANS;
+    zone.groundY = [&](long long, double x) { return y0 - InterpolateGroundElevation(a, (x - x0) / s) * s; };
+    if (DrawSurchargeZone(m_dc, OriginScaleMap(x0, y0, s), style, z, zone, k)) m_dc.SelectObject(&m_black);
   }
 }
 
@@ -181,16 +175,17 @@ void GeneralDomainPicture::DrawStripLoads() {
   if (a.m_useStripLoads != 1) return;
   const double s = m_t.S(), y0 = m_t.Y0(), tx = ToeX();
   const COLORREF oldText = m_dc.SetTextColor(kBlue);
-  m_dc.TextOut(DomainPx(m_pens.stripCaptionX * m_width), DomainPx(m_pens.stripCaptionY * m_height), "Strip load");
+  DrawStripCaption(m_dc, StripCaptionPlace{0.0, m_pens.stripCaptionX, m_pens.stripCaptionY}, m_width, m_height);
   m_dc.SetTextColor(oldText);
   const int n = m_g.count;
   const double* X = m_g.x;
   const double* Y = m_g.y[0];
   const double xt = m_g.ToeX();
-  CPen head(PS_SOLID, 1, m_pens.stripHead);
+  StripStyle style;
+  std::copy(m_pens.stripBar, m_pens.stripBar + 3, style.bars);
+  style.head = m_pens.stripHead;
   for (int k = 0; k < 3; ++k) {
     if (!(a.m_stripForce[k] * m_lineLoadFactor > 0.001)) continue;
-    CPen bar(PS_SOLID, 3, m_pens.stripBar[k]);
     const double d = a.m_stripDistance[k];
     const double xc = tx + d * s;
     // Left of the first grid point the strip stands at the first point's elevation.
@@ -201,16 +196,7 @@ void GeneralDomainPicture::DrawStripLoads() {
         break;
       }
     }
-    const double y = y0 - ground * s;
-    const double half = a.m_stripWidth[k] * s / 2.0;
-    m_dc.SelectObject(&bar);
-    m_dc.MoveTo(DomainPx(xc - half), DomainPx(y));
-    m_dc.LineTo(DomainPx(xc + half), DomainPx(y));
-    m_dc.MoveTo(DomainPx(xc), DomainPx(y - 3));
-    m_dc.LineTo(DomainPx(xc), DomainPx(y - 50));
-    m_dc.SelectObject(&head);
-    const CPoint tip[3] = {P(xc - 4, y - 13), P(xc, y), P(xc + 4, y - 13)};
-    m_dc.Polyline(tip, 3);
+    DrawStripLoad(m_dc, OriginScaleMap(m_t.X0(), y0, s), style, k, xc, y0 - ground * s, a.m_stripWidth[k] * s / 2.0);
     m_dc.SelectObject(&m_black);
   }
 }

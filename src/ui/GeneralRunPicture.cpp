@@ -10,6 +10,7 @@
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneGround.h"
+#include "ui/SceneLoads.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SceneWater.h"
 
@@ -128,30 +129,24 @@ void GeneralRunPicture::DrawSurcharges() {
   const COmvikApp& a = m_app;
   const double wc = m_p.width, s = m_s;
   const double* q = m_p.surchargeLoad;
-  const double qmax = std::max({q[0], q[1], q[2]});
-  const double lengthFactor = qmax < 0.001 ? 0.0 : 50.0 / qmax;
-  CPen pens[3] = {CPen(PS_SOLID, 1, RGB(0, 128, 0)), CPen(PS_SOLID, 1, RGB(255, 0, 0)),
-                  CPen(PS_SOLID, 1, RGB(128, 0, 128))};
+  const double lengthFactor = SurchargeArrowFactor(q);
   const double spacing[3] = {0.014 * wc, 0.012 * wc, 0.01 * wc};
+  SurchargeStyle style;
+  style.head = ArrowHeadPath::Strokes;
+  // Arrows beyond the right edge are not seen; the zone ends there for the picture.
+  style.end = ArrowRowEnd::PastRightLimit;
+  style.rightLimit = wc;
   for (int z = 0; z < 3; ++z) {
-    // A spacing of 0 (no client width) would never reach the end of the zone.
-    if (!(q[z] > 0.001) || !(spacing[z] > 0.0)) continue;
-    m_dc.SelectObject(&pens[z]);
-    const double xa = X(a.m_surchargeStartX[z]);
-    const double xe = X(a.m_surchargeEndX[z]);
-    const double g = q[z] * lengthFactor;
-    const double w = a.m_surchargeInclination[z] * DEGREES_TO_RADIANS;
-    for (int j = 0;; ++j) {
-      const double x = xa + j * spacing[z];
-      // Arrows beyond the right edge are not seen; the zone ends there for the picture.
-      if (!(x < xe) || x > wc) break;
-      const double y = Y(InterpolateGroundElevation(a, a.m_surchargeStartX[z] + j * spacing[z] / s));
-      m_dc.MoveTo(Px(x), Px(y));
-      m_dc.LineTo(Px(x + g * std::sin(w)), Px(y - g * std::cos(w)));
-      m_dc.MoveTo(Px(x - 5), Px(y - 10));
-      m_dc.LineTo(Px(x), Px(y));
-      m_dc.LineTo(Px(x + 5), Px(y - 10));
-    }
+    SurchargeZone zone;
+    zone.load = q[z];
+    zone.start = X(a.m_surchargeStartX[z]);
+    zone.end = X(a.m_surchargeEndX[z]);
+    zone.spacing = spacing[z];
+    zone.inclination = a.m_surchargeInclination[z] * DEGREES_TO_RADIANS;
+    zone.groundY = [&](long long j, double) {
+      return Y(InterpolateGroundElevation(a, a.m_surchargeStartX[z] + static_cast<double>(j) * spacing[z] / s));
+    };
+    DrawSurchargeZone(m_dc, OriginScaleMap(m_ox, m_oy, m_s), style, z, zone, lengthFactor);
   }
   m_dc.SelectObject(&m_black);
 }
@@ -165,10 +160,10 @@ void GeneralRunPicture::DrawStrips() {
   const CPoint toe = Toe();
   m_dc.SetTextColor(kBlue);
   m_dc.SetBkColor(kGrey);
-  m_dc.TextOut(Px(0.4 * wc), Px(0.05 * hc), "Strip load");
-  CPen pens[3] = {CPen(PS_SOLID, 3, RGB(0, 0, 189)), CPen(PS_SOLID, 3, RGB(19, 142, 217)),
-                  CPen(PS_SOLID, 3, RGB(163, 73, 164))};
-  CPen head(PS_SOLID, 1, m_p.stripHead);
+  DrawStripCaption(m_dc, StripCaptionPlace{0.0, 0.4, 0.05}, wc, hc);
+  StripStyle style;
+  style.head = m_p.stripHead;
+  style.headPath = ArrowHeadPath::Strokes;
   double y = 0.0;  // the level of the strip drawn before; the top edge first
   for (int k = 0; k < 3; ++k) {
     if (!(a.m_stripForce[k] * m_p.lineLoadFactor > 0.001)) continue;
@@ -187,16 +182,7 @@ void GeneralRunPicture::DrawStrips() {
         }
       }
     }
-    const double w = a.m_stripWidth[k] * s;
-    m_dc.SelectObject(&pens[k]);
-    m_dc.MoveTo(Px(xc - w / 2.0), Px(y));
-    m_dc.LineTo(Px(xc + w / 2.0), Px(y));
-    m_dc.MoveTo(Px(xc), Px(y - 3));
-    m_dc.LineTo(Px(xc), Px(y - 50));
-    m_dc.SelectObject(&head);
-    m_dc.MoveTo(Px(xc - 4), Px(y - 13));
-    m_dc.LineTo(Px(xc), Px(y));
-    m_dc.LineTo(Px(xc + 4), Px(y - 13));
+    DrawStripLoad(m_dc, OriginScaleMap(m_ox, m_oy, m_s), style, k, xc, y, a.m_stripWidth[k] * s / 2.0);
   }
   m_dc.SelectObject(&m_black);
 }

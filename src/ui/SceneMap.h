@@ -35,3 +35,14 @@ class SceneMapOf final : public SceneMap {
   const Mapping& m_map;
   double m_unit, m_up;
 };
+
+// A figure whose world origin stands at device (x0, y0), `s` device units to the metre, y down.
+class OriginScaleMap final : public SceneMap {
+ public:
+  OriginScaleMap(double x0, double y0, double s) : m_x0(x0), m_y0(y0), m_s(s) {}
+  double X(double worldX) const override { return m_x0 + worldX * m_s; }
+  double Y(double worldY) const override { return m_y0 - worldY * m_s; }
+
+ private:
+  double m_x0, m_y0, m_s;
+};

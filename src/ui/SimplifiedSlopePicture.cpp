@@ -9,6 +9,7 @@
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneGround.h"
+#include "ui/SceneLoads.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SceneWater.h"
 
@@ -31,20 +32,6 @@ double TanDeg(double degrees) { return std::tan(degrees * DEGREES_TO_RADIANS); }
 int Px(double v) {
   if (!std::isfinite(v)) return v > 0 ? 1000000 : (v < 0 ? -1000000 : 0);
   return static_cast<int>(std::clamp(v, -1000000.0, 1000000.0));
-}
-
-// Arrows of one zone at x = start + i * spacing while x < end. Arrows far outside the client
-// area show nothing and are skipped, so that a huge zoom cannot hold up the paint.
-template <typename Draw>
-void ForEachArrow(double start, double end, double spacing, double clientWidth, Draw draw) {
-  if (!(spacing > 0.0) || !(end > start)) return;
-  long long first = 0;
-  if (start < -100.0) first = static_cast<long long>(std::ceil((-100.0 - start) / spacing));
-  for (long long i = first;; ++i) {
-    const double x = start + static_cast<double>(i) * spacing;
-    if (!(x < end) || x > clientWidth + 100.0) break;
-    draw(static_cast<double>(i), x);
-  }
 }
 
 }  // namespace
@@ -193,13 +180,6 @@ void SimplifiedSlopePicture::DrawGround() {
   fill({toe, P(R, y0), P(R, Bm), P(L, Bm), corner, toe}, 2);
 }
 
-void SimplifiedSlopePicture::Arrow(double x, double y, double length) {
-  m_dc.MoveTo(Px(x), Px(y));
-  m_dc.LineTo(Px(x), Px(y - length));
-  const CPoint head[3] = {P(x - 5, y - 10), P(x, y), P(x + 5, y - 10)};
-  m_dc.Polyline(head, 3);
-}
-
 void SimplifiedSlopePicture::DrawLoadsAndLayers() {
   DrawLoads();
   DrawLayers();
@@ -210,33 +190,29 @@ void SimplifiedSlopePicture::DrawLoads() {
   const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale, R = m_p.right;
 
   // Surcharge arrows: the largest load is 50 pixels long.
+  const OriginScaleMap map(x0, y0, s);
   const double* q = m_p.surchargeLoad;
-  const double qMax = std::max({q[0], q[1], q[2]});
-  const double k = qMax < 0.001 ? 0.0 : 50.0 / qMax;
+  const double k = SurchargeArrowFactor(q);
   const double spacing = 0.014 * m_p.width;
-  CPen loadPens[3] = {CPen(PS_SOLID, 1, m_p.surchargePens[0]), CPen(PS_SOLID, 1, m_p.surchargePens[1]),
-                      CPen(PS_SOLID, 1, m_p.surchargePens[2])};
+  SurchargeStyle style;
+  std::copy(m_p.surchargePens, m_p.surchargePens + 3, style.pens);
+  // Arrows far outside the client area show nothing and are skipped, so that a huge zoom cannot
+  // hold up the paint.
+  style.end = ArrowRowEnd::PastRightLimit;
+  style.rightLimit = m_p.width + 100.0;
+  style.leftLimit = -100.0;
   const double xs = x0 + m_f, xa = xs + m_ap, xb = xa + m_bp;
-  m_dc.SelectObject(&loadPens[0]);
-  if (q[0] > 0.001) ForEachArrow(xs, xa, spacing, m_p.width, [&](double, double x) { Arrow(x, y0 - m_hp, q[0] * k); });
-  m_dc.SelectObject(&loadPens[1]);
-  if (q[1] > 0.001)
-    ForEachArrow(xa, xb, spacing, m_p.width, [&](double i, double x) {
-      const double rise = m_bp > 0.0 ? (i * spacing / m_bp) * m_rp : 0.0;
-      Arrow(x, (y0 - m_hp) - rise, q[1] * k);
-    });
-  m_dc.SelectObject(&loadPens[2]);
-  if (q[2] > 0.001)
-    ForEachArrow(xb, R, spacing, m_p.width, [&](double, double x) { Arrow(x, y0 - m_hp - m_rp, q[2] * k); });
+  DrawSimplifiedSurcharges(m_dc, map, style, q, k, spacing, SimplifiedLoadZones{xs, xa, xb, R, y0 - m_hp, m_bp, m_rp});
 
   // Strip loads.
   if (a.m_useStripLoads == 1) {
     m_dc.SetTextColor(kBlue);
     m_dc.SetBkColor(m_p.background);
-    m_dc.TextOut(Px(m_p.stripCaptionX * m_p.width), Px(m_p.stripCaptionY * m_p.height), "Strip load");
-    CPen head(PS_SOLID, 1, m_p.stripHeadPen);
+    DrawStripCaption(m_dc, StripCaptionPlace{0.0, m_p.stripCaptionX, m_p.stripCaptionY}, m_p.width, m_p.height);
+    StripStyle strips;
+    std::copy(m_p.stripPens, m_p.stripPens + 3, strips.bars);
+    strips.head = m_p.stripHeadPen;
     for (int j = 0; j < 3; ++j) {
-      CPen bar(PS_SOLID, 3, m_p.stripPens[j]);
       if (!(a.m_stripForce[j] * m_p.lineLoadFactor > 0.001)) continue;
       const double d = a.m_stripDistance[j];
       const double xc = x0 + m_f + d * s;
@@ -249,15 +225,7 @@ void SimplifiedSlopePicture::DrawLoads() {
         y = y0 - m_hp - m_rp;
       }
       y += a.m_stripVerticalOffset[j] * s;
-      const double half = a.m_stripWidth[j] * s / 2.0;
-      m_dc.SelectObject(&bar);
-      m_dc.MoveTo(Px(xc - half), Px(y));
-      m_dc.LineTo(Px(xc + half), Px(y));
-      m_dc.MoveTo(Px(xc), Px(y - 3));
-      m_dc.LineTo(Px(xc), Px(y - 50));
-      m_dc.SelectObject(&head);
-      const CPoint tip[3] = {P(xc - 4, y - 13), P(xc, y), P(xc + 4, y - 13)};
-      m_dc.Polyline(tip, 3);
+      DrawStripLoad(m_dc, map, strips, j, xc, y, a.m_stripWidth[j] * s / 2.0);
     }
   }
   m_dc.SelectObject(m_oldPen);

@@ -127,7 +127,6 @@ class SimplifiedSlopePicture {
   void TopOfGround(CPoint* out) const;
   CPoint ToeSlopeCorner() const;
   void DrawLayerLines(const std::vector<ReinfLine>& lines, int width, ReinfRun run);
-  void Arrow(double x, double y, double length);
 
   CDC& m_dc;
   const COmvikApp& m_app;

@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "ui/SceneGround.h"
+#include "ui/SceneLoads.h"
 #include "ui/SceneWater.h"
 
 namespace {
@@ -47,24 +48,6 @@ void FilledPolygon(CDC& dc, std::vector<CPoint>& pts, int total, CPoint fill, CO
   dc.Polygon(pts.data(), total);
   dc.SelectObject(op);
   dc.SelectObject(ob);
-}
-
-// Surcharge arrows from `start` while x is left of `limit`, with the ground at groundY(x offset).
-template <class Ground>
-void SurchargeArrows(CDC& dc, COLORREF colour, double load, double factor, double spacing, double start,
-                     double limit, double clientWidth, Ground groundY) {
-  if (load <= 0.001 || !(spacing > 0)) return;
-  CPen pen(PS_SOLID, 1, colour);
-  CPen* op = dc.SelectObject(&pen);
-  // Arrows right of the client area cannot be seen; stopping there keeps a huge width from
-  // making the loop endless.
-  for (int k = 0;; ++k) {
-    const double offset = k * spacing;
-    const double x = start + offset;
-    if (!(x < limit) || x > clientWidth + spacing || k > 100000) break;
-    DrawSurchargeArrow(dc, x, groundY(offset), load * factor);
-  }
-  dc.SelectObject(op);
 }
 
 }  // namespace
@@ -116,16 +99,6 @@ void DrawGridlines(CDC& dc, const SlopeFramePixels& px) {
   const int rows = ToPixel((px.bottom - px.top) / 15);
   for (int k = 0; k < rows; ++k) Line(dc, px.left, px.top + 15 * k, px.right, px.top + 15 * k);
   dc.SelectObject(op);
-}
-
-double SurchargeArrowFactor(const double loads[3]) {
-  const double qMax = std::max({loads[0], loads[1], loads[2]});
-  return qMax < 0.001 ? 0.0 : 50.0 / qMax;
-}
-
-void DrawSurchargeArrow(CDC& dc, double x, double groundY, double length) {
-  Line(dc, x, groundY, x, groundY - length);
-  Polyline3(dc, x - 5, groundY - 10, x, groundY, x + 5, groundY - 10);
 }
 
 namespace {
@@ -272,19 +245,21 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
   if (frame.showGridlines) DrawGridlines(dc, px);
 
   // 8. Uniform surcharges.
+  const OriginScaleMap map(x0, y0, s);
   const double factor = SurchargeArrowFactor(sc.surcharge);
   const double spacing = 0.014 * W;
-  SurchargeArrows(dc, RGB(0, 128, 0), sc.surcharge[0], factor, spacing, x0 + lp, x0 + lp + ap, W,
-                  [&](double) { return y0 - hp; });
-  SurchargeArrows(dc, RGB(255, 0, 0), sc.surcharge[1], factor, spacing, x0 + lp + ap, x0 + lp + ap + bp, W,
-                  [&](double offset) { return y0 - hp - offset / bp * up; });
-  SurchargeArrows(dc, RGB(128, 0, 128), sc.surcharge[2], factor, spacing, x0 + lp + ap + bp, px.right, W,
-                  [&](double) { return y0 - hp - up; });
+  SurchargeStyle style;
+  // Arrows right of the client area cannot be seen; stopping there keeps a huge width from
+  // making the loop endless.
+  style.end = ArrowRowEnd::PastRightLimit;
+  style.rightLimit = W + spacing;
+  style.lastArrow = 100000;
+  DrawSimplifiedSurcharges(dc, map, style, sc.surcharge, factor, spacing,
+                           SimplifiedLoadZones{x0 + lp, x0 + lp + ap, x0 + lp + ap + bp, px.right, y0 - hp, bp, up});
 
   // 9. Strip loads, their distance measured from the crest.
   if (sc.stripLoads == 1) {
-    dc.TextOut(ToPixel(0.4 * W), ToPixel(0.01 * Hc), CString("Strip load"));
-    const COLORREF colours[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
+    DrawStripCaption(dc, StripCaptionPlace{}, W, Hc);
     for (int k = 0; k < 3; ++k) {
       if (!(app.m_stripForce[k] * sc.lineLoadFactor > 0.001)) continue;
       const double dp = app.m_stripDistance[k] * sc.lengthFactor * s;
@@ -298,15 +273,7 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
         ground = bp < 0.0001 ? y0 - hp : y0 - hp - up / bp * (dp - ap);
       else
         ground = y0 - hp - up;
-      const double y = ground + ep;
-      CPen thick(PS_SOLID, 3, colours[k]);
-      CPen* op = dc.SelectObject(&thick);
-      Line(dc, x - wp / 2, y, x + wp / 2, y);
-      Line(dc, x, y - 3, x, y - 50);
-      CPen thin(PS_SOLID, 1, kBlue);
-      dc.SelectObject(&thin);
-      Polyline3(dc, x - 4, y - 13, x, y, x + 4, y - 13);
-      dc.SelectObject(op);
+      DrawStripLoad(dc, map, StripStyle{}, k, x, ground + ep, wp / 2);
     }
   }
 

@@ -83,13 +83,6 @@ inline CPoint ToPixel(double x, double y) { return CPoint(ToPixel(x), ToPixel(y)
 // Solid grey lines every 15 pixels across the drawing area, fixed on the screen.
 void DrawGridlines(CDC& dc, const SlopeFramePixels& px);
 
-// Length factor of the surcharge arrows: the largest of the loads is drawn 50 pixels long; 0
-// when every load is below 0.001.
-double SurchargeArrowFactor(const double loads[3]);
-// An arrow of `length` pixels pointing down onto the ground point (x, groundY), in the pen
-// selected.
-void DrawSurchargeArrow(CDC& dc, double x, double groundY, double length);
-
 // Read-out texts: "X = " + value + " m." or " ft.", and "X = N/A" outside the drawing area.
 CString ReadoutText(const char* axis, double value, const char* format, bool english);
 CString ReadoutNotAvailable(const char* axis);

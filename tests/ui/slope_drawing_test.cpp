@@ -8,6 +8,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "ui/SceneGround.h"
+#include "ui/SceneLoads.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
