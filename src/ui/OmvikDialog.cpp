@@ -6,12 +6,15 @@
 #include "ui/DialogColors.h"
 
 COmvikDialog::COmvikDialog(UINT templateId, CWnd* parent, const Look& look)
-    : CDialog(templateId, parent), m_look(look), m_brush(new CBrush(look.background)) {}
+    : CDialog(templateId, parent),
+      m_look(look),
+      m_caption(look.caption ? look.caption : ""),
+      m_brush(new CBrush(look.background)) {}
 
 COmvikDialog::~COmvikDialog() { delete m_brush; }
 
 CString COmvikDialog::Caption() const {
-  CString c(m_look.caption ? m_look.caption : "");
+  CString c(m_caption);
   if (theApp.m_isGermanText) c += "(G)";
   return c;
 }
@@ -19,7 +22,7 @@ CString COmvikDialog::Caption() const {
 BOOL COmvikDialog::OnInitDialog() {
   CDialog::OnInitDialog();
   m_units = DisplayFactors::Current();
-  if (m_look.caption) SetWindowText(Caption());
+  if (!m_caption.IsEmpty()) SetWindowText(Caption());
   if (theApp.m_hideDialogIdLabel == 1)
     if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   return TRUE;

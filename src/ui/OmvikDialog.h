@@ -44,5 +44,8 @@ class COmvikDialog : public CDialog {
   CBrush* Brush() const { return m_brush; }
 
   Look m_look;
+  // The English caption of the look; a dialog that names its caption at run time sets it before
+  // OnInitDialog. Empty: the template's caption stays.
+  CString m_caption;
   CBrush* m_brush = nullptr;
 };
