@@ -151,12 +151,7 @@ TEST(SceneWater, TheHatchClosesAlongTheBottomAsEachFigureClosesIt) {
 TEST(SceneWater, EachPiezometricLineIsDrawnInItsColourThenDottedBlack) {
   const double gridX[2] = {0, 10};
   const double piezo[2][100] = {{4, 4}, {2, 1}};
-  WaterScene scene;
-  scene.option = WATER_PIEZOMETRIC;
-  scene.gridX = gridX;
-  scene.gridCount = 2;
-  scene.piezoCount = 2;
-  scene.piezoY = piezo;
+  const WaterScene scene{WATER_PIEZOMETRIC, {}, gridX, 2, 2, piezo};
   CRecordingDC dc;
   DrawWaterLines(dc, kMap, scene, {50, 300, 250}, WaterLineStyle());
   const auto lines = dc.Rec().OfKind(DrawOp::POLYLINE);
