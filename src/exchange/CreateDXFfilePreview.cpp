@@ -211,12 +211,7 @@ void CCreateDXFfile::DrawPreviewSimplified() {
   const double xL = 0.5 * W, xR = 0.985 * W, yB = 0.725 * Hc;
   auto P = [&](double x, double y) { return Px(xt + scale * x, yt - scale * y); };
   auto R = [&](double y) { return Px(xR, yt - scale * y); };
-  double tx = xL, ty = yt + (xt - xL) * s.tanT;
-  if (ty > yB) {
-    tx = s.toeSlope >= 0.001 ? xt - (yB - yt) / s.tanT : xt;
-    ty = yB;
-  }
-  const CPoint T = Px(tx, ty);
+  const CPoint T = ToeSlopeCorner(xt, yt, xL, yB, s.toeSlope);
   const std::vector<CPoint> frame{R(s.top), Px(xR, yB), Px(xL, yB), T, P(0, 0)};
   auto outline = [&](const std::vector<SurfacePoint>& ground) {
     std::vector<CPoint> pts;
