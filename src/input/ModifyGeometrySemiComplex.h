@@ -4,10 +4,11 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/TieredGeometry.h"
 #include "ui/SlopeDrawing.h"
 
-class CModifyGeometrySemiComplex : public CDialog {
+class CModifyGeometrySemiComplex : public COmvikDialog {
  public:
   enum { IDD = 686 };
 
@@ -28,7 +29,6 @@ class CModifyGeometrySemiComplex : public CDialog {
   double m_zoom;
   double m_shiftY, m_shiftX;
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop, m_originX, m_originY;
-  CBrush* m_brush;
   int m_shownTierCount;
   double m_toeLength;
   CString m_lengthUnitText[3];
@@ -49,9 +49,6 @@ class CModifyGeometrySemiComplex : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkClicked();
   void OnKillFocusInput();

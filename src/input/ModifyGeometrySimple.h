@@ -4,9 +4,10 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "ui/SlopeDrawing.h"
 
-class CModifyGeometrySimple : public CDialog {
+class CModifyGeometrySimple : public COmvikDialog {
  public:
   enum { IDD = 605 };
 
@@ -23,7 +24,6 @@ class CModifyGeometrySimple : public CDialog {
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
   double m_originX, m_originY;
   double m_shiftY, m_shiftX;
-  CBrush* m_brush;
   double m_heightH;
   double m_angleI;
   double m_widthA;
@@ -51,9 +51,6 @@ class CModifyGeometrySimple : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkClicked();
   void OnKillFocusInput();

@@ -40,14 +40,14 @@ void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
   grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
 }
 
-CModifyReinfGeoSingle::CModifyReinfGeoSingle(CWnd* parent) : CReinfSingleTypeDialog(IDD, parent) {
+CModifyReinfGeoSingle::CModifyReinfGeoSingle(CWnd* parent)
+    : CReinfSingleTypeDialog(IDD, Look{"Geosynthetic Reinforcement -- Single Type", "Modify_Reinf_Geo_Analysis_Single.htm"},
+                             parent) {
   m_checksAboveToeOnLeaving = true;
 }
 
-CString CModifyReinfGeoSingle::Caption() const { return CaptionByTextMode("Geosynthetic Reinforcement -- Single Type"); }
-
 void CModifyReinfGeoSingle::SetUpTypeGrid() {
-  SetUpGeoTypeGrid(m_grid, 2, m_factors.english);
+  SetUpGeoTypeGrid(m_grid, 2, m_units.english);
   WriteTypeName(ShownTypeName(theApp.m_geoTypeName[0]));
   const double stored[6] = {theApp.m_geoUltimateStrength[0], theApp.m_geoRfInstallation[0],
                             theApp.m_geoRfDurability[0],     theApp.m_geoRfCreep[0],
@@ -83,7 +83,7 @@ void CModifyReinfGeoSingle::WriteType() {
 
 double CModifyReinfGeoSingle::ViewStrength() const {
   const double* v = m_typeStored;
-  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_units.lineLoad;
 }
 
 bool CModifyReinfGeoSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
@@ -97,7 +97,7 @@ void CModifyReinfGeoSingle::OnDatabase() {
   database.m_target = "Geosynthetic1";
   database.DoModal();
   m_typeName = theApp.m_geoTypeName[0];
-  const double values[6] = {theApp.m_geoUltimateStrength[0] * m_factors.lineLoad, theApp.m_geoRfInstallation[0],
+  const double values[6] = {theApp.m_geoUltimateStrength[0] * m_units.lineLoad, theApp.m_geoRfInstallation[0],
                             theApp.m_geoRfDurability[0], theApp.m_geoRfCreep[0], theApp.m_geoRfAdditional[0],
                             theApp.m_geoCoverageRatio[0]};
   for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);

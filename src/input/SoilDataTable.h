@@ -3,14 +3,12 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CSoilDataTable : public CDialog {
+class CSoilDataTable : public COmvikDialog {
  public:
-  ~CSoilDataTable() override;
-
   int m_isEnglish;
   double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
-  CBrush* m_brush;
 
  protected:
   CSoilDataTable(UINT templateId, CWnd* parent);
@@ -19,9 +17,6 @@ class CSoilDataTable : public CDialog {
   virtual void FillCells() = 0;
 
   BOOL OnInitDialog() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   CString FrictionText(double degrees) const;    // "34.00 °"
   CString CohesionText(double kPa) const;        // in display units, "%.2f"
