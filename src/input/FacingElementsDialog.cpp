@@ -11,12 +11,6 @@
 
 CFacingElementsDialog::CFacingElementsDialog(UINT templateId, const char* caption, CWnd* parent)
     : COmvikDialog(templateId, parent, Look{caption, "IDD_FACING_ELEMENTS_UP_DOWN.htm"}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
       m_clientWidth(0),
       m_clientHeight(0),
       m_viewScale(1.0),

@@ -9,14 +9,13 @@
 #include <array>
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "res/ControlIds.h"
 #include "ui/FacingFigures.h"
 
-class CFacingElementsDialog : public COmvikDialog {
+class CFacingElementsDialog : public COmvikDialog, public UnitMembers {
  public:
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
   int m_clientWidth, m_clientHeight;
   // The view of the figure, set by the opener and never written back.
   double m_viewScale, m_viewShiftY, m_viewShiftX;

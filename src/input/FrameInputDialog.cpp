@@ -21,12 +21,6 @@ CFrameInputDialog::CFrameInputDialog(UINT templateId, bool general, const Look& 
       m_areaLeft(0.3),
       m_areaBottom(0.7),
       m_areaTop(0.0),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
       m_general(general) {
   for (int id : {FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN, FRAME_ID_MOVE_L, FRAME_ID_MOVE_R,
                  FRAME_ID_MOVE_U, FRAME_ID_MOVE_D})

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/DrawingFrame.h"
 
-class CFrameInputDialog : public COmvikDialog {
+class CFrameInputDialog : public COmvikDialog, public UnitMembers {
  public:
   // The working view.
   double m_viewScale;
@@ -24,8 +25,6 @@ class CFrameInputDialog : public COmvikDialog {
   int m_clientHeight;
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
   // Display factors of the unit system, taken by the dialog initialisation.
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
   CString m_cursorXText;  // 1178
   CString m_cursorYText;  // 1177
 

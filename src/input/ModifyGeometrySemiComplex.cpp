@@ -32,12 +32,6 @@ int Clamped(int count) { return std::clamp(count, 0, TIER_TABLE_SIZE); }
 
 CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
     : COmvikDialog(IDD, parent, Look{"Tiered Geometry", "Modify_Geometry_Semi_Complex.htm"}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
       m_clientWidth(0),
       m_clientHeight(0),
       m_tierCount(5),

@@ -4,20 +4,18 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "input/TieredGeometry.h"
 #include "ui/SlopeDrawing.h"
 
-class CModifyGeometrySemiComplex : public COmvikDialog {
+class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
  public:
   enum { IDD = 686 };
 
   explicit CModifyGeometrySemiComplex(CWnd* parent = nullptr);
   ~CModifyGeometrySemiComplex() override;
 
-  int m_isEnglish;
-  double m_lengthFactor;
-  double m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
   int m_clientWidth, m_clientHeight;
   int m_tierCount;
   double m_tierH[TIER_TABLE_SIZE];

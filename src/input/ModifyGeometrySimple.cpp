@@ -37,11 +37,6 @@ CString German(const char* text) { return theApp.m_isGermanText ? CString(text) 
 
 CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
     : COmvikDialog(IDD, parent, Look{"Slope Geometry -- Simplified", "Modify_Geometry_Simple.htm"}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
       m_clientWidth(0),
       m_clientHeight(0),
       m_zoom(theApp.m_simpleViewScale),
@@ -147,11 +142,7 @@ BOOL CModifyGeometrySimple::OnInitDialog() {
     m_toolTips[k]->Activate(TRUE);
   }
 
-  m_isEnglish = m_units.english ? 1 : 0;
-  m_lengthFactor = m_units.length;
-  m_pressureFactor = m_units.pressure;
-  m_lineLoadFactor = m_units.lineLoad;
-  m_forceFactor = m_units.force;
+  m_units.SetMembers(*this);
   m_heightH *= m_lengthFactor;
   m_widthA *= m_lengthFactor;
   m_widthB *= m_lengthFactor;

@@ -4,21 +4,17 @@
 #pragma once
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/SlopeDrawing.h"
 
-class CModifyGeometrySimple : public COmvikDialog {
+class CModifyGeometrySimple : public COmvikDialog, public UnitMembers {
  public:
   enum { IDD = 605 };
 
   explicit CModifyGeometrySimple(CWnd* parent = nullptr);
   ~CModifyGeometrySimple() override;
 
-  int m_isEnglish;
-  double m_lengthFactor;
-  double m_pressureFactor;
-  double m_lineLoadFactor;
-  double m_forceFactor;
   int m_clientWidth, m_clientHeight;
   double m_zoom;
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;

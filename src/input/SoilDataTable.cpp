@@ -10,13 +10,7 @@
 #include "input/SoilDataComplex25.h"
 
 CSoilDataTable::CSoilDataTable(UINT templateId, CWnd* parent)
-    : COmvikDialog(templateId, parent, Look{"Soil Data", "View_Soils_Data.htm"}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0) {}
+    : COmvikDialog(templateId, parent, Look{"Soil Data", "View_Soils_Data.htm"}) {}
 
 BOOL CSoilDataTable::OnInitDialog() {
   COmvikDialog::OnInitDialog();

@@ -3,13 +3,10 @@
 #pragma once
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 
-class CSoilDataTable : public COmvikDialog {
- public:
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
-
+class CSoilDataTable : public COmvikDialog, public UnitMembers {
  protected:
   CSoilDataTable(UINT templateId, CWnd* parent);
 

@@ -35,12 +35,6 @@ void ShowError(void (CPolicing::*set)(), CDialog& dlg, int focus) {
 
 CSoilInputDialog::CSoilInputDialog(UINT templateId, const Variant& variant, CWnd* parent)
     : COmvikDialog(templateId, parent, Look{variant.setsCaption ? "Soil Data" : nullptr, "Modify_Soil_Simple.htm"}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
       m_rfCohesion(theApp.m_rfCohesion),
       m_rfFriction(theApp.m_rfTanPhi),
       m_variant(variant) {

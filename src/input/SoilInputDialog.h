@@ -5,9 +5,10 @@
 #pragma once
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 
-class CSoilInputDialog : public COmvikDialog {
+class CSoilInputDialog : public COmvikDialog, public UnitMembers {
  public:
   struct SoilValues {
     double frictionAngle = 0;  // degrees
@@ -15,8 +16,6 @@ class CSoilInputDialog : public COmvikDialog {
     double unitWeight = 0;     // display units
   };
 
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
   SoilValues m_soil[3];  // reinforced, retained, foundation
   CString m_cohesionUnitText[3];
   CString m_unitWeightUnitText[3];
