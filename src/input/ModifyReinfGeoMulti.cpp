@@ -32,7 +32,9 @@ void CModifyReinfGeoMulti::ClearStoredType(int k, bool) {
   theApp.m_geoCoverageRatio[k] = 1;
 }
 
-int CModifyReinfGeoMulti::TypeRule(const double v[6]) const {
+int CModifyReinfGeoMulti::TypeRule(const double v[6]) const { return GeoTypeRule(v); }
+
+int GeoTypeRule(const double v[6]) {
   if (v[0] < 0) return 1;
   if (v[1] < 1) return 2;
   if (v[2] < 1) return 3;

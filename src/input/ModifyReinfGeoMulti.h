@@ -23,3 +23,7 @@ class CModifyReinfGeoMulti : public CReinfMultiTypeDialog {
   long EditedDecimals(long) const override { return 2; }
   const char* RowFormat(long, bool) const override { return "%.2f"; }
 };
+
+// The first failed rule of a geosynthetic type (T-ult, the four reduction factors, Rc), 1 to 6;
+// 0 when the type is valid.
+int GeoTypeRule(const double v[6]);

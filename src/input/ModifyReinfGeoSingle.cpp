@@ -4,6 +4,7 @@
 #include "input/ReinforcementDatabaseFile.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/ModifyDesignParamGeoSingle.h"
+#include "input/ModifyReinfGeoMulti.h"
 
 void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
   grid.SetColHeaderRows(5);
@@ -55,16 +56,7 @@ void CModifyReinfGeoSingle::SetUpTypeGrid() {
   for (int i = 0; i < 6; ++i) WriteTypeCell(i, "%.2f", stored[i] * ValueFactor(i), stored[i]);
 }
 
-int CModifyReinfGeoSingle::TypeRule() const {
-  const double* v = m_typeValue;
-  if (v[0] < 0) return 1;
-  if (v[1] < 1) return 2;
-  if (v[2] < 1) return 3;
-  if (v[3] < 1) return 4;
-  if (v[4] < 1) return 5;
-  if (v[5] < 0.05) return 6;
-  return 0;
-}
+int CModifyReinfGeoSingle::TypeRule() const { return GeoTypeRule(m_typeValue); }
 
 void CModifyReinfGeoSingle::ShowTypeError(int rule) {
   const CString name = m_typeName;
