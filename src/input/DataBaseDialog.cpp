@@ -12,18 +12,17 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 }  // namespace
 
 CDataBaseDialog::CDataBaseDialog(UINT templateId, const Kind& kind, CWnd* parent)
-    : CDialogEx(templateId, parent), m_entryCount(1), m_selectedRow(-1), m_kind(kind), m_pickType(0),
-      m_unitSystem(UNITS_SI), m_fileRefused(false), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(templateId, parent, Look{kind.caption, "Database_Problem.htm"}),
+      m_entryCount(1), m_selectedRow(-1), m_kind(kind), m_pickType(0),
+      m_unitSystem(UNITS_SI), m_fileRefused(false) {
   m_table.version = DatabaseVersion(kind.kind);
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
   OnCommandId(IDC_PICK_OK, [this] { OnPick(); });
 }
 
-CDataBaseDialog::~CDataBaseDialog() { delete m_brush; }
-
 void CDataBaseDialog::DoDataExchange(CDataExchange* dx) {
-  CDialogEx::DoDataExchange(dx);
+  CDialog::DoDataExchange(dx);
   DDX_Control(dx, m_kind.gridId, m_grid);
   DDX_Text(dx, IDC_PICK_HINT, m_pickHint);
   DDX_Text(dx, IDC_FILE, m_fileText);
@@ -161,8 +160,7 @@ void CDataBaseDialog::FillRows() {
 }
 
 BOOL CDataBaseDialog::OnInitDialog() {
-  CDialogEx::OnInitDialog();
-  SetWindowText(CaptionByTextMode(m_kind.caption));
+  COmvikDialog::OnInitDialog();
   m_unitSystem = theApp.m_unitSystem;
   m_pickType = 0;
   const CString prefix(m_kind.targetPrefix);
@@ -208,7 +206,6 @@ BOOL CDataBaseDialog::OnInitDialog() {
   m_grid.SetUsedRowCount(pick ? m_entryCount : 100);
   m_fileText = theApp.m_databaseFilePath;
   if (!m_fileRefused) theApp.m_lastDatabaseFile = theApp.m_databaseFilePath;
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -298,17 +295,4 @@ void CDataBaseDialog::OnPick() {
   if (index >= 0 && index < static_cast<int>(m_table.entries.size()))
     WriteType(m_table.entries[static_cast<size_t>(index)], m_pickType);
   EndDialog(IDOK);
-}
-
-CBrush* CDataBaseDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CDataBaseDialog::OnDestroy() {
-  CDialogEx::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CDataBaseDialog::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Database_Problem.htm");
-  return TRUE;
 }

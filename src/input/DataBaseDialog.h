@@ -6,12 +6,11 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/ReinforcementDatabaseFile.h"
 
-class CDataBaseDialog : public CDialogEx {
+class CDataBaseDialog : public COmvikDialog {
  public:
-  ~CDataBaseDialog() override;
-
   CString m_target;     // set by the opener before DoModal
   int m_entryCount;     // entries of the table
   int m_selectedRow;    // pick mode: the grid row last clicked; -1 nothing chosen
@@ -44,15 +43,11 @@ class CDataBaseDialog : public CDialogEx {
   static constexpr int IDC_MENU_HINT = 1121;
   static constexpr int IDC_FILE = 1386;
 
-
   CDataBaseDialog(UINT templateId, const Kind& kind, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // The save checks of the kind: the first failed one shows its message (false).
   virtual bool CheckEntry(const DatabaseEntry& entry, int line) = 0;
@@ -76,5 +71,4 @@ class CDataBaseDialog : public CDialogEx {
   int m_unitSystem;
   bool m_fileRefused;   // the file was not read in full: a save would lose what it holds
   CFpspread1 m_grid;
-  CBrush* m_brush;
 };

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 constexpr int DATABASE_LOCATE = 0;
 constexpr int DATABASE_CREATE = 1;
 constexpr int DATABASE_CANCEL = 2;
 
-class CDatabaseProblem : public CDialog {
+class CDatabaseProblem : public COmvikDialog {
  public:
   enum { IDD = 692 };
 
   explicit CDatabaseProblem(CWnd* parent = nullptr);
-  ~CDatabaseProblem() override;
 
   int m_choice;          // DATABASE_LOCATE, DATABASE_CREATE or DATABASE_CANCEL
   CString m_lastFile;    // edit 2442, shown only
@@ -22,9 +22,4 @@ class CDatabaseProblem : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-
-  CBrush* m_brush;
 };

@@ -22,7 +22,8 @@ void ShowPointMessage(int number) {
 }  // namespace
 
 CFacingElementExcept::CFacingElementExcept(CWnd* parent)
-    : CDialog(IDD, parent), m_facingFromPoint(0), m_facingToPoint(0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"Possible Removal of Facing Between Extreme Predefined Points", nullptr}),
+      m_facingFromPoint(0), m_facingToPoint(0) {
   for (int k = 0; k < 9; ++k) {
     m_removalFrom[k] = theApp.m_facingRemovalFrom[k] + 1;
     m_removalTo[k] = theApp.m_facingRemovalTo[k] + 1;
@@ -31,8 +32,6 @@ CFacingElementExcept::CFacingElementExcept(CWnd* parent)
   }
   OnCommandId(kDefault, [this] { OnDefault(); });
 }
-
-CFacingElementExcept::~CFacingElementExcept() { delete m_brush; }
 
 void CFacingElementExcept::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -43,10 +42,8 @@ void CFacingElementExcept::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CFacingElementExcept::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Possible Removal of Facing Between Extreme Predefined Points"));
+  COmvikDialog::OnInitDialog();
   for (int row = 1; row < 9; ++row) EnableRow(row, m_removalFrom[row - 1] > 0);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -154,14 +151,4 @@ void CFacingElementExcept::OnDefault() {
   for (int k = 0; k < 9; ++k) m_removalFrom[k] = m_removalTo[k] = 0;
   for (int row = 1; row < 9; ++row) EnableRow(row, false);
   UpdateData(FALSE);
-}
-
-BOOL CFacingElementExcept::OnHelpInfo(HELPINFO*) { return TRUE; }
-
-CBrush* CFacingElementExcept::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CFacingElementExcept::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -4,18 +4,17 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CFacingElementExcept : public CDialog {
+class CFacingElementExcept : public COmvikDialog {
  public:
   enum { IDD = 799 };
 
   explicit CFacingElementExcept(CWnd* parent = nullptr);
-  ~CFacingElementExcept() override;
 
   // The facing's first and last predefined point, set by the opener.
   int m_facingFromPoint;
   int m_facingToPoint;
-  CBrush* m_brush;
   int m_removalFrom[9];  // "Between point #" of rows 1 to 9; 0 removes nothing
   int m_removalTo[9];    // "and point #"
 
@@ -26,9 +25,6 @@ class CFacingElementExcept : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   // The rule of a "Between" value, run when its field is left: 0 clears the row's "and" value,

@@ -9,14 +9,8 @@
 #include "shell/NoteFs_Up_Down3.h"
 #include "ui/DrawingFrame.h"
 
-CFacingElementsDialog::CFacingElementsDialog(UINT templateId, CWnd* parent)
-    : CDialog(templateId, parent),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
+CFacingElementsDialog::CFacingElementsDialog(UINT templateId, const char* caption, CWnd* parent)
+    : COmvikDialog(templateId, parent, Look{caption, "IDD_FACING_ELEMENTS_UP_DOWN.htm"}),
       m_clientWidth(0),
       m_clientHeight(0),
       m_viewScale(1.0),
@@ -29,7 +23,6 @@ CFacingElementsDialog::CFacingElementsDialog(UINT templateId, CWnd* parent)
       m_originX(0.45),
       m_originY(0.5),
       m_numReinfLayers(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)),
       m_facingType(theApp.m_facingType),
       m_unitWeight(theApp.m_facingUnitWeight),
       m_unitDepth(theApp.m_facingUnitDepth),
@@ -58,8 +51,6 @@ CFacingElementsDialog::CFacingElementsDialog(UINT templateId, CWnd* parent)
   });
 }
 
-CFacingElementsDialog::~CFacingElementsDialog() { delete m_brush; }
-
 std::array<CFacingElementsDialog::Value, 11> CFacingElementsDialog::Values() {
   COmvikApp& a = theApp;
   return {{{IDC_UNIT_WEIGHT, &m_unitWeight, &a.m_facingUnitWeight, m_unitWeightFactor},
@@ -86,10 +77,9 @@ void CFacingElementsDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CFacingElementsDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(Caption());
+  COmvikDialog::OnInitDialog();
   m_truncateButton.AutoLoad(kTruncate, this);
-  DisplayFactors::Current().SetMembers(*this);
+  m_units.SetMembers(*this);
   for (const Value& v : Values()) *v.shown *= v.factor;
   const char* const units[2][5] = {{"[kN/m ³]", "[m]", "[m]", "[kPa]", "[kPa]"},
                                    {"[lb/ft ³]", "[ft]", "[ft]", "[lb/ft²]", "[lb/ft²]"}};
@@ -104,7 +94,6 @@ BOOL CFacingElementsDialog::OnInitDialog() {
   m_frameTop = 0.03;
   m_originX = 0.45;
   m_originY = 0.5;
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   const auto values = Values();
   for (size_t k = 0; k < values.size(); ++k) {
@@ -263,19 +252,4 @@ void CFacingElementsDialog::WriteValues() {
     const Value& v = values[k];
     if (*v.shown != m_shownAtOpening[k]) *v.stored = *v.shown / v.factor;
   }
-}
-
-BOOL CFacingElementsDialog::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("IDD_FACING_ELEMENTS_UP_DOWN.htm");
-  return TRUE;
-}
-
-CBrush* CFacingElementsDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CFacingElementsDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -9,21 +9,18 @@
 #include <array>
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
+#include "ui/OmvikDialog.h"
 #include "res/ControlIds.h"
 #include "ui/FacingFigures.h"
 
-class CFacingElementsDialog : public CDialog {
+class CFacingElementsDialog : public COmvikDialog, public UnitMembers {
  public:
-  ~CFacingElementsDialog() override;
-
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
   int m_clientWidth, m_clientHeight;
   // The view of the figure, set by the opener and never written back.
   double m_viewScale, m_viewShiftY, m_viewShiftX;
   double m_frameRight, m_frameLeft, m_frameBottom, m_frameTop, m_originX, m_originY;
   int m_numReinfLayers;
-  CBrush* m_brush;
   CString m_cursorXText, m_cursorYText;  // 1178, 1177
   int m_facingType;                      // radios 1025 / 1026
   double m_unitWeight, m_unitDepth, m_unitHeight;  // Gamma-u, Wu, Hu in display units
@@ -44,10 +41,9 @@ class CFacingElementsDialog : public CDialog {
   static constexpr int IDC_NOTE_FOUNDATION = 1320;
 
  protected:
-  CFacingElementsDialog(UINT templateId, CWnd* parent);
+  CFacingElementsDialog(UINT templateId, const char* caption, CWnd* parent);
 
   // What the two dialogs add.
-  virtual CString Caption() const = 0;
   virtual double FrameBottom() const = 0;
   // Enter moves the focus from Gamma-u through Wu, Hu and the four b-b fields; from the last of
   // them on, each dialog has its own chain. 0 when Enter does nothing in `id`.
@@ -67,9 +63,6 @@ class CFacingElementsDialog : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   // OK and Enter: the fields are read and the project marked modified whatever follows.
   virtual void OnOkCommand();

@@ -4,7 +4,8 @@
 
 #include "input/InputDialogCommon.h"
 
-CFacingElements_Simple::CFacingElements_Simple(CWnd* parent) : CFacingElementsDialog(IDD, parent), m_maxReinfLength(0) {}
+CFacingElements_Simple::CFacingElements_Simple(CWnd* parent)
+    : CFacingElementsDialog(IDD, "Facing Elements – Simple Geometry", parent), m_maxReinfLength(0) {}
 
 BOOL CFacingElements_Simple::OnInitDialog() {
   CFacingElementsDialog::OnInitDialog();
@@ -13,8 +14,6 @@ BOOL CFacingElements_Simple::OnInitDialog() {
   for (int i = 0; i < layers; ++i) m_maxReinfLength = std::max(m_maxReinfLength, theApp.m_reinfLength[i]);
   return TRUE;
 }
-
-CString CFacingElements_Simple::Caption() const { return CaptionByTextMode("Facing Elements – Simple Geometry"); }
 
 // Back to Wu, not to Gamma-u.
 int CFacingElements_Simple::NextFieldAfterStackedUnits(int id) const {

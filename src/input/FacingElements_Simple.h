@@ -14,7 +14,6 @@ class CFacingElements_Simple : public CFacingElementsDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  CString Caption() const override;
   double FrameBottom() const override { return 0.7383; }
   int NextFieldAfterStackedUnits(int id) const override;
   void DrawFigure(CDC& dc, const FacingFigureView& view) override;

@@ -21,7 +21,7 @@ constexpr const char* kRemovalCaption =
 }  // namespace
 
 CFacingElements_UpDown::CFacingElements_UpDown(CWnd* parent)
-    : CFacingElementsDialog(IDD, parent),
+    : CFacingElementsDialog(IDD, "Facing Elements", parent),
       m_surfaceX{},
       m_surfaceY{},
       m_numSoilLayers(theApp.m_numSoilLayers),
@@ -51,8 +51,6 @@ void CFacingElements_UpDown::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_TO_POINT, m_toPoint);
   DDX_Text(dx, IDC_REMOVAL, m_removalButtonText);
 }
-
-CString CFacingElements_UpDown::Caption() const { return CaptionByTextMode("Facing Elements"); }
 
 BOOL CFacingElements_UpDown::OnInitDialog() {
   m_removalButtonText = kRemovalCaption;

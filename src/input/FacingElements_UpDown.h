@@ -36,7 +36,6 @@ class CFacingElements_UpDown : public CFacingElementsDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CString Caption() const override;
   double FrameBottom() const override { return 0.725; }
   int NextFieldAfterStackedUnits(int id) const override;
   bool CheckExtent() override;

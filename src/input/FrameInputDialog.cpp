@@ -2,14 +2,15 @@
 
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
+#include "input/InputIds.h"
 
 namespace {
 constexpr int kPictureButtons[8] = {1058,           FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN,
                                     FRAME_ID_MOVE_L, FRAME_ID_MOVE_R, FRAME_ID_MOVE_U,   FRAME_ID_MOVE_D};
 }  // namespace
 
-CFrameInputDialog::CFrameInputDialog(UINT templateId, bool general, CWnd* parent)
-    : CDialog(templateId, parent),
+CFrameInputDialog::CFrameInputDialog(UINT templateId, bool general, const Look& look, CWnd* parent)
+    : COmvikDialog(templateId, parent, look),
       m_viewScale(general ? theApp.m_generalViewZoom : theApp.m_simpleViewScale),
       m_viewShiftY(general ? theApp.m_generalViewShiftY : theApp.m_simpleViewShiftY),
       m_viewShiftX(general ? theApp.m_generalViewShiftX : theApp.m_simpleViewShiftX),
@@ -20,21 +21,12 @@ CFrameInputDialog::CFrameInputDialog(UINT templateId, bool general, CWnd* parent
       m_areaLeft(0.3),
       m_areaBottom(0.7),
       m_areaTop(0.0),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
-      m_general(general),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_general(general) {
   for (int id : {FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN, FRAME_ID_MOVE_L, FRAME_ID_MOVE_R,
                  FRAME_ID_MOVE_U, FRAME_ID_MOVE_D})
     OnCommandId(id, [this, id] { OnViewButton(id); });
   OnCommandId(FRAME_ID_GRIDLINES, [this] { OnGridlines(); });
 }
-
-CFrameInputDialog::~CFrameInputDialog() { delete m_brush; }
 
 void CFrameInputDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -57,10 +49,26 @@ FrameView CFrameInputDialog::View() const {
   return v;
 }
 
-void CFrameInputDialog::TakeUnitFactors() { DisplayFactors::Current().SetMembers(*this); }
+BOOL CFrameInputDialog::OnInitDialog() {
+  COmvikDialog::OnInitDialog();
+  m_units.SetMembers(*this);
+  return TRUE;
+}
 
 void CFrameInputDialog::LoadPictureButtons() {
   for (int i = 0; i < 8; ++i) m_pictureButtons[i].AutoLoad(kPictureButtons[i], this);
+}
+
+void CFrameInputDialog::AddViewTooltips(bool showPoints) {
+  AddTooltips({{FRAME_ID_MOVE_D, "Move drawing down"},
+               {FRAME_ID_MOVE_U, "Move drawing up"},
+               {FRAME_ID_MOVE_R, "Move drawing right"},
+               {FRAME_ID_MOVE_L, "Move drawing left"},
+               {FRAME_ID_FIT_SCREEN, "Fit to screen"},
+               {FRAME_ID_ZOOM_OUT, "Zoom out"},
+               {FRAME_ID_ZOOM_IN, "Zoom In"}});
+  if (showPoints)
+    AddTooltips({{input_ids::kShowPoints, "Show internally created numbers (of points) describing the geometry"}});
 }
 
 void CFrameInputDialog::AddTooltips(std::initializer_list<Tip> tips) {
@@ -146,12 +154,4 @@ void CFrameInputDialog::OnMouseMove(UINT, CPoint pt) {
   // Only the read-out goes to the controls: a field being typed in keeps its text.
   SetDlgItemText(FRAME_ID_READOUT_X, m_cursorXText);
   SetDlgItemText(FRAME_ID_READOUT_Y, m_cursorYText);
-}
-
-CBrush* CFrameInputDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CFrameInputDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
+#include "ui/OmvikDialog.h"
 #include "ui/DrawingFrame.h"
 
-class CFrameInputDialog : public CDialog {
+class CFrameInputDialog : public COmvikDialog, public UnitMembers {
  public:
-  ~CFrameInputDialog() override;
-
   // The working view.
   double m_viewScale;
   double m_viewShiftY;
@@ -25,8 +25,6 @@ class CFrameInputDialog : public CDialog {
   int m_clientHeight;
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
   // Display factors of the unit system, taken by the dialog initialisation.
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
   CString m_cursorXText;  // 1178
   CString m_cursorYText;  // 1177
 
@@ -38,13 +36,13 @@ class CFrameInputDialog : public CDialog {
     const char* text;
   };
 
-  CFrameInputDialog(UINT templateId, bool general, CWnd* parent);
+  CFrameInputDialog(UINT templateId, bool general, const Look& look, CWnd* parent);
 
+  // Takes the unit factors into the members above.
+  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   // The scene the dialog draws, its values being edited included.
   virtual FrameScene Scene() const = 0;
@@ -54,10 +52,11 @@ class CFrameInputDialog : public CDialog {
   // After a view button or Gridlines changed the working view.
   virtual void OnViewChanged(int id) = 0;
 
-  void TakeUnitFactors();
   // TRUNCATE and the seven view buttons take their pictures.
   void LoadPictureButtons();
   void AddTooltips(std::initializer_list<Tip> tips);
+  // The tooltips of the seven view buttons, and of "Show predefined points" when `showPoints`.
+  void AddViewTooltips(bool showPoints);
   // OK: the working view goes to the frame's members of the application object.
   void StoreView() const;
   // Invalidates, with erasing, the client rectangle given as fractions of the last paint's size.
@@ -65,7 +64,6 @@ class CFrameInputDialog : public CDialog {
   void InvalidateDrawingArea();
 
   bool m_general;
-  CBrush* m_brush;
 
  private:
   void OnViewButton(int id);

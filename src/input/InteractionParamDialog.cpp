@@ -7,9 +7,9 @@
 
 CInteractionParamDialog::CInteractionParamDialog(UINT templateId, int typeCount, std::vector<Coefficient> coefficients,
                                                  const char* helpTopic, CWnd* parent)
-    : CDialog(templateId, parent), m_typePresent{1, 1, 1, 1, 1}, m_typeCount(typeCount),
+    : COmvikDialog(templateId, parent, Look{nullptr, helpTopic}), m_typePresent{1, 1, 1, 1, 1}, m_typeCount(typeCount),
       m_coefficients(std::move(coefficients)), m_value{}, m_fsPo(theApp.m_pulloutSafetyFactor),
-      m_ror(theApp.m_reinforcementForceOrientation), m_helpTopic(helpTopic), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_ror(theApp.m_reinforcementForceOrientation) {
   for (size_t c = 0; c < m_coefficients.size(); ++c)
     for (int k = 0; k < m_typeCount; ++k) m_value[c][k] = m_coefficients[c].stored[k];
   OnCommandId(kDefault, [this] {
@@ -21,8 +21,6 @@ CInteractionParamDialog::CInteractionParamDialog(UINT templateId, int typeCount,
     note.DoModal();
   });
 }
-
-CInteractionParamDialog::~CInteractionParamDialog() { delete m_brush; }
 
 void CInteractionParamDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -39,8 +37,8 @@ void CInteractionParamDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CInteractionParamDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(Caption());
+  m_look.caption = CaptionText();
+  COmvikDialog::OnInitDialog();
   m_directSlide.AutoLoad(IDC_DIRECT_SLIDE, this);
   if (theApp.m_topDownMode == 1) {
     // The Top-Down method takes no force orientation: written at once, whatever the outcome.
@@ -55,7 +53,6 @@ BOOL CInteractionParamDialog::OnInitDialog() {
     for (size_t c = 0; c < m_coefficients.size(); ++c)
       if (CWnd* w = GetDlgItem(FieldId(c, k))) w->EnableWindow(FALSE);
   }
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -96,22 +93,7 @@ void CInteractionParamDialog::OnOK() {
   CDialog::OnOK();
 }
 
-CBrush* CInteractionParamDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CInteractionParamDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CInteractionParamDialog::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp(m_helpTopic);
-  return TRUE;
-}
-
-CString InteractionCaptionByGeometry(const char* simplified, const char* general, const char* tiered) {
+const char* InteractionCaptionByGeometry(const char* simplified, const char* general, const char* tiered) {
   const int mode = theApp.m_geometryMode;
-  return CaptionByTextMode(mode == GEOMETRY_GENERAL ? general : (mode == GEOMETRY_TIERED ? tiered : simplified));
+  return mode == GEOMETRY_GENERAL ? general : (mode == GEOMETRY_TIERED ? tiered : simplified);
 }

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "res/ControlIds.h"
 
-class CInteractionParamDialog : public CDialog {
+class CInteractionParamDialog : public COmvikDialog {
  public:
-  ~CInteractionParamDialog() override;
-
   // 1 when type k + 1 exists in the opener's type table; only types #2 to #5 are consulted.
   int m_typePresent[5];
 
@@ -35,12 +34,9 @@ class CInteractionParamDialog : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
-  // The caption the dialog shows.
-  virtual CString Caption() const = 0;
+  // The English caption, chosen when the dialog opens.
+  virtual const char* CaptionText() const = 0;
   // DEFAULT: the working values of every type, Fs-po and ROR.
   virtual void OnDefault() = 0;
   // Extra exchange after ROR (the metallic depth label).
@@ -55,10 +51,8 @@ class CInteractionParamDialog : public CDialog {
   double m_value[6][5];  // working copies [coefficient][type]
   double m_fsPo;
   double m_ror;
-  const char* m_helpTopic;
   CBitmapButton m_directSlide;
-  CBrush* m_brush;
 };
 
 // Caption of the interaction dialogs by geometry mode.
-CString InteractionCaptionByGeometry(const char* simplified, const char* general, const char* tiered);
+const char* InteractionCaptionByGeometry(const char* simplified, const char* general, const char* tiered);

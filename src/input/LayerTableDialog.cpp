@@ -9,15 +9,15 @@
 
 using namespace reinforcement_ids;
 
-CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, CWnd* parent)
-    : CDialog(templateId, parent), m_layerCount(5), m_layerElevation{}, m_layerLength{}, m_layerType{},
+CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, const Look& look,
+                                     CWnd* parent)
+    : COmvikDialog(templateId, parent, look), m_layerCount(5), m_layerElevation{}, m_layerLength{}, m_layerType{},
       m_layerFrontPercent{}, m_layerRearPullout{}, m_addSpacing(theApp.m_manualAddSpacing),
       m_addLength(theApp.m_manualAddLength), m_addType(theApp.m_manualAddType),
       m_addFrontPercent(theApp.m_manualAddFrontPercent), m_addRearPullout(theApp.m_manualAddRearPullout),
       m_lengthFactor(1.0), m_lineLoadFactor(1.0), m_spacingFactor(0.01), m_areaLeft(0.44), m_areaRight(1.0),
       m_areaTop(0.0), m_areaBottom(0.74), m_clientWidth(0), m_clientHeight(0), m_general(general),
-      m_frontPercentColumn(frontPercentColumn), m_initialCount(theApp.m_numReinfTableRows),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_frontPercentColumn(frontPercentColumn), m_initialCount(theApp.m_numReinfTableRows) {
   if (general) {
     m_viewZoom = theApp.m_generalViewZoom;
     m_viewShiftY = theApp.m_generalViewShiftY;
@@ -35,8 +35,6 @@ CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPe
     OnCommandId(id, [this, id] { OnViewButton(id); });
 }
 
-CLayerTableDialog::~CLayerTableDialog() { delete m_brush; }
-
 void CLayerTableDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_GRID, m_grid);
@@ -50,7 +48,7 @@ void CLayerTableDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 void CLayerTableDialog::TakeUnits() {
-  const DisplayFactors f = DisplayFactors::Current();
+  const DisplayFactors& f = m_units;
   m_lengthFactor = f.length;
   m_lineLoadFactor = f.lineLoad;
   m_spacingFactor = f.english ? 0.0833333 : 0.01;
@@ -303,12 +301,4 @@ void CLayerTableDialog::OnMouseMove(UINT, CPoint pt) {
   UpdateData(TRUE);
   ReadOut(pt);
   UpdateData(FALSE);
-}
-
-CBrush* CLayerTableDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CLayerTableDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -8,14 +8,13 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/ReinforcementIds.h"
 #include "input/WrittenGridCells.h"
 #include "ui/DrawingFrame.h"
 
-class CLayerTableDialog : public CDialog {
+class CLayerTableDialog : public COmvikDialog {
  public:
-  ~CLayerTableDialog() override;
-
   // The working table (display units: m or ft, kN/m or lb/ft); slots from m_layerCount on hold
   // fill values.
   int m_layerCount;
@@ -59,13 +58,11 @@ class CLayerTableDialog : public CDialog {
   static constexpr int IDC_UNIT_PULLOUT = 1111;
 
   // `frontPercentColumn`: the table has the % column (column 4) before Tr-o.
-  CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, CWnd* parent);
+  CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, const Look& look, CWnd* parent);
 
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   virtual void Draw(CDC& dc) = 0;
   virtual void ReadOut(CPoint pt) = 0;
@@ -115,5 +112,4 @@ class CLayerTableDialog : public CDialog {
   int m_initialCount;
   CFpspread1 m_grid;
   WrittenGridCells m_cells;
-  CBrush* m_brush;
 };

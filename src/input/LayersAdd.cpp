@@ -24,12 +24,11 @@ bool ReadTyped(const CDialog& dlg, int id, int& value) {
 int LayersAddUpperId(int row) { return 1374 + 2 * row; }
 
 CLayersAdd::CLayersAdd(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Add Layers in Between", "Layers_Add.htm"}),
       m_existingLayers(0),
       m_numToAdd(1),
       m_upperLayer{1, 1, 1, 1, 1},
-      m_lowerLayer{2, 2, 2, 2, 2},
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_lowerLayer{2, 2, 2, 2, 2} {
   OnChangeId(kCount, [this] { OnCountChange(); });
   OnKillFocusId(kCount, [this] { OnCountLeft(); });
   for (int row = 0; row < 5; ++row) {
@@ -38,8 +37,6 @@ CLayersAdd::CLayersAdd(CWnd* parent)
   }
   OnCommandId(IDOK, [this] { OnOkClicked(); });
 }
-
-CLayersAdd::~CLayersAdd() { delete m_brush; }
 
 void CLayersAdd::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -51,9 +48,7 @@ void CLayersAdd::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CLayersAdd::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Add Layers in Between"));
-  HideDialogIdLabel(*this);
+  COmvikDialog::OnInitDialog();
   UpdateData(FALSE);
   EnableRows();
   return TRUE;
@@ -108,17 +103,4 @@ void CLayersAdd::OnOkClicked() {
     m_lowerLayer[row] = m_upperLayer[row] + 1;
   }
   EndDialog(IDOK);
-}
-
-BOOL CLayersAdd::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Layers_Add.htm");
-  return TRUE;
-}
-
-CBrush* CLayersAdd::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CLayersAdd::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

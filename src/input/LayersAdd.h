@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CLayersAdd : public CDialog {
+class CLayersAdd : public COmvikDialog {
  public:
   enum { IDD = 653 };
 
   explicit CLayersAdd(CWnd* parent = nullptr);
-  ~CLayersAdd() override;
 
   int m_existingLayers;  // in: the count shown in the layer dialog
   int m_numToAdd;        // 1 to 5
@@ -19,17 +19,12 @@ class CLayersAdd : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnCountChange();
   void OnCountLeft();
   void OnUpperLayerChange(int row);
   void OnUpperLayerLeft(int row);
   void OnOkClicked();
-
-  CBrush* m_brush;
 
  private:
   bool CountAllowed() const { return m_numToAdd >= 1 && m_numToAdd <= 5; }

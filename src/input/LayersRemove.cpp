@@ -5,12 +5,10 @@
 #include "input/InputDialogCommon.h"
 
 CLayersRemove::CLayersRemove(CWnd* parent)
-    : CDialog(IDD, parent), m_existingLayers(0), m_removeCheck{}, m_removeFlag{}, m_numRemoved(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"Remove in Between Layers", "Layers_Remove.htm"}),
+      m_existingLayers(0), m_removeCheck{}, m_removeFlag{}, m_numRemoved(0) {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
 }
-
-CLayersRemove::~CLayersRemove() { delete m_brush; }
 
 void CLayersRemove::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -18,12 +16,10 @@ void CLayersRemove::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CLayersRemove::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Remove in Between Layers"));
+  COmvikDialog::OnInitDialog();
   // The first and the last layer stay.
   for (int layer = 2; layer <= 25; ++layer)
     GetDlgItem(LayersRemoveCheckId(layer))->EnableWindow(layer <= m_existingLayers - 1 && layer < 25);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -38,17 +34,4 @@ void CLayersRemove::OnOkClicked() {
     m_removeFlag[layer - 1] = 1;
   }
   EndDialog(IDOK);
-}
-
-BOOL CLayersRemove::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Layers_Remove.htm");
-  return TRUE;
-}
-
-CBrush* CLayersRemove::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CLayersRemove::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

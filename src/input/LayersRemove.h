@@ -2,13 +2,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CLayersRemove : public CDialog {
+class CLayersRemove : public COmvikDialog {
  public:
   enum { IDD = 654 };
 
   explicit CLayersRemove(CWnd* parent = nullptr);
-  ~CLayersRemove() override;
 
   int m_existingLayers;  // in: the count shown in the layer dialog
   int m_removeCheck[24];  // boxes "Layer 2" to "Layer 25"
@@ -18,12 +18,7 @@ class CLayersRemove : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnOkClicked();
-
-  CBrush* m_brush;
 };
 
 // The check box of `layer` (2 to 25).

@@ -30,15 +30,14 @@ AcCalculation CalculateMetalAc(int serviceLife, double galvanization, int firstY
 }
 
 CMetalAcCalculator::CMetalAcCalculator(CWnd* parent)
-    : CDialog(IDD, parent), m_mode(AC_CALCULATOR_SINGLE), m_transferType(0), m_acMm2(0), m_acIn2(0),
+    : COmvikDialog(IDD, parent, Look{"Calculating Ac", "Metal_Ac_Calculator.htm"}),
+      m_mode(AC_CALCULATOR_SINGLE), m_transferType(0), m_acMm2(0), m_acIn2(0),
       m_serviceLife(75), m_galvanization(86.0), m_firstYears(2), m_zincRate1(15), m_zincRate2(4),
       m_nominalDiameter(10.0), m_steelRate(12.0), m_bars(4), m_typeNumber(0), m_zincLifeShown(0),
-      m_diameterShown(0), m_zincLife(0), m_diameter(0), m_ready(false), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_diameterShown(0), m_zincLife(0), m_diameter(0), m_ready(false) {
   for (int id : kInputs) OnChangeId(id, [this, id] { OnInputChanged(id); });
   OnCommandId(IDC_TRANSFER, [this] { OnTransfer(); });
 }
-
-CMetalAcCalculator::~CMetalAcCalculator() { delete m_brush; }
 
 void CMetalAcCalculator::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -93,8 +92,7 @@ void CMetalAcCalculator::Compute() {
 }
 
 BOOL CMetalAcCalculator::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Calculating Ac"));
+  COmvikDialog::OnInitDialog();
   const bool multi = m_mode != AC_CALCULATOR_SINGLE;
   if (CWnd* w = GetDlgItem(IDC_TYPE_LABEL)) w->ShowWindow(multi ? SW_SHOW : SW_HIDE);
   if (CWnd* w = GetDlgItem(IDC_TYPE)) w->ShowWindow(multi ? SW_SHOW : SW_HIDE);
@@ -102,7 +100,6 @@ BOOL CMetalAcCalculator::OnInitDialog() {
   SetEcho(IDC_T);
   SetEcho(IDC_Y);
   Compute();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   m_ready = true;
   return TRUE;
@@ -150,17 +147,4 @@ void CMetalAcCalculator::OnTransfer() {
   }
   m_transferType = m_mode == AC_CALCULATOR_MULTI ? m_typeNumber : 1;
   EndDialog(IDOK);
-}
-
-CBrush* CMetalAcCalculator::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CMetalAcCalculator::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CMetalAcCalculator::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Metal_Ac_Calculator.htm");
-  return TRUE;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 constexpr int AC_CALCULATOR_SINGLE = 20;
 constexpr int AC_CALCULATOR_MULTI = 21;
@@ -18,12 +19,11 @@ struct AcCalculation {
 AcCalculation CalculateMetalAc(int serviceLife, double galvanization, int firstYears, int zincRate1, int zincRate2,
                                double nominalDiameter, double steelRate, int bars);
 
-class CMetalAcCalculator : public CDialog {
+class CMetalAcCalculator : public COmvikDialog {
  public:
   enum { IDD = 664 };
 
   explicit CMetalAcCalculator(CWnd* parent = nullptr);
-  ~CMetalAcCalculator() override;
 
   int m_mode;             // AC_CALCULATOR_SINGLE or AC_CALCULATOR_MULTI, set by the opener
   // Result: the type to transfer to (0 none), and the unrounded areas.
@@ -47,9 +47,6 @@ class CMetalAcCalculator : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void Compute();
   void OnInputChanged(int id);
@@ -65,5 +62,4 @@ class CMetalAcCalculator : public CDialog {
   double m_zincLife;
   double m_diameter;
   bool m_ready;  // the fields are filled: their changes are the user's
-  CBrush* m_brush;
 };

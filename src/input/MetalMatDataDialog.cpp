@@ -6,8 +6,9 @@
 #include "res/ControlIds.h"
 
 CMetalMatDataDialog::CMetalMatDataDialog(UINT templateId, int typeCount, CWnd* parent)
-    : CDialog(templateId, parent), m_typePresent{1, 1, 1, 1, 1}, m_thickness{}, m_barSpacing{},
-      m_typeCount(typeCount), m_unitSystem(UNITS_SI), m_mmFactor(1.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(templateId, parent, Look{nullptr, "Metal_Mat_Data.htm"}),
+      m_typePresent{1, 1, 1, 1, 1}, m_thickness{}, m_barSpacing{},
+      m_typeCount(typeCount), m_unitSystem(UNITS_SI), m_mmFactor(1.0) {
   for (int k = 0; k < m_typeCount; ++k) {
     m_thickness[k] = theApp.m_metalBarThickness[k];
     m_barSpacing[k] = theApp.m_metalBarSpacing[k];
@@ -15,8 +16,6 @@ CMetalMatDataDialog::CMetalMatDataDialog(UINT templateId, int typeCount, CWnd* p
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
 }
-
-CMetalMatDataDialog::~CMetalMatDataDialog() { delete m_brush; }
 
 void CMetalMatDataDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -27,10 +26,10 @@ void CMetalMatDataDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CMetalMatDataDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   m_truncate.AutoLoad(kTruncate, this);
   m_unitSystem = theApp.m_unitSystem;
-  m_mmFactor = DisplayFactors::Of(m_unitSystem).mm;
+  m_mmFactor = m_units.mm;
   for (int k = 0; k < m_typeCount; ++k) {
     m_thickness[k] *= m_mmFactor;
     m_barSpacing[k] *= m_mmFactor;
@@ -41,7 +40,6 @@ BOOL CMetalMatDataDialog::OnInitDialog() {
     if (CWnd* w = GetDlgItem(IDC_T_FIRST + k)) w->EnableWindow(FALSE);
     if (CWnd* w = GetDlgItem(IDC_ST_FIRST + k)) w->EnableWindow(FALSE);
   }
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -98,17 +96,4 @@ void CMetalMatDataDialog::OnTruncate() {
     m_barSpacing[k] = TruncateToThousandths(m_barSpacing[k]);
   }
   UpdateData(FALSE);
-}
-
-CBrush* CMetalMatDataDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CMetalMatDataDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CMetalMatDataDialog::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Metal_Mat_Data.htm");
-  return TRUE;
 }

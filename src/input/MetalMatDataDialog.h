@@ -3,12 +3,11 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "res/ControlIds.h"
 
-class CMetalMatDataDialog : public CDialog {
+class CMetalMatDataDialog : public COmvikDialog {
  public:
-  ~CMetalMatDataDialog() override;
-
   int m_typePresent[5];       // 1 when the type exists; types #2 to #5 are consulted
   double m_thickness[5];      // display units
   double m_barSpacing[5];     // display units
@@ -24,9 +23,6 @@ class CMetalMatDataDialog : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnDefault();
   void OnTruncate();
@@ -37,5 +33,4 @@ class CMetalMatDataDialog : public CDialog {
   double m_mmFactor;  // mm to display units
   CString m_unitText;
   CBitmapButton m_truncate;
-  CBrush* m_brush;
 };

@@ -17,9 +17,10 @@ int DecimalsOf(long col) { return (col == 4 || col == 5) ? 0 : 2; }
 }  // namespace
 
 CModifyBelowToe::CModifyBelowToe(CWnd* parent)
-    : CDialog(IDD, parent), m_layerCount(theApp.m_numBelowToeLayers), m_typeApplicable{1, 0, 0, 0, 0}, m_depth{},
+    : COmvikDialog(IDD, parent, Look{"Input of Layers Below Toe Elevation", "Modify_Below_Toe.htm"}),
+      m_layerCount(theApp.m_numBelowToeLayers), m_typeApplicable{1, 0, 0, 0, 0}, m_depth{},
       m_frontX{}, m_length{}, m_type{}, m_frontPercent{}, m_rearPullout{}, m_lengthFactor(1.0),
-      m_lineLoadFactor(1.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_lineLoadFactor(1.0) {
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
   OnCommandId(IDC_QUESTION, [] {
@@ -27,8 +28,6 @@ CModifyBelowToe::CModifyBelowToe(CWnd* parent)
     note.DoModal();
   });
 }
-
-CModifyBelowToe::~CModifyBelowToe() { delete m_brush; }
 
 void CModifyBelowToe::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -54,13 +53,12 @@ void CModifyBelowToe::WriteRow(int row, int i) {
 }
 
 BOOL CModifyBelowToe::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Input of Layers Below Toe Elevation"));
+  COmvikDialog::OnInitDialog();
   m_question.AutoLoad(IDC_QUESTION, this);
   m_tooltip.Create(this);
   m_tooltip.AddTool(GetDlgItem(IDC_QUESTION), CaptionByTextMode("Strength at fron-end"));
   m_tooltip.Activate(TRUE);
-  const DisplayFactors f = DisplayFactors::Current();
+  const DisplayFactors& f = m_units;
   m_lengthFactor = f.length;
   m_lineLoadFactor = f.lineLoad;
   m_layerCount = CutInto(m_layerCount, 1, MAX_BELOW_TOE_LAYERS);
@@ -110,7 +108,6 @@ BOOL CModifyBelowToe::OnInitDialog() {
       m_grid.SetCellDecimals(DecimalsOf(c));
     }
   }
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -235,17 +232,4 @@ void CModifyBelowToe::OnOK() {
   for (int i = n; i < MAX_BELOW_TOE_LAYERS; ++i) theApp.m_belowToeType[i] = 1;
   theApp.m_numBelowToeLayers = n;
   EndDialog(IDOK);
-}
-
-CBrush* CModifyBelowToe::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CModifyBelowToe::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CModifyBelowToe::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Below_Toe.htm");
-  return TRUE;
 }

@@ -5,14 +5,14 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/WrittenGridCells.h"
 
-class CModifyBelowToe : public CDialog {
+class CModifyBelowToe : public COmvikDialog {
  public:
   enum { IDD = 629 };
 
   explicit CModifyBelowToe(CWnd* parent = nullptr);
-  ~CModifyBelowToe() override;
 
   int m_layerCount;         // n, shown in 1332
   int m_typeApplicable[5];  // set by the opener; types #2 to #5 are consulted
@@ -29,9 +29,6 @@ class CModifyBelowToe : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnGridEdit(long col, long row);
   void OnGridClick(long col, long row);
@@ -47,5 +44,4 @@ class CModifyBelowToe : public CDialog {
   CToolTipCtrl m_tooltip;
   double m_lengthFactor;
   double m_lineLoadFactor;
-  CBrush* m_brush;
 };

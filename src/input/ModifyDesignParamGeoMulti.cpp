@@ -2,24 +2,24 @@
 
 #include "input/InputDialogCommon.h"
 
-CModifyDesignParamGeoMulti::CModifyDesignParamGeoMulti(CWnd* parent)
-    : CInteractionParamDialog(IDD, 5,
+CGeoInteractionParamDialog::CGeoInteractionParamDialog(UINT templateId, int typeCount, CWnd* parent)
+    : CInteractionParamDialog(templateId, typeCount,
                               {{1106, 0.1, 1.0, theApp.m_geoSlidingFrictionCoef},
                                {1142, 0.0, 1.0, theApp.m_geoSlidingAdhesionCoef},
                                {1101, 0.1, 1.0, theApp.m_geoPulloutFactor},
                                {1111, 0.1, 1.0, theApp.m_geoScaleEffectFactor}},
                               "Modify_Design_Param_Multi_Geo.htm", parent) {}
 
-CString CModifyDesignParamGeoMulti::Caption() const {
+const char* CGeoInteractionParamDialog::CaptionText() const {
   return InteractionCaptionByGeometry("Interaction Parameters -- Simplified Geometry",
                                       "Interaction Parameters -- General Geometry",
                                       "Interaction Parameters -- Tiered Geometry");
 }
 
-void CModifyDesignParamGeoMulti::OnDefault() {
+void CGeoInteractionParamDialog::OnDefault() {
   const double defaults[4] = {0.8, 0.0, 0.8, 0.8};
   for (int c = 0; c < 4; ++c)
-    for (int k = 0; k < 5; ++k) m_value[c][k] = defaults[c];
+    for (int k = 0; k < m_typeCount; ++k) m_value[c][k] = defaults[c];
   m_fsPo = 1.5;
   m_ror = 0.0;
 }

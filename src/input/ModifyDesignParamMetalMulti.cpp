@@ -18,8 +18,8 @@ bool MetalPulloutDefault(double factor, double thickness, double spacing, double
   return true;
 }
 
-CModifyDesignParamMetalMulti::CModifyDesignParamMetalMulti(CWnd* parent)
-    : CInteractionParamDialog(IDD, 5,
+CMetalInteractionParamDialog::CMetalInteractionParamDialog(UINT templateId, int typeCount, CWnd* parent)
+    : CInteractionParamDialog(templateId, typeCount,
                               {{1106, 0.1, 1.0, theApp.m_metalSlidingFrictionCoef},
                                {1142, 0.0, 1.0, theApp.m_metalSlidingAdhesionCoef},
                                {1184, 0.01, 2.0, theApp.m_metalPulloutFactorTop},
@@ -32,20 +32,16 @@ CModifyDesignParamMetalMulti::CModifyDesignParamMetalMulti(CWnd* parent)
   });
 }
 
-BOOL CModifyDesignParamMetalMulti::OnInitDialog() {
+BOOL CMetalInteractionParamDialog::OnInitDialog() {
   m_question.AutoLoad(IDC_QUESTION, this);
   m_depthLabel = theApp.m_unitSystem == UNITS_ENGLISH ? "19.7 ft and below" : "6 m and below";
   return CInteractionParamDialog::OnInitDialog();
 }
 
-CString CModifyDesignParamMetalMulti::Caption() const {
-  return CaptionByTextMode("Interaction Parameters -- Multiple Type");
-}
+void CMetalInteractionParamDialog::ExchangeExtra(CDataExchange* dx) { DDX_Text(dx, IDC_DEPTH_LABEL, m_depthLabel); }
 
-void CModifyDesignParamMetalMulti::ExchangeExtra(CDataExchange* dx) { DDX_Text(dx, IDC_DEPTH_LABEL, m_depthLabel); }
-
-void CModifyDesignParamMetalMulti::OnDefault() {
-  for (int k = 0; k < 5; ++k) {
+void CMetalInteractionParamDialog::OnDefault() {
+  for (int k = 0; k < m_typeCount; ++k) {
     m_value[0][k] = 1.0;
     m_value[1][k] = 0.0;
     // A spacing of 0 gives no factor: the fields keep what they show.

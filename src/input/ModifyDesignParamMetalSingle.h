@@ -1,20 +1,13 @@
 // Interaction parameters of the single metallic type (type #1 only); ROR and Fs-po.
 #pragma once
 
-#include "input/InteractionParamDialog.h"
+#include "input/ModifyDesignParamMetalMulti.h"
 
-class CModifyDesignParamMetalSingle : public CInteractionParamDialog {
+class CModifyDesignParamMetalSingle : public CMetalInteractionParamDialog {
  public:
   enum { IDD = 662 };
-  explicit CModifyDesignParamMetalSingle(CWnd* parent = nullptr);
-
-  CString m_depthLabel;  // label 1204
+  explicit CModifyDesignParamMetalSingle(CWnd* parent = nullptr) : CMetalInteractionParamDialog(IDD, 1, parent) {}
 
  protected:
-  BOOL OnInitDialog() override;
-  CString Caption() const override;
-  void OnDefault() override;
-  void ExchangeExtra(CDataExchange* dx) override;
-
-  CBitmapButton m_question;  // 1195
+  const char* CaptionText() const override;
 };

@@ -31,13 +31,7 @@ int Clamped(int count) { return std::clamp(count, 0, TIER_TABLE_SIZE); }
 }  // namespace
 
 CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
-    : CDialog(IDD, parent),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
+    : COmvikDialog(IDD, parent, Look{"Tiered Geometry", "Modify_Geometry_Semi_Complex.htm"}),
       m_clientWidth(0),
       m_clientHeight(0),
       m_tierCount(5),
@@ -56,7 +50,6 @@ CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
       m_areaTop(0.0),
       m_originX(0.56),
       m_originY(0.6),
-      m_brush(new CBrush(RGB(192, 192, 192))),
       m_shownTierCount(theApp.m_numTiers),
       m_toeLength(theApp.m_slopingToeLength),
       m_toeX(0),
@@ -83,7 +76,6 @@ CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
 }
 
 CModifyGeometrySemiComplex::~CModifyGeometrySemiComplex() {
-  delete m_brush;
   for (CToolTipCtrl*& tip : m_toolTips) {
     delete tip;
     tip = nullptr;
@@ -136,8 +128,7 @@ void CModifyGeometrySemiComplex::ClearCell(int col, int row) {
 }
 
 BOOL CModifyGeometrySemiComplex::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(German("Tiered Geometry"));
+  COmvikDialog::OnInitDialog();
 
   m_truncateButton.AutoLoad(1058, this);
   m_zoomInButton.AutoLoad(1180, this);
@@ -163,12 +154,7 @@ BOOL CModifyGeometrySemiComplex::OnInitDialog() {
     m_toolTips[k]->Activate(TRUE);
   }
 
-  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
-  m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  m_units.SetMembers(*this);
   m_toeLength *= m_lengthFactor;
   for (CString& text : m_lengthUnitText) text = m_isEnglish ? "[ft]" : "[m]";
 
@@ -234,8 +220,6 @@ BOOL CModifyGeometrySemiComplex::OnInitDialog() {
 
   m_totalHeight = 0;
   for (int k = 0; k < Clamped(m_tierCount); ++k) m_totalHeight += m_tierH[k];
-
-  PolicingHideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -525,19 +509,4 @@ void CModifyGeometrySemiComplex::OnMouseMove(UINT, CPoint pt) {
   }
   SetDlgItemText(1178, m_cursorXText);
   SetDlgItemText(1177, m_cursorYText);
-}
-
-BOOL CModifyGeometrySemiComplex::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Modify_Geometry_Semi_Complex.htm");
-  return TRUE;
-}
-
-CBrush* CModifyGeometrySemiComplex::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CModifyGeometrySemiComplex::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -4,19 +4,18 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/UnitMembers.h"
+#include "ui/OmvikDialog.h"
 #include "input/TieredGeometry.h"
 #include "ui/SlopeDrawing.h"
 
-class CModifyGeometrySemiComplex : public CDialog {
+class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
  public:
   enum { IDD = 686 };
 
   explicit CModifyGeometrySemiComplex(CWnd* parent = nullptr);
   ~CModifyGeometrySemiComplex() override;
 
-  int m_isEnglish;
-  double m_lengthFactor;
-  double m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
   int m_clientWidth, m_clientHeight;
   int m_tierCount;
   double m_tierH[TIER_TABLE_SIZE];
@@ -28,7 +27,6 @@ class CModifyGeometrySemiComplex : public CDialog {
   double m_zoom;
   double m_shiftY, m_shiftX;
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop, m_originX, m_originY;
-  CBrush* m_brush;
   int m_shownTierCount;
   double m_toeLength;
   CString m_lengthUnitText[3];
@@ -49,9 +47,6 @@ class CModifyGeometrySemiComplex : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkClicked();
   void OnKillFocusInput();

@@ -36,12 +36,7 @@ CString German(const char* text) { return theApp.m_isGermanText ? CString(text) 
 }  // namespace
 
 CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
-    : CDialog(IDD, parent),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
+    : COmvikDialog(IDD, parent, Look{"Slope Geometry -- Simplified", "Modify_Geometry_Simple.htm"}),
       m_clientWidth(0),
       m_clientHeight(0),
       m_zoom(theApp.m_simpleViewScale),
@@ -53,7 +48,6 @@ CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
       m_originY(0.5),
       m_shiftY(theApp.m_simpleViewShiftY),
       m_shiftX(theApp.m_simpleViewShiftX),
-      m_brush(new CBrush(RGB(192, 192, 192))),
       m_heightH(theApp.m_slopeHeight),
       m_angleI(theApp.m_slopeAngle),
       m_widthA(theApp.m_crestWidthA),
@@ -84,7 +78,6 @@ CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
 }
 
 CModifyGeometrySimple::~CModifyGeometrySimple() {
-  delete m_brush;
   for (CToolTipCtrl*& tip : m_toolTips) {
     delete tip;
     tip = nullptr;
@@ -114,8 +107,7 @@ void CModifyGeometrySimple::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CModifyGeometrySimple::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(German("Slope Geometry -- Simplified"));
+  COmvikDialog::OnInitDialog();
 
   m_truncateButton.AutoLoad(1058, this);
   m_zoomInButton.AutoLoad(1180, this);
@@ -150,11 +142,7 @@ BOOL CModifyGeometrySimple::OnInitDialog() {
     m_toolTips[k]->Activate(TRUE);
   }
 
-  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_units.SetMembers(*this);
   m_heightH *= m_lengthFactor;
   m_widthA *= m_lengthFactor;
   m_widthB *= m_lengthFactor;
@@ -172,8 +160,6 @@ BOOL CModifyGeometrySimple::OnInitDialog() {
 
   if (CWnd* button = GetDlgItem(kStripButton)) button->EnableWindow(m_stripLoadSwitch ? TRUE : FALSE);
   m_stripLoadText = German(m_stripLoadSwitch ? "Strip loads are invoked" : "Strip loads are disabled");
-
-  PolicingHideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -434,17 +420,4 @@ void CModifyGeometrySimple::OnMouseMove(UINT, CPoint pt) {
   // Only the read-out goes to the controls: a field being typed in keeps its text.
   SetDlgItemText(1178, m_cursorXText);
   SetDlgItemText(1177, m_cursorYText);
-}
-
-BOOL CModifyGeometrySimple::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Modify_Geometry_Simple.htm");
-  return TRUE;
-}
-
-CBrush* CModifyGeometrySimple::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CModifyGeometrySimple::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

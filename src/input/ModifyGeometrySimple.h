@@ -4,26 +4,22 @@
 #pragma once
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
+#include "ui/OmvikDialog.h"
 #include "ui/SlopeDrawing.h"
 
-class CModifyGeometrySimple : public CDialog {
+class CModifyGeometrySimple : public COmvikDialog, public UnitMembers {
  public:
   enum { IDD = 605 };
 
   explicit CModifyGeometrySimple(CWnd* parent = nullptr);
   ~CModifyGeometrySimple() override;
 
-  int m_isEnglish;
-  double m_lengthFactor;
-  double m_pressureFactor;
-  double m_lineLoadFactor;
-  double m_forceFactor;
   int m_clientWidth, m_clientHeight;
   double m_zoom;
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
   double m_originX, m_originY;
   double m_shiftY, m_shiftX;
-  CBrush* m_brush;
   double m_heightH;
   double m_angleI;
   double m_widthA;
@@ -51,9 +47,6 @@ class CModifyGeometrySimple : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkClicked();
   void OnKillFocusInput();

@@ -13,19 +13,15 @@ const COLORREF DEFAULT_REINFORCEMENT_COLOURS[5] = {RGB(255, 0, 0), RGB(0, 255, 0
                                                    RGB(255, 128, 64)};
 
 CModifyReinfColors::CModifyReinfColors(CWnd* parent)
-    : CDialog(IDD, parent), m_typeColour{}, m_clientWidth(0), m_clientHeight(0),
-      m_backgroundBrush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"Reinforcement Colors", "Modify_Reinforcement_Colors.htm"}),
+      m_typeColour{}, m_clientWidth(0), m_clientHeight(0) {
   for (int k = 0; k < 5; ++k) m_typeColour[k] = theApp.m_reinforcementColour[k];
   for (int k = 0; k < 5; ++k) OnCommandId(IDC_TYPE1 + k, [this, k] { OnChooseColour(k); });
   OnCommandId(kDefault, [this] { OnDefault(); });
 }
 
-CModifyReinfColors::~CModifyReinfColors() { delete m_backgroundBrush; }
-
 BOOL CModifyReinfColors::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Reinforcement Colors"));
-  HideDialogIdLabel(*this);
+  COmvikDialog::OnInitDialog();
   return TRUE;
 }
 
@@ -76,19 +72,4 @@ void CModifyReinfColors::OnPaint() {
   dc.SelectObject(oldFont);
   dc.SelectObject(oldBrush);
   dc.SelectObject(oldPen);
-}
-
-CBrush* CModifyReinfColors::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_backgroundBrush);
-}
-
-void CModifyReinfColors::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_backgroundBrush;
-  m_backgroundBrush = nullptr;
-}
-
-BOOL CModifyReinfColors::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Reinforcement_Colors.htm");
-  return TRUE;
 }

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CModifyReinfColors : public CDialog {
+class CModifyReinfColors : public COmvikDialog {
  public:
   enum { IDD = 627 };
 
   explicit CModifyReinfColors(CWnd* parent = nullptr);
-  ~CModifyReinfColors() override;
 
   COLORREF m_typeColour[5];  // working copy; entry k - 1 belongs to type k
   int m_clientWidth;
@@ -19,14 +19,9 @@ class CModifyReinfColors : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnPaint() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnChooseColour(int type);
   void OnDefault();
-
-  CBrush* m_backgroundBrush;
 };
 
 // The colours of a new project, types 1 to 5.

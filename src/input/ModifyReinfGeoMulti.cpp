@@ -6,11 +6,11 @@
 #include "input/ModifyDesignParamGeoMulti.h"
 #include "input/ModifyReinfGeoSingle.h"
 
-CModifyReinfGeoMulti::CModifyReinfGeoMulti(CWnd* parent) : CReinfMultiTypeDialog(IDD, parent) {}
+CModifyReinfGeoMulti::CModifyReinfGeoMulti(CWnd* parent)
+    : CReinfMultiTypeDialog(IDD, Look{"Geosynthetic Reinforcement -- Multi Type", "Modify_Reinf_Geo_Analysis_Multi.htm"},
+                            parent) {}
 
-CString CModifyReinfGeoMulti::Caption() const { return CaptionByTextMode("Geosynthetic Reinforcement -- Multi Type"); }
-
-void CModifyReinfGeoMulti::SetUpTypeGrid() { SetUpGeoTypeGrid(m_grid, 5, m_factors.english); }
+void CModifyReinfGeoMulti::SetUpTypeGrid() { SetUpGeoTypeGrid(m_grid, 5, m_units.english); }
 
 void CModifyReinfGeoMulti::LoadType(int k, CString& name, double value[6]) const {
   name = theApp.m_geoTypeName[k];
@@ -32,7 +32,9 @@ void CModifyReinfGeoMulti::ClearStoredType(int k, bool) {
   theApp.m_geoCoverageRatio[k] = 1;
 }
 
-int CModifyReinfGeoMulti::TypeRule(const double v[6]) const {
+int CModifyReinfGeoMulti::TypeRule(const double v[6]) const { return GeoTypeRule(v); }
+
+int GeoTypeRule(const double v[6]) {
   if (v[0] < 0) return 1;
   if (v[1] < 1) return 2;
   if (v[2] < 1) return 3;
@@ -58,7 +60,7 @@ void CModifyReinfGeoMulti::StoreType(int k) {
 
 double CModifyReinfGeoMulti::TypeStrength(int k) const {
   const double* v = m_typeStored[k];
-  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_units.lineLoad;
 }
 
 void CModifyReinfGeoMulti::OnInteraction() {

@@ -9,11 +9,9 @@ class CModifyReinfGeoMulti : public CReinfMultiTypeDialog {
   explicit CModifyReinfGeoMulti(CWnd* parent = nullptr);
 
  protected:
-  CString Caption() const override;
-  const char* HelpTopic() const override { return "Modify_Reinf_Geo_Analysis_Multi.htm"; }
   void SetUpTypeGrid() override;
   void LoadType(int k, CString& name, double value[6]) const override;
-  double ValueFactor(int i) const override { return i == 0 ? m_factors.lineLoad : 1.0; }
+  double ValueFactor(int i) const override { return i == 0 ? m_units.lineLoad : 1.0; }
   void ClearStoredType(int k, bool afterOk) override;
   int TypeRule(const double value[6]) const override;
   void ShowTypeError(int rule, const CString& name) override;
@@ -25,3 +23,7 @@ class CModifyReinfGeoMulti : public CReinfMultiTypeDialog {
   long EditedDecimals(long) const override { return 2; }
   const char* RowFormat(long, bool) const override { return "%.2f"; }
 };
+
+// The first failed rule of a geosynthetic type (T-ult, the four reduction factors, Rc), 1 to 6;
+// 0 when the type is valid.
+int GeoTypeRule(const double v[6]);

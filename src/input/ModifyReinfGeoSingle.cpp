@@ -4,6 +4,7 @@
 #include "input/ReinforcementDatabaseFile.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/ModifyDesignParamGeoSingle.h"
+#include "input/ModifyReinfGeoMulti.h"
 
 void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
   grid.SetColHeaderRows(5);
@@ -40,14 +41,14 @@ void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
   grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
 }
 
-CModifyReinfGeoSingle::CModifyReinfGeoSingle(CWnd* parent) : CReinfSingleTypeDialog(IDD, parent) {
+CModifyReinfGeoSingle::CModifyReinfGeoSingle(CWnd* parent)
+    : CReinfSingleTypeDialog(IDD, Look{"Geosynthetic Reinforcement -- Single Type", "Modify_Reinf_Geo_Analysis_Single.htm"},
+                             parent) {
   m_checksAboveToeOnLeaving = true;
 }
 
-CString CModifyReinfGeoSingle::Caption() const { return CaptionByTextMode("Geosynthetic Reinforcement -- Single Type"); }
-
 void CModifyReinfGeoSingle::SetUpTypeGrid() {
-  SetUpGeoTypeGrid(m_grid, 2, m_factors.english);
+  SetUpGeoTypeGrid(m_grid, 2, m_units.english);
   WriteTypeName(ShownTypeName(theApp.m_geoTypeName[0]));
   const double stored[6] = {theApp.m_geoUltimateStrength[0], theApp.m_geoRfInstallation[0],
                             theApp.m_geoRfDurability[0],     theApp.m_geoRfCreep[0],
@@ -55,16 +56,7 @@ void CModifyReinfGeoSingle::SetUpTypeGrid() {
   for (int i = 0; i < 6; ++i) WriteTypeCell(i, "%.2f", stored[i] * ValueFactor(i), stored[i]);
 }
 
-int CModifyReinfGeoSingle::TypeRule() const {
-  const double* v = m_typeValue;
-  if (v[0] < 0) return 1;
-  if (v[1] < 1) return 2;
-  if (v[2] < 1) return 3;
-  if (v[3] < 1) return 4;
-  if (v[4] < 1) return 5;
-  if (v[5] < 0.05) return 6;
-  return 0;
-}
+int CModifyReinfGeoSingle::TypeRule() const { return GeoTypeRule(m_typeValue); }
 
 void CModifyReinfGeoSingle::ShowTypeError(int rule) {
   const CString name = m_typeName;
@@ -83,7 +75,7 @@ void CModifyReinfGeoSingle::WriteType() {
 
 double CModifyReinfGeoSingle::ViewStrength() const {
   const double* v = m_typeStored;
-  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_units.lineLoad;
 }
 
 bool CModifyReinfGeoSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
@@ -97,7 +89,7 @@ void CModifyReinfGeoSingle::OnDatabase() {
   database.m_target = "Geosynthetic1";
   database.DoModal();
   m_typeName = theApp.m_geoTypeName[0];
-  const double values[6] = {theApp.m_geoUltimateStrength[0] * m_factors.lineLoad, theApp.m_geoRfInstallation[0],
+  const double values[6] = {theApp.m_geoUltimateStrength[0] * m_units.lineLoad, theApp.m_geoRfInstallation[0],
                             theApp.m_geoRfDurability[0], theApp.m_geoRfCreep[0], theApp.m_geoRfAdditional[0],
                             theApp.m_geoCoverageRatio[0]};
   for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);

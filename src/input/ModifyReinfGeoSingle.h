@@ -9,8 +9,6 @@ class CModifyReinfGeoSingle : public CReinfSingleTypeDialog {
   explicit CModifyReinfGeoSingle(CWnd* parent = nullptr);
 
  protected:
-  CString Caption() const override;
-  const char* HelpTopic() const override { return "Modify_Reinf_Geo_Analysis_Single.htm"; }
   void SetUpTypeGrid() override;
   int TypeRule() const override;
   void ShowTypeError(int rule) override;
@@ -21,7 +19,7 @@ class CModifyReinfGeoSingle : public CReinfSingleTypeDialog {
   void OnInteraction() override;
   void OnDefault() override;
   bool FrontOnSimplifiedFace() const override { return false; }
-  double ValueFactor(int i) const override { return i == 0 ? m_factors.lineLoad : 1.0; }
+  double ValueFactor(int i) const override { return i == 0 ? m_units.lineLoad : 1.0; }
 };
 
 // The header and look of a geosynthetic type grid (single or multiple types).

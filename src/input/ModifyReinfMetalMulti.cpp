@@ -9,14 +9,14 @@
 
 using namespace reinforcement_ids;
 
-CModifyReinfMetalMulti::CModifyReinfMetalMulti(CWnd* parent) : CReinfMultiTypeDialog(IDD, parent) {
+CModifyReinfMetalMulti::CModifyReinfMetalMulti(CWnd* parent)
+    : CReinfMultiTypeDialog(IDD, Look{"Metal Reinforcement -- Multiple Type", "Modify_Reinf_Metal_Analysis_Multi.htm"},
+                            parent) {
   OnCommandId(IDC_CALCULATOR, [this] { OnCalculator(); });
 }
 
-CString CModifyReinfMetalMulti::Caption() const { return CaptionByTextMode("Metal Reinforcement -- Multiple Type"); }
-
 void CModifyReinfMetalMulti::SetUpTypeGrid() {
-  const bool english = m_factors.english;
+  const bool english = m_units.english;
   m_grid.SetColHeaderRows(5);
   m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
   for (long c = 1; c <= 7; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, (c >= 2 && c <= 4) ? 4 : 5);
@@ -57,7 +57,7 @@ void CModifyReinfMetalMulti::SetUpTypeGrid() {
 }
 
 const char* CModifyReinfMetalMulti::RowFormat(long col, bool afterPick) const {
-  if (col == 3 && !afterPick && m_factors.english) return "%.3f";
+  if (col == 3 && !afterPick && m_units.english) return "%.3f";
   return "%.2f";
 }
 
@@ -106,7 +106,7 @@ void CModifyReinfMetalMulti::StoreType(int k) {
 
 double CModifyReinfMetalMulti::TypeStrength(int k) const {
   const double* v = m_typeStored[k];
-  return MetalAvailableStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+  return MetalAvailableStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_units.lineLoad;
 }
 
 void CModifyReinfMetalMulti::OnInteraction() {
@@ -140,12 +140,12 @@ void CModifyReinfMetalMulti::OnCalculator() {
   calculator.DoModal();
   const int k = calculator.m_transferType;
   if (k < 1 || k > m_typeCount) return;
-  m_typeValue[k - 1][1] = m_factors.english ? calculator.m_acIn2 : calculator.m_acMm2;
+  m_typeValue[k - 1][1] = m_units.english ? calculator.m_acIn2 : calculator.m_acMm2;
   m_typeStored[k - 1][1] = calculator.m_acMm2;
   m_grid.SetRow(k);
   m_grid.SetCol(3);
   m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
-  m_grid.SetCellDecimals(m_factors.english ? 3 : 2);
+  m_grid.SetCellDecimals(m_units.english ? 3 : 2);
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
   m_cells.Write(m_grid, CString::Formatted("%.2f", m_typeValue[k - 1][1]), m_typeValue[k - 1][1],
                 m_typeStored[k - 1][1]);

@@ -10,12 +10,10 @@ class CModifyReinfMetalMulti : public CReinfMultiTypeDialog {
   explicit CModifyReinfMetalMulti(CWnd* parent = nullptr);
 
  protected:
-  CString Caption() const override;
-  const char* HelpTopic() const override { return "Modify_Reinf_Metal_Analysis_Multi.htm"; }
   void SetUpTypeGrid() override;
   void LoadType(int k, CString& name, double value[6]) const override;
   double ValueFactor(int i) const override {
-    return i == 0 ? m_factors.mpa : (i == 1 ? m_factors.mm2 : (i == 2 ? m_factors.mm : 1.0));
+    return i == 0 ? m_units.mpa : (i == 1 ? m_units.mm2 : (i == 2 ? m_units.mm : 1.0));
   }
   void ClearStoredType(int k, bool afterOk) override;
   int TypeRule(const double value[6]) const override;

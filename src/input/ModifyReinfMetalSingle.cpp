@@ -50,14 +50,14 @@ void SetUpMetalSingleTypeGrid(CFpspread1& grid, bool english) {
   grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
 }
 
-CModifyReinfMetalSingle::CModifyReinfMetalSingle(CWnd* parent) : CReinfSingleTypeDialog(IDD, parent) {
+CModifyReinfMetalSingle::CModifyReinfMetalSingle(CWnd* parent)
+    : CReinfSingleTypeDialog(IDD, Look{"Metal Reinforcement -- Single Type", "Modify_Reinf_Metal_Analysis_Single.htm"},
+                             parent) {
   OnCommandId(IDC_CALCULATOR, [this] { OnCalculator(); });
 }
 
-CString CModifyReinfMetalSingle::Caption() const { return CaptionByTextMode("Metal Reinforcement -- Single Type"); }
-
 void CModifyReinfMetalSingle::SetUpTypeGrid() {
-  SetUpMetalSingleTypeGrid(m_grid, m_factors.english);
+  SetUpMetalSingleTypeGrid(m_grid, m_units.english);
   WriteTypeName(ShownTypeName(theApp.m_metalTypeName[0]));
   const double stored[6] = {theApp.m_metalYieldStrength[0], theApp.m_metalArea[0],
                             theApp.m_metalMatWidth[0],      theApp.m_metalRfYield[0],
@@ -93,7 +93,7 @@ void CModifyReinfMetalSingle::WriteType() {
 
 double CModifyReinfMetalSingle::ViewStrength() const {
   const double* v = m_typeStored;
-  return MetalAvailableStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_factors.lineLoad;
+  return MetalAvailableStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_units.lineLoad;
 }
 
 bool CModifyReinfMetalSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
@@ -107,8 +107,8 @@ void CModifyReinfMetalSingle::OnDatabase() {
   database.m_target = "Metallic1";
   database.DoModal();
   m_typeName = theApp.m_metalTypeName[0];
-  const double values[6] = {theApp.m_metalYieldStrength[0] * m_factors.mpa, theApp.m_metalArea[0] * m_factors.mm2,
-                            theApp.m_metalMatWidth[0] * m_factors.mm,       theApp.m_metalRfYield[0],
+  const double values[6] = {theApp.m_metalYieldStrength[0] * m_units.mpa, theApp.m_metalArea[0] * m_units.mm2,
+                            theApp.m_metalMatWidth[0] * m_units.mm,       theApp.m_metalRfYield[0],
                             theApp.m_metalRfAdditional[0],                  theApp.m_metalCoverageRatio[0]};
   for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);
   StoreShownType();
@@ -143,12 +143,12 @@ void CModifyReinfMetalSingle::OnCalculator() {
   calculator.m_mode = AC_CALCULATOR_SINGLE;
   calculator.DoModal();
   if (calculator.m_transferType != 1) return;
-  m_typeValue[1] = m_factors.english ? calculator.m_acIn2 : calculator.m_acMm2;
+  m_typeValue[1] = m_units.english ? calculator.m_acIn2 : calculator.m_acMm2;
   m_typeStored[1] = calculator.m_acMm2;
   m_grid.SetRow(1);
   m_grid.SetCol(3);
   m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
-  m_grid.SetCellDecimals(m_factors.english ? 3 : 2);
+  m_grid.SetCellDecimals(m_units.english ? 3 : 2);
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
   WriteTypeCell(1, "%.3f", m_typeValue[1], m_typeStored[1]);
 }

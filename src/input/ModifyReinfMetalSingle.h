@@ -9,8 +9,6 @@ class CModifyReinfMetalSingle : public CReinfSingleTypeDialog {
   explicit CModifyReinfMetalSingle(CWnd* parent = nullptr);
 
  protected:
-  CString Caption() const override;
-  const char* HelpTopic() const override { return "Modify_Reinf_Metal_Analysis_Single.htm"; }
   void SetUpTypeGrid() override;
   int TypeRule() const override;
   void ShowTypeError(int rule) override;
@@ -22,7 +20,7 @@ class CModifyReinfMetalSingle : public CReinfSingleTypeDialog {
   void OnDefault() override;
   bool FrontOnSimplifiedFace() const override { return true; }
   double ValueFactor(int i) const override {
-    return i == 0 ? m_factors.mpa : (i == 1 ? m_factors.mm2 : (i == 2 ? m_factors.mm : 1.0));
+    return i == 0 ? m_units.mpa : (i == 1 ? m_units.mm2 : (i == 2 ? m_units.mm : 1.0));
   }
   void OnCalculator();
 };

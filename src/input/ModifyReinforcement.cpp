@@ -21,13 +21,12 @@ constexpr int IDC_MARK_NONE = 1016;
 }  // namespace
 
 CModifyReinforcement::CModifyReinforcement(CWnd* parent)
-    : CDialog(IDD, parent), m_choice(theApp.m_reinforcementChoice), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"Reinforcement Types Choice :  Single / Multiple / None", "Modify_Reinforcement.htm"}),
+      m_choice(theApp.m_reinforcementChoice) {
   OnCommandId(IDC_SINGLE, [this] { OnSingleType(); });
   OnCommandId(IDC_MULTIPLE, [this] { OnMultipleTypes(); });
   OnCommandId(IDC_NONE, [this] { OnNoReinforcement(); });
 }
-
-CModifyReinforcement::~CModifyReinforcement() { delete m_brush; }
 
 void CModifyReinforcement::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -41,8 +40,7 @@ void CModifyReinforcement::ShowMarkers(int choice) {
 }
 
 BOOL CModifyReinforcement::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Reinforcement Types Choice :  Single / Multiple / None"));
+  COmvikDialog::OnInitDialog();
   if (theApp.m_topDownMode == 1) {
     if (CWnd* w = GetDlgItem(IDC_NONE)) w->EnableWindow(FALSE);
     // A choice whose Top-Down dialog the program does not have would open nothing.
@@ -56,7 +54,6 @@ BOOL CModifyReinforcement::OnInitDialog() {
     }
   }
   ShowMarkers(m_choice);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -109,19 +106,6 @@ void CModifyReinforcement::OnOK() {
     return;
   }
   CDialog::OnOK();
-}
-
-CBrush* CModifyReinforcement::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CModifyReinforcement::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CModifyReinforcement::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Reinforcement.htm");
-  return TRUE;
 }
 
 ReinforcementNeighbours& ReinforcementNeighbourDialogs() {

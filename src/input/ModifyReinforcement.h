@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CModifyReinforcement : public CDialog {
+class CModifyReinforcement : public COmvikDialog {
  public:
   enum { IDD = 618 };
 
   explicit CModifyReinforcement(CWnd* parent = nullptr);
-  ~CModifyReinforcement() override;
 
   int m_choice;  // radio group 1011 / 1012 / 1014; -1 none chosen
 
@@ -18,14 +18,9 @@ class CModifyReinforcement : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnSingleType();
   void OnMultipleTypes();
   void OnNoReinforcement();
   void ShowMarkers(int choice);
-
-  CBrush* m_brush;  // grey background
 };

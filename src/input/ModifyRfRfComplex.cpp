@@ -10,16 +10,13 @@ constexpr int kCohesion = 1110, kFriction = 1111, kQuestion = 1213;
 }  // namespace
 
 CModifyRfRfComplex::CModifyRfRfComplex(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Reduction factors to Soils' Cohesion and Friction", "Modify_RF_RF_Complex.htm"}),
       m_rfCohesion(theApp.m_rfCohesion),
-      m_rfTanPhi(theApp.m_rfTanPhi),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_rfTanPhi(theApp.m_rfTanPhi) {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kQuestion, [this] { OnQuestion(); });
 }
-
-CModifyRfRfComplex::~CModifyRfRfComplex() { delete m_brush; }
 
 void CModifyRfRfComplex::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -28,10 +25,8 @@ void CModifyRfRfComplex::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CModifyRfRfComplex::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Reduction factors to Soils' Cohesion and Friction"));
+  COmvikDialog::OnInitDialog();
   m_questionButton.AutoLoad(kQuestion, this);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -70,17 +65,4 @@ void CModifyRfRfComplex::OnDefault() {
 void CModifyRfRfComplex::OnQuestion() {
   CQuestionRfRf note;
   note.DoModal();
-}
-
-BOOL CModifyRfRfComplex::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_RF_RF_Complex.htm");
-  return TRUE;
-}
-
-CBrush* CModifyRfRfComplex::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CModifyRfRfComplex::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

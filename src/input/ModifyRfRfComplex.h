@@ -3,17 +3,17 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // Both factors are accepted from 0.01 to 50 inclusive.
 constexpr double RF_MIN = 0.01;
 constexpr double RF_MAX = 50.0;
 
-class CModifyRfRfComplex : public CDialog {
+class CModifyRfRfComplex : public COmvikDialog {
  public:
   enum { IDD = 655 };
 
   explicit CModifyRfRfComplex(CWnd* parent = nullptr);
-  ~CModifyRfRfComplex() override;
 
   double m_rfCohesion;
   double m_rfTanPhi;
@@ -21,14 +21,10 @@ class CModifyRfRfComplex : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkClicked();
   void OnDefault();
   void OnQuestion();
 
   CBitmapButton m_questionButton;
-  CBrush* m_brush;
 };

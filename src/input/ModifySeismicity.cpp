@@ -21,23 +21,20 @@ bool Refuse(CDialog& dlg, int focus, Setter setter) {
 }  // namespace
 
 CModifySeismicity::CModifySeismicity(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Seismic Parameters", "IDD_MODIFY_SEISMICITY.htm"}),
       m_seismicChoice(theApp.m_seismicChoice),
       m_groundAcceleration(theApp.m_groundAcceleration),
       m_khFactor(theApp.m_khFactor),
       m_pondingChoice(theApp.m_seismicOnPondingWater),
       m_kvDirection(theApp.m_kvDirection),
       m_kvFactorDown(theApp.m_kvFactorDown),
-      m_kvFactorUp(theApp.m_kvFactorUp),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_kvFactorUp(theApp.m_kvFactorUp) {
   OnCommandId(IDOK, [this] { OnOkCommand(); });
   OnCommandId(kYes, [this] { OnYes(); });
   OnCommandId(kNo, [this] { OnNo(); });
   OnCommandId(1004, [this] { OnDefault(); });
   for (int id : {kAo, kKvDown, kKvUp, kFactor}) OnKillFocusId(id, [this] { OnKillFocusValue(); });
 }
-
-CModifySeismicity::~CModifySeismicity() { delete m_brush; }
 
 void CModifySeismicity::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -55,11 +52,9 @@ void CModifySeismicity::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CModifySeismicity::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Seismic Parameters"));
+  COmvikDialog::OnInitDialog();
   RefreshValueTexts();
   EnableSeismicControls();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -167,17 +162,4 @@ void CModifySeismicity::OnOkCommand() {
   theApp.m_kvFactorUp = m_kvFactorUp;
   theApp.m_khFactor = m_khFactor;
   EndDialog(IDOK);
-}
-
-BOOL CModifySeismicity::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("IDD_MODIFY_SEISMICITY.htm");
-  return TRUE;
-}
-
-CBrush* CModifySeismicity::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CModifySeismicity::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CModifySeismicity : public CDialog {
+class CModifySeismicity : public COmvikDialog {
  public:
   enum { IDD = 617 };
 
   explicit CModifySeismicity(CWnd* parent = nullptr);
-  ~CModifySeismicity() override;
 
   int m_seismicChoice;       // radio 1127 "Yes" (SEISMIC_YES) / 1128 "No" (SEISMIC_NO)
   double m_groundAcceleration;  // Ao, 1126
@@ -28,9 +28,6 @@ class CModifySeismicity : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkCommand();
   void OnYes();
@@ -41,7 +38,5 @@ class CModifySeismicity : public CDialog {
  private:
   void RefreshValueTexts();
   void EnableSeismicControls();
-
-  CBrush* m_brush;
   bool m_inKillFocus = false;
 };

@@ -13,13 +13,11 @@ constexpr COLORREF kLockedText = RGB(100, 100, 100);
 }  // namespace
 
 CModifySimpleLengthInput::CModifySimpleLengthInput(CWnd* parent)
-    : CDialog(IDD, parent), m_numLayers(0), m_elevation{}, m_lengthRead{}, m_lengthFactor(1.0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"Manual Input of Lengths", "Simple_Geometry_Length_Input.htm"}),
+      m_numLayers(0), m_elevation{}, m_lengthRead{}, m_lengthFactor(1.0) {
   OnCommandId(kDefault, [this] { OnDefault(); });
   m_grid.OnCellEdited([this](long c, long r) { m_cells.Edited(c, r); });
 }
-
-CModifySimpleLengthInput::~CModifySimpleLengthInput() { delete m_brush; }
 
 void CModifySimpleLengthInput::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -37,10 +35,9 @@ void CModifySimpleLengthInput::WriteRow(int row, double elevation, double length
 }
 
 BOOL CModifySimpleLengthInput::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Manual Input of Lengths"));
-  m_lengthFactor = DisplayFactors::Current().length;
-  const bool english = theApp.m_unitSystem == UNITS_ENGLISH;
+  COmvikDialog::OnInitDialog();
+  m_lengthFactor = m_units.length;
+  const bool english = m_units.english;
   const int n = LayerCount();
 
   m_grid.SetColHeaderRows(3);
@@ -78,8 +75,6 @@ BOOL CModifySimpleLengthInput::OnInitDialog() {
   };
   lock(1, 1, 1, 100);
   if (n < 100) lock(2, n + 1, 2, 100);
-
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -114,17 +109,4 @@ void CModifySimpleLengthInput::OnOK() {
   warning.SetWarning1380(zeros, lastZero);
   warning.DoModal();
   if (warning.m_result == 0) EndDialog(IDOK);
-}
-
-CBrush* CModifySimpleLengthInput::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CModifySimpleLengthInput::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CModifySimpleLengthInput::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Simple_Geometry_Length_Input.htm");
-  return TRUE;
 }

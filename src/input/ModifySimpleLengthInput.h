@@ -5,14 +5,14 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/WrittenGridCells.h"
 
-class CModifySimpleLengthInput : public CDialog {
+class CModifySimpleLengthInput : public COmvikDialog {
  public:
   enum { IDD = 638 };
 
   explicit CModifySimpleLengthInput(CWnd* parent = nullptr);
-  ~CModifySimpleLengthInput() override;
 
   int m_numLayers;            // n, set by the opener (at most 100)
   double m_elevation[100];    // m above the toe, set by the opener
@@ -22,9 +22,6 @@ class CModifySimpleLengthInput : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnDefault();
   // Elevation and length in display units; `storedLength` in metres.
@@ -34,5 +31,4 @@ class CModifySimpleLengthInput : public CDialog {
   CFpspread1 m_grid;  // control 1030
   WrittenGridCells m_cells;
   double m_lengthFactor;
-  CBrush* m_brush;
 };

@@ -53,7 +53,7 @@ bool ReadLayerColors(COLORREF colours[25]) {
 }
 
 CModifySoilColors::CModifySoilColors(CWnd* parent)
-    : CDialog(IDD, parent), m_clientWidth(0), m_clientHeight(0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"Soil Colors", "Modify_Soil_Colors.htm"}), m_clientWidth(0), m_clientHeight(0) {
   std::copy(theApp.m_soilColour, theApp.m_soilColour + 25, m_colour);
   for (int layer = 1; layer <= 25; ++layer) OnCommandId(SoilColorButtonId(layer), [this, layer] { OnPickColour(layer); });
   OnCommandId(kDefault, [this] { OnDefault(); });
@@ -62,12 +62,8 @@ CModifySoilColors::CModifySoilColors(CWnd* parent)
   OnCommandId(IDOK, [this] { OnOkClicked(); });
 }
 
-CModifySoilColors::~CModifySoilColors() { delete m_brush; }
-
 BOOL CModifySoilColors::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Soil Colors"));
-  HideDialogIdLabel(*this);
+  COmvikDialog::OnInitDialog();
   return TRUE;
 }
 
@@ -121,17 +117,4 @@ void CModifySoilColors::OnRetrieveSavedColors() {
 void CModifySoilColors::OnOkClicked() {
   std::copy(m_colour, m_colour + 25, theApp.m_soilColour);
   EndDialog(IDOK);
-}
-
-BOOL CModifySoilColors::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Soil_Colors.htm");
-  return TRUE;
-}
-
-CBrush* CModifySoilColors::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CModifySoilColors::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // The settings file of the saved set: 25 lines, layer 1 first, each the colour in decimal
 // followed by a carriage return and a line feed.
@@ -14,12 +15,11 @@ bool WriteLayerColors(const COLORREF colours[25]);
 // line without a colour, and every layer past the end of a short file, takes the colour before it.
 bool ReadLayerColors(COLORREF colours[25]);
 
-class CModifySoilColors : public CDialog {
+class CModifySoilColors : public COmvikDialog {
  public:
   enum { IDD = 637 };
 
   explicit CModifySoilColors(CWnd* parent = nullptr);
-  ~CModifySoilColors() override;
 
   COLORREF m_colour[25];
   int m_clientWidth, m_clientHeight;
@@ -27,17 +27,12 @@ class CModifySoilColors : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnPaint() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnPickColour(int layer);  // 1-based
   void OnDefault();
   void OnSaveForNewProjects();
   void OnRetrieveSavedColors();
   void OnOkClicked();
-
-  CBrush* m_brush;
 
  private:
   void InvalidateSwatches();

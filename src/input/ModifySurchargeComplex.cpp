@@ -32,7 +32,7 @@ double RoundThousandths(double v) { return v < 0 ? -TruncateToThousandths(-v) : 
 }  // namespace
 
 CModifySurchargeComplex::CModifySurchargeComplex(CWnd* parent)
-    : CFrameInputDialog(IDD, true, parent),
+    : CFrameInputDialog(IDD, true, Look{"Surcharge", "Modify_Surcharge_Complex_Geometry.htm"}, parent),
       m_useStripLoads(theApp.m_useStripLoads),
       m_showPoints(0),
       m_toeX(theApp.m_gridX[std::clamp(theApp.m_toeGridIndex, 0, 149)]),
@@ -81,17 +81,8 @@ void CModifySurchargeComplex::DoDataExchange(CDataExchange* dx) {
 
 BOOL CModifySurchargeComplex::OnInitDialog() {
   CFrameInputDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Surcharge"));
   LoadPictureButtons();
-  AddTooltips({{FRAME_ID_MOVE_D, "Move drawing down"},
-               {FRAME_ID_MOVE_U, "Move drawing up"},
-               {FRAME_ID_MOVE_R, "Move drawing right"},
-               {FRAME_ID_MOVE_L, "Move drawing left"},
-               {FRAME_ID_FIT_SCREEN, "Fit to screen"},
-               {FRAME_ID_ZOOM_OUT, "Zoom out"},
-               {FRAME_ID_ZOOM_IN, "Zoom In"},
-               {kShowPoints, "Show internally created numbers (of points) describing the geometry"}});
-  TakeUnitFactors();
+  AddViewTooltips(true);
   for (int z = 0; z < 3; ++z) {
     m_load[z] *= m_pressureFactor;
     m_startX[z] *= m_lengthFactor;
@@ -105,7 +96,6 @@ BOOL CModifySurchargeComplex::OnInitDialog() {
   m_areaTop = 0.0;
   m_numLayers = theApp.m_numSoilLayers;
   ShowStripSwitch();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -278,9 +268,4 @@ void CModifySurchargeComplex::Draw(CDC& dc) {
   frame.DrawBase();
   frame.DrawWaterLines();
   frame.DrawCrack();
-}
-
-BOOL CModifySurchargeComplex::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Surcharge_Complex_Geometry.htm");
-  return TRUE;
 }

@@ -29,7 +29,6 @@ class CModifySurchargeComplex : public CFrameInputDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
   FrameScene Scene() const override;
   void Draw(CDC& dc) override;
   void ReadFieldsQuietly() override;

@@ -15,11 +15,10 @@ constexpr int kLineCountLabel = 1120, kLineCount = 1140, kLinesArrow = 1139, kMo
 }  // namespace
 
 CModifyWaterComplexInterm::CModifyWaterComplexInterm(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Water Pressure - General Geometry", "Modify_Water_Complex_Interm.htm"}),
       m_option(theApp.m_waterOption),
       // A count the field would refuse could never be corrected while its field is hidden.
-      m_lineCount(std::clamp(theApp.m_numPiezoLines, 2, 20)),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_lineCount(std::clamp(theApp.m_numPiezoLines, 2, 20)) {
   OnCommandId(kNone, [this] { OnOption(WATER_NONE); });
   OnCommandId(kPhreatic, [this] { OnPhreatic(); });
   OnCommandId(kPiezometric, [this] { OnOption(WATER_PIEZOMETRIC); });
@@ -32,8 +31,6 @@ CModifyWaterComplexInterm::CModifyWaterComplexInterm(CWnd* parent)
   OnCommandId(IDOK, [this] { OnOkCommand(); });
 }
 
-CModifyWaterComplexInterm::~CModifyWaterComplexInterm() { delete m_brush; }
-
 void CModifyWaterComplexInterm::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Radio(dx, kNone, m_option);
@@ -42,10 +39,8 @@ void CModifyWaterComplexInterm::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CModifyWaterComplexInterm::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Water Pressure - General Geometry"));
+  COmvikDialog::OnInitDialog();
   ShowOption();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -112,19 +107,4 @@ void CModifyWaterComplexInterm::OnOkCommand() {
   theApp.m_numPiezoLines = m_lineCount;
   theApp.m_phreaticDefined = m_option == WATER_NONE ? 0 : 1;
   EndDialog(IDOK);
-}
-
-BOOL CModifyWaterComplexInterm::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Water_Complex_Interm.htm");
-  return TRUE;
-}
-
-CBrush* CModifyWaterComplexInterm::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CModifyWaterComplexInterm::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CModifyWaterComplexInterm : public CDialog {
+class CModifyWaterComplexInterm : public COmvikDialog {
  public:
   enum { IDD = 671 };
 
   explicit CModifyWaterComplexInterm(CWnd* parent = nullptr);
-  ~CModifyWaterComplexInterm() override;
 
   int m_option;     // radios 1062, 1136, 1137: WATER_NONE, WATER_PHREATIC, WATER_PIEZOMETRIC
   int m_lineCount;  // 1140, 2 .. 20
@@ -18,9 +18,6 @@ class CModifyWaterComplexInterm : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   void ShowOption();
@@ -29,6 +26,4 @@ class CModifyWaterComplexInterm : public CDialog {
   void OnPiezometricLines();
   void OnDefault();
   void OnOkCommand();
-
-  CBrush* m_brush;
 };

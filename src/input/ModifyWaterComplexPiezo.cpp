@@ -31,7 +31,9 @@ void AddressCell(CFpspread1& grid, long col, long row) {
 }  // namespace
 
 CModifyWaterComplexPiezo::CModifyWaterComplexPiezo(CWnd* parent)
-    : CWaterInputDialog(IDD, true, 0.75, parent),
+    : CWaterInputDialog(IDD, true, 0.75,
+                        Look{" Water Pressure -- Piezometric Lines", "Modify_Water_Complex_Geometry_Piezometric_Lines.htm"},
+                        parent),
       m_numLines(1),
       m_numPoints(std::clamp(theApp.m_gridPointCount, 0, kPoints)),
       m_numLayers(1),
@@ -46,13 +48,6 @@ CModifyWaterComplexPiezo::CModifyWaterComplexPiezo(CWnd* parent)
   OnCommandId(kDefault, [this] { OnDefault(); });
   m_pointGrid.OnCellEdited([this](long c, long r) { OnPointGridEdit(c, r); });
   m_headGrid.OnCellEdited([this](long c, long r) { OnHeadGridEdit(c, r); });
-}
-
-CString CModifyWaterComplexPiezo::Caption() const { return CaptionByTextMode(" Water Pressure -- Piezometric Lines"); }
-
-BOOL CModifyWaterComplexPiezo::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Water_Complex_Geometry_Piezometric_Lines.htm");
-  return TRUE;
 }
 
 int CModifyWaterComplexPiezo::Lines() const { return std::clamp(m_numLines, 1, kLines); }

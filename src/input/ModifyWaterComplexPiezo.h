@@ -29,8 +29,6 @@ class CModifyWaterComplexPiezo : public CWaterInputDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CString Caption() const override;
   void Draw(CDC& dc) override;
   void OpenMixedAnalysis() override;
 

@@ -3,12 +3,10 @@
 #include "input/InputDialogCommon.h"
 
 CModifyWaterMixComplex::CModifyWaterMixComplex(CWnd* parent)
-    : CDialog(IDD, parent), m_layerMode{}, m_numLayers(3), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"Mixed Analysis", "Modify_Water_Mix_Complex.htm"}), m_layerMode{}, m_numLayers(3) {
   for (int k = 0; k < 25; ++k) m_layerMode[k] = theApp.m_soilStressMode[k];
   OnCommandId(1004, [this] { OnDefault(); });
 }
-
-CModifyWaterMixComplex::~CModifyWaterMixComplex() { delete m_brush; }
 
 void CModifyWaterMixComplex::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -16,14 +14,12 @@ void CModifyWaterMixComplex::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CModifyWaterMixComplex::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Mixed Analysis"));
+  COmvikDialog::OnInitDialog();
   for (int k = 2; k <= 25; ++k) {
     const BOOL on = m_numLayers > k - 1 ? TRUE : FALSE;
     GetDlgItem(UpperButton(k))->EnableWindow(on);
     GetDlgItem(LowerButton(k))->EnableWindow(on);
   }
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -40,19 +36,4 @@ void CModifyWaterMixComplex::OnOK() {
   for (int k = 0; k < 25; ++k)
     if (m_layerMode[k] >= 0) theApp.m_soilStressMode[k] = m_layerMode[k];
   EndDialog(IDOK);
-}
-
-BOOL CModifyWaterMixComplex::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Water_Mix_Complex.htm");
-  return TRUE;
-}
-
-CBrush* CModifyWaterMixComplex::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CModifyWaterMixComplex::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CModifyWaterMixComplex : public CDialog {
+class CModifyWaterMixComplex : public COmvikDialog {
  public:
   enum { IDD = 630 };
 
   explicit CModifyWaterMixComplex(CWnd* parent = nullptr);
-  ~CModifyWaterMixComplex() override;
 
   // STRESS_EFFECTIVE (upper button) or STRESS_TOTAL (lower button) per layer.
   int m_layerMode[25];
@@ -25,12 +25,8 @@ class CModifyWaterMixComplex : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnOK() override;
   void OnDefault();
 
  private:
-  CBrush* m_brush;
 };

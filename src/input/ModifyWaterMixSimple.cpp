@@ -3,15 +3,12 @@
 #include "input/InputDialogCommon.h"
 
 CModifyWaterMixSimple::CModifyWaterMixSimple(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Mixed Analysis", "Modify_Water_Mix_Simple.htm"}),
       m_reinforcedMode(theApp.m_soilStressMode[0]),
       m_retainedMode(theApp.m_soilStressMode[1]),
-      m_foundationMode(theApp.m_soilStressMode[2]),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_foundationMode(theApp.m_soilStressMode[2]) {
   OnCommandId(1004, [this] { OnDefault(); });
 }
-
-CModifyWaterMixSimple::~CModifyWaterMixSimple() { delete m_brush; }
 
 void CModifyWaterMixSimple::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -21,9 +18,7 @@ void CModifyWaterMixSimple::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CModifyWaterMixSimple::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Mixed Analysis"));
-  HideDialogIdLabel(*this);
+  COmvikDialog::OnInitDialog();
   UpdateData(FALSE);
   return TRUE;
 }
@@ -40,19 +35,4 @@ void CModifyWaterMixSimple::OnOK() {
   for (int k = 0; k < 3; ++k)
     if (modes[k] >= 0) theApp.m_soilStressMode[k] = modes[k];
   EndDialog(IDOK);
-}
-
-BOOL CModifyWaterMixSimple::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Water_Mix_Simple.htm");
-  return TRUE;
-}
-
-CBrush* CModifyWaterMixSimple::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CModifyWaterMixSimple::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

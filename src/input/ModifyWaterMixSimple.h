@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CModifyWaterMixSimple : public CDialog {
+class CModifyWaterMixSimple : public COmvikDialog {
  public:
   enum { IDD = 625 };
 
   explicit CModifyWaterMixSimple(CWnd* parent = nullptr);
-  ~CModifyWaterMixSimple() override;
 
   // STRESS_EFFECTIVE (upper button) or STRESS_TOTAL (lower button) per soil.
   int m_reinforcedMode;  // 1212 / 1211
@@ -20,12 +20,8 @@ class CModifyWaterMixSimple : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnOK() override;
   void OnDefault();
 
  private:
-  CBrush* m_brush;
 };

@@ -32,14 +32,9 @@ int GridAbscissasWith(const double* xs, const double* ys, int n) {
 
 }  // namespace
 
-CModifyWaterQuick::CModifyWaterQuick(CWnd* parent) : CPhreaticSurfaceDialog(IDD, true, parent) {}
-
-CString CModifyWaterQuick::Caption() const { return CaptionByTextMode("Water Pressure -- General Geometry"); }
-
-BOOL CModifyWaterQuick::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Water_Quick_Geometry.htm");
-  return TRUE;
-}
+CModifyWaterQuick::CModifyWaterQuick(CWnd* parent)
+    : CPhreaticSurfaceDialog(IDD, true, Look{"Water Pressure -- General Geometry", "Modify_Water_Quick_Geometry.htm"},
+                             parent) {}
 
 int CModifyWaterQuick::LoadStoredPoints(double* xs, double* ys) {
   if (theApp.m_phreaticPointCount > PHREATIC_TABLE_POINTS) theApp.m_phreaticPointCount = PHREATIC_TABLE_POINTS;

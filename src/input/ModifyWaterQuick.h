@@ -12,7 +12,6 @@ class CModifyWaterQuick : public CPhreaticSurfaceDialog {
   explicit CModifyWaterQuick(CWnd* parent = nullptr);
 
  protected:
-  CString Caption() const override;
   int LoadStoredPoints(double* xs, double* ys) override;
   int DefaultPoints(double* xs, double* ys) const override;
   bool MousePoint(CPoint pt, CString& x, CString& y) const override;
@@ -21,5 +20,4 @@ class CModifyWaterQuick : public CPhreaticSurfaceDialog {
   void Store(const double* xs, const double* ys, int n) override;
   void Draw(CDC& dc) override;
   void OpenMixedAnalysis() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 };

@@ -6,7 +6,7 @@
 #include "input/ModifyWaterMixSimple.h"
 
 CModifyWaterSimple::CModifyWaterSimple(CWnd* parent)
-    : CPhreaticSurfaceDialog(IDD, false, parent), m_slopeHeight(theApp.m_slopeHeight) {
+    : CPhreaticSurfaceDialog(IDD, false, Look{"Water Pressure -- Simplified Geometry"}, parent), m_slopeHeight(theApp.m_slopeHeight) {
   // Any stored option but none shows as water present.
   m_waterPresent = theApp.m_waterOption != WATER_NONE ? 1 : 0;
 }
@@ -15,8 +15,6 @@ BOOL CModifyWaterSimple::OnInitDialog() {
   m_slopeHeight = theApp.m_slopeHeight;
   return CPhreaticSurfaceDialog::OnInitDialog();
 }
-
-CString CModifyWaterSimple::Caption() const { return CaptionByTextMode("Water Pressure -- Simplified Geometry"); }
 
 int CModifyWaterSimple::LoadStoredPoints(double* xs, double* ys) {
   if (theApp.m_simplePhreaticPointCount > PHREATIC_TABLE_POINTS) theApp.m_simplePhreaticPointCount = PHREATIC_TABLE_POINTS;

@@ -68,11 +68,10 @@ CString CNumOfSoilLayers::LayerCountText(int count) {
 void CNumOfSoilLayers::SetLayerCountText(int count) { m_layerCountText = LayerCountText(count); }
 
 CNumOfSoilLayers::CNumOfSoilLayers(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Number of Soil Layers & Geometry", "Number_of_Soil_Layers.htm"}),
       m_layerCountText(theApp.m_numSoilLayersText),
       m_precision(theApp.m_displayPrecision),
-      m_lengthFactor(1.0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_lengthFactor(1.0) {
   OnCloseUpId(kCountList, [this] { OnLayerCountCloseUp(); });
   OnCommandId(kDefineGeometry, [this] { OnDefineGeometry(); });
   OnCommandId(kGraphicScale, [this] { OnSetGraphicScale(); });
@@ -83,8 +82,6 @@ CNumOfSoilLayers::CNumOfSoilLayers(CWnd* parent)
   OnCommandId(kReductionFactors, [this] { OnReductionFactors(); });
 }
 
-CNumOfSoilLayers::~CNumOfSoilLayers() { delete m_brush; }
-
 void CNumOfSoilLayers::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, kCountList, m_layerCountList);
@@ -93,19 +90,17 @@ void CNumOfSoilLayers::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CNumOfSoilLayers::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   UpdateData(FALSE);  // attaches the list before it is filled
   for (const char* word : kCountWords) m_layerCountList.AddString(word);
-  SetWindowText(CaptionByTextMode("Number of Soil Layers & Geometry"));
-  const bool english = theApp.m_unitSystem == UNITS_ENGLISH;
-  m_lengthFactor = english ? LENGTH_FACTOR_ENGLISH : 1.0;
+  const bool english = m_units.english;
+  m_lengthFactor = m_units.length;
   SetDlgItemText(kCoarse, english ? "  1.0 ft" : "  0.5 m");
   SetDlgItemText(kMedium, english ? "  0.5 ft" : "  0.1 m");
   SetDlgItemText(kFine, english ? "  0.1 ft" : "  0.01 m");
   GetDlgItem(IDOK)->EnableWindow(theApp.m_layerGeometryDefined == 1);
   EnableAddRemove();
   GetDlgItem(kDefineGeometry)->EnableWindow(static_cast<bool>(SheetDialogs().modifySoils));
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -299,19 +294,6 @@ void CNumOfSoilLayers::OnTip() {
 void CNumOfSoilLayers::OnReductionFactors() {
   CModifyRfRfComplex factors;
   factors.DoModal();
-}
-
-BOOL CNumOfSoilLayers::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Number_of_Soil_Layers.htm");
-  return TRUE;
-}
-
-CBrush* CNumOfSoilLayers::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CNumOfSoilLayers::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 // The sheet of soil-layer pages that "Define Geometry of Layers" opens.

@@ -12,8 +12,9 @@
 #include <functional>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CNumOfSoilLayers : public CDialog {
+class CNumOfSoilLayers : public COmvikDialog {
  public:
   enum { IDD = 644 };
 
@@ -25,7 +26,6 @@ class CNumOfSoilLayers : public CDialog {
   static Dialogs& SheetDialogs();
 
   explicit CNumOfSoilLayers(CWnd* parent = nullptr);
-  ~CNumOfSoilLayers() override;
 
   // "ONE" to "TWENTY-FIVE" give 1 to 25 (case-sensitive); any other text gives 1.
   static int GetLayerCountFromText(const CString& text);
@@ -50,9 +50,6 @@ class CNumOfSoilLayers : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOK() override;
   void OnCancel() override;
@@ -66,7 +63,6 @@ class CNumOfSoilLayers : public CDialog {
   void OnReductionFactors();
 
   CComboBox m_layerCountList;
-  CBrush* m_brush;
 
  private:
   // Writes the dialog's count, its text, the precision and the input form into the project.

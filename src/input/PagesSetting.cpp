@@ -39,7 +39,7 @@ int PointCount(int layer) { return std::clamp(theApp.m_layerPointCount[layer], 0
 double CPagesSetting::RoundToWhole(double value) { return std::round(value); }
 
 CPagesSetting::CPagesSetting(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"User Defined Coordinates", "Pages_Setting.htm"}),
       m_numLayers(1),
       m_isEnglish(0),
       m_lengthFactor(1.0),
@@ -60,7 +60,6 @@ CPagesSetting::CPagesSetting(CWnd* parent)
       m_pressInsideFrame(0),
       m_clientWidth(0),
       m_clientHeight(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)),
       m_boundaryMoved{} {
   for (int id : {kUpperY, kLowerY, kLeftX}) OnKillFocusId(id, [this] { OnKillFocusFrameEdge(); });
   OnCommandId(kMoveL, [this] { OnViewLeft(); });
@@ -73,8 +72,6 @@ CPagesSetting::CPagesSetting(CWnd* parent)
   OnCommandId(kSave, [this] { OnSaveSettings(); });
   OnCommandId(IDOK, [this] { OnOkClicked(); });
 }
-
-CPagesSetting::~CPagesSetting() { delete m_brush; }
 
 void CPagesSetting::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -90,12 +87,11 @@ void CPagesSetting::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CPagesSetting::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("User Defined Coordinates"));
+  COmvikDialog::OnInitDialog();
   const int moves[4] = {kMoveL, kMoveR, kMoveU, kMoveD};
   for (int k = 0; k < 4; ++k) m_moveButtons[k].AutoLoad(moves[k], this);
-  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
+  m_isEnglish = m_units.english ? 1 : 0;
+  m_lengthFactor = m_units.length;
   const double f = m_lengthFactor;
   m_upperY = RoundToWhole(m_upperY * f);
   m_lowerY = RoundToWhole(m_lowerY * f);
@@ -111,7 +107,6 @@ BOOL CPagesSetting::OnInitDialog() {
     }
   }
   m_numLayers = std::clamp(m_numLayers, 0, 25);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -377,17 +372,4 @@ void CPagesSetting::OnOkClicked() {
   }
   if (moved) RebuildGridIfDefined();
   EndDialog(IDOK);
-}
-
-BOOL CPagesSetting::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Pages_Setting.htm");
-  return TRUE;
-}
-
-CBrush* CPagesSetting::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CPagesSetting::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

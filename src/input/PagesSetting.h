@@ -4,16 +4,16 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // The settings file of the frame: seven lines of one decimal integer each.
 constexpr const char* FRAME_SETTINGS_FILE_NAME = "ComplexSet.INF";
 
-class CPagesSetting : public CDialog {
+class CPagesSetting : public COmvikDialog {
  public:
   enum { IDD = 647 };
 
   explicit CPagesSetting(CWnd* parent = nullptr);
-  ~CPagesSetting() override;
 
   // Rounds to a whole number, halves away from zero.
   static double RoundToWhole(double value);
@@ -41,9 +41,6 @@ class CPagesSetting : public CDialog {
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnLButtonDown(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnKillFocusFrameEdge();
   void OnViewLeft();
@@ -57,7 +54,6 @@ class CPagesSetting : public CDialog {
   void OnOkClicked();
 
   CBitmapButton m_moveButtons[4];
-  CBrush* m_brush;
 
  private:
   // The picture's scale and origin: pixels per display unit, and where world (0, 0) lies.

@@ -15,8 +15,8 @@ constexpr int kEnabledWithWater[] = {1122, 1092, 1250, 1251, 1252, 1253};
 
 }  // namespace
 
-CPhreaticSurfaceDialog::CPhreaticSurfaceDialog(UINT templateId, bool general, CWnd* parent)
-    : CWaterInputDialog(templateId, general, 0.78, parent),
+CPhreaticSurfaceDialog::CPhreaticSurfaceDialog(UINT templateId, bool general, const Look& look, CWnd* parent)
+    : CWaterInputDialog(templateId, general, 0.78, look, parent),
       m_waterPresent(1),
       m_pointCount(0),
       m_pointX{},

@@ -27,7 +27,7 @@ class CPhreaticSurfaceDialog : public CWaterInputDialog {
   static constexpr int IDC_POINT_ADD = 1203;
   static constexpr int IDC_TABLE = 1003;
 
-  CPhreaticSurfaceDialog(UINT templateId, bool general, CWnd* parent);
+  CPhreaticSurfaceDialog(UINT templateId, bool general, const Look& look, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;

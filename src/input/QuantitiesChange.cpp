@@ -10,10 +10,9 @@ constexpr int IDC_UNIT = 1042;
 }  // namespace
 
 CQuantitiesChange::CQuantitiesChange(CWnd* parent)
-    : CDialog(IDD, parent), m_faceOption(theApp.m_quantityFaceOption), m_reembedment(theApp.m_reembedmentLength),
-      m_lengthFactor(1.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {}
-
-CQuantitiesChange::~CQuantitiesChange() { delete m_brush; }
+    : COmvikDialog(IDD, parent, Look{"Reinforcement Quantities", "Modify_Reinf_Geo_Analysis_Multi.htm"}),
+      m_faceOption(theApp.m_quantityFaceOption), m_reembedment(theApp.m_reembedmentLength),
+      m_lengthFactor(1.0) {}
 
 void CQuantitiesChange::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -23,12 +22,10 @@ void CQuantitiesChange::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CQuantitiesChange::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Reinforcement Quantities"));
-  m_lengthFactor = DisplayFactors::Current().length;
+  COmvikDialog::OnInitDialog();
+  m_lengthFactor = m_units.length;
   m_reembedment *= m_lengthFactor;
-  m_unitText = theApp.m_unitSystem == UNITS_ENGLISH ? "[ft]" : "[m]";
-  HideDialogIdLabel(*this);
+  m_unitText = m_units.english ? "[ft]" : "[m]";
   UpdateData(FALSE);
   return TRUE;
 }
@@ -44,17 +41,4 @@ void CQuantitiesChange::OnOK() {
   theApp.m_quantityFaceOption = m_faceOption;
   theApp.m_reembedmentLength = m_reembedment / m_lengthFactor;
   EndDialog(IDOK);
-}
-
-CBrush* CQuantitiesChange::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CQuantitiesChange::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CQuantitiesChange::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("Modify_Reinf_Geo_Analysis_Multi.htm");
-  return TRUE;
 }

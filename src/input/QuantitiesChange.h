@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CQuantitiesChange : public CDialog {
+class CQuantitiesChange : public COmvikDialog {
  public:
   enum { IDD = 631 };
 
   explicit CQuantitiesChange(CWnd* parent = nullptr);
-  ~CQuantitiesChange() override;
 
   int m_faceOption;         // radios 1120 (0 terminates) / 1121 (1 wrapped)
   double m_reembedment;     // Lre in display units, edit 1122
@@ -19,10 +19,6 @@ class CQuantitiesChange : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   double m_lengthFactor;
-  CBrush* m_brush;
 };

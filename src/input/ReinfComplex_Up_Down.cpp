@@ -14,7 +14,8 @@
 using namespace reinforcement_ids;
 
 CReinfComplex_Up_Down::CReinfComplex_Up_Down(CWnd* parent)
-    : CLayerTableDialog(IDD, true, false, parent), m_typeDefined{}, m_layerFrontX{}, m_layerInAir{} {
+    : CLayerTableDialog(IDD, true, false, Look{"Reinforcement Input of Top Down Method", "IDD_REINF_COMPLEX_UP_DOWN.htm"},
+                        parent), m_typeDefined{}, m_layerFrontX{}, m_layerInAir{} {
   OnCommandId(IDC_TYPES, [this] {
     CReinfTypes_Up_Down types;
     types.DoModal();
@@ -34,13 +35,12 @@ CReinfComplex_Up_Down::CReinfComplex_Up_Down(CWnd* parent)
 }
 
 BOOL CReinfComplex_Up_Down::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Reinforcement Input of Top Down Method"));
+  COmvikDialog::OnInitDialog();
   for (int k = 0; k < 7; ++k) m_viewButtons[k].AutoLoad(FRAME_VIEW_BUTTONS[k], this);
   TakeUnits();
   m_typeDefined[0] = 1;
   for (int k = 1; k < MAX_REINF_TYPES; ++k) m_typeDefined[k] = IsUnusedTypeName(theApp.m_geoTypeName[k]) ? 0 : 1;
-  const bool english = DisplayFactors::Current().english;
+  const bool english = m_units.english;
   const char* length = english ? "[ ft ]" : "[ m ]";
   const Column columns[4] = {{"Elevation\nfrom\nToe", length, 8.0, 3},
                              {"Length", length, 8.0, 3},
@@ -48,7 +48,6 @@ BOOL CReinfComplex_Up_Down::OnInitDialog() {
                              {"Pullout resistance at rear-end, Tr-o", english ? "[ lb/ft.]" : "[ kN/m.]", 10.0, 3}};
   SetUpGrid(columns, 4);
   LoadTable();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -163,9 +162,4 @@ void CReinfComplex_Up_Down::OnOK() {
   if (!CheckRows()) return;
   WriteLayout();
   CDialog::OnOK();
-}
-
-BOOL CReinfComplex_Up_Down::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("IDD_REINF_COMPLEX_UP_DOWN.htm");
-  return TRUE;
 }

@@ -27,7 +27,6 @@ class CReinfComplex_Up_Down : public CLayerTableDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
   void Draw(CDC& dc) override;
   void ReadOut(CPoint pt) override;
 

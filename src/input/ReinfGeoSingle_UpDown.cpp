@@ -12,7 +12,7 @@
 using namespace reinforcement_ids;
 
 CReinfGeoSingle_UpDown::CReinfGeoSingle_UpDown(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Reinforcement Input of Top Down Method – Single Type", "IDD_REINF_GEO_SINGLE_UP_DOWN.htm"}),
       m_spacingMode(theApp.m_reinfSpacingMode),
       m_numEqual(theApp.m_numEquallySpacedReinf),
       m_spacing(theApp.m_reinfSpacing),
@@ -31,8 +31,7 @@ CReinfGeoSingle_UpDown::CReinfGeoSingle_UpDown(CWnd* parent)
       m_viewShiftY(theApp.m_generalViewShiftY),
       m_viewShiftX(theApp.m_generalViewShiftX),
       m_clientWidth(0),
-      m_clientHeight(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_clientHeight(0) {
   // The Top-Down method has no layers below the toe.
   theApp.m_hasLayersBelowToe = 0;
   OnCommandId(IDC_RADIO_NUMBER, [this] { OnSpacingMode(SPACING_EQUAL_COUNT); });
@@ -54,8 +53,6 @@ CReinfGeoSingle_UpDown::CReinfGeoSingle_UpDown(CWnd* parent)
   OnKillFocusId(IDC_ABOVE_TOE, [this] { OnAboveToeLeft(); });
 }
 
-CReinfGeoSingle_UpDown::~CReinfGeoSingle_UpDown() { delete m_brush; }
-
 bool CReinfGeoSingle_UpDown::General() const {
   return theApp.m_geometryMode == GEOMETRY_GENERAL || theApp.m_geometryMode == GEOMETRY_TIERED;
 }
@@ -69,10 +66,9 @@ void CReinfGeoSingle_UpDown::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CReinfGeoSingle_UpDown::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Reinforcement Input of Top Down Method – Single Type"));
+  COmvikDialog::OnInitDialog();
   m_truncateButton.AutoLoad(kTruncate, this);
-  const DisplayFactors f = DisplayFactors::Current();
+  const DisplayFactors& f = m_units;
   m_lengthFactor = f.length;
   m_lineLoadFactor = f.lineLoad;
   m_spacing *= f.length;
@@ -92,7 +88,6 @@ BOOL CReinfGeoSingle_UpDown::OnInitDialog() {
   }
   ShowSpacingControls();
   ShowLengthControls();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   const int ids[4] = {IDC_SPACING, IDC_FIRST, IDC_LENGTH, IDC_PULLOUT};
   const double shown[4] = {m_spacing, m_firstElevation, m_uniformLength, m_rearPullout};
@@ -154,7 +149,7 @@ void CReinfGeoSingle_UpDown::OnLengths() {
 
 void CReinfGeoSingle_UpDown::OnDefault() {
   UpdateData(TRUE);
-  const bool english = DisplayFactors::Current().english;
+  const bool english = m_units.english;
   m_numEqual = 10;
   m_spacing = english ? 1.5 : 0.5;
   m_firstElevation = english ? 0.6 : 0.2;
@@ -324,19 +319,4 @@ void CReinfGeoSingle_UpDown::OnPaint() {
   v.textX = 0.42;
   v.textY = 0.85;
   DrawTopDownLayoutFigure(dc, theApp, v, layers);
-}
-
-BOOL CReinfGeoSingle_UpDown::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("IDD_REINF_GEO_SINGLE_UP_DOWN.htm");
-  return TRUE;
-}
-
-CBrush* CReinfGeoSingle_UpDown::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CReinfGeoSingle_UpDown::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -5,17 +5,17 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
 #include "res/ControlIds.h"
 #include "ui/TopDownLayoutFigure.h"
 
-class CReinfGeoSingle_UpDown : public CDialog {
+class CReinfGeoSingle_UpDown : public COmvikDialog {
  public:
   enum { IDD = 773 };
 
   explicit CReinfGeoSingle_UpDown(CWnd* parent = nullptr);
-  ~CReinfGeoSingle_UpDown() override;
 
   // Working values, lengths in display units.
   int m_spacingMode;        // radios 1135 / 1136
@@ -50,9 +50,6 @@ class CReinfGeoSingle_UpDown : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   void OnPaint() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   bool General() const;
@@ -74,7 +71,6 @@ class CReinfGeoSingle_UpDown : public CDialog {
   double Stored(int k, double shown, double stored, double factor) const;
 
   CBitmapButton m_truncateButton;
-  CBrush* m_brush;
   bool m_inFocusHandler = false;
   double m_shownAtOpening[4] = {};  // Sv, D, uniform length, Tr-o
 };

@@ -11,10 +11,9 @@
 
 using namespace reinforcement_ids;
 
-CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, CWnd* parent)
-    : CDialog(templateId, parent), m_layerCount(theApp.m_numReinfTableRows), m_belowToe(theApp.m_hasLayersBelowToe),
-      m_typeValue{}, m_typeStored{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_interactionReminder(1), m_undefinedType(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, const Look& look, CWnd* parent)
+    : COmvikDialog(templateId, parent, look), m_layerCount(theApp.m_numReinfTableRows), m_belowToe(theApp.m_hasLayersBelowToe),
+      m_typeValue{}, m_typeStored{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_interactionReminder(1), m_undefinedType(0) {
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
   OnCommandId(kDefault, [this] { DefaultTypes(); });
@@ -30,8 +29,6 @@ CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, CWnd* parent)
   for (int k = 0; k < 5; ++k) OnCommandId(kDatabaseIds[k], [this, k] { OnDatabasePick(k); });
 }
 
-CReinfMultiTypeDialog::~CReinfMultiTypeDialog() { delete m_brush; }
-
 void CReinfMultiTypeDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_GRID, m_grid);
@@ -40,10 +37,8 @@ void CReinfMultiTypeDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CReinfMultiTypeDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(Caption());
+  COmvikDialog::OnInitDialog();
   for (int k = 0; k < 5; ++k) m_databaseButtons[k].AutoLoad(kDatabaseIds[k], this);
-  m_factors = DisplayFactors::Current();
   // Types #2 to #5 without a name are not counted (type #1 always is).
   m_typeCount = 5;
   for (int k = 1; k < 5; ++k) {
@@ -70,7 +65,6 @@ BOOL CReinfMultiTypeDialog::OnInitDialog() {
       m_typeDefined[k] = 0;
     }
   }
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -221,7 +215,7 @@ void CReinfMultiTypeDialog::OnOK() {
   for (int i = 0; i < n; ++i)
     if (theApp.m_reinfTableLength[i] < 0.001) ++zeros;
   if (!m_withinHeight) {
-    const double height = theApp.m_slopeHeight * m_factors.length;
+    const double height = theApp.m_slopeHeight * m_units.length;
     ShowPolicing([height](CPolicing& b) { b.SetError1170(height); });
     GotoDlgCtrlId(IDC_LAYER_TABLE);
     return;
@@ -300,23 +294,10 @@ void CReinfMultiTypeDialog::OnOK() {
 
 void CReinfMultiTypeDialog::OnCancel() {
   if (!m_withinHeight) {
-    const double height = theApp.m_slopeHeight * m_factors.length;
+    const double height = theApp.m_slopeHeight * m_units.length;
     ShowPolicing([height](CPolicing& b) { b.SetError1170(height); });
   }
   EndDialog(IDCANCEL);
-}
-
-CBrush* CReinfMultiTypeDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CReinfMultiTypeDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CReinfMultiTypeDialog::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp(HelpTopic());
-  return TRUE;
 }
 
 void CReinfMultiTypeDialog::SetDefaultTypes(const char* name, const double first[6]) {

@@ -6,16 +6,15 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
 #include "input/WrittenGridCells.h"
 #include "res/ControlIds.h"
 
-class CReinfMultiTypeDialog : public CDialog {
+class CReinfMultiTypeDialog : public COmvikDialog {
  public:
-  ~CReinfMultiTypeDialog() override;
-
   int m_layerCount;          // n, field 1164
   int m_belowToe;            // radios 1329 / 1330
   CString m_typeName[5];     // working copies, display units
@@ -33,19 +32,14 @@ class CReinfMultiTypeDialog : public CDialog {
   static constexpr int IDC_LAYER_TABLE = 1167;
   static constexpr int kDatabaseIds[5] = {1161, 1168, 1169, 1170, 1171};
 
-  CReinfMultiTypeDialog(UINT templateId, CWnd* parent);
+  CReinfMultiTypeDialog(UINT templateId, const Look& look, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // What the material decides.
-  virtual CString Caption() const = 0;
-  virtual const char* HelpTopic() const = 0;
   virtual void SetUpTypeGrid() = 0;
   // The stored type k in project units.
   virtual void LoadType(int k, CString& name, double value[6]) const = 0;
@@ -81,9 +75,7 @@ class CReinfMultiTypeDialog : public CDialog {
   // A row may be deleted only when no layer would move to another type.
   bool RefuseTypeDeletion(int row);
 
-  DisplayFactors m_factors;
   CFpspread1 m_grid;
   WrittenGridCells m_cells;
   CBitmapButton m_databaseButtons[5];
-  CBrush* m_brush;
 };

@@ -16,14 +16,14 @@
 
 using namespace reinforcement_ids;
 
-CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, CWnd* parent)
-    : CDialog(templateId, parent), m_frontPercent(theApp.m_frontEndStrengthPercent),
+CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, const Look& look, CWnd* parent)
+    : COmvikDialog(templateId, parent, look), m_frontPercent(theApp.m_frontEndStrengthPercent),
       m_rearPullout(theApp.m_rearPulloutResistance), m_spacingMode(theApp.m_reinfSpacingMode),
       m_numEqual(theApp.m_numEquallySpacedReinf), m_spacing(theApp.m_reinfSpacing),
       m_numAboveToe(theApp.m_numReinfAboveToe), m_firstElevation(theApp.m_firstReinfElevation),
       m_lengthMode(theApp.m_reinfLengthMode), m_uniformLength(theApp.m_uniformReinfLength),
       m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_typeStored{}, m_interactionReminder(1), m_layerMarked{},
-      m_lastMarkedLayer(0), m_checksAboveToeOnLeaving(false), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_lastMarkedLayer(0), m_checksAboveToeOnLeaving(false) {
   OnCommandId(kDefault, [this] { OnDefault(); });
   m_grid.OnCellEdited([this](long c, long r) { m_cells.Edited(c, r); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
@@ -52,8 +52,6 @@ CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, CWnd* parent)
   });
 }
 
-CReinfSingleTypeDialog::~CReinfSingleTypeDialog() { delete m_brush; }
-
 bool CReinfSingleTypeDialog::General() const {
   return theApp.m_geometryMode == GEOMETRY_GENERAL || theApp.m_geometryMode == GEOMETRY_TIERED;
 }
@@ -67,16 +65,14 @@ void CReinfSingleTypeDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CReinfSingleTypeDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(Caption());
+  COmvikDialog::OnInitDialog();
   m_truncate.AutoLoad(kTruncate, this);
   m_question.AutoLoad(IDC_QUESTION, this);
   m_database.AutoLoad(IDC_DATABASE, this);
-  m_factors = DisplayFactors::Current();
-  m_rearPullout *= m_factors.lineLoad;
-  m_spacing *= m_factors.length;
-  m_firstElevation *= m_factors.length;
-  m_uniformLength *= m_factors.length;
+  m_rearPullout *= m_units.lineLoad;
+  m_spacing *= m_units.length;
+  m_firstElevation *= m_units.length;
+  m_uniformLength *= m_units.length;
   if (General()) m_spacingMode = SPACING_FIXED;
   if (CWnd* w = GetDlgItem(IDC_BELOW_TOE)) w->ShowWindow(m_belowToe != 0 ? SW_SHOW : SW_HIDE);
   ShowSpacingControls();
@@ -87,13 +83,12 @@ BOOL CReinfSingleTypeDialog::OnInitDialog() {
     if (CWnd* w = GetDlgItem(IDC_ABOVE_TOE_LABEL)) w->ShowWindow(SW_HIDE);
     if (CWnd* w = GetDlgItem(IDC_ABOVE_TOE)) w->ShowWindow(SW_HIDE);
   }
-  const char* length = m_factors.english ? "[ft]" : "[m]";
+  const char* length = m_units.english ? "[ft]" : "[m]";
   SetDlgItemText(1042, length);
   SetDlgItemText(1045, length);
   SetDlgItemText(1047, length);
-  SetDlgItemText(1111, m_factors.english ? "[lb/ft.]" : "[kN/m.]");
+  SetDlgItemText(1111, m_units.english ? "[lb/ft.]" : "[kN/m.]");
   SetUpTypeGrid();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -105,11 +100,11 @@ void CReinfSingleTypeDialog::ShowLengthControls() { single_layout::ShowLengthFie
 SingleLayerRule CReinfSingleTypeDialog::LayerRule() const {
   if (General()) return GeneralLayerRule(m_numAboveToe, m_spacing);
   return SimplifiedLayerRule(m_spacingMode, m_numEqual, m_spacing, m_firstElevation,
-                             theApp.m_slopeHeight * m_factors.length);
+                             theApp.m_slopeHeight * m_units.length);
 }
 
 double CReinfSingleTypeDialog::LayerElevationM(const SingleLayerRule& rule, int i) const {
-  return (m_firstElevation + i * rule.spacing) / m_factors.length;
+  return (m_firstElevation + i * rule.spacing) / m_units.length;
 }
 
 int CReinfSingleTypeDialog::MarkLayers(const SingleLayerRule& rule) {
@@ -207,7 +202,7 @@ void CReinfSingleTypeDialog::OnOK() {
   // B. Layers that meet no ground segment.
   if (General()) m_lastMarkedLayer = MarkLayers(rule);
   // C. Checks.
-  const double height = theApp.m_slopeHeight * m_factors.length;
+  const double height = theApp.m_slopeHeight * m_units.length;
   if (!General() && m_spacingMode == SPACING_FIXED && m_spacing > height) {
     ShowPolicing([height](CPolicing& b) { b.SetError1168(height); });
     GotoDlgCtrlId(IDC_SPACING);
@@ -239,12 +234,12 @@ void CReinfSingleTypeDialog::OnOK() {
   // D. Layout parameters, then the computed layout in every slot.
   theApp.m_reinfSpacingMode = m_spacingMode;
   theApp.m_numEquallySpacedReinf = m_numEqual;
-  theApp.m_reinfSpacing = m_spacing / m_factors.length;
-  theApp.m_firstReinfElevation = m_firstElevation / m_factors.length;
+  theApp.m_reinfSpacing = m_spacing / m_units.length;
+  theApp.m_firstReinfElevation = m_firstElevation / m_units.length;
   theApp.m_reinfLengthMode = m_lengthMode;
-  theApp.m_uniformReinfLength = m_uniformLength / m_factors.length;
+  theApp.m_uniformReinfLength = m_uniformLength / m_units.length;
   theApp.m_frontEndStrengthPercent = m_frontPercent;
-  theApp.m_rearPulloutResistance = m_rearPullout / m_factors.lineLoad;
+  theApp.m_rearPulloutResistance = m_rearPullout / m_units.lineLoad;
   theApp.m_numReinfAboveToe = m_numAboveToe;
   theApp.m_hasLayersBelowToe = m_belowToe;
   const bool faceFront = FrontOnSimplifiedFace() && !General();
@@ -258,7 +253,7 @@ void CReinfSingleTypeDialog::OnOK() {
   const int count = CutInto(rule.count, 0, MAX_REINF_LAYERS);
   for (int i = 0; i < count; ++i) {
     const double e = LayerElevationM(rule, i);
-    const double length = m_lengthMode == LENGTH_PER_LAYER ? theApp.m_reinfUserLength[i] : m_uniformLength / m_factors.length;
+    const double length = m_lengthMode == LENGTH_PER_LAYER ? theApp.m_reinfUserLength[i] : m_uniformLength / m_units.length;
     theApp.m_reinfElevation[i] = e;
     theApp.m_reinfFrontPercent[i] = m_frontPercent;
     theApp.m_reinfLength[i] = length;
@@ -332,8 +327,8 @@ void CReinfSingleTypeDialog::OnTruncate() { single_layout::Truncate(*this); }
 
 void CReinfSingleTypeDialog::DefaultLayout() {
   m_numEqual = 10;
-  m_spacing = m_factors.english ? 1.5 : 0.5;
-  m_firstElevation = m_factors.english ? 0.6 : 0.2;
+  m_spacing = m_units.english ? 1.5 : 0.5;
+  m_firstElevation = m_units.english ? 0.6 : 0.2;
   m_spacingMode = General() ? SPACING_FIXED : SPACING_EQUAL_COUNT;
   m_frontPercent = 100;
   m_rearPullout = 0;
@@ -353,7 +348,7 @@ void CReinfSingleTypeDialog::OnLayoutView() {
   UpdateData(TRUE);
   ReadTypeRow();
   const double strength = ViewStrength();
-  const double lf = m_factors.length;
+  const double lf = m_units.length;
   if (General()) {
     m_numAboveToe = CutInto(m_numAboveToe, 1, MAX_REINF_LAYERS);
     SetDlgItemText(IDC_ABOVE_TOE, CString::Formatted("%d", m_numAboveToe));
@@ -365,7 +360,7 @@ void CReinfSingleTypeDialog::OnLayoutView() {
     view.m_lengthMode = m_lengthMode;
     view.m_uniformLength = m_uniformLength / lf;
     view.m_typeNumber = 1;
-    view.m_rearPullout = m_rearPullout / m_factors.lineLoad;
+    view.m_rearPullout = m_rearPullout / m_units.lineLoad;
     view.m_availableStrength = strength;
     view.m_layersBelowToe = m_belowToe;
     view.m_numLayersAboveToe = m_numAboveToe;
@@ -379,7 +374,7 @@ void CReinfSingleTypeDialog::OnLayoutView() {
     view.m_lengthMode = m_lengthMode;
     view.m_uniformLength = m_uniformLength / lf;
     view.m_typeNumber = 1;
-    view.m_rearPullout = m_rearPullout / m_factors.lineLoad;
+    view.m_rearPullout = m_rearPullout / m_units.lineLoad;
     view.m_availableStrength = strength;
     view.m_layersBelowToe = m_belowToe;
     view.DoModal();
@@ -396,17 +391,4 @@ void CReinfSingleTypeDialog::WriteTypeRow(const char* const formats[6]) {
       WriteTypeCell(i, formats[i], m_typeValue[i], m_typeStored[i]);
     }
   }
-}
-
-CBrush* CReinfSingleTypeDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CReinfSingleTypeDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CReinfSingleTypeDialog::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp(HelpTopic());
-  return TRUE;
 }

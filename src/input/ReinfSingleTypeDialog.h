@@ -8,16 +8,15 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
 #include "input/WrittenGridCells.h"
 #include "res/ControlIds.h"
 
-class CReinfSingleTypeDialog : public CDialog {
+class CReinfSingleTypeDialog : public COmvikDialog {
  public:
-  ~CReinfSingleTypeDialog() override;
-
   // Working copies of the layout parameters (display units).
   int m_frontPercent;      // 1295
   double m_rearPullout;    // 1112, Tr-o
@@ -38,7 +37,7 @@ class CReinfSingleTypeDialog : public CDialog {
   double m_typeStored[6];
 
   int m_interactionReminder;   // 1 until "Interaction Parameters" is pressed
-  double LengthFactor() const { return m_factors.length; }
+  double LengthFactor() const { return m_units.length; }
   int m_layerMarked[100];      // general geometry: the layer meets no ground segment
   int m_lastMarkedLayer;       // 1-based, 0 when none
 
@@ -49,19 +48,14 @@ class CReinfSingleTypeDialog : public CDialog {
   static constexpr int IDC_LAYOUT_VIEW = 1166;
   static constexpr int IDC_QUESTION = 1213;
 
-  CReinfSingleTypeDialog(UINT templateId, CWnd* parent);
+  CReinfSingleTypeDialog(UINT templateId, const Look& look, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // What the material decides.
-  virtual CString Caption() const = 0;
-  virtual const char* HelpTopic() const = 0;
   virtual void SetUpTypeGrid() = 0;
   // The first failed rule of the type (1 to 6), 0 when it is valid; shows nothing.
   virtual int TypeRule() const = 0;
@@ -116,12 +110,10 @@ class CReinfSingleTypeDialog : public CDialog {
   // A name longer than the type table can hold is refused (true when refused).
   bool RefuseLongName();
 
-  DisplayFactors m_factors;
   CFpspread1 m_grid;
   WrittenGridCells m_cells;
   CBitmapButton m_truncate;
   CBitmapButton m_question;
   CBitmapButton m_database;
   bool m_checksAboveToeOnLeaving;  // the geosynthetic dialog refuses n > 100 on leaving 1066
-  CBrush* m_brush;
 };

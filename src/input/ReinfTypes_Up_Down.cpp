@@ -9,12 +9,11 @@ constexpr double kLeastCoverageRatio = 0.05;
 }  // namespace
 
 CReinfTypes_Up_Down::CReinfTypes_Up_Down(CWnd* parent)
-    : CDialog(IDD, parent), m_typeCount(1), m_coverageRatio{}, m_typeDefined{}, m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"Reinforcement types Top Down Method", nullptr}),
+      m_typeCount(1), m_coverageRatio{}, m_typeDefined{} {
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
 }
-
-CReinfTypes_Up_Down::~CReinfTypes_Up_Down() { delete m_brush; }
 
 void CReinfTypes_Up_Down::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -22,8 +21,7 @@ void CReinfTypes_Up_Down::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CReinfTypes_Up_Down::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Reinforcement types Top Down Method"));
+  COmvikDialog::OnInitDialog();
   // The table runs to the last defined type, so a type after a blank one is kept.
   m_typeCount = 1;
   m_typeDefined[0] = 1;
@@ -68,7 +66,6 @@ BOOL CReinfTypes_Up_Down::OnInitDialog() {
     if (used) m_cells.Write(m_grid, CString::Formatted("%.2f", rc), rc, rc);
   }
   ReadRows();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -137,12 +134,4 @@ void CReinfTypes_Up_Down::OnOK() {
   for (int i = 0; i < layers; ++i) theApp.m_reinfTypeIndex[i] = theApp.m_reinfTableType[i] - 1;
   theApp.m_numReinfTypes = m_typeCount;
   EndDialog(IDOK);
-}
-
-CBrush* CReinfTypes_Up_Down::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CReinfTypes_Up_Down::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

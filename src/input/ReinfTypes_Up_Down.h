@@ -5,14 +5,14 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/WrittenGridCells.h"
 
-class CReinfTypes_Up_Down : public CDialog {
+class CReinfTypes_Up_Down : public COmvikDialog {
  public:
   enum { IDD = 781 };
 
   explicit CReinfTypes_Up_Down(CWnd* parent = nullptr);
-  ~CReinfTypes_Up_Down() override;
 
   int m_typeCount;        // rows in use
   CString m_typeName[5];
@@ -25,8 +25,6 @@ class CReinfTypes_Up_Down : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   void OnGridEdit(long col, long row);
@@ -38,5 +36,4 @@ class CReinfTypes_Up_Down : public CDialog {
 
   CFpspread1 m_grid;
   WrittenGridCells m_cells;
-  CBrush* m_brush;
 };

@@ -30,7 +30,8 @@ constexpr Tip kTips[9] = {
 }  // namespace
 
 CSeeManualDialog::CSeeManualDialog(UINT templateId, bool general, CWnd* parent)
-    : CLayerTableDialog(templateId, general, true, parent), m_typeStrength{}, m_typeDefined{}, m_belowToeEnabled(0),
+    : CLayerTableDialog(templateId, general, true, Look{"Manual Input of Height and Length", "See_Manual_Input.htm"},
+                        parent), m_typeStrength{}, m_typeDefined{}, m_belowToeEnabled(0),
       m_showGridlines(0) {
   OnCommandId(FRAME_ID_GRIDLINES, [this] {
     m_showGridlines = m_showGridlines ? 0 : 1;
@@ -57,15 +58,14 @@ void CSeeManualDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CSeeManualDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Manual Input of Height and Length"));
+  COmvikDialog::OnInitDialog();
   for (int i = 0; i < 8; ++i) m_bitmapButtons[i].AutoLoad(kBitmapButtons[i], this);
   for (int i = 0; i < 9; ++i) {
     m_tooltips[i].Create(this);
     m_tooltips[i].AddTool(GetDlgItem(kTips[i].id), CaptionByTextMode(kTips[i].text));
     m_tooltips[i].Activate(TRUE);
   }
-  const DisplayFactors f = DisplayFactors::Current();
+  const DisplayFactors& f = m_units;
   TakeUnits();
   for (int k = 0; k < 5; ++k) {
     m_typeStrengthText[k] = (k > 0 && m_typeDefined[k] == 0)
@@ -84,7 +84,6 @@ BOOL CSeeManualDialog::OnInitDialog() {
                              {"Pullout resistance at back-end, Tr-o", f.english ? "[ lb/ft.]" : "[ kN/m.]", 10.0, 3}};
   SetUpGrid(columns, 5);
   LoadTable();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -110,9 +109,4 @@ void CSeeManualDialog::DrawLegend(CDC& dc, double firstHeight) {
     dc.LineTo(FramePx(0.116 * m_clientWidth), y);
     dc.SelectObject(old);
   }
-}
-
-BOOL CSeeManualDialog::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("See_Manual_Input.htm");
-  return TRUE;
 }

@@ -28,7 +28,6 @@ class CSeeManualDialog : public CLayerTableDialog {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   virtual void OnSoilData() = 0;
   virtual double TypeColumnWidth() const = 0;

@@ -7,9 +7,7 @@
 #include "input/ComplexSoilData10.h"
 
 CSeeSingleComplex::CSeeSingleComplex(CWnd* parent)
-    : CSeeSingleView(IDD, true, parent), m_numLayersAboveToe(5), m_numLayers(1) {}
-
-CString CSeeSingleComplex::Caption() const { return CaptionByTextMode("Single Reinforcement -- General Geometry"); }
+    : CSeeSingleView(IDD, true, "Single Reinforcement -- General Geometry", parent), m_numLayersAboveToe(5), m_numLayers(1) {}
 
 BOOL CSeeSingleComplex::OnInitDialog() {
   m_numLayers = theApp.m_numSoilLayers;

@@ -17,7 +17,6 @@ class CSeeSingleComplex : public CSeeSingleView {
 
  protected:
   BOOL OnInitDialog() override;
-  CString Caption() const override;
   void Draw(CDC& dc) override;
   void ReadOut(CPoint pt) override;
   void OnSoilData() override;

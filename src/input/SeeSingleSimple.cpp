@@ -6,9 +6,8 @@
 #include "input/InputDialogCommon.h"
 #include "input/SoilDataSimple.h"
 
-CSeeSingleSimple::CSeeSingleSimple(CWnd* parent) : CSeeSingleView(IDD, false, parent) {}
-
-CString CSeeSingleSimple::Caption() const { return CaptionByTextMode("Single Input -- Simplified Geometry"); }
+CSeeSingleSimple::CSeeSingleSimple(CWnd* parent)
+    : CSeeSingleView(IDD, false, "Single Input -- Simplified Geometry", parent) {}
 
 void CSeeSingleSimple::SetArea(FrameView& v) const {
   v.areaLeft = 0.3;

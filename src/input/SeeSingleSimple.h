@@ -13,7 +13,6 @@ class CSeeSingleSimple : public CSeeSingleView {
   SingleLayerRule Layout() const;
 
  protected:
-  CString Caption() const override;
   void Draw(CDC& dc) override;
   void ReadOut(CPoint pt) override;
   void OnSoilData() override;

@@ -33,11 +33,12 @@ int LayerPenWidth(int count) {
   return 1;
 }
 
-CSeeSingleView::CSeeSingleView(UINT templateId, bool general, CWnd* parent)
-    : CDialog(templateId, parent), m_spacingMode(0), m_numEquallySpaced(0), m_spacing(0), m_firstElevation(0),
+CSeeSingleView::CSeeSingleView(UINT templateId, bool general, const char* caption, CWnd* parent)
+    : COmvikDialog(templateId, parent, Look{caption, "See_Manual_Input.htm"}),
+      m_spacingMode(0), m_numEquallySpaced(0), m_spacing(0), m_firstElevation(0),
       m_lengthMode(0), m_uniformLength(0), m_typeNumber(1), m_availableStrength(0), m_rearPullout(0),
       m_layersBelowToe(0), m_showGridlines(0), m_isEnglish(0), m_lengthFactor(1.0), m_clientWidth(0),
-      m_clientHeight(0), m_general(general), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_clientHeight(0), m_general(general) {
   if (general) {
     m_viewScale = theApp.m_generalViewZoom;
     m_viewShiftY = theApp.m_generalViewShiftY;
@@ -60,8 +61,6 @@ CSeeSingleView::CSeeSingleView(UINT templateId, bool general, CWnd* parent)
   OnCommandId(IDC_SOIL_DATA, [this] { OnSoilData(); });
 }
 
-CSeeSingleView::~CSeeSingleView() { delete m_brush; }
-
 void CSeeSingleView::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, IDC_AVAILABLE, m_availableText);
@@ -71,15 +70,14 @@ void CSeeSingleView::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CSeeSingleView::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(Caption());
+  COmvikDialog::OnInitDialog();
   for (int i = 0; i < 7; ++i) {
     m_buttons[i].AutoLoad(kViewButtons[i].id, this);
     m_tooltips[i].Create(this);
     m_tooltips[i].AddTool(GetDlgItem(kViewButtons[i].id), CaptionByTextMode(kViewButtons[i].tip));
     m_tooltips[i].Activate(TRUE);
   }
-  const DisplayFactors f = DisplayFactors::Current();
+  const DisplayFactors& f = m_units;
   m_isEnglish = f.english ? 1 : 0;
   m_lengthFactor = f.length;
   m_availableText = CString("Tavailable = ") + CString::Formatted("%.2f", m_availableStrength) +
@@ -87,7 +85,6 @@ BOOL CSeeSingleView::OnInitDialog() {
   const bool metal = theApp.m_reinforcementMaterial == MATERIAL_METALLIC;
   if (CWnd* w = GetDlgItem(IDC_PICTURE_GEO)) w->ShowWindow(metal ? SW_HIDE : SW_SHOW);
   if (CWnd* w = GetDlgItem(IDC_PICTURE_METAL)) w->ShowWindow(metal ? SW_SHOW : SW_HIDE);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -159,17 +156,4 @@ void CSeeSingleView::DrawBelowToe(CDC& dc, double x, double y, double lengthPx, 
     dc.LineTo(FramePx(x + lengthPx), FramePx(y + 2));
   }
   dc.SelectObject(old);
-}
-
-CBrush* CSeeSingleView::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CSeeSingleView::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CSeeSingleView::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp("See_Manual_Input.htm");
-  return TRUE;
 }

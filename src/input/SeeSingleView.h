@@ -5,14 +5,13 @@
 
 #include "DC.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
 #include "ui/DrawingFrame.h"
 
-class CSeeSingleView : public CDialog {
+class CSeeSingleView : public COmvikDialog {
  public:
-  ~CSeeSingleView() override;
-
   // Set by the opener after construction (SI units; T-available in display units).
   int m_spacingMode;
   int m_numEquallySpaced;
@@ -41,17 +40,13 @@ class CSeeSingleView : public CDialog {
  protected:
   static constexpr int IDC_AVAILABLE = 1237;
 
-  CSeeSingleView(UINT templateId, bool general, CWnd* parent);
+  CSeeSingleView(UINT templateId, bool general, const char* caption, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
-  virtual CString Caption() const = 0;
   virtual void Draw(CDC& dc) = 0;
   virtual void ReadOut(CPoint pt) = 0;
   virtual void OnSoilData() = 0;
@@ -71,7 +66,6 @@ class CSeeSingleView : public CDialog {
   FrameGridCopy m_gridCopy;
   CBitmapButton m_buttons[7];
   CToolTipCtrl m_tooltips[7];
-  CBrush* m_brush;
 };
 
 // Pen width of the layers of a drawing by their number: 3 up to 4 layers, 2 up to 14, else 1.

@@ -48,11 +48,10 @@ SoilColorsRead ReadSimpleSoilColors(COLORREF colours[3]) {
 }
 
 CSimpleSoilColors::CSimpleSoilColors(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Soil Colors", "Modify_Soil_Colors.htm"}),
       m_clientWidth(0),
       m_clientHeight(0),
-      m_pendingColour{0, 0, 0},
-      m_brush(new CBrush(RGB(192, 192, 192))) {
+      m_pendingColour{0, 0, 0} {
   OnCommandId(1041, [this] { OnChooseColor(0); });
   OnCommandId(1042, [this] { OnChooseColor(1); });
   OnCommandId(1043, [this] { OnChooseColor(2); });
@@ -62,13 +61,9 @@ CSimpleSoilColors::CSimpleSoilColors(CWnd* parent)
   OnCommandId(1109, [this] { OnRetrieveSavedColors(); });
 }
 
-CSimpleSoilColors::~CSimpleSoilColors() { delete m_brush; }
-
 BOOL CSimpleSoilColors::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "Soil Colors(G)" : "Soil Colors");
+  COmvikDialog::OnInitDialog();
   for (int k = 0; k < 3; ++k) m_pendingColour[k] = theApp.m_soilColour[k];
-  PolicingHideDialogIdLabel(*this);
   return TRUE;
 }
 
@@ -130,17 +125,4 @@ void CSimpleSoilColors::OnRetrieveSavedColors() {
       break;
   }
   InvalidateSwatches();
-}
-
-BOOL CSimpleSoilColors::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Modify_Soil_Colors.htm");
-  return TRUE;
-}
-
-CBrush* CSimpleSoilColors::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CSimpleSoilColors::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // The settings file of the saved colours: three lines, reinforced, retained and foundation,
 // each the colour in decimal followed by a carriage return and a line feed.
@@ -15,12 +16,11 @@ bool WriteSimpleSoilColors(const COLORREF colours[3]);
 enum class SoilColorsRead { OK, MISSING, INVALID };
 SoilColorsRead ReadSimpleSoilColors(COLORREF colours[3]);
 
-class CSimpleSoilColors : public CDialog {
+class CSimpleSoilColors : public COmvikDialog {
  public:
   enum { IDD = 614 };
 
   explicit CSimpleSoilColors(CWnd* parent = nullptr);
-  ~CSimpleSoilColors() override;
 
   int m_clientWidth, m_clientHeight;
   COLORREF m_pendingColour[3];  // reinforced, retained, foundation
@@ -28,17 +28,12 @@ class CSimpleSoilColors : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnPaint() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnChooseColor(int soil);
   void OnOkClicked();
   void OnDefault();
   void OnSaveForNewProjects();
   void OnRetrieveSavedColors();
-
-  CBrush* m_brush;
 
  private:
   CRect SwatchRect(int soil) const;

@@ -10,29 +10,13 @@
 #include "input/SoilDataComplex25.h"
 
 CSoilDataTable::CSoilDataTable(UINT templateId, CWnd* parent)
-    : CDialog(templateId, parent),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
-      m_brush(new CBrush(RGB(192, 192, 192))) {}
-
-CSoilDataTable::~CSoilDataTable() { delete m_brush; }
+    : COmvikDialog(templateId, parent, Look{"Soil Data", "View_Soils_Data.htm"}) {}
 
 BOOL CSoilDataTable::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "Soil Data(G)" : "Soil Data");
-  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
-  m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  COmvikDialog::OnInitDialog();
+  m_units.SetMembers(*this);
   FillCells();
   m_reductionText = ReductionFactorLine();
-  PolicingHideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -71,17 +55,4 @@ void CSoilDataTable::ExchangeSoilRow(CDataExchange* dx, int layer, CString (&tex
   DDX_Text(dx, SoilData25FrictionId(layer), texts[0]);
   DDX_Text(dx, SoilData25CohesionId(layer), texts[1]);
   DDX_Text(dx, SoilData25UnitWeightId(layer), texts[2]);
-}
-
-BOOL CSoilDataTable::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("View_Soils_Data.htm");
-  return TRUE;
-}
-
-CBrush* CSoilDataTable::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CSoilDataTable::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -3,15 +3,10 @@
 #pragma once
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
+#include "ui/OmvikDialog.h"
 
-class CSoilDataTable : public CDialog {
- public:
-  ~CSoilDataTable() override;
-
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
-  CBrush* m_brush;
-
+class CSoilDataTable : public COmvikDialog, public UnitMembers {
  protected:
   CSoilDataTable(UINT templateId, CWnd* parent);
 
@@ -19,9 +14,6 @@ class CSoilDataTable : public CDialog {
   virtual void FillCells() = 0;
 
   BOOL OnInitDialog() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   CString FrictionText(double degrees) const;    // "34.00 °"
   CString CohesionText(double kPa) const;        // in display units, "%.2f"

@@ -34,14 +34,7 @@ void ShowError(void (CPolicing::*set)(), CDialog& dlg, int focus) {
 }  // namespace
 
 CSoilInputDialog::CSoilInputDialog(UINT templateId, const Variant& variant, CWnd* parent)
-    : CDialog(templateId, parent),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
-      m_brush(new CBrush(RGB(192, 192, 192))),
+    : COmvikDialog(templateId, parent, Look{variant.setsCaption ? "Soil Data" : nullptr, "Modify_Soil_Simple.htm"}),
       m_rfCohesion(theApp.m_rfCohesion),
       m_rfFriction(theApp.m_rfTanPhi),
       m_variant(variant) {
@@ -50,8 +43,6 @@ CSoilInputDialog::CSoilInputDialog(UINT templateId, const Variant& variant, CWnd
   OnCommandId(1058, [this] { OnTruncate(); });
   OnCommandId(1213, [this] { OnQuestion(); });
 }
-
-CSoilInputDialog::~CSoilInputDialog() { delete m_brush; }
 
 void CSoilInputDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -67,17 +58,11 @@ void CSoilInputDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CSoilInputDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  if (m_variant.setsCaption) SetWindowText(theApp.m_isGermanText ? "Soil Data(G)" : "Soil Data");
+  COmvikDialog::OnInitDialog();
   m_truncateButton.AutoLoad(1058, this);
   m_questionButton.AutoLoad(1213, this);
 
-  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
-  m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  m_units.SetMembers(*this);
   for (SoilValues& soil : m_soil) {
     soil.cohesion *= m_pressureFactor;
     soil.unitWeight *= m_unitWeightFactor;
@@ -86,7 +71,6 @@ BOOL CSoilInputDialog::OnInitDialog() {
     m_cohesionUnitText[k] = m_isEnglish ? "[lb/ft ²]" : "[kPa]";
     m_unitWeightUnitText[k] = m_isEnglish ? "[lb/ft ³]" : "[kN/m ³]";
   }
-  PolicingHideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -181,17 +165,4 @@ void CSoilInputDialog::OnTruncate() {
 void CSoilInputDialog::OnQuestion() {
   CQuestionRfRf note;
   note.DoModal();
-}
-
-BOOL CSoilInputDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Modify_Soil_Simple.htm");
-  return TRUE;
-}
-
-CBrush* CSoilInputDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CSoilInputDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

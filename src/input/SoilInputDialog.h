@@ -5,20 +5,17 @@
 #pragma once
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
+#include "ui/OmvikDialog.h"
 
-class CSoilInputDialog : public CDialog {
+class CSoilInputDialog : public COmvikDialog, public UnitMembers {
  public:
-  ~CSoilInputDialog() override;
-
   struct SoilValues {
     double frictionAngle = 0;  // degrees
     double cohesion = 0;       // display units
     double unitWeight = 0;     // display units
   };
 
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
-  CBrush* m_brush;
   SoilValues m_soil[3];  // reinforced, retained, foundation
   CString m_cohesionUnitText[3];
   CString m_unitWeightUnitText[3];
@@ -39,9 +36,6 @@ class CSoilInputDialog : public CDialog {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkClicked();
   void OnDefault();

@@ -28,15 +28,13 @@ constexpr double kSmallestWidth = 0.001;
 }  // namespace
 
 CStripLoadDialog::CStripLoadDialog(UINT templateId, const Look& look, CWnd* parent)
-    : CDialog(templateId, parent),
+    : COmvikDialog(templateId, parent, look),
       m_loadInputMode(theApp.m_stripLoadInput),
       m_isLiveLoad{theApp.m_stripIsLiveLoad[0], theApp.m_stripIsLiveLoad[1], theApp.m_stripIsLiveLoad[2]},
       m_lengthFactor(1.0),
       m_pressureFactor(1.0),
       m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_brush(new CBrush(RGB(192, 192, 192))),
-      m_look(look) {
+      m_forceFactor(1.0) {
   for (int k = 0; k < 3; ++k) {
     m_width[k] = theApp.m_stripWidth[k];
     m_distance[k] = theApp.m_stripDistance[k];
@@ -56,8 +54,6 @@ CStripLoadDialog::CStripLoadDialog(UINT templateId, const Look& look, CWnd* pare
   }
 }
 
-CStripLoadDialog::~CStripLoadDialog() { delete m_brush; }
-
 void CStripLoadDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Radio(dx, kModeForce, m_loadInputMode);
@@ -76,15 +72,14 @@ void CStripLoadDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CStripLoadDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? CString(m_look.title) + "(G)" : CString(m_look.title));
+  COmvikDialog::OnInitDialog();
   m_truncateButton.AutoLoad(1058, this);
 
-  const bool english = theApp.m_unitSystem == UNITS_ENGLISH;
-  m_lengthFactor = english ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = english ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = english ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = english ? FORCE_FACTOR_ENGLISH : 1.0;
+  const bool english = m_units.english;
+  m_lengthFactor = m_units.length;
+  m_pressureFactor = m_units.pressure;
+  m_lineLoadFactor = m_units.lineLoad;
+  m_forceFactor = m_units.force;
   for (int k = 0; k < 3; ++k) {
     m_width[k] *= m_lengthFactor;
     m_distance[k] *= m_lengthFactor;
@@ -97,7 +92,6 @@ BOOL CStripLoadDialog::OnInitDialog() {
   m_pressureUnitText = english ? "[lb/ft ²]" : "[kPa]";
 
   ShowInputMode();
-  PolicingHideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -231,7 +225,7 @@ void CStripLoadDialog::OnOkClicked() {
       return;
     }
   }
-  const bool english = theApp.m_unitSystem == UNITS_ENGLISH;
+  const bool english = m_units.english;
   for (int k = 0; k < 3; ++k) {
     if (RefusedBeyondBound(*this, kForce[k], CString::Formatted("The force of strip load %d", k + 1), m_force[k],
                            m_lineLoadFactor, kUsablePressureLimit, english ? "lb/ft" : "kN/m") ||
@@ -264,7 +258,7 @@ void CStripLoadDialog::OnOkClicked() {
 }
 
 void CStripLoadDialog::OnDefault() {
-  const bool english = theApp.m_unitSystem == UNITS_ENGLISH;
+  const bool english = m_units.english;
   for (int k = 0; k < 3; ++k) {
     m_width[k] = m_distance[k] = english ? 3.0 : 1.0;
     m_force[k] = k == 0 ? (english ? 60.0 : 10.0) : 0.0;
@@ -284,17 +278,4 @@ void CStripLoadDialog::OnTruncate() {
     m_pressure[k] = TruncateToThousandths(m_pressure[k]);
   }
   UpdateData(FALSE);
-}
-
-BOOL CStripLoadDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic(m_look.helpTopic);
-  return TRUE;
-}
-
-CBrush* CStripLoadDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CStripLoadDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

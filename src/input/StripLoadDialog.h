@@ -5,11 +5,10 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CStripLoadDialog : public CDialog {
+class CStripLoadDialog : public COmvikDialog {
  public:
-  ~CStripLoadDialog() override;
-
   int m_loadInputMode;  // radio group 1265 (STRIP_INPUT_FOOTING_LOAD) / 1266 (STRIP_INPUT_CONTACT_PRESSURE)
   double m_width[3];     // b, display units (1255 .. 1257)
   double m_distance[3];  // d, display units (1258 .. 1260)
@@ -21,17 +20,10 @@ class CStripLoadDialog : public CDialog {
   double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
 
  protected:
-  struct Look {
-    const char* title;
-    const char* helpTopic;
-  };
   CStripLoadDialog(UINT templateId, const Look& look, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkClicked();
   void OnDefault();
@@ -42,7 +34,6 @@ class CStripLoadDialog : public CDialog {
   void OnKillFocusForce(int strip);
   void OnKillFocusPressure(int strip);
 
-  CBrush* m_brush;
   CBitmapButton m_truncateButton;
 
  private:
@@ -52,6 +43,5 @@ class CStripLoadDialog : public CDialog {
   // that a field without a number is reported once, at OK.
   bool FieldsReadable() const;
   void ReadFieldsQuietly();
-  Look m_look;
   bool m_inKillFocus = false;
 };

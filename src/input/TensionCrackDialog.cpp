@@ -17,14 +17,13 @@ constexpr int kWaterFields[] = {1338, 1339, 1340, 1341, kRatio};
 }  // namespace
 
 CTensionCrackDialog::CTensionCrackDialog(UINT templateId, bool general, const Look& look, CWnd* parent)
-    : CFrameInputDialog(templateId, general, parent),
+    : CFrameInputDialog(templateId, general, look, parent),
       m_depth(theApp.m_crackDepth),
       m_distance(theApp.m_crackMinDistance),
       m_hasCrack(theApp.m_hasTensionCrack),
       m_hasWater(theApp.m_hasWaterInCrack),
       m_waterRatio(theApp.m_crackWaterRatio),
-      m_showPoints(0),
-      m_look(look) {
+      m_showPoints(0) {
   OnCommandId(IDOK, [this] { OnOkCommand(); });
   OnCommandId(1004, [this] { OnDefault(); });
   OnCommandId(1058, [this] { OnTruncate(); });
@@ -61,9 +60,7 @@ void CTensionCrackDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CTensionCrackDialog::OnInitDialog() {
   CFrameInputDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode(m_look.caption));
   LoadPictureButtons();
-  TakeUnitFactors();
   m_depth *= m_lengthFactor;
   m_distance *= m_lengthFactor;
   m_depthUnitText = m_distanceUnitText = m_isEnglish ? "[ft]" : "[m]";
@@ -71,7 +68,6 @@ BOOL CTensionCrackDialog::OnInitDialog() {
   EnableCrackFields(m_hasCrack == 1);
   EnableWaterFields(m_hasCrack == 1 && (m_hasWater == 1 || !m_general));
   if (m_general && m_hasCrack == 1) GetDlgItem(1338)->EnableWindow(TRUE);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -180,9 +176,4 @@ void CTensionCrackDialog::OnWaterSwitch() {
   EnableWaterFields(m_hasWater == 1);
   UpdateData(FALSE);
   InvalidateAfterWaterChange();
-}
-
-BOOL CTensionCrackDialog::OnHelpInfo(HELPINFO*) {
-  ShowInputHelp(m_look.helpTopic);
-  return TRUE;
 }

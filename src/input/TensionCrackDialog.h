@@ -19,15 +19,10 @@ class CTensionCrackDialog : public CFrameInputDialog {
   int m_showPoints;  // check box 1107 "Show predefined points", general geometry only
 
  protected:
-  struct Look {
-    const char* caption;
-    const char* helpTopic;
-  };
   CTensionCrackDialog(UINT templateId, bool general, const Look& look, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
   void ReadFieldsQuietly() override;
   FrameScene Scene() const override;
 
@@ -47,7 +42,4 @@ class CTensionCrackDialog : public CFrameInputDialog {
   bool CheckWaterRatio();
   void EnableCrackFields(bool on);
   void EnableWaterFields(bool on);
-
- private:
-  Look m_look;
 };

@@ -14,8 +14,9 @@ constexpr double kDefaultUnitWeightSi = 9.81;
 constexpr double kDefaultUnitWeightEnglish = 62.44;
 }  // namespace
 
-CWaterInputDialog::CWaterInputDialog(UINT templateId, bool general, double areaBottom, CWnd* parent)
-    : CFrameInputDialog(templateId, general, parent),
+CWaterInputDialog::CWaterInputDialog(UINT templateId, bool general, double areaBottom, const Look& look,
+                                     CWnd* parent)
+    : CFrameInputDialog(templateId, general, look, parent),
       m_unitWeight(theApp.m_waterUnitWeight),
       m_analysisType(theApp.m_analysisStressMode),
       m_showPoints(0) {
@@ -41,22 +42,11 @@ void CWaterInputDialog::DoDataExchange(CDataExchange* dx) {
 
 BOOL CWaterInputDialog::OnInitDialog() {
   CFrameInputDialog::OnInitDialog();
-  SetWindowText(Caption());
   LoadPictureButtons();
-  AddTooltips({{FRAME_ID_MOVE_D, "Move drawing down"},
-               {FRAME_ID_MOVE_U, "Move drawing up"},
-               {FRAME_ID_MOVE_R, "Move drawing right"},
-               {FRAME_ID_MOVE_L, "Move drawing left"},
-               {FRAME_ID_FIT_SCREEN, "Fit to screen"},
-               {FRAME_ID_ZOOM_OUT, "Zoom out"},
-               {FRAME_ID_ZOOM_IN, "Zoom In"}});
-  if (FindControl(kShowPoints))
-    AddTooltips({{kShowPoints, "Show internally created numbers (of points) describing the geometry"}});
-  TakeUnitFactors();
+  AddViewTooltips(FindControl(kShowPoints) != nullptr);
   m_unitWeight *= m_unitWeightFactor;
   m_unitLabel = m_isEnglish ? "[lb/ft ³]" : "[kN/m ³]";
   ShowModifyMixed(m_analysisType == STRESS_MIXED);
-  HideDialogIdLabel(*this);
   return TRUE;
 }
 

@@ -23,12 +23,11 @@ class CWaterInputDialog : public CFrameInputDialog {
 
   // `general`: the general frame (else the simplified one); `areaBottom`: the drawing area's
   // bottom as a fraction of the client height (left 0.3, right 1.0, top 0).
-  CWaterInputDialog(UINT templateId, bool general, double areaBottom, CWnd* parent);
+  CWaterInputDialog(UINT templateId, bool general, double areaBottom, const Look& look, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
 
-  virtual CString Caption() const = 0;
   virtual void OpenMixedAnalysis() = 0;
   FrameScene Scene() const override;
   void ReadFieldsQuietly() override;
