@@ -9,6 +9,7 @@
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "ui/GroundMarks.h"
+#include "ui/SceneReinforcement.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 namespace {
@@ -31,10 +32,6 @@ constexpr COLORREF kClassColours[10] = {RGB(255, 0, 0),   RGB(255, 170, 0), RGB(
 constexpr double kBandReach = 10.0;
 // Factors of safety along a layer are drawn up to this value.
 constexpr double kFsCap = 50.0;
-
-COLORREF Stored(const COmvikApp& a, COLORREF c) {
-  return RGB(a.GetColorComponent(1, c), a.GetColorComponent(2, c), a.GetColorComponent(3, c));
-}
 
 class Figure {
  public:
@@ -360,11 +357,11 @@ void Figure::Results() {
       ConnectionLoadText();
     }
     if (st.m_showFrontDesign != 1 && st.m_showAdjustedFrontDesign != 1) {
-      const int type = m_a.m_reinfTypeIndex[L];
-      CPen thick(PS_SOLID, 3, type >= 0 && type < 5 ? Stored(m_a, m_a.m_reinforcementColour[type]) : kBlack);
-      CPen* old = m_dc.SelectObject(&thick);
-      Line(m_R + F(L), YL(L), m_R + Rear(L), YL(L));
-      m_dc.SelectObject(old);
+      ReinfLineStyle thick = ReinfLineStyle::Of(m_a, 3, ReinfRun::FromOrigin, m_s);
+      thick.otherType = ReinfOtherType::OwnColour;
+      const DomainMapping toe{m_R, m_S, m_s};
+      const ReinfLine layer{m_a.m_reinfFrontX[L], m_a.m_reinfElevation[L], m_a.m_reinfLength[L], m_a.m_reinfTypeIndex[L]};
+      DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(toe), {layer}, thick);
     }
     if (st.m_showCriticalCircle == 1) Circle(L);
   }
