@@ -64,36 +64,16 @@ void CSeeManualComplex::Draw(CDC& dc) {
   const double s = map.s;
   const double yToe = frame.ToeY();
   const int count = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
-  const int width = count <= 4 ? 3 : (count <= 14 ? 2 : 1);
+  const PixelFronts rows{yToe, s};
+  std::vector<ReinfLine> lines;
   for (int j = 0; j < count; ++j) {
     const double e = m_layerElevation[j] / m_lengthFactor;
-    const double y = yToe - e * s;
-    const double xf = map.X(LayerFront(j, m_gridCopy));
-    double lp = m_layerLength[j] / m_lengthFactor * s;
-    COLORREF colour = TypeColour(m_layerType[j]);
-    if (!(lp > 0.1)) {
-      colour = RGB(0, 0, 0);
-      lp = -0.1 * s;
-    }
-    CPen pen(PS_SOLID, width, colour);
-    CPen* old = dc.SelectObject(&pen);
-    frame.Line(xf, y, xf + lp, y);
-    if (m_layerRearPullout[j] > 0.0001) frame.Line(xf + lp, y - 3, xf + lp, y + 2);
-    dc.SelectObject(old);
+    lines.push_back({map.X(LayerFront(j, m_gridCopy)), e, m_layerLength[j] / m_lengthFactor, m_layerType[j] - 1});
   }
+  DrawTickedReinfLines(dc, theApp, rows, lines, ReinfPenWidthFor(count), true, RGB(0, 0, 0),
+                       [this](size_t j) { return m_layerRearPullout[j] > 0.0001; });
   const int below = std::clamp(theApp.m_numBelowToeLayers, 0, MAX_BELOW_TOE_LAYERS);
-  if (m_belowToeEnabled == 1) {
-    for (int j = 0; j < below; ++j) {
-      CPen pen(PS_SOLID, 1, TypeColour(theApp.m_belowToeType[j]));
-      CPen* old = dc.SelectObject(&pen);
-      const double x = map.X(theApp.m_belowToeFrontX[j]);
-      const double y = yToe + std::fabs(theApp.m_belowToeDepth[j]) * s;
-      const double lp = theApp.m_belowToeLength[j] * s;
-      frame.Line(x, y, x + lp, y);
-      if (theApp.m_belowToeRearPullout[j] * m_lineLoadFactor > 0.0001) frame.Line(x + lp, y - 3, x + lp, y + 2);
-      dc.SelectObject(old);
-    }
-  }
+  if (m_belowToeEnabled == 1) DrawBelowToeLines(dc, rows, [&](double x) { return map.X(x); }, below);
   const double xText = map.xL + 0.25 * m_clientWidth;
   frame.Text(xText, 0.776 * m_clientHeight,
              CString("Number of layers at or above the Toe = ") + CString::Formatted("%d", count), RGB(0, 0, 0), true);

@@ -1,5 +1,8 @@
 #include "input/SeeManualDialog.h"
 
+#include <cmath>
+#include <vector>
+
 #include "input/ReinforcementIds.h"
 #include "shell/QuestionStrengthFrontEnd.h"
 #include "input/InputDialogCommon.h"
@@ -98,6 +101,16 @@ void CSeeManualDialog::OnBelowToe() {
 COLORREF CSeeManualDialog::TypeColour(int type) {
   if (type < 1 || type > 5) return RGB(0, 0, 0);
   return RebuiltColour(theApp, theApp.m_reinforcementColour[type - 1]);
+}
+
+void CSeeManualDialog::DrawBelowToeLines(CDC& dc, const PixelFronts& rows, const std::function<double(double)>& frontPx,
+                                         int count) {
+  std::vector<ReinfLine> lines;
+  for (int j = 0; j < count; ++j)
+    lines.push_back({frontPx(theApp.m_belowToeFrontX[j]), -std::fabs(theApp.m_belowToeDepth[j]),
+                     theApp.m_belowToeLength[j], theApp.m_belowToeType[j] - 1});
+  DrawTickedReinfLines(dc, theApp, rows, lines, 1, false, RGB(0, 0, 0),
+                       [this](size_t j) { return theApp.m_belowToeRearPullout[j] * m_lineLoadFactor > 0.0001; });
 }
 
 void CSeeManualDialog::DrawLegend(CDC& dc, double firstHeight) {

@@ -7,6 +7,7 @@
 
 #include "input/LayerTableDialog.h"
 #include "input/ReinforcementIds.h"
+#include "ui/SceneReinforcement.h"
 
 class CSeeManualDialog : public CLayerTableDialog {
  public:
@@ -37,6 +38,9 @@ class CSeeManualDialog : public CLayerTableDialog {
   // The pen of a type's layers (black for a type outside 1..5).
   static COLORREF TypeColour(int type);
   void DrawLegend(CDC& dc, double firstHeight);
+  // The first `count` layers below the toe in 1-pixel pens of their types, with their rear
+  // pull-out ticks; `frontPx` places a front given in metres.
+  void DrawBelowToeLines(CDC& dc, const PixelFronts& rows, const std::function<double(double)>& frontPx, int count);
 
   CBitmapButton m_bitmapButtons[8];
   CButton m_colourButton;

@@ -54,36 +54,16 @@ void CSeeManualSimple::Draw(CDC& dc) {
   const double run = frame.FaceRunPx();
   const double height = theApp.m_slopeHeight;
   const int count = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
-  const int width = count <= 4 ? 3 : (count <= 14 ? 2 : 1);
+  const PixelFronts rows{y0, s};
+  std::vector<ReinfLine> lines;
   for (int j = 0; j < count; ++j) {
     const double e = m_layerElevation[j] / m_lengthFactor;
-    const double y = y0 - e * s;
-    const double xf = x0 + run * e / height;
-    double lp = m_layerLength[j] / m_lengthFactor * s;
-    COLORREF colour = TypeColour(m_layerType[j]);
-    if (!(lp > 0.1)) {
-      colour = RGB(255, 0, 0);
-      lp = -0.1 * s;
-    }
-    CPen pen(PS_SOLID, width, colour);
-    CPen* old = dc.SelectObject(&pen);
-    frame.Line(xf, y, xf + lp, y);
-    if (m_layerRearPullout[j] > 0.0001) frame.Line(xf + lp, y - 3, xf + lp, y + 2);
-    dc.SelectObject(old);
+    lines.push_back({x0 + run * e / height, e, m_layerLength[j] / m_lengthFactor, m_layerType[j] - 1});
   }
+  DrawTickedReinfLines(dc, theApp, rows, lines, ReinfPenWidthFor(count), true, RGB(255, 0, 0),
+                       [this](size_t j) { return m_layerRearPullout[j] > 0.0001; });
   const int below = std::clamp(theApp.m_numBelowToeLayers, 0, MAX_BELOW_TOE_LAYERS);
-  if (m_belowToeEnabled == 1) {
-    for (int j = 0; j < below; ++j) {
-      CPen pen(PS_SOLID, 1, TypeColour(theApp.m_belowToeType[j]));
-      CPen* old = dc.SelectObject(&pen);
-      const double x = x0 + theApp.m_belowToeFrontX[j] * s;
-      const double y = y0 + std::fabs(theApp.m_belowToeDepth[j]) * s;
-      const double lp = theApp.m_belowToeLength[j] * s;
-      frame.Line(x, y, x + lp, y);
-      if (theApp.m_belowToeRearPullout[j] * m_lineLoadFactor > 0.0001) frame.Line(x + lp, y - 3, x + lp, y + 2);
-      dc.SelectObject(old);
-    }
-  }
+  if (m_belowToeEnabled == 1) DrawBelowToeLines(dc, rows, [&](double x) { return x0 + x * s; }, below);
   const double xText = x0 + 0.2 * m_clientWidth;
   frame.Text(xText, 0.776 * m_clientHeight,
              CString("Number of layers at or above the Toe = ") + CString::Formatted("%d", count), RGB(0, 0, 0), true);

@@ -48,15 +48,20 @@ void CSeeSingleComplex::Draw(CDC& dc) {
   const double s = map.s;
   const int count = CutInto(m_numLayersAboveToe, 1, MAX_REINF_LAYERS);
   const double yToe = frame.ToeY();
+  const PixelFronts rows{yToe, s};
+  std::vector<ReinfLine> lines;
   for (int i = 0; i < count; ++i) {
     const double z = m_firstElevation + i * m_spacing;
-    DrawLayer(dc, map.X(LayerFrontX(i)), yToe - z * s, LayerLength(i) * s, s, count);
+    lines.push_back({map.X(LayerFrontX(i)), z, LayerLength(i), m_typeNumber - 1});
   }
+  DrawLayers(dc, rows, lines, ReinfPenWidthFor(count), true);
   const int below = std::clamp(theApp.m_numBelowToeLayers, 0, 10);
   if (m_layersBelowToe == 1) {
+    lines.clear();
     for (int j = 0; j < below; ++j)
-      DrawBelowToe(dc, map.X(theApp.m_belowToeFrontX[j]), yToe + std::fabs(theApp.m_belowToeDepth[j]) * s,
-                   theApp.m_belowToeLength[j] * s, theApp.m_belowToeType[j]);
+      lines.push_back({map.X(theApp.m_belowToeFrontX[j]), -std::fabs(theApp.m_belowToeDepth[j]),
+                       theApp.m_belowToeLength[j], theApp.m_belowToeType[j] - 1});
+    DrawLayers(dc, rows, lines, 1, false);
   }
   const double x = 0.42 * m_clientWidth;
   frame.Text(x, m_clientHeight * 0.85, CString::Formatted("%d", count) + " layers of reinforcement at/above the Toe.",

@@ -47,16 +47,21 @@ void CSeeSingleSimple::Draw(CDC& dc) {
   const SingleLayerRule rule = Layout();
   double tanFace = std::tan(theApp.m_slopeAngle * DEGREES_TO_RADIANS);
   if (!(std::fabs(tanFace) > 1e-9)) tanFace = 1e-9;
+  const PixelFronts rows{map.y0, s};
+  std::vector<ReinfLine> lines;
   for (int i = 0; i < rule.count; ++i) {
     const double z = m_firstElevation + i * rule.spacing;
     const double front = z / tanFace;
-    DrawLayer(dc, map.x0 + front * s, map.y0 - z * s, LayerLength(i) * s, s, rule.count);
+    lines.push_back({map.x0 + front * s, z, LayerLength(i), m_typeNumber - 1});
   }
+  DrawLayers(dc, rows, lines, ReinfPenWidthFor(rule.count), true);
   const int below = std::clamp(theApp.m_numBelowToeLayers, 0, 10);
   if (m_layersBelowToe == 1) {
+    lines.clear();
     for (int j = 0; j < below; ++j)
-      DrawBelowToe(dc, map.x0 + theApp.m_belowToeFrontX[j] * s, map.y0 + std::fabs(theApp.m_belowToeDepth[j]) * s,
-                   theApp.m_belowToeLength[j] * s, theApp.m_belowToeType[j]);
+      lines.push_back({map.x0 + theApp.m_belowToeFrontX[j] * s, -std::fabs(theApp.m_belowToeDepth[j]),
+                       theApp.m_belowToeLength[j], theApp.m_belowToeType[j] - 1});
+    DrawLayers(dc, rows, lines, 1, false);
   }
   const double x = map.x0 - 0.035 * m_clientWidth;
   int line = 0;

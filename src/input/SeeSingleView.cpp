@@ -22,16 +22,7 @@ const ViewButton kViewButtons[7] = {
     {FRAME_ID_MOVE_D, "Move drawing down"},
 };
 
-COLORREF TypeColour(int type) {
-  return RebuiltColour(theApp, theApp.m_reinforcementColour[type - 1]);
-}
 }  // namespace
-
-int LayerPenWidth(int count) {
-  if (count <= 4) return 3;
-  if (count <= 14) return 2;
-  return 1;
-}
 
 CSeeSingleView::CSeeSingleView(UINT templateId, bool general, const char* caption, CWnd* parent)
     : COmvikDialog(templateId, parent, Look{caption, "See_Manual_Input.htm"}),
@@ -130,30 +121,8 @@ double CSeeSingleView::LayerLength(int i) const {
   return m_lengthMode == LENGTH_PER_LAYER ? theApp.m_reinfUserLength[i] : m_uniformLength;
 }
 
-void CSeeSingleView::DrawLayer(CDC& dc, double x, double y, double lengthPx, double scale, int count) {
-  const int width = LayerPenWidth(count);
-  const bool zero = !(lengthPx > 0.1);
-  const bool typed = m_typeNumber >= 1 && m_typeNumber <= 5;
-  CPen pen(PS_SOLID, width, (!zero && typed) ? TypeColour(m_typeNumber) : RGB(0, 0, 0));
-  if (zero) lengthPx = -0.1 * scale;
-  CPen* old = dc.SelectObject(&pen);
-  dc.MoveTo(FramePx(x), FramePx(y));
-  dc.LineTo(FramePx(x + lengthPx), FramePx(y));
-  if (m_rearPullout > 0.0001) {
-    dc.MoveTo(FramePx(x + lengthPx), FramePx(y - 3));
-    dc.LineTo(FramePx(x + lengthPx), FramePx(y + 2));
-  }
-  dc.SelectObject(old);
-}
-
-void CSeeSingleView::DrawBelowToe(CDC& dc, double x, double y, double lengthPx, int type) {
-  CPen pen(PS_SOLID, 1, (type >= 1 && type <= 5) ? TypeColour(type) : RGB(0, 0, 0));
-  CPen* old = dc.SelectObject(&pen);
-  dc.MoveTo(FramePx(x), FramePx(y));
-  dc.LineTo(FramePx(x + lengthPx), FramePx(y));
-  if (m_rearPullout > 0.0001) {
-    dc.MoveTo(FramePx(x + lengthPx), FramePx(y - 3));
-    dc.LineTo(FramePx(x + lengthPx), FramePx(y + 2));
-  }
-  dc.SelectObject(old);
+void CSeeSingleView::DrawLayers(CDC& dc, const PixelFronts& map, const std::vector<ReinfLine>& lines, int width,
+                                bool stubs) {
+  DrawTickedReinfLines(dc, theApp, map, lines, width, stubs, RGB(0, 0, 0),
+                       [this](size_t) { return m_rearPullout > 0.0001; });
 }

@@ -9,6 +9,7 @@
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
 #include "ui/DrawingFrame.h"
+#include "ui/SceneReinforcement.h"
 
 class CSeeSingleView : public COmvikDialog {
  public:
@@ -57,16 +58,12 @@ class CSeeSingleView : public COmvikDialog {
   void OnViewButton(int id);
   // The length of layer i (m).
   double LayerLength(int i) const;
-  // Draws one layer at (x, y) of `lengthPx` pixels with the pen of its type and the width of
-  // `count` layers; a layer not longer than 0.1 pixel shows as a black 0.1 m stub out of the face.
-  void DrawLayer(CDC& dc, double x, double y, double lengthPx, double scale, int count);
-  void DrawBelowToe(CDC& dc, double frontX, double y, double lengthPx, int type);
+  // Draws the layers in `width`-pixel pens of their types, each with the dialog's rear pull-out
+  // tick; with `stubs`, a layer not longer than 0.1 pixel shows as a black 0.1 m stub out of the face.
+  void DrawLayers(CDC& dc, const PixelFronts& map, const std::vector<ReinfLine>& lines, int width, bool stubs);
 
   bool m_general;
   FrameGridCopy m_gridCopy;
   CBitmapButton m_buttons[7];
   CToolTipCtrl m_tooltips[7];
 };
-
-// Pen width of the layers of a drawing by their number: 3 up to 4 layers, 2 up to 14, else 1.
-int LayerPenWidth(int count);

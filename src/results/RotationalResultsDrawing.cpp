@@ -556,8 +556,7 @@ void RotationalResultsDrawing::TensileResistance() {
     Text(columns[c], 155, CString::Formatted("%.2f", (xs[c] + toeX) * m_dlg.m_lengthFactor));
     Text(columns[c], 175, CString::Formatted("%.2f", ts[c] * m_dlg.m_lineLoadFactor));
   }
-  LayerPen(a.m_reinfTypeIndex[k], 3);
-  Line(xf, y, xr, y);
+  LayerLines({{front, elevation, m_dlg.m_layerLength[k], a.m_reinfTypeIndex[k]}}, ReinfRun::FromFront, m_xt, true, 3);
 }
 
 void RotationalResultsDrawing::StressArrow(double stressX, double value, double scale, bool skipAbove) {
@@ -847,12 +846,12 @@ void RotationalResultsDrawing::SimplifiedPhreaticLine() {
 }
 
 void RotationalResultsDrawing::LayerLines(const std::vector<ReinfLine>& lines, ReinfRun run, double originX,
-                                          bool typePens) {
-  ReinfLineStyle style = ReinfLineStyle::Of(m_app, 1, run, m_s);
+                                          bool typePens, int width) {
+  ReinfLineStyle style = ReinfLineStyle::Of(m_app, width, run, m_s);
   style.typePens = typePens;
   const DomainMapping origin{originX, m_yt, m_s};
   // The figure goes on drawing in the pen of the last layer.
-  LayerPen(DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(origin), lines, style), 1);
+  LayerPen(DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(origin), lines, style), width);
 }
 
 // The layers above the toe, each with the thin pen of its type.

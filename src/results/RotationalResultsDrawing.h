@@ -116,7 +116,7 @@ class RotationalResultsDrawing {
   void ExclusionZone();
   void LayerPen(int type, int width);
   // Layers through the figure's scale from (originX, toe row), leaving the last layer's pen selected.
-  void LayerLines(const std::vector<ReinfLine>& lines, ReinfRun run, double originX, bool typePens);
+  void LayerLines(const std::vector<ReinfLine>& lines, ReinfRun run, double originX, bool typePens, int width = 1);
   // Fills the box between two corners in any order.
   void Box(double x1, double y1, double x2, double y2, CBrush& brush);
 

@@ -9,6 +9,7 @@
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "ui/SceneGround.h"
+#include "ui/SceneReinforcement.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 namespace {
@@ -353,11 +354,11 @@ void Figure::Results() {
       ConnectionLoadText();
     }
     if (st.m_showFrontDesign != 1 && st.m_showAdjustedFrontDesign != 1) {
-      const int type = m_a.m_reinfTypeIndex[L];
-      CPen thick(PS_SOLID, 3, type >= 0 && type < 5 ? RebuiltColour(m_a, m_a.m_reinforcementColour[type]) : kBlack);
-      CPen* old = m_dc.SelectObject(&thick);
-      Line(m_R + F(L), YL(L), m_R + Rear(L), YL(L));
-      m_dc.SelectObject(old);
+      ReinfLineStyle thick = ReinfLineStyle::Of(m_a, 3, ReinfRun::FromOrigin, m_s);
+      thick.otherType = ReinfOtherType::OwnColour;
+      const DomainMapping toe{m_R, m_S, m_s};
+      const ReinfLine layer{m_a.m_reinfFrontX[L], m_a.m_reinfElevation[L], m_a.m_reinfLength[L], m_a.m_reinfTypeIndex[L]};
+      DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(toe), {layer}, thick);
     }
     if (st.m_showCriticalCircle == 1) Circle(L);
   }

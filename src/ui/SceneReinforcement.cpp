@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AppConstants.h"
+#include "app/ExclusionZone.h"
 #include "app/OmvikApp.h"
 
 std::vector<ReinfLine> LayoutReinfLines(const COmvikApp& app, int count, const double* fronts,
@@ -103,17 +104,31 @@ int DrawReinforcementLines(CDC& dc, const SceneMap& map, const std::vector<Reinf
   return last;
 }
 
+void DrawTickedReinfLines(CDC& dc, const COmvikApp& app, const PixelFronts& map, const std::vector<ReinfLine>& lines,
+                          int width, bool stubs, COLORREF stubColour, const std::function<bool(size_t i)>& pulledOut) {
+  ReinfLineStyle style = ReinfLineStyle::Of(app, width, ReinfRun::FromFront, map.s);
+  style.otherType = ReinfOtherType::OwnColour;
+  style.stubs = stubs;
+  style.stubWidth = width;
+  style.stubColour = stubColour;
+  style.afterLine = [&](size_t i, double x, double y) {
+    if (!pulledOut(i)) return;
+    dc.MoveTo(ToPixel(x), ToPixel(y - 3));
+    dc.LineTo(ToPixel(x), ToPixel(y + 2));
+  };
+  DrawReinforcementLines(dc, SceneMapOf<PixelFronts>(map), lines, style);
+}
+
 void DrawExclusionZoneShape(CDC& dc, const SceneMap& map, const double* x, const double* y,
                             const ExclusionZoneStyle& style) {
-  constexpr int kSlots = 10;
-  CPoint pts[kSlots];
-  for (int k = 0; k < kSlots; ++k) pts[k] = map.P(x[k], y[k]);
+  CPoint pts[EXCLUSION_ZONE_MAX_POINTS];
+  for (int k = 0; k < EXCLUSION_ZONE_MAX_POINTS; ++k) pts[k] = map.P(x[k], y[k]);
   CPen pen(PS_SOLID, style.outlineWidth, RGB(0, 0, 0));
   CBrush hatch(style.hatch, style.colour);
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   CBrush* oldBrush = dc.SelectObject(&hatch);
   CPen* oldPen = dc.SelectObject(&pen);
-  dc.Polygon(pts, kSlots);
+  dc.Polygon(pts, EXCLUSION_ZONE_MAX_POINTS);
   if (style.legendMark) dc.Polygon(style.legendMark, style.legendMarkPoints);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);

@@ -66,6 +66,20 @@ int ReinfPenWidthFor(int count);
 int DrawReinforcementLines(CDC& dc, const SceneMap& map, const std::vector<ReinfLine>& lines,
                            const ReinfLineStyle& style, double* fronts = nullptr, double* rears = nullptr);
 
+// A figure that finds each layer's front on its own face: fronts in pixels, elevations in metres
+// from the toe's row y0, s pixels per metre.
+struct PixelFronts {
+  double y0 = 0, s = 0;
+  double X(double frontPx) const { return frontPx; }
+  double Y(double elevation) const { return y0 - elevation * s; }
+};
+
+// The layers of the input and layout figures, fronts in pixels: in `width`-pixel pens of their
+// types and black for a type outside the five; with `stubs`, a layer of no length as a stub in
+// `stubColour`; a tick from 3 pixels above to 2 below the rear end of each layer `pulledOut` names.
+void DrawTickedReinfLines(CDC& dc, const COmvikApp& app, const PixelFronts& map, const std::vector<ReinfLine>& lines,
+                          int width, bool stubs, COLORREF stubColour, const std::function<bool(size_t i)>& pulledOut);
+
 // The exclusion zone's ten slots as one hatched polygon with its outline, on a transparent
 // background; black on screens, each analysis in its own colour and hatch on paper.
 struct ExclusionZoneStyle {

@@ -50,23 +50,11 @@ void DrawTopDownLayoutFigure(CDC& dc, const COmvikApp& app, const TopDownLayoutV
   for (const TopDownLayoutLayer& layer : layers) {
     double front = 0.0;
     LayerMeetsFace(app, layer.elevation, &front);
-    lines.push_back({front, layer.elevation, layer.length, layer.type - 1});
+    lines.push_back({xt + front * s, layer.elevation, layer.length, layer.type - 1});
   }
-  // A layer of no length shows as a short black stub out of the slope; a pulled-out rear end
-  // gets a tick.
-  ReinfLineStyle style = ReinfLineStyle::Of(app, ReinfPenWidthFor(static_cast<int>(lines.size())), ReinfRun::FromFront, s);
-  style.otherType = ReinfOtherType::OwnColour;
-  style.otherColour = black;
-  style.stubs = true;
-  style.stubWidth = style.width;
-  style.stubColour = black;
-  style.afterLine = [&](size_t i, double x, double y) {
-    if (!(layers[i].rearPullout > 0.0001)) return;
-    dc.MoveTo(FramePx(x), FramePx(y - 3));
-    dc.LineTo(FramePx(x), FramePx(y + 2));
-  };
-  const DomainMapping toe{xt, yt, s};
-  DrawReinforcementLines(dc, SceneMapOf<DomainMapping>(toe), lines, style);
+  // A layer of no length shows as a short black stub out of the slope.
+  DrawTickedReinfLines(dc, app, PixelFronts{yt, s}, lines, ReinfPenWidthFor(static_cast<int>(lines.size())), true,
+                       black, [&](size_t i) { return layers[i].rearPullout > 0.0001; });
 
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(black);
