@@ -29,21 +29,14 @@ constexpr double kDefaultEnd[3] = {30.0, 70.0, 110.0};
 
 // Half away from zero to three decimals.
 double RoundThousandths(double v) { return v < 0 ? -TruncateToThousandths(-v) : TruncateToThousandths(v); }
-
-CModifySurchargeComplex::Zones ZoneFields(CDialog& dlg, const int (&ids)[3], const ShownUnit& unit,
-                                          const int (&unitLabels)[3]) {
-  return {CUnitBinder(dlg, ids[0], unit, unitLabels[0]), CUnitBinder(dlg, ids[1], unit, unitLabels[1]),
-          CUnitBinder(dlg, ids[2], unit, unitLabels[2])};
-}
-constexpr int kNoUnitLabels[3] = {0, 0, 0};
 }  // namespace
 
 CModifySurchargeComplex::CModifySurchargeComplex(CWnd* parent)
     : CFrameInputDialog(IDD, true, parent),
-      m_load(ZoneFields(*this, kLoad, shown_units::kPressure, kPressureUnit)),
-      m_startX(ZoneFields(*this, kStart, shown_units::kLengthSpaced, kStartUnit)),
-      m_endX(ZoneFields(*this, kEnd, shown_units::kLengthSpaced, kEndUnit)),
-      m_omega(ZoneFields(*this, kOmega, shown_units::kPlain, kNoUnitLabels)),
+      m_load(BindThree(*this, kLoad, shown_units::kPressure, kPressureUnit)),
+      m_startX(BindThree(*this, kStart, shown_units::kLengthSpaced, kStartUnit)),
+      m_endX(BindThree(*this, kEnd, shown_units::kLengthSpaced, kEndUnit)),
+      m_omega(BindThree(*this, kOmega, shown_units::kPlain)),
       m_useStripLoads(theApp.m_useStripLoads),
       m_showPoints(0),
       m_toeX(theApp.m_gridX[std::clamp(theApp.m_toeGridIndex, 0, 149)]),

@@ -22,11 +22,6 @@ constexpr int kForcePicture = 1280, kPressurePicture = 1279;
 
 const char* LoadKind(int live) { return live == 1 ? "Live Load" : "Dead Load"; }
 
-// The three fields of a row; the row's unit label stands beside the first.
-CStripLoadDialog::Strips Row(CDialog& dlg, const int (&ids)[3], const ShownUnit& unit, int unitLabel) {
-  return {CUnitBinder(dlg, ids[0], unit, unitLabel), CUnitBinder(dlg, ids[1], unit), CUnitBinder(dlg, ids[2], unit)};
-}
-
 // Strip widths below this cannot carry a load; the contact pressure is not derived from them.
 constexpr double kSmallestWidth = 0.001;
 
@@ -35,10 +30,10 @@ constexpr double kSmallestWidth = 0.001;
 CStripLoadDialog::CStripLoadDialog(UINT templateId, const Look& look, CWnd* parent)
     : CDialog(templateId, parent),
       m_loadInputMode(theApp.m_stripLoadInput),
-      m_width(Row(*this, kWidth, shown_units::kLength, 1042)),
-      m_distance(Row(*this, kDistance, shown_units::kLength, 1045)),
-      m_force(Row(*this, kForce, shown_units::kLineLoad, 1092)),
-      m_pressure(Row(*this, kPressure, shown_units::kPressure, 1055)),
+      m_width(BindThree(*this, kWidth, shown_units::kLength, {1042, 0, 0})),
+      m_distance(BindThree(*this, kDistance, shown_units::kLength, {1045, 0, 0})),
+      m_force(BindThree(*this, kForce, shown_units::kLineLoad, {1092, 0, 0})),
+      m_pressure(BindThree(*this, kPressure, shown_units::kPressure, {1055, 0, 0})),
       m_isLiveLoad{theApp.m_stripIsLiveLoad[0], theApp.m_stripIsLiveLoad[1], theApp.m_stripIsLiveLoad[2]},
       m_brush(new CBrush(RGB(192, 192, 192))),
       m_look(look) {

@@ -44,6 +44,12 @@ CString FieldLabelText(const CString& raw) {
   return CString(s);
 }
 
+std::array<CUnitBinder, 3> BindThree(CDialog& dlg, const int (&ids)[3], const ShownUnit& unit,
+                                     const int (&unitLabels)[3]) {
+  return {CUnitBinder(dlg, ids[0], unit, unitLabels[0]), CUnitBinder(dlg, ids[1], unit, unitLabels[1]),
+          CUnitBinder(dlg, ids[2], unit, unitLabels[2])};
+}
+
 CUnitBinder::CUnitBinder(CDialog& dlg, int valueId, const ShownUnit& unit, int unitLabelId)
     : m_dlg(dlg), m_id(valueId), m_unit(unit), m_unitLabelId(unitLabelId) {}
 

@@ -4,6 +4,7 @@
 // label, a text that is not a number or a value outside the field's bounds.
 #pragma once
 
+#include <array>
 #include <limits>
 
 #include "Wnd.h"
@@ -80,6 +81,11 @@ class CUnitBinder {
   double m_max = std::numeric_limits<double>::infinity();
   CString m_label;
 };
+
+// Three fields of one kind (the columns of a row, the zones or soils of a form), each with its unit
+// label or none (0).
+std::array<CUnitBinder, 3> BindThree(CDialog& dlg, const int (&ids)[3], const ShownUnit& unit,
+                                     const int (&unitLabels)[3] = {0, 0, 0});
 
 // A field's label as a message names it: spaces collapsed, a trailing unit in brackets and a
 // trailing "=", ":" or "," dropped.

@@ -8,6 +8,7 @@
 #include "LoadDialogTestSupport.h"
 #include "input/ModifyCrackSimple.h"
 #include "input/ModifyGeometrySimple.h"
+#include "input/ModifySoilSimple.h"
 #include "input/ModifyStripSimple.h"
 #include "input/ModifySurchargeComplex.h"
 
@@ -80,6 +81,9 @@ TEST_F(UnitFieldsTest, UntouchedValuesGoBackExactlyInEitherUnitSystem) {
     theApp.m_backslopeAngle = 10 * third;
     theApp.m_surchargeLoad[1] = 10 * third;
     theApp.m_surchargeInclination[2] = 20 * third;
+    theApp.m_retainedSoilUnitWeight = 55 * third;
+    theApp.m_foundationSoilCohesion = 10 * third;
+    theApp.m_rfTanPhi = 4 * third;
     theApp.m_surchargeStartX[1] = 12.0;  // beyond the toe
     theApp.m_surchargeEndX[1] = 20.0;
     for (int k = 0; k < 3; ++k) {
@@ -91,6 +95,13 @@ TEST_F(UnitFieldsTest, UntouchedValuesGoBackExactlyInEitherUnitSystem) {
     EXPECT_EQ(Run<CModifyGeometrySimple>("CModifyGeometrySimple", ok), IDOK);
     EXPECT_EQ(Run<CModifyStripSimple>("CModifyStripSimple", ok), IDOK);
     EXPECT_EQ(Run<CModifySurchargeComplex>("CModifySurchargeComplex", ok), IDOK);
+    // A cohesion asks to be confirmed.
+    EXPECT_EQ(Run<CModifySoilSimple>("CModifySoilSimple",
+                                     [](headless::Driver& d) {
+                                       load_test::ExpectWarning("Warning No.1234", true);
+                                       d.Press(IDOK);
+                                     }),
+              IDOK);
     EXPECT_EQ(theApp.m_slopeHeight, 20 * third);
     EXPECT_EQ(theApp.m_slopeAngle, 100 * third);
     EXPECT_EQ(theApp.m_crestWidthA, 7 * third);
@@ -100,6 +111,9 @@ TEST_F(UnitFieldsTest, UntouchedValuesGoBackExactlyInEitherUnitSystem) {
     EXPECT_EQ(theApp.m_stripWidth[2], third);
     EXPECT_EQ(theApp.m_stripDistance[0], 2 * third);
     EXPECT_EQ(theApp.m_stripForce[1], 10 * third);
+    EXPECT_EQ(theApp.m_retainedSoilUnitWeight, 55 * third);
+    EXPECT_EQ(theApp.m_foundationSoilCohesion, 10 * third);
+    EXPECT_EQ(theApp.m_rfTanPhi, 4 * third);
     EXPECT_EQ(headless::Reset(), 0u);
   }
 }
