@@ -300,13 +300,12 @@ void CModifyGeometrySimple::OnOkClicked() {
     if (warning.m_result != 0) return;
   }
 
-  theApp.m_slopeHeight = m_heightH.GetValue();
-  theApp.m_slopeAngle = m_angleI.GetValue();
-  theApp.m_crestWidthA = m_widthA.GetValue();
-  theApp.m_crestWidthB = m_widthB.GetValue();
-  theApp.m_backslopeAngle = m_angleBeta.GetValue();
-  for (int k = 0; k < 3; ++k) theApp.m_surchargeLoad[k] = m_surchargeQ[k].GetValue();
-  theApp.m_toeSlopeAngle = m_toeAngle.GetValue();
+  // In the order of Fields().
+  double* const stored[9] = {&theApp.m_slopeHeight,       &theApp.m_slopeAngle,        &theApp.m_crestWidthA,
+                             &theApp.m_crestWidthB,       &theApp.m_backslopeAngle,    &theApp.m_toeSlopeAngle,
+                             &theApp.m_surchargeLoad[0], &theApp.m_surchargeLoad[1], &theApp.m_surchargeLoad[2]};
+  const std::array<CUnitBinder*, 9> fields = Fields();
+  for (int k = 0; k < 9; ++k) *stored[k] = fields[k]->GetValue();
   theApp.m_useStripLoads = m_stripLoadSwitch;
   theApp.m_simpleViewShiftY = m_shiftY;
   theApp.m_simpleViewShiftX = m_shiftX;
