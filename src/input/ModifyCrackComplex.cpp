@@ -48,7 +48,7 @@ bool CModifyCrackComplex::CheckValues() {
     // The common grid itself: a copy is made only by a paint, and OK may come before any.
     const int n = std::clamp(theApp.m_gridPointCount, 0, 100);
     const int t = theApp.m_toeGridIndex;
-    const double xc = m_distance / m_lengthFactor + theApp.m_gridX[std::clamp(t, 0, 149)];
+    const double xc = m_distance.GetValue() + theApp.m_gridX[std::clamp(t, 0, 149)];
     for (int i = 0; i < n; ++i) {
       if (theApp.m_gridX[i] > xc) {
         if (i <= t) {

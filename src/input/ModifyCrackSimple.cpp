@@ -43,12 +43,12 @@ void CModifyCrackSimple::Draw(CDC& dc) {
 bool CModifyCrackSimple::CheckValues() {
   // The checks run with the crack switched off too.
   const double faceLength = m_slopeHeightCopy / std::tan(theApp.m_slopeAngle * DEGREES_TO_RADIANS);
-  if (m_distance / m_lengthFactor < faceLength) {
+  if (m_distance.GetValue() < faceLength) {
     ShowPolicing([faceLength](CPolicing& b) { b.SetError1196(faceLength); });
     GotoDlgCtrlId(1001);
     return false;
   }
-  if (m_slopeHeightCopy * m_lengthFactor < m_depth) {
+  if (m_slopeHeightCopy * m_lengthFactor < m_depth.ShownValue()) {
     const double h = m_slopeHeightCopy;
     ShowPolicing([h](CPolicing& b) { b.SetError1195(h); });
     GotoDlgCtrlId(1212);

@@ -51,12 +51,14 @@ CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
       m_originX(0.56),
       m_originY(0.6),
       m_shownTierCount(theApp.m_numTiers),
-      m_toeLength(theApp.m_slopingToeLength),
-      m_toeX(0),
-      m_toeY(0),
-      m_toeAngle(theApp.m_toeSlopeAngle),
+      m_toeLength(*this, kToeLength, shown_units::kLength, 1047),
+      m_toeX(*this, kToeX, shown_units::kLength, 1042),
+      m_toeY(*this, kToeY, shown_units::kLength, 1045),
+      m_toeAngle(*this, kAlpha, shown_units::kPlain),
       m_toolTips{},
       m_showGridlines(0) {
+  m_toeLength.SetValue(theApp.m_slopingToeLength);
+  m_toeAngle.SetValue(theApp.m_toeSlopeAngle);
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnKillFocusId(kAlpha, [this] { OnKillFocusInput(); });
   OnKillFocusId(kToeLength, [this] { OnKillFocusInput(); });
@@ -85,14 +87,7 @@ CModifyGeometrySemiComplex::~CModifyGeometrySemiComplex() {
 void CModifyGeometrySemiComplex::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, kTable, m_grid);
-  DDX_Text(dx, kToeX, m_toeX);
-  DDX_Text(dx, kToeY, m_toeY);
-  DDX_Text(dx, kAlpha, m_toeAngle);
-  DDX_Text(dx, kToeLength, m_toeLength);
   DDX_Text(dx, kTierCount, m_shownTierCount);
-  DDX_Text(dx, 1042, m_lengthUnitText[0]);
-  DDX_Text(dx, 1045, m_lengthUnitText[1]);
-  DDX_Text(dx, 1047, m_lengthUnitText[2]);
   DDX_Text(dx, 1178, m_cursorXText);
   DDX_Text(dx, 1177, m_cursorYText);
   DDX_Check(dx, kGridlines, m_showGridlines);
@@ -155,16 +150,15 @@ BOOL CModifyGeometrySemiComplex::OnInitDialog() {
   }
 
   m_units.SetMembers(*this);
-  m_toeLength *= m_lengthFactor;
-  for (CString& text : m_lengthUnitText) text = m_isEnglish ? "[ft]" : "[m]";
+  for (CUnitBinder* field : {&m_toeX, &m_toeY, &m_toeAngle, &m_toeLength}) field->SetUnits(m_units);
 
   m_tierCount = m_shownTierCount;
 
   // The toe of whatever geometry the common grid holds.
   const int toe = theApp.m_toeGridIndex;
   if (toe >= 0 && toe < 150) {
-    m_toeX = theApp.m_gridX[toe] * m_lengthFactor;
-    m_toeY = theApp.m_gridY[0][toe] * m_lengthFactor;
+    m_toeX.SetValue(theApp.m_gridX[toe]);
+    m_toeY.SetValue(theApp.m_gridY[0][toe]);
   }
 
   m_areaRight = 1.0;
@@ -242,17 +236,18 @@ TieredSlopeScene CModifyGeometrySemiComplex::Scene() const {
     sc.backBottom[t] = m_tierDxBottom[t];
     sc.backTop[t] = m_tierDxTop[t];
   }
-  sc.toeLength = m_toeLength;
-  sc.toeAngle = m_toeAngle;
+  sc.toeLength = m_toeLength.ShownValue();
+  sc.toeAngle = m_toeAngle.ShownValue();
   sc.english = m_isEnglish != 0;
   return sc;
 }
 
 void CModifyGeometrySemiComplex::ReadFieldsQuietly() {
-  ReadNumberQuietly(*this, kToeX, m_toeX);
-  ReadNumberQuietly(*this, kToeY, m_toeY);
-  ReadNumberQuietly(*this, kAlpha, m_toeAngle);
-  ReadNumberQuietly(*this, kToeLength, m_toeLength);
+  for (CUnitBinder* field : {&m_toeX, &m_toeY, &m_toeAngle, &m_toeLength}) field->ReadQuietly();
+}
+
+bool CModifyGeometrySemiComplex::ReadFields() {
+  return m_toeX.Read() && m_toeY.Read() && m_toeAngle.Read() && m_toeLength.Read();
 }
 
 void CModifyGeometrySemiComplex::ReadTable() {
@@ -309,11 +304,9 @@ void CModifyGeometrySemiComplex::OnGridClick(long col, long row) {
 }
 
 void CModifyGeometrySemiComplex::OnDefault() {
-  ReadNumberQuietly(*this, kToeX, m_toeX);
-  ReadNumberQuietly(*this, kToeY, m_toeY);
   m_shownTierCount = m_tierCount = 2;
-  m_toeAngle = 0;
-  m_toeLength = RoundToDecimals(5.0, 1);
+  m_toeAngle.SetShownValue(0);
+  m_toeLength.SetShownValue(RoundToDecimals(5.0, 1));
   const double L = m_lengthFactor;
   for (int row = 1; row <= 2; ++row) {
     const int t = row - 1;
@@ -336,10 +329,9 @@ void CModifyGeometrySemiComplex::OnDefault() {
 }
 
 void CModifyGeometrySemiComplex::OnTruncate() {
-  if (!UpdateData(TRUE)) return;
-  m_toeLength = RoundToDecimals(m_toeLength, 3);
-  m_toeX = RoundToDecimals(m_toeX, 3);
-  m_toeY = RoundToDecimals(m_toeY, 3);
+  if (!ReadFields() || !UpdateData(TRUE)) return;
+  for (CUnitBinder* field : {&m_toeLength, &m_toeX, &m_toeY})
+    field->SetShownValue(RoundToDecimals(field->ShownValue(), 3));
   UpdateData(FALSE);
 }
 
@@ -406,7 +398,7 @@ bool CModifyGeometrySemiComplex::RefuseDegenerateTiers() {
 }
 
 void CModifyGeometrySemiComplex::OnOkClicked() {
-  const bool read = UpdateData(TRUE) != FALSE;
+  const bool read = ReadFields() && UpdateData(TRUE) != FALSE;
   MarkProjectModified();
   // A field without a number has been reported and holds the focus.
   if (!read) return;
@@ -448,7 +440,7 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
     box.DoModal();
     return;
   }
-  if (m_toeAngle > 89.9 || m_toeAngle < -30) {
+  if (m_toeAngle.ShownValue() > 89.9 || m_toeAngle.ShownValue() < -30) {
     CPolicing box;
     box.SetError1118();
     box.DoModal();
@@ -466,10 +458,10 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
     in.backBottom[t] = m_tierDxBottom[t];
     in.backTop[t] = m_tierDxTop[t];
   }
-  in.toeLength = m_toeLength;
-  in.toeAngle = m_toeAngle;
-  in.toeX = m_toeX;
-  in.toeY = m_toeY;
+  in.toeLength = m_toeLength.ShownValue();
+  in.toeAngle = m_toeAngle.ShownValue();
+  in.toeX = m_toeX.ShownValue();
+  in.toeY = m_toeY.ShownValue();
   in.lengthFactor = m_lengthFactor;
   m_shownTierCount = m_tierCount;
   if (!ConvertTieredGeometry(theApp, in)) return;
@@ -500,8 +492,8 @@ void CModifyGeometrySemiComplex::OnMouseMove(UINT, CPoint pt) {
   if (TieredReadout(Scene(), ViewFrame(), client.Width(), client.Height(), pt, &x, &y)) {
     SetCursor(IDC_CROSS);
     const char* format = theApp.m_displayPrecision == PRECISION_FINE ? "%.2f" : "%.1f";
-    m_cursorXText = ReadoutText("X", x + m_toeX, format, m_isEnglish != 0);
-    m_cursorYText = ReadoutText("Y", y + m_toeY, format, m_isEnglish != 0);
+    m_cursorXText = ReadoutText("X", x + m_toeX.ShownValue(), format, m_isEnglish != 0);
+    m_cursorYText = ReadoutText("Y", y + m_toeY.ShownValue(), format, m_isEnglish != 0);
   } else {
     SetCursor(IDC_ARROW);
     m_cursorXText = ReadoutNotAvailable("X");

@@ -8,6 +8,7 @@
 #include "ui/OmvikDialog.h"
 #include "input/TieredGeometry.h"
 #include "ui/SlopeDrawing.h"
+#include "ui/UnitBinder.h"
 
 class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
  public:
@@ -28,11 +29,10 @@ class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
   double m_shiftY, m_shiftX;
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop, m_originX, m_originY;
   int m_shownTierCount;
-  double m_toeLength;
-  CString m_lengthUnitText[3];
-  double m_toeX, m_toeY;
+  CUnitBinder m_toeLength;  // Lt, 1258
+  CUnitBinder m_toeX, m_toeY;  // 1274, 1275
   CString m_cursorXText, m_cursorYText;
-  double m_toeAngle;
+  CUnitBinder m_toeAngle;  // 1050
   CToolTipCtrl* m_toolTips[7];
   CBitmapButton m_truncateButton, m_zoomInButton, m_zoomOutButton, m_fitScreenButton, m_moveLeftButton,
       m_moveRightButton, m_moveUpButton, m_moveDownButton;
@@ -83,6 +83,8 @@ class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
   void AfterTableEvent();
   void SetViewFrame(const SlopeViewFrame& frame);
   void ReadFieldsQuietly();
+  // At OK or TRUNCATE, in the order of the form; false when a field holds no number.
+  bool ReadFields();
   void Move(int dx, int dy);
   void InvalidateFraction(double left, double top, double right, double bottom, int grow = 0);
   // Tier values no drawing or conversion can take: a face angle of 0 or below, no height.

@@ -48,16 +48,25 @@ CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
       m_originY(0.5),
       m_shiftY(theApp.m_simpleViewShiftY),
       m_shiftX(theApp.m_simpleViewShiftX),
-      m_heightH(theApp.m_slopeHeight),
-      m_angleI(theApp.m_slopeAngle),
-      m_widthA(theApp.m_crestWidthA),
-      m_widthB(theApp.m_crestWidthB),
-      m_angleBeta(theApp.m_backslopeAngle),
-      m_surchargeQ{theApp.m_surchargeLoad[0], theApp.m_surchargeLoad[1], theApp.m_surchargeLoad[2]},
-      m_toeAngle(theApp.m_toeSlopeAngle),
+      m_heightH(*this, kHeight, shown_units::kLength, 1042),
+      m_angleI(*this, kAngleI, shown_units::kPlain),
+      m_widthA(*this, kWidthA, shown_units::kLength, 1045),
+      m_widthB(*this, kWidthB, shown_units::kLength, 1047),
+      m_angleBeta(*this, kBeta, shown_units::kPlain),
+      m_toeAngle(*this, kAlpha, shown_units::kPlain),
+      m_surchargeQ{{*this, kQ[0], shown_units::kPressure, 1055},
+                   {*this, kQ[1], shown_units::kPressure, 1056},
+                   {*this, kQ[2], shown_units::kPressure, 1057}},
       m_stripLoadSwitch(theApp.m_useStripLoads),
       m_showGridlines(0),
       m_toolTips{} {
+  m_heightH.SetValue(theApp.m_slopeHeight);
+  m_angleI.SetValue(theApp.m_slopeAngle);
+  m_widthA.SetValue(theApp.m_crestWidthA);
+  m_widthB.SetValue(theApp.m_crestWidthB);
+  m_angleBeta.SetValue(theApp.m_backslopeAngle);
+  m_toeAngle.SetValue(theApp.m_toeSlopeAngle);
+  for (int k = 0; k < 3; ++k) m_surchargeQ[k].SetValue(theApp.m_surchargeLoad[k]);
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   for (int id : kEnterCycle) OnKillFocusId(id, [this] { OnKillFocusInput(); });
   OnCommandId(1004, [this] { OnDefault(); });
@@ -86,19 +95,6 @@ CModifyGeometrySimple::~CModifyGeometrySimple() {
 
 void CModifyGeometrySimple::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, kHeight, m_heightH);
-  DDX_Text(dx, kAngleI, m_angleI);
-  DDX_Text(dx, kWidthA, m_widthA);
-  DDX_Text(dx, kWidthB, m_widthB);
-  DDX_Text(dx, kBeta, m_angleBeta);
-  DDX_Text(dx, kAlpha, m_toeAngle);
-  for (int k = 0; k < 3; ++k) DDX_Text(dx, kQ[k], m_surchargeQ[k]);
-  DDX_Text(dx, 1042, m_lengthUnitText[0]);
-  DDX_Text(dx, 1045, m_lengthUnitText[1]);
-  DDX_Text(dx, 1047, m_lengthUnitText[2]);
-  DDX_Text(dx, 1055, m_pressureUnitText[0]);
-  DDX_Text(dx, 1056, m_pressureUnitText[1]);
-  DDX_Text(dx, 1057, m_pressureUnitText[2]);
   DDX_Check(dx, kStripSwitch, m_stripLoadSwitch);
   DDX_Text(dx, 1178, m_cursorXText);
   DDX_Text(dx, 1177, m_cursorYText);
@@ -143,13 +139,10 @@ BOOL CModifyGeometrySimple::OnInitDialog() {
   }
 
   m_units.SetMembers(*this);
-  m_heightH *= m_lengthFactor;
-  m_widthA *= m_lengthFactor;
-  m_widthB *= m_lengthFactor;
-  for (double& q : m_surchargeQ) q *= m_pressureFactor;
-
-  for (CString& text : m_lengthUnitText) text = m_isEnglish ? "[ft]" : "[m]";
-  for (CString& text : m_pressureUnitText) text = m_isEnglish ? "[lb/ft ²]" : "[kPa]";
+  for (CUnitBinder* field : Fields()) field->SetUnits(m_units);
+  for (CUnitBinder& q : m_surchargeQ) q.SetMaximum(kUsablePressureLimit);
+  m_widthA.SetMaximum(kUsableLengthLimit);
+  m_widthB.SetMaximum(kUsableLengthLimit);
 
   m_areaRight = 0.999;
   m_areaLeft = 0.385;
@@ -174,13 +167,13 @@ void CModifyGeometrySimple::SetViewFrame(const SlopeViewFrame& f) {
 
 SimplifiedSlopeScene CModifyGeometrySimple::Scene() const {
   SimplifiedSlopeScene sc;
-  sc.height = m_heightH;
-  sc.faceAngle = m_angleI;
-  sc.crestWidthA = m_widthA;
-  sc.crestWidthB = m_widthB;
-  sc.backslopeAngle = m_angleBeta;
-  sc.toeAngle = m_toeAngle;
-  for (int k = 0; k < 3; ++k) sc.surcharge[k] = m_surchargeQ[k];
+  sc.height = m_heightH.ShownValue();
+  sc.faceAngle = m_angleI.ShownValue();
+  sc.crestWidthA = m_widthA.ShownValue();
+  sc.crestWidthB = m_widthB.ShownValue();
+  sc.backslopeAngle = m_angleBeta.ShownValue();
+  sc.toeAngle = m_toeAngle.ShownValue();
+  for (int k = 0; k < 3; ++k) sc.surcharge[k] = m_surchargeQ[k].ShownValue();
   sc.stripLoads = m_stripLoadSwitch;
   sc.lengthFactor = m_lengthFactor;
   sc.lineLoadFactor = m_lineLoadFactor;
@@ -188,14 +181,19 @@ SimplifiedSlopeScene CModifyGeometrySimple::Scene() const {
   return sc;
 }
 
+std::array<CUnitBinder*, 9> CModifyGeometrySimple::Fields() {
+  return {&m_heightH,  &m_angleI,        &m_widthA,       &m_widthB,      &m_angleBeta,
+          &m_toeAngle, &m_surchargeQ[0], &m_surchargeQ[1], &m_surchargeQ[2]};
+}
+
 void CModifyGeometrySimple::ReadFieldsQuietly() {
-  ReadNumberQuietly(*this, kHeight, m_heightH);
-  ReadNumberQuietly(*this, kAngleI, m_angleI);
-  ReadNumberQuietly(*this, kWidthA, m_widthA);
-  ReadNumberQuietly(*this, kWidthB, m_widthB);
-  ReadNumberQuietly(*this, kBeta, m_angleBeta);
-  ReadNumberQuietly(*this, kAlpha, m_toeAngle);
-  for (int k = 0; k < 3; ++k) ReadNumberQuietly(*this, kQ[k], m_surchargeQ[k]);
+  for (CUnitBinder* field : Fields()) field->ReadQuietly();
+}
+
+bool CModifyGeometrySimple::ReadFields() {
+  for (CUnitBinder* field : Fields())
+    if (!field->Read()) return false;
+  return true;
 }
 
 void CModifyGeometrySimple::InvalidateFraction(double left, double top, double right, double bottom) {
@@ -207,7 +205,7 @@ void CModifyGeometrySimple::InvalidateFraction(double left, double top, double r
 }
 
 void CModifyGeometrySimple::OnOkClicked() {
-  const bool read = UpdateData(TRUE) != FALSE;
+  const bool read = ReadFields() && UpdateData(TRUE) != FALSE;
   theApp.m_geometryChangedForSliding = 1;
   MarkProjectModified();
   // A field without a number has been reported and holds the focus.
@@ -224,68 +222,62 @@ void CModifyGeometrySimple::OnOkClicked() {
   if (focusId != IDOK) return;
 
   const double hMin = m_isEnglish ? 3.0 : 1.0, hMax = m_isEnglish ? 150.0 : 50.0;
-  if (m_heightH < hMin) {
+  if (m_heightH.ShownValue() < hMin) {
     ShowError(&CPolicing::SetError1110);
     GotoDlgCtrlId(kHeight);
     return;
   }
-  if (m_heightH > hMax) {
+  if (m_heightH.ShownValue() > hMax) {
     ShowError(&CPolicing::SetError1111);
     GotoDlgCtrlId(kHeight);
     return;
   }
-  if (m_angleI < 10) {
+  if (m_angleI.ShownValue() < 10) {
     ShowError(&CPolicing::SetError1112);
     GotoDlgCtrlId(kAngleI);
     return;
   }
-  if (m_angleI > 90) {
+  if (m_angleI.ShownValue() > 90) {
     ShowError(&CPolicing::SetError1113);
     GotoDlgCtrlId(kAngleI);
     return;
   }
-  if (m_widthA < 0 || m_widthB < 0) {
-    const bool a = m_widthA < 0;
+  if (m_widthA.ShownValue() < 0 || m_widthB.ShownValue() < 0) {
+    const bool a = m_widthA.ShownValue() < 0;
     CPolicing box;
     box.SetError1114(a ? 1 : 2);
     box.DoModal();
     GotoDlgCtrlId(a ? kWidthA : kWidthB);
     return;
   }
-  if (m_angleBeta < 0) {
+  if (m_angleBeta.ShownValue() < 0) {
     ShowError(&CPolicing::SetError1115);
     GotoDlgCtrlId(kBeta);
     return;
   }
-  if (m_angleBeta > 90) {
+  if (m_angleBeta.ShownValue() > 90) {
     ShowError(&CPolicing::SetError1116);
     GotoDlgCtrlId(kBeta);
     return;
   }
   for (int k = 0; k < 3; ++k) {
-    if (m_surchargeQ[k] < 0) {
+    if (m_surchargeQ[k].ShownValue() < 0) {
       ShowError(&CPolicing::SetError1117);
       GotoDlgCtrlId(kQ[k]);
       return;
     }
   }
-  for (int k = 0; k < 3; ++k) {
-    if (RefusedBeyondBound(*this, kQ[k], CString::Formatted("The surcharge Q%d", k + 1), m_surchargeQ[k], m_pressureFactor,
-                           kUsablePressureLimit, m_isEnglish ? "psf" : "kPa"))
-      return;
-  }
-  if (RefusedBeyondBound(*this, kWidthA, "The horizontal length A", m_widthA, m_lengthFactor, kUsableLengthLimit,
-                         m_isEnglish ? "ft" : "m") ||
-      RefusedBeyondBound(*this, kWidthB, "The horizontal length B", m_widthB, m_lengthFactor, kUsableLengthLimit,
-                         m_isEnglish ? "ft" : "m"))
-    return;
-  if (m_toeAngle > 89.9 || m_toeAngle < -30) {
+  for (CUnitBinder& q : m_surchargeQ)
+    if (!q.CheckRange()) return;
+  if (!m_widthA.CheckRange() || !m_widthB.CheckRange()) return;
+  if (m_toeAngle.ShownValue() > 89.9 || m_toeAngle.ShownValue() < -30) {
     ShowError(&CPolicing::SetError1118);
     GotoDlgCtrlId(kAlpha);
     return;
   }
 
-  if (m_angleBeta > theApp.m_retainedSoilFrictionAngle || m_angleBeta > theApp.m_reinforcedSoilFrictionAngle) {
+  const double beta = m_angleBeta.ShownValue();
+  if (beta > theApp.m_retainedSoilFrictionAngle || beta > theApp.m_reinforcedSoilFrictionAngle) {
     CPoliceWarning1 warning;
     warning.m_result = 1;
     warning.SetWarning1119(theApp.m_reinforcedSoilFrictionAngle, theApp.m_retainedSoilFrictionAngle);
@@ -294,13 +286,12 @@ void CModifyGeometrySimple::OnOkClicked() {
     if (warning.m_result != 0) return;
   }
 
-  theApp.m_slopeHeight = m_heightH / m_lengthFactor;
-  theApp.m_slopeAngle = m_angleI;
-  theApp.m_crestWidthA = m_widthA / m_lengthFactor;
-  theApp.m_crestWidthB = m_widthB / m_lengthFactor;
-  theApp.m_backslopeAngle = m_angleBeta;
-  for (int k = 0; k < 3; ++k) theApp.m_surchargeLoad[k] = m_surchargeQ[k] / m_pressureFactor;
-  theApp.m_toeSlopeAngle = m_toeAngle;
+  // In the order of Fields().
+  double* const stored[9] = {&theApp.m_slopeHeight,       &theApp.m_slopeAngle,        &theApp.m_crestWidthA,
+                             &theApp.m_crestWidthB,       &theApp.m_backslopeAngle,    &theApp.m_toeSlopeAngle,
+                             &theApp.m_surchargeLoad[0], &theApp.m_surchargeLoad[1], &theApp.m_surchargeLoad[2]};
+  const std::array<CUnitBinder*, 9> fields = Fields();
+  for (int k = 0; k < 9; ++k) *stored[k] = fields[k]->GetValue();
   theApp.m_useStripLoads = m_stripLoadSwitch;
   theApp.m_simpleViewShiftY = m_shiftY;
   theApp.m_simpleViewShiftX = m_shiftX;
@@ -315,22 +306,20 @@ void CModifyGeometrySimple::OnKillFocusInput() {
 }
 
 void CModifyGeometrySimple::OnDefault() {
-  m_heightH = m_isEnglish ? 20.0 : 6.0;
-  m_angleI = 45;
-  m_widthA = m_isEnglish ? 6.0 : 2.0;
-  m_widthB = m_isEnglish ? 6.0 : 2.0;
-  m_angleBeta = 30;
-  for (double& q : m_surchargeQ) q = 0;
-  m_toeAngle = 0;
+  m_heightH.SetShownValue(m_isEnglish ? 20.0 : 6.0);
+  m_angleI.SetShownValue(45);
+  m_widthA.SetShownValue(m_isEnglish ? 6.0 : 2.0);
+  m_widthB.SetShownValue(m_isEnglish ? 6.0 : 2.0);
+  m_angleBeta.SetShownValue(30);
+  for (CUnitBinder& q : m_surchargeQ) q.SetShownValue(0);
+  m_toeAngle.SetShownValue(0);
   UpdateData(FALSE);
   InvalidateFraction(0.38, 0, 1, 0.7);
 }
 
 void CModifyGeometrySimple::OnTruncate() {
-  if (!UpdateData(TRUE)) return;
-  for (double* v : {&m_heightH, &m_angleI, &m_widthA, &m_widthB, &m_angleBeta, &m_surchargeQ[0], &m_surchargeQ[1],
-                    &m_surchargeQ[2], &m_toeAngle})
-    *v = TruncateToThousandths(*v);
+  if (!ReadFields() || !UpdateData(TRUE)) return;
+  for (CUnitBinder* field : Fields()) field->SetShownValue(TruncateToThousandths(field->ShownValue()));
   UpdateData(FALSE);
 }
 

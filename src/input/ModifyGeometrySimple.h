@@ -3,10 +3,13 @@
 // the slope to scale.
 #pragma once
 
+#include <array>
+
 #include "Wnd.h"
 #include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/SlopeDrawing.h"
+#include "ui/UnitBinder.h"
 
 class CModifyGeometrySimple : public COmvikDialog, public UnitMembers {
  public:
@@ -20,15 +23,13 @@ class CModifyGeometrySimple : public COmvikDialog, public UnitMembers {
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
   double m_originX, m_originY;
   double m_shiftY, m_shiftX;
-  double m_heightH;
-  double m_angleI;
-  double m_widthA;
-  double m_widthB;
-  double m_angleBeta;
-  double m_surchargeQ[3];
-  double m_toeAngle;
-  CString m_lengthUnitText[3];
-  CString m_pressureUnitText[3];
+  CUnitBinder m_heightH;
+  CUnitBinder m_angleI;
+  CUnitBinder m_widthA;
+  CUnitBinder m_widthB;
+  CUnitBinder m_angleBeta;
+  CUnitBinder m_toeAngle;
+  CUnitBinder m_surchargeQ[3];
   int m_stripLoadSwitch;
   CString m_cursorXText, m_cursorYText;
   CString m_stripLoadText;
@@ -70,7 +71,11 @@ class CModifyGeometrySimple : public COmvikDialog, public UnitMembers {
   void ChooseSoilColor(int soil);
   void Move(int dx, int dy);
   void SetViewFrame(const SlopeViewFrame& frame);
-  // Reads the nine values and the switches without prompting for a field that holds no number.
+  // The nine value fields in the order of the form.
+  std::array<CUnitBinder*, 9> Fields();
+  // Reads the nine values without prompting for a field that holds no number.
   void ReadFieldsQuietly();
+  // At OK or TRUNCATE; false when a field holds no number (reported, with the focus on it).
+  bool ReadFields();
   void InvalidateFraction(double left, double top, double right, double bottom);
 };

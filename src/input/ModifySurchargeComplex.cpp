@@ -19,7 +19,7 @@ constexpr int kStart[3] = {1101, 1103, 1105};
 constexpr int kEnd[3] = {1102, 1104, 1106};
 constexpr int kOmega[3] = {1381, 1383, 1384};
 constexpr int kPressureUnit[3] = {1055, 1056, 1057};
-constexpr int kLengthUnit[6] = {1097, 1098, 1144, 1145, 1146, 1147};
+constexpr int kStartUnit[3] = {1097, 1144, 1146}, kEndUnit[3] = {1098, 1145, 1147};
 constexpr int kStripText = 1270;
 // Enter visits the fields zone by zone: load, start, end, inclination.
 constexpr int kEnterCycle[12] = {1051, 1101, 1102, 1381, 1052, 1103, 1104, 1383, 1053, 1105, 1106, 1384};
@@ -33,16 +33,20 @@ double RoundThousandths(double v) { return v < 0 ? -TruncateToThousandths(-v) : 
 
 CModifySurchargeComplex::CModifySurchargeComplex(CWnd* parent)
     : CFrameInputDialog(IDD, true, Look{"Surcharge", "Modify_Surcharge_Complex_Geometry.htm"}, parent),
+      m_load(BindThree(*this, kLoad, shown_units::kPressure, kPressureUnit)),
+      m_startX(BindThree(*this, kStart, shown_units::kLengthSpaced, kStartUnit)),
+      m_endX(BindThree(*this, kEnd, shown_units::kLengthSpaced, kEndUnit)),
+      m_omega(BindThree(*this, kOmega, shown_units::kPlain)),
       m_useStripLoads(theApp.m_useStripLoads),
       m_showPoints(0),
       m_toeX(theApp.m_gridX[std::clamp(theApp.m_toeGridIndex, 0, 149)]),
       m_toeGridIndex(theApp.m_toeGridIndex),
       m_numLayers(1) {
   for (int z = 0; z < 3; ++z) {
-    m_load[z] = theApp.m_surchargeLoad[z];
-    m_startX[z] = theApp.m_surchargeStartX[z];
-    m_endX[z] = theApp.m_surchargeEndX[z];
-    m_omega[z] = theApp.m_surchargeInclination[z];
+    m_load[z].SetValue(theApp.m_surchargeLoad[z]);
+    m_startX[z].SetValue(theApp.m_surchargeStartX[z]);
+    m_endX[z].SetValue(theApp.m_surchargeEndX[z]);
+    m_omega[z].SetValue(theApp.m_surchargeInclination[z]);
   }
   OnCommandId(IDOK, [this] { OnOkCommand(); });
   OnCommandId(1004, [this] { OnDefault(); });
@@ -66,14 +70,6 @@ CModifySurchargeComplex::CModifySurchargeComplex(CWnd* parent)
 
 void CModifySurchargeComplex::DoDataExchange(CDataExchange* dx) {
   CFrameInputDialog::DoDataExchange(dx);
-  for (int z = 0; z < 3; ++z) {
-    DDX_Text(dx, kLoad[z], m_load[z]);
-    DDX_Text(dx, kStart[z], m_startX[z]);
-    DDX_Text(dx, kEnd[z], m_endX[z]);
-    DDX_Text(dx, kOmega[z], m_omega[z]);
-    DDX_Text(dx, kPressureUnit[z], m_pressureUnitText[z]);
-  }
-  for (int k = 0; k < 6; ++k) DDX_Text(dx, kLengthUnit[k], m_lengthUnitText[k]);
   DDX_Check(dx, kStripSwitch, m_useStripLoads);
   DDX_Check(dx, kShowPoints, m_showPoints);
   DDX_Text(dx, kStripText, m_stripLoadText);
@@ -84,12 +80,12 @@ BOOL CModifySurchargeComplex::OnInitDialog() {
   LoadPictureButtons();
   AddViewTooltips(true);
   for (int z = 0; z < 3; ++z) {
-    m_load[z] *= m_pressureFactor;
-    m_startX[z] *= m_lengthFactor;
-    m_endX[z] *= m_lengthFactor;
-    m_pressureUnitText[z] = m_isEnglish ? "[lb/ft ²]" : "[kPa]";
+    for (CUnitBinder* field : {&m_load[z], &m_startX[z], &m_endX[z], &m_omega[z]}) field->SetUnits(m_units);
+    // The load and the inclination have the same label in each zone.
+    for (CUnitBinder* field : {&m_load[z], &m_omega[z]})
+      field->SetLabel(field->Label() + CString::Formatted(" Q%d", z + 1));
+    m_load[z].SetMaximum(kUsablePressureLimit);
   }
-  for (CString& text : m_lengthUnitText) text = m_isEnglish ? "[ ft ]" : "[ m ]";
   m_areaRight = 1.0;
   m_areaLeft = 0.3;
   m_areaBottom = 0.7;
@@ -106,27 +102,25 @@ void CModifySurchargeComplex::ShowStripSwitch() {
 }
 
 void CModifySurchargeComplex::ReadFieldsQuietly() {
-  for (int z = 0; z < 3; ++z) {
-    ReadNumberQuietly(*this, kLoad[z], m_load[z]);
-    ReadNumberQuietly(*this, kStart[z], m_startX[z]);
-    ReadNumberQuietly(*this, kEnd[z], m_endX[z]);
-    ReadNumberQuietly(*this, kOmega[z], m_omega[z]);
-  }
+  for (int z = 0; z < 3; ++z)
+    for (CUnitBinder* field : {&m_load[z], &m_startX[z], &m_endX[z], &m_omega[z]}) field->ReadQuietly();
   CDataExchange dx(this, TRUE);
   DDX_Check(&dx, kStripSwitch, m_useStripLoads);
   DDX_Check(&dx, kShowPoints, m_showPoints);
   DDX_Check(&dx, FRAME_ID_GRIDLINES, m_showGridlines);
 }
 
-void CModifySurchargeComplex::WriteField(int id, double value) { SetDlgItemText(id, FormatDoubleText(value)); }
+bool CModifySurchargeComplex::ReadFields() {
+  for (int z = 0; z < 3; ++z)
+    for (CUnitBinder* field : {&m_load[z], &m_startX[z], &m_endX[z], &m_omega[z]})
+      if (!field->Read()) return false;
+  return true;
+}
 
 void CModifySurchargeComplex::OnKillFocusLoad() {
   ReadFieldsQuietly();
   for (int z = 0; z < 3; ++z) {
-    if (m_load[z] < 0) {
-      m_load[z] = 0;
-      WriteField(kLoad[z], m_load[z]);
-    }
+    if (m_load[z].ShownValue() < 0) m_load[z].SetShownValue(0);
   }
   InvalidateDrawingArea();
 }
@@ -136,11 +130,11 @@ void CModifySurchargeComplex::OnKillFocusAbscissa() {
   const double toe = m_toeX * m_lengthFactor;
   for (int z = 0; z < 3; ++z) {
     for (int side = 0; side < 2; ++side) {
-      double& x = side == 0 ? m_startX[z] : m_endX[z];
-      const double before = x;
+      CUnitBinder& field = side == 0 ? m_startX[z] : m_endX[z];
+      double x = field.ShownValue();
       if (x < toe) x = toe;
       if (x / m_lengthFactor > 9999.9) x = 9999.0 * m_lengthFactor;
-      if (x != before) WriteField(side == 0 ? kStart[z] : kEnd[z], x);
+      if (x != field.ShownValue()) field.SetShownValue(x);
     }
   }
   InvalidateDrawingArea();
@@ -165,24 +159,23 @@ void CModifySurchargeComplex::OnDefault() {
   m_useStripLoads = 0;
   m_showPoints = 0;
   ShowStripSwitch();
-  m_load[0] = RoundToDecimals(100.0 * m_pressureFactor, 1);
-  m_load[1] = m_load[2] = 0.0;
+  m_load[0].SetShownValue(RoundToDecimals(100.0 * m_pressureFactor, 1));
+  m_load[1].SetShownValue(0.0);
+  m_load[2].SetShownValue(0.0);
   // The offsets are metres in either unit system, so both give the same zones.
   for (int z = 0; z < 3; ++z) {
-    m_startX[z] = (m_toeX + kDefaultStart[z]) * m_lengthFactor;
-    m_endX[z] = (m_toeX + kDefaultEnd[z]) * m_lengthFactor;
+    m_startX[z].SetShownValue((m_toeX + kDefaultStart[z]) * m_lengthFactor);
+    m_endX[z].SetShownValue((m_toeX + kDefaultEnd[z]) * m_lengthFactor);
   }
   UpdateData(FALSE);
   InvalidateDrawingArea();
 }
 
 void CModifySurchargeComplex::OnTruncate() {
-  if (!UpdateData(TRUE)) return;
-  for (int z = 0; z < 3; ++z) {
-    m_load[z] = RoundThousandths(m_load[z]);
-    m_startX[z] = RoundThousandths(m_startX[z]);
-    m_endX[z] = RoundThousandths(m_endX[z]);
-  }
+  if (!ReadFields() || !UpdateData(TRUE)) return;
+  for (int z = 0; z < 3; ++z)
+    for (CUnitBinder* field : {&m_load[z], &m_startX[z], &m_endX[z]})
+      field->SetShownValue(RoundThousandths(field->ShownValue()));
   UpdateData(FALSE);
 }
 
@@ -192,7 +185,7 @@ void CModifySurchargeComplex::OnViewChanged(int id) {
 }
 
 void CModifySurchargeComplex::OnOkCommand() {
-  const bool read = UpdateData(TRUE) != FALSE;
+  const bool read = ReadFields() && UpdateData(TRUE) != FALSE;
   MarkProjectModified();
   // A field without a number has been reported and holds the focus.
   if (!read) return;
@@ -205,29 +198,27 @@ void CModifySurchargeComplex::OnOkCommand() {
   }
   if (focus != IDOK) return;
   for (int z = 0; z < 3; ++z) {
-    if (m_omega[z] < -90 || m_omega[z] > 90) {
+    const double omega = m_omega[z].ShownValue();
+    if (omega < -90 || omega > 90) {
       ShowPolicing([](CPolicing& b) { b.SetError1203(); });
       GotoDlgCtrlId(kOmega[z]);
       return;
     }
   }
+  for (int z = 0; z < 3; ++z)
+    if (!m_load[z].CheckRange()) return;
   for (int z = 0; z < 3; ++z) {
-    if (RefusedBeyondBound(*this, kLoad[z], CString::Formatted("The surcharge load Q%d", z + 1), m_load[z],
-                           m_pressureFactor, kUsablePressureLimit, m_isEnglish ? "psf" : "kPa"))
-      return;
-  }
-  for (int z = 0; z < 3; ++z) {
-    if (m_load[z] > 0.001 && m_startX[z] / m_lengthFactor < m_toeX) {
+    if (m_load[z].ShownValue() > 0.001 && m_startX[z].GetValue() < m_toeX) {
       ShowPolicing([z](CPolicing& b) { b.SetError1202(z + 1); });
       GotoDlgCtrlId(kStart[z]);
       return;
     }
   }
   for (int z = 0; z < 3; ++z) {
-    theApp.m_surchargeLoad[z] = m_load[z] / m_pressureFactor;
-    theApp.m_surchargeStartX[z] = m_startX[z] / m_lengthFactor;
-    theApp.m_surchargeEndX[z] = m_endX[z] / m_lengthFactor;
-    theApp.m_surchargeInclination[z] = m_omega[z];
+    theApp.m_surchargeLoad[z] = m_load[z].GetValue();
+    theApp.m_surchargeStartX[z] = m_startX[z].GetValue();
+    theApp.m_surchargeEndX[z] = m_endX[z].GetValue();
+    theApp.m_surchargeInclination[z] = m_omega[z].GetValue();
   }
   theApp.m_useStripLoads = m_useStripLoads;
   StoreView();
@@ -239,14 +230,15 @@ FrameScene CModifySurchargeComplex::Scene() const {
   scene.numLayers = m_numLayers;
   scene.lineLoadFactor = m_lineLoadFactor;
   for (int z = 0; z < 3; ++z) {
-    m_sceneLoad[z] = m_load[z] / m_pressureFactor;
-    m_sceneStart[z] = m_startX[z] / m_lengthFactor;
-    m_sceneEnd[z] = m_endX[z] / m_lengthFactor;
+    m_sceneLoad[z] = m_load[z].GetValue();
+    m_sceneStart[z] = m_startX[z].GetValue();
+    m_sceneEnd[z] = m_endX[z].GetValue();
+    m_sceneOmega[z] = m_omega[z].GetValue();
   }
   scene.surchargeLoad = m_sceneLoad;
   scene.surchargeStartX = m_sceneStart;
   scene.surchargeEndX = m_sceneEnd;
-  scene.surchargeInclination = m_omega;
+  scene.surchargeInclination = m_sceneOmega;
   scene.useStripLoads = m_useStripLoads;
   return scene;
 }

@@ -4,7 +4,10 @@
 // values being edited.
 #pragma once
 
+#include <array>
+
 #include "input/FrameInputDialog.h"
+#include "ui/UnitBinder.h"
 
 class CModifySurchargeComplex : public CFrameInputDialog {
  public:
@@ -12,18 +15,16 @@ class CModifySurchargeComplex : public CFrameInputDialog {
 
   explicit CModifySurchargeComplex(CWnd* parent = nullptr);
 
-  // Display units: loads by the pressure factor, abscissas by the length factor; degrees.
-  double m_load[3];    // Q1 .. Q3: 1051 .. 1053
-  double m_startX[3];  // X1s .. X3s: 1101, 1103, 1105
-  double m_endX[3];    // X1e .. X3e: 1102, 1104, 1106
-  double m_omega[3];   // 1381, 1383, 1384
+  using Zones = std::array<CUnitBinder, 3>;
+  Zones m_load;    // Q1 .. Q3: 1051 .. 1053
+  Zones m_startX;  // X1s .. X3s: 1101, 1103, 1105
+  Zones m_endX;    // X1e .. X3e: 1102, 1104, 1106
+  Zones m_omega;   // degrees: 1381, 1383, 1384
   int m_useStripLoads;  // 1254
   int m_showPoints;     // 1107
   double m_toeX;        // abscissa of the toe, m
   int m_toeGridIndex;
   int m_numLayers;      // soil boundaries drawn
-  CString m_pressureUnitText[3];  // 1055 .. 1057
-  CString m_lengthUnitText[6];    // 1097, 1098, 1144, 1145, 1146, 1147
   CString m_stripLoadText;        // 1270
 
  protected:
@@ -44,10 +45,10 @@ class CModifySurchargeComplex : public CFrameInputDialog {
 
  private:
   void ShowStripSwitch();
-  // Writes one field from its member, leaving the text of every other field as it is.
-  void WriteField(int id, double value);
+  // Every value field in the order of the form, at OK or TRUNCATE; false when one holds no number.
+  bool ReadFields();
 
   FrameGridCopy m_gridCopy;
   // Scene values in SI, filled from the fields for each paint.
-  mutable double m_sceneLoad[3]{}, m_sceneStart[3]{}, m_sceneEnd[3]{};
+  mutable double m_sceneLoad[3]{}, m_sceneStart[3]{}, m_sceneEnd[3]{}, m_sceneOmega[3]{};
 };

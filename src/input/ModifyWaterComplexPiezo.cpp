@@ -171,7 +171,7 @@ void CModifyWaterComplexPiezo::OnHeadGridEdit(long col, long row) {
 }
 
 void CModifyWaterComplexPiezo::OnDefault() {
-  m_unitWeight = DefaultUnitWeight();
+  m_unitWeight.SetShownValue(DefaultUnitWeight());
   const int t = std::clamp(theApp.m_toeGridIndex, 0, kPoints - 1);
   const double v = std::min(theApp.m_gridY[0][0], theApp.m_gridY[0][t]) * m_lengthFactor;
   for (int k = 0; k < kLines; ++k) {
@@ -188,7 +188,7 @@ void CModifyWaterComplexPiezo::OnDefault() {
 }
 
 void CModifyWaterComplexPiezo::OnOkCommand() {
-  const bool taken = UpdateData(TRUE) != FALSE;
+  const bool taken = ReadForm();
   const int n = Lines(), points = m_numPoints;
   // The tables: what is shown for the checks, in metres for the store.
   double storedY[kLines][kPoints];

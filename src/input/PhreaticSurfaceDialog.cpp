@@ -132,7 +132,7 @@ void CPhreaticSurfaceDialog::OnWaterPresent(int present) {
 }
 
 void CPhreaticSurfaceDialog::OnDefault() {
-  m_unitWeight = DefaultUnitWeight();
+  m_unitWeight.SetShownValue(DefaultUnitWeight());
   double xs[PHREATIC_TABLE_POINTS] = {}, ys[PHREATIC_TABLE_POINTS] = {};
   m_pointCount = DefaultPoints(xs, ys);
   m_table.WritePoints(xs, ys, m_pointCount, m_lengthFactor);
@@ -146,7 +146,7 @@ void CPhreaticSurfaceDialog::OnDefault() {
 }
 
 void CPhreaticSurfaceDialog::OnOkCommand() {
-  const bool taken = UpdateData(TRUE) != FALSE;
+  const bool taken = ReadForm();
   MarkProjectModified();
   CWnd* focus = GetFocus();
   const int focusId = focus ? focus->GetDlgCtrlID() : 0;

@@ -24,6 +24,8 @@ constexpr int kRfCohesion = 1110, kRfFriction = 1111;
 // Enter moves the focus through the soil fields in this cycle.
 constexpr int kEnterCycle[9] = {1095, 1093, 1094, 1099, 1097, 1098, 1103, 1101, 1102};
 
+constexpr const char* kSoilNames[3] = {" (reinforced soil)", " (retained soil)", " (foundation soil)"};
+
 void ShowError(void (CPolicing::*set)(), CDialog& dlg, int focus) {
   CPolicing box;
   (box.*set)();
@@ -35,26 +37,29 @@ void ShowError(void (CPolicing::*set)(), CDialog& dlg, int focus) {
 
 CSoilInputDialog::CSoilInputDialog(UINT templateId, const Variant& variant, CWnd* parent)
     : COmvikDialog(templateId, parent, Look{variant.setsCaption ? "Soil Data" : nullptr, "Modify_Soil_Simple.htm"}),
-      m_rfCohesion(theApp.m_rfCohesion),
-      m_rfFriction(theApp.m_rfTanPhi),
+      m_unitWeight(BindThree(*this, kUnitWeight, shown_units::kUnitWeight, kUnitWeightLabel)),
+      m_friction(BindThree(*this, kFriction, shown_units::kPlain)),
+      m_cohesion(BindThree(*this, kCohesion, shown_units::kPressure, kCohesionLabel)),
+      m_rfCohesion(*this, kRfCohesion, shown_units::kPlain),
+      m_rfFriction(*this, kRfFriction, shown_units::kPlain),
       m_variant(variant) {
+  m_rfCohesion.SetValue(theApp.m_rfCohesion);
+  m_rfFriction.SetValue(theApp.m_rfTanPhi);
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(1004, [this] { OnDefault(); });
   OnCommandId(1058, [this] { OnTruncate(); });
   OnCommandId(1213, [this] { OnQuestion(); });
 }
 
-void CSoilInputDialog::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
-  for (int k = 0; k < 3; ++k) {
-    DDX_Text(dx, kUnitWeight[k], m_soil[k].unitWeight);
-    DDX_Text(dx, kFriction[k], m_soil[k].frictionAngle);
-    DDX_Text(dx, kCohesion[k], m_soil[k].cohesion);
-    DDX_Text(dx, kUnitWeightLabel[k], m_unitWeightUnitText[k]);
-    DDX_Text(dx, kCohesionLabel[k], m_cohesionUnitText[k]);
-  }
-  DDX_Text(dx, kRfCohesion, m_rfCohesion);
-  DDX_Text(dx, kRfFriction, m_rfFriction);
+std::array<CUnitBinder*, 11> CSoilInputDialog::Fields() {
+  return {&m_unitWeight[0], &m_friction[0], &m_cohesion[0], &m_unitWeight[1], &m_friction[1], &m_cohesion[1],
+          &m_unitWeight[2], &m_friction[2], &m_cohesion[2], &m_rfCohesion,    &m_rfFriction};
+}
+
+bool CSoilInputDialog::ReadFields() {
+  for (CUnitBinder* field : Fields())
+    if (!field->Read()) return false;
+  return true;
 }
 
 BOOL CSoilInputDialog::OnInitDialog() {
@@ -63,20 +68,24 @@ BOOL CSoilInputDialog::OnInitDialog() {
   m_questionButton.AutoLoad(1213, this);
 
   m_units.SetMembers(*this);
-  for (SoilValues& soil : m_soil) {
-    soil.cohesion *= m_pressureFactor;
-    soil.unitWeight *= m_unitWeightFactor;
-  }
+  for (CUnitBinder* field : Fields()) field->SetUnits(m_units);
   for (int k = 0; k < 3; ++k) {
-    m_cohesionUnitText[k] = m_isEnglish ? "[lb/ft ²]" : "[kPa]";
-    m_unitWeightUnitText[k] = m_isEnglish ? "[lb/ft ³]" : "[kN/m ³]";
+    m_unitWeight[k].SetValue(m_soil[k].unitWeight);
+    m_friction[k].SetValue(m_soil[k].frictionAngle);
+    m_cohesion[k].SetValue(m_soil[k].cohesion);
+    // The three soils share their labels.
+    for (CUnitBinder* field : {&m_unitWeight[k], &m_friction[k], &m_cohesion[k]})
+      field->SetLabel(field->Label() + kSoilNames[k]);
+    m_unitWeight[k].SetMaximum(kUsablePressureLimit);
+    m_cohesion[k].SetMaximum(kUsablePressureLimit);
   }
+  for (CUnitBinder* field : {&m_rfCohesion, &m_rfFriction}) field->SetLabel(field->Label() + " (reduction factor)");
   UpdateData(FALSE);
   return TRUE;
 }
 
 void CSoilInputDialog::OnOkClicked() {
-  const bool read = UpdateData(TRUE) != FALSE;
+  const bool read = ReadFields() && UpdateData(TRUE) != FALSE;
   MarkProjectModified();
   // A field without a number has been reported and holds the focus.
   if (!read) return;
@@ -92,24 +101,19 @@ void CSoilInputDialog::OnOkClicked() {
   if (focusId != IDOK) return;
 
   for (int k = 0; k < 3; ++k)
-    if (m_soil[k].frictionAngle < 0) return ShowError(&CPolicing::SetError1150, *this, kFriction[k]);
+    if (m_friction[k].ShownValue() < 0) return ShowError(&CPolicing::SetError1150, *this, kFriction[k]);
   for (int k = 0; k < 3; ++k)
-    if (m_soil[k].frictionAngle > 60) return ShowError(&CPolicing::SetError1151, *this, kFriction[k]);
+    if (m_friction[k].ShownValue() > 60) return ShowError(&CPolicing::SetError1151, *this, kFriction[k]);
   for (int k = 0; k < 3; ++k)
-    if (m_soil[k].cohesion < 0) return ShowError(&CPolicing::SetError1152, *this, kCohesion[k]);
+    if (m_cohesion[k].ShownValue() < 0) return ShowError(&CPolicing::SetError1152, *this, kCohesion[k]);
   for (int k = 0; k < 3; ++k)
-    if (m_soil[k].unitWeight < 0.1 * m_unitWeightFactor)
+    if (m_unitWeight[k].ShownValue() < 0.1 * m_unitWeightFactor)
       return ShowError(&CPolicing::SetError1153, *this, kUnitWeight[k]);
-  for (int k = 0; k < 3; ++k) {
-    if (RefusedBeyondBound(*this, kUnitWeight[k], "The unit weight", m_soil[k].unitWeight, m_unitWeightFactor,
-                           kUsablePressureLimit, m_isEnglish ? "lb/ft3" : "kN/m3") ||
-        RefusedBeyondBound(*this, kCohesion[k], "The cohesion", m_soil[k].cohesion, m_pressureFactor,
-                           kUsablePressureLimit, m_isEnglish ? "psf" : "kPa"))
-      return;
-  }
+  for (int k = 0; k < 3; ++k)
+    if (!m_unitWeight[k].CheckRange() || !m_cohesion[k].CheckRange()) return;
   if (m_variant.refusesNoStrength) {
     for (int k = 0; k < 3; ++k) {
-      if (m_soil[k].frictionAngle <= 0 && m_soil[k].cohesion <= 0) {
+      if (m_friction[k].ShownValue() <= 0 && m_cohesion[k].ShownValue() <= 0) {
         CPolicing box;
         box.SetError1154(k + 1);
         box.DoModal();
@@ -117,11 +121,12 @@ void CSoilInputDialog::OnOkClicked() {
       }
     }
   }
-  if (m_rfCohesion < 0.01 || m_rfCohesion > 50) return ShowError(&CPolicing::SetError1155, *this, kRfCohesion);
-  if (m_rfFriction < 0.01 || m_rfFriction > 50) return ShowError(&CPolicing::SetError1156, *this, kRfFriction);
+  const double rfCohesion = m_rfCohesion.ShownValue(), rfFriction = m_rfFriction.ShownValue();
+  if (rfCohesion < 0.01 || rfCohesion > 50) return ShowError(&CPolicing::SetError1155, *this, kRfCohesion);
+  if (rfFriction < 0.01 || rfFriction > 50) return ShowError(&CPolicing::SetError1156, *this, kRfFriction);
 
   for (int k = 0; k < 3; ++k) {
-    if (m_soil[k].cohesion > 0.0001) {
+    if (m_cohesion[k].ShownValue() > 0.0001) {
       CPoliceWarning1 warning;
       warning.m_result = 1;
       warning.SetWarning1234(k + 1);
@@ -131,35 +136,29 @@ void CSoilInputDialog::OnOkClicked() {
     }
   }
 
-  for (SoilValues& soil : m_soil) {
-    soil.cohesion /= m_pressureFactor;
-    soil.unitWeight /= m_unitWeightFactor;
-  }
+  for (int k = 0; k < 3; ++k)
+    m_soil[k] = {m_friction[k].GetValue(), m_cohesion[k].GetValue(), m_unitWeight[k].GetValue()};
   StoreSoils();
-  theApp.m_rfCohesion = m_rfCohesion;
-  theApp.m_rfTanPhi = m_rfFriction;
+  theApp.m_rfCohesion = m_rfCohesion.GetValue();
+  theApp.m_rfTanPhi = m_rfFriction.GetValue();
   EndDialog(IDOK);
 }
 
 void CSoilInputDialog::OnDefault() {
-  for (SoilValues& soil : m_soil) {
-    soil.frictionAngle = 34;
-    soil.cohesion = 0;
-    soil.unitWeight = m_isEnglish ? 120.0 : 20.0;
+  for (int k = 0; k < 3; ++k) {
+    m_friction[k].SetShownValue(34);
+    m_cohesion[k].SetShownValue(0);
+    m_unitWeight[k].SetShownValue(m_isEnglish ? 120.0 : 20.0);
   }
-  m_rfCohesion = 1.0;
-  m_rfFriction = 1.0;
-  UpdateData(FALSE);
+  m_rfCohesion.SetShownValue(1.0);
+  m_rfFriction.SetShownValue(1.0);
 }
 
 void CSoilInputDialog::OnTruncate() {
-  if (!UpdateData(TRUE)) return;
-  for (SoilValues& soil : m_soil) {
-    soil.frictionAngle = TruncateToThousandths(soil.frictionAngle);
-    soil.cohesion = TruncateToThousandths(soil.cohesion);
-    soil.unitWeight = TruncateToThousandths(soil.unitWeight);
-  }
-  UpdateData(FALSE);
+  if (!ReadFields()) return;
+  for (int k = 0; k < 3; ++k)
+    for (CUnitBinder* field : {&m_friction[k], &m_cohesion[k], &m_unitWeight[k]})
+      field->SetShownValue(TruncateToThousandths(field->ShownValue()));
 }
 
 void CSoilInputDialog::OnQuestion() {

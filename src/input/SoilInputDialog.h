@@ -4,22 +4,26 @@
 // their caption and in the check that refuses a soil without strength.
 #pragma once
 
+#include <array>
+
 #include "Wnd.h"
 #include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
+#include "ui/UnitBinder.h"
 
 class CSoilInputDialog : public COmvikDialog, public UnitMembers {
  public:
+  // A soil as the project stores it (SI).
   struct SoilValues {
     double frictionAngle = 0;  // degrees
-    double cohesion = 0;       // display units
-    double unitWeight = 0;     // display units
+    double cohesion = 0;
+    double unitWeight = 0;
   };
+  using Soils = std::array<CUnitBinder, 3>;
 
-  SoilValues m_soil[3];  // reinforced, retained, foundation
-  CString m_cohesionUnitText[3];
-  CString m_unitWeightUnitText[3];
-  double m_rfCohesion, m_rfFriction;
+  SoilValues m_soil[3];  // reinforced, retained, foundation: what is loaded and stored
+  Soils m_unitWeight, m_friction, m_cohesion;  // the fields of each soil
+  CUnitBinder m_rfCohesion, m_rfFriction;
   CBitmapButton m_truncateButton;
   CBitmapButton m_questionButton;
 
@@ -35,7 +39,6 @@ class CSoilInputDialog : public COmvikDialog, public UnitMembers {
   virtual void StoreSoils() = 0;
 
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* dx) override;
 
   void OnOkClicked();
   void OnDefault();
@@ -43,5 +46,9 @@ class CSoilInputDialog : public COmvikDialog, public UnitMembers {
   void OnQuestion();
 
  private:
+  // The eleven fields in the order of the form.
+  std::array<CUnitBinder*, 11> Fields();
+  bool ReadFields();
+
   Variant m_variant;
 };

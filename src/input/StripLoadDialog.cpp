@@ -30,16 +30,16 @@ constexpr double kSmallestWidth = 0.001;
 CStripLoadDialog::CStripLoadDialog(UINT templateId, const Look& look, CWnd* parent)
     : COmvikDialog(templateId, parent, look),
       m_loadInputMode(theApp.m_stripLoadInput),
-      m_isLiveLoad{theApp.m_stripIsLiveLoad[0], theApp.m_stripIsLiveLoad[1], theApp.m_stripIsLiveLoad[2]},
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0) {
+      m_width(BindThree(*this, kWidth, shown_units::kLength, {1042, 0, 0})),
+      m_distance(BindThree(*this, kDistance, shown_units::kLength, {1045, 0, 0})),
+      m_force(BindThree(*this, kForce, shown_units::kLineLoad, {1092, 0, 0})),
+      m_pressure(BindThree(*this, kPressure, shown_units::kPressure, {1055, 0, 0})),
+      m_isLiveLoad{theApp.m_stripIsLiveLoad[0], theApp.m_stripIsLiveLoad[1], theApp.m_stripIsLiveLoad[2]} {
   for (int k = 0; k < 3; ++k) {
-    m_width[k] = theApp.m_stripWidth[k];
-    m_distance[k] = theApp.m_stripDistance[k];
-    m_force[k] = theApp.m_stripForce[k];
-    m_pressure[k] = theApp.m_stripPressure[k];
+    m_width[k].SetValue(theApp.m_stripWidth[k]);
+    m_distance[k].SetValue(theApp.m_stripDistance[k]);
+    m_force[k].SetValue(theApp.m_stripForce[k]);
+    m_pressure[k].SetValue(theApp.m_stripPressure[k]);
   }
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(1004, [this] { OnDefault(); });
@@ -58,38 +58,29 @@ void CStripLoadDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Radio(dx, kModeForce, m_loadInputMode);
   for (int k = 0; k < 3; ++k) {
-    DDX_Text(dx, kWidth[k], m_width[k]);
-    DDX_Text(dx, kDistance[k], m_distance[k]);
-    DDX_Text(dx, kForce[k], m_force[k]);
-    DDX_Text(dx, kPressure[k], m_pressure[k]);
     DDX_Check(dx, kLive[k], m_isLiveLoad[k]);
     DDX_Text(dx, kLiveText[k], m_loadKindText[k]);
   }
-  DDX_Text(dx, 1042, m_widthUnitText);
-  DDX_Text(dx, 1045, m_distanceUnitText);
-  DDX_Text(dx, 1092, m_forceUnitText);
-  DDX_Text(dx, 1055, m_pressureUnitText);
 }
 
 BOOL CStripLoadDialog::OnInitDialog() {
   COmvikDialog::OnInitDialog();
   m_truncateButton.AutoLoad(1058, this);
 
-  const bool english = m_units.english;
-  m_lengthFactor = m_units.length;
-  m_pressureFactor = m_units.pressure;
-  m_lineLoadFactor = m_units.lineLoad;
-  m_forceFactor = m_units.force;
+  for (Strips* row : {&m_width, &m_distance, &m_force, &m_pressure}) {
+    for (int k = 0; k < 3; ++k) {
+      (*row)[k].SetUnits(m_units);
+      // One label names the row of three.
+      (*row)[k].SetLabel((*row)[k].Label() + CString::Formatted(" (Strip #%d)", k + 1));
+    }
+  }
   for (int k = 0; k < 3; ++k) {
-    m_width[k] *= m_lengthFactor;
-    m_distance[k] *= m_lengthFactor;
-    m_force[k] *= m_lineLoadFactor;
-    m_pressure[k] *= m_pressureFactor;
+    m_width[k].SetMaximum(kUsableLengthLimit);
+    m_distance[k].SetMaximum(kUsableLengthLimit);
+    m_force[k].SetMaximum(kUsablePressureLimit);
+    m_pressure[k].SetMaximum(kUsablePressureLimit);
     m_loadKindText[k] = LoadKind(m_isLiveLoad[k]);
   }
-  m_widthUnitText = m_distanceUnitText = english ? "[ft]" : "[m]";
-  m_forceUnitText = english ? "[lb/ft]" : "[kN/m]";
-  m_pressureUnitText = english ? "[lb/ft ²]" : "[kPa]";
 
   ShowInputMode();
   UpdateData(FALSE);
@@ -106,26 +97,22 @@ void CStripLoadDialog::ShowInputMode() {
   }
 }
 
-bool CStripLoadDialog::FieldsReadable() const {
-  double v = 0;
+bool CStripLoadDialog::FieldsReadable() {
+  bool all = true;
   for (int k = 0; k < 3; ++k)
-    for (int id : {kWidth[k], kDistance[k], kForce[k], kPressure[k]})
-      if (!ParseDoubleText(GetDlgItemTextStr(id), &v)) return false;
+    for (CUnitBinder* field : {&m_width[k], &m_distance[k], &m_force[k], &m_pressure[k]})
+      all = field->ReadQuietly() && all;
+  return all;
+}
+
+bool CStripLoadDialog::ReadFields() {
+  for (int k = 0; k < 3; ++k)
+    for (CUnitBinder* field : {&m_width[k], &m_distance[k], &m_force[k], &m_pressure[k]})
+      if (!field->Read()) return false;
   return true;
 }
 
-void CStripLoadDialog::ReadFieldsQuietly() {
-  for (int k = 0; k < 3; ++k) {
-    ReadNumberQuietly(*this, kWidth[k], m_width[k]);
-    ReadNumberQuietly(*this, kDistance[k], m_distance[k]);
-    ReadNumberQuietly(*this, kForce[k], m_force[k]);
-    ReadNumberQuietly(*this, kPressure[k], m_pressure[k]);
-  }
-}
-
 void CStripLoadDialog::OnInputMode(int mode) {
-  // The fields go back to the controls: take what is being typed first.
-  ReadFieldsQuietly();
   m_loadInputMode = mode;
   UpdateData(FALSE);
   ShowInputMode();
@@ -140,15 +127,16 @@ void CStripLoadDialog::OnLiveLoad(int strip) {
 void CStripLoadDialog::OnKillFocusWidth(int strip) {
   FocusHandlerGuard guard(m_inKillFocus);
   if (!guard.Entered() || !FieldsReadable() || !UpdateData(TRUE)) return;
-  if (m_width[strip] <= kSmallestWidth) {
+  const double width = m_width[strip].ShownValue();
+  if (width <= kSmallestWidth) {
     CPolicing box;
     box.SetError1121();
     box.DoModal();
     GotoDlgCtrlId(kWidth[strip]);
   } else if (m_loadInputMode == STRIP_INPUT_FOOTING_LOAD) {
-    m_pressure[strip] = m_force[strip] / m_width[strip];
+    m_pressure[strip].SetShownValue(m_force[strip].ShownValue() / width);
   } else {
-    m_force[strip] = m_pressure[strip] * m_width[strip];
+    m_force[strip].SetShownValue(m_pressure[strip].ShownValue() * width);
   }
   UpdateData(FALSE);
 }
@@ -157,19 +145,20 @@ void CStripLoadDialog::OnKillFocusForce(int strip) {
   FocusHandlerGuard guard(m_inKillFocus);
   if (!guard.Entered() || !FieldsReadable() || !UpdateData(TRUE)) return;
   // A width that TRUNCATE turned into 0 gives no pressure; OK refuses the width.
-  if (m_width[strip] > kSmallestWidth) m_pressure[strip] = m_force[strip] / m_width[strip];
+  const double width = m_width[strip].ShownValue();
+  if (width > kSmallestWidth) m_pressure[strip].SetShownValue(m_force[strip].ShownValue() / width);
   UpdateData(FALSE);
 }
 
 void CStripLoadDialog::OnKillFocusPressure(int strip) {
   FocusHandlerGuard guard(m_inKillFocus);
   if (!guard.Entered() || !FieldsReadable() || !UpdateData(TRUE)) return;
-  m_force[strip] = m_pressure[strip] * m_width[strip];
+  m_force[strip].SetShownValue(m_pressure[strip].ShownValue() * m_width[strip].ShownValue());
   UpdateData(FALSE);
 }
 
 void CStripLoadDialog::OnOkClicked() {
-  if (!UpdateData(TRUE)) return;
+  if (!ReadFields() || !UpdateData(TRUE)) return;
   const bool force = m_loadInputMode == STRIP_INPUT_FOOTING_LOAD;
   CWnd* focus = GetFocus();
   const int focusId = focus ? focus->GetDlgCtrlID() : 0;
@@ -199,7 +188,7 @@ void CStripLoadDialog::OnOkClicked() {
   if (focusId != IDOK) return;
 
   for (int k = 0; k < 3; ++k) {
-    if (m_force[k] < 0) {
+    if (m_force[k].ShownValue() < 0) {
       CPolicing box;
       box.SetError1122();
       box.DoModal();
@@ -208,7 +197,7 @@ void CStripLoadDialog::OnOkClicked() {
     }
   }
   for (int k = 0; k < 3; ++k) {
-    if (m_width[k] < 0.001) {
+    if (m_width[k].ShownValue() < 0.001) {
       CPolicing box;
       box.SetError1121();
       box.DoModal();
@@ -217,7 +206,7 @@ void CStripLoadDialog::OnOkClicked() {
     }
   }
   for (int k = 0; k < 3; ++k) {
-    if (m_distance[k] < 0.001) {
+    if (m_distance[k].ShownValue() < 0.001) {
       CPolicing box;
       box.SetError1124();
       box.DoModal();
@@ -225,20 +214,13 @@ void CStripLoadDialog::OnOkClicked() {
       return;
     }
   }
-  const bool english = m_units.english;
   for (int k = 0; k < 3; ++k) {
-    if (RefusedBeyondBound(*this, kForce[k], CString::Formatted("The force of strip load %d", k + 1), m_force[k],
-                           m_lineLoadFactor, kUsablePressureLimit, english ? "lb/ft" : "kN/m") ||
-        RefusedBeyondBound(*this, kPressure[k], CString::Formatted("The pressure of strip load %d", k + 1), m_pressure[k],
-                           m_pressureFactor, kUsablePressureLimit, english ? "psf" : "kPa") ||
-        RefusedBeyondBound(*this, kWidth[k], CString::Formatted("The width of strip load %d", k + 1), m_width[k],
-                           m_lengthFactor, kUsableLengthLimit, english ? "ft" : "m") ||
-        RefusedBeyondBound(*this, kDistance[k], CString::Formatted("The distance of strip load %d", k + 1), m_distance[k],
-                           m_lengthFactor, kUsableLengthLimit, english ? "ft" : "m"))
+    if (!m_force[k].CheckRange() || !m_pressure[k].CheckRange() || !m_width[k].CheckRange() ||
+        !m_distance[k].CheckRange())
       return;
   }
   for (int k = 0; k < 3; ++k) {
-    if (m_width[k] / 2 > m_distance[k]) {
+    if (m_width[k].ShownValue() / 2 > m_distance[k].ShownValue()) {
       CPolicing box;
       box.SetError1126(k + 1);
       box.DoModal();
@@ -248,10 +230,10 @@ void CStripLoadDialog::OnOkClicked() {
 
   theApp.m_stripLoadInput = m_loadInputMode;
   for (int k = 0; k < 3; ++k) {
-    theApp.m_stripWidth[k] = m_width[k] / m_lengthFactor;
-    theApp.m_stripDistance[k] = m_distance[k] / m_lengthFactor;
-    theApp.m_stripForce[k] = m_force[k] / m_lineLoadFactor;
-    theApp.m_stripPressure[k] = m_pressure[k] / m_pressureFactor;
+    theApp.m_stripWidth[k] = m_width[k].GetValue();
+    theApp.m_stripDistance[k] = m_distance[k].GetValue();
+    theApp.m_stripForce[k] = m_force[k].GetValue();
+    theApp.m_stripPressure[k] = m_pressure[k].GetValue();
     theApp.m_stripIsLiveLoad[k] = m_isLiveLoad[k];
   }
   EndDialog(IDOK);
@@ -260,9 +242,10 @@ void CStripLoadDialog::OnOkClicked() {
 void CStripLoadDialog::OnDefault() {
   const bool english = m_units.english;
   for (int k = 0; k < 3; ++k) {
-    m_width[k] = m_distance[k] = english ? 3.0 : 1.0;
-    m_force[k] = k == 0 ? (english ? 60.0 : 10.0) : 0.0;
-    m_pressure[k] = k == 0 ? (english ? 20.0 : 10.0) : 0.0;
+    m_width[k].SetShownValue(english ? 3.0 : 1.0);
+    m_distance[k].SetShownValue(english ? 3.0 : 1.0);
+    m_force[k].SetShownValue(k == 0 ? (english ? 60.0 : 10.0) : 0.0);
+    m_pressure[k].SetShownValue(k == 0 ? (english ? 20.0 : 10.0) : 0.0);
     m_isLiveLoad[k] = 1;
     m_loadKindText[k] = LoadKind(1);
   }
@@ -270,12 +253,9 @@ void CStripLoadDialog::OnDefault() {
 }
 
 void CStripLoadDialog::OnTruncate() {
-  if (!UpdateData(TRUE)) return;
-  for (int k = 0; k < 3; ++k) {
-    m_width[k] = TruncateToThousandths(m_width[k]);
-    m_distance[k] = TruncateToThousandths(m_distance[k]);
-    m_force[k] = TruncateToThousandths(m_force[k]);
-    m_pressure[k] = TruncateToThousandths(m_pressure[k]);
-  }
+  if (!ReadFields() || !UpdateData(TRUE)) return;
+  for (int k = 0; k < 3; ++k)
+    for (CUnitBinder* field : {&m_width[k], &m_distance[k], &m_force[k], &m_pressure[k]})
+      field->SetShownValue(TruncateToThousandths(field->ShownValue()));
   UpdateData(FALSE);
 }

@@ -4,20 +4,22 @@
 // their dialog (resource, title, help topic); both write the strip values on OK.
 #pragma once
 
+#include <array>
+
 #include "Wnd.h"
 #include "ui/OmvikDialog.h"
+#include "ui/UnitBinder.h"
 
 class CStripLoadDialog : public COmvikDialog {
  public:
   int m_loadInputMode;  // radio group 1265 (STRIP_INPUT_FOOTING_LOAD) / 1266 (STRIP_INPUT_CONTACT_PRESSURE)
-  double m_width[3];     // b, display units (1255 .. 1257)
-  double m_distance[3];  // d, display units (1258 .. 1260)
-  double m_force[3];     // Pv, display units (1267 .. 1269)
-  double m_pressure[3];  // Qv, display units (1276 .. 1278)
+  using Strips = std::array<CUnitBinder, 3>;
+  Strips m_width;     // b (1255 .. 1257)
+  Strips m_distance;  // d (1258 .. 1260)
+  Strips m_force;     // Pv (1267 .. 1269)
+  Strips m_pressure;  // Qv (1276 .. 1278)
   int m_isLiveLoad[3];   // check boxes 1103 .. 1105
   CString m_loadKindText[3];  // "Live Load" or "Dead Load" (1106 .. 1108)
-  CString m_widthUnitText, m_distanceUnitText, m_forceUnitText, m_pressureUnitText;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
 
  protected:
   CStripLoadDialog(UINT templateId, const Look& look, CWnd* parent);
@@ -39,9 +41,10 @@ class CStripLoadDialog : public COmvikDialog {
  private:
   // Pictures and enabled load fields of the input mode.
   void ShowInputMode();
-  // True when every value field holds a number; the leave-field handlers work only then, so
-  // that a field without a number is reported once, at OK.
-  bool FieldsReadable() const;
-  void ReadFieldsQuietly();
+  // Takes every value field that holds a number; true when all do. The leave-field handlers
+  // work only then, so that a field without a number is reported once, at OK.
+  bool FieldsReadable();
+  // Every value field in the order of the form, at OK or TRUNCATE; false when one holds no number.
+  bool ReadFields();
   bool m_inKillFocus = false;
 };

@@ -18,12 +18,15 @@ constexpr int kWaterFields[] = {1338, 1339, 1340, 1341, kRatio};
 
 CTensionCrackDialog::CTensionCrackDialog(UINT templateId, bool general, const Look& look, CWnd* parent)
     : CFrameInputDialog(templateId, general, look, parent),
-      m_depth(theApp.m_crackDepth),
-      m_distance(theApp.m_crackMinDistance),
+      m_depth(*this, kDepth, shown_units::kLength, 1047),
+      m_distance(*this, kDistance, shown_units::kLength, 1048),
       m_hasCrack(theApp.m_hasTensionCrack),
       m_hasWater(theApp.m_hasWaterInCrack),
-      m_waterRatio(theApp.m_crackWaterRatio),
+      m_waterRatio(*this, kRatio, shown_units::kPlain),
       m_showPoints(0) {
+  m_depth.SetValue(theApp.m_crackDepth);
+  m_distance.SetValue(theApp.m_crackMinDistance);
+  m_waterRatio.SetValue(theApp.m_crackWaterRatio);
   OnCommandId(IDOK, [this] { OnOkCommand(); });
   OnCommandId(1004, [this] { OnDefault(); });
   OnCommandId(1058, [this] { OnTruncate(); });
@@ -48,22 +51,17 @@ CTensionCrackDialog::CTensionCrackDialog(UINT templateId, bool general, const Lo
 
 void CTensionCrackDialog::DoDataExchange(CDataExchange* dx) {
   CFrameInputDialog::DoDataExchange(dx);
-  DDX_Text(dx, kDepth, m_depth);
-  DDX_Text(dx, kDistance, m_distance);
   DDX_Radio(dx, kNoCrack, m_hasCrack);
-  DDX_Text(dx, 1047, m_depthUnitText);
-  DDX_Text(dx, 1048, m_distanceUnitText);
   if (FindControl(kShowPoints)) DDX_Check(dx, kShowPoints, m_showPoints);
   DDX_Radio(dx, kNoWater, m_hasWater);
-  DDX_Text(dx, kRatio, m_waterRatio);
 }
 
 BOOL CTensionCrackDialog::OnInitDialog() {
   CFrameInputDialog::OnInitDialog();
   LoadPictureButtons();
-  m_depth *= m_lengthFactor;
-  m_distance *= m_lengthFactor;
-  m_depthUnitText = m_distanceUnitText = m_isEnglish ? "[ft]" : "[m]";
+  for (CUnitBinder* field : {&m_depth, &m_distance, &m_waterRatio}) field->SetUnits(m_units);
+  // The ratio's label runs over three lines.
+  m_waterRatio.SetLabel(GetDlgItemTextStr(1339) + GetDlgItemTextStr(1340) + GetDlgItemTextStr(1341));
   // The general dialog opens the water fields with the water, the simplified one with the crack.
   EnableCrackFields(m_hasCrack == 1);
   EnableWaterFields(m_hasCrack == 1 && (m_hasWater == 1 || !m_general));
@@ -86,16 +84,14 @@ FrameScene CTensionCrackDialog::Scene() const {
   scene.lineLoadFactor = m_lineLoadFactor;
   scene.hasTensionCrack = m_hasCrack;
   scene.hasWaterInCrack = m_hasWater;
-  scene.crackDepth = m_depth / m_lengthFactor;
-  scene.crackMinDistance = m_distance / m_lengthFactor;
-  scene.crackWaterRatio = m_waterRatio;
+  scene.crackDepth = m_depth.GetValue();
+  scene.crackMinDistance = m_distance.GetValue();
+  scene.crackWaterRatio = m_waterRatio.GetValue();
   return scene;
 }
 
 void CTensionCrackDialog::ReadFieldsQuietly() {
-  ReadNumberQuietly(*this, kDepth, m_depth);
-  ReadNumberQuietly(*this, kDistance, m_distance);
-  ReadNumberQuietly(*this, kRatio, m_waterRatio);
+  for (CUnitBinder* field : {&m_depth, &m_distance, &m_waterRatio}) field->ReadQuietly();
   // Radio buttons and check boxes always read.
   CDataExchange dx(this, TRUE);
   DDX_Radio(&dx, kNoCrack, m_hasCrack);
@@ -109,8 +105,10 @@ void CTensionCrackDialog::InvalidateCrackBand() {
   InvalidateRect(&r, TRUE);
 }
 
+bool CTensionCrackDialog::ReadFields() { return m_depth.Read() && m_distance.Read() && m_waterRatio.Read(); }
+
 void CTensionCrackDialog::OnOkCommand() {
-  const bool read = UpdateData(TRUE) != FALSE;
+  const bool read = ReadFields() && UpdateData(TRUE) != FALSE;
   MarkProjectModified();
   // A field without a number has been reported and holds the focus.
   if (!read) return;
@@ -124,17 +122,18 @@ void CTensionCrackDialog::OnOkCommand() {
     default: return;  // "No" keeps the focus; other controls do nothing
   }
   if (!CheckValues()) return;
-  theApp.m_crackDepth = m_depth / m_lengthFactor;
-  theApp.m_crackMinDistance = m_distance / m_lengthFactor;
+  theApp.m_crackDepth = m_depth.GetValue();
+  theApp.m_crackMinDistance = m_distance.GetValue();
   theApp.m_hasTensionCrack = m_hasCrack;
   theApp.m_hasWaterInCrack = m_hasWater;
-  theApp.m_crackWaterRatio = m_waterRatio;
+  theApp.m_crackWaterRatio = m_waterRatio.GetValue();
   StoreView();
   CDialog::OnOK();
 }
 
 bool CTensionCrackDialog::CheckWaterRatio() {
-  if (m_waterRatio > 1 || m_waterRatio < 0) {
+  const double ratio = m_waterRatio.ShownValue();
+  if (ratio > 1 || ratio < 0) {
     ShowPolicing([](CPolicing& b) { b.SetError1199(); });
     GotoDlgCtrlId(kRatio);
     return false;
@@ -143,16 +142,16 @@ bool CTensionCrackDialog::CheckWaterRatio() {
 }
 
 void CTensionCrackDialog::OnDefault() {
-  m_depth = m_isEnglish ? 1.0 : 0.3;
-  m_distance = m_isEnglish ? 15.0 : 5.0;
+  m_depth.SetShownValue(m_isEnglish ? 1.0 : 0.3);
+  m_distance.SetShownValue(m_isEnglish ? 15.0 : 5.0);
   UpdateData(FALSE);
   InvalidateCrackBand();
 }
 
 void CTensionCrackDialog::OnTruncate() {
-  if (!UpdateData(TRUE)) return;
-  m_depth = TruncateToThousandths(m_depth);
-  m_distance = TruncateToThousandths(m_distance);
+  if (!ReadFields() || !UpdateData(TRUE)) return;
+  m_depth.SetShownValue(TruncateToThousandths(m_depth.ShownValue()));
+  m_distance.SetShownValue(TruncateToThousandths(m_distance.ShownValue()));
   UpdateData(FALSE);
 }
 

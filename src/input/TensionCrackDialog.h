@@ -6,16 +6,15 @@
 #pragma once
 
 #include "input/FrameInputDialog.h"
+#include "ui/UnitBinder.h"
 
 class CTensionCrackDialog : public CFrameInputDialog {
  public:
-  double m_depth;     // 1212, display units
-  double m_distance;  // 1001, display units
+  CUnitBinder m_depth;     // 1212, unit label 1047
+  CUnitBinder m_distance;  // 1001, unit label 1048
   int m_hasCrack;     // radio 1216 "No" (0) / 1217 "Yes" (1)
   int m_hasWater;     // radio 1218 "No" (0) / 1219 "Yes" (1)
-  double m_waterRatio;  // 1337, D_wt / D_tc
-  CString m_depthUnitText;     // 1047
-  CString m_distanceUnitText;  // 1048
+  CUnitBinder m_waterRatio;  // 1337, D_wt / D_tc
   int m_showPoints;  // check box 1107 "Show predefined points", general geometry only
 
  protected:
@@ -42,4 +41,6 @@ class CTensionCrackDialog : public CFrameInputDialog {
   bool CheckWaterRatio();
   void EnableCrackFields(bool on);
   void EnableWaterFields(bool on);
+  // The three fields at OK or TRUNCATE, in the order of the form; false when one holds no number.
+  bool ReadFields();
 };

@@ -17,9 +17,10 @@ constexpr double kDefaultUnitWeightEnglish = 62.44;
 CWaterInputDialog::CWaterInputDialog(UINT templateId, bool general, double areaBottom, const Look& look,
                                      CWnd* parent)
     : CFrameInputDialog(templateId, general, look, parent),
-      m_unitWeight(theApp.m_waterUnitWeight),
+      m_unitWeight(*this, IDC_UNIT_WEIGHT, shown_units::kUnitWeight, 1092),
       m_analysisType(theApp.m_analysisStressMode),
       m_showPoints(0) {
+  m_unitWeight.SetValue(theApp.m_waterUnitWeight);
   m_areaBottom = areaBottom;
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(IDC_EFFECTIVE, [this] { OnAnalysisType(STRESS_EFFECTIVE); });
@@ -34,18 +35,15 @@ CWaterInputDialog::CWaterInputDialog(UINT templateId, bool general, double areaB
 
 void CWaterInputDialog::DoDataExchange(CDataExchange* dx) {
   CFrameInputDialog::DoDataExchange(dx);
-  DDX_Text(dx, IDC_UNIT_WEIGHT, m_unitWeight);
   DDX_Radio(dx, IDC_EFFECTIVE, m_analysisType);
   if (FindControl(kShowPoints)) DDX_Check(dx, kShowPoints, m_showPoints);
-  DDX_Text(dx, 1092, m_unitLabel);
 }
 
 BOOL CWaterInputDialog::OnInitDialog() {
   CFrameInputDialog::OnInitDialog();
   LoadPictureButtons();
   AddViewTooltips(FindControl(kShowPoints) != nullptr);
-  m_unitWeight *= m_unitWeightFactor;
-  m_unitLabel = m_isEnglish ? "[lb/ft ³]" : "[kN/m ³]";
+  m_unitWeight.SetUnits(m_units);
   ShowModifyMixed(m_analysisType == STRESS_MIXED);
   return TRUE;
 }
@@ -53,7 +51,7 @@ BOOL CWaterInputDialog::OnInitDialog() {
 FrameScene CWaterInputDialog::Scene() const { return FrameScene::FromApp(theApp); }
 
 void CWaterInputDialog::ReadFieldsQuietly() {
-  ReadNumberQuietly(*this, IDC_UNIT_WEIGHT, m_unitWeight);
+  m_unitWeight.ReadQuietly();
   CDataExchange dx(this, TRUE);
   DDX_Radio(&dx, IDC_EFFECTIVE, m_analysisType);
   DDX_Check(&dx, FRAME_ID_GRIDLINES, m_showGridlines);
@@ -86,9 +84,11 @@ void CWaterInputDialog::OnAnalysisType(int type) {
   if (type == STRESS_MIXED) OpenMixedAnalysis();
 }
 
+bool CWaterInputDialog::ReadForm() { return m_unitWeight.Read() && UpdateData(TRUE) != FALSE; }
+
 void CWaterInputDialog::OnTruncate() {
-  if (!UpdateData(TRUE)) return;
-  m_unitWeight = std::trunc((m_unitWeight + 0.0005) * 1000.0) / 1000.0;
+  if (!ReadForm()) return;
+  m_unitWeight.SetShownValue(std::trunc((m_unitWeight.ShownValue() + 0.0005) * 1000.0) / 1000.0);
   UpdateData(FALSE);
 }
 
@@ -97,14 +97,15 @@ double CWaterInputDialog::DefaultUnitWeight() const {
 }
 
 bool CWaterInputDialog::UnitWeightRefused() {
-  if (m_unitWeight >= 5.0 * m_unitWeightFactor && m_unitWeight <= 15.0 * m_unitWeightFactor) return false;
+  const double shown = m_unitWeight.ShownValue();
+  if (shown >= 5.0 * m_unitWeightFactor && shown <= 15.0 * m_unitWeightFactor) return false;
   ShowPolicing([](CPolicing& b) { b.SetError1142(); });
   GotoDlgCtrlId(IDC_UNIT_WEIGHT);
   return true;
 }
 
 void CWaterInputDialog::StoreUnitWeightAndAnalysis() {
-  theApp.m_waterUnitWeight = m_unitWeight / m_unitWeightFactor;
+  theApp.m_waterUnitWeight = m_unitWeight.GetValue();
   theApp.m_analysisStressMode = m_analysisType;
   StoreView();
 }

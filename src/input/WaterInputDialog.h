@@ -6,13 +6,13 @@
 #include "input/FrameInputDialog.h"
 #include "input/InputIds.h"
 #include "res/ControlIds.h"
+#include "ui/UnitBinder.h"
 
 class CWaterInputDialog : public CFrameInputDialog {
  public:
-  double m_unitWeight;  // 1250, display units
+  CUnitBinder m_unitWeight;  // 1250, unit label 1092
   int m_analysisType;   // 1251 .. 1253: STRESS_EFFECTIVE, STRESS_TOTAL, STRESS_MIXED
   int m_showPoints;     // 1107 where the dialog has it
-  CString m_unitLabel;  // 1092
 
  protected:
   static constexpr int IDC_UNIT_WEIGHT = 1250;
@@ -33,6 +33,8 @@ class CWaterInputDialog : public CFrameInputDialog {
   void ReadFieldsQuietly() override;
   void OnViewChanged(int id) override;
 
+  // Takes the form at OK or TRUNCATE; false when the unit weight holds no number (reported).
+  bool ReadForm();
   // Invalidates the drawing area with a margin of two pixels to the left and below.
   void RedrawArea();
   // Error 1142 when the unit weight lies outside 5 .. 15 kN/m3; the focus goes to the field.

@@ -98,12 +98,14 @@ TEST_F(SimpleGeometryTest, LoadsAndLengthsPastTheirPhysicalBoundAreRefusedAtOk) 
     const char* text;
     const char* message;  // none: OK takes the value
   } cases[] = {
-      {"Q1 1e308", UNITS_SI, kQ1, "1e308", "The surcharge Q1 should not exceed 1000000 kPa."},
-      {"Q3 just past", UNITS_SI, kQ3, "1000000.1", "The surcharge Q3 should not exceed 1000000 kPa."},
+      {"Q1 1e308", UNITS_SI, kQ1, "1e308", "Surcharge load over A, Q1 should not exceed 1000000 kPa."},
+      {"Q3 just past", UNITS_SI, kQ3, "1000000.1",
+       "Surcharge load away from backslope, Q3 should not exceed 1000000 kPa."},
       {"Q2 at the bound", UNITS_SI, kQ2, "1000000", nullptr},
-      {"English Q2 1e308", UNITS_ENGLISH, kQ2, "1e308", "The surcharge Q2 should not exceed 20884600 psf."},
-      {"A 1e308", UNITS_SI, kA, "1e308", "The horizontal length A should not exceed 10000 m."},
-      {"English B past", UNITS_ENGLISH, kB, "32809", "The horizontal length B should not exceed 32808 ft."},
+      {"English Q2 1e308", UNITS_ENGLISH, kQ2, "1e308",
+       "Surcharge load over backslope B, Q2 should not exceed 20884600 psf."},
+      {"A 1e308", UNITS_SI, kA, "1e308", "Horizontal crest width, A should not exceed 10000 m."},
+      {"English B past", UNITS_ENGLISH, kB, "32809", "Horizontal crest width, B should not exceed 32808.4 ft."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -313,7 +315,7 @@ TEST_F(SimpleGeometryTest, ViewModifyOpensTheStripLoadsAndHelpOpensItsTopic) {
 
 TEST_F(SimpleGeometryTest, FieldWithoutNumberIsReportedAtOkAndNothingIsStored) {
   Run([](headless::Driver& d) {
-    headless::ExpectMessageBox(IDOK, "Enter a number.");
+    headless::ExpectMessageBox(IDOK, "Horizontal crest width, A: Enter a number.");
     d.Type(kA, "abc");
     d.Press(IDOK);
     EXPECT_FALSE(d.Ended());

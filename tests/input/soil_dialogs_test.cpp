@@ -95,8 +95,8 @@ TEST_F(SoilDialogTest, UnitWeightAndCohesionPastTheirPhysicalBoundAreRefused) {
     int id;
     const char* text;
     const char* message;
-  } cases[] = {{kGamma[2], "1e308", "The unit weight should not exceed 1000000 kN/m3."},
-               {kCoh[0], "2e6", "The cohesion should not exceed 1000000 kPa."}};
+  } cases[] = {{kGamma[2], "1e308", "Unit weight (foundation soil) should not exceed 1000000 kN/m3."},
+               {kCoh[0], "2e6", "Cohesion, c (reinforced soil) should not exceed 1000000 kPa."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     theApp.ResetProjectData();

@@ -1,0 +1,138 @@
+#include "ui/UnitBinder.h"
+
+#include <string>
+
+#include "DialogTemplate.h"
+
+namespace {
+
+// A bound as a message shows it: whole numbers without decimals, others to three places.
+CString BoundText(double v) {
+  std::string s = CString::Formatted("%.3f", v).Utf8();
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return CString(s);
+}
+
+bool IsUnitText(const CString& text) {
+  CString t(text);
+  t.Trim();
+  return !t.IsEmpty() && t[0] == L'[';
+}
+
+}  // namespace
+
+CString FieldLabelText(const CString& raw) {
+  std::wstring s;
+  for (wchar_t c : raw.wstr()) {
+    const bool space = c == L' ' || c == L'\t' || c == L'\n';
+    if (space && (s.empty() || s.back() == L' ')) continue;
+    s += space ? L' ' : c;
+  }
+  for (;;) {
+    while (!s.empty() && s.back() == L' ') s.pop_back();
+    if (!s.empty() && s.back() == L']') {
+      const size_t open = s.rfind(L'[');
+      if (open == std::wstring::npos) break;
+      s.erase(open);
+    } else if (!s.empty() && (s.back() == L'=' || s.back() == L':' || s.back() == L',')) {
+      s.pop_back();
+    } else {
+      break;
+    }
+  }
+  return CString(s);
+}
+
+std::array<CUnitBinder, 3> BindThree(CDialog& dlg, const int (&ids)[3], const ShownUnit& unit,
+                                     const int (&unitLabels)[3]) {
+  return {CUnitBinder(dlg, ids[0], unit, unitLabels[0]), CUnitBinder(dlg, ids[1], unit, unitLabels[1]),
+          CUnitBinder(dlg, ids[2], unit, unitLabels[2])};
+}
+
+CUnitBinder::CUnitBinder(CDialog& dlg, int valueId, const ShownUnit& unit, int unitLabelId)
+    : m_dlg(dlg), m_id(valueId), m_unit(unit), m_unitLabelId(unitLabelId) {}
+
+void CUnitBinder::SetUnits(const DisplayFactors& f) {
+  m_english = f.english;
+  m_factor = m_unit.factor ? f.*m_unit.factor : 1.0;
+  if (m_unitLabelId != 0 && m_unit.label[0]) m_dlg.SetDlgItemText(m_unitLabelId, m_unit.label[m_english ? 1 : 0]);
+  SetValue(m_value);
+}
+
+void CUnitBinder::SetValue(double si) {
+  Show(si * m_factor);
+  m_value = si;
+}
+
+void CUnitBinder::SetShownValue(double shown) {
+  Show(shown);
+  m_value = m_shown / m_factor;
+}
+
+void CUnitBinder::Show(double shown) {
+  m_written = FormatDoubleText(shown);
+  m_hasWritten = true;
+  // The checks see the number the user sees; the SI value keeps its precision.
+  m_shown = shown;
+  ParseDoubleText(m_written, &m_shown);
+  // As the data exchange does: an unchanged text is not written again.
+  if (m_dlg.GetDlgItem(m_id) && m_dlg.GetDlgItemTextStr(m_id) != m_written) m_dlg.SetDlgItemText(m_id, m_written);
+}
+
+bool CUnitBinder::ReadQuietly() {
+  const CString text = m_dlg.GetDlgItemTextStr(m_id);
+  if (m_hasWritten && text == m_written) return true;
+  double v = 0;
+  if (!ParseDoubleText(text, &v)) return false;
+  m_shown = v;
+  m_value = v / m_factor;
+  // A number typed over the shown one is taken as typed from now on.
+  m_hasWritten = false;
+  return true;
+}
+
+bool CUnitBinder::Read() {
+  if (ReadQuietly()) return true;
+  AfxMessageBox(Label() + ": Enter a number.", MB_ICONEXCLAMATION);
+  m_dlg.GotoDlgCtrlId(m_id);
+  return false;
+}
+
+bool CUnitBinder::CheckRange() {
+  const char* unit = UnitName();
+  const CString tail = CString(unit[0] ? " " : "") + unit + ".\nPlease correct.";
+  CString message;
+  if (m_value > m_max)
+    message = Label() + " should not exceed " + BoundText(m_max * m_factor) + tail;
+  else if (m_value < m_min)
+    message = Label() + " should not be less than " + BoundText(m_min * m_factor) + tail;
+  else
+    return true;
+  AfxMessageBox(message, MB_ICONEXCLAMATION);
+  m_dlg.GotoDlgCtrlId(m_id);
+  return false;
+}
+
+CString CUnitBinder::Label() const {
+  if (!m_label.IsEmpty()) return FieldLabelText(m_label);
+  if (!m_dlg.HasTemplate()) return CString();
+  const DialogTemplate& tpl = m_dlg.Template();
+  const ControlTemplate* field = tpl.Find(m_id);
+  if (!field) return CString();
+  const ControlTemplate* nearest = nullptr;
+  CString text;
+  for (const ControlTemplate& c : tpl.controls) {
+    if (c.kind != CtlKind::Static || c.id == m_unitLabelId || c.x >= field->x) continue;
+    const int middle = c.y + c.cy / 2;
+    if (middle < field->y || middle > field->y + field->cy) continue;
+    // A static with an id may have been rewritten since the dialog opened.
+    const CString shown = c.id != IDC_STATIC && m_dlg.GetDlgItem(c.id) ? m_dlg.GetDlgItemTextStr(c.id) : c.text;
+    if (shown.IsEmpty() || IsUnitText(shown)) continue;
+    if (!nearest || c.x > nearest->x) {
+      nearest = &c;
+      text = shown;
+    }
+  }
+  return FieldLabelText(text);
+}
