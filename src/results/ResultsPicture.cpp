@@ -10,6 +10,9 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "res/ControlIds.h"
+#include "results/ResultsIds.h"
+#include "results/SafetyMap.h"
 #include "ui/DrawingFrame.h"
 #include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
@@ -37,6 +40,12 @@ ResultsFrame ResultsFrameFor(const COmvikApp& a, double slopeHeight, double zoom
   }
   if (!UsableScale(t.s)) t.s = 0.0;
   return t;
+}
+
+const int kResultsViewButtons[7] = {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD};
+
+void LoadResultsViewButtons(CDialog& dlg, CBitmapButton (&buttons)[7]) {
+  for (int k = 0; k < 7; ++k) buttons[k].AutoLoad(kResultsViewButtons[k], &dlg);
 }
 
 bool ApplyResultsViewButton(COmvikApp& a, int id, bool simplified, double& zoom, double& shiftX, double& shiftY) {
@@ -253,11 +262,12 @@ void ShowCaptureNote() {
 
 }  // namespace
 
-void CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count) {
+bool CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count) {
   ShowCaptureNote();
   CFileDialog save(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
-  if (save.DoModal() != IDOK) return;
+  if (save.DoModal() != IDOK) return false;
   CaptureWithControlsHidden(dlg, hidden, count, save.GetPathName());
+  return true;
 }
 
 void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
@@ -287,4 +297,52 @@ void MendSafetyMapSettings(COmvikApp& a, double minFs, bool hasMinFs) {
   if (a.m_safetyMapMaxFs == 100.0 && hasMinFs) a.m_safetyMapMaxFs = 5 * minFs;
   if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5.0;
   if (a.m_safetyMapIncrement >= 100.0) a.m_safetyMapIncrement = 0.1;
+}
+
+bool WaterPressureShown(const COmvikApp& a) {
+  return a.m_waterOption != WATER_NONE && a.m_analysisStressMode != STRESS_TOTAL;
+}
+
+void ShowPictureControls(CDialog& dlg, const int* ids, std::size_t count, bool show) {
+  const bool simplified = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (ids[k] == results_ids::kScale && simplified) continue;
+    if (CWnd* c = dlg.GetDlgItem(ids[k])) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  }
+}
+
+double CopyAvailableTension(const COmvikApp& a, int count, double* const (&x)[4], double* const (&t)[4]) {
+  const double* const fromX[4] = {a.m_tavailX1, a.m_tavailX2, a.m_tavailX3, a.m_tavailX4};
+  const double* const fromT[4] = {a.m_tavailT1, a.m_tavailT2, a.m_tavailT3, a.m_tavailT4};
+  double most = 0.0;
+  for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < 4; ++k) {
+      x[k][i] = fromX[k][i];
+      t[k][i] = fromT[k][i];
+    }
+    most = std::max({most, t[0][i], t[1][i], t[2][i], t[3][i]});
+  }
+  return most < 0.001 ? 0.001 : most;
+}
+
+bool AskSafetyMapRange(COmvikApp& a, void (*refill)(COmvikApp&), double minFs, double& top) {
+  refill(a);
+  CSafetyMap settings;
+  settings.m_minFs = minFs;
+  settings.DoModal();
+  switch (a.m_safetyMapMode) {
+    case 0: top = settings.m_maxFs; break;
+    case 1: top = minFs + 10 * a.m_safetyMapIncrement; break;
+    default: top = settings.m_ownIncrementsMaxFs; break;
+  }
+  return settings.m_accepted != 0;
+}
+
+void ResultsPointerReadout(const COmvikApp& a, const ResultsFrame& f, CPoint pt, double lengthFactor, bool english,
+                           CString& xText, CString& yText) {
+  const bool inside = f.Inside(pt) && f.Usable();
+  const int decimals =
+      a.m_geometryMode == GEOMETRY_SIMPLIFIED ? 2 : GeneralReadoutDecimals(a.m_displayPrecision);
+  const double x = inside ? (pt.x - f.ox) / f.s : 0.0, y = inside ? (f.oy - pt.y) / f.s : 0.0;
+  FrameReadout(inside, x, y, lengthFactor, english, decimals, xText, yText);
 }

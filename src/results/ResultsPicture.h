@@ -9,6 +9,7 @@
 #include "AfxTypes.h"
 #include "CString.h"
 
+class CBitmapButton;
 class CDialog;
 class COmvikApp;
 
@@ -36,6 +37,11 @@ struct ResultsLayout {
 // metres and once in pixels.
 ResultsFrame ResultsFrameFor(const COmvikApp& app, double slopeHeight, double zoom, double shiftX, double shiftY,
                              const ResultsLayout& layout, int width, int height);
+
+// The seven picture buttons of a results window, in the order their faces are loaded: zoom in and
+// out, fit, moves left, right, up and down.
+extern const int kResultsViewButtons[7];
+void LoadResultsViewButtons(CDialog& dlg, CBitmapButton (&buttons)[7]);
 
 // The seven view buttons (zoom by 1.1, fit, moves of 10 pixels or 2 metres); zoom and moves are
 // also written to the project's results view. False for any other id.
@@ -78,8 +84,9 @@ void StoreSavedView(COmvikApp& app, bool simplified, double zoom, double shiftY,
 // The captures of a results dialog: its picture written with the `count` controls of `hidden`
 // hidden meanwhile, each shown again as it was; true when the file was written.
 bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t count, const CString& path);
-// "&Capture Screen as Bitmap File": the note on captures, then the file the user chooses.
-void CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count);
+// "&Capture Screen as Bitmap File": the note on captures, then the file the user chooses; false
+// when the user chose none.
+bool CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count);
 // "Capture Safety Map for Printout": the picture as `fileName` in the settings folder; only a
 // written file sets `readyFlag` for the report and shows the note on captures.
 void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
@@ -95,3 +102,22 @@ void CopyCommonGridShifted(const COmvikApp& app, double (&x)[105], double (&y)[2
 // there is a smallest factor of safety to take), a maximum of 0 or less 5, an increment of 100 or
 // more 0.1.
 void MendSafetyMapSettings(COmvikApp& app, double minFs, bool hasMinFs);
+
+// The water-pressure diagram can be shown: there is water and the stresses are not total ones.
+bool WaterPressureShown(const COmvikApp& app);
+
+// Shows or hides the controls `ids`; the scale check box stays hidden in the simplified geometry,
+// whose picture has no scale bar.
+void ShowPictureControls(CDialog& dlg, const int* ids, std::size_t count, bool show);
+
+// The available tensile resistance of the first `count` layers copied from the project into the
+// dialog's abscissas x[0..3] and values t[0..3]; returns the largest value, at least 0.001.
+double CopyAvailableTension(const COmvikApp& app, int count, double* const (&x)[4], double* const (&t)[4]);
+
+// Switching the safety map on: refills the working copy of the trials, then asks for its range.
+// `top` receives the upper end of the ten classes; false when the user declined the map.
+bool AskSafetyMapRange(COmvikApp& app, void (*refill)(COmvikApp&), double minFs, double& top);
+
+// The pointer read-out "X = ..", "Y = .." of the two wedge pictures (N/A outside the area).
+void ResultsPointerReadout(const COmvikApp& app, const ResultsFrame& f, CPoint pt, double lengthFactor,
+                           bool english, CString& xText, CString& yText);
