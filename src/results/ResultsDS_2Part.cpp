@@ -318,20 +318,11 @@ BOOL CResultsDS_2Part::OnInitDialog() {
   // 17. Trial Fs range and the safety map's working copy.
   m_trialFsTop = reader.TrialFsTop();
   m_trialFsMin = reader.TrialFsMin();
-  TwoPartResultReader::RefillSafetyMapCopy(a);
   m_safetyMapTop = m_trialFsTop;
 
-  // 18. Stored safety-map settings that cannot serve as they are.
-  MendSafetyMapSettings(a, m_trialFsMin, true);
-
-  // 19. Copies of the common grid, one place to the right.
-  CopyCommonGridShifted(a, m_gridXCopy, m_gridYCopy);
-
-  // 20. The simplified picture has no scale bar.
-  if (Simplified()) {
-    m_showScaleCaption = "Hide Scale";
-    if (CWnd* w = GetDlgItem(kScale)) w->ShowWindow(SW_HIDE);
-  }
+  // 18 to 20. The map's working copy and settings, the grid copies, the scale check box.
+  OpenResultsPicture(*this, a, TwoPartResultReader::RefillSafetyMapCopy, m_trialFsMin, true, m_gridXCopy, m_gridYCopy,
+                     m_showScaleCaption);
 
   // 21 and 22. Kh_y only with seismicity; the resource label; the members into the controls.
   if (CWnd* w = GetDlgItem(kKhy)) w->ShowWindow(a.m_seismicChoice == SEISMIC_NO ? SW_HIDE : SW_SHOW);
@@ -356,10 +347,7 @@ void CResultsDS_2Part::OnDestroy() {
 void CResultsDS_2Part::OnPaint() {
   PaintClient(*this, [this](CDC& dc, int w, int h) {
     TwoPartResultsDrawing picture(dc, theApp, *this, w, h);
-    if (Simplified())
-      picture.PaintSimplified();
-    else
-      picture.PaintGeneral();
+    Simplified() ? picture.PaintSimplified() : picture.PaintGeneral();
   });
 }
 
@@ -747,18 +735,10 @@ void CResultsDS_2Part::UpdateMenuCommand(CCmdUI* ui) const {
       ui->Enable(ValidSurface() && TwoPartResultReader(a).HasWedge(m_selectedLayer));
       break;
     case kCmdSampleWedges: ui->Enable(TRUE); ui->SetCheck(m_showSampleWedges); break;
-    case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(m_showSlices); break;
-    case kCmdNormalStress:
-      ui->SetText(NormalStressItemText(a));
-      ui->Enable(TRUE);
-      ui->SetCheck(m_showEffectiveStress);
+    default:
+      UpdateWedgeMenuItem(ui, a, kCmdSafetyMap,
+                          {m_showSlices, m_showEffectiveStress, m_showWaterPressure, m_showLineOfThrust, m_showSafetyMap});
       break;
-    case kCmdWaterPressure: ui->Enable(WaterPressureAvailable()); ui->SetCheck(m_showWaterPressure); break;
-    case kCmdThrustLine: ui->SetCheck(m_showLineOfThrust); break;
-    case kCmdAllOfTheAbove: ui->SetCheck(0); break;
-    case kCmdSafetyMap: ui->Enable(TRUE); ui->SetCheck(m_showSafetyMap); break;
-    case kCmdCaptureSafetyMap: ui->Enable(m_showSafetyMap != 0); break;
-    default: break;  // items without an update rule stay enabled and unchecked
   }
 }
 
@@ -804,12 +784,7 @@ void CResultsDS_2Part::OnToggle(int& flag) {
 }
 
 void CResultsDS_2Part::OnAllDetails() {
-  if (m_showSlices == 1 && m_showEffectiveStress == 1 && m_showLineOfThrust == 1) {
-    m_showSlices = m_showEffectiveStress = m_showLineOfThrust = m_showWaterPressure = 0;
-  } else {
-    m_showSlices = m_showEffectiveStress = m_showLineOfThrust = 1;
-    m_showWaterPressure = WaterPressureAvailable() ? 1 : 0;
-  }
+  ToggleAllDetails(theApp, {&m_showSlices, &m_showEffectiveStress, &m_showLineOfThrust}, m_showWaterPressure);
   RepaintArea();
 }
 
@@ -819,17 +794,8 @@ void CResultsDS_2Part::ShowMapHiddenControls(bool show) {
 
 void CResultsDS_2Part::OnDisplaySafetyMap() {
   COmvikApp& a = theApp;
-  a.m_slidingSafetyMapReady = 0;  // an earlier capture no longer counts for the report
-  m_showSafetyMap = m_showSafetyMap == 1 ? 0 : 1;
-  const TwoPartResultReader reader(a);
-  if (reader.WarnsOfMapLimit()) {
-    CPolicing box;
-    box.SetWarning3300();
-    box.DoModal();
-  }
-  if (m_showSafetyMap == 1 &&
-      !AskSafetyMapRange(a, TwoPartResultReader::RefillSafetyMapCopy, m_trialFsMin, m_safetyMapTop))
-    m_showSafetyMap = 0;
+  SwitchSafetyMap(a, a.m_slidingSafetyMapReady, m_showSafetyMap, TwoPartResultReader(a).WarnsOfMapLimit(), 0,
+                  TwoPartResultReader::RefillSafetyMapCopy, m_trialFsMin, m_safetyMapTop);
   ShowMapHiddenControls(m_showSafetyMap == 0);
   RepaintArea();
   const double w = m_clientWidth, h = m_clientHeight;

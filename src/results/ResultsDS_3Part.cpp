@@ -265,21 +265,12 @@ BOOL CResultsDS_3Part::OnInitDialog() {
   const int stored = reader.TrialsStored();
   m_maxFsRoundedUp = TrialFsTopOf(a.m_ds3WedgeFs, stored);
   m_minFs = TrialFsMinOf(a.m_ds3WedgeFs, stored);
-  ThreePartResultReader::RefillSafetyMapCopy(a);
   m_mapUpperFs = m_maxFsRoundedUp;
 
-  // 18. Stored safety-map settings that cannot serve. Without a feasible trial there is no
-  // smallest factor of safety to take five times.
-  MendSafetyMapSettings(a, m_minFs, m_minFs < FS_NOT_FEASIBLE);
-
-  // 19. Copies of the common grid, one place to the right.
-  CopyCommonGridShifted(a, m_gridXCopy, m_boundaryYCopy);
-
-  // 20 to 23. The scale bar belongs to the general figure.
-  if (Simplified()) {
-    m_scaleCaption = "Hide Scale";
-    if (CWnd* w = GetDlgItem(kScale)) w->ShowWindow(SW_HIDE);
-  }
+  // 18 to 23. The map's working copy and settings (without a feasible trial there is no smallest
+  // factor of safety to take five times), the grid copies, the scale check box.
+  OpenResultsPicture(*this, a, ThreePartResultReader::RefillSafetyMapCopy, m_minFs, m_minFs < FS_NOT_FEASIBLE,
+                     m_gridXCopy, m_boundaryYCopy, m_scaleCaption);
   if (a.m_hideDialogIdLabel == 1)
     if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
@@ -366,12 +357,7 @@ void CResultsDS_3Part::OnShowScale() {
 }
 
 void CResultsDS_3Part::OnDisplayAll() {
-  if (m_showSlices == 1 && m_showStress == 1 && m_showThrustLine == 1) {
-    m_showSlices = m_showStress = m_showThrustLine = m_showWaterPressure = 0;
-  } else {
-    m_showSlices = m_showStress = m_showThrustLine = 1;
-    m_showWaterPressure = WaterPressureAvailable() ? 1 : 0;
-  }
+  ToggleAllDetails(theApp, {&m_showSlices, &m_showStress, &m_showThrustLine}, m_showWaterPressure);
   RedrawFrame();
 }
 
@@ -396,18 +382,10 @@ void CResultsDS_3Part::UpdateMenuCommand(CCmdUI* ui) const {
   switch (ui->m_nID) {
     case kCmdSpencerRun:
     case kCmdSliceInformation: ui->Enable(HasCriticalWedge()); break;
-    case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(m_showSlices); break;
-    case kCmdNormalStress:
-      ui->SetText(NormalStressItemText(a));
-      ui->Enable(TRUE);
-      ui->SetCheck(m_showStress);
+    default:
+      UpdateWedgeMenuItem(ui, a, kCmdSafetyMap,
+                          {m_showSlices, m_showStress, m_showWaterPressure, m_showThrustLine, m_showSafetyMap});
       break;
-    case kCmdWaterPressure: ui->Enable(WaterPressureAvailable()); ui->SetCheck(m_showWaterPressure); break;
-    case kCmdThrustLine: ui->SetCheck(m_showThrustLine); break;
-    case kCmdAllOfTheAbove: ui->SetCheck(0); break;
-    case kCmdSafetyMap: ui->Enable(TRUE); ui->SetCheck(m_showSafetyMap); break;
-    case kCmdCaptureSafetyMap: ui->Enable(m_showSafetyMap != 0); break;
-    default: break;  // items without an update rule stay enabled and unchecked
   }
 }
 
@@ -419,15 +397,8 @@ void CResultsDS_3Part::OnTabulatedResults() {
 
 void CResultsDS_3Part::OnDisplaySafetyMap() {
   COmvikApp& a = theApp;
-  a.m_threePartSafetyMapReady = 0;  // an earlier capture no longer counts for the report
-  m_showSafetyMap = m_showSafetyMap == 1 ? 0 : 1;
-  if (ThreePartResultReader(a).WarnsOfMapLimit()) {
-    CPolicing box;
-    box.SetWarning3300();
-    box.DoModal();
-  }
-  if (m_showSafetyMap == 1 && !AskSafetyMapRange(a, ThreePartResultReader::RefillSafetyMapCopy, m_minFs, m_mapUpperFs))
-    m_showSafetyMap = 0;
+  SwitchSafetyMap(a, a.m_threePartSafetyMapReady, m_showSafetyMap, ThreePartResultReader(a).WarnsOfMapLimit(), 0,
+                  ThreePartResultReader::RefillSafetyMapCopy, m_minFs, m_mapUpperFs);
   RedrawFrame();
   RedrawStrip(0.08, 0.15, 0.3, 0.65);
 }

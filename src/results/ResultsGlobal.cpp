@@ -259,20 +259,11 @@ BOOL CResultsGlobal::OnInitDialog() {
   // 14. Safety-map range and working copy.
   m_plotTopFs = reader.PlotTopFs();
   m_plotMinFs = reader.SmallestPositiveTrialFs();
-  RotationalResultReader::RefillSafetyMapCopy(a);
   m_plotMaxFs = m_plotTopFs;
 
-  // 15. Stored safety-map settings that cannot serve as they are.
-  MendSafetyMapSettings(a, m_plotMinFs, true);
-
-  // 16. Copies of the common grid, one place to the right.
-  CopyCommonGridShifted(a, m_gridX, m_gridY);
-
-  // 17. The simplified picture has no scale bar.
-  if (Simplified()) {
-    m_scaleCaption = "Hide Scale";
-    if (CWnd* scale = GetDlgItem(kScale)) scale->ShowWindow(SW_HIDE);
-  }
+  // 15 to 17. The map's working copy and settings, the grid copies, the scale check box.
+  OpenResultsPicture(*this, a, RotationalResultReader::RefillSafetyMapCopy, m_plotMinFs, true, m_gridX, m_gridY,
+                     m_scaleCaption);
 
   // 18. A search larger than the store: the circles it could not keep are not drawn, but the
   // results of the circles it kept stay on show.
@@ -306,10 +297,7 @@ void CResultsGlobal::OnDestroy() {
 void CResultsGlobal::OnPaint() {
   PaintClient(*this, [this](CDC& dc, int w, int h) {
     RotationalResultsDrawing picture(dc, theApp, *this, w, h);
-    if (Simplified())
-      picture.PaintSimplified();
-    else
-      picture.PaintGeneral();
+    Simplified() ? picture.PaintSimplified() : picture.PaintGeneral();
   });
 }
 
@@ -471,12 +459,7 @@ void CResultsGlobal::OnToggle(int& flag, bool band) {
 }
 
 void CResultsGlobal::OnAllOfTheAbove() {
-  if (m_showSlices == 1 && m_showNormalStress == 1) {
-    m_showSlices = m_showNormalStress = m_showWaterPressure = 0;
-  } else {
-    m_showSlices = m_showNormalStress = 1;
-    m_showWaterPressure = WaterPressureAvailable() ? 1 : 0;
-  }
+  ToggleAllDetails(theApp, {&m_showSlices, &m_showNormalStress}, m_showWaterPressure);
   RepaintAll();
 }
 
@@ -486,18 +469,8 @@ void CResultsGlobal::ShowMapHiddenControls(bool show) {
 
 void CResultsGlobal::OnDisplaySafetyMap() {
   COmvikApp& a = theApp;
-  a.m_rotationalSafetyMapReady = 0;  // an earlier capture no longer counts for the report
-  m_showSafetyMap = m_showSafetyMap == 1 ? 0 : 1;
-  const RotationalResultReader reader(a);
-  if (reader.TrialsBeyondStore()) {
-    CPolicing box;
-    box.m_titleCode = TITLE_SLIP_LIMIT_MAP;
-    box.SetWarning3300();
-    box.DoModal();
-  }
-  if (m_showSafetyMap == 1 &&
-      !AskSafetyMapRange(a, RotationalResultReader::RefillSafetyMapCopy, m_plotMinFs, m_plotMaxFs))
-    m_showSafetyMap = 0;
+  SwitchSafetyMap(a, a.m_rotationalSafetyMapReady, m_showSafetyMap, RotationalResultReader(a).TrialsBeyondStore(),
+                  TITLE_SLIP_LIMIT_MAP, RotationalResultReader::RefillSafetyMapCopy, m_plotMinFs, m_plotMaxFs);
   ShowMapHiddenControls(m_showSafetyMap == 0);
   RepaintAll();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommonDialogs.h"
+#include "Frame.h"
 #include "Wnd.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
@@ -286,6 +287,29 @@ CString NormalStressItemText(const COmvikApp& a) {
   return "&Effective normal stress";
 }
 
+void UpdateWedgeMenuItem(CCmdUI* ui, const COmvikApp& a, UINT safetyMapCommand, const WedgeMenuState& s) {
+  using namespace results_ids;
+  const UINT id = ui->m_nID;
+  if (id == safetyMapCommand) {
+    ui->Enable(TRUE);
+    ui->SetCheck(s.safetyMap);
+    return;
+  }
+  switch (id) {
+    case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(s.slices); break;
+    case kCmdNormalStress:
+      ui->SetText(NormalStressItemText(a));
+      ui->Enable(TRUE);
+      ui->SetCheck(s.stress);
+      break;
+    case kCmdWaterPressure: ui->Enable(WaterPressureShown(a)); ui->SetCheck(s.waterPressure); break;
+    case kCmdThrustLine: ui->SetCheck(s.thrustLine); break;
+    case kCmdAllOfTheAbove: ui->SetCheck(0); break;
+    case kCmdCaptureSafetyMap: ui->Enable(s.safetyMap != 0); break;
+    default: break;  // items without an update rule stay enabled and unchecked
+  }
+}
+
 void CopyCommonGridShifted(const COmvikApp& a, double (&x)[105], double (&y)[25][105]) {
   for (int k = 0; k < 104; ++k) {
     x[k + 1] = a.m_gridX[k];
@@ -297,6 +321,17 @@ void MendSafetyMapSettings(COmvikApp& a, double minFs, bool hasMinFs) {
   if (a.m_safetyMapMaxFs == 100.0 && hasMinFs) a.m_safetyMapMaxFs = 5 * minFs;
   if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5.0;
   if (a.m_safetyMapIncrement >= 100.0) a.m_safetyMapIncrement = 0.1;
+}
+
+void OpenResultsPicture(CDialog& dlg, COmvikApp& a, void (*refill)(COmvikApp&), double minFs, bool hasMinFs,
+                        double (&gridX)[105], double (&gridY)[25][105], CString& scaleCaption) {
+  refill(a);
+  MendSafetyMapSettings(a, minFs, hasMinFs);
+  CopyCommonGridShifted(a, gridX, gridY);
+  if (a.m_geometryMode == GEOMETRY_SIMPLIFIED) {
+    scaleCaption = "Hide Scale";
+    if (CWnd* w = dlg.GetDlgItem(results_ids::kScale)) w->ShowWindow(SW_HIDE);
+  }
 }
 
 bool WaterPressureShown(const COmvikApp& a) {
@@ -325,7 +360,17 @@ double CopyAvailableTension(const COmvikApp& a, int count, double* const (&x)[4]
   return most < 0.001 ? 0.001 : most;
 }
 
-bool AskSafetyMapRange(COmvikApp& a, void (*refill)(COmvikApp&), double minFs, double& top) {
+void SwitchSafetyMap(COmvikApp& a, int& readyFlag, int& shown, bool storeExceeded, int warningTitle,
+                     void (*refill)(COmvikApp&), double minFs, double& top) {
+  readyFlag = 0;
+  shown = shown == 1 ? 0 : 1;
+  if (storeExceeded) {
+    CPolicing box;
+    if (warningTitle != 0) box.m_titleCode = warningTitle;
+    box.SetWarning3300();
+    box.DoModal();
+  }
+  if (shown != 1) return;
   refill(a);
   CSafetyMap settings;
   settings.m_minFs = minFs;
@@ -335,7 +380,14 @@ bool AskSafetyMapRange(COmvikApp& a, void (*refill)(COmvikApp&), double minFs, d
     case 1: top = minFs + 10 * a.m_safetyMapIncrement; break;
     default: top = settings.m_ownIncrementsMaxFs; break;
   }
-  return settings.m_accepted != 0;
+  if (settings.m_accepted == 0) shown = 0;
+}
+
+void ToggleAllDetails(const COmvikApp& a, std::initializer_list<int*> details, int& waterPressure) {
+  bool allOn = true;
+  for (int* d : details) allOn = allOn && *d == 1;
+  for (int* d : details) *d = allOn ? 0 : 1;
+  waterPressure = !allOn && WaterPressureShown(a) ? 1 : 0;
 }
 
 void ResultsPointerReadout(const COmvikApp& a, const ResultsFrame& f, CPoint pt, double lengthFactor, bool english,
