@@ -50,15 +50,26 @@ int SimplifiedLayerCount(const COmvikApp& app, double height, double first) {
 // ---------------------------------------------------------------------------------------------
 // Final layout
 
+namespace {
+
+// Each array of the project's reinforcement layout with its place in the layout, for the copies
+// both ways.
+template <class App, class Layout, class Pair>
+void ForEachLayoutArray(App& app, Layout& layout, Pair pair) {
+  pair(app.m_reinfElevation, layout.elevation);
+  pair(app.m_reinfLength, layout.length);
+  pair(app.m_reinfFrontPercent, layout.frontPercent);
+  pair(app.m_reinfFrontXSimple, layout.frontXSimple);
+  pair(app.m_reinfRearXSimple, layout.rearXSimple);
+  pair(app.m_reinfFrontX, layout.frontX);
+  pair(app.m_reinfRearX, layout.rearX);
+}
+
+}  // namespace
+
 FinalReinforcementLayout ComputeFinalReinforcementLayout(const COmvikApp& app) {
   FinalReinforcementLayout out;
-  std::copy_n(app.m_reinfElevation, kMaxLayers, out.elevation);
-  std::copy_n(app.m_reinfLength, kMaxLayers, out.length);
-  std::copy_n(app.m_reinfFrontPercent, kMaxLayers, out.frontPercent);
-  std::copy_n(app.m_reinfFrontXSimple, kMaxLayers, out.frontXSimple);
-  std::copy_n(app.m_reinfRearXSimple, kMaxLayers, out.rearXSimple);
-  std::copy_n(app.m_reinfFrontX, kMaxLayers, out.frontX);
-  std::copy_n(app.m_reinfRearX, kMaxLayers, out.rearX);
+  ForEachLayoutArray(app, out, [](const auto* from, auto* to) { std::copy_n(from, kMaxLayers, to); });
 
   const bool simplified = app.m_geometryMode == GEOMETRY_SIMPLIFIED;
   const double height = app.m_slopeHeight;
@@ -131,13 +142,7 @@ FinalReinforcementLayout ComputeFinalReinforcementLayout(const COmvikApp& app) {
 }
 
 void StoreFinalReinforcementLayout(COmvikApp& app, const FinalReinforcementLayout& layout) {
-  std::copy_n(layout.elevation, kMaxLayers, app.m_reinfElevation);
-  std::copy_n(layout.length, kMaxLayers, app.m_reinfLength);
-  std::copy_n(layout.frontPercent, kMaxLayers, app.m_reinfFrontPercent);
-  std::copy_n(layout.frontXSimple, kMaxLayers, app.m_reinfFrontXSimple);
-  std::copy_n(layout.rearXSimple, kMaxLayers, app.m_reinfRearXSimple);
-  std::copy_n(layout.frontX, kMaxLayers, app.m_reinfFrontX);
-  std::copy_n(layout.rearX, kMaxLayers, app.m_reinfRearX);
+  ForEachLayoutArray(app, layout, [](auto* to, const auto* from) { std::copy_n(from, kMaxLayers, to); });
   app.m_numReinfLayers = layout.numLayers;
 }
 

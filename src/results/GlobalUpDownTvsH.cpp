@@ -6,16 +6,15 @@
 #include "app/OmvikApp.h"
 #include "results/TopDownChart.h"
 #include "results/TopDownTables.h"
+#include "ui/PaintClient.h"
 
 CGlobalUpDownTvsH::CGlobalUpDownTvsH(CWnd* parent)
     : CTopDownDialog(IDD, parent, "Tmax and To for each layer", RGB(222, 222, 222)) {}
 
 void CGlobalUpDownTvsH::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  const int w = m_clientWidth = client.Width();
-  const int h = m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
+  const int w = m_clientWidth, h = m_clientHeight;
   const COmvikApp& a = theApp;
   const int n = ChartLayerCount(a);
   const int points = std::clamp(a.m_topDownPointsPerLayer, 0, 201);

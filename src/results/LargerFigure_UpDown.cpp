@@ -61,9 +61,7 @@ CLargerFigure_UpDown::CLargerFigure_UpDown(CWnd* parent)
   m_forceScale = a.m_tdForceDrawScale;
   m_layerIndex = 0;
 
-  for (int id : {FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN, FRAME_ID_MOVE_L, FRAME_ID_MOVE_R,
-                 FRAME_ID_MOVE_U, FRAME_ID_MOVE_D})
-    OnCommandId(id, [this, id] { OnViewButton(id); });
+  for (int id : kResultsViewButtons) OnCommandId(id, [this, id] { OnViewButton(id); });
   OnCommandId(kRefresh, [this] {
     UpdateData(FALSE);
     Redraw();
@@ -129,13 +127,7 @@ BOOL CLargerFigure_UpDown::OnInitDialog() {
   COmvikApp& a = theApp;
   SetWindowText(a.m_isGermanText ? "Top \xE2\x80\x93 Down Results(G)" : "Top \xE2\x80\x93 Down Results");
   ShowWindow(SW_SHOWMAXIMIZED);
-  m_zoomIn.AutoLoad(FRAME_ID_ZOOM_IN, this);
-  m_zoomOut.AutoLoad(FRAME_ID_ZOOM_OUT, this);
-  m_fitScreen.AutoLoad(FRAME_ID_FIT_SCREEN, this);
-  m_moveL.AutoLoad(FRAME_ID_MOVE_L, this);
-  m_moveR.AutoLoad(FRAME_ID_MOVE_R, this);
-  m_moveU.AutoLoad(FRAME_ID_MOVE_U, this);
-  m_moveD.AutoLoad(FRAME_ID_MOVE_D, this);
+  LoadResultsViewButtons(*this, m_viewButtons);
 
   m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
   m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;

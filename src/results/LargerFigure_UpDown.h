@@ -68,5 +68,5 @@ class CLargerFigure_UpDown : public CDialog, public TopDownFigureState {
   void ReadLayerQuietly();
 
   CBrush* m_brush;
-  CBitmapButton m_zoomIn, m_zoomOut, m_fitScreen, m_moveL, m_moveR, m_moveU, m_moveD;
+  CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
 };

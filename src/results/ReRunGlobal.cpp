@@ -12,6 +12,7 @@
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
 #include "messages/Policing.h"
+#include "search/DomainCommon.h"
 #include "app/SlopeProfiles.h"
 
 namespace {
@@ -202,15 +203,10 @@ void CReRunGlobal::OnOK() {
   if (m_exitTo > m_startFrom) return ShowError(&CPolicing::SetError1133, 0, *this);
 
   COmvikApp& a = theApp;
-  const double f = m_lengthFactor;
-  a.m_circleExitFrom = (m_exitFrom - m_toeX) / f;
-  a.m_circleExitTo = (m_exitTo - m_toeX) / f;
-  a.m_circleStartFrom = (m_startFrom - m_toeX) / f;
-  a.m_circleStartTo = (m_startTo - m_toeX) / f;
-  a.m_circleExitFromElevation = (m_exitFromElevation - m_toeY) / f;
-  a.m_circleExitToElevation = (m_exitToElevation - m_toeY) / f;
-  a.m_circleStartFromElevation = (m_startFromElevation - m_toeY) / f;
-  a.m_circleStartToElevation = (m_startToElevation - m_toeY) / f;
+  StoreCircleDomain(a,
+                    {m_exitFrom, m_exitTo, m_startFrom, m_startTo, m_exitFromElevation, m_exitToElevation,
+                     m_startFromElevation, m_startToElevation},
+                    m_toeX, m_toeY, m_lengthFactor);
   a.m_thetaExitLoopStart = m_thetaMax + 1;
   a.m_thetaExitMin = m_thetaMin;
   if (a.m_geometryMode == GEOMETRY_SIMPLIFIED)

@@ -23,6 +23,7 @@
 #include "shell/HowPrintReport.h"
 #include "ui/DialogColors.h"
 #include "ui/DrawingFrame.h"
+#include "ui/PaintClient.h"
 #include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
 #include "rundialogs/DirectSlideCapture_KHY.h"
@@ -149,8 +150,7 @@ CResultsDS_2Part::CResultsDS_2Part(CWnd* parent)
   m_retainPicture = true;
   LoadSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
 
-  for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
-    OnCommandId(id, [this, id] { OnViewButton(id); });
+  for (int id : kResultsViewButtons) OnCommandId(id, [this, id] { OnViewButton(id); });
   OnCommandId(kGridlines, [this] { OnGridlines(); });
   OnCommandId(kScale, [this] { OnShowScale(); });
   OnCommandId(kRefresh, [this] { OnRefresh(); });
@@ -224,13 +224,7 @@ BOOL CResultsDS_2Part::OnInitDialog() {
   SetWindowText(a.m_isGermanText ? "Results of Translational Analysis (Direct Sliding)(G)"
                                  : "Results of Translational Analysis (Direct Sliding)");
   ShowWindow(SW_SHOWMAXIMIZED);
-  m_zoomIn.AutoLoad(kZoomIn, this);
-  m_zoomOut.AutoLoad(kZoomOut, this);
-  m_fitScreen.AutoLoad(kFitScreen, this);
-  m_moveL.AutoLoad(kMoveL, this);
-  m_moveR.AutoLoad(kMoveR, this);
-  m_moveU.AutoLoad(kMoveU, this);
-  m_moveD.AutoLoad(kMoveD, this);
+  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 3. Units.
   m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
@@ -281,20 +275,9 @@ BOOL CResultsDS_2Part::OnInitDialog() {
   m_rerunLayer = -1;
 
   // 11. The available tensile resistance.
-  m_maxTavail = 0.0;
-  for (int i = 0; i < m_layerCount; ++i) {
-    m_layerTavailX1[i] = a.m_tavailX1[i];
-    m_layerTavailX2[i] = a.m_tavailX2[i];
-    m_layerTavailX3[i] = a.m_tavailX3[i];
-    m_layerTavailX4[i] = a.m_tavailX4[i];
-    m_layerTavailT1[i] = a.m_tavailT1[i];
-    m_layerTavailT2[i] = a.m_tavailT2[i];
-    m_layerTavailT3[i] = a.m_tavailT3[i];
-    m_layerTavailT4[i] = a.m_tavailT4[i];
-    m_maxTavail =
-        std::max({m_maxTavail, m_layerTavailT1[i], m_layerTavailT2[i], m_layerTavailT3[i], m_layerTavailT4[i]});
-  }
-  if (m_maxTavail < 0.001) m_maxTavail = 0.001;
+  m_maxTavail =
+      CopyAvailableTension(a, m_layerCount, {m_layerTavailX1, m_layerTavailX2, m_layerTavailX3, m_layerTavailX4},
+                           {m_layerTavailT1, m_layerTavailT2, m_layerTavailT3, m_layerTavailT4});
 
   // 12. Fractions.
   m_areaRightFraction = 0.98;
@@ -335,20 +318,11 @@ BOOL CResultsDS_2Part::OnInitDialog() {
   // 17. Trial Fs range and the safety map's working copy.
   m_trialFsTop = reader.TrialFsTop();
   m_trialFsMin = reader.TrialFsMin();
-  TwoPartResultReader::RefillSafetyMapCopy(a);
   m_safetyMapTop = m_trialFsTop;
 
-  // 18. Stored safety-map settings that cannot serve as they are.
-  MendSafetyMapSettings(a, m_trialFsMin, true);
-
-  // 19. Copies of the common grid, one place to the right.
-  CopyCommonGridShifted(a, m_gridXCopy, m_gridYCopy);
-
-  // 20. The simplified picture has no scale bar.
-  if (Simplified()) {
-    m_showScaleCaption = "Hide Scale";
-    if (CWnd* w = GetDlgItem(kScale)) w->ShowWindow(SW_HIDE);
-  }
+  // 18 to 20. The map's working copy and settings, the grid copies, the scale check box.
+  OpenResultsPicture(*this, a, TwoPartResultReader::RefillSafetyMapCopy, m_trialFsMin, true, m_gridXCopy, m_gridYCopy,
+                     m_showScaleCaption);
 
   // 21 and 22. Kh_y only with seismicity; the resource label; the members into the controls.
   if (CWnd* w = GetDlgItem(kKhy)) w->ShowWindow(a.m_seismicChoice == SEISMIC_NO ? SW_HIDE : SW_SHOW);
@@ -371,34 +345,15 @@ void CResultsDS_2Part::OnDestroy() {
 }
 
 void CResultsDS_2Part::OnPaint() {
-  if (Simplified())
-    DrawSimplifiedResultsPicture();
-  else
-    DrawGeneralResultsPicture();
-}
-
-void CResultsDS_2Part::DrawSimplifiedResultsPicture() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  TwoPartResultsDrawing(dc, theApp, *this, client.Width(), client.Height()).PaintSimplified();
-}
-
-void CResultsDS_2Part::DrawGeneralResultsPicture() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  TwoPartResultsDrawing(dc, theApp, *this, client.Width(), client.Height()).PaintGeneral();
+  PaintClient(*this, [this](CDC& dc, int w, int h) {
+    TwoPartResultsDrawing picture(dc, theApp, *this, w, h);
+    Simplified() ? picture.PaintSimplified() : picture.PaintGeneral();
+  });
 }
 
 ResultsFrame CResultsDS_2Part::FrameFor(int width, int height) const {
-  ResultsLayout layout;
-  layout.areaLeft = m_areaLeftFraction;
-  layout.areaRight = m_areaRightFraction;
-  layout.areaTop = m_areaTopFraction;
-  layout.areaBottom = m_areaBottomFraction;
-  layout.toeAtX = m_toeXFraction;
-  layout.toeAtY = m_toeYFraction;
+  const ResultsLayout layout{m_areaLeftFraction, m_areaRightFraction, m_areaTopFraction,
+                             m_areaBottomFraction, m_toeXFraction,      m_toeYFraction};
   return ResultsFrameFor(theApp, m_slopeCopy[0], m_viewZoom, m_viewShiftX, m_viewShiftY, layout, width, height);
 }
 
@@ -618,11 +573,8 @@ void CResultsDS_2Part::OnMouseMove(UINT, CPoint pt) {
   } else {
     CRect client;
     GetClientRect(&client);
-    const ResultsFrame f = FrameFor(client.Width(), client.Height());
-    const bool inside = f.Inside(pt) && f.Usable();
-    const int decimals = Simplified() ? 2 : GeneralReadoutDecimals(theApp.m_displayPrecision);
-    const double x = inside ? (pt.x - f.ox) / f.s : 0.0, y = inside ? (f.oy - pt.y) / f.s : 0.0;
-    FrameReadout(inside, x, y, m_lengthFactor, m_isEnglish != 0, decimals, m_readoutXText, m_readoutYText);
+    ResultsPointerReadout(theApp, FrameFor(client.Width(), client.Height()), pt, m_lengthFactor, m_isEnglish != 0,
+                          m_readoutXText, m_readoutYText);
   }
   // Only the read-out changes: a layer number being typed is not read at every movement.
   SetDlgItemText(kReadoutX, m_readoutXText);
@@ -636,14 +588,8 @@ void CResultsDS_2Part::OnMouseMove(UINT, CPoint pt) {
 void CResultsDS_2Part::RefreshOutlines() {
   CRect client;
   GetClientRect(&client);
-  ZoneSlope slope;
-  slope.height = m_slopeCopy[0];
-  slope.faceAngle = m_slopeCopy[1];
-  slope.crestA = m_slopeCopy[2];
-  slope.crestB = m_slopeCopy[3];
-  slope.backslopeAngle = m_slopeCopy[4];
-  slope.toeSlopeAngle = m_slopeCopy[8];
-  slope.maxLayerLength = m_maxLayerLength;
+  const ZoneSlope slope{m_slopeCopy[0], m_slopeCopy[1], m_slopeCopy[2],   m_slopeCopy[3],
+                        m_slopeCopy[4], m_slopeCopy[8], m_maxLayerLength};
   BuildZoneOutlines(FrameFor(client.Width(), client.Height()), slope, m_zoneOutline);
 }
 
@@ -769,9 +715,7 @@ void CResultsDS_2Part::OnHideStatement() { ShowStatement(false); }
 // ---------------------------------------------------------------------------------------------
 // Menu commands
 
-bool CResultsDS_2Part::WaterPressureAvailable() const {
-  return theApp.m_waterOption != WATER_NONE && theApp.m_analysisStressMode != STRESS_TOTAL;
-}
+bool CResultsDS_2Part::WaterPressureAvailable() const { return WaterPressureShown(theApp); }
 
 void CResultsDS_2Part::UpdateMenuCommand(CCmdUI* ui) const {
   const COmvikApp& a = theApp;
@@ -791,18 +735,10 @@ void CResultsDS_2Part::UpdateMenuCommand(CCmdUI* ui) const {
       ui->Enable(ValidSurface() && TwoPartResultReader(a).HasWedge(m_selectedLayer));
       break;
     case kCmdSampleWedges: ui->Enable(TRUE); ui->SetCheck(m_showSampleWedges); break;
-    case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(m_showSlices); break;
-    case kCmdNormalStress:
-      ui->SetText(NormalStressItemText(a));
-      ui->Enable(TRUE);
-      ui->SetCheck(m_showEffectiveStress);
+    default:
+      UpdateWedgeMenuItem(ui, a, kCmdSafetyMap,
+                          {m_showSlices, m_showEffectiveStress, m_showWaterPressure, m_showLineOfThrust, m_showSafetyMap});
       break;
-    case kCmdWaterPressure: ui->Enable(WaterPressureAvailable()); ui->SetCheck(m_showWaterPressure); break;
-    case kCmdThrustLine: ui->SetCheck(m_showLineOfThrust); break;
-    case kCmdAllOfTheAbove: ui->SetCheck(0); break;
-    case kCmdSafetyMap: ui->Enable(TRUE); ui->SetCheck(m_showSafetyMap); break;
-    case kCmdCaptureSafetyMap: ui->Enable(m_showSafetyMap != 0); break;
-    default: break;  // items without an update rule stay enabled and unchecked
   }
 }
 
@@ -848,45 +784,18 @@ void CResultsDS_2Part::OnToggle(int& flag) {
 }
 
 void CResultsDS_2Part::OnAllDetails() {
-  if (m_showSlices == 1 && m_showEffectiveStress == 1 && m_showLineOfThrust == 1) {
-    m_showSlices = m_showEffectiveStress = m_showLineOfThrust = m_showWaterPressure = 0;
-  } else {
-    m_showSlices = m_showEffectiveStress = m_showLineOfThrust = 1;
-    m_showWaterPressure = WaterPressureAvailable() ? 1 : 0;
-  }
+  ToggleAllDetails(theApp, {&m_showSlices, &m_showEffectiveStress, &m_showLineOfThrust}, m_showWaterPressure);
   RepaintArea();
 }
 
 void CResultsDS_2Part::ShowMapHiddenControls(bool show) {
-  for (int id : kMapHidden) {
-    // The simplified picture has no scale bar, so its check box stays hidden.
-    if (id == kScale && Simplified()) continue;
-    if (CWnd* c = GetDlgItem(id)) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
-  }
+  ShowPictureControls(*this, kMapHidden, std::size(kMapHidden), show);
 }
 
 void CResultsDS_2Part::OnDisplaySafetyMap() {
   COmvikApp& a = theApp;
-  a.m_slidingSafetyMapReady = 0;  // an earlier capture no longer counts for the report
-  m_showSafetyMap = m_showSafetyMap == 1 ? 0 : 1;
-  const TwoPartResultReader reader(a);
-  if (reader.WarnsOfMapLimit()) {
-    CPolicing box;
-    box.SetWarning3300();
-    box.DoModal();
-  }
-  if (m_showSafetyMap == 1) {
-    TwoPartResultReader::RefillSafetyMapCopy(a);
-    CSafetyMap settings;
-    settings.m_minFs = m_trialFsMin;
-    settings.DoModal();
-    switch (a.m_safetyMapMode) {
-      case 0: m_safetyMapTop = settings.m_maxFs; break;
-      case 1: m_safetyMapTop = m_trialFsMin + 10 * a.m_safetyMapIncrement; break;
-      default: m_safetyMapTop = settings.m_ownIncrementsMaxFs; break;
-    }
-    if (settings.m_accepted == 0) m_showSafetyMap = 0;
-  }
+  SwitchSafetyMap(a, a.m_slidingSafetyMapReady, m_showSafetyMap, TwoPartResultReader(a).WarnsOfMapLimit(), 0,
+                  TwoPartResultReader::RefillSafetyMapCopy, m_trialFsMin, m_safetyMapTop);
   ShowMapHiddenControls(m_showSafetyMap == 0);
   RepaintArea();
   const double w = m_clientWidth, h = m_clientHeight;

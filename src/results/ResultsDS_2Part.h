@@ -44,9 +44,6 @@ class CResultsDS_2Part : public CDialog {
   void OnRButtonUp(UINT flags, CPoint pt) override;
   BOOL OnHelpInfo(HELPINFO* info) override;
 
-  void DrawSimplifiedResultsPicture();
-  void DrawGeneralResultsPicture();
-
   // The state each item of menu 595 shows when its popup opens.
   void UpdateMenuCommand(CCmdUI* ui) const;
   void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }
@@ -169,5 +166,5 @@ class CResultsDS_2Part : public CDialog {
   bool FsReadout(CPoint pt, CString& text) const;
 
   CBrush* m_greyBrush;
-  CBitmapButton m_zoomIn, m_zoomOut, m_fitScreen, m_moveL, m_moveR, m_moveU, m_moveD;
+  CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
 };

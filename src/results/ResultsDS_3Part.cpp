@@ -24,6 +24,7 @@
 #include "shell/HowPrintReport.h"
 #include "ui/DialogColors.h"
 #include "ui/DrawingFrame.h"
+#include "ui/PaintClient.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
@@ -108,8 +109,7 @@ CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
   m_retainPicture = true;
   LoadSavedView(theApp, Simplified(), m_viewScale, m_viewShiftY, m_viewShiftX);
 
-  for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
-    OnCommandId(id, [this, id] { OnViewButton(id); });
+  for (int id : kResultsViewButtons) OnCommandId(id, [this, id] { OnViewButton(id); });
   OnCommandId(kGridlines, [this] { OnToggle(m_showGridlines); });
   OnCommandId(kAllWedges, [this] { OnToggle(m_showAllWedges); });
   OnCommandId(kScale, [this] { OnShowScale(); });
@@ -168,9 +168,7 @@ RayHit CResultsDS_3Part::IntersectGroundGeneral(double x, double y, double zeta)
 
 bool CResultsDS_3Part::HasCriticalWedge() const { return ThreePartResultReader::IsResult(m_runMinFs); }
 
-bool CResultsDS_3Part::WaterPressureAvailable() const {
-  return theApp.m_waterOption != WATER_NONE && theApp.m_analysisStressMode != STRESS_TOTAL;
-}
+bool CResultsDS_3Part::WaterPressureAvailable() const { return WaterPressureShown(theApp); }
 
 void CResultsDS_3Part::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -192,8 +190,7 @@ BOOL CResultsDS_3Part::OnInitDialog() {
 
   // 2 and 3. Caption and picture buttons.
   SetWindowText(a.m_isGermanText ? "Results 3-Part Wedge Analysis(G)" : "Results 3-Part Wedge Analysis");
-  const int faces[7] = {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD};
-  for (int k = 0; k < 7; ++k) m_viewButtons[k].AutoLoad(faces[k], this);
+  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 4. Units.
   m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
@@ -235,22 +232,13 @@ BOOL CResultsDS_3Part::OnInitDialog() {
   m_toeAngle = a.m_toeSlopeAngle;
 
   // 10, 11 and 13. Available tensile resistance and lengths of the shown layers.
-  m_maxTavail = 0.0;
+  m_maxTavail = CopyAvailableTension(a, m_layerCount, {m_tavailX1, m_tavailX2, m_tavailX3, m_tavailX4},
+                                     {m_tavailT1, m_tavailT2, m_tavailT3, m_tavailT4});
   m_maxReinfLength = 0.0;
   for (int i = 0; i < m_layerCount; ++i) {
-    m_tavailX1[i] = a.m_tavailX1[i];
-    m_tavailX2[i] = a.m_tavailX2[i];
-    m_tavailX3[i] = a.m_tavailX3[i];
-    m_tavailX4[i] = a.m_tavailX4[i];
-    m_tavailT1[i] = a.m_tavailT1[i];
-    m_tavailT2[i] = a.m_tavailT2[i];
-    m_tavailT3[i] = a.m_tavailT3[i];
-    m_tavailT4[i] = a.m_tavailT4[i];
-    m_maxTavail = std::max({m_maxTavail, m_tavailT1[i], m_tavailT2[i], m_tavailT3[i], m_tavailT4[i]});
     m_layerLength[i] = a.m_reinfLength[i];
     m_maxReinfLength = std::max(m_maxReinfLength, m_layerLength[i]);
   }
-  if (m_maxTavail < 0.001) m_maxTavail = 0.001;
 
   // 12. Fractions.
   m_figureRight = 0.982;
@@ -277,21 +265,12 @@ BOOL CResultsDS_3Part::OnInitDialog() {
   const int stored = reader.TrialsStored();
   m_maxFsRoundedUp = TrialFsTopOf(a.m_ds3WedgeFs, stored);
   m_minFs = TrialFsMinOf(a.m_ds3WedgeFs, stored);
-  ThreePartResultReader::RefillSafetyMapCopy(a);
   m_mapUpperFs = m_maxFsRoundedUp;
 
-  // 18. Stored safety-map settings that cannot serve. Without a feasible trial there is no
-  // smallest factor of safety to take five times.
-  MendSafetyMapSettings(a, m_minFs, m_minFs < FS_NOT_FEASIBLE);
-
-  // 19. Copies of the common grid, one place to the right.
-  CopyCommonGridShifted(a, m_gridXCopy, m_boundaryYCopy);
-
-  // 20 to 23. The scale bar belongs to the general figure.
-  if (Simplified()) {
-    m_scaleCaption = "Hide Scale";
-    if (CWnd* w = GetDlgItem(kScale)) w->ShowWindow(SW_HIDE);
-  }
+  // 18 to 23. The map's working copy and settings (without a feasible trial there is no smallest
+  // factor of safety to take five times), the grid copies, the scale check box.
+  OpenResultsPicture(*this, a, ThreePartResultReader::RefillSafetyMapCopy, m_minFs, m_minFs < FS_NOT_FEASIBLE,
+                     m_gridXCopy, m_boundaryYCopy, m_scaleCaption);
   if (a.m_hideDialogIdLabel == 1)
     if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
@@ -315,34 +294,17 @@ BOOL CResultsDS_3Part::OnHelpInfo(HELPINFO*) {
 // Figure
 
 void CResultsDS_3Part::OnPaint() {
-  if (Simplified())
-    DrawFigureSimplified();
-  else
-    DrawFigureGeneral();
-}
-
-void CResultsDS_3Part::DrawFigureSimplified() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  ::DrawFigureSimplified(dc, theApp, *this, client.Width(), client.Height());
-}
-
-void CResultsDS_3Part::DrawFigureGeneral() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  ::DrawFigureGeneral(dc, theApp, *this, client.Width(), client.Height());
+  PaintClient(*this, [this](CDC& dc, int w, int h) {
+    if (Simplified())
+      DrawFigureSimplified(dc, theApp, *this, w, h);
+    else
+      DrawFigureGeneral(dc, theApp, *this, w, h);
+  });
 }
 
 ResultsFrame CResultsDS_3Part::FrameFor(int width, int height) const {
-  ResultsLayout layout;
-  layout.areaLeft = m_figureLeft;
-  layout.areaRight = m_figureRight;
-  layout.areaTop = m_figureTop;
-  layout.areaBottom = m_figureBottom;
-  layout.toeAtX = m_originXFraction;
-  layout.toeAtY = m_originYFraction;
+  const ResultsLayout layout{m_figureLeft,   m_figureRight,     m_figureTop,
+                             m_figureBottom, m_originXFraction, m_originYFraction};
   return ResultsFrameFor(theApp, m_height, m_viewScale, m_viewShiftX, m_viewShiftY, layout, width, height);
 }
 
@@ -395,12 +357,7 @@ void CResultsDS_3Part::OnShowScale() {
 }
 
 void CResultsDS_3Part::OnDisplayAll() {
-  if (m_showSlices == 1 && m_showStress == 1 && m_showThrustLine == 1) {
-    m_showSlices = m_showStress = m_showThrustLine = m_showWaterPressure = 0;
-  } else {
-    m_showSlices = m_showStress = m_showThrustLine = 1;
-    m_showWaterPressure = WaterPressureAvailable() ? 1 : 0;
-  }
+  ToggleAllDetails(theApp, {&m_showSlices, &m_showStress, &m_showThrustLine}, m_showWaterPressure);
   RedrawFrame();
 }
 
@@ -425,18 +382,10 @@ void CResultsDS_3Part::UpdateMenuCommand(CCmdUI* ui) const {
   switch (ui->m_nID) {
     case kCmdSpencerRun:
     case kCmdSliceInformation: ui->Enable(HasCriticalWedge()); break;
-    case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(m_showSlices); break;
-    case kCmdNormalStress:
-      ui->SetText(NormalStressItemText(a));
-      ui->Enable(TRUE);
-      ui->SetCheck(m_showStress);
+    default:
+      UpdateWedgeMenuItem(ui, a, kCmdSafetyMap,
+                          {m_showSlices, m_showStress, m_showWaterPressure, m_showThrustLine, m_showSafetyMap});
       break;
-    case kCmdWaterPressure: ui->Enable(WaterPressureAvailable()); ui->SetCheck(m_showWaterPressure); break;
-    case kCmdThrustLine: ui->SetCheck(m_showThrustLine); break;
-    case kCmdAllOfTheAbove: ui->SetCheck(0); break;
-    case kCmdSafetyMap: ui->Enable(TRUE); ui->SetCheck(m_showSafetyMap); break;
-    case kCmdCaptureSafetyMap: ui->Enable(m_showSafetyMap != 0); break;
-    default: break;  // items without an update rule stay enabled and unchecked
   }
 }
 
@@ -448,25 +397,8 @@ void CResultsDS_3Part::OnTabulatedResults() {
 
 void CResultsDS_3Part::OnDisplaySafetyMap() {
   COmvikApp& a = theApp;
-  a.m_threePartSafetyMapReady = 0;  // an earlier capture no longer counts for the report
-  m_showSafetyMap = m_showSafetyMap == 1 ? 0 : 1;
-  if (ThreePartResultReader(a).WarnsOfMapLimit()) {
-    CPolicing box;
-    box.SetWarning3300();
-    box.DoModal();
-  }
-  if (m_showSafetyMap == 1) {
-    ThreePartResultReader::RefillSafetyMapCopy(a);
-    CSafetyMap settings;
-    settings.m_minFs = m_minFs;
-    settings.DoModal();
-    switch (a.m_safetyMapMode) {
-      case 0: m_mapUpperFs = settings.m_maxFs; break;
-      case 1: m_mapUpperFs = m_minFs + 10 * a.m_safetyMapIncrement; break;
-      default: m_mapUpperFs = settings.m_ownIncrementsMaxFs; break;
-    }
-    if (settings.m_accepted == 0) m_showSafetyMap = 0;
-  }
+  SwitchSafetyMap(a, a.m_threePartSafetyMapReady, m_showSafetyMap, ThreePartResultReader(a).WarnsOfMapLimit(), 0,
+                  ThreePartResultReader::RefillSafetyMapCopy, m_minFs, m_mapUpperFs);
   RedrawFrame();
   RedrawStrip(0.08, 0.15, 0.3, 0.65);
 }
@@ -477,14 +409,8 @@ void CResultsDS_3Part::OnDisplaySafetyMap() {
 void CResultsDS_3Part::BuildSoilOutlines() {
   CRect client;
   GetClientRect(&client);
-  ZoneSlope slope;
-  slope.height = m_height;
-  slope.faceAngle = m_faceAngle;
-  slope.crestA = m_crestWidth;
-  slope.crestB = m_backslopeWidth;
-  slope.backslopeAngle = m_backslopeAngle;
-  slope.toeSlopeAngle = m_toeAngle;
-  slope.maxLayerLength = m_maxReinfLength;
+  const ZoneSlope slope{m_height,         m_faceAngle, m_crestWidth,    m_backslopeWidth,
+                        m_backslopeAngle, m_toeAngle,  m_maxReinfLength};
   BuildZoneOutlines(FrameFor(client.Width(), client.Height()), slope, m_outlines);
 }
 
@@ -507,11 +433,8 @@ int CResultsDS_3Part::SoilAt(CPoint pt) {
 void CResultsDS_3Part::OnMouseMove(UINT, CPoint pt) {
   CRect client;
   GetClientRect(&client);
-  const ResultsFrame f = FrameFor(client.Width(), client.Height());
-  const bool inside = f.Inside(pt) && f.Usable();
-  const int decimals = Simplified() ? 2 : GeneralReadoutDecimals(theApp.m_displayPrecision);
-  const double x = inside ? (pt.x - f.ox) / f.s : 0.0, y = inside ? (f.oy - pt.y) / f.s : 0.0;
-  FrameReadout(inside, x, y, m_lengthFactor, m_isEnglish != 0, decimals, m_cursorXText, m_cursorYText);
+  ResultsPointerReadout(theApp, FrameFor(client.Width(), client.Height()), pt, m_lengthFactor, m_isEnglish != 0,
+                        m_cursorXText, m_cursorYText);
   SetDlgItemText(kReadoutX, m_cursorXText);
   SetDlgItemText(kReadoutY, m_cursorYText);
   if (Simplified()) BuildSoilOutlines();
@@ -556,10 +479,7 @@ void CResultsDS_3Part::OnRerun() {
 // Captures
 
 void CResultsDS_3Part::OnCaptureScreen() {
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   CaptureToChosenFile(*this, kCaptureHidden, std::size(kCaptureHidden));
 }
 

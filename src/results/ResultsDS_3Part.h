@@ -35,9 +35,6 @@ class CResultsDS_3Part : public CDialog {
   void OnRButtonUp(UINT flags, CPoint pt) override;
   BOOL OnHelpInfo(HELPINFO* info) override;
 
-  void DrawFigureSimplified();
-  void DrawFigureGeneral();
-
   // The state each item of menu 596 shows when its popup opens.
   void UpdateMenuCommand(CCmdUI* ui) const;
   void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }

@@ -23,6 +23,7 @@
 #include "analysis/run/RotationalResultReader.h"
 #include "results/RotationalResultsDrawing.h"
 #include "results/SafetyMap.h"
+#include "ui/PaintClient.h"
 #include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
 
@@ -106,7 +107,6 @@ CResultsGlobal::CResultsGlobal(CWnd* parent)
       m_showAnalysedSample(0), m_showTenCritical(0), m_showSafetyMap(0), m_showShearStress(0),
       m_showAllChecked(0), m_fsDistributionLocked(0),
       m_clickX(0), m_clickY(0),
-      m_zoneOutlineX{}, m_zoneOutlineY{}, m_zoneOutlineCount{},
       m_mouseX(0), m_mouseY(0),
       m_backgroundBrush(new CBrush(RGB(222, 222, 222))) {
   // A safety map of many circles takes long to draw: the pointer read-out and uncovering the
@@ -114,8 +114,7 @@ CResultsGlobal::CResultsGlobal(CWnd* parent)
   m_retainPicture = true;
   LoadSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
 
-  for (int id : {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD})
-    OnCommandId(id, [this, id] { OnViewButton(id); });
+  for (int id : kResultsViewButtons) OnCommandId(id, [this, id] { OnViewButton(id); });
   OnCommandId(kLayerPlus, [this] { OnLayerPlus(); });
   OnCommandId(kLayerMinus, [this] { OnLayerMinus(); });
   OnChangeId(kLayerEdit, [this] { OnLayerChanged(); });
@@ -171,13 +170,7 @@ BOOL CResultsGlobal::OnInitDialog() {
   // 1. Caption, maximised window, picture buttons.
   SetWindowText(a.m_isGermanText ? "Results of Bishop Analysis(G)" : "Results of Bishop Analysis");
   ShowWindow(SW_SHOWMAXIMIZED);
-  m_zoomIn.AutoLoad(kZoomIn, this);
-  m_zoomOut.AutoLoad(kZoomOut, this);
-  m_fitScreen.AutoLoad(kFitScreen, this);
-  m_moveL.AutoLoad(kMoveL, this);
-  m_moveR.AutoLoad(kMoveR, this);
-  m_moveU.AutoLoad(kMoveU, this);
-  m_moveD.AutoLoad(kMoveD, this);
+  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 2. Units.
   m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
@@ -207,19 +200,8 @@ BOOL CResultsGlobal::OnInitDialog() {
   m_exitTo = a.m_circleExitTo;
   m_startFrom = a.m_circleStartFrom;
   m_startTo = a.m_circleStartTo;
-  m_maxTavail = 0.0;
-  for (int i = 0; i < m_layerCount; ++i) {
-    m_tavailX1[i] = a.m_tavailX1[i];
-    m_tavailX2[i] = a.m_tavailX2[i];
-    m_tavailX3[i] = a.m_tavailX3[i];
-    m_tavailX4[i] = a.m_tavailX4[i];
-    m_tavailT1[i] = a.m_tavailT1[i];
-    m_tavailT2[i] = a.m_tavailT2[i];
-    m_tavailT3[i] = a.m_tavailT3[i];
-    m_tavailT4[i] = a.m_tavailT4[i];
-    m_maxTavail = std::max({m_maxTavail, m_tavailT1[i], m_tavailT2[i], m_tavailT3[i], m_tavailT4[i]});
-  }
-  if (m_maxTavail < 0.001) m_maxTavail = 0.001;
+  m_maxTavail = CopyAvailableTension(a, m_layerCount, {m_tavailX1, m_tavailX2, m_tavailX3, m_tavailX4},
+                                     {m_tavailT1, m_tavailT2, m_tavailT3, m_tavailT4});
 
   // 8. Layout fractions.
   m_areaRight = 1.0;
@@ -277,20 +259,11 @@ BOOL CResultsGlobal::OnInitDialog() {
   // 14. Safety-map range and working copy.
   m_plotTopFs = reader.PlotTopFs();
   m_plotMinFs = reader.SmallestPositiveTrialFs();
-  RotationalResultReader::RefillSafetyMapCopy(a);
   m_plotMaxFs = m_plotTopFs;
 
-  // 15. Stored safety-map settings that cannot serve as they are.
-  MendSafetyMapSettings(a, m_plotMinFs, true);
-
-  // 16. Copies of the common grid, one place to the right.
-  CopyCommonGridShifted(a, m_gridX, m_gridY);
-
-  // 17. The simplified picture has no scale bar.
-  if (Simplified()) {
-    m_scaleCaption = "Hide Scale";
-    if (CWnd* scale = GetDlgItem(kScale)) scale->ShowWindow(SW_HIDE);
-  }
+  // 15 to 17. The map's working copy and settings, the grid copies, the scale check box.
+  OpenResultsPicture(*this, a, RotationalResultReader::RefillSafetyMapCopy, m_plotMinFs, true, m_gridX, m_gridY,
+                     m_scaleCaption);
 
   // 18. A search larger than the store: the circles it could not keep are not drawn, but the
   // results of the circles it kept stay on show.
@@ -322,34 +295,14 @@ void CResultsGlobal::OnDestroy() {
 }
 
 void CResultsGlobal::OnPaint() {
-  if (Simplified())
-    PaintSimplifiedResults();
-  else
-    PaintGeneralResults();
-}
-
-void CResultsGlobal::PaintSimplifiedResults() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  RotationalResultsDrawing(dc, theApp, *this, client.Width(), client.Height()).PaintSimplified();
-}
-
-void CResultsGlobal::PaintGeneralResults() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  RotationalResultsDrawing(dc, theApp, *this, client.Width(), client.Height()).PaintGeneral();
+  PaintClient(*this, [this](CDC& dc, int w, int h) {
+    RotationalResultsDrawing picture(dc, theApp, *this, w, h);
+    Simplified() ? picture.PaintSimplified() : picture.PaintGeneral();
+  });
 }
 
 CResultsGlobal::Transform CResultsGlobal::TransformFor(int width, int height) const {
-  ResultsLayout layout;
-  layout.areaLeft = m_areaLeft;
-  layout.areaRight = m_areaRight;
-  layout.areaTop = m_areaTop;
-  layout.areaBottom = m_areaBottom;
-  layout.toeAtX = m_toeAtX;
-  layout.toeAtY = m_toeAtY;
+  const ResultsLayout layout{m_areaLeft, m_areaRight, m_areaTop, m_areaBottom, m_toeAtX, m_toeAtY};
   return ResultsFrameFor(theApp, m_slopeHeight, m_viewZoom, m_viewShiftX, m_viewShiftY, layout, width, height);
 }
 
@@ -358,15 +311,7 @@ CResultsGlobal::Transform CResultsGlobal::TransformFor(int width, int height) co
 
 void CResultsGlobal::OnOK() {
   m_rerunRequested = 0;
-  if (Simplified()) {
-    theApp.m_simpleViewScale = m_viewZoom;
-    theApp.m_simpleViewShiftY = m_viewShiftY;
-    theApp.m_simpleViewShiftX = m_viewShiftX;
-  } else {
-    theApp.m_generalViewZoom = m_viewZoom;
-    theApp.m_generalViewShiftY = m_viewShiftY;
-    theApp.m_generalViewShiftX = m_viewShiftX;
-  }
+  StoreSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
   CDialog::OnOK();
 }
 
@@ -446,9 +391,7 @@ void CResultsGlobal::RepaintBand() {
 // ---------------------------------------------------------------------------------------------
 // Menu commands
 
-bool CResultsGlobal::WaterPressureAvailable() const {
-  return theApp.m_waterOption != WATER_NONE && theApp.m_analysisStressMode != STRESS_TOTAL;
-}
+bool CResultsGlobal::WaterPressureAvailable() const { return WaterPressureShown(theApp); }
 
 void CResultsGlobal::UpdateMenuCommand(CCmdUI* ui) const {
   const COmvikApp& a = theApp;
@@ -516,76 +459,31 @@ void CResultsGlobal::OnToggle(int& flag, bool band) {
 }
 
 void CResultsGlobal::OnAllOfTheAbove() {
-  if (m_showSlices == 1 && m_showNormalStress == 1) {
-    m_showSlices = m_showNormalStress = m_showWaterPressure = 0;
-  } else {
-    m_showSlices = m_showNormalStress = 1;
-    m_showWaterPressure = WaterPressureAvailable() ? 1 : 0;
-  }
+  ToggleAllDetails(theApp, {&m_showSlices, &m_showNormalStress}, m_showWaterPressure);
   RepaintAll();
 }
 
 void CResultsGlobal::ShowMapHiddenControls(bool show) {
-  for (int id : kMapHidden) {
-    // The simplified picture has no scale bar, so its check box stays hidden.
-    if (id == kScale && Simplified()) continue;
-    if (CWnd* c = GetDlgItem(id)) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
-  }
+  ShowPictureControls(*this, kMapHidden, std::size(kMapHidden), show);
 }
 
 void CResultsGlobal::OnDisplaySafetyMap() {
   COmvikApp& a = theApp;
-  a.m_rotationalSafetyMapReady = 0;  // an earlier capture no longer counts for the report
-  m_showSafetyMap = m_showSafetyMap == 1 ? 0 : 1;
-  const RotationalResultReader reader(a);
-  if (reader.TrialsBeyondStore()) {
-    CPolicing box;
-    box.m_titleCode = TITLE_SLIP_LIMIT_MAP;
-    box.SetWarning3300();
-    box.DoModal();
-  }
-  if (m_showSafetyMap == 1) {
-    RotationalResultReader::RefillSafetyMapCopy(a);
-    CSafetyMap settings;
-    settings.m_minFs = m_plotMinFs;
-    settings.DoModal();
-    switch (a.m_safetyMapMode) {
-      case 0: m_plotMaxFs = settings.m_maxFs; break;
-      case 1: m_plotMaxFs = a.m_safetyMapIncrement * 10 + m_plotMinFs; break;
-      default: m_plotMaxFs = settings.m_ownIncrementsMaxFs; break;
-    }
-    if (settings.m_accepted == 0) m_showSafetyMap = 0;
-  }
+  SwitchSafetyMap(a, a.m_rotationalSafetyMapReady, m_showSafetyMap, RotationalResultReader(a).TrialsBeyondStore(),
+                  TITLE_SLIP_LIMIT_MAP, RotationalResultReader::RefillSafetyMapCopy, m_plotMinFs, m_plotMaxFs);
   ShowMapHiddenControls(m_showSafetyMap == 0);
   RepaintAll();
 }
 
+// The rotational captures keep every control in the picture.
 void CResultsGlobal::OnCaptureSafetyMap() {
-  const CString path = CaptureFilePath(theApp.m_settingsDirectory, "Veldor1.bmp");
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
-  if (!CaptureResultsPicture(*this, path)) return;  // nothing is ready for the report
-  theApp.m_rotationalSafetyMapReady = 1;
-  CPolicing_2Lines note;
-  note.m_titleCode = TITLE_NOTE;
-  note.SetNote2629();
-  note.DoModal();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
+  CaptureSafetyMapForReport(*this, nullptr, 0, "Veldor1.bmp", theApp.m_rotationalSafetyMapReady);
 }
 
 void CResultsGlobal::OnCaptureScreen() {
-  CPolicing_2Lines note;
-  note.m_titleCode = TITLE_NOTE;
-  note.SetNote2629();
-  note.DoModal();
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
-  CFileDialog save(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
-  if (save.DoModal() != IDOK) return;
-  CaptureResultsPicture(*this, save.GetPathName());
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
+  if (!CaptureToChosenFile(*this, nullptr, 0)) return;
   for (int id : {kGridlines, kRerun, kZoomOut, kZoomIn, kFitScreen, kMoveU, kMoveD, kMoveL, kMoveR})
     if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_SHOW);
 }
@@ -724,38 +622,14 @@ int CResultsGlobal::SoilAt(CPoint pt) {
   CRect client;
   GetClientRect(&client);
   const Transform t = TransformFor(client.Width(), client.Height());
-  if (Simplified()) {
-    ZoneOutlines zones;
-    for (int o = 0; o < 3; ++o) {
-      zones.count[o] = m_zoneOutlineCount[o];
-      for (int i = 0; i < 30; ++i) {
-        zones.x[o][i] = m_zoneOutlineX[o][i];
-        zones.y[o][i] = m_zoneOutlineY[o][i];
-      }
-    }
-    return SimplifiedSoilAt(t, zones, pt);
-  }
+  if (Simplified()) return SimplifiedSoilAt(t, m_zoneOutline, pt);
   return GeneralSoilAt(theApp, t, m_gridX, m_gridY, pt, m_mouseX, m_mouseY);
 }
 
 void CResultsGlobal::BuildZoneOutlines() {
   CRect client;
   GetClientRect(&client);
-  ZoneSlope slope;
-  slope.height = m_slopeHeight;
-  slope.faceAngle = m_slopeAngle;
-  slope.crestA = m_crestWidthA;
-  slope.crestB = m_crestWidthB;
-  slope.backslopeAngle = m_backslopeAngle;
-  slope.toeSlopeAngle = m_toeSlopeAngle;
-  slope.maxLayerLength = std::max(m_maxLayerLength, 0.01);
-  ZoneOutlines zones;
-  ::BuildZoneOutlines(TransformFor(client.Width(), client.Height()), slope, zones);
-  for (int o = 0; o < 3; ++o) {
-    m_zoneOutlineCount[o] = zones.count[o];
-    for (int i = 0; i < 30; ++i) {
-      m_zoneOutlineX[o][i] = zones.x[o][i];
-      m_zoneOutlineY[o][i] = zones.y[o][i];
-    }
-  }
+  const ZoneSlope slope{m_slopeHeight,    m_slopeAngle,    m_crestWidthA, m_crestWidthB,
+                        m_backslopeAngle, m_toeSlopeAngle, std::max(m_maxLayerLength, 0.01)};
+  ::BuildZoneOutlines(TransformFor(client.Width(), client.Height()), slope, m_zoneOutline);
 }

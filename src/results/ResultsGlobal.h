@@ -35,10 +35,6 @@ class CResultsGlobal : public CDialog {
   void OnRButtonUp(UINT flags, CPoint pt) override;
   BOOL OnHelpInfo(HELPINFO* info) override;
 
-  // The two pictures, painted into the dialog's paint DC.
-  void PaintSimplifiedResults();
-  void PaintGeneralResults();
-
   // The state each item of menu 597 shows (check mark, enabling, text).
   void UpdateMenuCommand(CCmdUI* ui) const;
   void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }
@@ -108,8 +104,7 @@ class CResultsGlobal : public CDialog {
   // pixels (reinforced soil's ground line, retained soil, foundation) and the pointer position
   // relative to the drawing origin (general geometry, y upwards).
   int m_clickX, m_clickY;
-  int m_zoneOutlineX[3][30], m_zoneOutlineY[3][30];
-  int m_zoneOutlineCount[3];
+  ZoneOutlines m_zoneOutline;
   int m_mouseX, m_mouseY;
 
   // --- The view transform for a client area: pixels per metre (0 when the project gives no
@@ -156,5 +151,5 @@ class CResultsGlobal : public CDialog {
   bool FsReadout(CPoint pt, CString& text) const;
 
   CBrush* m_backgroundBrush;
-  CBitmapButton m_zoomIn, m_zoomOut, m_fitScreen, m_moveL, m_moveR, m_moveU, m_moveD;
+  CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
 };

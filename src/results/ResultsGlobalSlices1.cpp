@@ -59,10 +59,7 @@ void CResultsGlobalSlices1::FillTables() {
   m_grid.AddCellSpan(6, GRID_HEADER_ROW, 7, 1);
   m_grid.AddCellSpan(1, GRID_HEADER_ROW + 1, 1, 5);
   for (long c = 2; c <= 12; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW + 1, 1, 4);
-  m_grid.SetCellType(GRID_CELL_TYPE_TEXT);
-  m_grid.SetOption280(0);
-  m_grid.SetCellHAlign(GRID_HALIGN_CENTER);
-  m_grid.SetOption373(3);
+  HeaderCells(m_grid, 3);
   WriteHeader(m_grid, 0, 1, "SLICE Number");
   WriteHeader(m_grid, 1, 1, "B A S E   O F   S L I C E");
   WriteHeader(m_grid, 2, 2, "X-mid");

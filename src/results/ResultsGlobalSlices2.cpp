@@ -34,10 +34,7 @@ void CResultsGlobalSlices2::FillTables() {
   m_grid.AddCellSpan(1, GRID_HEADER_ROW, 1, 5);
   m_grid.AddCellSpan(2, GRID_HEADER_ROW, 1, 4);
   m_grid.AddCellSpan(3, GRID_HEADER_ROW, 1, 4);
-  m_grid.SetCellType(GRID_CELL_TYPE_TEXT);
-  m_grid.SetOption280(0);
-  m_grid.SetCellHAlign(GRID_HALIGN_CENTER);
-  m_grid.SetOption373(3);
+  HeaderCells(m_grid, 3);
   WriteHeader(m_grid, 1, 1, "Intersecting Slice #");
   m_grid.SetOption373(0);
   WriteHeader(m_grid, 0, 1, "Reinforcement Layer Number");

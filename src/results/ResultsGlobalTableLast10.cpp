@@ -28,10 +28,7 @@ void CResultsGlobalTableLast10::FillTables() {
 
   m_grid.SetColHeaderRows(3);
   for (long c = 0; c <= 9; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, c == 0 || c == 4 ? 3 : 2);
-  m_grid.SetCellType(GRID_CELL_TYPE_TEXT);
-  m_grid.SetOption280(0);
-  m_grid.SetCellHAlign(GRID_HALIGN_CENTER);
-  m_grid.SetOption373(0);
+  HeaderCells(m_grid, 0);
   const char* titles[9] = {"X center", "Y center", "Radius", "Factor of Safety", "X down",
                            "Y down",   "X up",     "Y up",   "Theta"};
   m_grid.SetRow(GRID_HEADER_ROW);

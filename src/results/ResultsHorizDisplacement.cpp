@@ -10,6 +10,7 @@
 #include "res/ControlIds.h"
 #include "results/TopDownChart.h"
 #include "results/TopDownTables.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -184,10 +185,8 @@ void CResultsHorizDisplacement::RedrawChart() {
 
 void CResultsHorizDisplacement::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  const int w = m_clientWidth = client.Width();
-  const int h = m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
+  const int w = m_clientWidth, h = m_clientHeight;
   const COmvikApp& a = theApp;
   const int n = ChartLayerCount(a);
   double largest = 0.0;

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "CommonDialogs.h"
+#include "Frame.h"
 #include "Wnd.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
+#include "res/ControlIds.h"
+#include "results/ResultsIds.h"
+#include "results/SafetyMap.h"
 #include "ui/DrawingFrame.h"
 #include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
@@ -37,6 +41,12 @@ ResultsFrame ResultsFrameFor(const COmvikApp& a, double slopeHeight, double zoom
   }
   if (!UsableScale(t.s)) t.s = 0.0;
   return t;
+}
+
+const int kResultsViewButtons[7] = {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD};
+
+void LoadResultsViewButtons(CDialog& dlg, CBitmapButton (&buttons)[7]) {
+  for (int k = 0; k < 7; ++k) buttons[k].AutoLoad(kResultsViewButtons[k], &dlg);
 }
 
 bool ApplyResultsViewButton(COmvikApp& a, int id, bool simplified, double& zoom, double& shiftX, double& shiftY) {
@@ -253,11 +263,12 @@ void ShowCaptureNote() {
 
 }  // namespace
 
-void CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count) {
+bool CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count) {
   ShowCaptureNote();
   CFileDialog save(FALSE, "bmp", "*.bmp", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
-  if (save.DoModal() != IDOK) return;
+  if (save.DoModal() != IDOK) return false;
   CaptureWithControlsHidden(dlg, hidden, count, save.GetPathName());
+  return true;
 }
 
 void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
@@ -276,6 +287,29 @@ CString NormalStressItemText(const COmvikApp& a) {
   return "&Effective normal stress";
 }
 
+void UpdateWedgeMenuItem(CCmdUI* ui, const COmvikApp& a, UINT safetyMapCommand, const WedgeMenuState& s) {
+  using namespace results_ids;
+  const UINT id = ui->m_nID;
+  if (id == safetyMapCommand) {
+    ui->Enable(TRUE);
+    ui->SetCheck(s.safetyMap);
+    return;
+  }
+  switch (id) {
+    case kCmdSlices: ui->Enable(TRUE); ui->SetCheck(s.slices); break;
+    case kCmdNormalStress:
+      ui->SetText(NormalStressItemText(a));
+      ui->Enable(TRUE);
+      ui->SetCheck(s.stress);
+      break;
+    case kCmdWaterPressure: ui->Enable(WaterPressureShown(a)); ui->SetCheck(s.waterPressure); break;
+    case kCmdThrustLine: ui->SetCheck(s.thrustLine); break;
+    case kCmdAllOfTheAbove: ui->SetCheck(0); break;
+    case kCmdCaptureSafetyMap: ui->Enable(s.safetyMap != 0); break;
+    default: break;  // items without an update rule stay enabled and unchecked
+  }
+}
+
 void CopyCommonGridShifted(const COmvikApp& a, double (&x)[105], double (&y)[25][105]) {
   for (int k = 0; k < 104; ++k) {
     x[k + 1] = a.m_gridX[k];
@@ -287,4 +321,80 @@ void MendSafetyMapSettings(COmvikApp& a, double minFs, bool hasMinFs) {
   if (a.m_safetyMapMaxFs == 100.0 && hasMinFs) a.m_safetyMapMaxFs = 5 * minFs;
   if (a.m_safetyMapMaxFs <= 0) a.m_safetyMapMaxFs = 5.0;
   if (a.m_safetyMapIncrement >= 100.0) a.m_safetyMapIncrement = 0.1;
+}
+
+void OpenResultsPicture(CDialog& dlg, COmvikApp& a, void (*refill)(COmvikApp&), double minFs, bool hasMinFs,
+                        double (&gridX)[105], double (&gridY)[25][105], CString& scaleCaption) {
+  refill(a);
+  MendSafetyMapSettings(a, minFs, hasMinFs);
+  CopyCommonGridShifted(a, gridX, gridY);
+  if (a.m_geometryMode == GEOMETRY_SIMPLIFIED) {
+    scaleCaption = "Hide Scale";
+    if (CWnd* w = dlg.GetDlgItem(results_ids::kScale)) w->ShowWindow(SW_HIDE);
+  }
+}
+
+bool WaterPressureShown(const COmvikApp& a) {
+  return a.m_waterOption != WATER_NONE && a.m_analysisStressMode != STRESS_TOTAL;
+}
+
+void ShowPictureControls(CDialog& dlg, const int* ids, std::size_t count, bool show) {
+  const bool simplified = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (ids[k] == results_ids::kScale && simplified) continue;
+    if (CWnd* c = dlg.GetDlgItem(ids[k])) c->ShowWindow(show ? SW_SHOW : SW_HIDE);
+  }
+}
+
+double CopyAvailableTension(const COmvikApp& a, int count, double* const (&x)[4], double* const (&t)[4]) {
+  const double* const fromX[4] = {a.m_tavailX1, a.m_tavailX2, a.m_tavailX3, a.m_tavailX4};
+  const double* const fromT[4] = {a.m_tavailT1, a.m_tavailT2, a.m_tavailT3, a.m_tavailT4};
+  double most = 0.0;
+  for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < 4; ++k) {
+      x[k][i] = fromX[k][i];
+      t[k][i] = fromT[k][i];
+    }
+    most = std::max({most, t[0][i], t[1][i], t[2][i], t[3][i]});
+  }
+  return most < 0.001 ? 0.001 : most;
+}
+
+void SwitchSafetyMap(COmvikApp& a, int& readyFlag, int& shown, bool storeExceeded, int warningTitle,
+                     void (*refill)(COmvikApp&), double minFs, double& top) {
+  readyFlag = 0;
+  shown = shown == 1 ? 0 : 1;
+  if (storeExceeded) {
+    CPolicing box;
+    if (warningTitle != 0) box.m_titleCode = warningTitle;
+    box.SetWarning3300();
+    box.DoModal();
+  }
+  if (shown != 1) return;
+  refill(a);
+  CSafetyMap settings;
+  settings.m_minFs = minFs;
+  settings.DoModal();
+  switch (a.m_safetyMapMode) {
+    case 0: top = settings.m_maxFs; break;
+    case 1: top = minFs + 10 * a.m_safetyMapIncrement; break;
+    default: top = settings.m_ownIncrementsMaxFs; break;
+  }
+  if (settings.m_accepted == 0) shown = 0;
+}
+
+void ToggleAllDetails(const COmvikApp& a, std::initializer_list<int*> details, int& waterPressure) {
+  bool allOn = true;
+  for (int* d : details) allOn = allOn && *d == 1;
+  for (int* d : details) *d = allOn ? 0 : 1;
+  waterPressure = !allOn && WaterPressureShown(a) ? 1 : 0;
+}
+
+void ResultsPointerReadout(const COmvikApp& a, const ResultsFrame& f, CPoint pt, double lengthFactor, bool english,
+                           CString& xText, CString& yText) {
+  const bool inside = f.Inside(pt) && f.Usable();
+  const int decimals =
+      a.m_geometryMode == GEOMETRY_SIMPLIFIED ? 2 : GeneralReadoutDecimals(a.m_displayPrecision);
+  const double x = inside ? (pt.x - f.ox) / f.s : 0.0, y = inside ? (f.oy - pt.y) / f.s : 0.0;
+  FrameReadout(inside, x, y, lengthFactor, english, decimals, xText, yText);
 }

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "AfxTypes.h"
 #include "CString.h"
 
+class CBitmapButton;
+class CCmdUI;
 class CDialog;
 class COmvikApp;
 
@@ -36,6 +39,11 @@ struct ResultsLayout {
 // metres and once in pixels.
 ResultsFrame ResultsFrameFor(const COmvikApp& app, double slopeHeight, double zoom, double shiftX, double shiftY,
                              const ResultsLayout& layout, int width, int height);
+
+// The seven picture buttons of a results window, in the order their faces are loaded: zoom in and
+// out, fit, moves left, right, up and down.
+extern const int kResultsViewButtons[7];
+void LoadResultsViewButtons(CDialog& dlg, CBitmapButton (&buttons)[7]);
 
 // The seven view buttons (zoom by 1.1, fit, moves of 10 pixels or 2 metres); zoom and moves are
 // also written to the project's results view. False for any other id.
@@ -78,8 +86,9 @@ void StoreSavedView(COmvikApp& app, bool simplified, double zoom, double shiftY,
 // The captures of a results dialog: its picture written with the `count` controls of `hidden`
 // hidden meanwhile, each shown again as it was; true when the file was written.
 bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t count, const CString& path);
-// "&Capture Screen as Bitmap File": the note on captures, then the file the user chooses.
-void CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count);
+// "&Capture Screen as Bitmap File": the note on captures, then the file the user chooses; false
+// when the user chose none.
+bool CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count);
 // "Capture Safety Map for Printout": the picture as `fileName` in the settings folder; only a
 // written file sets `readyFlag` for the report and shows the note on captures.
 void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
@@ -88,6 +97,14 @@ void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t coun
 // The text of the DISPLAY item of the normal-stress diagram by water and stress mode.
 CString NormalStressItemText(const COmvikApp& app);
 
+// The DISPLAY items the two wedge results menus share: slices, normal stress, water pressure, line
+// of thrust, all of the above, the safety map (its command `safetyMapCommand`) and its capture.
+// Any other item is left as it is.
+struct WedgeMenuState {
+  int slices, stress, waterPressure, thrustLine, safetyMap;
+};
+void UpdateWedgeMenuItem(CCmdUI* ui, const COmvikApp& app, UINT safetyMapCommand, const WedgeMenuState& state);
+
 // The common grid copied one place to the right (slots 1 to 104), as the picks of the general
 // geometry take it.
 void CopyCommonGridShifted(const COmvikApp& app, double (&x)[105], double (&y)[25][105]);
@@ -95,3 +112,35 @@ void CopyCommonGridShifted(const COmvikApp& app, double (&x)[105], double (&y)[2
 // there is a smallest factor of safety to take), a maximum of 0 or less 5, an increment of 100 or
 // more 0.1.
 void MendSafetyMapSettings(COmvikApp& app, double minFs, bool hasMinFs);
+
+// What a results picture window prepares as it opens: the safety map's working copy of the trials
+// (`refill`) and its stored settings mended, the grid copies for the picks, and in the simplified
+// geometry, whose picture has no scale bar, the scale check box hidden and captioned "Hide Scale".
+void OpenResultsPicture(CDialog& dlg, COmvikApp& app, void (*refill)(COmvikApp&), double minFs, bool hasMinFs,
+                        double (&gridX)[105], double (&gridY)[25][105], CString& scaleCaption);
+
+// The water-pressure diagram can be shown: there is water and the stresses are not total ones.
+bool WaterPressureShown(const COmvikApp& app);
+
+// Shows or hides the controls `ids`; the scale check box stays hidden in the simplified geometry,
+// whose picture has no scale bar.
+void ShowPictureControls(CDialog& dlg, const int* ids, std::size_t count, bool show);
+
+// The available tensile resistance of the first `count` layers copied from the project into the
+// dialog's abscissas x[0..3] and values t[0..3]; returns the largest value, at least 0.001.
+double CopyAvailableTension(const COmvikApp& app, int count, double* const (&x)[4], double* const (&t)[4]);
+
+// The safety map switched from the menu: an earlier capture no longer counts for the report
+// (`readyFlag`), `shown` flips, a search larger than the store is said (Warning 3300, titled
+// `warningTitle` where not 0), and a map switched on refills the working copy of the trials and
+// asks for its range: `top` receives the upper end of the ten classes, and a declined map is off.
+void SwitchSafetyMap(COmvikApp& app, int& readyFlag, int& shown, bool storeExceeded, int warningTitle,
+                     void (*refill)(COmvikApp&), double minFs, double& top);
+
+// Every detail of the critical surface on, or, when the `details` are all on already, all off;
+// the water pressure goes with them where it can be shown.
+void ToggleAllDetails(const COmvikApp& app, std::initializer_list<int*> details, int& waterPressure);
+
+// The pointer read-out "X = ..", "Y = .." of the two wedge pictures (N/A outside the area).
+void ResultsPointerReadout(const COmvikApp& app, const ResultsFrame& f, CPoint pt, double lengthFactor,
+                           bool english, CString& xText, CString& yText);

@@ -111,10 +111,7 @@ void CResultsTabulatedDS_2Part::FillGrid(CFpspread1& grid, int rows, int sheetRo
   for (long c = 1; c <= 5; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, 2);
   grid.AddCellSpan(6, GRID_HEADER_ROW, 1, 3);
   grid.AddCellSpan(7, GRID_HEADER_ROW, 1, 3);
-  grid.SetCellType(GRID_CELL_TYPE_TEXT);
-  grid.SetOption280(0);
-  grid.SetCellHAlign(GRID_HALIGN_CENTER);
-  grid.SetOption373(0);
+  HeaderCells(grid, 0);
   const char* titles[7] = {"Elevation", "Xa", "Xb", "Xc", "Zeta", "Factor of Safety", "STATUS"};
   for (long c = 1; c <= 7; ++c) WriteHeader(grid, c, 1, titles[c - 1]);
   for (long c = 1; c <= 4; ++c) WriteHeader(grid, c, 3, m_isEnglish ? "[ ft ]" : "[ m ]");

@@ -82,10 +82,7 @@ void CResultsTabulatedDS_3Part::SetUpGrid(CFpspread1& grid, int sheetRows) {
   grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 3);
   for (long c = 1; c <= 10; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, 2);
   grid.AddCellSpan(11, GRID_HEADER_ROW, 1, 3);
-  grid.SetCellType(GRID_CELL_TYPE_TEXT);
-  grid.SetOption280(0);
-  grid.SetCellHAlign(GRID_HALIGN_CENTER);
-  grid.SetOption373(0);
+  HeaderCells(grid, 0);
   const char* titles[11] = {"X2",      "Y2",      "Zeta(L)", "X-left", "Y-left",          "X-right",
                             "Y-right", "Zeta(R)", "X1",      "Y1",     "Factor of Safety"};
   for (long c = 1; c <= 11; ++c) WriteHeader(grid, c, 1, titles[c - 1]);

@@ -29,10 +29,7 @@ void CSliceTableDialog::FillSliceForces(CFpspread1& grid, const StoredSlices& w,
   for (long c = 1; c <= 4; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, 2);
   grid.AddCellSpan(5, GRID_HEADER_ROW, 2, 1);
   grid.AddCellSpan(7, GRID_HEADER_ROW, 3, 1);
-  grid.SetCellType(GRID_CELL_TYPE_TEXT);
-  grid.SetOption280(0);
-  grid.SetCellHAlign(GRID_HALIGN_CENTER);
-  grid.SetOption373(0);
+  HeaderCells(grid, 0);
   const char* first[8] = {"Slice #", "Left T", "Right T", "Left E", "Right E", "\"Y\" of Line of Thrust", "",
                           "Normal Stress on Slice Base"};
   const long firstCols[8] = {0, 1, 2, 3, 4, 5, -1, 7};
@@ -79,10 +76,7 @@ void CSliceTableDialog::FillSliceGeometry(CFpspread1& grid, const StoredSlices& 
   grid.SetColHeaderRows(3);
   grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 3);
   for (long c = 1; c <= 8; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, 2);
-  grid.SetCellType(GRID_CELL_TYPE_TEXT);
-  grid.SetOption280(0);
-  grid.SetCellHAlign(GRID_HALIGN_CENTER);
-  grid.SetOption373(0);
+  HeaderCells(grid, 0);
   const char* titles[9] = {"Slice #", "Left X", "Right X", "Delta X", "Alpha", "Base\nLength",
                            "Average Unit Weight", "Weight of Slice", "Am x W"};
   for (long c = 0; c <= 8; ++c) WriteHeader(grid, c, 1, titles[c]);

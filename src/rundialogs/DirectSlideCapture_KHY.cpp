@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "shell/Help_DS_txt.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -83,10 +84,7 @@ void CDirectSlideCapture_KHY::FillTables() {
   g.SetColHeaderRows(3);
   g.AddCellSpan(0, GRID_HEADER_ROW, 1, 3);
   g.AddCellSpan(1, GRID_HEADER_ROW, 1, 3);
-  g.SetCellType(GRID_CELL_TYPE_TEXT);
-  g.SetOption280(0);
-  g.SetCellHAlign(GRID_HALIGN_CENTER);
-  g.SetOption373(0);
+  HeaderCells(g, 0);
   g.SetRow(GRID_HEADER_ROW);
   g.SetCol(1);
   g.SetText("Captured\nKh_y");
@@ -212,10 +210,7 @@ double CDirectSlideCapture_KHY::PlotGroundHeight(const COmvikApp& a, int layerCo
 void CDirectSlideCapture_KHY::OnPaint() {
   const COmvikApp& a = theApp;
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   const int W = m_clientWidth, H = m_clientHeight;
   const int n = LayerCount();
   const double* v = a.m_khyCaptured;

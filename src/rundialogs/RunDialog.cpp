@@ -4,6 +4,7 @@
 #include "app/OmvikApp.h"
 #include "ui/DialogColors.h"
 #include "messages/Policing.h"
+#include "ui/PaintClient.h"
 
 namespace {
 constexpr int kProgressText = 1300;
@@ -59,13 +60,7 @@ void CRunDialog::OnDestroy() {
   m_backgroundBrush = nullptr;
 }
 
-CRect CRunDialog::ClientOfPaint() {
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
-  return client;
-}
+CRect CRunDialog::ClientOfPaint() { return KeepClientSize(*this, m_clientWidth, m_clientHeight); }
 
 CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials,
                        bool exclusionZoneInUse) {

@@ -10,6 +10,7 @@
 #include "ui/GeneralRunPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "messages/Policing.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ void CTranslationalRunDialog::OnDestroy() {
 
 void CTranslationalRunDialog::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED)
     DrawSimplifiedRunPicture(dc);
   else

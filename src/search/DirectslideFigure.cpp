@@ -7,6 +7,7 @@
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
 #include "search/DomainCommon.h"
+#include "ui/PaintClient.h"
 
 namespace {
 }  // namespace
@@ -60,10 +61,7 @@ void CDirectslideFigureDialog::RedrawFrame() {
 
 void CDirectslideFigureDialog::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   DomainMapping toe;
   if (Mapping(toe)) {
     PaintFigure(dc, toe);

@@ -445,16 +445,22 @@ bool CRotationalDomainDialog::AcceptDomainOnOk(bool read) {
   return true;
 }
 
+void StoreCircleDomain(COmvikApp& a, const ShownCircleDomain& d, double xt, double yt, double lf) {
+  a.m_circleExitFrom = (d.exitFrom - xt) / lf;
+  a.m_circleExitTo = (d.exitTo - xt) / lf;
+  a.m_circleStartFrom = (d.startFrom - xt) / lf;
+  a.m_circleStartTo = (d.startTo - xt) / lf;
+  a.m_circleExitFromElevation = (d.exitFromY - yt) / lf;
+  a.m_circleExitToElevation = (d.exitToY - yt) / lf;
+  a.m_circleStartFromElevation = (d.startFromY - yt) / lf;
+  a.m_circleStartToElevation = (d.startToY - yt) / lf;
+}
+
 void CRotationalDomainDialog::WriteDomainBack(double xt, double yt) {
-  const double lf = m_lengthFactor;
-  theApp.m_circleExitFrom = (m_exitFrom - xt) / lf;
-  theApp.m_circleExitTo = (m_exitTo - xt) / lf;
-  theApp.m_circleStartFrom = (m_startFrom - xt) / lf;
-  theApp.m_circleStartTo = (m_startTo - xt) / lf;
-  theApp.m_circleExitFromElevation = (m_exitFromElevation - yt) / lf;
-  theApp.m_circleExitToElevation = (m_exitToElevation - yt) / lf;
-  theApp.m_circleStartFromElevation = (m_startFromElevation - yt) / lf;
-  theApp.m_circleStartToElevation = (m_startToElevation - yt) / lf;
+  StoreCircleDomain(theApp,
+                    {m_exitFrom, m_exitTo, m_startFrom, m_startTo, m_exitFromElevation, m_exitToElevation,
+                     m_startFromElevation, m_startToElevation},
+                    xt, yt, m_lengthFactor);
   theApp.m_globalMethod = m_method;
   theApp.m_circleExitMode = m_exitMode;
   theApp.m_thetaExitLoopStart = THETA_EXIT_LOOP_START_DEFAULT;
@@ -475,6 +481,26 @@ void CRotationalDomainDialog::OnLButtonDown(UINT, CPoint pt) {
   m_pressX = pt.x;
   m_pressY = pt.y;
   Invalidate(TRUE);
+}
+
+void CRotationalDomainDialog::TakeTrialCircle(const DomainCircle& c) {
+  m_circleCentreX = c.xc;
+  m_circleCentreY = c.yc;
+  m_circleRadius = c.radius;
+  m_circleStartY = c.startY;
+  m_circleExitY = c.exitY;
+}
+
+void CRotationalDomainDialog::ShowExitFields() {
+  if (m_exitMode == EXIT_RANGE_Y) {
+    m_exitFromEdit = m_exitFromElevation;
+    m_exitToEdit = m_exitToElevation;
+  } else {
+    m_exitFromEdit = m_exitFrom;
+    m_exitToEdit = m_exitTo;
+  }
+  if (m_exitMode == EXIT_OTHER_POINTS) ComputeExitClusterPoints();
+  m_unitsNote = m_isEnglish ? "All  X  values are in [ft]" : "All  X  values are in [m]";
 }
 
 void CRotationalDomainDialog::ApplyPick(double xd, double yd) {

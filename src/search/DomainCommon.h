@@ -47,6 +47,17 @@ void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay,
 void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, double lengthFactor, bool english,
                        CString& xText, CString& yText, int decimals = 2);
 
+class COmvikApp;
+struct DomainCircle;
+
+// The circle search domain as a dialog shows it (display units, the exit and start abscissas and
+// their elevations, each From then To, exit first), stored in metres from the toe (xt, yt).
+struct ShownCircleDomain {
+  double exitFrom, exitTo, startFrom, startTo;
+  double exitFromY, exitToY, startFromY, startToY;
+};
+void StoreCircleDomain(COmvikApp& app, const ShownCircleDomain& d, double xt, double yt, double lengthFactor);
+
 class CRotationalDomainDialog : public CDialog {
  public:
   ~CRotationalDomainDialog() override;
@@ -102,6 +113,11 @@ class CRotationalDomainDialog : public CDialog {
   // its companion dialog.
   void ApplyFacingAndCompanions();
   void RecomputeElevations();
+  // The circle through the start and exit points becomes the one drawn.
+  void TakeTrialCircle(const DomainCircle& c);
+  // The exit fields as the exit mode shows them (elevations or abscissas), the points of the exit
+  // clusters, and the note on the unit of the X values.
+  void ShowExitFields();
   void ReadFieldsQuietly();
   void RebuildRorCaption();
   void OpenRorChange(int method);

@@ -8,6 +8,7 @@
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 #include "search/DomainCommon.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -335,10 +336,7 @@ bool CExclusionZoneDialog::PixelToDrawing(CPoint pt, double& x, double& y) const
 
 void CExclusionZoneDialog::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   if (Simplified()) DrawZoneFigureSimplified(dc);
   else DrawZoneFigureGeneral(dc);
 }

@@ -16,6 +16,7 @@
 #include "search/DomainCompanions.h"
 #include "search/UpDown_OtherPoints.h"
 #include "app/FacingExtent.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -409,10 +410,7 @@ void CGlobalComplexDomUpDown::OnCancel() {
 
 void CGlobalComplexDomUpDown::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   const GeneralDomainTransform t = Transform();
   if (!t.Valid()) return;
   const double lf = m_lengthFactor;

@@ -12,6 +12,7 @@
 #include "res/ControlIds.h"
 #include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -53,11 +54,7 @@ void CGlobalComplexDomain::ComputeTrialCircle(double xStart, double xExit, doubl
   const double xt = m_ground.ToeX(), yt = m_ground.ToeY();
   const DomainCircle c = DomainTrialCircle(xStart, ProfileElevationAtStart(xStart + xt) - yt, xExit,
                                            ProfileElevationAt(xExit + xt) - yt, exitAngle);
-  m_circleCentreX = c.xc;
-  m_circleCentreY = c.yc;
-  m_circleRadius = c.radius;
-  m_circleStartY = c.startY;
-  m_circleExitY = c.exitY;
+  TakeTrialCircle(c);
 }
 
 // --- Initialisation ------------------------------------------------------------------------------
@@ -97,15 +94,8 @@ BOOL CGlobalComplexDomain::OnInitDialog() {
   if (m_exitMode == EXIT_RANGE_Y) {
     m_exitFromElevation = RoundToDecimals(m_exitFromElevation, 3);
     m_exitToElevation = RoundToDecimals(m_exitToElevation, 3);
-    m_exitFromEdit = m_exitFromElevation;
-    m_exitToEdit = m_exitToElevation;
-  } else {
-    m_exitFromEdit = m_exitFrom;
-    m_exitToEdit = m_exitTo;
   }
-  if (m_exitMode == EXIT_OTHER_POINTS) ComputeExitClusterPoints();
-
-  m_unitsNote = m_isEnglish ? "All  X  values are in [ft]" : "All  X  values are in [m]";
+  ShowExitFields();
   m_frame = GeneralDomainFrame{};
 
   ApplyFacingAndCompanions();
@@ -167,10 +157,7 @@ void CGlobalComplexDomain::OnOkClicked() {
 
 void CGlobalComplexDomain::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   const GeneralDomainTransform t = Transform();
   // A red frame without height has no scale: nothing is drawn to scale.
   if (!t.Valid()) return;

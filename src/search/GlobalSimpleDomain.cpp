@@ -13,6 +13,7 @@
 #include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
 #include "ui/SimplifiedSlopePicture.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -87,11 +88,7 @@ void CGlobalSimpleDomain::ComputeExitClusterPoints() {
 void CGlobalSimpleDomain::ComputeTrialCircle(double xStart, double xExit, double exitAngle) {
   const DomainCircle c =
       DomainTrialCircle(xStart, ProfileElevationAtStart(xStart), xExit, ProfileElevationAt(xExit), exitAngle);
-  m_circleCentreX = c.xc;
-  m_circleCentreY = c.yc;
-  m_circleRadius = c.radius;
-  m_circleStartY = c.startY;
-  m_circleExitY = c.exitY;
+  TakeTrialCircle(c);
 }
 
 // --- Initialisation ------------------------------------------------------------------------------
@@ -133,16 +130,7 @@ BOOL CGlobalSimpleDomain::OnInitDialog() {
 
   RecomputeElevations();
 
-  if (m_exitMode == EXIT_RANGE_Y) {
-    m_exitFromEdit = m_exitFromElevation;
-    m_exitToEdit = m_exitToElevation;
-  } else {
-    m_exitFromEdit = m_exitFrom;
-    m_exitToEdit = m_exitTo;
-  }
-  if (m_exitMode == EXIT_OTHER_POINTS) ComputeExitClusterPoints();
-
-  m_unitsNote = m_isEnglish ? "All  X  values are in [ft]" : "All  X  values are in [m]";
+  ShowExitFields();
   m_frameLeft = 0.27;
   m_frameRight = 0.981;
   m_frameTop = 0.03;
@@ -239,10 +227,7 @@ DomainMapping CGlobalSimpleDomain::Mapping() const {
 
 void CGlobalSimpleDomain::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   const double w = m_clientWidth, h = m_clientHeight;
   const DomainMapping map = Mapping();
   // A slope without height has no scale: nothing is drawn to scale.

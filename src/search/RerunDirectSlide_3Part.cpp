@@ -14,6 +14,7 @@
 #include "search/DomainCommon.h"
 #include "ui/GeneralDomainPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -361,10 +362,7 @@ void CRerunDirectSlide_3Part::DrawWedge(CDC& dc, const DomainMapping& map) {
 
 void CRerunDirectSlide_3Part::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   // A slope or red frame without height has no scale: only the background shows.
   if (!Scaled()) return;
   const double w = m_clientWidth, h = m_clientHeight;

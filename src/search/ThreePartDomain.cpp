@@ -17,6 +17,7 @@
 #include "shell/Question3PartLines.h"
 #include "shell/Question3PartMesh.h"
 #include "ui/SimplifiedSlopePicture.h"
+#include "ui/PaintClient.h"
 #include "ui/SceneGround.h"
 
 namespace {
@@ -597,10 +598,7 @@ void CThreePartDomainDialog::OnLButtonUp(UINT, CPoint pt) {
 
 void CThreePartDomainDialog::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   m_zoomChanged = 0;
   m_inadmissibleFound = 0;
   // A slope or red frame without height has no scale: only the background shows.

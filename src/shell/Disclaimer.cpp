@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int kPrint = 1315;
-constexpr BYTE kRomanFamily = 0x10;
 
 // The disclaimer as printed: three paragraphs of 8, 10 and 5 lines (the dialog shows the same
 // text in lines of its own width).
@@ -48,17 +47,13 @@ void PrintLines(CDC& dc, const char* const (&lines)[N], int x, int firstY, int l
 }  // namespace
 
 void PrintDisclaimerPage(CDC& dc) {
-  const int height = MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
-  CFont font;
-  font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, kRomanFamily, L"MS Sans Serif");
-  CFont* previous = dc.SelectObject(&font);
-  const int line = static_cast<int>(1.25 * height);
-  const int indent = static_cast<int>(3.75 * height);
+  const PrintoutFont font(dc, 72);
+  const int line = font.line;
+  const int indent = static_cast<int>(3.75 * font.height);
   dc.TextOut(3 * indent, line, "D I S C L A I M E R");
   PrintLines(dc, kFirstParagraph, indent, 2 * line, line);
   PrintLines(dc, kSecondParagraph, indent, 11 * line, line);
   PrintLines(dc, kThirdParagraph, indent, 22 * line, line);
-  dc.SelectObject(previous);
 }
 
 CDisclaimer::CDisclaimer(CWnd* parent) : CDialog(IDD, parent), m_backgroundBrush(new CBrush(RGB(255, 255, 255))) {

@@ -29,3 +29,12 @@ void PrintOnePage(const char* docName, const std::function<void(CDC*)>& prepare,
   dc.EndPage();
   dc.EndDoc();  // a document that could not be printed is reported by the print layer
 }
+
+PrintoutFont::PrintoutFont(CDC& dc, int pointsPerInch)
+    : height(MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), pointsPerInch)), line(static_cast<int>(1.25 * height)), m_dc(dc) {
+  constexpr BYTE kRomanFamily = 0x10;
+  m_font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, kRomanFamily, L"MS Sans Serif");
+  m_previous = dc.SelectObject(&m_font);
+}
+
+PrintoutFont::~PrintoutFont() { m_dc.SelectObject(m_previous); }

@@ -14,3 +14,22 @@ void PrepareTextPrinterDC(CDC* dc);
 // page named `docName`: `prepare` sets up the printer's device context, `draw` draws the page.
 void PrintOnePage(const char* docName, const std::function<void(CDC*)>& prepare,
                   const std::function<void(CDC&)>& draw);
+
+// The font of a one-page printout, selected into the page while it lives: MS Sans Serif in the
+// roman family, 10 points measured against `pointsPerInch` points to the printer's inch; `line`
+// is the line step, 1.25 font heights.
+class PrintoutFont {
+ public:
+  PrintoutFont(CDC& dc, int pointsPerInch);
+  ~PrintoutFont();
+  PrintoutFont(const PrintoutFont&) = delete;
+  PrintoutFont& operator=(const PrintoutFont&) = delete;
+
+  int height;
+  int line;
+
+ private:
+  CDC& m_dc;
+  CFont m_font;
+  CFont* m_previous;
+};

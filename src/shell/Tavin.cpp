@@ -9,15 +9,11 @@
 namespace {
 constexpr int kOpen = 1330;
 constexpr int kPrint = 1315;
-constexpr BYTE kRomanFamily = 0x10;
 }  // namespace
 
 void PrintMakerPage(CDC& dc) {
-  const int height = MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 54);
-  CFont font;
-  font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, kRomanFamily, L"MS Sans Serif");
-  CFont* previous = dc.SelectObject(&font);
-  const int line = static_cast<int>(1.25 * height);
+  const PrintoutFont font(dc, 54);
+  const int line = font.line;
   const CString rule(L'-', 60);
   dc.TextOut(300, line, rule);
   dc.TextOut(500, 2 * line, MAKER_NAME);
@@ -28,7 +24,6 @@ void PrintMakerPage(CDC& dc) {
   dc.TextOut(500, 9 * line, MAKER_EMAIL_LINE);
   dc.TextOut(500, 11 * line, MAKER_WEB_LINE);
   dc.TextOut(300, 12 * line, rule);
-  dc.SelectObject(previous);
 }
 
 CTavin::CTavin(CWnd* parent) : CDialog(IDD, parent), m_backgroundBrush(new CBrush(RGB(255, 255, 255))) {

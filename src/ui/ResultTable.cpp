@@ -53,6 +53,13 @@ void CResultTableDialog::WriteHeader(CFpspread1& grid, long col, long headerRow,
   grid.SetText(text);
 }
 
+void CResultTableDialog::HeaderCells(CFpspread1& grid, long option373) {
+  grid.SetCellType(GRID_CELL_TYPE_TEXT);
+  grid.SetOption280(0);
+  grid.SetCellHAlign(GRID_HALIGN_CENTER);
+  grid.SetOption373(option373);
+}
+
 void CResultTableDialog::LayerNumberHeader(CFpspread1& grid, bool cellType) {
   if (cellType) grid.SetCellType(GRID_CELL_TYPE_TEXT);
   grid.SetOption280(0);

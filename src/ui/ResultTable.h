@@ -35,6 +35,8 @@ class CResultTableDialog : public COmvikDialog {
   static void WriteCell(CFpspread1& grid, long col, long row, const CString& text);
   // Header text of header row `headerRow` (1-based) of column `col`.
   static void WriteHeader(CFpspread1& grid, long col, long headerRow, const CString& text);
+  // The sheet settings before the header texts: text cells, centred, with the given option 373.
+  static void HeaderCells(CFpspread1& grid, long option373);
   // The sheet settings before the header texts, then "Layer  No." over the row numbers; `cellType`
   // sets text cells first.
   static void LayerNumberHeader(CFpspread1& grid, bool cellType);
