@@ -37,7 +37,7 @@ void CInteractionParamDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CInteractionParamDialog::OnInitDialog() {
-  m_look.caption = CaptionText();
+  m_caption = CaptionText();
   COmvikDialog::OnInitDialog();
   m_directSlide.AutoLoad(IDC_DIRECT_SLIDE, this);
   if (theApp.m_topDownMode == 1) {
