@@ -16,24 +16,21 @@
 #include "Frame.h"
 #include "Wnd.h"
 #include "results/ResultsPicture.h"
+#include "ui/OmvikDialog.h"
 #include "ui/SafetyMapRaster.h"
 
-class CResultsGlobal : public CDialog {
+class CResultsGlobal : public COmvikDialog {
  public:
   enum { IDD = 597 };
 
   explicit CResultsGlobal(CWnd* parent = nullptr);
-  ~CResultsGlobal() override;
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // The two pictures, painted into the dialog's paint DC.
   void PaintSimplifiedResults();
@@ -155,6 +152,5 @@ class CResultsGlobal : public CDialog {
   // The Fs read-out of the start and end points; false when the pointer is not over the band.
   bool FsReadout(CPoint pt, CString& text) const;
 
-  CBrush* m_backgroundBrush;
   CBitmapButton m_zoomIn, m_zoomOut, m_fitScreen, m_moveL, m_moveR, m_moveU, m_moveD;
 };
