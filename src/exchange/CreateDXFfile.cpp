@@ -34,7 +34,8 @@ std::string FormatDxfReal(double value) {
 }
 
 CCreateDXFfile::CCreateDXFfile(CWnd* parent)
-    : CDialog(IDD, parent), m_isEnglish(0), m_clientWidth(0), m_clientHeight(0), m_brush(new CBrush(kGrey)),
+    : COmvikDialog(IDD, parent, Look{"Create .DXF File", "Create_DXF_File.htm", kGrey}),
+      m_isEnglish(0), m_clientWidth(0), m_clientHeight(0),
       m_exportSoilLayers(1), m_exportReinforcement(1), m_exportCriticalCircle(1), m_exportCritical2PartWedge(1),
       m_exportCritical3PartWedge(1), m_exportTensionCrack(1), m_exportWater(1) {
   OnCommandId(kDefault, [this] { OnDefaultClicked(); });
@@ -42,8 +43,6 @@ CCreateDXFfile::CCreateDXFfile(CWnd* parent)
                  IDC_CRITICAL_2PART, IDC_CRITICAL_3PART})
     OnCommandId(id, [this] { OnOptionClicked(); });
 }
-
-CCreateDXFfile::~CCreateDXFfile() { delete m_brush; }
 
 void CCreateDXFfile::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -57,8 +56,7 @@ void CCreateDXFfile::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CCreateDXFfile::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Create .DXF File"));
+  COmvikDialog::OnInitDialog();
   // A general geometry just imported has no common grid yet; the drawing is made from it.
   if (theApp.m_xGridBuilt == 0) BuildCommonGrid(theApp);
   const struct {
@@ -77,7 +75,6 @@ BOOL CCreateDXFfile::OnInitDialog() {
     o.flag = o.exists ? 1 : 0;
     GetDlgItem(o.id)->EnableWindow(o.exists ? TRUE : FALSE);
   }
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -135,19 +132,6 @@ bool CCreateDXFfile::FinishFile() {
     return false;
   }
   return true;
-}
-
-CBrush* CCreateDXFfile::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CCreateDXFfile::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CCreateDXFfile::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Create_DXF_File.htm");
-  return TRUE;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,24 +6,23 @@
 #include <string>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // A real number as the file holds it: six significant digits without trailing zeros, and
 // scientific notation below 1e-4 or from 1e6 with a signed exponent of at least three digits
 // ("1.23457e+006", "1.2e-005").
 std::string FormatDxfReal(double value);
 
-class CCreateDXFfile : public CDialog {
+class CCreateDXFfile : public COmvikDialog {
  public:
   enum { IDD = 684 };
 
   explicit CCreateDXFfile(CWnd* parent = nullptr);
-  ~CCreateDXFfile() override;
 
   int m_isEnglish;
   int m_clientWidth;
   int m_clientHeight;
   std::string m_dxfFile;  // the text of the file while OK composes it
-  CBrush* m_brush;
   int m_exportSoilLayers;
   int m_exportReinforcement;
   int m_exportCriticalCircle;
@@ -47,9 +46,6 @@ class CCreateDXFfile : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnPaint() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
   void OnOK() override;
 
   void OnOkClicked();

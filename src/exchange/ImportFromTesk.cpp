@@ -19,10 +19,8 @@ void SetFactors(double (&factors)[8], bool english) {
 }  // namespace
 
 CImportFromTesk::CImportFromTesk(CWnd* parent)
-    : CDialog(IDD, parent), m_isEnglish(0), m_displayFactor{}, m_fileFactor{}, m_toeXSI(100.0), m_toeYSI(100.0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)), m_toeX(0), m_toeY(0) {}
-
-CImportFromTesk::~CImportFromTesk() { delete m_brush; }
+    : COmvikDialog(IDD, parent, Look{nullptr, nullptr, INPUT_DIALOG_GREY}),
+      m_isEnglish(0), m_displayFactor{}, m_fileFactor{}, m_toeXSI(100.0), m_toeYSI(100.0), m_toeX(0), m_toeY(0) {}
 
 void CImportFromTesk::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -33,12 +31,11 @@ void CImportFromTesk::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CImportFromTesk::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   m_isEnglish = theApp.m_unitSystem;
   SetFactors(m_displayFactor, m_isEnglish == UNITS_ENGLISH);
   m_toeX = m_toeY = 0;
   m_toeXUnit = m_toeYUnit = m_isEnglish == UNITS_ENGLISH ? "[ft]" : "[m]";
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -69,12 +66,4 @@ void CImportFromTesk::OnOkClicked() {
   ApplyOvkRecord(record, m_toeXSI, m_toeYSI, theApp);
   MarkProjectModified();
   EndDialog(IDOK);
-}
-
-CBrush* CImportFromTesk::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CImportFromTesk::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

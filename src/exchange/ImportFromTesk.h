@@ -5,20 +5,19 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CImportFromTesk : public CDialog {
+class CImportFromTesk : public COmvikDialog {
  public:
   enum { IDD = 685 };
 
   explicit CImportFromTesk(CWnd* parent = nullptr);
-  ~CImportFromTesk() override;
 
   int m_isEnglish;
   double m_displayFactor[8];  // length, pressure, line load, force, unit weight, mm, MPa, mm2
   double m_fileFactor[8];     // the same for the file read
   double m_toeXSI;
   double m_toeYSI;
-  CBrush* m_brush;
   double m_toeX;  // display units
   double m_toeY;
   CString m_toeXUnit;
@@ -27,8 +26,6 @@ class CImportFromTesk : public CDialog {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnOK() override;
 
   void OnOkClicked();

@@ -2,7 +2,6 @@
 
 #include "App.h"
 #include "app/CommonGrid.h"
-#include "ui/DialogColors.h"
 #include "shell/ModifyGeneralInfo.h"
 #include "shell/ModifyUnits.h"
 #include "app/OmvikApp.h"
@@ -48,12 +47,11 @@ const std::function<void()>* DialogOf(int id, int geometryMode) {
 }  // namespace
 
 CModifyInputAnalysis::CModifyInputAnalysis(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{nullptr, "IDD_MODIFY_INPUT_ANALYSIS.htm", RGB(255, 255, 191)}),
       m_isEnglish(0),
       m_lengthFactor(1.0),
       m_layersWithinH(1),
-      m_useFacing(theApp.m_facingOn),
-      m_backgroundBrush(new CBrush(RGB(255, 255, 191))) {
+      m_useFacing(theApp.m_facingOn) {
   OnCommandId(kUnits, [this] { OnUnits(); });
   OnCommandId(kGeneralInformation, [this] { OnGeneralInformation(); });
   OnCommandId(kSlopeGeometry, [this] { OnSlopeGeometry(); });
@@ -66,8 +64,6 @@ CModifyInputAnalysis::CModifyInputAnalysis(CWnd* parent)
   OnCommandId(kFacingCheck, [this] { OnFacingCheck(); });
   OnCommandId(kFacingElements, [this] { OnFacingElements(); });
 }
-
-CModifyInputAnalysis::~CModifyInputAnalysis() { delete m_backgroundBrush; }
 
 void CModifyInputAnalysis::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -90,7 +86,7 @@ bool CModifyInputAnalysis::HasDialog(int id) const {
 }
 
 BOOL CModifyInputAnalysis::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   CString caption;
   switch (theApp.m_geometryMode) {
     case GEOMETRY_SIMPLIFIED: caption = "Input Data Menu -- Simplified Geometry"; break;
@@ -127,28 +123,12 @@ BOOL CModifyInputAnalysis::OnInitDialog() {
     if (!HasDialog(id)) GetDlgItem(id)->EnableWindow(FALSE);
   }
   GetDlgItem(kFacingElements)->EnableWindow(m_useFacing == 1 && HasDialog(kFacingElements));
-  if (theApp.m_hideDialogIdLabel == 1) GetDlgItem(kDialogIdLabel)->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
   GotoDlgCtrlId(GetDefID());
   return FALSE;
 }
 
 void CModifyInputAnalysis::BuildCommonGrid() { ::BuildCommonGrid(theApp); }
-
-CBrush* CModifyInputAnalysis::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_backgroundBrush);
-}
-
-void CModifyInputAnalysis::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_backgroundBrush;
-  m_backgroundBrush = nullptr;
-}
-
-BOOL CModifyInputAnalysis::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("IDD_MODIFY_INPUT_ANALYSIS.htm");
-  return TRUE;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Buttons

@@ -7,10 +7,11 @@
 #include <functional>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 struct PreRunMessage;
 
-class CModifyInputAnalysis : public CDialog {
+class CModifyInputAnalysis : public COmvikDialog {
  public:
   enum { IDD = 599 };
 
@@ -36,7 +37,6 @@ class CModifyInputAnalysis : public CDialog {
   static InputDialogs& Dialogs();
 
   explicit CModifyInputAnalysis(CWnd* parent = nullptr);
-  ~CModifyInputAnalysis() override;
 
   // Builds the common grid from the boundaries an import left (see BuildCommonGrid).
   void BuildCommonGrid();
@@ -52,9 +52,6 @@ class CModifyInputAnalysis : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnUnits();
   void OnGeneralInformation();
@@ -73,7 +70,6 @@ class CModifyInputAnalysis : public CDialog {
   bool HasDialog(int id) const;
   void TakeUnitSystem();
 
-  CBrush* m_backgroundBrush;
   CString m_geometryButtonText;
 };
 

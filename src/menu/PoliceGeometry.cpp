@@ -7,14 +7,12 @@
 
 #include "App.h"
 #include "res/ControlIds.h"
-#include "ui/DialogColors.h"
 #include "ui/SceneLoads.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
 
 namespace {
-
 
 constexpr int kGridSlots = 150;
 constexpr int kLayerRows = 25;
@@ -43,7 +41,7 @@ CString Number(int value) { return CString::Formatted("%d", value); }
 }  // namespace
 
 CPoliceGeometry::CPoliceGeometry(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{nullptr, nullptr, kBackground}),
       m_unitSystem(UNITS_SI),
       m_lengthFactor(1.0),
       m_pressureFactor(1.0),
@@ -65,7 +63,6 @@ CPoliceGeometry::CPoliceGeometry(CWnd* parent)
       m_toeGridIndex(0),
       m_pointNumber(0),
       m_layerNumber(0),
-      m_brush(new CBrush(kBackground)),
       m_toolTips{} {
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
@@ -78,7 +75,6 @@ CPoliceGeometry::CPoliceGeometry(CWnd* parent)
 
 CPoliceGeometry::~CPoliceGeometry() {
   for (CToolTipCtrl* tip : m_toolTips) delete tip;
-  delete m_brush;
 }
 
 CString CPoliceGeometry::Error1301Text(int point, int layer) {
@@ -97,7 +93,7 @@ void CPoliceGeometry::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CPoliceGeometry::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   CString caption;
   switch (theApp.m_geometryMode) {
     case GEOMETRY_SIMPLIFIED: caption = "Input Data Menu -- Simplified Geometry"; break;
@@ -148,17 +144,8 @@ BOOL CPoliceGeometry::OnInitDialog() {
   m_areaBottom = 0.7;
   m_areaTop = 0.0;
 
-  PolicingHideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
-}
-
-CBrush* CPoliceGeometry::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CPoliceGeometry::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 double CPoliceGeometry::InterpolateGroundElevation(double x) const {

@@ -8,8 +8,9 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CPoliceGeometry : public CDialog {
+class CPoliceGeometry : public COmvikDialog {
  public:
   enum { IDD = 619 };
 
@@ -27,8 +28,6 @@ class CPoliceGeometry : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
 
@@ -75,10 +74,6 @@ class CPoliceGeometry : public CDialog {
   int m_pointNumber;
   int m_layerNumber;
 
- private:
-  CBrush* m_brush;
-
- public:
   CString m_number;   // static 1039
   CString m_message;  // static 1040
 
@@ -93,5 +88,4 @@ class CPoliceGeometry : public CDialog {
   CBitmapButton m_moveRightButton;
   CBitmapButton m_moveUpButton;
   CBitmapButton m_moveDownButton;
-
 };

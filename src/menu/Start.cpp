@@ -5,7 +5,6 @@
 
 #include "App.h"
 #include "DialogInput.h"
-#include "ui/DialogColors.h"
 #include "shell/ModifyGeneralInfo.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "shell/ModifyUnits.h"
@@ -85,7 +84,7 @@ void ShowConfirmation110() {
 }  // namespace
 
 CStart::CStart(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{nullptr, "START.htm", kBackground}),
       m_inputModified(theApp.m_inputModified),
       m_panelGeometryKind(-1),
       m_panelMaterialKind(-1),
@@ -97,8 +96,7 @@ CStart::CStart(CWnd* parent)
       m_materialKind(theApp.m_reinforcementMaterial),
       m_languageKind(theApp.m_isGermanText),
       m_analysisKind(theApp.m_topDownMode),
-      m_designCodeKind(theApp.m_designCode),
-      m_backgroundBrush(new CBrush(kBackground)) {
+      m_designCodeKind(theApp.m_designCode) {
   // A pending re-run starts at a movement anywhere over the menu, its buttons included.
   SetMovesOverControls(*this);
   for (int i = 0; i < 20; ++i) m_captions[i] = kEnglishCaptions[i];
@@ -144,8 +142,6 @@ CStart::CStart(CWnd* parent)
   on(kShowTest, &CStart::OnShowTest);
 }
 
-CStart::~CStart() { delete m_backgroundBrush; }
-
 void CStart::BuildProfileSimplified() { ::BuildProfileSimplified(theApp); }
 
 void CStart::BuildProfileGeneral() { ::BuildProfileGeneral(theApp); }
@@ -162,7 +158,7 @@ void CStart::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CStart::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   m_projectIdButton.AutoLoad(kProjectId, this);
 
   theApp.m_designCode = DESIGN_CODE_FHWA;
@@ -209,28 +205,14 @@ BOOL CStart::OnInitDialog() {
   theApp.m_slidingAnalysisDone = 0;
   theApp.m_threePartAnalysisDone = 0;
 
-  Show(kDialogIdLabel, theApp.m_hideDialogIdLabel != 1);
   SetCaptions(m_languageKind == 1, false);
   UpdateData(FALSE);
   return TRUE;
 }
 
-CBrush* CStart::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_backgroundBrush); }
-
-void CStart::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_backgroundBrush;
-  m_backgroundBrush = nullptr;
-}
-
 // The Main Menu stays open for the whole project: Enter and Escape do not end it.
 void CStart::OnOK() {}
 void CStart::OnCancel() {}
-
-BOOL CStart::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("START.htm");
-  return TRUE;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Panel terms and control helpers

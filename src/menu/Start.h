@@ -9,10 +9,11 @@
 #include <functional>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 class COmvikApp;
 
-class CStart : public CDialog {
+class CStart : public COmvikDialog {
  public:
   enum { IDD = 590 };
 
@@ -46,7 +47,6 @@ class CStart : public CDialog {
   static AnalysisDialogs& Dialogs();
 
   explicit CStart(CWnd* parent = nullptr);
-  ~CStart() override;
 
   // The analysis profiles, built from the current input (see SlopeProfiles.h).
   void BuildProfileSimplified();
@@ -76,12 +76,9 @@ class CStart : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnOK() override;
   void OnCancel() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // Geometry, material, language, Input Data, project identification (Start.cpp).
   void OnSimplified();
@@ -143,7 +140,6 @@ class CStart : public CDialog {
   // A run that did not complete: its results are not valid and nothing of it can be printed.
   void RunNotCompleted(int resultsButton, int& doneFlag);
 
-  CBrush* m_backgroundBrush;
   CBitmapButton m_projectIdButton;
   bool m_servingRerun = false;
 };

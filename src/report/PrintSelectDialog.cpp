@@ -10,7 +10,6 @@
 #include "report/ReportPlan.h"
 #include "res/ControlIds.h"
 #include "shell/HelpHowSafetyMap.h"
-#include "ui/DialogColors.h"
 
 namespace {
 constexpr int kLogoNo = 1333, kColour = 1235, kHowTo = 1128, kGeometryDrawing = 1227;
@@ -28,17 +27,14 @@ const char* GeometryDrawingCaption() {
 }  // namespace
 
 CPrintSelectDialog::CPrintSelectDialog(UINT idd, CWnd* parent)
-    : CDialog(idd, parent),
+    : COmvikDialog(idd, parent, Look{"Print Selection", "Print_Select.htm", INPUT_DIALOG_GREY}),
       m_printTopDownTable(theApp.m_printTopDownTable),
       m_printBlackWhite(theApp.m_printBlackWhite),
-      m_printLogo(theApp.m_printLogo),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_printLogo(theApp.m_printLogo) {
   std::copy(std::begin(theApp.m_printSection), std::end(theApp.m_printSection), m_printSection);
   OnCommandId(IDOK, [this] { OnClickedOk(); });
   OnCommandId(kDefault, [this] { OnClickedDefault(); });
 }
-
-CPrintSelectDialog::~CPrintSelectDialog() { delete m_brush; }
 
 void CPrintSelectDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -49,11 +45,9 @@ void CPrintSelectDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CPrintSelectDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Print Selection"));
+  COmvikDialog::OnInitDialog();
   if (const char* caption = GeometryDrawingCaption()) SetDlgItemText(kGeometryDrawing, caption);
   OnOpening();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -80,18 +74,6 @@ void CPrintSelectDialog::OnClickedDefault() {
 void CPrintSelectDialog::OnClickedHowTo() {
   CHelpHowSafetyMap note(this);
   note.DoModal();
-}
-
-BOOL CPrintSelectDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Print_Select.htm");
-  return TRUE;
-}
-
-CBrush* CPrintSelectDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CPrintSelectDialog::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

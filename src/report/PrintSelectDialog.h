@@ -6,8 +6,9 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CPrintSelectDialog : public CDialog {
+class CPrintSelectDialog : public COmvikDialog {
  public:
   // Copies of the offered members, taken at construction.
   int m_printSection[30];
@@ -21,13 +22,9 @@ class CPrintSelectDialog : public CDialog {
 
  protected:
   CPrintSelectDialog(UINT idd, CWnd* parent);
-  ~CPrintSelectDialog() override;
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   // The check boxes this dialog offers, with the section each one holds.
   struct SectionBox {
@@ -44,7 +41,6 @@ class CPrintSelectDialog : public CDialog {
   void Withhold(int boxId, int section);
 
  private:
-  CBrush* m_brush;
 };
 
 // The dialogs of the simplified (680) and the general geometry (681).

@@ -2,7 +2,7 @@
 
 #include "app/OmvikApp.h"
 
-CChangeGeoMidRun::CChangeGeoMidRun(CWnd* parent) : CChangeReinfMidRun(IDD, parent) {}
+CChangeGeoMidRun::CChangeGeoMidRun(CWnd* parent) : CChangeReinfMidRun(IDD, parent, "Change_Geo_Mid_Run.htm") {}
 
 void CChangeGeoMidRun::FillTable(int types) {
   const COmvikApp& a = theApp;

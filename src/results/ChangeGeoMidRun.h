@@ -9,6 +9,5 @@ class CChangeGeoMidRun : public CChangeReinfMidRun {
   explicit CChangeGeoMidRun(CWnd* parent = nullptr);
 
  protected:
-  const char* HelpTopic() const override { return "Change_Geo_Mid_Run.htm"; }
   void FillTable(int types) override;
 };

@@ -4,13 +4,17 @@
 #include "app/OmvikApp.h"
 
 CChangeMetalMidRun::CChangeMetalMidRun(CWnd* parent)
-    : CChangeReinfMidRun(IDD, parent), m_unitWeightFactor(1.0), m_mmFactor(1.0), m_mpaFactor(1.0), m_areaFactor(1.0) {}
+    : CChangeReinfMidRun(IDD, parent, "Change_Metal_Mid_Run.htm"),
+      m_unitWeightFactor(1.0),
+      m_mmFactor(1.0),
+      m_mpaFactor(1.0),
+      m_areaFactor(1.0) {}
 
 void CChangeMetalMidRun::SetExtraFactors() {
-  m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
-  m_mmFactor = m_isEnglish ? METAL_DIMENSION_FACTOR_ENGLISH : 1.0;
-  m_mpaFactor = m_isEnglish ? METAL_STRENGTH_FACTOR_ENGLISH : 1.0;
-  m_areaFactor = m_isEnglish ? METAL_AREA_FACTOR_ENGLISH : 1.0;
+  m_unitWeightFactor = m_units.unitWeight;
+  m_mmFactor = m_units.mm;
+  m_mpaFactor = m_units.mpa;
+  m_areaFactor = m_units.mm2;
 }
 
 void CChangeMetalMidRun::FillTable(int types) {

@@ -11,7 +11,6 @@ class CChangeMetalMidRun : public CChangeReinfMidRun {
   double m_unitWeightFactor, m_mmFactor, m_mpaFactor, m_areaFactor;
 
  protected:
-  const char* HelpTopic() const override { return "Change_Metal_Mid_Run.htm"; }
   void SetExtraFactors() override;
   void FillTable(int types) override;
 };

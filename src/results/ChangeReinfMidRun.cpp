@@ -6,7 +6,6 @@
 #include "App.h"
 #include "app/AppConstants.h"
 #include "res/ControlIds.h"
-#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
 #include "messages/Policing.h"
@@ -20,8 +19,8 @@ constexpr int kUniformNote = 1120;
 
 }  // namespace
 
-CChangeReinfMidRun::CChangeReinfMidRun(UINT templateId, CWnd* parent)
-    : CDialog(templateId, parent),
+CChangeReinfMidRun::CChangeReinfMidRun(UINT templateId, CWnd* parent, const char* helpTopic)
+    : COmvikDialog(templateId, parent, Look{"Replacing Reinforcement Type and / or Length", helpTopic}),
       m_layerIndex(0),
       m_callerAnalysis(-1),
       m_confirmed(0),
@@ -31,12 +30,9 @@ CChangeReinfMidRun::CChangeReinfMidRun(UINT templateId, CWnd* parent)
       m_lengthFactor(1.0),
       m_pressureFactor(1.0),
       m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_brush(new CBrush(RGB(192, 192, 192))) {
+      m_forceFactor(1.0) {
   OnCommandId(kTruncate, [this] { OnTruncate(); });
 }
-
-CChangeReinfMidRun::~CChangeReinfMidRun() { delete m_brush; }
 
 int CChangeReinfMidRun::TypesOffered() {
   switch (theApp.m_reinforcementChoice) {
@@ -56,16 +52,10 @@ void CChangeReinfMidRun::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CChangeReinfMidRun::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   const COmvikApp& a = theApp;
-  const char* caption = "Replacing Reinforcement Type and / or Length";
-  SetWindowText(a.m_isGermanText ? CString(caption) + "(G)" : CString(caption));
   m_truncate.AutoLoad(kTruncate, this);
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_units.SetMembersButUnitWeight(*this);
   SetExtraFactors();
 
   const int layer = std::clamp(m_layerIndex, 0, 99);
@@ -94,8 +84,6 @@ BOOL CChangeReinfMidRun::OnInitDialog() {
   const bool uniform = a.m_reinforcementChoice == REINF_SINGLE_TYPE && a.m_reinfLengthMode == LENGTH_UNIFORM;
   if (CWnd* note = GetDlgItem(kUniformNote)) note->ShowWindow(uniform ? SW_SHOW : SW_HIDE);
   UpdateData(FALSE);
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -165,19 +153,4 @@ void CChangeReinfMidRun::OnOK() {
 void CChangeReinfMidRun::OnCancel() {
   m_confirmed = 0;
   CDialog::OnCancel();
-}
-
-CBrush* CChangeReinfMidRun::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CChangeReinfMidRun::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CChangeReinfMidRun::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic(HelpTopic());
-  return TRUE;
 }

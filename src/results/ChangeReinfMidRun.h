@@ -6,11 +6,10 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CChangeReinfMidRun : public CDialog {
+class CChangeReinfMidRun : public COmvikDialog {
  public:
-  ~CChangeReinfMidRun() override;
-
   int m_layerIndex;      // in: 0-based layer
   int m_callerAnalysis;  // in: 1 rotational, 2 two-part wedge, 3 three-part wedge results
   int m_confirmed;       // out: 1 when the change was accepted
@@ -26,18 +25,14 @@ class CChangeReinfMidRun : public CDialog {
   static int TypesOffered();
 
  protected:
-  CChangeReinfMidRun(UINT templateId, CWnd* parent);
+  CChangeReinfMidRun(UINT templateId, CWnd* parent, const char* helpTopic);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
-  // The caption of the dialog's own kind, its help topic, the extra unit factors, and the table.
-  virtual const char* HelpTopic() const = 0;
+  // The extra unit factors and the table of the dialog's own kind.
   virtual void SetExtraFactors() {}
   virtual void FillTable(int types) = 0;
   // Grid set-up shared by both tables: five header rows, titles spanning them (a column with
@@ -48,5 +43,4 @@ class CChangeReinfMidRun : public CDialog {
 
   CFpspread1 m_grid;  // 1003
   CBitmapButton m_truncate;
-  CBrush* m_brush;
 };

@@ -5,7 +5,6 @@
 
 #include "App.h"
 #include "app/AppConstants.h"
-#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
 #include "messages/PoliceWarning.h"
@@ -37,7 +36,7 @@ SoilValues SoilOf(COmvikApp& a, int index) {
 }  // namespace
 
 CChangeSoilMidRun::CChangeSoilMidRun(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Replacing Soil Parameters", "Change_Soil_Mid_Run.htm", RGB(192, 192, 192)}),
       m_soilIndex(0),
       m_callerAnalysis(-1),
       m_confirmed(0),
@@ -50,10 +49,7 @@ CChangeSoilMidRun::CChangeSoilMidRun(CWnd* parent)
       m_pressureFactor(1.0),
       m_lineLoadFactor(1.0),
       m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
-      m_brush(new CBrush(RGB(192, 192, 192))) {}
-
-CChangeSoilMidRun::~CChangeSoilMidRun() { delete m_brush; }
+      m_unitWeightFactor(1.0) {}
 
 void CChangeSoilMidRun::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, 1068, m_heading);
@@ -71,15 +67,9 @@ void CChangeSoilMidRun::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CChangeSoilMidRun::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   COmvikApp& a = theApp;
-  SetWindowText(a.m_isGermanText ? "Replacing Soil Parameters(G)" : "Replacing Soil Parameters");
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
-  m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  m_units.SetMembers(*this);
 
   if (a.m_geometryMode != GEOMETRY_SIMPLIFIED)
     m_heading = "Soil # " + CString::Formatted("%d", m_soilIndex + 1) + " has the following parameters:";
@@ -103,8 +93,6 @@ BOOL CChangeSoilMidRun::OnInitDialog() {
     m_reductionNote = "Reduction Factor for cohesion = " + CString::Formatted("%.2f", a.m_rfCohesion) + " and " +
                       "Reduction Factor for friction = " + CString::Formatted("%.2f", a.m_rfTanPhi);
   UpdateData(FALSE);
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -150,17 +138,4 @@ void CChangeSoilMidRun::OnOK() {
 void CChangeSoilMidRun::OnCancel() {
   m_confirmed = 0;
   CDialog::OnCancel();
-}
-
-CBrush* CChangeSoilMidRun::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CChangeSoilMidRun::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CChangeSoilMidRun::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Change_Soil_Mid_Run.htm");
-  return TRUE;
 }

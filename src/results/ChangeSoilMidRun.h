@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CChangeSoilMidRun : public CDialog {
+class CChangeSoilMidRun : public COmvikDialog {
  public:
   enum { IDD = 743 };
 
   explicit CChangeSoilMidRun(CWnd* parent = nullptr);
-  ~CChangeSoilMidRun() override;
 
   // In the simplified geometry 1 reinforced, 2 retained, 3 foundation soil; otherwise the 0-based
   // soil layer.
@@ -33,9 +33,4 @@ class CChangeSoilMidRun : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-
-  CBrush* m_brush;
 };

@@ -15,7 +15,6 @@
 #include "results/ResultsPicture.h"
 #include "shell/HelpAboutTo.h"
 #include "shell/HelpEssentials.h"
-#include "ui/DialogColors.h"
 #include "ui/DrawingFrame.h"
 #include "results/GlobalUpDownTvsH.h"
 #include "results/ModifyInc_UpDown.h"
@@ -53,7 +52,7 @@ bool Simplified() { return theApp.m_geometryMode == GEOMETRY_SIMPLIFIED; }
 }  // namespace
 
 CLargerFigure_UpDown::CLargerFigure_UpDown(CWnd* parent)
-    : CDialog(IDD, parent), m_brush(new CBrush(kBackground)) {
+    : COmvikDialog(IDD, parent, Look{"Top \xE2\x80\x93 Down Results", "IDD_LARGE_FIGURE.htm", kBackground}) {
   const COmvikApp& a = theApp;
   m_viewScale = a.m_generalViewZoom;
   m_viewShiftY = a.m_generalViewShiftY;
@@ -111,9 +110,6 @@ CLargerFigure_UpDown::CLargerFigure_UpDown(CWnd* parent)
   OnCommandId(kAboutTo, [] { RunModal<CHelpAboutTo>(); });
 }
 
-// A window that was never shown still owns its brush.
-CLargerFigure_UpDown::~CLargerFigure_UpDown() { delete m_brush; }
-
 void CLargerFigure_UpDown::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, kLayerEdit, m_layerNumber);
@@ -123,17 +119,12 @@ void CLargerFigure_UpDown::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CLargerFigure_UpDown::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   COmvikApp& a = theApp;
-  SetWindowText(a.m_isGermanText ? "Top \xE2\x80\x93 Down Results(G)" : "Top \xE2\x80\x93 Down Results");
   ShowWindow(SW_SHOWMAXIMIZED);
   LoadResultsViewButtons(*this, m_viewButtons);
 
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_units.SetMembersButUnitWeight(*this);
 
   m_layerCount = std::clamp(a.m_numReinfLayers, 0, 100);
   m_maxLayersText = "(Max. " + CString::Formatted("%d", m_layerCount) + " layers)";
@@ -148,20 +139,8 @@ BOOL CLargerFigure_UpDown::OnInitDialog() {
   if (CWnd* values = GetDlgItem(kShowValues)) values->ShowWindow(SW_HIDE);
   ShowLegend(m_showRearActual == 1 || m_showFrontActual == 1 || m_showAdjustedFrontActual == 1);
   if (CWnd* note = GetDlgItem(kFrontNote)) note->ShowWindow(SW_HIDE);
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
   return TRUE;
-}
-
-CBrush* CLargerFigure_UpDown::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CLargerFigure_UpDown::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 void CLargerFigure_UpDown::OnPaint() {
@@ -169,11 +148,6 @@ void CLargerFigure_UpDown::OnPaint() {
   CRect client;
   GetClientRect(&client);
   PaintTopDownResultsFigure(dc, theApp, *this, client.Width(), client.Height());
-}
-
-BOOL CLargerFigure_UpDown::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("IDD_LARGE_FIGURE.htm");
-  return TRUE;
 }
 
 void CLargerFigure_UpDown::OnOK() {

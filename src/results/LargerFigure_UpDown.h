@@ -11,9 +11,10 @@
 #include <functional>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "results/TopDownResultsFigure.h"
 
-class CLargerFigure_UpDown : public CDialog, public TopDownFigureState {
+class CLargerFigure_UpDown : public COmvikDialog, public TopDownFigureState {
  public:
   enum { IDD = 771 };
 
@@ -30,17 +31,13 @@ class CLargerFigure_UpDown : public CDialog, public TopDownFigureState {
   static TableDialogs& Tables();
 
   explicit CLargerFigure_UpDown(CWnd* parent = nullptr);
-  ~CLargerFigure_UpDown() override;
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   int m_layerNumber = 0;  // edit 1054, 1-based; 0 selects no layer
   CString m_maxLayersText, m_readoutX, m_readoutY;
@@ -67,6 +64,5 @@ class CLargerFigure_UpDown : public CDialog, public TopDownFigureState {
   // The layer edit as a mouse movement reads it: a text that is no integer leaves the number.
   void ReadLayerQuietly();
 
-  CBrush* m_brush;
   CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
 };

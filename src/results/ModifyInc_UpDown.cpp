@@ -22,6 +22,7 @@ CModifyInc_UpDown::CModifyInc_UpDown(CWnd* parent)
       m_highestValue(100.0),
       m_lowestValue(0.0),
       m_maxTmax(0.0) {
+  SetHelpTopic("Safety_Map.htm");
   std::copy(theApp.m_tdTensionBound, theApp.m_tdTensionBound + 11, m_classBound);
   std::copy(theApp.m_tdTensionClassOn, theApp.m_tdTensionClassOn + 10, m_classOn);
   OnCommandId(kDefault, [this] { OnDefault(); });
@@ -66,9 +67,4 @@ void CModifyInc_UpDown::OnOK() {
   for (int k = 0; k < 11; ++k) theApp.m_tdTensionBound[k] = m_classBound[k] / m_lineLoadFactor;
   std::copy(m_classOn, m_classOn + 10, theApp.m_tdTensionClassOn);
   EndDialog(IDOK);
-}
-
-BOOL CModifyInc_UpDown::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Safety_Map.htm");
-  return TRUE;
 }

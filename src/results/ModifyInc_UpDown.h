@@ -28,5 +28,4 @@ class CModifyInc_UpDown : public CTopDownDialog {
   void Prepare() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 };

@@ -6,20 +6,18 @@
 #include "messages/Policing.h"
 #include "res/ControlIds.h"
 #include "results/ResultsIds.h"
-#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 
 using namespace results_ids;
 
 CModifyIncrements::CModifyIncrements(CWnd* parent)
-    : CDialog(IDD, parent), m_ownIncrementsMaxFs(1000000.0), m_brush(new CBrush(RGB(192, 192, 192))) {
+    : COmvikDialog(IDD, parent, Look{"Safety Map Increments", "Safety_Map.htm", RGB(192, 192, 192)}),
+      m_ownIncrementsMaxFs(1000000.0) {
   std::copy(theApp.m_safetyMapBound, theApp.m_safetyMapBound + 11, m_bounds);
   std::copy(theApp.m_safetyMapClassOn, theApp.m_safetyMapClassOn + 10, m_classOn);
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kSelectAll, [this] { OnSelectAll(); });
 }
-
-CModifyIncrements::~CModifyIncrements() { delete m_brush; }
 
 void CModifyIncrements::DoDataExchange(CDataExchange* dx) {
   for (int k = 0; k < 11; ++k) DDX_Text(dx, BoundId(k), m_bounds[k]);
@@ -27,10 +25,7 @@ void CModifyIncrements::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CModifyIncrements::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "Safety Map Increments(G)" : "Safety Map Increments");
-  if (theApp.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
+  COmvikDialog::OnInitDialog();
   UpdateData(FALSE);
   return TRUE;
 }
@@ -59,19 +54,4 @@ void CModifyIncrements::OnOK() {
   std::copy(m_bounds, m_bounds + 11, theApp.m_safetyMapBound);
   std::copy(m_classOn, m_classOn + 10, theApp.m_safetyMapClassOn);
   EndDialog(IDOK);
-}
-
-CBrush* CModifyIncrements::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CModifyIncrements::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CModifyIncrements::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Safety_Map.htm");
-  return TRUE;
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CModifyIncrements : public CDialog {
+class CModifyIncrements : public COmvikDialog {
  public:
   enum { IDD = 736 };
 
   explicit CModifyIncrements(CWnd* parent = nullptr);
-  ~CModifyIncrements() override;
 
   double m_bounds[11];         // 1057 (smallest), 1047 .. 1056 (largest)
   int m_classOn[10];           // 1060 (class 0) .. 1069 (class 9)
@@ -22,12 +22,7 @@ class CModifyIncrements : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnDefault();
   void OnSelectAll();
-
-  CBrush* m_brush;
 };

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CMomentCritical : public CDialog {
+class CMomentCritical : public COmvikDialog {
  public:
-  ~CMomentCritical() override;
-
   CString m_fsText;           // 1221
   CString m_soilMomentText;   // 1219
   CString m_drivingText;      // 1218
@@ -22,14 +21,9 @@ class CMomentCritical : public CDialog {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // A moment in display units with its unit.
   CString MomentText(double kNmPerM) const;
   virtual void FillOwnTexts() = 0;
   virtual void ExchangeOwnTexts(CDataExchange* dx) = 0;
-
-  CBrush* m_brush;
 };

@@ -27,12 +27,14 @@ void CNotation_Up_Down::DoDataExchange(CDataExchange* dx) {
 
 BOOL CNotation_Up_Down::OnInitDialog() {
   const COmvikApp& a = theApp;
-  const bool english = a.m_unitSystem == UNITS_ENGLISH;
-  m_lengthFactor = english ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = english ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = english ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = english ? FORCE_FACTOR_ENGLISH : 1.0;
-  m_unitWeightFactor = english ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  // The texts are filled before the base initialises (and reads the factors itself).
+  const DisplayFactors units = DisplayFactors::Current();
+  const bool english = units.english;
+  m_lengthFactor = units.length;
+  m_pressureFactor = units.pressure;
+  m_lineLoadFactor = units.lineLoad;
+  m_forceFactor = units.force;
+  m_unitWeightFactor = units.unitWeight;
   const char* length = english ? " ft" : " m";
   const char* pressure = english ? " lb/ft \xC2\xB2" : " kPa";
   auto f = [](const char* format, double v) { return CString::Formatted(format, v); };

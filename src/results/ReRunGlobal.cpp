@@ -6,7 +6,6 @@
 #include "App.h"
 #include "app/AppConstants.h"
 #include "res/ControlIds.h"
-#include "ui/DialogColors.h"
 #include "shell/Note13Extra.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
@@ -34,7 +33,7 @@ void ShowError(void (CPolicing::*setter)(), int focus, CDialog& dlg) {
 }  // namespace
 
 CReRunGlobal::CReRunGlobal(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Re-run ROTATIONAL ANALYSIS", "ReRun_Global.htm", RGB(192, 192, 192)}),
       m_exitFrom(theApp.m_circleExitFrom),
       m_exitTo(theApp.m_circleExitTo),
       m_startFrom(theApp.m_circleStartFrom),
@@ -60,15 +59,12 @@ CReRunGlobal::CReRunGlobal(CWnd* parent)
       m_lineLoadFactor(1.0),
       m_forceFactor(1.0),
       m_toeX(0),
-      m_toeY(0),
-      m_brush(new CBrush(RGB(192, 192, 192))) {
+      m_toeY(0) {
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kTurnOnAll, [this] { OnTurnOnAll(); });
   OnCommandId(kQuestion, [this] { OnQuestion(); });
   for (int id : {kExitFrom, kExitTo, kStartFrom, kStartTo}) OnKillFocusId(id, [this, id] { OnIntervalKillFocus(id); });
 }
-
-CReRunGlobal::~CReRunGlobal() { delete m_brush; }
 
 void CReRunGlobal::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kExitFrom, m_exitFrom);
@@ -84,15 +80,10 @@ void CReRunGlobal::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CReRunGlobal::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   const COmvikApp& a = theApp;
-  SetWindowText(a.m_isGermanText ? "Re-run ROTATIONAL ANALYSIS(G)" : "Re-run ROTATIONAL ANALYSIS");
   m_question.AutoLoad(kQuestion, this);
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_units.SetMembersButUnitWeight(*this);
   if (m_thetaMin >= 100 || m_thetaMin < -89) m_thetaMin = -89;
   m_slopeHeight = a.m_slopeHeight;
   m_slopeAngle = std::min(a.m_slopeAngle, 89.99999);
@@ -119,8 +110,6 @@ BOOL CReRunGlobal::OnInitDialog() {
   const char* unit = m_isEnglish ? "[ft.]" : "[m.]";
   m_unitLabel1 = m_unitLabel2 = m_unitLabel3 = m_unitLabel4 = unit;
   EnableGroups();
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -214,17 +203,4 @@ void CReRunGlobal::OnOK() {
   else
     BuildProfileGeneral(a);
   EndDialog(IDOK);
-}
-
-CBrush* CReRunGlobal::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CReRunGlobal::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CReRunGlobal::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("ReRun_Global.htm");
-  return TRUE;
 }

@@ -7,13 +7,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CReRunGlobal : public CDialog {
+class CReRunGlobal : public COmvikDialog {
  public:
   enum { IDD = 726 };
 
   explicit CReRunGlobal(CWnd* parent = nullptr);
-  ~CReRunGlobal() override;
 
   // Display units, absolute coordinates.
   double m_exitFrom, m_exitTo, m_startFrom, m_startTo;                        // 1186, 1187, 1188, 1189
@@ -36,9 +36,6 @@ class CReRunGlobal : public CDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnDefault();
   void OnTurnOnAll();
@@ -47,6 +44,5 @@ class CReRunGlobal : public CDialog {
   void EnableGroups();
 
   double m_toeX, m_toeY;  // display units
-  CBrush* m_brush;
   CBitmapButton m_question, m_questionHidden;
 };

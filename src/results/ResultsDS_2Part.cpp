@@ -21,7 +21,6 @@
 #include "search/RerunDirectSlideComplex.h"
 #include "search/RerunDirectSlideSimple.h"
 #include "shell/HowPrintReport.h"
-#include "ui/DialogColors.h"
 #include "ui/DrawingFrame.h"
 #include "ui/PaintClient.h"
 #include "ui/PictureCapture.h"
@@ -80,7 +79,9 @@ bool g_showingMembers = false;
 }  // namespace
 
 CResultsDS_2Part::CResultsDS_2Part(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent,
+                   Look{"Results of Translational Analysis (Direct Sliding)", "Results_Direct_Sliding_2Part_Wedge.htm",
+                        RGB(222, 222, 222)}),
       m_isEnglish(0),
       m_lengthFactor(1.0),
       m_pressureFactor(1.0),
@@ -143,8 +144,7 @@ CResultsDS_2Part::CResultsDS_2Part(CWnd* parent)
       m_showScale(0),
       m_showScaleCaption("Show Scale"),
       m_showBearing(0),
-      m_showToeWedgeStress(0),
-      m_greyBrush(new CBrush(RGB(222, 222, 222))) {
+      m_showToeWedgeStress(0) {
   // A safety map of many wedges takes long to draw: the pointer read-out and uncovering the
   // window show the last picture again instead of drawing it anew.
   m_retainPicture = true;
@@ -193,9 +193,6 @@ CResultsDS_2Part::CResultsDS_2Part(CWnd* parent)
   });
 }
 
-// A dialog that was never shown still owns its brush.
-CResultsDS_2Part::~CResultsDS_2Part() { delete m_greyBrush; }
-
 void CResultsDS_2Part::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, kMinFs, m_minFsText);
@@ -216,22 +213,20 @@ void CResultsDS_2Part::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsDS_2Part::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const TwoPartResultReader reader(a);
 
-  // 1 and 2. Caption, maximised window, picture buttons.
-  SetWindowText(a.m_isGermanText ? "Results of Translational Analysis (Direct Sliding)(G)"
-                                 : "Results of Translational Analysis (Direct Sliding)");
+  // 2. Maximised window, picture buttons.
   ShowWindow(SW_SHOWMAXIMIZED);
   LoadResultsViewButtons(*this, m_viewButtons);
 
   // 3. Units.
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_forcePerLengthFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_isEnglish = m_units.english ? 1 : 0;
+  m_lengthFactor = m_units.length;
+  m_pressureFactor = m_units.pressure;
+  m_forcePerLengthFactor = m_units.lineLoad;
+  m_forceFactor = m_units.force;
 
   // 4 and 5. Layers, button captions, the stress scale.
   m_maxLayersText = "(Max. " + CString::Formatted("%d", a.m_numReinfLayers) + " layers)";
@@ -324,24 +319,12 @@ BOOL CResultsDS_2Part::OnInitDialog() {
   OpenResultsPicture(*this, a, TwoPartResultReader::RefillSafetyMapCopy, m_trialFsMin, true, m_gridXCopy, m_gridYCopy,
                      m_showScaleCaption);
 
-  // 21 and 22. Kh_y only with seismicity; the resource label; the members into the controls.
+  // 21 and 22. Kh_y only with seismicity; the members into the controls.
   if (CWnd* w = GetDlgItem(kKhy)) w->ShowWindow(a.m_seismicChoice == SEISMIC_NO ? SW_HIDE : SW_SHOW);
   if (CWnd* w = GetDlgItem(kNotConverged)) w->ShowWindow(SW_HIDE);
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   ShowingMembers showing(g_showingMembers);
   UpdateData(FALSE);
   return TRUE;
-}
-
-CBrush* CResultsDS_2Part::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_greyBrush);
-}
-
-void CResultsDS_2Part::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_greyBrush;
-  m_greyBrush = nullptr;
 }
 
 void CResultsDS_2Part::OnPaint() {
@@ -625,11 +608,6 @@ void CResultsDS_2Part::OnRButtonUp(UINT, CPoint pt) {
 void CResultsDS_2Part::OnOK() {
   StoreSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
   CDialog::OnOK();
-}
-
-BOOL CResultsDS_2Part::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Results_Direct_Sliding_2Part_Wedge.htm");
-  return TRUE;
 }
 
 void CResultsDS_2Part::OnRerun() {

@@ -16,9 +16,10 @@
 #include "Frame.h"
 #include "Wnd.h"
 #include "results/ResultsPicture.h"
+#include "ui/OmvikDialog.h"
 #include "ui/SafetyMapRaster.h"
 
-class CResultsDS_2Part : public CDialog {
+class CResultsDS_2Part : public COmvikDialog {
  public:
   enum { IDD = 747 };
 
@@ -32,17 +33,13 @@ class CResultsDS_2Part : public CDialog {
   static KhyDialogs& Khy();
 
   explicit CResultsDS_2Part(CWnd* parent = nullptr);
-  ~CResultsDS_2Part() override;
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // The state each item of menu 595 shows when its popup opens.
   void UpdateMenuCommand(CCmdUI* ui) const;
@@ -165,6 +162,5 @@ class CResultsDS_2Part : public CDialog {
   // The Fs read-out over the strip; false when the pointer is not over it.
   bool FsReadout(CPoint pt, CString& text) const;
 
-  CBrush* m_greyBrush;
   CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
 };

@@ -22,7 +22,6 @@
 #include "results/TwoPartResultReader.h"
 #include "search/RerunDirectSlide_3Part.h"
 #include "shell/HowPrintReport.h"
-#include "ui/DialogColors.h"
 #include "ui/DrawingFrame.h"
 #include "ui/PaintClient.h"
 #include "ui/SlopeDrawing.h"
@@ -49,7 +48,7 @@ constexpr const char* kHelpTopic = "Results_Direct_Sliding_3Part_Wedge.htm";
 }  // namespace
 
 CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Results 3-Part Wedge Analysis", kHelpTopic, RGB(192, 192, 192)}),
       m_rerunLayer(-1),
       m_viewScale(0),
       m_viewShiftY(0),
@@ -102,8 +101,7 @@ CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
       m_boundaryYCopy{},
       m_rerunCaption("&Rerun...\n.....\n..\nabcd"),
       m_minFsText("Fs minimum found in this run = No convergence"),
-      m_scaleCaption("Show Scale"),
-      m_brush(new CBrush(RGB(192, 192, 192))) {
+      m_scaleCaption("Show Scale") {
   // A safety map of many wedges takes long to draw: the read-out and uncovering the window show
   // the last figure again instead of drawing it anew.
   m_retainPicture = true;
@@ -145,9 +143,6 @@ CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
   m_grid.OnCellClicked([this](long col, long row) { OnGridClick(col, row); });
 }
 
-// A dialog that was never shown still owns its brush.
-CResultsDS_3Part::~CResultsDS_3Part() { delete m_brush; }
-
 bool CResultsDS_3Part::Simplified() const { return theApp.m_geometryMode == GEOMETRY_SIMPLIFIED; }
 
 RayHit CResultsDS_3Part::IntersectGroundSimplified(double x, double y, double zeta) {
@@ -184,19 +179,18 @@ void CResultsDS_3Part::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsDS_3Part::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const ThreePartResultReader reader(a);
 
-  // 2 and 3. Caption and picture buttons.
-  SetWindowText(a.m_isGermanText ? "Results 3-Part Wedge Analysis(G)" : "Results 3-Part Wedge Analysis");
+  // 3. Picture buttons.
   LoadResultsViewButtons(*this, m_viewButtons);
 
   // 4. Units.
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  m_isEnglish = m_units.english ? 1 : 0;
+  m_lengthFactor = m_units.length;
+  m_pressureFactor = m_units.pressure;
+  m_lineLoadFactor = m_units.lineLoad;
 
   // 9, taken first: the results of a single-wedge re-run hold one row only, whatever the domain's
   // counts, and show no examined wedges.
@@ -271,22 +265,7 @@ BOOL CResultsDS_3Part::OnInitDialog() {
   // factor of safety to take five times), the grid copies, the scale check box.
   OpenResultsPicture(*this, a, ThreePartResultReader::RefillSafetyMapCopy, m_minFs, m_minFs < FS_NOT_FEASIBLE,
                      m_gridXCopy, m_boundaryYCopy, m_scaleCaption);
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
-  return TRUE;
-}
-
-CBrush* CResultsDS_3Part::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CResultsDS_3Part::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CResultsDS_3Part::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic(kHelpTopic);
   return TRUE;
 }
 

@@ -15,25 +15,22 @@
 #include "Wnd.h"
 #include "results/ResultsPicture.h"
 #include "search/ThreePartGround.h"
+#include "ui/OmvikDialog.h"
 #include "ui/SafetyMapRaster.h"
 
-class CResultsDS_3Part : public CDialog {
+class CResultsDS_3Part : public COmvikDialog {
  public:
   enum { IDD = 745 };
 
   explicit CResultsDS_3Part(CWnd* parent = nullptr);
-  ~CResultsDS_3Part() override;
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   // The OK button: saves the view of the geometry kind, then closes.
   void OnOK() override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // The state each item of menu 596 shows when its popup opens.
   void UpdateMenuCommand(CCmdUI* ui) const;
@@ -129,6 +126,5 @@ class CResultsDS_3Part : public CDialog {
   int LayerAt(CPoint pt) const;
   int SoilAt(CPoint pt);
 
-  CBrush* m_brush;
   CBitmapButton m_viewButtons[7];  // zoom in and out, fit, moves left, right, up and down
 };

@@ -34,8 +34,9 @@ CResultsDS_SliceMore_2Part::CResultsDS_SliceMore_2Part(CWnd* parent)
 }
 
 BOOL CResultsDS_SliceMore_2Part::OnInitDialog() {
-  m_caption = "Additional Tabulated Details for " + CResultsDS_Slice_2Part::SurfaceName(m_layer, "Layer # ");
-  return CSliceTableDialog::OnInitDialog();
+  CSliceTableDialog::OnInitDialog();
+  SetCaption("Additional Tabulated Details for " + CResultsDS_Slice_2Part::SurfaceName(m_layer, "Layer # "));
+  return TRUE;
 }
 
 void CResultsDS_SliceMore_2Part::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }

@@ -41,9 +41,10 @@ CString CResultsDS_Slice_2Part::SurfaceName(int layer, const char* layerPrefix) 
 }
 
 BOOL CResultsDS_Slice_2Part::OnInitDialog() {
+  CSliceTableDialog::OnInitDialog();
   // The caption names the surface.
-  m_caption = "Slice Information for " + SurfaceName(m_layer, "Layer #");
-  return CSliceTableDialog::OnInitDialog();
+  SetCaption("Slice Information for " + SurfaceName(m_layer, "Layer #"));
+  return TRUE;
 }
 
 void CResultsDS_Slice_2Part::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }

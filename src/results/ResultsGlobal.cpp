@@ -60,7 +60,7 @@ int Trunc(double v) { return ToPixel(v); }
 }  // namespace
 
 CResultsGlobal::CResultsGlobal(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Results of Bishop Analysis", "Results_Bishop_Analysis.htm", RGB(222, 222, 222)}),
       m_rerunCaption("ReRun..."),
       m_scaleCaption("Show Scale"),
       m_gridlinesOn(0),
@@ -107,8 +107,7 @@ CResultsGlobal::CResultsGlobal(CWnd* parent)
       m_showAnalysedSample(0), m_showTenCritical(0), m_showSafetyMap(0), m_showShearStress(0),
       m_showAllChecked(0), m_fsDistributionLocked(0),
       m_clickX(0), m_clickY(0),
-      m_mouseX(0), m_mouseY(0),
-      m_backgroundBrush(new CBrush(RGB(222, 222, 222))) {
+      m_mouseX(0), m_mouseY(0) {
   // A safety map of many circles takes long to draw: the pointer read-out and uncovering the
   // window show the last picture again instead of drawing it anew.
   m_retainPicture = true;
@@ -145,9 +144,6 @@ CResultsGlobal::CResultsGlobal(CWnd* parent)
   });
 }
 
-// A dialog that was never shown still owns its brush.
-CResultsGlobal::~CResultsGlobal() { delete m_backgroundBrush; }
-
 void CResultsGlobal::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, kMinFs, m_minFsText);
@@ -163,21 +159,16 @@ void CResultsGlobal::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsGlobal::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const RotationalResultReader reader(a);
 
-  // 1. Caption, maximised window, picture buttons.
-  SetWindowText(a.m_isGermanText ? "Results of Bishop Analysis(G)" : "Results of Bishop Analysis");
+  // 1. Maximised window, picture buttons.
   ShowWindow(SW_SHOWMAXIMIZED);
   LoadResultsViewButtons(*this, m_viewButtons);
 
   // 2. Units.
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = m_isEnglish ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_units.SetMembersButUnitWeight(*this);
 
   // 3 to 5. Layers and the stress scales.
   m_layerCount = reader.DrawnLayerCount();
@@ -274,24 +265,9 @@ BOOL CResultsGlobal::OnInitDialog() {
     box.DoModal();
   }
 
-  // 19. The resource label, then the members into the controls.
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
+  // 19. The members into the controls.
   UpdateData(FALSE);
   return TRUE;
-}
-
-CBrush* CResultsGlobal::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  if (!m_backgroundBrush || (ctlColor != CTLCOLOR_DLG && ctlColor != CTLCOLOR_STATIC)) return nullptr;
-  dc->SetTextColor(RGB(0, 0, 0));
-  dc->SetBkColor(RGB(222, 222, 222));
-  return m_backgroundBrush;
-}
-
-void CResultsGlobal::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_backgroundBrush;
-  m_backgroundBrush = nullptr;
 }
 
 void CResultsGlobal::OnPaint() {
@@ -313,11 +289,6 @@ void CResultsGlobal::OnOK() {
   m_rerunRequested = 0;
   StoreSavedView(theApp, Simplified(), m_viewZoom, m_viewShiftY, m_viewShiftX);
   CDialog::OnOK();
-}
-
-BOOL CResultsGlobal::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Results_Bishop_Analysis.htm");
-  return TRUE;
 }
 
 void CResultsGlobal::OnViewButton(int id) {

@@ -16,24 +16,21 @@
 #include "Frame.h"
 #include "Wnd.h"
 #include "results/ResultsPicture.h"
+#include "ui/OmvikDialog.h"
 #include "ui/SafetyMapRaster.h"
 
-class CResultsGlobal : public CDialog {
+class CResultsGlobal : public COmvikDialog {
  public:
   enum { IDD = 597 };
 
   explicit CResultsGlobal(CWnd* parent = nullptr);
-  ~CResultsGlobal() override;
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnRButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   // The state each item of menu 597 shows (check mark, enabling, text).
   void UpdateMenuCommand(CCmdUI* ui) const;
@@ -150,6 +147,5 @@ class CResultsGlobal : public CDialog {
   // The Fs read-out of the start and end points; false when the pointer is not over the band.
   bool FsReadout(CPoint pt, CString& text) const;
 
-  CBrush* m_backgroundBrush;
   CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
 };

@@ -5,7 +5,6 @@
 #include "App.h"
 #include "messages/Policing.h"
 #include "res/ControlIds.h"
-#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "results/ModifyIncrements.h"
 
@@ -18,23 +17,21 @@ constexpr int kModifyIncrements = 1046;
 }  // namespace
 
 CSafetyMap::CSafetyMap(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent,
+                   Look{"Range of Safety Factors Plotted on Safety Map", "Safety_Map.htm", RGB(192, 192, 192)}),
       m_accepted(0),
       m_minFs(0),
       m_incrementsFromFs(0),
       m_maxFs(theApp.m_safetyMapMaxFs),
       m_increment(theApp.m_safetyMapIncrement),
       m_rangeMode(theApp.m_safetyMapMode),
-      m_ownIncrementsMaxFs(1000000.0),
-      m_brush(new CBrush(RGB(192, 192, 192))) {
+      m_ownIncrementsMaxFs(1000000.0) {
   OnCommandId(kModeRange, [this] { OnMode(0); });
   OnCommandId(kModeIncrements, [this] { OnMode(1); });
   OnCommandId(kModeOwn, [this] { OnMode(2); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kModifyIncrements, [this] { OnModifyIncrements(); });
 }
-
-CSafetyMap::~CSafetyMap() { delete m_brush; }
 
 void CSafetyMap::DoDataExchange(CDataExchange* dx) {
   DDX_Radio(dx, kModeRange, m_rangeMode);
@@ -45,14 +42,10 @@ void CSafetyMap::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CSafetyMap::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "Range of Safety Factors Plotted on Safety Map(G)"
-                                      : "Range of Safety Factors Plotted on Safety Map");
+  COmvikDialog::OnInitDialog();
   m_minFs = std::trunc(m_minFs * 100 + 0.5) / 100;
   m_incrementsFromFs = m_minFs;
   ApplyMode();
-  if (theApp.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -99,17 +92,4 @@ void CSafetyMap::OnOK() {
 void CSafetyMap::OnCancel() {
   m_accepted = 0;
   EndDialog(IDCANCEL);
-}
-
-CBrush* CSafetyMap::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CSafetyMap::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CSafetyMap::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Safety_Map.htm");
-  return TRUE;
 }

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CSafetyMap : public CDialog {
+class CSafetyMap : public COmvikDialog {
  public:
   enum { IDD = 735 };
 
   explicit CSafetyMap(CWnd* parent = nullptr);
-  ~CSafetyMap() override;
 
   int m_accepted;               // 1 after OK
   double m_minFs;               // set by the opener; 1348 (rounded to two decimals)
@@ -26,14 +26,9 @@ class CSafetyMap : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
 
   void OnMode(int mode);
   void OnDefault();
   void OnModifyIncrements();
   void ApplyMode();
-
-  CBrush* m_brush;
 };

@@ -7,7 +7,6 @@
 #include "app/OmvikApp.h"
 #include "results/ResultsIds.h"
 #include "results/TwoPartResultReader.h"
-#include "ui/DialogColors.h"
 
 namespace {
 
@@ -22,14 +21,11 @@ struct SpencerValues {
 }  // namespace
 
 CSpencerRun::CSpencerRun(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{nullptr, "Results_Direct_Sliding_3Part_Wedge.htm", RGB(255, 255, 255)}),
       m_layer(-1),
       m_isEnglish(0),
       m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_brush(new CBrush(RGB(255, 255, 255))) {}
-
-CSpencerRun::~CSpencerRun() { delete m_brush; }
+      m_forceFactor(1.0) {}
 
 void CSpencerRun::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -43,7 +39,7 @@ void CSpencerRun::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CSpencerRun::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   const COmvikApp& a = theApp;
   const bool twoPart = a.m_translationalMode == TRANS_MODE_TWO_PART;
   CString caption;
@@ -57,9 +53,9 @@ BOOL CSpencerRun::OnInitDialog() {
   }
   SetWindowText(caption);
 
-  m_isEnglish = a.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lineLoadFactor = m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = m_isEnglish ? FORCE_FACTOR_ENGLISH : 1.0;
+  m_isEnglish = m_units.english ? 1 : 0;
+  m_lineLoadFactor = m_units.lineLoad;
+  m_forceFactor = m_units.force;
 
   SpencerValues v{a.m_ds3CritIterations,      a.m_ds3CritTheta,           a.m_ds3CritForceImbalance,
                   a.m_ds3CritMomentImbalance, a.m_ds3CritForceTolerance,  a.m_ds3CritMomentTolerance,
@@ -84,21 +80,6 @@ BOOL CSpencerRun::OnInitDialog() {
   m_fsChangeText = "Difference in Fs calculated in last two\n                 successive iterations:  +/- ( " +
                    CString::Formatted("%.4f", v.fsChange) + " )";
 
-  if (a.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(1154)) label->ShowWindow(SW_HIDE);
   UpdateData(FALSE);
-  return TRUE;
-}
-
-CBrush* CSpencerRun::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CSpencerRun::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
-}
-
-BOOL CSpencerRun::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Results_Direct_Sliding_3Part_Wedge.htm");
   return TRUE;
 }

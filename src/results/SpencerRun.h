@@ -5,13 +5,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CSpencerRun : public CDialog {
+class CSpencerRun : public COmvikDialog {
  public:
   enum { IDD = 750 };
 
   explicit CSpencerRun(CWnd* parent = nullptr);
-  ~CSpencerRun() override;
 
   int m_layer;  // in: the surface (two-part mode)
   CString m_iterationsText;       // 1312
@@ -27,9 +27,4 @@ class CSpencerRun : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-
-  CBrush* m_brush;
 };

@@ -3,23 +3,17 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CTopDownDialog : public CDialog {
+class CTopDownDialog : public COmvikDialog {
  public:
-  ~CTopDownDialog() override;
-
   int m_isEnglish = 0;
   double m_lengthFactor = 1.0, m_pressureFactor = 1.0, m_lineLoadFactor = 1.0, m_forceFactor = 1.0;
 
  protected:
   CTopDownDialog(UINT templateId, CWnd* parent, const char* caption, COLORREF background);
 
-  // Caption and factors, then Prepare, then the label and the controls.
+  // The base's caption, label and factors, then Prepare, then the controls.
   BOOL OnInitDialog() override;
   virtual void Prepare() {}
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-
-  const char* m_caption;
-  CBrush* m_brush;
 };

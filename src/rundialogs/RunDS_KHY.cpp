@@ -3,11 +3,11 @@
 #include "rundialogs/RunDialog.h"
 #include "app/OmvikApp.h"
 
-CRunDS_KHY::CRunDS_KHY(CWnd* parent) : CTranslationalRunDialog(IDD, TranslationalRunKind::kYieldCoefficient, parent) {}
+CRunDS_KHY::CRunDS_KHY(CWnd* parent)
+    : CTranslationalRunDialog(IDD, TranslationalRunKind::kYieldCoefficient, "Compute  Kh_y", parent) {}
 
 BOOL CRunDS_KHY::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "Compute  Kh_y(G)" : "Compute  Kh_y");
+  COmvikDialog::OnInitDialog();
   TakeProjectValues();
   return TRUE;
 }

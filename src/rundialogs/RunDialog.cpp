@@ -2,7 +2,6 @@
 
 #include "Backend.h"
 #include "app/OmvikApp.h"
-#include "ui/DialogColors.h"
 #include "messages/Policing.h"
 #include "ui/PaintClient.h"
 
@@ -10,18 +9,12 @@ namespace {
 constexpr int kProgressText = 1300;
 }  // namespace
 
-CRunDialog::CRunDialog(UINT templateId, CWnd* parent)
-    : CDialog(templateId, parent), m_backgroundBrush(new CBrush(RGB(192, 192, 192))) {}
-
-// A dialog that was never shown still owns its brush.
-CRunDialog::~CRunDialog() { delete m_backgroundBrush; }
+CRunDialog::CRunDialog(UINT templateId, CWnd* parent, const char* caption)
+    : COmvikDialog(templateId, parent, Look{caption, nullptr, RGB(192, 192, 192), RGB(0, 0, 0), Colours::RunBlue}) {}
 
 void CRunDialog::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, kProgressText, m_progressText); }
 
-void CRunDialog::InitRunDialog(const char* caption, const char* germanCaption) {
-  SetWindowText(theApp.m_isGermanText ? germanCaption : caption);
-  if (theApp.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
+void CRunDialog::InitRunDialog() {
   UpdateData(FALSE);
   if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
 }
@@ -48,16 +41,6 @@ void CRunDialog::PrepareRun(std::function<void(const CString&)>& onProgress, std
     GetBackend().PumpPaint();
   };
   onPump = [] { GetBackend().PumpPaint(); };
-}
-
-CBrush* CRunDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return RunDialogCtlColor(dc, ctlColor, m_backgroundBrush);
-}
-
-void CRunDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_backgroundBrush;
-  m_backgroundBrush = nullptr;
 }
 
 CRect CRunDialog::ClientOfPaint() { return KeepClientSize(*this, m_clientWidth, m_clientHeight); }

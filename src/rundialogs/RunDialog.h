@@ -10,6 +10,7 @@
 
 #include "CString.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // The run pictures' frame in both run dialogs' templates.
 constexpr int kRunPicture = 1303;
@@ -22,16 +23,12 @@ CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTri
 void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials,
                     bool exclusionZoneInUse = false);
 
-class CRunDialog : public CDialog {
+class CRunDialog : public COmvikDialog {
  public:
-  ~CRunDialog() override;
-
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnKeyDown(UINT key) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   int m_runStarted = 0;
   int m_runCompleted = 0;
@@ -40,10 +37,9 @@ class CRunDialog : public CDialog {
   int m_clientHeight = 0;
 
  protected:
-  CRunDialog(UINT templateId, CWnd* parent);
-  // The caption by the text mode, the resource label hidden when asked, the controls filled and
-  // the OK button hidden: the program presses it, never the user.
-  void InitRunDialog(const char* caption, const char* germanCaption);
+  CRunDialog(UINT templateId, CWnd* parent, const char* caption);
+  // The controls filled and the OK button hidden: the program presses it, never the user.
+  void InitRunDialog();
   // Hides the picture control and hands a run the callbacks that show its progress text and
   // keep the window painted while it works.
   void PrepareRun(std::function<void(const CString&)>& onProgress, std::function<void()>& onPump);
@@ -54,5 +50,4 @@ class CRunDialog : public CDialog {
 
  private:
   void StartRun();
-  CBrush* m_backgroundBrush;
 };

@@ -6,7 +6,6 @@
 #include "rundialogs/RunDialog.h"
 #include "app/OmvikApp.h"
 #include "search/DirectslideCommon.h"
-#include "ui/DialogColors.h"
 #include "ui/GeneralRunPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "messages/Policing.h"
@@ -23,20 +22,15 @@ constexpr COLORREF kDarkBlue = RGB(0, 0, 189);
 // ---------------------------------------------------------------------------------------------
 // What both run dialogs share
 
-CTranslationalRunDialog::CTranslationalRunDialog(UINT templateId, TranslationalRunKind kind, CWnd* parent)
-    : CDialog(templateId, parent),
-      m_run(std::make_unique<TranslationalRun>(theApp, kind)),
-      m_brush(new CBrush(RGB(192, 192, 192))) {}
-
-// A dialog that was never shown still owns its brush.
-CTranslationalRunDialog::~CTranslationalRunDialog() { delete m_brush; }
+CTranslationalRunDialog::CTranslationalRunDialog(UINT templateId, TranslationalRunKind kind, const char* caption,
+                                                 CWnd* parent)
+    : COmvikDialog(templateId, parent, Look{caption, nullptr, RGB(192, 192, 192), RGB(0, 0, 0), Colours::RunBlue}),
+      m_run(std::make_unique<TranslationalRun>(theApp, kind)) {}
 
 void CTranslationalRunDialog::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, kProgressText, m_progressText); }
 
 void CTranslationalRunDialog::TakeProjectValues() {
   m_run->TakeProjectValues();
-  if (theApp.m_hideDialogIdLabel == 1)
-    if (CWnd* label = GetDlgItem(kDialogIdLabel)) label->ShowWindow(SW_HIDE);
   m_progressText = CString();
   UpdateData(FALSE);
 }
@@ -54,16 +48,6 @@ void CTranslationalRunDialog::RunWithProgress(const std::function<void()>& work)
   m_run->m_onProgress = nullptr;
   m_progressText = m_run->m_progressText;
   SetDlgItemText(kProgressText, m_progressText);
-}
-
-CBrush* CTranslationalRunDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return RunDialogCtlColor(dc, ctlColor, m_brush);
-}
-
-void CTranslationalRunDialog::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 void CTranslationalRunDialog::OnPaint() {
@@ -145,14 +129,13 @@ void CTranslationalRunDialog::DrawGeneralRunPicture(CDC& dc) {
 // The run dialog
 
 CRunDirectslid::CRunDirectslid(CWnd* parent)
-    : CTranslationalRunDialog(IDD, TranslationalRunKind::kWedgeSearch, parent) {}
+    : CTranslationalRunDialog(IDD, TranslationalRunKind::kWedgeSearch, nullptr, parent) {}
 
 BOOL CRunDirectslid::OnInitDialog() {
-  CDialog::OnInitDialog();
+  // The caption follows the kind of run chosen when the dialog opens.
   const bool twoPart = theApp.m_translationalMode == TRANS_MODE_TWO_PART;
-  CString caption = twoPart ? "Running TRANSLATIONAL ANALYSIS" : "Running 3-PART WEDGE";
-  if (theApp.m_isGermanText) caption += "(G)";
-  SetWindowText(caption);
+  m_caption = twoPart ? "Running TRANSLATIONAL ANALYSIS" : "Running 3-PART WEDGE";
+  COmvikDialog::OnInitDialog();
   TakeProjectValues();
   if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
   return TRUE;

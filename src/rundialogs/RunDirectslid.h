@@ -12,15 +12,12 @@
 #include <memory>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "analysis/run/TranslationalRun.h"
 
-class CTranslationalRunDialog : public CDialog {
+class CTranslationalRunDialog : public COmvikDialog {
  public:
-  ~CTranslationalRunDialog() override;
-
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnPaint() override;
 
   // The picture of the project as the run was set up: the simplified slope, every other geometry;
@@ -35,18 +32,14 @@ class CTranslationalRunDialog : public CDialog {
   std::unique_ptr<TranslationalRun> m_run;
 
  protected:
-  CTranslationalRunDialog(UINT templateId, TranslationalRunKind kind, CWnd* parent);
+  CTranslationalRunDialog(UINT templateId, TranslationalRunKind kind, const char* caption, CWnd* parent);
 
-  // The initialisation after the caption: the project's values, the resource label, the
-  // progress row emptied.
+  // The initialisation after the base's: the project's values, the progress row emptied.
   void TakeProjectValues();
   // Hides the waiting picture and runs `work`, the progress row repainted as the run reports.
   void RunWithProgress(const std::function<void()>& work);
   // The general picture's note on facing elements is the run dialog's alone.
   virtual bool WritesFacingNote() const = 0;
-
- private:
-  CBrush* m_brush = nullptr;
 };
 
 class CRunDirectslid : public CTranslationalRunDialog {

@@ -6,12 +6,13 @@
 #include "ui/GeneralRunPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 
-CRunGlobal::CRunGlobal(CWnd* parent) : CRunDialog(IDD, parent), m_run(std::make_unique<RotationalRun>(theApp)) {}
+CRunGlobal::CRunGlobal(CWnd* parent)
+    : CRunDialog(IDD, parent, "Running ROTATIONAL ANALYSIS"), m_run(std::make_unique<RotationalRun>(theApp)) {}
 
 BOOL CRunGlobal::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   m_run->TakeProjectValues();
-  InitRunDialog("Running ROTATIONAL ANALYSIS", "Running ROTATIONAL ANALYSIS(G)");
+  InitRunDialog();
   return TRUE;
 }
 

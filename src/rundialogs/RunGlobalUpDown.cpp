@@ -5,13 +5,13 @@
 #include "ui/GeneralRunPicture.h"
 
 CRunGlobalUpDown::CRunGlobalUpDown(CWnd* parent)
-    : CRunDialog(IDD, parent), m_run(std::make_unique<TopDownRun>(theApp)) {}
+    : CRunDialog(IDD, parent, "Running ROTATIONAL ANALYSIS \xE2\x80\x93 Top-Down Method"),
+      m_run(std::make_unique<TopDownRun>(theApp)) {}
 
 BOOL CRunGlobalUpDown::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   m_run->TakeProjectValues();
-  InitRunDialog("Running ROTATIONAL ANALYSIS \xE2\x80\x93 Top-Down Method",
-                "Running ROTATIONAL ANALYSIS \xE2\x80\x93 Top-Down Method(G)");
+  InitRunDialog();
   return TRUE;
 }
 

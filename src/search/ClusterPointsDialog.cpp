@@ -7,7 +7,9 @@
 #include "res/ControlIds.h"
 
 CClusterPointsDialog::CClusterPointsDialog(UINT templateId, const ClusterDialogLayout& layout, CWnd* parent)
-    : CDialog(templateId, parent), m_layout(layout), m_lengthFactor(1.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(templateId, parent, Look{layout.caption, layout.helpTopic, INPUT_DIALOG_GREY}),
+      m_layout(layout),
+      m_lengthFactor(1.0) {
   for (int k = 0; k < 5; ++k) {
     m_considered[k] = layout.used[k];
     m_sizes[k] = layout.sizes[k];
@@ -17,8 +19,6 @@ CClusterPointsDialog::CClusterPointsDialog(UINT templateId, const ClusterDialogL
   for (int k = 0; k < 5; ++k) OnCommandId(layout.considered[k], [this, k] { OnConsidered(k); });
   if (layout.hasTruncate) OnCommandId(kTruncate, [this] { OnTruncate(); });
 }
-
-CClusterPointsDialog::~CClusterPointsDialog() { delete m_brush; }
 
 void CClusterPointsDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -32,9 +32,8 @@ void CClusterPointsDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CClusterPointsDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode(m_layout.caption));
-  m_lengthFactor = DisplayFactors::Current().length;
+  COmvikDialog::OnInitDialog();
+  m_lengthFactor = m_units.length;
   if (m_layout.hasTruncate) m_truncateButton.AutoLoad(kTruncate, this);
   for (int& flag : m_considered)
     if (flag != 0 && flag != 1) flag = 0;
@@ -45,7 +44,6 @@ BOOL CClusterPointsDialog::OnInitDialog() {
   for (double& limit : m_limits) limit *= m_lengthFactor;
   for (int k = 0; k < 5; ++k)
     if (m_considered[k] == 0) EnableCluster(k, false);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -104,16 +102,4 @@ void CClusterPointsDialog::OnOkClicked() {
     theApp.m_clusterPointY[i] = 10000.0;
   }
   EndDialog(IDOK);
-}
-
-BOOL CClusterPointsDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic(m_layout.helpTopic);
-  return TRUE;
-}
-
-CBrush* CClusterPointsDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CClusterPointsDialog::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }

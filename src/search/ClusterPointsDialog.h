@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // Where one kind of cluster lives: control ids, the order of the limits and the project members.
 struct ClusterDialogLayout {
@@ -24,10 +25,9 @@ struct ClusterDialogLayout {
   int* pointCount;
 };
 
-class CClusterPointsDialog : public CDialog {
+class CClusterPointsDialog : public COmvikDialog {
  public:
   CClusterPointsDialog(UINT templateId, const ClusterDialogLayout& layout, CWnd* parent);
-  ~CClusterPointsDialog() override;
 
   int m_considered[5];  // "Considered" flags
   double m_limits[10];  // display units, in the dialog's own order
@@ -38,9 +38,6 @@ class CClusterPointsDialog : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   void OnConsidered(int cluster);
@@ -49,6 +46,5 @@ class CClusterPointsDialog : public CDialog {
 
   ClusterDialogLayout m_layout;
   double m_lengthFactor;
-  CBrush* m_brush;
   CBitmapButton m_truncateButton;
 };

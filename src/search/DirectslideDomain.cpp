@@ -41,7 +41,8 @@ CString SlidingOptionText(int option, const CString& unchanged) {
 
 CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, double viewScale, double viewShiftY,
                                                    double viewShiftX, CWnd* parent)
-    : CDirectslideFigureDialog(idd, viewScale, viewShiftY, viewShiftX, parent),
+    : CDirectslideFigureDialog(idd, kind.title, "Directslide_Simple_Analysis.htm", viewScale, viewShiftY, viewShiftX,
+                               parent),
       m_selectedLayer(FOUNDATION_INTERFACE),
       m_x1(0.0),
       m_x2(0.0),
@@ -125,8 +126,7 @@ void CDirectslideDomainDialog::DoDataExchange(CDataExchange* dx) {
 // --- Opening -------------------------------------------------------------------------------------
 
 BOOL CDirectslideDomainDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode(m_kind.title));
+  COmvikDialog::OnInitDialog();
   for (int i = 0; i < 11; ++i) m_faces[i].AutoLoad(kFaceIds[i], this);
 
   ReadUnitsAndLayers();
@@ -162,7 +162,6 @@ BOOL CDirectslideDomainDialog::OnInitDialog() {
 
   if (!SearchDomainCompanions::Get().exclusionZone2P)
     if (CWnd* w = GetDlgItem(kExclusionZone)) w->EnableWindow(FALSE);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -414,9 +413,3 @@ void CDirectslideDomainDialog::TakePick(int end, double x) {
   else m_x2 = m_trialX2[m_selectedLayer] = x;
 }
 
-// --- Help and colours ----------------------------------------------------------------------------
-
-BOOL CDirectslideDomainDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Directslide_Simple_Analysis.htm");
-  return TRUE;
-}

@@ -62,7 +62,6 @@ class CDirectslideDomainDialog : public CDirectslideFigureDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnPaint() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
   void ReadFieldsQuietly() override;
   void TakePick(int end, double x) override;
   bool GridFromWholeTop() const override { return false; }

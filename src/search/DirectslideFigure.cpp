@@ -12,9 +12,9 @@
 namespace {
 }  // namespace
 
-CDirectslideFigureDialog::CDirectslideFigureDialog(int idd, double viewScale, double viewShiftY, double viewShiftX,
-                                                   CWnd* parent)
-    : CDialog(idd, parent),
+CDirectslideFigureDialog::CDirectslideFigureDialog(int idd, const char* caption, const char* helpTopic, double viewScale,
+                                                   double viewShiftY, double viewShiftX, CWnd* parent)
+    : COmvikDialog(idd, parent, Look{caption, helpTopic, INPUT_DIALOG_GREY}),
       m_isEnglish(0),
       m_lengthFactor(1.0),
       m_lineLoadFactor(1.0),
@@ -34,16 +34,12 @@ CDirectslideFigureDialog::CDirectslideFigureDialog(int idd, double viewScale, do
       m_originXFraction(0.5),
       m_originYFraction(0.5),
       m_toeX(0.0),
-      m_toeY(0.0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {}
-
-CDirectslideFigureDialog::~CDirectslideFigureDialog() { delete m_brush; }
+      m_toeY(0.0) {}
 
 void CDirectslideFigureDialog::ReadUnitsAndLayers() {
-  const DisplayFactors f = DisplayFactors::Current();
-  m_isEnglish = f.english ? 1 : 0;
-  m_lengthFactor = f.length;
-  m_lineLoadFactor = f.lineLoad;
+  m_isEnglish = m_units.english ? 1 : 0;
+  m_lengthFactor = m_units.length;
+  m_lineLoadFactor = m_units.lineLoad;
   m_numReinfLayers = std::clamp(theApp.m_numReinfLayers, 0, 100);
   m_maxReinfLength = 0.0;
   for (int i = 0; i < m_numReinfLayers; ++i) m_maxReinfLength = std::max(m_maxReinfLength, theApp.m_reinfLength[i]);
@@ -104,13 +100,4 @@ void CDirectslideFigureDialog::OnLButtonUp(UINT, CPoint pt) {
   UpdateData(FALSE);
   RedrawFrame();
   m_pickEnd = PICK_NONE;
-}
-
-CBrush* CDirectslideFigureDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CDirectslideFigureDialog::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "ui/DomainOverlay.h"
 #include "ui/SimplifiedSlopePicture.h"
 
-class CDirectslideFigureDialog : public CDialog {
+class CDirectslideFigureDialog : public COmvikDialog {
  public:
   enum { PICK_NONE = 0, PICK_X1 = 1, PICK_X2 = 2 };
-  ~CDirectslideFigureDialog() override;
 
   int m_isEnglish;
   double m_lengthFactor, m_lineLoadFactor;
@@ -25,13 +25,12 @@ class CDirectslideFigureDialog : public CDialog {
   double m_frameLeft, m_frameRight, m_frameTop, m_frameBottom, m_originXFraction, m_originYFraction;
 
  protected:
-  CDirectslideFigureDialog(int idd, double viewScale, double viewShiftY, double viewShiftX, CWnd* parent);
+  CDirectslideFigureDialog(int idd, const char* caption, const char* helpTopic, double viewScale, double viewShiftY,
+                           double viewShiftX, CWnd* parent);
 
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   // The mapping of metres from the toe to pixels for the client size of the last paint; false
   // when the geometry gives no scale (only the gridlines are drawn then, and nothing is read or
@@ -57,5 +56,4 @@ class CDirectslideFigureDialog : public CDialog {
 
   // The toe of the display frame (metres): absolute in the general geometry, 0 in the simplified.
   double m_toeX, m_toeY;
-  CBrush* m_brush;
 };

@@ -142,9 +142,9 @@ void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, do
 
 // --- The rotational domain dialog ----------------------------------------------------------------
 
-CRotationalDomainDialog::CRotationalDomainDialog(int idd, CWnd* parent, double viewScale, double viewShiftY,
-                                                 double viewShiftX)
-    : CDialog(idd, parent),
+CRotationalDomainDialog::CRotationalDomainDialog(int idd, CWnd* parent, const char* caption, double viewScale,
+                                                 double viewShiftY, double viewShiftX)
+    : COmvikDialog(idd, parent, Look{caption, "Global_Analysis.htm", INPUT_DIALOG_GREY}),
       m_startFrom(theApp.m_circleStartFrom),
       m_startTo(theApp.m_circleStartTo),
       m_exitFrom(0),
@@ -180,7 +180,6 @@ CRotationalDomainDialog::CRotationalDomainDialog(int idd, CWnd* parent, double v
       m_circleRadius(0),
       m_circleStartY(0),
       m_circleExitY(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)),
       m_rorAtOpening(theApp.m_reinforcementForceOrientation),
       m_rorForced(false),
       m_clustersConfirmed(false) {
@@ -218,8 +217,6 @@ CRotationalDomainDialog::CRotationalDomainDialog(int idd, CWnd* parent, double v
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
 }
 
-CRotationalDomainDialog::~CRotationalDomainDialog() { delete m_brush; }
-
 void CRotationalDomainDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, kExitFromEdit, m_exitFromEdit);
@@ -240,13 +237,10 @@ void CRotationalDomainDialog::DoDataExchange(CDataExchange* dx) {
 
 // --- Initialisation ------------------------------------------------------------------------------
 
-void CRotationalDomainDialog::ReadDisplayFactors() {
-  const DisplayFactors f = DisplayFactors::Current();
-  m_isEnglish = f.english ? 1 : 0;
-  m_lengthFactor = f.length;
-  m_pressureFactor = f.pressure;
-  m_lineLoadFactor = f.lineLoad;
-  m_forceFactor = f.force;
+BOOL CRotationalDomainDialog::OnInitDialog() {
+  COmvikDialog::OnInitDialog();
+  m_units.SetMembersButUnitWeight(*this);
+  return TRUE;
 }
 
 void CRotationalDomainDialog::ApplyFacingAndCompanions() {
@@ -554,22 +548,6 @@ void CRotationalDomainDialog::OnZoomOut() {
   m_pickTarget = 0;
   m_viewScale /= 1.1;
   Invalidate(TRUE);
-}
-
-// --- Help and colours ----------------------------------------------------------------------------
-
-BOOL CRotationalDomainDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Global_Analysis.htm");
-  return TRUE;
-}
-
-CBrush* CRotationalDomainDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CRotationalDomainDialog::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 SearchDomainCompanions& SearchDomainCompanions::Get() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "ui/GeneralDomainPicture.h"
 
 // Control ids the search-domain dialogs share.
@@ -58,10 +59,8 @@ struct ShownCircleDomain {
 };
 void StoreCircleDomain(COmvikApp& app, const ShownCircleDomain& d, double xt, double yt, double lengthFactor);
 
-class CRotationalDomainDialog : public CDialog {
+class CRotationalDomainDialog : public COmvikDialog {
  public:
-  ~CRotationalDomainDialog() override;
-
   // Ground of the dialog's copy of the slope, in the frame the dialog keeps its values in.
   virtual double ProfileElevationAt(double x) const = 0;
   virtual double ProfileElevationAtStart(double x) const = 0;
@@ -95,20 +94,19 @@ class CRotationalDomainDialog : public CDialog {
   double m_circleCentreX, m_circleCentreY, m_circleRadius, m_circleStartY, m_circleExitY;
 
  protected:
-  CRotationalDomainDialog(int idd, CWnd* parent, double viewScale, double viewShiftY, double viewShiftX);
+  CRotationalDomainDialog(int idd, CWnd* parent, const char* caption, double viewScale, double viewShiftY,
+                          double viewShiftX);
+
+  // The base's caption and label, then the unit factors.
+  BOOL OnInitDialog() override;
 
   void DoDataExchange(CDataExchange* dx) override;
   void OnCancel() override;
   void OnLButtonDown(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   // Repaints the picture after a change of the domain.
   virtual void RedrawPicture() = 0;
 
-  // The length, pressure, line-load and force factors of the display units.
-  void ReadDisplayFactors();
   // Facing elements need Comprehensive Bishop and ROR 0; the exclusion zone button goes with
   // its companion dialog.
   void ApplyFacingAndCompanions();
@@ -140,7 +138,6 @@ class CRotationalDomainDialog : public CDialog {
   // The interval end being picked set from the point (xd, yd) of the picture (display units).
   void ApplyPick(double xd, double yd);
 
-  CBrush* m_brush;
   // What the dialog changed in the project before OK, restored by Cancel.
   double m_rorAtOpening;
   bool m_rorForced;

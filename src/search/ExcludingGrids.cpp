@@ -12,10 +12,9 @@ constexpr int kCheckAll = 1274, kUncheckAll = 1275;
 }  // namespace
 
 CExcludingGrids::CExcludingGrids(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Advanced 2-Part Wedges Search in Direct Sliding", nullptr, INPUT_DIALOG_GREY}),
       m_slidingOption(theApp.m_dsSlidingOption),
-      m_numReinfLayers(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_numReinfLayers(0) {
   std::copy(theApp.m_dsSlidingLayerOn, theApp.m_dsSlidingLayerOn + 100, m_slidingLayerOn);
   OnCommandId(kOption1, [this] { OnOption(SLIDING_OPTION_1); });
   OnCommandId(kOption2, [this] { OnOption(SLIDING_OPTION_2); });
@@ -27,8 +26,6 @@ CExcludingGrids::CExcludingGrids(CWnd* parent)
   OnCommandId(IDOK, [this] { OnOkClicked(); });
 }
 
-CExcludingGrids::~CExcludingGrids() { delete m_brush; }
-
 void CExcludingGrids::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Radio(dx, kOption1, m_slidingOption);
@@ -36,11 +33,9 @@ void CExcludingGrids::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CExcludingGrids::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Advanced 2-Part Wedges Search in Direct Sliding"));
+  COmvikDialog::OnInitDialog();
   m_numReinfLayers = std::clamp(theApp.m_numReinfLayers, 0, 100);
   ApplyEnablingRule();
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -77,11 +72,4 @@ void CExcludingGrids::OnOkClicked() {
   theApp.m_dsSlidingOption = m_slidingOption;
   std::copy(m_slidingLayerOn, m_slidingLayerOn + 100, theApp.m_dsSlidingLayerOn);
   EndDialog(IDOK);
-}
-
-CBrush* CExcludingGrids::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CExcludingGrids::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }

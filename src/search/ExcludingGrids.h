@@ -5,14 +5,14 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "res/ExcludingGridsIds.h"
 
-class CExcludingGrids : public CDialog {
+class CExcludingGrids : public COmvikDialog {
  public:
   enum { IDD = 897 };
 
   explicit CExcludingGrids(CWnd* parent = nullptr);
-  ~CExcludingGrids() override;
 
   // The control id of the box of layer number `layer` (1..100).
   static int LayerBoxId(int layer) { return ExcludingGridsLayerBoxId(layer); }
@@ -30,11 +30,8 @@ class CExcludingGrids : public CDialog {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   void ApplyEnablingRule();
   void SetAll(int on);
-  CBrush* m_brush;
 };

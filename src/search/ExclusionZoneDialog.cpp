@@ -22,7 +22,7 @@ bool Simplified() { return theApp.m_geometryMode == GEOMETRY_SIMPLIFIED; }
 }  // namespace
 
 CExclusionZoneDialog::CExclusionZoneDialog(UINT idd, const Kind& kind, CWnd* parent)
-    : CDialog(idd, parent),
+    : COmvikDialog(idd, parent, Look{kind.caption, "Exclusion_Zone.htm", INPUT_DIALOG_GREY}),
       m_zoneUsed(kind.zone(theApp).used),
       m_pointCount(kind.zone(theApp).count),
       m_pointX{},
@@ -56,7 +56,6 @@ CExclusionZoneDialog::CExclusionZoneDialog(UINT idd, const Kind& kind, CWnd* par
       m_clientWidth(0),
       m_clientHeight(0),
       m_kind(kind),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)),
       m_table(m_grid),
       m_tipMoveDown(nullptr),
       m_tipMoveUp(nullptr),
@@ -84,7 +83,6 @@ CExclusionZoneDialog::CExclusionZoneDialog(UINT idd, const Kind& kind, CWnd* par
 CExclusionZoneDialog::~CExclusionZoneDialog() {
   for (CToolTipCtrl* tip : {m_tipMoveDown, m_tipMoveUp, m_tipMoveRight, m_tipMoveLeft, m_tipFit, m_tipZoomOut, m_tipZoomIn})
     delete tip;
-  delete m_brush;
 }
 
 void CExclusionZoneDialog::DoDataExchange(CDataExchange* dx) {
@@ -100,8 +98,7 @@ void CExclusionZoneDialog::DoDataExchange(CDataExchange* dx) {
 // --- Initialisation ------------------------------------------------------------------------------
 
 BOOL CExclusionZoneDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode(m_kind.caption));
+  COmvikDialog::OnInitDialog();
   m_btnTruncate.AutoLoad(kTruncate, this);
   m_btnZoomIn.AutoLoad(FRAME_ID_ZOOM_IN, this);
   m_btnZoomOut.AutoLoad(FRAME_ID_ZOOM_OUT, this);
@@ -119,13 +116,7 @@ BOOL CExclusionZoneDialog::OnInitDialog() {
   m_tipZoomOut = CreateViewToolTip(*this, FRAME_ID_ZOOM_OUT);
   m_tipZoomIn = CreateViewToolTip(*this, FRAME_ID_ZOOM_IN);
 
-  const DisplayFactors f = DisplayFactors::Current();
-  m_isEnglish = f.english ? 1 : 0;
-  m_lengthFactor = f.length;
-  m_pressureFactor = f.pressure;
-  m_lineLoadFactor = f.lineLoad;
-  m_forceFactor = f.force;
-  m_unitWeightFactor = f.unitWeight;
+  m_units.SetMembers(*this);
 
   // A count beyond the table is cut here; the project keeps its own until OK.
   m_pointCount = std::clamp(m_pointCount, 0, EXCLUSION_ZONE_MAX_POINTS);
@@ -161,7 +152,6 @@ BOOL CExclusionZoneDialog::OnInitDialog() {
   FillFrom(m_pointCount, zone.x, zone.y);
 
   ShowZoneControls(m_zoneUsed == 1);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -425,18 +415,3 @@ void CExclusionZoneDialog::RedrawFigureArea() {
   InvalidateRect(&r, TRUE);
 }
 
-// --- Frame services ------------------------------------------------------------------------------
-
-BOOL CExclusionZoneDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Exclusion_Zone.htm");
-  return TRUE;
-}
-
-CBrush* CExclusionZoneDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CExclusionZoneDialog::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
-}

@@ -13,11 +13,12 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "app/ExclusionZone.h"
 #include "input/PointTable.h"
 #include "ui/DrawingFrame.h"
 
-class CExclusionZoneDialog : public CDialog {
+class CExclusionZoneDialog : public COmvikDialog {
  public:
   ~CExclusionZoneDialog() override;
 
@@ -84,9 +85,6 @@ class CExclusionZoneDialog : public CDialog {
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   // The copy buttons: the working copy and the table take the other analysis's zone; its
   // switch is not taken and nothing is written to the project.
@@ -114,7 +112,6 @@ class CExclusionZoneDialog : public CDialog {
   FrameScene Scene() const;
 
   const Kind& m_kind;
-  CBrush* m_brush;
   PointTable m_table;
   CToolTipCtrl *m_tipMoveDown, *m_tipMoveUp, *m_tipMoveRight, *m_tipMoveLeft, *m_tipFit, *m_tipZoomOut, *m_tipZoomIn;
   CBitmapButton m_btnTruncate, m_btnZoomIn, m_btnZoomOut, m_btnPointA, m_btnFit, m_btnMoveLeft, m_btnMoveRight,

@@ -41,7 +41,9 @@ GeneralDomainFrame TopDownFrame() {
 }  // namespace
 
 CGlobalComplexDomUpDown::CGlobalComplexDomUpDown(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent,
+                   Look{"Search Domain for  ROTATIONAL ANALYSIS – Top-Down Method", "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN.htm",
+                        INPUT_DIALOG_GREY}),
       m_startFrom(theApp.m_circleStartFrom),
       m_startTo(theApp.m_circleStartTo),
       m_startFromElevation(0),
@@ -67,7 +69,6 @@ CGlobalComplexDomUpDown::CGlobalComplexDomUpDown(CWnd* parent)
       m_pressY(0),
       m_releaseX(0),
       m_releaseY(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)),
       m_toolTips{},
       m_methodAtOpening(theApp.m_globalMethod),
       m_rorAtOpening(theApp.m_reinforcementForceOrientation),
@@ -127,7 +128,6 @@ CGlobalComplexDomUpDown::CGlobalComplexDomUpDown(CWnd* parent)
 }
 
 CGlobalComplexDomUpDown::~CGlobalComplexDomUpDown() {
-  delete m_brush;
   DeleteViewToolTips(m_toolTips);
 }
 
@@ -151,8 +151,7 @@ void CGlobalComplexDomUpDown::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CGlobalComplexDomUpDown::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Search Domain for  ROTATIONAL ANALYSIS – Top-Down Method"));
+  COmvikDialog::OnInitDialog();
   for (int i = 0; i < 10; ++i) m_faces[i].AutoLoad(kFaceIds[i], this);
 
   if (theApp.m_globalMethod == METHOD_AASHTO_FHWA_BISHOP) {
@@ -166,9 +165,8 @@ BOOL CGlobalComplexDomUpDown::OnInitDialog() {
 
   CreateViewToolTips(*this, m_toolTips);
 
-  const DisplayFactors f = DisplayFactors::Current();
-  m_isEnglish = f.english ? 1 : 0;
-  m_lengthFactor = f.length;
+  m_isEnglish = m_units.english ? 1 : 0;
+  m_lengthFactor = m_units.length;
   const double lf = m_lengthFactor;
   if (CWnd* w = GetDlgItem(kExclusionZone)) w->ShowWindow(SW_HIDE);
 
@@ -195,7 +193,6 @@ BOOL CGlobalComplexDomUpDown::OnInitDialog() {
     w->ShowWindow(m_facingChecked == 1 ? SW_SHOW : SW_HIDE);
     if (!SearchDomainCompanions::Get().facingElementsUpDown) w->EnableWindow(FALSE);
   }
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -504,18 +501,4 @@ void CGlobalComplexDomUpDown::Move(double dx, double dy) {
   m_viewShiftX += dx;
   m_viewShiftY += dy;
   RedrawPicture();
-}
-
-BOOL CGlobalComplexDomUpDown::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("IDD_GLOBAL_COMPLEX_DOM_UP_DOWN.htm");
-  return TRUE;
-}
-
-CBrush* CGlobalComplexDomUpDown::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CGlobalComplexDomUpDown::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }

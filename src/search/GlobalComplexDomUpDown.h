@@ -10,10 +10,11 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "ui/DomainGround.h"
 #include "ui/GeneralDomainPicture.h"
 
-class CGlobalComplexDomUpDown : public CDialog {
+class CGlobalComplexDomUpDown : public COmvikDialog {
  public:
   enum { IDD = 769 };
 
@@ -51,9 +52,6 @@ class CGlobalComplexDomUpDown : public CDialog {
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnLButtonDown(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   GeneralDomainTransform Transform() const;
@@ -69,7 +67,6 @@ class CGlobalComplexDomUpDown : public CDialog {
   void RedrawPicture();
   void ReadFieldsQuietly();
 
-  CBrush* m_brush;
   CBitmapButton m_faces[10];
   CToolTipCtrl* m_toolTips[8];
   // What the dialog changed in the project before OK, restored by Cancel.

@@ -27,8 +27,8 @@ constexpr COLORREF kExitLabel = RGB(155, 0, 0);
 }  // namespace
 
 CGlobalComplexDomain::CGlobalComplexDomain(CWnd* parent)
-    : CRotationalDomainDialog(IDD, parent, theApp.m_generalViewZoom, theApp.m_generalViewShiftY,
-                              theApp.m_generalViewShiftX),
+    : CRotationalDomainDialog(IDD, parent, "Search Domain for  ROTATIONAL ANALYSIS -- General Geometry",
+                              theApp.m_generalViewZoom, theApp.m_generalViewShiftY, theApp.m_generalViewShiftX),
       m_toolTips{} {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kExclusionZone, [this] { OnExclusionZone(); });
@@ -60,12 +60,10 @@ void CGlobalComplexDomain::ComputeTrialCircle(double xStart, double xExit, doubl
 // --- Initialisation ------------------------------------------------------------------------------
 
 BOOL CGlobalComplexDomain::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Search Domain for  ROTATIONAL ANALYSIS -- General Geometry"));
+  CRotationalDomainDialog::OnInitDialog();
   for (int i = 0; i < 13; ++i) m_faces[i].AutoLoad(kFaceIds[i], this);
   CreateViewToolTips(*this, m_toolTips);
 
-  ReadDisplayFactors();
   const double lf = m_lengthFactor;
 
   // The ground copy holds the toe of the project's grid (counts clipped to the tables).
@@ -100,7 +98,6 @@ BOOL CGlobalComplexDomain::OnInitDialog() {
 
   ApplyFacingAndCompanions();
 
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }

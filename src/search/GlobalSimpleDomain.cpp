@@ -29,8 +29,8 @@ constexpr COLORREF kExitLabel = RGB(155, 0, 0);
 }  // namespace
 
 CGlobalSimpleDomain::CGlobalSimpleDomain(CWnd* parent)
-    : CRotationalDomainDialog(IDD, parent, theApp.m_simpleViewScale, theApp.m_simpleViewShiftY,
-                              theApp.m_simpleViewShiftX),
+    : CRotationalDomainDialog(IDD, parent, "Search Domain for  ROTATIONAL ANALYSIS -- Simplified Slope",
+                              theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX),
       m_longestReinfLength(0.0),
       m_slopeHeight(0),
       m_slopeAngle(0),
@@ -94,11 +94,9 @@ void CGlobalSimpleDomain::ComputeTrialCircle(double xStart, double xExit, double
 // --- Initialisation ------------------------------------------------------------------------------
 
 BOOL CGlobalSimpleDomain::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Search Domain for  ROTATIONAL ANALYSIS -- Simplified Slope"));
+  CRotationalDomainDialog::OnInitDialog();
   for (int i = 0; i < 13; ++i) m_faces[i].AutoLoad(kFaceIds[i], this);
 
-  ReadDisplayFactors();
   const double lf = m_lengthFactor;
   m_exitMode = theApp.m_circleExitMode;
 
@@ -141,7 +139,6 @@ BOOL CGlobalSimpleDomain::OnInitDialog() {
 
   ApplyFacingAndCompanions();
 
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }

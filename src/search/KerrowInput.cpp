@@ -16,7 +16,7 @@ constexpr COLORREF kReference = RGB(200, 200, 200);
 }  // namespace
 
 CKerrowInput::CKerrowInput(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Tabulated change of  X1,  X2  and  N", "Kerrow_Input.htm", INPUT_DIALOG_GREY}),
       m_numRows(1),
       m_elevation{},
       m_startX{},
@@ -33,8 +33,7 @@ CKerrowInput::CKerrowInput(CWnd* parent)
       m_lengthFactor(1),
       m_pressureFactor(1),
       m_lineLoadFactor(1),
-      m_forceFactor(1),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_forceFactor(1) {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kSetAll, [this] { OnSetAllSegments(); });
   m_grid.OnCellEdited([this](long col, long row) {
@@ -42,8 +41,6 @@ CKerrowInput::CKerrowInput(CWnd* parent)
     OnGridEdit();
   });
 }
-
-CKerrowInput::~CKerrowInput() { delete m_brush; }
 
 int CKerrowInput::Rows() const { return std::clamp(m_numRows, 0, 100); }
 
@@ -57,14 +54,8 @@ void CKerrowInput::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CKerrowInput::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Tabulated change of  X1,  X2  and  N"));
-  const DisplayFactors f = DisplayFactors::Current();
-  m_isEnglish = f.english ? 1 : 0;
-  m_lengthFactor = f.length;
-  m_pressureFactor = f.pressure;
-  m_lineLoadFactor = f.lineLoad;
-  m_forceFactor = f.force;
+  COmvikDialog::OnInitDialog();
+  m_units.SetMembersButUnitWeight(*this);
 
   CFpspread1& g = m_grid;
   g.SetColHeaderRows(5);
@@ -135,7 +126,6 @@ BOOL CKerrowInput::OnInitDialog() {
   g.SetBlockMode(FALSE);
   g.SetUsedRowCount(Rows());
 
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -175,16 +165,4 @@ void CKerrowInput::OnOkClicked() {
 void CKerrowInput::OnCancel() {
   m_confirmed = 0;
   CDialog::OnCancel();
-}
-
-BOOL CKerrowInput::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Kerrow_Input.htm");
-  return TRUE;
-}
-
-CBrush* CKerrowInput::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CKerrowInput::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }

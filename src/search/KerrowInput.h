@@ -11,14 +11,14 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "input/WrittenGridCells.h"
 
-class CKerrowInput : public CDialog {
+class CKerrowInput : public COmvikDialog {
  public:
   enum { IDD = 713 };
 
   explicit CKerrowInput(CWnd* parent = nullptr);
-  ~CKerrowInput() override;
 
   void OnGridEdit();
   void OnSetAllSegments();
@@ -40,12 +40,8 @@ class CKerrowInput : public CDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnCancel() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   int Rows() const;
-  CBrush* m_brush;
   WrittenGridCells m_cells;
 };

@@ -8,11 +8,12 @@ constexpr int kNote = 1319, kAssigned = 1317, kNew = 1318;
 }  // namespace
 
 CROR_Change::CROR_Change(CWnd* parent)
-    : CDialog(IDD, parent), m_method(1), m_assignedRor(0.0), m_newRor(0.0), m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+    : COmvikDialog(IDD, parent, Look{"NOTE", "ROR_Change.htm", INPUT_DIALOG_GREY}),
+      m_method(1),
+      m_assignedRor(0.0),
+      m_newRor(0.0) {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
 }
-
-CROR_Change::~CROR_Change() { delete m_brush; }
 
 void CROR_Change::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -22,8 +23,7 @@ void CROR_Change::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CROR_Change::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("NOTE"));
+  COmvikDialog::OnInitDialog();
   m_assignedRor = theApp.m_reinforcementForceOrientation;
   m_newRor = theApp.m_reinforcementForceOrientation;
   if (m_method == METHOD_AASHTO_FHWA_BISHOP && theApp.m_reinforcementMaterial == MATERIAL_GEOSYNTHETIC) {
@@ -39,7 +39,6 @@ BOOL CROR_Change::OnInitDialog() {
         "A value of ROR = 0.0 is commonly used.  To modify ROR, either go to the Interaction Parameters Dialog  "
         "or enter a new value below.";
   }
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -55,16 +54,4 @@ void CROR_Change::OnOkClicked() {
   }
   theApp.m_reinforcementForceOrientation = m_newRor;
   EndDialog(IDOK);
-}
-
-BOOL CROR_Change::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("ROR_Change.htm");
-  return TRUE;
-}
-
-CBrush* CROR_Change::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CROR_Change::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CROR_Change : public CDialog {
+class CROR_Change : public COmvikDialog {
  public:
   enum { IDD = 699 };
 
   explicit CROR_Change(CWnd* parent = nullptr);
-  ~CROR_Change() override;
 
   int m_method;          // set by the opener: METHOD_AASHTO_FHWA_BISHOP or METHOD_COMPREHENSIVE_BISHOP
   CString m_noteText;    // label 1319
@@ -22,10 +22,6 @@ class CROR_Change : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
-  CBrush* m_brush;
 };

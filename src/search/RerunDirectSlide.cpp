@@ -23,7 +23,7 @@ constexpr int kFaceIds[10] = {kPickX1, kPickX2, kTruncate, kZoomIn, kZoomOut, kM
 
 CRerunDirectSlideDialog::CRerunDirectSlideDialog(int idd, bool general, double viewScale, double viewShiftY,
                                                  double viewShiftX, CWnd* parent)
-    : CDirectslideFigureDialog(idd, viewScale, viewShiftY, viewShiftX, parent),
+    : CDirectslideFigureDialog(idd, nullptr, "Directslide_Rerun_Simple.htm", viewScale, viewShiftY, viewShiftX, parent),
       m_rerunLayer(FOUNDATION_INTERFACE),
       m_x1(0),
       m_x2(0),
@@ -81,7 +81,7 @@ void CRerunDirectSlideDialog::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CRerunDirectSlideDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   // A surface outside the tables is taken as the foundation interface.
   if (m_rerunLayer < 0 || m_rerunLayer > FOUNDATION_INTERFACE) m_rerunLayer = FOUNDATION_INTERFACE;
   const int i = m_rerunLayer;
@@ -91,9 +91,8 @@ BOOL CRerunDirectSlideDialog::OnInitDialog() {
   for (int k = 0; k < 10; ++k) m_faces[k].AutoLoad(kFaceIds[k], this);
 
   ReadUnitsAndLayers();
-  const DisplayFactors f = DisplayFactors::Current();
-  m_pressureFactor = f.pressure;
-  m_forceFactor = f.force;
+  m_pressureFactor = m_units.pressure;
+  m_forceFactor = m_units.force;
   LoadCurrent();
   m_openedX1 = CurX1();
   m_openedX2 = CurX2();
@@ -104,7 +103,6 @@ BOOL CRerunDirectSlideDialog::OnInitDialog() {
   m_layerTitle =
       foundation ? CString("Data input for :\nFoundation and\nReinforced Soil\nInterface")
                  : CString::Formatted("Data input for :\nReinf.Layer #%d\nand Reinforced Soil\nInterface", i + 1);
-  HideDialogIdLabel(*this);
   ShowCurrent();
   return TRUE;
 }
@@ -284,9 +282,3 @@ void CRerunDirectSlideDialog::TakePick(int end, double x) {
   else m_x2 = CurX2() = x;
 }
 
-// --- Help and colours ----------------------------------------------------------------------------
-
-BOOL CRerunDirectSlideDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Directslide_Rerun_Simple.htm");
-  return TRUE;
-}

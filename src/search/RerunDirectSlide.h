@@ -45,7 +45,6 @@ class CRerunDirectSlideDialog : public CDirectslideFigureDialog {
 
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
   void ReadFieldsQuietly() override;
   void TakePick(int end, double x) override;
   bool GridFromWholeTop() const override { return true; }

@@ -31,7 +31,7 @@ const COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 
 }  // namespace
 
 CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Rerun of Single 3-Part Wedge", "3PART_A.htm", INPUT_DIALOG_GREY}),
       m_isEnglish(0),
       m_lengthFactor(1.0),
       m_pressureFactor(1.0),
@@ -61,8 +61,7 @@ CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
       m_rightY(0),
       m_rightZeta(0),
       m_leftZeta(0),
-      m_showGridlines(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_showGridlines(0) {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   for (int id : kFields)
     OnKillFocusId(id, [this] {
@@ -84,8 +83,6 @@ CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
     RedrawPicture();
   });
 }
-
-CRerunDirectSlide_3Part::~CRerunDirectSlide_3Part() { delete m_brush; }
 
 bool CRerunDirectSlide_3Part::General() const { return theApp.m_geometryMode != GEOMETRY_SIMPLIFIED; }
 
@@ -110,15 +107,9 @@ void CRerunDirectSlide_3Part::ToeOffset(double& xt, double& yt) const {
 }
 
 BOOL CRerunDirectSlide_3Part::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Rerun of Single 3-Part Wedge"));
+  COmvikDialog::OnInitDialog();
   for (int k = 0; k < 10; ++k) m_bitmapButtons[k].AutoLoad(kButtonIds[k], this);
-  const DisplayFactors f = DisplayFactors::Current();
-  m_isEnglish = f.english ? 1 : 0;
-  m_lengthFactor = f.length;
-  m_pressureFactor = f.pressure;
-  m_lineLoadFactor = f.lineLoad;
-  m_forceFactor = f.force;
+  m_units.SetMembersButUnitWeight(*this);
   if (General()) m_ground.Make(theApp);
   double xt = 0, yt = 0;
   ToeOffset(xt, yt);
@@ -141,7 +132,6 @@ BOOL CRerunDirectSlide_3Part::OnInitDialog() {
   m_reinfLayerCount = theApp.m_numReinfLayers;
   m_maxReinfLength = LongestReinforcementLength(theApp);
   m_soilLayerCount = theApp.m_numSoilLayers;
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -249,20 +239,6 @@ void CRerunDirectSlide_3Part::OnTruncate() {
   if (!UpdateData(TRUE)) return;
   for (double* v : {&m_leftX, &m_leftY, &m_rightX, &m_rightY, &m_rightZeta, &m_leftZeta}) *v = RoundToDecimals(*v, 3);
   UpdateData(FALSE);
-}
-
-BOOL CRerunDirectSlide_3Part::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("3PART_A.htm");
-  return TRUE;
-}
-
-CBrush* CRerunDirectSlide_3Part::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CRerunDirectSlide_3Part::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 // --- Picture -------------------------------------------------------------------------------------

@@ -11,16 +11,16 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "search/ThreePartGround.h"
 
-class CRerunDirectSlide_3Part : public CDialog {
+class CRerunDirectSlide_3Part : public COmvikDialog {
  public:
   enum { IDD = 755 };
 
   explicit CRerunDirectSlide_3Part(CWnd* parent = nullptr);
-  ~CRerunDirectSlide_3Part() override;
 
   int m_isEnglish;
   double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
@@ -63,9 +63,6 @@ class CRerunDirectSlide_3Part : public CDialog {
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   bool General() const;
@@ -77,7 +74,6 @@ class CRerunDirectSlide_3Part : public CDialog {
   RayHit BaseEnd(double x, double y, double angle);
   void DrawWedge(CDC& dc, const DomainMapping& map);
 
-  CBrush* m_brush;
   CBitmapButton m_bitmapButtons[10];
   RayHit m_lastHit;
 };

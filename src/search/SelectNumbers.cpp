@@ -10,17 +10,15 @@ constexpr int kStartCount = 1219, kExitCount = 1220, kQuestion = 1213;
 }  // namespace
 
 CSelectNumbers::CSelectNumbers(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent,
+                   Look{"Select Number of Points Defining Search Domain ", "Select_Number.htm", INPUT_DIALOG_GREY}),
       m_startPointCount(theApp.m_numStartPoints),
       m_exitPointCount(theApp.m_numExitPoints),
-      m_exitMode(0),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)) {
+      m_exitMode(0) {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kQuestion, [this] { OnQuestion(); });
 }
-
-CSelectNumbers::~CSelectNumbers() { delete m_brush; }
 
 void CSelectNumbers::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -31,12 +29,10 @@ void CSelectNumbers::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CSelectNumbers::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode("Select Number of Points Defining Search Domain "));
+  COmvikDialog::OnInitDialog();
   m_questionButton.AutoLoad(kQuestion, this);
   // With exit clusters the exit points come from the clusters; Ne is still read and stored.
   if (CWnd* ne = GetDlgItem(kExitCount)) ne->EnableWindow(m_exitMode == EXIT_OTHER_POINTS ? FALSE : TRUE);
-  HideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -70,16 +66,4 @@ void CSelectNumbers::OnOkClicked() {
   theApp.m_numStartPoints = m_startPointCount;
   theApp.m_numExitPoints = m_exitPointCount;
   EndDialog(IDOK);
-}
-
-BOOL CSelectNumbers::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Select_Number.htm");
-  return TRUE;
-}
-
-CBrush* CSelectNumbers::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CSelectNumbers::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CSelectNumbers : public CDialog {
+class CSelectNumbers : public COmvikDialog {
  public:
   enum { IDD = 696 };
 
   explicit CSelectNumbers(CWnd* parent = nullptr);
-  ~CSelectNumbers() override;
 
   int m_startPointCount;  // Ns, edit 1219
   int m_exitPointCount;   // Ne, edit 1220
@@ -20,14 +20,10 @@ class CSelectNumbers : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   void OnDefault();
   void OnQuestion();
 
-  CBrush* m_brush;
   CBitmapButton m_questionButton;
 };

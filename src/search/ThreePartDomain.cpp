@@ -81,7 +81,10 @@ Block RightBlock(COmvikApp& a, bool mesh) {
 }  // namespace
 
 CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd* parent)
-    : CDialog(idd, parent),
+    : COmvikDialog(idd, parent,
+                   Look{kind.general ? "Search Domain for  3-PART WEDGE FAILURE -- General Geometry"
+                                     : "Search Domain for  3-PART WEDGE FAILURE -- Simplified Geometry",
+                        kind.mesh ? "3PART_A.htm" : "3PART_LINES.htm", INPUT_DIALOG_GREY}),
       m_isEnglish(0),
       m_lengthFactor(1.0),
       m_pressureFactor(1.0),
@@ -116,7 +119,6 @@ CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd*
       m_showAllWedges(0),
       m_showGridlines(0),
       m_kind(kind),
-      m_brush(new CBrush(INPUT_DIALOG_GREY)),
       m_shownAtOpening{} {
   const Block l = LeftBlock(theApp, kind.mesh), r = RightBlock(theApp, kind.mesh);
   m_leftXs = *l.xs, m_leftYs = *l.ys, m_leftXe = *l.xe, m_leftYe = *l.ye;
@@ -157,8 +159,6 @@ CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd*
   OnCommandId(kQuestionLeft, [this] { OnTerminology(); });
   OnCommandId(kQuestionRight, [this] { OnTerminology(); });
 }
-
-CThreePartDomainDialog::~CThreePartDomainDialog() { delete m_brush; }
 
 void CThreePartDomainDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -204,17 +204,10 @@ void CThreePartDomainDialog::ToeOffset(double& xt, double& yt) const {
 // --- Initialisation ------------------------------------------------------------------------------
 
 BOOL CThreePartDomainDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(CaptionByTextMode(m_kind.general ? "Search Domain for  3-PART WEDGE FAILURE -- General Geometry"
-                                                 : "Search Domain for  3-PART WEDGE FAILURE -- Simplified Geometry"));
+  COmvikDialog::OnInitDialog();
   for (int k = 0; k < 14; ++k) m_bitmapButtons[k].AutoLoad(kButtonIds[k], this);
 
-  const DisplayFactors f = DisplayFactors::Current();
-  m_isEnglish = f.english ? 1 : 0;
-  m_lengthFactor = f.length;
-  m_pressureFactor = f.pressure;
-  m_lineLoadFactor = f.lineLoad;
-  m_forceFactor = f.force;
+  m_units.SetMembersButUnitWeight(*this);
   m_selectedCorner = 0;
   const CString unit = m_isEnglish ? "ft." : "m.";
   m_unitLabelLeftX = m_unitLabelLeftY = m_unitLabelRightX = m_unitLabelRightY = unit;
@@ -238,7 +231,6 @@ BOOL CThreePartDomainDialog::OnInitDialog() {
   ToeOffset(xt, yt);
   for (const Coordinate& c : Coordinates()) *c.field = (*c.field + (c.isX ? xt : yt)) * m_lengthFactor;
 
-  HideDialogIdLabel(*this);
   if (!SearchDomainCompanions::Get().exclusionZone3P)
     if (CWnd* w = GetDlgItem(kExclusionZone)) w->EnableWindow(FALSE);
   UpdateData(FALSE);
@@ -515,20 +507,6 @@ void CThreePartDomainDialog::OnTerminology() {
     CQuestion3PartLines note;
     note.DoModal();
   }
-}
-
-BOOL CThreePartDomainDialog::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic(m_kind.mesh ? "3PART_A.htm" : "3PART_LINES.htm");
-  return TRUE;
-}
-
-CBrush* CThreePartDomainDialog::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CThreePartDomainDialog::OnDestroy() {
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 // --- Picture -------------------------------------------------------------------------------------

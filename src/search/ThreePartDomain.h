@@ -13,20 +13,19 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "ui/GeneralDomainPicture.h"
 #include "search/ThreePartGround.h"
 
-class CThreePartDomainDialog : public CDialog {
+class CThreePartDomainDialog : public COmvikDialog {
  public:
   // What tells the four dialogs apart.
   struct Kind {
     bool general;  // general and tiered geometry (absolute coordinates, the common grid)
     bool mesh;     // points on a mesh (else along a line)
   };
-
-  ~CThreePartDomainDialog() override;
 
   int m_isEnglish;
   double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
@@ -93,9 +92,6 @@ class CThreePartDomainDialog : public CDialog {
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnLButtonUp(UINT flags, CPoint pt) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
  private:
   struct Coordinate {
@@ -117,7 +113,6 @@ class CThreePartDomainDialog : public CDialog {
   void OnTerminology();
 
   const Kind& m_kind;
-  CBrush* m_brush;
   CBitmapButton m_bitmapButtons[14];
   bool m_inCountCheck = false;
   // The corner fields as shown at opening, to store an untouched field's value unchanged.

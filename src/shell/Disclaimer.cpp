@@ -56,15 +56,13 @@ void PrintDisclaimerPage(CDC& dc) {
   PrintLines(dc, kThirdParagraph, indent, 22 * line, line);
 }
 
-CDisclaimer::CDisclaimer(CWnd* parent) : CDialog(IDD, parent), m_backgroundBrush(new CBrush(RGB(255, 255, 255))) {
+CDisclaimer::CDisclaimer(CWnd* parent)
+    : COmvikDialog(IDD, parent, Look{"D I S C L A I M E R", nullptr, RGB(255, 255, 255)}) {
   OnCommandId(kPrint, [this] { OnPrint(); });
 }
 
-CDisclaimer::~CDisclaimer() { delete m_backgroundBrush; }
-
 BOOL CDisclaimer::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "D I S C L A I M E R(G)" : "D I S C L A I M E R");
+  COmvikDialog::OnInitDialog();
   UpdateData(FALSE);
   return TRUE;
 }
@@ -81,17 +79,11 @@ CBrush* CDisclaimer::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
   if (ctlColor == CTLCOLOR_DLG) {
     dc->SetTextColor(RGB(0, 0, 0));
     dc->SetBkColor(RGB(255, 255, 255));
-    return m_backgroundBrush;
+    return m_brush;
   }
   if (ctlColor == CTLCOLOR_STATIC) {
     dc->SetBkColor(RGB(255, 255, 255));
-    return m_backgroundBrush;
+    return m_brush;
   }
   return nullptr;
-}
-
-void CDisclaimer::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_backgroundBrush;
-  m_backgroundBrush = nullptr;
 }

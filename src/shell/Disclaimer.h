@@ -3,6 +3,7 @@
 
 #include "Print.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // Draws the printed disclaimer on a device context prepared by PrepareTextPrinterDC: the heading
 // and the text in a 10-point font of the device's resolution, one line every 1.25 font heights,
@@ -12,21 +13,18 @@ void PrintDisclaimerPage(CDC& dc);
 // The button that shows the disclaimer, on the first screen and in the About box.
 constexpr int kDisclaimer = 1314;
 
-class CDisclaimer : public CDialog {
+class CDisclaimer : public COmvikDialog {
  public:
   enum { IDD = 612 };
 
   explicit CDisclaimer(CWnd* parent = nullptr);
-  ~CDisclaimer() override;
 
   virtual void PreparePrinterDC(CDC* dc, HDC printerDC);
 
  protected:
   BOOL OnInitDialog() override;
   CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnPrint();
 
-  CBrush* m_backgroundBrush;  // white
 };

@@ -2,7 +2,6 @@
 
 #include "App.h"
 #include "res/ControlIds.h"
-#include "ui/DialogColors.h"
 #include "shell/Disclaimer.h"
 #include "res/MakerInfo.h"
 #include "app/OmvikApp.h"
@@ -19,9 +18,8 @@ constexpr int kUndecided = 100;
 }  // namespace
 
 CFirstScreen::CFirstScreen(CWnd* parent)
-    : CDialog(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{nullptr, nullptr, RGB(192, 192, 192)}),
       m_exitChoice(kUndecided),
-      m_backgroundBrush(new CBrush(RGB(192, 192, 192))),
       m_makerNameText(MAKER_NAME),
       m_rightsText(MAKER_RIGHTS_LINE),
       m_warningText(MAKER_WARNING_LINE) {
@@ -33,8 +31,6 @@ CFirstScreen::CFirstScreen(CWnd* parent)
   OnCommandId(kHomePage, [this] { OnHomePage(); });
 }
 
-CFirstScreen::~CFirstScreen() { delete m_backgroundBrush; }
-
 void CFirstScreen::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Text(dx, kVersionLabel, m_versionText);
@@ -44,7 +40,7 @@ void CFirstScreen::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CFirstScreen::OnInitDialog() {
-  CDialog::OnInitDialog();
+  COmvikDialog::OnInitDialog();
   if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(FALSE);
   m_versionText = theApp.m_programVersionText;
   UpdateData(FALSE);
@@ -81,13 +77,3 @@ void CFirstScreen::OnWorkingWithOmvik() { platform::ShowHelpTopic("Working_with_
 void CFirstScreen::OnUpdatePage() { platform::OpenWithDesktop(MAKER_UPDATE_PAGE); }
 
 void CFirstScreen::OnHomePage() { platform::OpenWithDesktop(MAKER_HOME_PAGE); }
-
-CBrush* CFirstScreen::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_backgroundBrush);
-}
-
-void CFirstScreen::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_backgroundBrush;
-  m_backgroundBrush = nullptr;
-}

@@ -8,23 +8,21 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 constexpr int FIRST_SCREEN_EXIT_CODE = 2018;
 
-class CFirstScreen : public CDialog {
+class CFirstScreen : public COmvikDialog {
  public:
   enum { IDD = 611 };
 
   explicit CFirstScreen(CWnd* parent = nullptr);
-  ~CFirstScreen() override;
 
   int m_exitChoice;  // 100 while undecided, 0 after acceptance, 1 to leave the program
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
   void OnCancel() override;
 
   void OnAccept();
@@ -34,7 +32,6 @@ class CFirstScreen : public CDialog {
   void OnUpdatePage();
   void OnHomePage();
 
-  CBrush* m_backgroundBrush;  // RGB(192,192,192)
   CString m_versionText;      // label 1120
   CString m_makerNameText;    // label 1338
   CString m_rightsText;       // label 1122

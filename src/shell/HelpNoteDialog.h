@@ -4,12 +4,11 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
-class CHelpNoteDialog : public CDialog {
- public:
-  ~CHelpNoteDialog() override;
-
+class CHelpNoteDialog : public COmvikDialog {
  protected:
+  // The dialog look in the order the notes name it.
   struct Look {
     COLORREF background = RGB(255, 255, 255);
     // Caption set at initialisation; nullptr keeps the resource's caption in both text modes.
@@ -23,12 +22,4 @@ class CHelpNoteDialog : public CDialog {
   CHelpNoteDialog(UINT templateId, const Look& look, CWnd* parent = nullptr);
 
   BOOL OnInitDialog() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-
-  CBrush* m_brush;  // solid background brush, deleted when the window is destroyed
-
- private:
-  Look m_look;
 };

@@ -5,7 +5,6 @@
 
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
-#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
 #include "messages/Policing.h"
@@ -78,7 +77,7 @@ CString FormatDateTimeText(const std::tm& t) {
 }
 
 CModifyGeneralInfo::CModifyGeneralInfo(CWnd* parent)
-    : CDialogEx(IDD, parent),
+    : COmvikDialog(IDD, parent, Look{"Project Identification", "Modify_General_Information.htm", RGB(192, 192, 192)}),
       m_projectTitle(theApp.m_projectTitle),
       m_projectNumber(theApp.m_projectNumber),
       m_projectNumberSuffix(theApp.m_projectNumberSuffix),
@@ -95,8 +94,7 @@ CModifyGeneralInfo::CModifyGeneralInfo(CWnd* parent)
       m_companyCountry(theApp.m_companyCountry),
       m_companyPhone(theApp.m_companyPhone),
       m_companyFax(theApp.m_companyFax),
-      m_companyEmail(theApp.m_companyEmail),
-      m_brush(new CBrush(RGB(192, 192, 192))) {
+      m_companyEmail(theApp.m_companyEmail) {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kSaveCompany, [this] { OnSaveCompanyData(); });
   OnCommandId(kSaveDesigner, [this] { OnSaveDesignerName(); });
@@ -108,10 +106,8 @@ CModifyGeneralInfo::CModifyGeneralInfo(CWnd* parent)
   }
 }
 
-CModifyGeneralInfo::~CModifyGeneralInfo() { delete m_brush; }
-
 void CModifyGeneralInfo::DoDataExchange(CDataExchange* dx) {
-  CDialogEx::DoDataExchange(dx);
+  CDialog::DoDataExchange(dx);
   const bool filling = !dx->m_bSaveAndValidate;
   m_fillingFields = filling;
   for (const Field& f : kFields) DDX_Text(dx, f.id, this->*f.member);
@@ -144,8 +140,7 @@ void CModifyGeneralInfo::ReadLogoFile() {
 }
 
 BOOL CModifyGeneralInfo::OnInitDialog() {
-  CDialogEx::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "Project Identification(G)" : "Project Identification");
+  COmvikDialog::OnInitDialog();
   if (m_companyName.IsEmpty() && m_companyStreet.IsEmpty()) ReadCompanyFile();
   if (theApp.m_logoBitmapPath.IsEmpty()) ReadLogoFile();
   if (m_designerName.IsEmpty()) ReadDesignerFile();
@@ -157,7 +152,6 @@ BOOL CModifyGeneralInfo::OnInitDialog() {
   } else {
     m_projectDateTime = theApp.m_projectDateTime;
   }
-  PolicingHideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -227,19 +221,4 @@ void CModifyGeneralInfo::OnRetrieveLogo() {
   }
   CFileDialog dlg(TRUE, "bmp", "*.bmp", OFN_HIDEREADONLY);
   if (dlg.DoModal() == IDOK) theApp.m_logoBitmapPath = dlg.GetPathName().Left(kLogoPathMaxChars);
-}
-
-BOOL CModifyGeneralInfo::OnHelpInfo(HELPINFO*) {
-  platform::ShowHelpTopic("Modify_General_Information.htm");
-  return TRUE;
-}
-
-CBrush* CModifyGeneralInfo::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_brush);
-}
-
-void CModifyGeneralInfo::OnDestroy() {
-  CDialogEx::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

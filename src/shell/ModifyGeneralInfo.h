@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 constexpr const char* COMPANY_FILE_NAME = "COMPANY.INF";
 constexpr const char* DESIGNER_FILE_NAME = "DES_NAME.INF";
@@ -16,12 +17,11 @@ constexpr const char* LOGO_FILE_NAME = "CoLogoOV.INF";
 // digits), as the identification shows a new project's date.
 CString FormatDateTimeText(const std::tm& t);
 
-class CModifyGeneralInfo : public CDialogEx {
+class CModifyGeneralInfo : public COmvikDialog {
  public:
   enum { IDD = 600 };
 
   explicit CModifyGeneralInfo(CWnd* parent = nullptr);
-  ~CModifyGeneralInfo() override;
 
   // One text per edit field.
   CString m_projectTitle;         // 1021
@@ -46,9 +46,6 @@ class CModifyGeneralInfo : public CDialogEx {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnHelpInfo(HELPINFO* info) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOkClicked();
   void OnSaveCompanyData();
@@ -63,6 +60,5 @@ class CModifyGeneralInfo : public CDialogEx {
   // Keeps a typed text within its field's length.
   void LimitTyping(int id, int maxChars);
 
-  CBrush* m_brush;               // light grey background
   bool m_fillingFields = false;  // the program, not the user, is setting the field texts
 };

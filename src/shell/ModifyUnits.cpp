@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/AppConstants.h"
-#include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
 #include "messages/Policing.h"
@@ -28,13 +27,11 @@ bool WriteUnitsFile(int units) {
 }
 
 CModifyUnits::CModifyUnits(CWnd* parent)
-    : CDialog(IDD, parent), m_units(theApp.m_unitSystem), m_brush(new CBrush(RGB(192, 192, 192))) {
+    : COmvikDialog(IDD, parent, Look{"Setup Units", nullptr, RGB(192, 192, 192)}), m_units(theApp.m_unitSystem) {
   OnCommandId(kRadioSI, [this] { OnSelectSI(); });
   OnCommandId(kRadioEnglish, [this] { OnSelectEnglish(); });
   OnCommandId(IDOK, [this] { OnOkClicked(); });
 }
-
-CModifyUnits::~CModifyUnits() { delete m_brush; }
 
 void CModifyUnits::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -42,11 +39,9 @@ void CModifyUnits::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CModifyUnits::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? "Setup Units(G)" : "Setup Units");
+  COmvikDialog::OnInitDialog();
   // The default of the file wins over the unit system of the open project.
   ReadUnitsFile(m_units);
-  PolicingHideDialogIdLabel(*this);
   UpdateData(FALSE);
   return TRUE;
 }
@@ -66,12 +61,4 @@ void CModifyUnits::OnOkClicked() {
   theApp.m_unitSystem = m_units;
   WriteUnitsFile(m_units);  // a file that cannot be written is not reported
   EndDialog(IDOK);
-}
-
-CBrush* CModifyUnits::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) { return SolidCtlColor(dc, ctlColor, m_brush); }
-
-void CModifyUnits::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

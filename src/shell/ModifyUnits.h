@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // The default-units file: line 1 a comment, line 2 "M" for SI units or "E" for English units.
 constexpr const char* UNITS_FILE_NAME = "UNI_VER.TXT";
@@ -14,24 +15,20 @@ bool ReadUnitsFile(int& units);
 // Rewrites the file for `units`; false when it cannot be written.
 bool WriteUnitsFile(int units);
 
-class CModifyUnits : public CDialog {
+class CModifyUnits : public COmvikDialog {
  public:
   enum { IDD = 604 };
 
   explicit CModifyUnits(CWnd* parent = nullptr);
-  ~CModifyUnits() override;
 
   int m_units;  // radio group 1010 "SI Units" (0) / 1011 "English" (1)
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnSelectSI();
   void OnSelectEnglish();
   void OnOkClicked();
 
-  CBrush* m_brush;  // light grey background
 };

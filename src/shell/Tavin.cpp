@@ -1,7 +1,6 @@
 #include "shell/Tavin.h"
 
 #include "App.h"
-#include "ui/DialogColors.h"
 #include "res/MakerInfo.h"
 #include "messages/Policing.h"
 #include "shell/SimplePrinting.h"
@@ -26,16 +25,13 @@ void PrintMakerPage(CDC& dc) {
   dc.TextOut(300, 12 * line, rule);
 }
 
-CTavin::CTavin(CWnd* parent) : CDialog(IDD, parent), m_backgroundBrush(new CBrush(RGB(255, 255, 255))) {
+CTavin::CTavin(CWnd* parent) : COmvikDialog(IDD, parent, Look{nullptr, nullptr, RGB(255, 255, 255)}) {
   OnCommandId(kOpen, [this] { OnOpenWebSite(); });
   OnCommandId(kPrint, [this] { OnPrint(); });
 }
 
-CTavin::~CTavin() { delete m_backgroundBrush; }
-
 BOOL CTavin::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PolicingHideDialogIdLabel(*this);
+  COmvikDialog::OnInitDialog();
   return TRUE;
 }
 
@@ -49,14 +45,4 @@ void CTavin::OnPrint() {
   UpdateData(TRUE);
   PrintOnePage(
       "Disclaimer", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintMakerPage);
-}
-
-CBrush* CTavin::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {
-  return SolidCtlColor(dc, ctlColor, m_backgroundBrush);
-}
-
-void CTavin::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_backgroundBrush;
-  m_backgroundBrush = nullptr;
 }

@@ -4,27 +4,24 @@
 
 #include "Print.h"
 #include "Wnd.h"
+#include "ui/OmvikDialog.h"
 
 // Draws the printed contact page on a device context prepared by PrepareTextPrinterDC: the
 // maker's name, address and contact lines between two rules of hyphens, in a font of 10/54 inch.
 void PrintMakerPage(CDC& dc);
 
-class CTavin : public CDialog {
+class CTavin : public COmvikDialog {
  public:
   enum { IDD = 683 };
 
   explicit CTavin(CWnd* parent = nullptr);
-  ~CTavin() override;
 
   virtual void PreparePrinterDC(CDC* dc, HDC printerDC);
 
  protected:
   BOOL OnInitDialog() override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   void OnOpenWebSite();
   void OnPrint();
 
-  CBrush* m_backgroundBrush;  // white
 };

@@ -29,11 +29,16 @@ struct DisplayFactors {
   // Sets the unit members of a dialog that keeps them under these names.
   template <class Dialog>
   void SetMembers(Dialog& d) const {
+    SetMembersButUnitWeight(d);
+    d.m_unitWeightFactor = unitWeight;
+  }
+  // The same for a dialog that keeps no unit-weight factor.
+  template <class Dialog>
+  void SetMembersButUnitWeight(Dialog& d) const {
     d.m_isEnglish = english ? 1 : 0;
     d.m_lengthFactor = length;
     d.m_pressureFactor = pressure;
     d.m_lineLoadFactor = lineLoad;
     d.m_forceFactor = force;
-    d.m_unitWeightFactor = unitWeight;
   }
 };

@@ -15,8 +15,12 @@ COmvikDialog::~COmvikDialog() { delete m_brush; }
 
 CString COmvikDialog::Caption() const {
   CString c(m_caption);
-  if (theApp.m_isGermanText) c += "(G)";
+  if (theApp.m_isGermanText) c = m_look.germanCaption ? CString(m_look.germanCaption) : c + "(G)";
   return c;
+}
+
+void COmvikDialog::SetCaption(const CString& english) {
+  SetWindowText(theApp.m_isGermanText ? english + "(G)" : english);
 }
 
 BOOL COmvikDialog::OnInitDialog() {

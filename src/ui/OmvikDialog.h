@@ -20,6 +20,7 @@ class COmvikDialog : public CDialog {
     COLORREF background = RGB(192, 192, 192);
     COLORREF text = RGB(0, 0, 0);
     Colours colours = Colours::Solid;
+    const char* germanCaption = nullptr;  // German text mode: this caption instead of "(G)" added
   };
 
   ~COmvikDialog() override;
@@ -40,6 +41,8 @@ class COmvikDialog : public CDialog {
 
   // The caption of the look in the current text mode.
   CString Caption() const;
+  // Sets a caption made when the dialog opens, "(G)" added in German text mode.
+  void SetCaption(const CString& english);
   void SetHelpTopic(const char* topic) { m_look.helpTopic = topic; }
   CBrush* Brush() const { return m_brush; }
 
