@@ -9,6 +9,7 @@
 #include "menu/PoliceGeometry.h"
 #include "messages/PoliceWarning.h"
 #include "messages/Policing.h"
+#include "ui/DisplayFactors.h"
 #include "menu/PreRunChecks.h"
 
 namespace {
@@ -72,8 +73,10 @@ void CModifyInputAnalysis::DoDataExchange(CDataExchange* dx) {
 }
 
 void CModifyInputAnalysis::TakeUnitSystem() {
-  m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
-  m_lengthFactor = m_isEnglish == 1 ? LENGTH_FACTOR_ENGLISH : 1.0;
+  // The unit system may change while the menu is open: the factors are taken anew.
+  const DisplayFactors units = DisplayFactors::Current();
+  m_isEnglish = units.english ? 1 : 0;
+  m_lengthFactor = units.length;
 }
 
 bool CModifyInputAnalysis::HasDialog(int id) const {

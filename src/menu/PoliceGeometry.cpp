@@ -130,12 +130,11 @@ BOOL CPoliceGeometry::OnInitDialog() {
   }
 
   m_unitSystem = theApp.m_unitSystem;
-  const bool english = m_unitSystem == UNITS_ENGLISH;
-  m_lengthFactor = english ? LENGTH_FACTOR_ENGLISH : 1.0;
-  m_pressureFactor = english ? PRESSURE_FACTOR_ENGLISH : 1.0;
-  m_lineLoadFactor = english ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
-  m_forceFactor = english ? FORCE_FACTOR_ENGLISH : 1.0;
-  m_unitWeightFactor = english ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
+  m_lengthFactor = m_units.length;
+  m_pressureFactor = m_units.pressure;
+  m_lineLoadFactor = m_units.lineLoad;
+  m_forceFactor = m_units.force;
+  m_unitWeightFactor = m_units.unitWeight;
 
   m_numSoilLayers = theApp.m_numSoilLayers;
   m_toeGridIndex = theApp.m_toeGridIndex;

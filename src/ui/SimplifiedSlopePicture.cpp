@@ -6,6 +6,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "ui/DisplayFactors.h"
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneGround.h"
@@ -54,9 +55,10 @@ SimplifiedPictureParams SimplifiedPictureParams::FromApp(const COmvikApp& app) {
   p.toeSlopeAngle = app.m_toeSlopeAngle;
   p.longestReinfLength = LongestReinforcementLength(app);
   p.facingOn = app.m_facingOn;
-  p.english = app.m_unitSystem == UNITS_ENGLISH;
-  p.lengthFactor = p.english ? LENGTH_FACTOR_ENGLISH : 1.0;
-  p.lineLoadFactor = p.english ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
+  const DisplayFactors units = DisplayFactors::Of(app.m_unitSystem);
+  p.english = units.english;
+  p.lengthFactor = units.length;
+  p.lineLoadFactor = units.lineLoad;
   return p;
 }
 
