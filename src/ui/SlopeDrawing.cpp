@@ -28,28 +28,6 @@ void Line(CDC& dc, double x1, double y1, double x2, double y2) {
   dc.LineTo(ToPixel(x2, y2));
 }
 
-void Polyline3(CDC& dc, double xa, double ya, double xb, double yb, double xc, double yc) {
-  CPoint pts[3] = {ToPixel(xa, ya), ToPixel(xb, yb), ToPixel(xc, yc)};
-  dc.Polyline(pts, 3);
-}
-
-// Fills `pts` up to `total` points with copies of `fill` and draws the polygon.
-void FilledPolygon(CDC& dc, std::vector<CPoint>& pts, int total, CPoint fill, COLORREF colour, COLORREF outline,
-                   int hatch = -1) {
-  while (static_cast<int>(pts.size()) < total) pts.push_back(fill);
-  CPen pen(PS_SOLID, 1, outline);
-  CBrush brush;
-  if (hatch >= 0)
-    brush.CreateHatchBrush(hatch, colour);
-  else
-    brush.CreateSolidBrush(colour);
-  CPen* op = dc.SelectObject(&pen);
-  CBrush* ob = dc.SelectObject(&brush);
-  dc.Polygon(pts.data(), total);
-  dc.SelectObject(op);
-  dc.SelectObject(ob);
-}
-
 }  // namespace
 
 SlopeFramePixels FramePixels(const SlopeViewFrame& f, int width, int height) {
