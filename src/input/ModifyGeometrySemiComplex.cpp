@@ -331,15 +331,7 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
   for (int k = 1; k < tiers; ++k)
     if (m_tierOffset[k - 1] + m_tierDxBottom[k] < m_tierDxTop[k - 1]) overhang = k;
 
-  CWnd* focus = GetFocus();
-  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
-  for (int k = 0; k < 4; ++k) {
-    if (focusId == kEnterCycle[k]) {
-      GotoDlgCtrlId(kEnterCycle[(k + 1) % 4]);
-      return;
-    }
-  }
-  if (focusId != IDOK) return;
+  if (!OkFromOkButton(*this, kEnterCycle)) return;
 
   if (m_shownTierCount < 1 || m_shownTierCount > TIER_TABLE_SIZE) {
     CPolicing box;

@@ -152,15 +152,7 @@ void CModifyGeometrySimple::OnOkClicked() {
   // A field without a number has been reported and holds the focus.
   if (!read) return;
 
-  CWnd* focus = GetFocus();
-  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
-  for (int k = 0; k < 9; ++k) {
-    if (focusId == kEnterCycle[k]) {
-      GotoDlgCtrlId(kEnterCycle[(k + 1) % 9]);
-      return;
-    }
-  }
-  if (focusId != IDOK) return;
+  if (!OkFromOkButton(*this, kEnterCycle)) return;
 
   const double hMin = m_isEnglish ? 3.0 : 1.0, hMax = m_isEnglish ? 150.0 : 50.0;
   if (m_heightH.ShownValue() < hMin) {

@@ -1,12 +1,8 @@
 #include "input/SlopeViewDialog.h"
 
-#include "App.h"
-#include "app/OmvikApp.h"
 #include "res/ControlIds.h"
 
 namespace {
-
-CString German(const char* text) { return theApp.m_isGermanText ? CString(text) + "(G)" : CString(text); }
 
 template <int Dx, int Dy>
 void MoveBy(SlopeViewFrame& f, const SlopeViewSteps& steps) {
@@ -53,13 +49,7 @@ void CSlopeViewDialog::LoadViewButtons(std::initializer_list<ToolTip> tips) {
   m_moveUpButton.AutoLoad(kMoveU, this);
   m_moveDownButton.AutoLoad(kMoveD, this);
   m_toolTips.clear();
-  for (const ToolTip& tip : tips) {
-    auto ctrl = std::make_unique<CToolTipCtrl>();
-    ctrl->Create(this);
-    ctrl->AddTool(GetDlgItem(tip.id), German(tip.text));
-    ctrl->Activate(TRUE);
-    m_toolTips.push_back(std::move(ctrl));
-  }
+  AddToolTips(*this, m_toolTips, tips);
 }
 
 void CSlopeViewDialog::OnPaint() {

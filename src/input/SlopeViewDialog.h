@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "input/InputDialogCommon.h"
 #include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/SlopeDrawing.h"
@@ -28,10 +29,7 @@ class CSlopeViewDialog : public COmvikDialog, public UnitMembers {
   SlopeViewFrame ViewFrame() const { return ViewFrameOf(*this); }
 
  protected:
-  struct ToolTip {
-    int id;
-    const char* text;
-  };
+  using ToolTip = ToolTipText;
   enum class ViewChange { Zoom, Fit, Move, Gridlines };
 
   CSlopeViewDialog(UINT templateId, CWnd* parent, const Look& look, const SlopeViewFrame& initial,
