@@ -1,6 +1,7 @@
 #include "input/SlopeViewDialog.h"
 
 #include "res/ControlIds.h"
+#include "input/ProjectFrameView.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ void CSlopeViewDialog::LoadViewButtons(std::initializer_list<ToolTip> tips) {
 void CSlopeViewDialog::OnPaint() {
   CPaintDC dc(this);
   ReadFieldsQuietly();
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   DrawSlope(dc);
 }
 
