@@ -8,6 +8,7 @@
 #include "shell/NoteFs_Up_Down2.h"
 #include "shell/NoteFs_Up_Down3.h"
 #include "ui/DrawingFrame.h"
+#include "input/ProjectFrameView.h"
 
 CFacingElementsDialog::CFacingElementsDialog(UINT templateId, const char* caption, CWnd* parent)
     : COmvikDialog(templateId, parent, Look{caption, "IDD_FACING_ELEMENTS_UP_DOWN.htm"}),
@@ -142,10 +143,7 @@ void CFacingElementsDialog::InvalidateDrawingArea() {
 
 void CFacingElementsDialog::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   DrawFigure(dc, FigureView());
 }
 

@@ -3,6 +3,7 @@
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputIds.h"
+#include "input/ProjectFrameView.h"
 
 namespace {
 constexpr int kPictureButtons[8] = {1058,           FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN,
@@ -11,9 +12,6 @@ constexpr int kPictureButtons[8] = {1058,           FRAME_ID_ZOOM_IN, FRAME_ID_Z
 
 CFrameInputDialog::CFrameInputDialog(UINT templateId, bool general, const Look& look, CWnd* parent)
     : COmvikDialog(templateId, parent, look),
-      m_viewScale(general ? theApp.m_generalViewZoom : theApp.m_simpleViewScale),
-      m_viewShiftY(general ? theApp.m_generalViewShiftY : theApp.m_simpleViewShiftY),
-      m_viewShiftX(general ? theApp.m_generalViewShiftX : theApp.m_simpleViewShiftX),
       m_showGridlines(0),
       m_clientWidth(0),
       m_clientHeight(0),
@@ -22,6 +20,7 @@ CFrameInputDialog::CFrameInputDialog(UINT templateId, bool general, const Look& 
       m_areaBottom(0.7),
       m_areaTop(0.0),
       m_general(general) {
+  LoadProjectFrameView(general, m_viewScale, m_viewShiftX, m_viewShiftY);
   for (int id : {FRAME_ID_ZOOM_IN, FRAME_ID_ZOOM_OUT, FRAME_ID_FIT_SCREEN, FRAME_ID_MOVE_L, FRAME_ID_MOVE_R,
                  FRAME_ID_MOVE_U, FRAME_ID_MOVE_D})
     OnCommandId(id, [this, id] { OnViewButton(id); });
@@ -35,19 +34,7 @@ void CFrameInputDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Check(dx, FRAME_ID_GRIDLINES, m_showGridlines);
 }
 
-FrameView CFrameInputDialog::View() const {
-  FrameView v;
-  v.zoom = m_viewScale;
-  v.shiftX = m_viewShiftX;
-  v.shiftY = m_viewShiftY;
-  v.areaLeft = m_areaLeft;
-  v.areaRight = m_areaRight;
-  v.areaTop = m_areaTop;
-  v.areaBottom = m_areaBottom;
-  v.clientWidth = m_clientWidth;
-  v.clientHeight = m_clientHeight;
-  return v;
-}
+FrameView CFrameInputDialog::View() const { return FrameViewOf(*this, m_viewScale); }
 
 BOOL CFrameInputDialog::OnInitDialog() {
   COmvikDialog::OnInitDialog();
@@ -72,25 +59,11 @@ void CFrameInputDialog::AddViewTooltips(bool showPoints) {
 }
 
 void CFrameInputDialog::AddTooltips(std::initializer_list<Tip> tips) {
-  for (const Tip& t : tips) {
-    auto tip = std::make_unique<CToolTipCtrl>();
-    tip->Create(this);
-    tip->AddTool(GetDlgItem(t.id), CaptionByTextMode(t.text));
-    tip->Activate(TRUE);
-    m_tooltips.push_back(std::move(tip));
-  }
+  AddToolTips(*this, m_tooltips, tips);
 }
 
 void CFrameInputDialog::StoreView() const {
-  if (m_general) {
-    theApp.m_generalViewZoom = m_viewScale;
-    theApp.m_generalViewShiftY = m_viewShiftY;
-    theApp.m_generalViewShiftX = m_viewShiftX;
-  } else {
-    theApp.m_simpleViewScale = m_viewScale;
-    theApp.m_simpleViewShiftY = m_viewShiftY;
-    theApp.m_simpleViewShiftX = m_viewShiftX;
-  }
+  StoreProjectFrameView(m_general, m_viewScale, m_viewShiftX, m_viewShiftY);
 }
 
 void CFrameInputDialog::InvalidateFraction(double left, double top, double right, double bottom) {
@@ -105,11 +78,7 @@ void CFrameInputDialog::InvalidateDrawingArea() {
 }
 
 void CFrameInputDialog::OnViewButton(int id) {
-  FrameView v = View();
-  ApplyFrameViewButton(v, id, m_general);
-  m_viewScale = v.zoom;
-  m_viewShiftX = v.shiftX;
-  m_viewShiftY = v.shiftY;
+  ApplyFrameViewButtonTo(id, m_general, m_viewScale, m_viewShiftX, m_viewShiftY);
   OnViewChanged(id);
 }
 
@@ -121,10 +90,7 @@ void CFrameInputDialog::OnGridlines() {
 void CFrameInputDialog::OnPaint() {
   CPaintDC dc(this);
   ReadFieldsQuietly();
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   Draw(dc);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "input/InputDialogCommon.h"
 #include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/DrawingFrame.h"
@@ -31,10 +32,7 @@ class CFrameInputDialog : public COmvikDialog, public UnitMembers {
   FrameView View() const;
 
  protected:
-  struct Tip {
-    int id;
-    const char* text;
-  };
+  using Tip = ToolTipText;
 
   CFrameInputDialog(UINT templateId, bool general, const Look& look, CWnd* parent);
 

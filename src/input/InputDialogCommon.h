@@ -3,6 +3,10 @@
 // grey background of the input dialogs.
 #pragma once
 
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
 #include "App.h"
 #include "Wnd.h"
 #include "app/AppConstants.h"
@@ -18,6 +22,22 @@ inline CString CaptionByTextMode(const char* english) {
   CString c(english);
   if (theApp.m_isGermanText) c += "(G)";
   return c;
+}
+
+// One tooltip for each control named, its text by text mode, kept alive in `into`.
+struct ToolTipText {
+  int id;
+  const char* text;
+};
+inline void AddToolTips(CWnd& owner, std::vector<std::unique_ptr<CToolTipCtrl>>& into,
+                        std::initializer_list<ToolTipText> tips) {
+  for (const ToolTipText& t : tips) {
+    auto tip = std::make_unique<CToolTipCtrl>();
+    tip->Create(&owner);
+    tip->AddTool(owner.GetDlgItem(t.id), CaptionByTextMode(t.text));
+    tip->Activate(TRUE);
+    into.push_back(std::move(tip));
+  }
 }
 
 inline void HideDialogIdLabel(CDialog& dlg) {

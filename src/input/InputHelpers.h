@@ -1,6 +1,8 @@
 // Small helpers shared by the input dialogs of the simplified and tiered geometry.
 #pragma once
 
+#include <cstddef>
+
 #include "Wnd.h"
 
 // Takes the number in field `id` into `value` when the field holds one, and otherwise leaves
@@ -28,6 +30,21 @@ inline bool RefusedBeyondBound(CDialog& dlg, int id, const CString& what, double
                 MB_ICONEXCLAMATION);
   dlg.GotoDlgCtrlId(id);
   return true;
+}
+
+// At OK, which Enter presses too: with the focus in a field of the Enter `cycle`, moves it on to
+// the next field (from the last to the first). True only with the focus on the OK button itself.
+template <std::size_t N>
+bool OkFromOkButton(CDialog& dlg, const int (&cycle)[N]) {
+  const CWnd* focus = dlg.GetFocus();
+  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
+  for (std::size_t k = 0; k < N; ++k) {
+    if (focusId == cycle[k]) {
+      dlg.GotoDlgCtrlId(cycle[(k + 1) % N]);
+      return false;
+    }
+  }
+  return focusId == IDOK;
 }
 
 // Guards a leave-field handler that may move the focus back: moving the focus out of another

@@ -6,6 +6,7 @@
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
+#include "input/ProjectFrameView.h"
 
 using namespace reinforcement_ids;
 
@@ -18,15 +19,7 @@ CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPe
       m_lengthFactor(1.0), m_lineLoadFactor(1.0), m_spacingFactor(0.01), m_areaLeft(0.44), m_areaRight(1.0),
       m_areaTop(0.0), m_areaBottom(0.74), m_clientWidth(0), m_clientHeight(0), m_general(general),
       m_frontPercentColumn(frontPercentColumn), m_initialCount(theApp.m_numReinfTableRows) {
-  if (general) {
-    m_viewZoom = theApp.m_generalViewZoom;
-    m_viewShiftY = theApp.m_generalViewShiftY;
-    m_viewShiftX = theApp.m_generalViewShiftX;
-  } else {
-    m_viewZoom = theApp.m_simpleViewScale;
-    m_viewShiftY = theApp.m_simpleViewShiftY;
-    m_viewShiftX = theApp.m_simpleViewShiftX;
-  }
+  LoadProjectFrameView(general, m_viewZoom, m_viewShiftX, m_viewShiftY);
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
   OnCommandId(IDC_ADD_LAYER, [this] { OnAddTopLayer(); });
@@ -221,30 +214,10 @@ void CLayerTableDialog::OnAddTopLayer() {
   InvalidateDrawing();
 }
 
-FrameView CLayerTableDialog::FrameViewNow() const {
-  FrameView v;
-  v.zoom = m_viewZoom;
-  v.shiftX = m_viewShiftX;
-  v.shiftY = m_viewShiftY;
-  v.areaLeft = m_areaLeft;
-  v.areaRight = m_areaRight;
-  v.areaTop = m_areaTop;
-  v.areaBottom = m_areaBottom;
-  v.clientWidth = m_clientWidth;
-  v.clientHeight = m_clientHeight;
-  return v;
-}
+FrameView CLayerTableDialog::FrameViewNow() const { return FrameViewOf(*this, m_viewZoom); }
 
 void CLayerTableDialog::OnViewButton(int id) {
-  FrameView v;
-  v.zoom = m_viewZoom;
-  v.shiftX = m_viewShiftX;
-  v.shiftY = m_viewShiftY;
-  ApplyFrameViewButton(v, id, m_general);
-  m_viewZoom = v.zoom;
-  m_viewShiftX = v.shiftX;
-  m_viewShiftY = v.shiftY;
-  const bool move = id == FRAME_ID_MOVE_L || id == FRAME_ID_MOVE_R || id == FRAME_ID_MOVE_U || id == FRAME_ID_MOVE_D;
+  const bool move = ApplyFrameViewButtonTo(id, m_general, m_viewZoom, m_viewShiftX, m_viewShiftY);
   if (!m_general && move) UpdateData(FALSE);
   if (m_general && id == FRAME_ID_FIT_SCREEN) Invalidate();
   else InvalidateDrawing();
@@ -263,15 +236,7 @@ void CLayerTableDialog::WriteTableHead() {
   theApp.m_manualAddType = m_addType;
   if (m_frontPercentColumn) theApp.m_manualAddFrontPercent = m_addFrontPercent;
   theApp.m_manualAddRearPullout = m_addRearPullout;
-  if (m_general) {
-    theApp.m_generalViewZoom = m_viewZoom;
-    theApp.m_generalViewShiftY = m_viewShiftY;
-    theApp.m_generalViewShiftX = m_viewShiftX;
-  } else {
-    theApp.m_simpleViewScale = m_viewZoom;
-    theApp.m_simpleViewShiftY = m_viewShiftY;
-    theApp.m_simpleViewShiftX = m_viewShiftX;
-  }
+  StoreProjectFrameView(m_general, m_viewZoom, m_viewShiftX, m_viewShiftY);
 }
 
 void CLayerTableDialog::WriteTableRows() {
@@ -290,10 +255,7 @@ void CLayerTableDialog::WriteTableRows() {
 
 void CLayerTableDialog::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   Draw(dc);
 }
 

@@ -24,16 +24,13 @@ constexpr int kTable = 1037;
 // Enter moves the focus along the fields in this cycle.
 constexpr int kEnterCycle[4] = {kToeLength, kToeX, kToeY, kAlpha};
 
-CString German(const char* text) { return theApp.m_isGermanText ? CString(text) + "(G)" : CString(text); }
-
 int Clamped(int count) { return std::clamp(count, 0, TIER_TABLE_SIZE); }
 
 }  // namespace
 
 CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
-    : COmvikDialog(IDD, parent, Look{"Tiered Geometry", "Modify_Geometry_Semi_Complex.htm"}),
-      m_clientWidth(0),
-      m_clientHeight(0),
+    : CSlopeViewDialog(IDD, parent, Look{"Tiered Geometry", "Modify_Geometry_Semi_Complex.htm"},
+                       SlopeViewFrame{0.435, 1.0, 0.0, 0.79, 0.56, 0.6, 0.35, 0, 0}, TIERED_VIEW_STEPS),
       m_tierCount(5),
       m_tierH{},
       m_tierI{},
@@ -41,22 +38,11 @@ CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
       m_tierDxBottom{},
       m_tierDxTop{},
       m_totalHeight(0),
-      m_zoom(0.35),
-      m_shiftY(0),
-      m_shiftX(0),
-      m_areaRight(1.0),
-      m_areaLeft(0.435),
-      m_areaBottom(0.79),
-      m_areaTop(0.0),
-      m_originX(0.56),
-      m_originY(0.6),
       m_shownTierCount(theApp.m_numTiers),
       m_toeLength(*this, kToeLength, shown_units::kLength, 1047),
       m_toeX(*this, kToeX, shown_units::kLength, 1042),
       m_toeY(*this, kToeY, shown_units::kLength, 1045),
-      m_toeAngle(*this, kAlpha, shown_units::kPlain),
-      m_toolTips{},
-      m_showGridlines(0) {
+      m_toeAngle(*this, kAlpha, shown_units::kPlain) {
   m_toeLength.SetValue(theApp.m_slopingToeLength);
   m_toeAngle.SetValue(theApp.m_toeSlopeAngle);
   OnCommandId(IDOK, [this] { OnOkClicked(); });
@@ -65,23 +51,8 @@ CModifyGeometrySemiComplex::CModifyGeometrySemiComplex(CWnd* parent)
   OnCommandId(1004, [this] { OnDefault(); });
   OnCommandId(1058, [this] { OnTruncate(); });
   OnCommandId(1277, [this] { OnDefinitions(); });
-  OnCommandId(1180, [this] { OnZoomIn(); });
-  OnCommandId(1181, [this] { OnZoomOut(); });
-  OnCommandId(1017, [this] { OnFitScreen(); });
-  OnCommandId(1013, [this] { OnMoveLeft(); });
-  OnCommandId(1014, [this] { OnMoveRight(); });
-  OnCommandId(1016, [this] { OnMoveUp(); });
-  OnCommandId(1015, [this] { OnMoveDown(); });
-  OnCommandId(kGridlines, [this] { OnGridlines(); });
   m_grid.OnCellEdited([this](long col, long row) { OnGridEdit(col, row); });
   m_grid.OnCellClicked([this](long col, long row) { OnGridClick(col, row); });
-}
-
-CModifyGeometrySemiComplex::~CModifyGeometrySemiComplex() {
-  for (CToolTipCtrl*& tip : m_toolTips) {
-    delete tip;
-    tip = nullptr;
-  }
 }
 
 void CModifyGeometrySemiComplex::DoDataExchange(CDataExchange* dx) {
@@ -125,29 +96,11 @@ void CModifyGeometrySemiComplex::ClearCell(int col, int row) {
 BOOL CModifyGeometrySemiComplex::OnInitDialog() {
   COmvikDialog::OnInitDialog();
 
-  m_truncateButton.AutoLoad(1058, this);
-  m_zoomInButton.AutoLoad(1180, this);
-  m_zoomOutButton.AutoLoad(1181, this);
-  m_fitScreenButton.AutoLoad(1017, this);
-  m_moveLeftButton.AutoLoad(1013, this);
-  m_moveRightButton.AutoLoad(1014, this);
-  m_moveUpButton.AutoLoad(1016, this);
-  m_moveDownButton.AutoLoad(1015, this);
-  static const struct {
-    int id;
-    const char* text;
-  } kTips[7] = {
+  LoadViewButtons({
       {1015, "Move drawing down"}, {1016, "Move drawing up"}, {1014, "Move drawing right"},
       {1013, "Move drawing left"}, {1017, "Fit to screen"},   {1181, "Zoom out"},
       {1180, "Zoom In"},
-  };
-  for (int k = 0; k < 7; ++k) {
-    delete m_toolTips[k];
-    m_toolTips[k] = new CToolTipCtrl;
-    m_toolTips[k]->Create(this);
-    m_toolTips[k]->AddTool(GetDlgItem(kTips[k].id), German(kTips[k].text));
-    m_toolTips[k]->Activate(TRUE);
-  }
+  });
 
   m_units.SetMembers(*this);
   for (CUnitBinder* field : {&m_toeX, &m_toeY, &m_toeAngle, &m_toeLength}) field->SetUnits(m_units);
@@ -160,13 +113,6 @@ BOOL CModifyGeometrySemiComplex::OnInitDialog() {
     m_toeX.SetValue(theApp.m_gridX[toe]);
     m_toeY.SetValue(theApp.m_gridY[0][toe]);
   }
-
-  m_areaRight = 1.0;
-  m_areaLeft = 0.435;
-  m_areaBottom = 0.79;
-  m_areaTop = 0.0;
-  m_originX = 0.56;
-  m_originY = 0.6;
 
   // The tier table: six header rows over five numeric columns of ten rows.
   m_grid.SetColHeaderRows(6);
@@ -216,14 +162,6 @@ BOOL CModifyGeometrySemiComplex::OnInitDialog() {
   for (int k = 0; k < Clamped(m_tierCount); ++k) m_totalHeight += m_tierH[k];
   UpdateData(FALSE);
   return TRUE;
-}
-
-SlopeViewFrame CModifyGeometrySemiComplex::ViewFrame() const { return ViewFrameOf(*this); }
-
-void CModifyGeometrySemiComplex::SetViewFrame(const SlopeViewFrame& f) {
-  m_zoom = f.zoom;
-  m_shiftX = f.shiftX;
-  m_shiftY = f.shiftY;
 }
 
 TieredSlopeScene CModifyGeometrySemiComplex::Scene() const {
@@ -345,37 +283,19 @@ void CModifyGeometrySemiComplex::OnKillFocusInput() {
   InvalidateFraction(m_areaLeft, 0, 1, 1);
 }
 
-void CModifyGeometrySemiComplex::OnZoomIn() {
-  SlopeViewFrame f = ViewFrame();
-  ZoomViewIn(f);
-  SetViewFrame(f);
-  InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom, 2);
-}
-
-void CModifyGeometrySemiComplex::OnZoomOut() {
-  SlopeViewFrame f = ViewFrame();
-  ZoomViewOut(f);
-  SetViewFrame(f);
-  InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom, 2);
-}
-
-void CModifyGeometrySemiComplex::OnFitScreen() {
-  SlopeViewFrame f = ViewFrame();
-  FitView(f, TIERED_VIEW_STEPS);
-  SetViewFrame(f);
-  Invalidate();
-}
-
-void CModifyGeometrySemiComplex::Move(int dx, int dy) {
-  SlopeViewFrame f = ViewFrame();
-  MoveView(f, TIERED_VIEW_STEPS, dx, dy);
-  SetViewFrame(f);
-  InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom, 2);
-}
-
-void CModifyGeometrySemiComplex::OnGridlines() {
-  m_showGridlines = m_showGridlines ? 0 : 1;
-  InvalidateFraction(0.3, 0.078, 1, 1);
+void CModifyGeometrySemiComplex::ViewChanged(ViewChange change) {
+  switch (change) {
+    case ViewChange::Zoom:
+    case ViewChange::Move:
+      InvalidateFraction(m_areaLeft, 0, 1, m_areaBottom, 2);
+      break;
+    case ViewChange::Fit:
+      Invalidate();
+      break;
+    case ViewChange::Gridlines:
+      InvalidateFraction(0.3, 0.078, 1, 1);
+      break;
+  }
 }
 
 bool CModifyGeometrySemiComplex::RefuseDegenerateTiers() {
@@ -411,15 +331,7 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
   for (int k = 1; k < tiers; ++k)
     if (m_tierOffset[k - 1] + m_tierDxBottom[k] < m_tierDxTop[k - 1]) overhang = k;
 
-  CWnd* focus = GetFocus();
-  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
-  for (int k = 0; k < 4; ++k) {
-    if (focusId == kEnterCycle[k]) {
-      GotoDlgCtrlId(kEnterCycle[(k + 1) % 4]);
-      return;
-    }
-  }
-  if (focusId != IDOK) return;
+  if (!OkFromOkButton(*this, kEnterCycle)) return;
 
   if (m_shownTierCount < 1 || m_shownTierCount > TIER_TABLE_SIZE) {
     CPolicing box;
@@ -474,31 +386,15 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
   EndDialog(IDOK);
 }
 
-void CModifyGeometrySemiComplex::OnPaint() {
-  CPaintDC dc(this);
-  ReadFieldsQuietly();
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+void CModifyGeometrySemiComplex::DrawSlope(CDC& dc) {
   DrawTieredSlope(dc, theApp, Scene(), ViewFrame(), m_clientWidth, m_clientHeight);
 }
 
-void CModifyGeometrySemiComplex::OnMouseMove(UINT, CPoint pt) {
-  ReadFieldsQuietly();
-  CRect client;
-  GetClientRect(&client);
-  double x = 0, y = 0;
-  if (TieredReadout(Scene(), ViewFrame(), client.Width(), client.Height(), pt, &x, &y)) {
-    SetCursor(IDC_CROSS);
-    const char* format = theApp.m_displayPrecision == PRECISION_FINE ? "%.2f" : "%.1f";
-    m_cursorXText = ReadoutText("X", x + m_toeX.ShownValue(), format, m_isEnglish != 0);
-    m_cursorYText = ReadoutText("Y", y + m_toeY.ShownValue(), format, m_isEnglish != 0);
-  } else {
-    SetCursor(IDC_ARROW);
-    m_cursorXText = ReadoutNotAvailable("X");
-    m_cursorYText = ReadoutNotAvailable("Y");
-  }
-  SetDlgItemText(1178, m_cursorXText);
-  SetDlgItemText(1177, m_cursorYText);
+bool CModifyGeometrySemiComplex::CursorPoint(int width, int height, CPoint pt, double* x, double* y,
+                                             const char** format) {
+  if (!TieredReadout(Scene(), ViewFrame(), width, height, pt, x, y)) return false;
+  *format = theApp.m_displayPrecision == PRECISION_FINE ? "%.2f" : "%.1f";
+  *x += m_toeX.ShownValue();
+  *y += m_toeY.ShownValue();
+  return true;
 }

@@ -4,20 +4,16 @@
 
 #include "Grid.h"
 #include "Wnd.h"
-#include "input/UnitMembers.h"
-#include "ui/OmvikDialog.h"
+#include "input/SlopeViewDialog.h"
 #include "input/TieredGeometry.h"
-#include "ui/SlopeDrawing.h"
 #include "ui/UnitBinder.h"
 
-class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
+class CModifyGeometrySemiComplex : public CSlopeViewDialog {
  public:
   enum { IDD = 686 };
 
   explicit CModifyGeometrySemiComplex(CWnd* parent = nullptr);
-  ~CModifyGeometrySemiComplex() override;
 
-  int m_clientWidth, m_clientHeight;
   int m_tierCount;
   double m_tierH[TIER_TABLE_SIZE];
   double m_tierI[TIER_TABLE_SIZE];
@@ -25,28 +21,20 @@ class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
   double m_tierDxBottom[TIER_TABLE_SIZE];
   double m_tierDxTop[TIER_TABLE_SIZE];
   double m_totalHeight;
-  double m_zoom;
-  double m_shiftY, m_shiftX;
-  double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop, m_originX, m_originY;
   int m_shownTierCount;
   CUnitBinder m_toeLength;  // Lt, 1258
   CUnitBinder m_toeX, m_toeY;  // 1274, 1275
-  CString m_cursorXText, m_cursorYText;
   CUnitBinder m_toeAngle;  // 1050
-  CToolTipCtrl* m_toolTips[7];
-  CBitmapButton m_truncateButton, m_zoomInButton, m_zoomOutButton, m_fitScreenButton, m_moveLeftButton,
-      m_moveRightButton, m_moveUpButton, m_moveDownButton;
   CFpspread1 m_grid;
-  int m_showGridlines;
 
-  SlopeViewFrame ViewFrame() const;
   TieredSlopeScene Scene() const;
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnPaint() override;
-  void OnMouseMove(UINT flags, CPoint pt) override;
+  void DrawSlope(CDC& dc) override;
+  bool CursorPoint(int width, int height, CPoint pt, double* x, double* y, const char** format) override;
+  void ViewChanged(ViewChange change) override;
 
   void OnOkClicked();
   void OnKillFocusInput();
@@ -55,14 +43,6 @@ class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
   void OnDefault();
   void OnTruncate();
   void OnDefinitions();
-  void OnZoomIn();
-  void OnZoomOut();
-  void OnFitScreen();
-  void OnMoveLeft() { Move(-1, 0); }
-  void OnMoveRight() { Move(1, 0); }
-  void OnMoveUp() { Move(0, -1); }
-  void OnMoveDown() { Move(0, 1); }
-  void OnGridlines();
 
  private:
   // What the dialog itself wrote into a table cell: the text, the value it stands for in
@@ -81,11 +61,9 @@ class CModifyGeometrySemiComplex : public COmvikDialog, public UnitMembers {
   // Re-reads rows 1 .. m_tierCount into the tier arrays.
   void ReadTable();
   void AfterTableEvent();
-  void SetViewFrame(const SlopeViewFrame& frame);
-  void ReadFieldsQuietly();
+  void ReadFieldsQuietly() override;
   // At OK or TRUNCATE, in the order of the form; false when a field holds no number.
   bool ReadFields();
-  void Move(int dx, int dy);
   void InvalidateFraction(double left, double top, double right, double bottom, int grow = 0);
   // Tier values no drawing or conversion can take: a face angle of 0 or below, no height.
   bool RefuseDegenerateTiers();

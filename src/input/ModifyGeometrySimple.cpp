@@ -36,18 +36,10 @@ CString German(const char* text) { return theApp.m_isGermanText ? CString(text) 
 }  // namespace
 
 CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
-    : COmvikDialog(IDD, parent, Look{"Slope Geometry -- Simplified", "Modify_Geometry_Simple.htm"}),
-      m_clientWidth(0),
-      m_clientHeight(0),
-      m_zoom(theApp.m_simpleViewScale),
-      m_areaRight(0.999),
-      m_areaLeft(0.385),
-      m_areaBottom(0.7),
-      m_areaTop(0.0),
-      m_originX(0.5),
-      m_originY(0.5),
-      m_shiftY(theApp.m_simpleViewShiftY),
-      m_shiftX(theApp.m_simpleViewShiftX),
+    : CSlopeViewDialog(IDD, parent, Look{"Slope Geometry -- Simplified", "Modify_Geometry_Simple.htm"},
+                       SlopeViewFrame{0.385, 0.999, 0.0, 0.7, 0.5, 0.5, theApp.m_simpleViewScale,
+                                      theApp.m_simpleViewShiftX, theApp.m_simpleViewShiftY},
+                       SIMPLE_VIEW_STEPS),
       m_heightH(*this, kHeight, shown_units::kLength, 1042),
       m_angleI(*this, kAngleI, shown_units::kPlain),
       m_widthA(*this, kWidthA, shown_units::kLength, 1045),
@@ -57,9 +49,7 @@ CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
       m_surchargeQ{{*this, kQ[0], shown_units::kPressure, 1055},
                    {*this, kQ[1], shown_units::kPressure, 1056},
                    {*this, kQ[2], shown_units::kPressure, 1057}},
-      m_stripLoadSwitch(theApp.m_useStripLoads),
-      m_showGridlines(0),
-      m_toolTips{} {
+      m_stripLoadSwitch(theApp.m_useStripLoads) {
   m_heightH.SetValue(theApp.m_slopeHeight);
   m_angleI.SetValue(theApp.m_slopeAngle);
   m_widthA.SetValue(theApp.m_crestWidthA);
@@ -76,21 +66,6 @@ CModifyGeometrySimple::CModifyGeometrySimple(CWnd* parent)
   OnCommandId(1019, [this] { OnReinforcedSoilColor(); });
   OnCommandId(1020, [this] { OnRetainedSoilColor(); });
   OnCommandId(1021, [this] { OnFoundationSoilColor(); });
-  OnCommandId(1180, [this] { OnZoomIn(); });
-  OnCommandId(1181, [this] { OnZoomOut(); });
-  OnCommandId(1017, [this] { OnFitScreen(); });
-  OnCommandId(1013, [this] { OnMoveLeft(); });
-  OnCommandId(1014, [this] { OnMoveRight(); });
-  OnCommandId(1016, [this] { OnMoveUp(); });
-  OnCommandId(1015, [this] { OnMoveDown(); });
-  OnCommandId(kGridlines, [this] { OnGridlines(); });
-}
-
-CModifyGeometrySimple::~CModifyGeometrySimple() {
-  for (CToolTipCtrl*& tip : m_toolTips) {
-    delete tip;
-    tip = nullptr;
-  }
 }
 
 void CModifyGeometrySimple::DoDataExchange(CDataExchange* dx) {
@@ -105,19 +80,7 @@ void CModifyGeometrySimple::DoDataExchange(CDataExchange* dx) {
 BOOL CModifyGeometrySimple::OnInitDialog() {
   COmvikDialog::OnInitDialog();
 
-  m_truncateButton.AutoLoad(1058, this);
-  m_zoomInButton.AutoLoad(1180, this);
-  m_zoomOutButton.AutoLoad(1181, this);
-  m_fitScreenButton.AutoLoad(1017, this);
-  m_moveLeftButton.AutoLoad(1013, this);
-  m_moveRightButton.AutoLoad(1014, this);
-  m_moveUpButton.AutoLoad(1016, this);
-  m_moveDownButton.AutoLoad(1015, this);
-
-  static const struct {
-    int id;
-    const char* text;
-  } kTips[11] = {
+  LoadViewButtons({
       {1058, "Truncate values to third place after decimal point"},
       {1015, "Move drawing down"},
       {1016, "Move drawing up"},
@@ -129,14 +92,7 @@ BOOL CModifyGeometrySimple::OnInitDialog() {
       {1019, "Change color of Reinforced Soil when reinforcement is present"},
       {1020, "Change color of Retained Soil"},
       {1021, "Change color of Foundation Soil"},
-  };
-  for (int k = 0; k < 11; ++k) {
-    delete m_toolTips[k];
-    m_toolTips[k] = new CToolTipCtrl;
-    m_toolTips[k]->Create(this);
-    m_toolTips[k]->AddTool(GetDlgItem(kTips[k].id), German(kTips[k].text));
-    m_toolTips[k]->Activate(TRUE);
-  }
+  });
 
   m_units.SetMembers(*this);
   for (CUnitBinder* field : Fields()) field->SetUnits(m_units);
@@ -144,25 +100,10 @@ BOOL CModifyGeometrySimple::OnInitDialog() {
   m_widthA.SetMaximum(kUsableLengthLimit);
   m_widthB.SetMaximum(kUsableLengthLimit);
 
-  m_areaRight = 0.999;
-  m_areaLeft = 0.385;
-  m_areaBottom = 0.7;
-  m_areaTop = 0.0;
-  m_originX = 0.5;
-  m_originY = 0.5;
-
   if (CWnd* button = GetDlgItem(kStripButton)) button->EnableWindow(m_stripLoadSwitch ? TRUE : FALSE);
   m_stripLoadText = German(m_stripLoadSwitch ? "Strip loads are invoked" : "Strip loads are disabled");
   UpdateData(FALSE);
   return TRUE;
-}
-
-SlopeViewFrame CModifyGeometrySimple::ViewFrame() const { return ViewFrameOf(*this); }
-
-void CModifyGeometrySimple::SetViewFrame(const SlopeViewFrame& f) {
-  m_zoom = f.zoom;
-  m_shiftX = f.shiftX;
-  m_shiftY = f.shiftY;
 }
 
 SimplifiedSlopeScene CModifyGeometrySimple::Scene() const {
@@ -211,15 +152,7 @@ void CModifyGeometrySimple::OnOkClicked() {
   // A field without a number has been reported and holds the focus.
   if (!read) return;
 
-  CWnd* focus = GetFocus();
-  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
-  for (int k = 0; k < 9; ++k) {
-    if (focusId == kEnterCycle[k]) {
-      GotoDlgCtrlId(kEnterCycle[(k + 1) % 9]);
-      return;
-    }
-  }
-  if (focusId != IDOK) return;
+  if (!OkFromOkButton(*this, kEnterCycle)) return;
 
   const double hMin = m_isEnglish ? 3.0 : 1.0, hMax = m_isEnglish ? 150.0 : 50.0;
   if (m_heightH.ShownValue() < hMin) {
@@ -346,67 +279,28 @@ void CModifyGeometrySimple::ChooseSoilColor(int soil) {
   InvalidateFraction(kSwatch[soil][0], 0.635, kSwatch[soil][1], 0.71);
 }
 
-void CModifyGeometrySimple::OnZoomIn() {
-  SlopeViewFrame f = ViewFrame();
-  ZoomViewIn(f);
-  SetViewFrame(f);
-  InvalidateFraction(m_areaLeft, m_areaTop, m_areaRight, m_areaBottom);
+void CModifyGeometrySimple::ViewChanged(ViewChange change) {
+  switch (change) {
+    case ViewChange::Zoom:
+    case ViewChange::Fit:
+      InvalidateFraction(m_areaLeft, m_areaTop, m_areaRight, m_areaBottom);
+      break;
+    case ViewChange::Move:
+      // The members go back to the controls: take what is being typed first.
+      ReadFieldsQuietly();
+      UpdateData(FALSE);
+      InvalidateFraction(0.37, 0, 1, 0.715);
+      break;
+    case ViewChange::Gridlines:
+      InvalidateFraction(0.37, 0, 1, 0.715);
+      break;
+  }
 }
 
-void CModifyGeometrySimple::OnZoomOut() {
-  SlopeViewFrame f = ViewFrame();
-  ZoomViewOut(f);
-  SetViewFrame(f);
-  InvalidateFraction(m_areaLeft, m_areaTop, m_areaRight, m_areaBottom);
-}
-
-void CModifyGeometrySimple::OnFitScreen() {
-  SlopeViewFrame f = ViewFrame();
-  FitView(f, SIMPLE_VIEW_STEPS);
-  SetViewFrame(f);
-  InvalidateFraction(m_areaLeft, m_areaTop, m_areaRight, m_areaBottom);
-}
-
-void CModifyGeometrySimple::Move(int dx, int dy) {
-  // The members go back to the controls: take what is being typed first.
-  ReadFieldsQuietly();
-  SlopeViewFrame f = ViewFrame();
-  MoveView(f, SIMPLE_VIEW_STEPS, dx, dy);
-  SetViewFrame(f);
-  UpdateData(FALSE);
-  InvalidateFraction(0.37, 0, 1, 0.715);
-}
-
-void CModifyGeometrySimple::OnGridlines() {
-  m_showGridlines = m_showGridlines ? 0 : 1;
-  InvalidateFraction(0.37, 0, 1, 0.715);
-}
-
-void CModifyGeometrySimple::OnPaint() {
-  CPaintDC dc(this);
-  ReadFieldsQuietly();
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+void CModifyGeometrySimple::DrawSlope(CDC& dc) {
   DrawSimplifiedSlope(dc, theApp, Scene(), ViewFrame(), m_clientWidth, m_clientHeight);
 }
 
-void CModifyGeometrySimple::OnMouseMove(UINT, CPoint pt) {
-  ReadFieldsQuietly();
-  CRect client;
-  GetClientRect(&client);
-  double x = 0, y = 0;
-  if (SimplifiedReadout(Scene(), ViewFrame(), client.Width(), client.Height(), pt, &x, &y)) {
-    SetCursor(IDC_CROSS);
-    m_cursorXText = ReadoutText("X", x, "%.2f", m_isEnglish != 0);
-    m_cursorYText = ReadoutText("Y", y, "%.2f", m_isEnglish != 0);
-  } else {
-    SetCursor(IDC_ARROW);
-    m_cursorXText = ReadoutNotAvailable("X");
-    m_cursorYText = ReadoutNotAvailable("Y");
-  }
-  // Only the read-out goes to the controls: a field being typed in keeps its text.
-  SetDlgItemText(1178, m_cursorXText);
-  SetDlgItemText(1177, m_cursorYText);
+bool CModifyGeometrySimple::CursorPoint(int width, int height, CPoint pt, double* x, double* y, const char**) {
+  return SimplifiedReadout(Scene(), ViewFrame(), width, height, pt, x, y);
 }

@@ -6,23 +6,15 @@
 #include <array>
 
 #include "Wnd.h"
-#include "input/UnitMembers.h"
-#include "ui/OmvikDialog.h"
-#include "ui/SlopeDrawing.h"
+#include "input/SlopeViewDialog.h"
 #include "ui/UnitBinder.h"
 
-class CModifyGeometrySimple : public COmvikDialog, public UnitMembers {
+class CModifyGeometrySimple : public CSlopeViewDialog {
  public:
   enum { IDD = 605 };
 
   explicit CModifyGeometrySimple(CWnd* parent = nullptr);
-  ~CModifyGeometrySimple() override;
 
-  int m_clientWidth, m_clientHeight;
-  double m_zoom;
-  double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
-  double m_originX, m_originY;
-  double m_shiftY, m_shiftX;
   CUnitBinder m_heightH;
   CUnitBinder m_angleI;
   CUnitBinder m_widthA;
@@ -31,23 +23,18 @@ class CModifyGeometrySimple : public COmvikDialog, public UnitMembers {
   CUnitBinder m_toeAngle;
   CUnitBinder m_surchargeQ[3];
   int m_stripLoadSwitch;
-  CString m_cursorXText, m_cursorYText;
   CString m_stripLoadText;
-  int m_showGridlines;
-  CBitmapButton m_truncateButton, m_zoomInButton, m_zoomOutButton, m_fitScreenButton, m_moveLeftButton,
-      m_moveRightButton, m_moveUpButton, m_moveDownButton;
   CButton m_reinforcedColorButton, m_retainedColorButton, m_foundationColorButton;
-  CToolTipCtrl* m_toolTips[11];
 
-  // The drawing frame and the values being edited, as the shared drawing takes them.
-  SlopeViewFrame ViewFrame() const;
+  // The values being edited, as the shared drawing takes them.
   SimplifiedSlopeScene Scene() const;
 
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnPaint() override;
-  void OnMouseMove(UINT flags, CPoint pt) override;
+  void DrawSlope(CDC& dc) override;
+  bool CursorPoint(int width, int height, CPoint pt, double* x, double* y, const char** format) override;
+  void ViewChanged(ViewChange change) override;
 
   void OnOkClicked();
   void OnKillFocusInput();
@@ -58,23 +45,13 @@ class CModifyGeometrySimple : public COmvikDialog, public UnitMembers {
   void OnReinforcedSoilColor() { ChooseSoilColor(0); }
   void OnRetainedSoilColor() { ChooseSoilColor(1); }
   void OnFoundationSoilColor() { ChooseSoilColor(2); }
-  void OnZoomIn();
-  void OnZoomOut();
-  void OnFitScreen();
-  void OnMoveLeft() { Move(-1, 0); }
-  void OnMoveRight() { Move(1, 0); }
-  void OnMoveUp() { Move(0, -1); }
-  void OnMoveDown() { Move(0, 1); }
-  void OnGridlines();
 
  private:
   void ChooseSoilColor(int soil);
-  void Move(int dx, int dy);
-  void SetViewFrame(const SlopeViewFrame& frame);
   // The nine value fields in the order of the form.
   std::array<CUnitBinder*, 9> Fields();
   // Reads the nine values without prompting for a field that holds no number.
-  void ReadFieldsQuietly();
+  void ReadFieldsQuietly() override;
   // At OK or TRUNCATE; false when a field holds no number (reported, with the focus on it).
   bool ReadFields();
   void InvalidateFraction(double left, double top, double right, double bottom);

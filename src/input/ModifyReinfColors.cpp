@@ -4,6 +4,7 @@
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 #include "ui/SceneGround.h"
+#include "input/ProjectFrameView.h"
 
 namespace {
 constexpr int IDC_TYPE1 = 1041;
@@ -46,10 +47,7 @@ void CModifyReinfColors::OnOK() {
 
 void CModifyReinfColors::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   const double w = m_clientWidth, h = m_clientHeight;
   CFont font;
   font.CreatePointFont(80, L"MS Sans Serif");

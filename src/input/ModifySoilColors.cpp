@@ -9,6 +9,7 @@
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 #include "ui/SceneGround.h"
+#include "input/ProjectFrameView.h"
 
 namespace {
 
@@ -69,10 +70,7 @@ BOOL CModifySoilColors::OnInitDialog() {
 
 void CModifySoilColors::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   const double w = m_clientWidth, h = m_clientHeight;
   for (int k = 0; k < 25; ++k) {
     const int column = k / 10, row = k % 10;

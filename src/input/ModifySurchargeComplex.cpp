@@ -189,14 +189,7 @@ void CModifySurchargeComplex::OnOkCommand() {
   MarkProjectModified();
   // A field without a number has been reported and holds the focus.
   if (!read) return;
-  const int focus = FocusId();
-  for (int k = 0; k < 12; ++k) {
-    if (focus == kEnterCycle[k]) {
-      GotoDlgCtrlId(kEnterCycle[(k + 1) % 12]);
-      return;
-    }
-  }
-  if (focus != IDOK) return;
+  if (!OkFromOkButton(*this, kEnterCycle)) return;
   for (int z = 0; z < 3; ++z) {
     const double omega = m_omega[z].ShownValue();
     if (omega < -90 || omega > 90) {

@@ -14,6 +14,7 @@
 #include "res/ControlIds.h"
 #include "ui/SceneGround.h"
 #include "ui/SlopeDrawing.h"
+#include "input/ProjectFrameView.h"
 
 namespace {
 
@@ -125,10 +126,7 @@ CRect CPagesSetting::DrawingArea() const {
 }
 
 void CPagesSetting::TakeClientSize() {
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  ::TakeClientSize(*this, m_clientWidth, m_clientHeight);
 }
 
 void CPagesSetting::RedrawPicture() {

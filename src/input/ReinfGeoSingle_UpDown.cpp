@@ -8,6 +8,7 @@
 #include "input/SingleLayoutFields.h"
 #include "res/ControlIds.h"
 #include "ui/DrawingFrame.h"
+#include "input/ProjectFrameView.h"
 
 using namespace reinforcement_ids;
 
@@ -292,10 +293,7 @@ void CReinfGeoSingle_UpDown::OnCancel() {
 
 void CReinfGeoSingle_UpDown::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   // The figure places the layers on the face of the general geometry only.
   if (!General()) return;
   const SingleLayerRule rule = GeneralLayerRule(m_numAboveToe, m_spacing);

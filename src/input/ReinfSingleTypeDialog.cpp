@@ -349,35 +349,28 @@ void CReinfSingleTypeDialog::OnLayoutView() {
   ReadTypeRow();
   const double strength = ViewStrength();
   const double lf = m_units.length;
+  auto open = [&](CSeeSingleView& view) {
+    view.m_spacingMode = m_spacingMode;
+    view.m_numEquallySpaced = CutInto(m_numEqual, 1, MAX_REINF_LAYERS);
+    view.m_spacing = m_spacing / lf;
+    view.m_firstElevation = m_firstElevation / lf;
+    view.m_lengthMode = m_lengthMode;
+    view.m_uniformLength = m_uniformLength / lf;
+    view.m_typeNumber = 1;
+    view.m_rearPullout = m_rearPullout / m_units.lineLoad;
+    view.m_availableStrength = strength;
+    view.m_layersBelowToe = m_belowToe;
+    view.DoModal();
+  };
   if (General()) {
     m_numAboveToe = CutInto(m_numAboveToe, 1, MAX_REINF_LAYERS);
     SetDlgItemText(IDC_ABOVE_TOE, CString::Formatted("%d", m_numAboveToe));
     CSeeSingleComplex view;
-    view.m_spacingMode = m_spacingMode;
-    view.m_numEquallySpaced = CutInto(m_numEqual, 1, MAX_REINF_LAYERS);
-    view.m_spacing = m_spacing / lf;
-    view.m_firstElevation = m_firstElevation / lf;
-    view.m_lengthMode = m_lengthMode;
-    view.m_uniformLength = m_uniformLength / lf;
-    view.m_typeNumber = 1;
-    view.m_rearPullout = m_rearPullout / m_units.lineLoad;
-    view.m_availableStrength = strength;
-    view.m_layersBelowToe = m_belowToe;
     view.m_numLayersAboveToe = m_numAboveToe;
-    view.DoModal();
+    open(view);
   } else {
     CSeeSingleSimple view;
-    view.m_spacingMode = m_spacingMode;
-    view.m_numEquallySpaced = CutInto(m_numEqual, 1, MAX_REINF_LAYERS);
-    view.m_spacing = m_spacing / lf;
-    view.m_firstElevation = m_firstElevation / lf;
-    view.m_lengthMode = m_lengthMode;
-    view.m_uniformLength = m_uniformLength / lf;
-    view.m_typeNumber = 1;
-    view.m_rearPullout = m_rearPullout / m_units.lineLoad;
-    view.m_availableStrength = strength;
-    view.m_layersBelowToe = m_belowToe;
-    view.DoModal();
+    open(view);
   }
 }
 

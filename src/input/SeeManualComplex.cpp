@@ -75,11 +75,7 @@ void CSeeManualComplex::Draw(CDC& dc) {
   const int below = std::clamp(theApp.m_numBelowToeLayers, 0, MAX_BELOW_TOE_LAYERS);
   if (m_belowToeEnabled == 1) DrawBelowToeLines(dc, rows, [&](double x) { return map.X(x); }, below);
   const double xText = map.xL + 0.25 * m_clientWidth;
-  frame.Text(xText, 0.776 * m_clientHeight,
-             CString("Number of layers at or above the Toe = ") + CString::Formatted("%d", count), RGB(0, 0, 0), true);
-  if (m_belowToeEnabled == 1)
-    frame.Text(xText, 0.806 * m_clientHeight,
-               CString("Number of layers below the Toe = ") + CString::Formatted("%d", below), RGB(0, 0, 0), true);
+  DrawLayerCounts(frame, xText, count, below);
   frame.DrawWaterLines();
   frame.DrawCrack();
   DrawLegend(dc, 0.839);
@@ -121,25 +117,8 @@ void CSeeManualComplex::OnOK() {
       ++zeros;
       lastZero = i + 1;
     }
-    const int type = m_layerType[i];
-    if (type < 1 || type > 5) {
-      ShowPolicing([](CPolicing& b) { b.SetError1183(0, 0); });
-      return;
-    }
-    if ((type == 2 && m_typeDefined[1] == 0) || (type == 3 && m_typeDefined[2] == 0) ||
-        (type == 4 && m_typeDefined[3] == 0) || (type == 5 && !(m_typeDefined[4] > 0))) {
-      ShowPolicing([type](CPolicing& b) {
-        if (type == 2) b.SetError1191(0, 0);
-        else if (type == 3) b.SetError1192(0, 0);
-        else if (type == 4) b.SetError1193(0, 0);
-        else b.SetError1194(0, 0);
-      });
-      return;
-    }
-    if (m_layerFrontPercent[i] < 0 || m_layerFrontPercent[i] > 100) {
-      ShowPolicing([](CPolicing& b) { b.SetError1184(0, 0); });
-      return;
-    }
+    // The general table's messages name no layer.
+    if (RefuseLayerRow(i, 0, 0)) return;
   }
   if (zeros > 0) ShowPolicing([&](CPolicing& b) { b.SetError1182(lastZero, zeros); });
   if (lastAir > 0) ShowPolicing([&](CPolicing& b) { b.SetError1185(lastAir, 1); });

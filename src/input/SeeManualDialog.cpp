@@ -103,6 +103,37 @@ COLORREF CSeeManualDialog::TypeColour(int type) {
   return RebuiltColour(theApp, theApp.m_reinforcementColour[type - 1]);
 }
 
+void CSeeManualDialog::DrawLayerCounts(FramePainter& frame, double xText, int count, int below) {
+  frame.Text(xText, 0.776 * m_clientHeight,
+             CString("Number of layers at or above the Toe = ") + CString::Formatted("%d", count), RGB(0, 0, 0), true);
+  if (m_belowToeEnabled == 1)
+    frame.Text(xText, 0.806 * m_clientHeight,
+               CString("Number of layers below the Toe = ") + CString::Formatted("%d", below), RGB(0, 0, 0), true);
+}
+
+bool CSeeManualDialog::RefuseLayerRow(int i, int layer, int named) {
+  const int type = m_layerType[i];
+  if (type < 1 || type > 5) {
+    ShowPolicing([=](CPolicing& b) { b.SetError1183(layer, named); });
+    return true;
+  }
+  if ((type == 2 && m_typeDefined[1] == 0) || (type == 3 && m_typeDefined[2] == 0) ||
+      (type == 4 && m_typeDefined[3] == 0) || (type == 5 && !(m_typeDefined[4] > 0))) {
+    ShowPolicing([=](CPolicing& b) {
+      if (type == 2) b.SetError1191(layer, named);
+      else if (type == 3) b.SetError1192(layer, named);
+      else if (type == 4) b.SetError1193(layer, named);
+      else b.SetError1194(layer, named);
+    });
+    return true;
+  }
+  if (m_layerFrontPercent[i] < 0 || m_layerFrontPercent[i] > 100) {
+    ShowPolicing([=](CPolicing& b) { b.SetError1184(layer, named); });
+    return true;
+  }
+  return false;
+}
+
 void CSeeManualDialog::DrawBelowToeLines(CDC& dc, const PixelFronts& rows, const std::function<double(double)>& frontPx,
                                          int count) {
   std::vector<ReinfLine> lines;

@@ -41,6 +41,12 @@ class CSeeManualDialog : public CLayerTableDialog {
   // The first `count` layers below the toe in 1-pixel pens of their types, with their rear
   // pull-out ticks; `frontPx` places a front given in metres.
   void DrawBelowToeLines(CDC& dc, const PixelFronts& rows, const std::function<double(double)>& frontPx, int count);
+  // Under the drawing from xText: the count of layers at or above the toe and, where the
+  // layers below the toe are on, theirs.
+  void DrawLayerCounts(FramePainter& frame, double xText, int count, int below);
+  // Table row i: reports a type outside 1..5, a type not yet defined or a front percentage
+  // outside 0..100, naming `layer` with `named` as the messages take them; true when reported.
+  bool RefuseLayerRow(int i, int layer, int named);
 
   CBitmapButton m_bitmapButtons[8];
   CButton m_colourButton;

@@ -65,11 +65,7 @@ void CSeeManualSimple::Draw(CDC& dc) {
   const int below = std::clamp(theApp.m_numBelowToeLayers, 0, MAX_BELOW_TOE_LAYERS);
   if (m_belowToeEnabled == 1) DrawBelowToeLines(dc, rows, [&](double x) { return x0 + x * s; }, below);
   const double xText = x0 + 0.2 * m_clientWidth;
-  frame.Text(xText, 0.776 * m_clientHeight,
-             CString("Number of layers at or above the Toe = ") + CString::Formatted("%d", count), RGB(0, 0, 0), true);
-  if (m_belowToeEnabled == 1)
-    frame.Text(xText, 0.806 * m_clientHeight,
-               CString("Number of layers below the Toe = ") + CString::Formatted("%d", below), RGB(0, 0, 0), true);
+  DrawLayerCounts(frame, xText, count, below);
   frame.DrawHeightDimension(true);
   DrawLegend(dc, 0.832);
 }
@@ -96,25 +92,7 @@ void CSeeManualSimple::OnOK() {
       lastZero = layer;
     }
     if (m_layerElevation[i] / m_lengthFactor >= theApp.m_slopeHeight - 0.001) lastAir = layer;
-    const int type = m_layerType[i];
-    if (type < 1 || type > 5) {
-      ShowPolicing([layer](CPolicing& b) { b.SetError1183(layer, 1); });
-      return;
-    }
-    if ((type == 2 && m_typeDefined[1] == 0) || (type == 3 && m_typeDefined[2] == 0) ||
-        (type == 4 && m_typeDefined[3] == 0) || (type == 5 && !(m_typeDefined[4] > 0))) {
-      ShowPolicing([type, layer](CPolicing& b) {
-        if (type == 2) b.SetError1191(layer, 1);
-        else if (type == 3) b.SetError1192(layer, 1);
-        else if (type == 4) b.SetError1193(layer, 1);
-        else b.SetError1194(layer, 1);
-      });
-      return;
-    }
-    if (m_layerFrontPercent[i] < 0 || m_layerFrontPercent[i] > 100) {
-      ShowPolicing([layer](CPolicing& b) { b.SetError1184(layer, 1); });
-      return;
-    }
+    if (RefuseLayerRow(i, layer, 1)) return;
   }
   int samePair = 0;
   for (int i = 1; i < n; ++i)

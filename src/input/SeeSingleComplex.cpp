@@ -5,6 +5,7 @@
 
 #include "input/InputDialogCommon.h"
 #include "input/ComplexSoilData10.h"
+#include "input/ProjectFrameView.h"
 
 CSeeSingleComplex::CSeeSingleComplex(CWnd* parent)
     : CSeeSingleView(IDD, true, "Single Reinforcement -- General Geometry", parent), m_numLayersAboveToe(5), m_numLayers(1) {}
@@ -82,8 +83,6 @@ void CSeeSingleComplex::ReadOut(CPoint pt) {
 }
 
 void CSeeSingleComplex::OnOK() {
-  theApp.m_generalViewZoom = m_viewScale;
-  theApp.m_generalViewShiftY = m_viewShiftY;
-  theApp.m_generalViewShiftX = m_viewShiftX;
+  StoreProjectFrameView(true, m_viewScale, m_viewShiftX, m_viewShiftY);
   EndDialog(IDOK);
 }

@@ -5,6 +5,7 @@
 
 #include "input/InputDialogCommon.h"
 #include "input/SoilDataSimple.h"
+#include "input/ProjectFrameView.h"
 
 CSeeSingleSimple::CSeeSingleSimple(CWnd* parent)
     : CSeeSingleView(IDD, false, "Single Input -- Simplified Geometry", parent) {}
@@ -94,8 +95,6 @@ void CSeeSingleSimple::OnOK() {
       if (theApp.m_reinfUserLength[i] < 0.001) ++zeros;
     if (zeros > 0) ShowPolicing([zeros](CPolicing& b) { b.SetError1180ZeroLength(zeros); });
   }
-  theApp.m_simpleViewScale = m_viewScale;
-  theApp.m_simpleViewShiftY = m_viewShiftY;
-  theApp.m_simpleViewShiftX = m_viewShiftX;
+  StoreProjectFrameView(false, m_viewScale, m_viewShiftX, m_viewShiftY);
   EndDialog(IDOK);
 }

@@ -6,6 +6,7 @@
 #include "input/ModifyReinfColors.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
+#include "input/ProjectFrameView.h"
 #include "ui/SceneGround.h"
 
 using namespace reinforcement_ids;
@@ -30,15 +31,7 @@ CSeeSingleView::CSeeSingleView(UINT templateId, bool general, const char* captio
       m_lengthMode(0), m_uniformLength(0), m_typeNumber(1), m_availableStrength(0), m_rearPullout(0),
       m_layersBelowToe(0), m_showGridlines(0), m_isEnglish(0), m_lengthFactor(1.0), m_clientWidth(0),
       m_clientHeight(0), m_general(general) {
-  if (general) {
-    m_viewScale = theApp.m_generalViewZoom;
-    m_viewShiftY = theApp.m_generalViewShiftY;
-    m_viewShiftX = theApp.m_generalViewShiftX;
-  } else {
-    m_viewScale = theApp.m_simpleViewScale;
-    m_viewShiftY = theApp.m_simpleViewShiftY;
-    m_viewShiftX = theApp.m_simpleViewShiftX;
-  }
+  LoadProjectFrameView(general, m_viewScale, m_viewShiftX, m_viewShiftY);
   for (const ViewButton& b : kViewButtons) OnCommandId(b.id, [this, id = b.id] { OnViewButton(id); });
   OnCommandId(FRAME_ID_GRIDLINES, [this] {
     m_showGridlines = m_showGridlines ? 0 : 1;
@@ -92,22 +85,14 @@ FrameView CSeeSingleView::View() const {
 }
 
 void CSeeSingleView::OnViewButton(int id) {
-  FrameView v = View();
-  ApplyFrameViewButton(v, id, m_general);
-  m_viewScale = v.zoom;
-  m_viewShiftX = v.shiftX;
-  m_viewShiftY = v.shiftY;
-  if (!m_general && (id == FRAME_ID_MOVE_L || id == FRAME_ID_MOVE_R || id == FRAME_ID_MOVE_U || id == FRAME_ID_MOVE_D))
-    UpdateData(FALSE);
+  const bool move = ApplyFrameViewButtonTo(id, m_general, m_viewScale, m_viewShiftX, m_viewShiftY);
+  if (!m_general && move) UpdateData(FALSE);
   Invalidate();
 }
 
 void CSeeSingleView::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   Draw(dc);
 }
 

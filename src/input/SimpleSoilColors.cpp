@@ -9,6 +9,7 @@
 #include "messages/Policing.h"
 #include "app/SettingsFiles.h"
 #include "ui/SceneGround.h"
+#include "input/ProjectFrameView.h"
 
 namespace {
 
@@ -75,10 +76,7 @@ CRect CSimpleSoilColors::SwatchRect(int soil) const {
 
 void CSimpleSoilColors::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   for (int k = 0; k < 3; ++k) {
     CBrush brush(RebuiltColour(theApp, m_pendingColour[k]));
     dc.FillRect(SwatchRect(k), &brush);

@@ -90,15 +90,7 @@ void CSoilInputDialog::OnOkClicked() {
   // A field without a number has been reported and holds the focus.
   if (!read) return;
 
-  CWnd* focus = GetFocus();
-  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
-  for (int k = 0; k < 9; ++k) {
-    if (focusId == kEnterCycle[k]) {
-      GotoDlgCtrlId(kEnterCycle[(k + 1) % 9]);
-      return;
-    }
-  }
-  if (focusId != IDOK) return;
+  if (!OkFromOkButton(*this, kEnterCycle)) return;
 
   for (int k = 0; k < 3; ++k)
     if (m_friction[k].ShownValue() < 0) return ShowError(&CPolicing::SetError1150, *this, kFriction[k]);

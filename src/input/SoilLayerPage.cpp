@@ -9,6 +9,7 @@
 #include "app/ReinforcementLayout.h"
 #include "res/ControlIds.h"
 #include "ui/DrawingFrame.h"
+#include "input/ProjectFrameView.h"
 
 namespace {
 
@@ -93,10 +94,7 @@ BOOL CSoilLayerPage::OnInitDialog() {
   LoadWorkingCopies();
   m_viewScale = theApp.m_soilPageZoom;
   m_pointMode = POINT_MODE_NONE;
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
 
   m_layout.headerRows = 4;
   // Every point of a layer has its row, and no more than a layer can hold.
@@ -150,10 +148,7 @@ void CSoilLayerPage::ReadFieldsQuietly() {
 
 void CSoilLayerPage::OnPaint() {
   CPaintDC dc(this);
-  CRect client;
-  GetClientRect(&client);
-  m_clientWidth = client.Width();
-  m_clientHeight = client.Height();
+  TakeClientSize(*this, m_clientWidth, m_clientHeight);
   m_viewScale = theApp.m_soilPageZoom;
   DrawSoilPageFigure(dc, theApp, View());
 }
