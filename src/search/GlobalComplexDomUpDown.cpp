@@ -459,9 +459,7 @@ void CGlobalComplexDomUpDown::OnPaint() {
 
   picture.DrawSurcharges();
   picture.DrawStripLoads();
-  picture.DrawToeMarker();
-  picture.DrawWaterLines();
-  picture.DrawCrack();
+  picture.DrawAbove();
   picture.DrawFacing();
 }
 

@@ -210,9 +210,7 @@ void CGlobalComplexDomain::OnPaint() {
 
   picture.DrawSurcharges();
   picture.DrawStripLoads();
-  picture.DrawToeMarker();
-  picture.DrawWaterLines();
-  picture.DrawCrack();
+  picture.DrawAbove();
   DrawExclusionZone(dc, toe, theApp);
   picture.DrawFacing();
 }

@@ -236,15 +236,7 @@ void CGlobalSimpleDomain::OnPaint() {
   const double L = m_frameLeft * w, R = m_frameRight * w, T = m_frameTop * h, Bm = m_frameBottom * h;
 
   SimplifiedPictureParams p = SlopePictureParamsOf(*this);
-  p.scale = map.s;
-  p.x0 = map.x0;
-  p.y0 = map.y0;
-  p.left = L;
-  p.right = R;
-  p.top = T;
-  p.bottom = Bm;
-  p.width = w;
-  p.height = h;
+  p.PlacePixels(map.s, map.x0, map.y0, L, R, T, Bm, w, h);
   p.longestReinfLength = m_longestReinfLength;
   p.facingOn = m_facingOn;
   SimplifiedSlopePicture picture(dc, theApp, p);
