@@ -226,13 +226,7 @@ BOOL CThreePartDomainDialog::OnInitDialog() {
     m_ground.Make(theApp);
     m_numSoilLayers = m_ground.layers;
   } else {
-    m_slopeHeight = theApp.m_slopeHeight;
-    m_slopeAngle = std::min(theApp.m_slopeAngle, 89.99999);
-    m_crestWidthA = std::max(theApp.m_crestWidthA, 0.0001);
-    m_crestWidthB = theApp.m_crestWidthB;
-    m_backslopeAngle = theApp.m_backslopeAngle;
-    std::copy(theApp.m_surchargeLoad, theApp.m_surchargeLoad + 3, m_surchargeLoad);
-    m_toeSlopeAngle = theApp.m_toeSlopeAngle;
+    CopySimplifiedSlope(*this, theApp);
   }
   double xt = 0, yt = 0;
   ToeOffset(xt, yt);
