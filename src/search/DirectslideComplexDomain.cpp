@@ -58,17 +58,10 @@ void CDirectslideComplexDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
                                  m_clientHeight);
   GeneralDomainPicture picture(dc, theApp, m_ground, t, m_facingOn, m_lineLoadFactor, m_clientWidth, m_clientHeight,
                                GeneralPicturePens::DirectSliding());
-  picture.Begin();
-  picture.DrawWaterRegion();
-  picture.DrawSoilLayers();
-  picture.DrawReinforcement();
-  picture.DrawSurcharges();
-  picture.DrawStripLoads();
+  picture.DrawBeneath();
   DrawDomainPoints(dc, toe, [] {});
   DrawGridlines(dc);
-  picture.DrawToeMarker();
-  picture.DrawWaterLines();
-  picture.DrawCrack();
+  picture.DrawAbove();
   if (m_showAllWedges == 1)
     DrawFan(dc, toe, true, [](double, double elevation, double x, double angle) {
       return FindWedgeGroundPointGeneral(theApp, elevation, x, angle);

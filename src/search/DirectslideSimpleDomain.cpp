@@ -7,6 +7,7 @@
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
 #include "input/InputDialogCommon.h"
+#include "search/DomainCommon.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 CDirectslideSimpleDomain::CDirectslideSimpleDomain(CWnd* parent)
@@ -27,13 +28,7 @@ double* CDirectslideSimpleDomain::StoredX2() const { return theApp.m_dsTrialX2; 
 double CDirectslideSimpleDomain::FrontEnd(int i) const { return theApp.m_reinfFrontXSimple[i]; }
 
 void CDirectslideSimpleDomain::CopyGeometry() {
-  m_slopeHeight = theApp.m_slopeHeight;
-  m_slopeAngle = std::min(theApp.m_slopeAngle, 89.99999);
-  m_crestWidthA = std::max(theApp.m_crestWidthA, 0.0001);
-  m_crestWidthB = theApp.m_crestWidthB;
-  m_backslopeAngle = theApp.m_backslopeAngle;
-  m_toeSlopeAngle = theApp.m_toeSlopeAngle;
-  for (int k = 0; k < 3; ++k) m_surchargeLoad[k] = theApp.m_surchargeLoad[k];
+  CopySimplifiedSlope(*this, theApp);
 }
 
 bool CDirectslideSimpleDomain::Mapping(DomainMapping& toe) const {

@@ -536,6 +536,54 @@ void CRotationalDomainDialog::ApplyPick(double xd, double yd) {
   m_pickTarget = 0;
 }
 
+// --- Picture -------------------------------------------------------------------------------------
+
+std::vector<DomainPoint> CRotationalDomainDialog::DrawStartExitPoints(CDC& dc, const DomainMapping& map, double xt,
+                                                                      double yt) {
+  const double lf = m_lengthFactor;
+  const std::vector<DomainPoint> starts = SpreadDomainPoints(m_startFrom, m_startTo, theApp.m_numStartPoints, lf, xt,
+                                                             [&](double x) { return ProfileElevationAtStart(x) - yt; });
+  std::vector<DomainPoint> exits;
+  const int clusterCount = std::clamp(theApp.m_exitClusterPointCount, 0, 51);
+  if (m_exitMode == EXIT_OTHER_POINTS) {
+    for (int j = 0; j < clusterCount; ++j)
+      exits.push_back({theApp.m_clusterPointX[j] - xt, theApp.m_clusterPointY[j] - yt});
+  } else {
+    exits = SpreadDomainPoints(m_exitFrom, m_exitTo, theApp.m_numExitPoints, lf, xt,
+                               [&](double x) { return ProfileElevationAt(x) - yt; });
+  }
+  DrawStartPoints(dc, map, starts);
+  DrawExitPoints(dc, map, exits);
+  if (m_showAllCircles == 1) {
+    DrawTrialCircles(dc, map, theApp, starts, exits, [this](double xs, double xe, double theta) {
+      ComputeTrialCircle(xs, xe, theta);
+      return DomainCircle{m_circleCentreX, m_circleCentreY, m_circleRadius, m_circleStartY, m_circleExitY};
+    });
+  }
+  return exits;
+}
+
+void CRotationalDomainDialog::DrawIntervalMarkers(CDC& dc, const DomainMapping& map, double xt, double yt,
+                                                  const std::vector<DomainPoint>& exits) {
+  constexpr COLORREF kStartLabel = RGB(102, 0, 204);
+  constexpr COLORREF kExitLabel = RGB(155, 0, 0);
+  const double lf = m_lengthFactor;
+  DrawIntervalMarker(dc, map.X(m_startFrom / lf - xt), map.Y(m_startFromElevation / lf - yt), true, "X1", kStartLabel);
+  DrawIntervalMarker(dc, map.X(m_startTo / lf - xt), map.Y(m_startToElevation / lf - yt), false, "X2", kStartLabel);
+  if (m_exitMode == EXIT_OTHER_POINTS) {
+    if (!exits.empty()) {
+      DrawIntervalMarker(dc, map.X(exits.front().x), map.Y(exits.front().y), true, "Start", kExitLabel);
+      DrawIntervalMarker(dc, map.X(exits.back().x), map.Y(exits.back().y), false, "End", kExitLabel);
+    }
+  } else {
+    const bool y = m_exitMode == EXIT_RANGE_Y;
+    DrawIntervalMarker(dc, map.X(m_exitFrom / lf - xt), map.Y(m_exitFromElevation / lf - yt), true, y ? "Y3" : "X3",
+                       kExitLabel);
+    DrawIntervalMarker(dc, map.X(m_exitTo / lf - xt), map.Y(m_exitToElevation / lf - yt), false, y ? "Y4" : "X4",
+                       kExitLabel);
+  }
+}
+
 // --- View buttons --------------------------------------------------------------------------------
 
 void CRotationalDomainDialog::OnZoomIn() {

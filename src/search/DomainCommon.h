@@ -8,7 +8,11 @@
 // paint, the tool tips of the view buttons and the cursor read-out.
 #pragma once
 
+#include <vector>
+
 #include "Wnd.h"
+#include "ui/DomainGround.h"
+#include "ui/DomainOverlay.h"
 #include "ui/OmvikDialog.h"
 #include "ui/GeneralDomainPicture.h"
 
@@ -51,6 +55,20 @@ void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, do
 class COmvikApp;
 struct DomainCircle;
 
+// The dialog's copy of the simplified slope (members of these names), capped as the domain
+// ground caps it, with the surcharges.
+template <class Dialog, class App>
+void CopySimplifiedSlope(Dialog& d, const App& app) {
+  const SimplifiedDomainGround g = SimplifiedDomainGround::FromApp(app);
+  d.m_slopeHeight = g.slopeHeight;
+  d.m_slopeAngle = g.slopeAngle;
+  d.m_crestWidthA = g.crestWidthA;
+  d.m_crestWidthB = g.crestWidthB;
+  d.m_backslopeAngle = g.backslopeAngle;
+  d.m_toeSlopeAngle = g.toeSlopeAngle;
+  for (int k = 0; k < 3; ++k) d.m_surchargeLoad[k] = app.m_surchargeLoad[k];
+}
+
 // The circle search domain as a dialog shows it (display units, the exit and start abscissas and
 // their elevations, each From then To, exit first), stored in metres from the toe (xt, yt).
 struct ShownCircleDomain {
@@ -67,6 +85,8 @@ class CRotationalDomainDialog : public COmvikDialog {
   virtual double ProfileXAtElevation(double y) const = 0;
   // The exit-cluster points into m_clusterPointX / m_clusterPointY.
   virtual void ComputeExitClusterPoints() = 0;
+  // One circle of the picture (metres from the toe, degrees), into the five circle members.
+  virtual void ComputeTrialCircle(double xStart, double xExit, double exitAngle) = 0;
 
   void OnZoomIn();
   void OnZoomOut();
@@ -137,6 +157,13 @@ class CRotationalDomainDialog : public COmvikDialog {
   void WriteDomainBack(double xt, double yt);
   // The interval end being picked set from the point (xd, yd) of the picture (display units).
   void ApplyPick(double xd, double yd);
+  // The start and exit points of the picture, and every trial circle through them when shown,
+  // in metres from (xt, yt); the exit points are given back for the markers.
+  std::vector<DomainPoint> DrawStartExitPoints(CDC& dc, const DomainMapping& map, double xt, double yt);
+  // The X1 and X2 markers and those of the exit range (X3/X4, Y3/Y4, or the first and last of
+  // the exit points).
+  void DrawIntervalMarkers(CDC& dc, const DomainMapping& map, double xt, double yt,
+                           const std::vector<DomainPoint>& exits);
 
   // What the dialog changed in the project before OK, restored by Cancel.
   double m_rorAtOpening;

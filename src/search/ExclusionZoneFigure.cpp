@@ -85,15 +85,7 @@ void CExclusionZoneDialog::DrawZoneFigureSimplified(CDC& dc) {
   const SimplifiedMapping map(Scene(), view);
   if (!map.Valid()) return;
   SimplifiedPictureParams p = SlopePictureParamsOf(*this);
-  p.scale = map.s;
-  p.x0 = map.x0;
-  p.y0 = map.y0;
-  p.left = map.xL;
-  p.right = map.xR;
-  p.top = map.yT;
-  p.bottom = map.yB;
-  p.width = view.clientWidth;
-  p.height = view.clientHeight;
+  p.PlacePixels(map.s, map.x0, map.y0, map.xL, map.xR, map.yT, map.yB, view.clientWidth, view.clientHeight);
   for (int k = 0; k < 3; ++k) {
     p.surchargePens[k] = kSurchargePens[k];
     p.stripPens[k] = m_kind.stripPens[k];

@@ -456,9 +456,7 @@ void CGlobalComplexDomUpDown::OnPaint() {
 
   picture.DrawSurcharges();
   picture.DrawStripLoads();
-  picture.DrawToeMarker();
-  picture.DrawWaterLines();
-  picture.DrawCrack();
+  picture.DrawAbove();
   picture.DrawFacing();
 }
 

@@ -21,9 +21,6 @@ constexpr int kQuestion = 1238;
 constexpr int kFaceIds[13] = {kPickExitFrom, kPickExitTo, kPickStartFrom, kPickStartTo, kZoomIn, kZoomOut, kTruncate,
                               kQuestion,     kFitScreen,        kMoveL,         kMoveR,       kMoveU,  kMoveD};
 
-constexpr COLORREF kStartLabel = RGB(102, 0, 204);
-constexpr COLORREF kExitLabel = RGB(155, 0, 0);
-
 }  // namespace
 
 CGlobalComplexDomain::CGlobalComplexDomain(CWnd* parent)
@@ -158,7 +155,6 @@ void CGlobalComplexDomain::OnPaint() {
   const GeneralDomainTransform t = Transform();
   // A red frame without height has no scale: nothing is drawn to scale.
   if (!t.Valid()) return;
-  const double lf = m_lengthFactor;
   const double xt = m_ground.ToeX(), yt = m_ground.ToeY();
   const DomainMapping toe = t.FromToe(m_ground);
 
@@ -168,48 +164,15 @@ void CGlobalComplexDomain::OnPaint() {
   picture.DrawSoilLayers();
   picture.DrawReinforcement();
 
-  const std::vector<DomainPoint> starts = SpreadDomainPoints(m_startFrom, m_startTo, theApp.m_numStartPoints, lf, xt,
-                                                             [&](double x) { return ProfileElevationAtStart(x) - yt; });
-  std::vector<DomainPoint> exits;
-  const int clusterCount = std::clamp(theApp.m_exitClusterPointCount, 0, 51);
-  if (m_exitMode == EXIT_OTHER_POINTS) {
-    for (int j = 0; j < clusterCount; ++j)
-      exits.push_back({theApp.m_clusterPointX[j] - xt, theApp.m_clusterPointY[j] - yt});
-  } else {
-    exits = SpreadDomainPoints(m_exitFrom, m_exitTo, theApp.m_numExitPoints, lf, xt,
-                               [&](double x) { return ProfileElevationAt(x) - yt; });
-  }
-  DrawStartPoints(dc, toe, starts);
-  DrawExitPoints(dc, toe, exits);
-  if (m_showAllCircles == 1) {
-    DrawTrialCircles(dc, toe, theApp, starts, exits, [this](double xs, double xe, double theta) {
-      ComputeTrialCircle(xs, xe, theta);
-      return DomainCircle{m_circleCentreX, m_circleCentreY, m_circleRadius, m_circleStartY, m_circleExitY};
-    });
-  }
+  const std::vector<DomainPoint> exits = DrawStartExitPoints(dc, toe, xt, yt);
   if (m_showGridlines == 1) DrawDomainGrid(dc, t.L(), t.T(), t.R(), t.B(), 15, true);
 
   dc.SetBkMode(TRANSPARENT);
-  DrawIntervalMarker(dc, toe.X(m_startFrom / lf - xt), toe.Y(m_startFromElevation / lf - yt), true, "X1", kStartLabel);
-  DrawIntervalMarker(dc, toe.X(m_startTo / lf - xt), toe.Y(m_startToElevation / lf - yt), false, "X2", kStartLabel);
-  if (m_exitMode == EXIT_OTHER_POINTS) {
-    if (!exits.empty()) {
-      DrawIntervalMarker(dc, toe.X(exits.front().x), toe.Y(exits.front().y), true, "Start", kExitLabel);
-      DrawIntervalMarker(dc, toe.X(exits.back().x), toe.Y(exits.back().y), false, "End", kExitLabel);
-    }
-  } else {
-    const bool y = m_exitMode == EXIT_RANGE_Y;
-    DrawIntervalMarker(dc, toe.X(m_exitFrom / lf - xt), toe.Y(m_exitFromElevation / lf - yt), true, y ? "Y3" : "X3",
-                       kExitLabel);
-    DrawIntervalMarker(dc, toe.X(m_exitTo / lf - xt), toe.Y(m_exitToElevation / lf - yt), false, y ? "Y4" : "X4",
-                       kExitLabel);
-  }
+  DrawIntervalMarkers(dc, toe, xt, yt, exits);
 
   picture.DrawSurcharges();
   picture.DrawStripLoads();
-  picture.DrawToeMarker();
-  picture.DrawWaterLines();
-  picture.DrawCrack();
+  picture.DrawAbove();
   DrawExclusionZone(dc, toe, theApp);
   picture.DrawFacing();
 }

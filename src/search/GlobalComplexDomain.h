@@ -29,7 +29,7 @@ class CGlobalComplexDomain : public CRotationalDomainDialog {
   // The exit-cluster points into m_clusterPointX / m_clusterPointY (absolute metres).
   void ComputeExitClusterPoints() override;
   // One circle of the picture (metres from the toe, degrees), into the five circle members.
-  void ComputeTrialCircle(double xStart, double xExit, double exitAngle);
+  void ComputeTrialCircle(double xStart, double xExit, double exitAngle) override;
   void OnOkClicked();
 
   // Picture.

@@ -23,9 +23,6 @@ constexpr int kQuestion = 1238, kFitAll = 1129;
 constexpr int kFaceIds[13] = {kPickExitFrom, kPickExitTo, kPickStartFrom, kPickStartTo, kQuestion, kZoomIn, kZoomOut,
                               kTruncate,     kFitScreen,        kMoveL,         kMoveR,       kMoveU,    kMoveD};
 
-constexpr COLORREF kStartLabel = RGB(102, 0, 204);
-constexpr COLORREF kExitLabel = RGB(155, 0, 0);
-
 }  // namespace
 
 CGlobalSimpleDomain::CGlobalSimpleDomain(CWnd* parent)
@@ -118,13 +115,7 @@ BOOL CGlobalSimpleDomain::OnInitDialog() {
   RebuildRorCaption();
   m_pickTarget = 0;
 
-  m_slopeHeight = theApp.m_slopeHeight;
-  m_slopeAngle = std::min(theApp.m_slopeAngle, 89.99999);
-  m_crestWidthA = std::max(theApp.m_crestWidthA, 0.0001);
-  m_crestWidthB = theApp.m_crestWidthB;
-  m_backslopeAngle = theApp.m_backslopeAngle;
-  for (int k = 0; k < 3; ++k) m_surchargeLoad[k] = theApp.m_surchargeLoad[k];
-  m_toeSlopeAngle = theApp.m_toeSlopeAngle;
+  CopySimplifiedSlope(*this, theApp);
 
   RecomputeElevations();
 
@@ -229,19 +220,10 @@ void CGlobalSimpleDomain::OnPaint() {
   const DomainMapping map = Mapping();
   // A slope without height has no scale: nothing is drawn to scale.
   if (!(map.s > 0.0) || !std::isfinite(map.s)) return;
-  const double lf = m_lengthFactor;
   const double L = m_frameLeft * w, R = m_frameRight * w, T = m_frameTop * h, Bm = m_frameBottom * h;
 
   SimplifiedPictureParams p = SlopePictureParamsOf(*this);
-  p.scale = map.s;
-  p.x0 = map.x0;
-  p.y0 = map.y0;
-  p.left = L;
-  p.right = R;
-  p.top = T;
-  p.bottom = Bm;
-  p.width = w;
-  p.height = h;
+  p.PlacePixels(map.s, map.x0, map.y0, L, R, T, Bm, w, h);
   p.longestReinfLength = m_longestReinfLength;
   p.facingOn = m_facingOn;
   SimplifiedSlopePicture picture(dc, theApp, p);
@@ -250,42 +232,10 @@ void CGlobalSimpleDomain::OnPaint() {
   if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, Bm, 16, false);
   picture.DrawLoadsAndLayers();
 
-  auto startElevation = [this](double x) { return ProfileElevationAtStart(x); };
-  auto exitElevation = [this](double x) { return ProfileElevationAt(x); };
-  const std::vector<DomainPoint> starts =
-      SpreadDomainPoints(m_startFrom, m_startTo, theApp.m_numStartPoints, lf, 0.0, startElevation);
-  std::vector<DomainPoint> exits;
-  const int clusterCount = std::clamp(theApp.m_exitClusterPointCount, 0, 51);
-  if (m_exitMode == EXIT_OTHER_POINTS) {
-    for (int j = 0; j < clusterCount; ++j) exits.push_back({theApp.m_clusterPointX[j], theApp.m_clusterPointY[j]});
-  } else {
-    exits = SpreadDomainPoints(m_exitFrom, m_exitTo, theApp.m_numExitPoints, lf, 0.0, exitElevation);
-  }
-  DrawStartPoints(dc, map, starts);
-  DrawExitPoints(dc, map, exits);
-  if (m_showAllCircles == 1) {
-    DrawTrialCircles(dc, map, theApp, starts, exits, [this](double xs, double xe, double theta) {
-      ComputeTrialCircle(xs, xe, theta);
-      return DomainCircle{m_circleCentreX, m_circleCentreY, m_circleRadius, m_circleStartY, m_circleExitY};
-    });
-  }
+  const std::vector<DomainPoint> exits = DrawStartExitPoints(dc, map, 0.0, 0.0);
 
   dc.SetBkMode(TRANSPARENT);
-  DrawIntervalMarker(dc, map.X(m_startFrom / lf), map.Y(m_startFromElevation / lf), true, "X1", kStartLabel);
-  DrawIntervalMarker(dc, map.X(m_startTo / lf), map.Y(m_startToElevation / lf), false, "X2", kStartLabel);
-  if (m_exitMode == EXIT_OTHER_POINTS) {
-    if (clusterCount > 0) {
-      const int last = clusterCount - 1;
-      DrawIntervalMarker(dc, map.X(theApp.m_clusterPointX[0]), map.Y(theApp.m_clusterPointY[0]), true, "Start",
-                         kExitLabel);
-      DrawIntervalMarker(dc, map.X(theApp.m_clusterPointX[last]), map.Y(theApp.m_clusterPointY[last]), false, "End",
-                         kExitLabel);
-    }
-  } else {
-    const bool y = m_exitMode == EXIT_RANGE_Y;
-    DrawIntervalMarker(dc, map.X(m_exitFrom / lf), map.Y(m_exitFromElevation / lf), true, y ? "Y3" : "X3", kExitLabel);
-    DrawIntervalMarker(dc, map.X(m_exitTo / lf), map.Y(m_exitToElevation / lf), false, y ? "Y4" : "X4", kExitLabel);
-  }
+  DrawIntervalMarkers(dc, map, 0.0, 0.0, exits);
 
   picture.DrawAxes();
   if (m_showAllCircles == 0 && theApp.m_reinforcementChoice != REINF_NONE)

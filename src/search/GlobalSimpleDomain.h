@@ -27,7 +27,7 @@ class CGlobalSimpleDomain : public CRotationalDomainDialog {
   // The exit-cluster points into m_clusterPointX / m_clusterPointY (metres from the toe).
   void ComputeExitClusterPoints() override;
   // One circle of the picture (metres from the toe, degrees), into the five circle members.
-  void ComputeTrialCircle(double xStart, double xExit, double exitAngle);
+  void ComputeTrialCircle(double xStart, double xExit, double exitAngle) override;
   void OnOkClicked();
 
   double m_longestReinfLength;

@@ -70,13 +70,7 @@ void CRerunDirectSlideComplex::PaintFigure(CDC& dc, const DomainMapping& toe) {
   pens.surcharge[1] = RGB(255, 0, 0);
   pens.surcharge[2] = RGB(128, 0, 128);
   GeneralDomainPicture picture(dc, theApp, m_ground, t, 0, m_lineLoadFactor, m_clientWidth, m_clientHeight, pens);
-  picture.Begin();
-  picture.DrawWaterRegion();
-  picture.DrawSoilLayers();
-  DrawGridlines(dc);
-  picture.DrawReinforcement();
-  picture.DrawSurcharges();
-  picture.DrawStripLoads();
+  picture.DrawBeneath([&] { DrawGridlines(dc); });
   // Every layer's trial points (the foundation has none here), the surface being re-run with the
   // N of its field.
   const double f = m_lengthFactor;
@@ -87,9 +81,7 @@ void CRerunDirectSlideComplex::PaintFigure(CDC& dc, const DomainMapping& toe) {
   const int i = m_rerunLayer;
   DrawEditedRange(dc, x(m_layerX1[i]), x(m_layerX2[i]),
                   toe.Y(i == FOUNDATION_INTERFACE ? 0.0 : theApp.m_reinfElevation[i]), true);
-  picture.DrawToeMarker();
-  picture.DrawWaterLines();
-  picture.DrawCrack();
+  picture.DrawAbove();
 }
 
 CrackZone CRerunDirectSlideComplex::Crack() { return GeneralCrackZone(theApp); }

@@ -6,6 +6,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
+#include "search/DomainCommon.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 CRerunDirectSlideSimple::CRerunDirectSlideSimple(CWnd* parent)
@@ -28,13 +29,7 @@ void CRerunDirectSlideSimple::LoadCurrent() {
   m_curX1 = theApp.m_dsTrialX1[i] * f;
   m_curX2 = theApp.m_dsTrialX2[i] * f;
   m_curSegments = theApp.m_dsTrialSegments[i];
-  m_slopeHeight = theApp.m_slopeHeight;
-  m_slopeAngle = std::min(theApp.m_slopeAngle, 89.99999);
-  m_crestWidthA = std::max(theApp.m_crestWidthA, 0.0001);
-  m_crestWidthB = theApp.m_crestWidthB;
-  m_backslopeAngle = theApp.m_backslopeAngle;
-  m_toeSlopeAngle = theApp.m_toeSlopeAngle;
-  for (int k = 0; k < 3; ++k) m_surchargeLoad[k] = theApp.m_surchargeLoad[k];
+  CopySimplifiedSlope(*this, theApp);
 }
 
 double CRerunDirectSlideSimple::FrontEnd(int i) const { return theApp.m_reinfFrontXSimple[i]; }

@@ -26,8 +26,6 @@ constexpr int kButtonIds[10] = {kTruncate, kPickLeft, kPickRight, kZoomIn, kZoom
                                 kFitScreen,      kMoveL,    kMoveR,     kMoveU,  kMoveD};
 constexpr int kFields[6] = {kLeftX, kLeftY, kRightX, kRightY, kLeftZeta, kRightZeta};
 
-const COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
-
 }  // namespace
 
 CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
@@ -347,35 +345,19 @@ void CRerunDirectSlide_3Part::OnPaint() {
   if (General()) {
     const GeneralDomainTransform t = RerunTransform(*this, m_clientWidth, m_clientHeight);
     GeneralDomainPicture picture(dc, theApp, m_ground, t, 0, m_lineLoadFactor, m_clientWidth, m_clientHeight);
-    GeneralPicturePens pens;
+    GeneralPicturePens pens = GeneralPicturePens::OwnStripColours();
     const COLORREF zones[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
     std::copy(zones, zones + 3, pens.surcharge);
-    std::copy(kStripPens, kStripPens + 3, pens.stripBar);
-    pens.stripHead = kStripPens[0];
     picture.SetPens(pens);
-    picture.Begin();
-    picture.DrawWaterRegion();
-    picture.DrawSoilLayers();
-    if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
-    picture.DrawReinforcement();
-    picture.DrawSurcharges();
-    picture.DrawStripLoads();
+    picture.DrawBeneath([&] {
+      if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
+    });
     DrawWedge(dc, map);
-    picture.DrawToeMarker();
-    picture.DrawWaterLines();
-    picture.DrawCrack();
+    picture.DrawAbove();
     return;
   }
   SimplifiedPictureParams p = SimplifiedPictureParams::FromApp(theApp);
-  p.scale = map.s;
-  p.x0 = map.x0;
-  p.y0 = map.y0;
-  p.left = L;
-  p.right = R;
-  p.top = T;
-  p.bottom = B;
-  p.width = w;
-  p.height = h;
+  p.PlacePixels(map.s, map.x0, map.y0, L, R, T, B, w, h);
   p.lengthFactor = m_lengthFactor;
   p.english = m_isEnglish != 0;
   p.lineLoadFactor = m_lineLoadFactor;

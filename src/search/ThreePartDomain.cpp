@@ -219,13 +219,7 @@ BOOL CThreePartDomainDialog::OnInitDialog() {
     m_ground.Make(theApp);
     m_numSoilLayers = m_ground.layers;
   } else {
-    m_slopeHeight = theApp.m_slopeHeight;
-    m_slopeAngle = std::min(theApp.m_slopeAngle, 89.99999);
-    m_crestWidthA = std::max(theApp.m_crestWidthA, 0.0001);
-    m_crestWidthB = theApp.m_crestWidthB;
-    m_backslopeAngle = theApp.m_backslopeAngle;
-    std::copy(theApp.m_surchargeLoad, theApp.m_surchargeLoad + 3, m_surchargeLoad);
-    m_toeSlopeAngle = theApp.m_toeSlopeAngle;
+    CopySimplifiedSlope(*this, theApp);
   }
   double xt = 0, yt = 0;
   ToeOffset(xt, yt);
@@ -626,32 +620,15 @@ void CThreePartDomainDialog::OnPaint() {
     const GeneralDomainTransform t = GeneralTransform(*this, m_clientWidth, m_clientHeight);
     GeneralDomainPicture picture(dc, theApp, m_ground, t, theApp.m_facingOn, m_lineLoadFactor, m_clientWidth,
                                  m_clientHeight);
-    GeneralPicturePens pens;
-    std::copy(kStripPens, kStripPens + 3, pens.stripBar);
-    pens.stripHead = kStripPens[0];
-    picture.SetPens(pens);
-    picture.Begin();
-    picture.DrawWaterRegion();
-    picture.DrawSoilLayers();
-    if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
-    picture.DrawReinforcement();
-    picture.DrawSurcharges();
-    picture.DrawStripLoads();
-    picture.DrawToeMarker();
-    picture.DrawWaterLines();
-    picture.DrawCrack();
+    picture.SetPens(GeneralPicturePens::OwnStripColours());
+    picture.DrawBeneath([&] {
+      if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
+    });
+    picture.DrawAbove();
     overlay();
   } else {
     SimplifiedPictureParams p = SlopePictureParamsOf(*this);
-    p.scale = map.s;
-    p.x0 = map.x0;
-    p.y0 = map.y0;
-    p.left = L;
-    p.right = R;
-    p.top = T;
-    p.bottom = B;
-    p.width = w;
-    p.height = h;
+    p.PlacePixels(map.s, map.x0, map.y0, L, R, T, B, w, h);
     p.longestReinfLength = m_maxReinfLength;
     p.facingOn = theApp.m_facingOn;
     if (!m_kind.mesh) std::copy(kStripPens, kStripPens + 3, p.stripPens);

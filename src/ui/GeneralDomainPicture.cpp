@@ -52,13 +52,18 @@ CRect GeneralDomainTransform::FrameRect() const {
 
 // --- Picture -------------------------------------------------------------------------------------
 
-GeneralPicturePens GeneralPicturePens::DirectSliding() {
+GeneralPicturePens GeneralPicturePens::OwnStripColours() {
   GeneralPicturePens p;
-  p.waterOutline = RGB(0, 0, 189);
   p.stripBar[0] = RGB(0, 0, 189);
   p.stripBar[1] = RGB(19, 142, 217);
   p.stripBar[2] = RGB(163, 73, 164);
   p.stripHead = RGB(0, 0, 189);
+  return p;
+}
+
+GeneralPicturePens GeneralPicturePens::DirectSliding() {
+  GeneralPicturePens p = OwnStripColours();
+  p.waterOutline = RGB(0, 0, 189);
   return p;
 }
 
@@ -235,3 +240,19 @@ void GeneralDomainPicture::DrawFacing() {
   DrawProjectFacing(m_dc, m_app, GroundView{m_g.x, m_g.y[0], m_g.count + 5, m_t.X0(), m_t.Y0(), m_t.S()});
 }
 
+
+void GeneralDomainPicture::DrawBeneath(const std::function<void()>& overSoils) {
+  Begin();
+  DrawWaterRegion();
+  DrawSoilLayers();
+  if (overSoils) overSoils();
+  DrawReinforcement();
+  DrawSurcharges();
+  DrawStripLoads();
+}
+
+void GeneralDomainPicture::DrawAbove() {
+  DrawToeMarker();
+  DrawWaterLines();
+  DrawCrack();
+}

@@ -11,6 +11,8 @@
 // gives no scale and nothing is drawn.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "DC.h"
@@ -41,7 +43,9 @@ struct GeneralPicturePens {
   // pictures' layers.
   int resultsLayerCount = -1;
 
-  // The direct-sliding search domain and its re-run: each strip in its own colour.
+  // Each strip in its own colour (the three-part wedge pictures).
+  static GeneralPicturePens OwnStripColours();
+  // The direct-sliding search domain and its re-run: the same with a darker water outline.
   static GeneralPicturePens DirectSliding();
 };
 
@@ -101,6 +105,11 @@ class GeneralDomainPicture {
   void DrawCrack();
   // The project's facing along the ground.
   void DrawFacing();
+  // Begin, then what lies under a figure's own marks: water region, soils, `overSoils` (the
+  // gridlines of the figures that draw them there), reinforcement, surcharges and strip loads.
+  void DrawBeneath(const std::function<void()>& overSoils = {});
+  // What lies over a figure's own marks: the toe marker, the water lines and the crack.
+  void DrawAbove();
 
  private:
   CPoint P(double x, double y) const { return CPoint(DomainPx(x), DomainPx(y)); }

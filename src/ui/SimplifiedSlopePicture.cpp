@@ -78,6 +78,19 @@ SimplifiedPictureParams SimplifiedPictureParams::Placed(const COmvikApp& app, do
   return p;
 }
 
+void SimplifiedPictureParams::PlacePixels(double scale_, double x0_, double y0_, double left_, double right_,
+                                          double top_, double bottom_, double width_, double height_) {
+  scale = scale_;
+  x0 = x0_;
+  y0 = y0_;
+  left = left_;
+  right = right_;
+  top = top_;
+  bottom = bottom_;
+  width = width_;
+  height = height_;
+}
+
 SimplifiedSlopePicture::SimplifiedSlopePicture(CDC& dc, const COmvikApp& app, const SimplifiedPictureParams& params)
     : m_dc(dc), m_app(app), m_p(params) {
   m_font.CreatePointFont(80, L"MS Sans Serif");

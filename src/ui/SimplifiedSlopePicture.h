@@ -66,6 +66,9 @@ struct SimplifiedPictureParams {
   static SimplifiedPictureParams FromApp(const COmvikApp& app);
   // The same, placed: scale and toe in pixels, the frame as fractions of a client area of
   // width x height pixels.
+  // Scale and toe, the frame and the client area, all in pixels.
+  void PlacePixels(double scale, double x0, double y0, double left, double right, double top, double bottom,
+                   double width, double height);
   static SimplifiedPictureParams Placed(const COmvikApp& app, double scale, double x0, double y0, double width,
                                         double height, double left, double right, double top, double bottom);
 };
