@@ -52,6 +52,17 @@ void FilledPolygon(CDC& dc, std::vector<CPoint>& pts, int total, CPoint fill, CO
 
 }  // namespace
 
+SlopeFramePixels AreaPixels(double width, double height, double left, double right, double top, double bottom) {
+  SlopeFramePixels px;
+  px.width = width;
+  px.height = height;
+  px.left = left;
+  px.right = right;
+  px.top = top;
+  px.bottom = bottom;
+  return px;
+}
+
 SlopeFramePixels FramePixels(const SlopeViewFrame& f, int width, int height) {
   SlopeFramePixels px;
   px.width = width;
