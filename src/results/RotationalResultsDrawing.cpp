@@ -681,10 +681,16 @@ void RotationalResultsDrawing::PaintSimplified() {
   SimplifiedReinforcement();
   SimplifiedSoilLegend();
   SimplifiedHeightDimension();
-  AnalysedSample(RGB(255, 255, 100));
+  SearchResults(RGB(255, 255, 100));
+  SimplifiedFacing();
+}
+
+void RotationalResultsDrawing::SearchResults(COLORREF sampleText) {
+  AnalysedSample(sampleText);
   SafetyMap();
   TenCritical();
-  m_dc.SelectObject(&m_tools->silver);
+  // The simplified picture fills the symbols that follow in silver.
+  if (!m_general) m_dc.SelectObject(&m_tools->silver);
   CriticalCircle();
   FsDistribution();
   TensileResistance();
@@ -694,7 +700,6 @@ void RotationalResultsDrawing::PaintSimplified() {
   ShearStress();
   SelectedLayerNumber();
   ExclusionZone();
-  SimplifiedFacing();
 }
 
 WaterEdges RotationalResultsDrawing::Edges() const { return {m_left, m_right, m_bottom}; }
@@ -914,18 +919,7 @@ void RotationalResultsDrawing::PaintGeneral() {
   m_dc.SelectObject(&m_tools->black1);
   GeneralReinforcement();
   GeneralScaleBar();
-  AnalysedSample(RGB(100, 100, 100));
-  SafetyMap();
-  TenCritical();
-  CriticalCircle();
-  FsDistribution();
-  TensileResistance();
-  NormalStress();
-  WaterPressure();
-  Slices();
-  ShearStress();
-  SelectedLayerNumber();
-  ExclusionZone();
+  SearchResults(RGB(100, 100, 100));
   GeneralFacing();
 }
 
