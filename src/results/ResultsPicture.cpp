@@ -15,6 +15,7 @@
 #include "results/ResultsIds.h"
 #include "results/SafetyMap.h"
 #include "ui/DrawingFrame.h"
+#include "ui/FsPalette.h"
 #include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
 
@@ -397,4 +398,14 @@ void ResultsPointerReadout(const COmvikApp& a, const ResultsFrame& f, CPoint pt,
       a.m_geometryMode == GEOMETRY_SIMPLIFIED ? 2 : GeneralReadoutDecimals(a.m_displayPrecision);
   const double x = inside ? (pt.x - f.ox) / f.s : 0.0, y = inside ? (f.oy - pt.y) / f.s : 0.0;
   FrameReadout(inside, x, y, lengthFactor, english, decimals, xText, yText);
+}
+
+SafetyMapClasses ProjectSafetyMapClasses(const COmvikApp& app, double minFs, double maxFs) {
+  SafetyMapClasses classes;
+  classes.mode = app.m_safetyMapMode;
+  classes.minFs = minFs;
+  classes.maxFs = maxFs;
+  classes.bounds = app.m_safetyMapBound;
+  classes.classOn = app.m_safetyMapClassOn;
+  return classes;
 }

@@ -14,6 +14,7 @@ class CBitmapButton;
 class CCmdUI;
 class CDialog;
 class COmvikApp;
+struct SafetyMapClasses;
 
 // The picture of a results dialog for one client size: pixels per metre (0 when the project
 // gives no usable scale), the pixel of the world origin (general geometry; the toe in the
@@ -129,6 +130,9 @@ void ShowPictureControls(CDialog& dlg, const int* ids, std::size_t count, bool s
 // The available tensile resistance of the first `count` layers copied from the project into the
 // dialog's abscissas x[0..3] and values t[0..3]; returns the largest value, at least 0.001.
 double CopyAvailableTension(const COmvikApp& app, int count, double* const (&x)[4], double* const (&t)[4]);
+
+// The safety-map classes the project stores (mode, bounds, classes shown) over minFs .. maxFs.
+SafetyMapClasses ProjectSafetyMapClasses(const COmvikApp& app, double minFs, double maxFs);
 
 // The safety map switched from the menu: an earlier capture no longer counts for the report
 // (`readyFlag`), `shown` flips, a search larger than the store is said (Warning 3300, titled

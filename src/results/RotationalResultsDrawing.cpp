@@ -9,6 +9,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsGlobal.h"
+#include "results/ResultsPicture.h"
 #include "analysis/run/RotationalResultReader.h"
 #include "ui/DomainOverlay.h"
 #include "ui/FsPalette.h"
@@ -226,14 +227,7 @@ void RotationalResultsDrawing::Background() {
 
 void RotationalResultsDrawing::Gridlines() {
   if (m_dlg.m_gridlinesOn != 1) return;
-  SlopeFramePixels px;
-  px.width = m_w;
-  px.height = m_h;
-  px.left = m_left;
-  px.right = m_right;
-  px.top = m_top;
-  px.bottom = m_bottom;
-  DrawGridlines(m_dc, px);
+  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
 }
 
 void RotationalResultsDrawing::Axes() {
@@ -279,12 +273,7 @@ void RotationalResultsDrawing::SafetyMap() {
   if (m_dlg.m_showSafetyMap != 1) return;
   const COmvikApp& a = m_app;
   const RotationalResultReader reader(a);
-  SafetyMapClasses classes;
-  classes.mode = a.m_safetyMapMode;
-  classes.minFs = m_dlg.m_plotMinFs;
-  classes.maxFs = m_dlg.m_plotMaxFs;
-  classes.bounds = a.m_safetyMapBound;
-  classes.classOn = a.m_safetyMapClassOn;
+  const SafetyMapClasses classes = ProjectSafetyMapClasses(a, m_dlg.m_plotMinFs, m_dlg.m_plotMaxFs);
   DrawSafetyMapLegend(m_dc, classes, "Color Code Safety Factors", 40, m_tools->palette, m_tools->silver);
 
   if (m_dc.TakesIndexedImage())
@@ -692,10 +681,16 @@ void RotationalResultsDrawing::PaintSimplified() {
   SimplifiedReinforcement();
   SimplifiedSoilLegend();
   SimplifiedHeightDimension();
-  AnalysedSample(RGB(255, 255, 100));
+  SearchResults(RGB(255, 255, 100));
+  SimplifiedFacing();
+}
+
+void RotationalResultsDrawing::SearchResults(COLORREF sampleText) {
+  AnalysedSample(sampleText);
   SafetyMap();
   TenCritical();
-  m_dc.SelectObject(&m_tools->silver);
+  // The simplified picture fills the symbols that follow in silver.
+  if (!m_general) m_dc.SelectObject(&m_tools->silver);
   CriticalCircle();
   FsDistribution();
   TensileResistance();
@@ -705,7 +700,6 @@ void RotationalResultsDrawing::PaintSimplified() {
   ShearStress();
   SelectedLayerNumber();
   ExclusionZone();
-  SimplifiedFacing();
 }
 
 WaterEdges RotationalResultsDrawing::Edges() const { return {m_left, m_right, m_bottom}; }
@@ -925,18 +919,7 @@ void RotationalResultsDrawing::PaintGeneral() {
   m_dc.SelectObject(&m_tools->black1);
   GeneralReinforcement();
   GeneralScaleBar();
-  AnalysedSample(RGB(100, 100, 100));
-  SafetyMap();
-  TenCritical();
-  CriticalCircle();
-  FsDistribution();
-  TensileResistance();
-  NormalStress();
-  WaterPressure();
-  Slices();
-  ShearStress();
-  SelectedLayerNumber();
-  ExclusionZone();
+  SearchResults(RGB(100, 100, 100));
   GeneralFacing();
 }
 

@@ -98,6 +98,10 @@ class RotationalResultsDrawing {
   void Axes();
   void Circle(double xc, double yc, double r, double xu, double yu, double xd, double yd, bool fromLowerEnd);
   void AnalysedSample(COLORREF textColour);
+  // What the search found, over either picture: the sample, the safety map, the ten most
+  // critical circles, the critical circle and its diagrams, the selected layer's number and the
+  // exclusion zone.
+  void SearchResults(COLORREF sampleText);
   void SafetyMap();
   void SafetyMapCircles(const SafetyMapClasses& classes);
   void SafetyMapImage(const SafetyMapClasses& classes);

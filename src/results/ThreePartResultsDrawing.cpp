@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_3Part.h"
+#include "results/ResultsPicture.h"
 #include "results/ThreePartResultReader.h"
 #include "results/WedgeResultsElements.h"
 #include "ui/DomainGround.h"
@@ -30,9 +31,6 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kFrame = RGB(222, 222, 222);
 constexpr COLORREF kSilver = RGB(192, 192, 192);
 constexpr COLORREF kSurchargeFill = RGB(251, 222, 179);
-
-constexpr COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
-constexpr COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
 
 constexpr const char* kNoWedge = "All specified surfaces are inadmissible";
 constexpr const char* kRedPointsMesh = "Specified RED grid points MAY define inadmissible slip surfaces.";
@@ -131,19 +129,9 @@ void Figure::Simplified() {
   const CResultsDS_3Part& d = m_dlg;
   const bool reinforced = a.m_reinforcementChoice != REINF_NONE;
   SimplifiedPictureParams p =
-      SimplifiedPictureParams::Placed(a, m_map.s, m_map.x0, m_map.y0, m_w, m_h, d.m_figureLeft, d.m_figureRight,
-                                      d.m_figureTop, d.m_figureBottom);
-  p.longestReinfLength = d.m_maxReinfLength;
-  p.background = kSilver;
-  p.layerCount = d.m_layerCount;
-  p.layerPenWidth = 1;
-  p.retainedSoil = reinforced;
+      WedgeResultsPictureParams(a, m_map, m_w, m_h, d.m_figureLeft, d.m_figureRight, d.m_figureTop,
+                                d.m_figureBottom, d.m_layerCount, d.m_maxReinfLength, kSilver);
   p.transparentXCaption = true;
-  for (int k = 0; k < 3; ++k) {
-    p.surchargePens[k] = kSurchargePens[k];
-    p.stripPens[k] = kStripPens[k];
-  }
-  p.stripHeadPen = kBlue;
   SimplifiedSlopePicture slope(m_dc, a, p);
   slope.DrawGround();
   Gridlines();
@@ -231,14 +219,7 @@ void Figure::Frame() {
 void Figure::Gridlines() {
   m_dc.SelectObject(&m_tools.black1);
   if (m_dlg.m_showGridlines != 1) return;
-  SlopeFramePixels px;
-  px.width = m_w;
-  px.height = m_h;
-  px.left = m_left;
-  px.right = m_right;
-  px.top = m_top;
-  px.bottom = m_bottom;
-  DrawGridlines(m_dc, px);
+  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
 }
 
 ThreePartOverlay Figure::Overlay() const {
@@ -315,12 +296,7 @@ void Figure::SafetyMap() {
   if (m_dlg.m_showSafetyMap != 1) return;
   const COmvikApp& a = m_app;
   if (!m_general) m_dc.SetBkColor(kSilver);
-  SafetyMapClasses classes;
-  classes.mode = a.m_safetyMapMode;
-  classes.minFs = m_dlg.m_minFs;
-  classes.maxFs = m_dlg.m_mapUpperFs;
-  classes.bounds = a.m_safetyMapBound;
-  classes.classOn = a.m_safetyMapClassOn;
+  const SafetyMapClasses classes = ProjectSafetyMapClasses(a, m_dlg.m_minFs, m_dlg.m_mapUpperFs);
   SafetyMapLegendPlace place;
   place.boxLeft = 0.1 * m_w;
   place.boxRight = 0.15 * m_w;
@@ -342,28 +318,11 @@ void Figure::SafetyMap() {
     pts[3] = P(a.m_ds3WedgeX3[k], a.m_ds3WedgeY3[k]);
     return 4;
   };
-  if (m_dc.TakesIndexedImage()) {
-    // The dialog's raster, drawn again only when the store, the classes, the view or the size
-    // changed, and put on the surface as one image.
-    const double view[5] = {m_w, m_h, m_map.s, m_map.x0, m_map.y0};
-    const std::uint64_t key =
-        SafetyMapKey(classes, view, sizeof view, n,
-                     {a.m_ds3WedgeX1, a.m_ds3WedgeY1, a.m_ds3WedgeX2, a.m_ds3WedgeY2, a.m_ds3WedgeX3, a.m_ds3WedgeY3,
-                      a.m_ds3WedgeX4, a.m_ds3WedgeY4, a.m_ds3WedgeFsMap});
-    SafetyMapRaster& raster = m_dlg.m_safetyMapRaster;
-    if (!raster.m_drawn || raster.m_key != key) {
-      RasterSafetyMapTrials(raster, classes, m_tools.palette, a.m_ds3WedgeFsMap, n, static_cast<int>(m_w),
-                            static_cast<int>(m_h), points);
-      raster.m_key = key;
-    }
-    m_dc.DrawIndexedImage(CPoint(0, 0), raster.Image());
-  } else {
-    std::vector<double> fs(a.m_ds3WedgeFsMap, a.m_ds3WedgeFsMap + n);
-    PolylineBatch batch(m_dc);
-    DrawSafetyMapTrials(
-        m_dc, classes, m_tools.palette, fs.data(), n, [&](int k) { batch.Add(points(k, batch.Next(4))); },
-        [&] { batch.Flush(); });
-  }
+  const double view[5] = {m_w, m_h, m_map.s, m_map.x0, m_map.y0};
+  DrawWedgeSafetyMapTrials(m_dc, m_dlg.m_safetyMapRaster, classes, m_tools.palette, view, a.m_ds3WedgeFsMap, n,
+                           {a.m_ds3WedgeX1, a.m_ds3WedgeY1, a.m_ds3WedgeX2, a.m_ds3WedgeY2, a.m_ds3WedgeX3,
+                            a.m_ds3WedgeY3, a.m_ds3WedgeX4, a.m_ds3WedgeY4, a.m_ds3WedgeFsMap},
+                           4, points);
   LayersOverMap();
 }
 
@@ -402,19 +361,11 @@ void Figure::TensileResistance() {
   const COmvikApp& a = m_app;
   const CResultsDS_3Part& d = m_dlg;
   const int L = d.m_selectedLayer;
-  TavailDiagram diagram;
-  diagram.layer = L;
-  const double xs[4] = {d.m_tavailX1[L], d.m_tavailX2[L], d.m_tavailX3[L], d.m_tavailX4[L]};
-  const double ts[4] = {d.m_tavailT1[L], d.m_tavailT2[L], d.m_tavailT3[L], d.m_tavailT4[L]};
-  std::copy(xs, xs + 4, diagram.x);
-  std::copy(ts, ts + 4, diagram.t);
-  diagram.maxT = d.m_maxTavail;
+  TavailDiagram diagram = LayerTavailDiagram(
+      a, L, {d.m_tavailX1, d.m_tavailX2, d.m_tavailX3, d.m_tavailX4}, {d.m_tavailT1, d.m_tavailT2, d.m_tavailT3, d.m_tavailT4},
+      d.m_maxTavail, m_general, d.m_lengthFactor, d.m_lineLoadFactor, d.m_isEnglish != 0);
   diagram.frontPx = m_general ? m_map.x0 + m_front[L] : m_map.X(a.m_reinfFrontXSimple[L]);
   diagram.rearPx = m_general ? m_map.x0 + m_rear[L] : m_map.X(a.m_reinfFrontXSimple[L] + d.m_layerLength[L]);
-  diagram.toeX = m_general ? a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)] : 0.0;
-  diagram.lengthFactor = d.m_lengthFactor;
-  diagram.lineLoadFactor = d.m_lineLoadFactor;
-  diagram.english = d.m_isEnglish != 0;
   TavailBox box;
   box.left = m_w * d.m_infoBoxLeft;
   box.top = m_h * d.m_infoBoxTop;

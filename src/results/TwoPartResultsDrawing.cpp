@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_2Part.h"
+#include "results/ResultsPicture.h"
 #include "results/TwoPartResultReader.h"
 #include "results/WedgeResultsElements.h"
 #include "ui/DomainGround.h"
@@ -31,11 +32,6 @@ constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
 constexpr COLORREF kOrange = RGB(255, 153, 0);
 constexpr COLORREF kSampleText = RGB(90, 90, 90);
-
-
-// The pens of the surcharges and of the strip loads in the results pictures.
-constexpr COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
-constexpr COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
 
 }  // namespace
 
@@ -121,21 +117,11 @@ void TwoPartResultsDrawing::PaintSimplified() {
   Background();
   if (!m_usable) return;
   const COmvikApp& a = m_app;
-  SimplifiedPictureParams p = SimplifiedPictureParams::Placed(a, m_s, m_tx, m_ty, m_w, m_h, m_dlg.m_areaLeftFraction,
-                                                              m_dlg.m_areaRightFraction, m_dlg.m_areaTopFraction,
-                                                              m_dlg.m_areaBottomFraction);
-  p.longestReinfLength = m_dlg.m_maxLayerLength;
-  p.background = kGrey;
+  SimplifiedPictureParams p = WedgeResultsPictureParams(
+      a, DomainMapping{m_tx, m_ty, m_s}, m_w, m_h, m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction,
+      m_dlg.m_areaTopFraction, m_dlg.m_areaBottomFraction, m_dlg.m_layerCount, m_dlg.m_maxLayerLength, kGrey);
   p.stripCaptionX = 0.5;
-  p.layerCount = m_dlg.m_layerCount;
-  p.layerPenWidth = 1;
   p.belowToeSeparately = true;
-  p.retainedSoil = a.m_reinforcementChoice != REINF_NONE;
-  for (int k = 0; k < 3; ++k) {
-    p.surchargePens[k] = kSurchargePens[k];
-    p.stripPens[k] = kStripPens[k];
-  }
-  p.stripHeadPen = kBlue;
   SimplifiedSlopePicture slope(m_dc, a, p);
   slope.DrawGround();
   Gridlines();
@@ -225,14 +211,7 @@ void TwoPartResultsDrawing::Background() {
 
 void TwoPartResultsDrawing::Gridlines() {
   if (m_dlg.m_showGridlines != 1) return;
-  SlopeFramePixels px;
-  px.width = m_w;
-  px.height = m_h;
-  px.left = m_left;
-  px.right = m_right;
-  px.top = m_top;
-  px.bottom = m_bottom;
-  DrawGridlines(m_dc, px);
+  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
 }
 
 void TwoPartResultsDrawing::Layers() {
@@ -284,12 +263,7 @@ void TwoPartResultsDrawing::SafetyMap() {
   const COmvikApp& a = m_app;
   const TwoPartResultReader reader(a);
   m_dc.SetBkColor(kGrey);
-  SafetyMapClasses classes;
-  classes.mode = a.m_safetyMapMode;
-  classes.minFs = m_dlg.m_trialFsMin;
-  classes.maxFs = m_dlg.m_safetyMapTop;
-  classes.bounds = a.m_safetyMapBound;
-  classes.classOn = a.m_safetyMapClassOn;
+  const SafetyMapClasses classes = ProjectSafetyMapClasses(a, m_dlg.m_trialFsMin, m_dlg.m_safetyMapTop);
   DrawSafetyMapLegend(m_dc, classes, "Color Code: Safety Factors", 50, m_tools->palette, m_tools->grey);
 
   // The marks of this paint go into a copy of the working array, so the next paint finds the
@@ -301,27 +275,11 @@ void TwoPartResultsDrawing::SafetyMap() {
     pts[2] = P(a.m_dsWedgeX3[i], a.m_dsWedgeY3[i]);
     return 3;
   };
-  if (m_dc.TakesIndexedImage()) {
-    // The dialog's raster, drawn again only when the store, the classes, the view or the size
-    // changed, and put on the surface as one image.
-    const double view[5] = {m_w, m_h, m_s, m_tx, m_ty};
-    const std::uint64_t key = SafetyMapKey(classes, view, sizeof view, n,
-                                           {a.m_dsWedgeX1, a.m_dsWedgeY1, a.m_dsWedgeX2, a.m_dsWedgeY2,
-                                            a.m_dsWedgeX3, a.m_dsWedgeY3, a.m_dsWedgeFsMap});
-    SafetyMapRaster& raster = m_dlg.m_safetyMapRaster;
-    if (!raster.m_drawn || raster.m_key != key) {
-      RasterSafetyMapTrials(raster, classes, m_tools->palette, a.m_dsWedgeFsMap, n, static_cast<int>(m_w),
-                            static_cast<int>(m_h), points);
-      raster.m_key = key;
-    }
-    m_dc.DrawIndexedImage(CPoint(0, 0), raster.Image());
-  } else {
-    std::vector<double> fs(a.m_dsWedgeFsMap, a.m_dsWedgeFsMap + n);
-    PolylineBatch batch(m_dc);
-    DrawSafetyMapTrials(
-        m_dc, classes, m_tools->palette, fs.data(), n, [&](int i) { batch.Add(points(i, batch.Next(3))); },
-        [&] { batch.Flush(); });
-  }
+  const double view[5] = {m_w, m_h, m_s, m_tx, m_ty};
+  DrawWedgeSafetyMapTrials(m_dc, m_dlg.m_safetyMapRaster, classes, m_tools->palette, view, a.m_dsWedgeFsMap, n,
+                           {a.m_dsWedgeX1, a.m_dsWedgeY1, a.m_dsWedgeX2, a.m_dsWedgeY2, a.m_dsWedgeX3, a.m_dsWedgeY3,
+                            a.m_dsWedgeFsMap},
+                           3, points);
 
   // The critical wedge of the run, when the run found one, and the layers again over the map.
   const int m = m_dlg.m_minFsLayer;
@@ -367,19 +325,12 @@ void TwoPartResultsDrawing::TensileResistance() {
   const COmvikApp& a = m_app;
   const CResultsDS_2Part& d = m_dlg;
   const int L = d.m_selectedLayer;
-  TavailDiagram diagram;
-  diagram.layer = L;
-  const double xs[4] = {d.m_layerTavailX1[L], d.m_layerTavailX2[L], d.m_layerTavailX3[L], d.m_layerTavailX4[L]};
-  const double ts[4] = {d.m_layerTavailT1[L], d.m_layerTavailT2[L], d.m_layerTavailT3[L], d.m_layerTavailT4[L]};
-  std::copy(xs, xs + 4, diagram.x);
-  std::copy(ts, ts + 4, diagram.t);
-  diagram.maxT = d.m_maxTavail;
+  TavailDiagram diagram = LayerTavailDiagram(
+      a, L, {d.m_layerTavailX1, d.m_layerTavailX2, d.m_layerTavailX3, d.m_layerTavailX4},
+      {d.m_layerTavailT1, d.m_layerTavailT2, d.m_layerTavailT3, d.m_layerTavailT4}, d.m_maxTavail, m_general,
+      d.m_lengthFactor, d.m_forcePerLengthFactor, d.m_isEnglish != 0);
   diagram.frontPx = m_general ? m_tx + m_front[L] : X(a.m_reinfFrontXSimple[L]);
   diagram.rearPx = m_general ? m_tx + m_rear[L] : diagram.frontPx + d.m_layerLength[L] * m_s;
-  diagram.toeX = m_general ? a.m_gridX[std::clamp(a.m_toeGridIndex, 0, 149)] : 0.0;
-  diagram.lengthFactor = d.m_lengthFactor;
-  diagram.lineLoadFactor = d.m_forcePerLengthFactor;
-  diagram.english = d.m_isEnglish != 0;
   diagram.typeSeparator = m_general ? ":   " : " :  ";
   TavailBox box;
   box.left = 350;

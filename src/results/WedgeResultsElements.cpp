@@ -124,3 +124,40 @@ GeneralPicturePens ResultsGeneralPens(int layerCount, double stripCaptionX) {
   pens.stripCaptionX = stripCaptionX;
   return pens;
 }
+
+TavailDiagram LayerTavailDiagram(const COmvikApp& app, int L, const double* const (&x)[4], const double* const (&t)[4],
+                                 double maxT, bool general, double lengthFactor, double lineLoadFactor, bool english) {
+  TavailDiagram d;
+  d.layer = L;
+  for (int k = 0; k < 4; ++k) {
+    d.x[k] = x[k][L];
+    d.t[k] = t[k][L];
+  }
+  d.maxT = maxT;
+  d.toeX = general ? app.m_gridX[std::clamp(app.m_toeGridIndex, 0, 149)] : 0.0;
+  d.lengthFactor = lengthFactor;
+  d.lineLoadFactor = lineLoadFactor;
+  d.english = english;
+  return d;
+}
+
+SimplifiedPictureParams WedgeResultsPictureParams(const COmvikApp& app, const DomainMapping& map, double width,
+                                                  double height, double left, double right, double top,
+                                                  double bottom, int layerCount, double longest,
+                                                  COLORREF background) {
+  static constexpr COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
+  static constexpr COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
+  SimplifiedPictureParams p =
+      SimplifiedPictureParams::Placed(app, map.s, map.x0, map.y0, width, height, left, right, top, bottom);
+  p.longestReinfLength = longest;
+  p.background = background;
+  p.layerCount = layerCount;
+  p.layerPenWidth = 1;
+  p.retainedSoil = app.m_reinforcementChoice != REINF_NONE;
+  for (int k = 0; k < 3; ++k) {
+    p.surchargePens[k] = kSurchargePens[k];
+    p.stripPens[k] = kStripPens[k];
+  }
+  p.stripHeadPen = RGB(0, 0, 255);
+  return p;
+}

@@ -7,13 +7,19 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "CString.h"
 #include "DC.h"
 #include "app/AppConstants.h"
 #include "ui/DomainOverlay.h"
+#include "ui/FsPalette.h"
 #include "ui/GeneralDomainPicture.h"
+#include "ui/SafetyMapRaster.h"
 #include "ui/SceneGround.h"
+#include "ui/SimplifiedSlopePicture.h"
 
 class COmvikApp;
 
@@ -82,6 +88,11 @@ struct TavailDiagram {
   bool english = false;
   CString typeSeparator = " :  ";
 };
+// The diagram of layer L from a dialog's breakpoint tables x[k][L], t[k][L] (k = 0 .. 3); the
+// general figure counts the box's abscissas from the model origin. The layer's ends in pixels
+// and the separator are left to the caller.
+TavailDiagram LayerTavailDiagram(const COmvikApp& app, int L, const double* const (&x)[4], const double* const (&t)[4],
+                                 double maxT, bool general, double lengthFactor, double lineLoadFactor, bool english);
 void DrawTavailDiagram(CDC& dc, const COmvikApp& app, const DomainMapping& map, const TavailDiagram& d,
                        const TavailBox& box, CPen& layerPen);
 
@@ -107,3 +118,39 @@ GeneralDomainTransform ResultsGeneralTransform(const COmvikApp& app, double left
 // the surcharges Q1, Q2, Q3 in green, red and purple, the crack water in dark blue, `layerCount`
 // layers of the layout and the strip caption at `stripCaptionX` of the width.
 GeneralPicturePens ResultsGeneralPens(int layerCount, double stripCaptionX);
+
+// The simplified picture of a wedge results figure, placed by `map` in a frame of the fractions
+// left, right, top and bottom of the client area: the surcharges in green, red and purple, the
+// strips in the blues and purple of the direct-sliding domain with blue heads, `layerCount` layers
+// 1 pixel wide, the reinforced soil `longest` wide and a zone of its own for the retained soil of
+// a reinforced slope.
+SimplifiedPictureParams WedgeResultsPictureParams(const COmvikApp& app, const DomainMapping& map, double width,
+                                                  double height, double left, double right, double top,
+                                                  double bottom, int layerCount, double longest,
+                                                  COLORREF background);
+
+// The trials of a wedge safety map, `corners` device points each as points(i, pts) writes them.
+// A surface that takes an image gets the dialog's raster, drawn again only when the view, the
+// classes or the store's `tables` changed; any other gets polylines in batches, class by class.
+// The factors of safety are read from a copy, so the paint leaves the store as it found it.
+template <typename Points>
+void DrawWedgeSafetyMapTrials(CDC& dc, SafetyMapRaster& raster, const SafetyMapClasses& classes,
+                              FsPaletteTools& palette, const double (&view)[5], const double* fsMap, int n,
+                              std::initializer_list<const double*> tables, int corners, Points points) {
+  const double width = view[0], height = view[1];
+  if (dc.TakesIndexedImage()) {
+    const std::uint64_t key = SafetyMapKey(classes, view, sizeof view, n, tables);
+    if (!raster.m_drawn || raster.m_key != key) {
+      RasterSafetyMapTrials(raster, classes, palette, fsMap, n, static_cast<int>(width), static_cast<int>(height),
+                            points);
+      raster.m_key = key;
+    }
+    dc.DrawIndexedImage(CPoint(0, 0), raster.Image());
+  } else {
+    std::vector<double> fs(fsMap, fsMap + n);
+    PolylineBatch batch(dc);
+    DrawSafetyMapTrials(
+        dc, classes, palette, fs.data(), n, [&](int i) { batch.Add(points(i, batch.Next(corners))); },
+        [&] { batch.Flush(); });
+  }
+}

@@ -30,6 +30,17 @@ void Line(CDC& dc, double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
+SlopeFramePixels AreaPixels(double width, double height, double left, double right, double top, double bottom) {
+  SlopeFramePixels px;
+  px.width = width;
+  px.height = height;
+  px.left = left;
+  px.right = right;
+  px.top = top;
+  px.bottom = bottom;
+  return px;
+}
+
 SlopeFramePixels FramePixels(const SlopeViewFrame& f, int width, int height) {
   SlopeFramePixels px;
   px.width = width;

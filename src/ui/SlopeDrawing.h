@@ -30,6 +30,8 @@ struct SlopeFramePixels {
   bool Inside(CPoint p) const { return left < p.x && p.x < right && top < p.y && p.y < bottom; }
 };
 SlopeFramePixels FramePixels(const SlopeViewFrame& frame, int width, int height);
+// A client area of width x height pixels with its drawing area already in pixels; no origin.
+SlopeFramePixels AreaPixels(double width, double height, double left, double right, double top, double bottom);
 
 // The frame of a geometry dialog, which keeps it in members of these names.
 template <class Dialog>
