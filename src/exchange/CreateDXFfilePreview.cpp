@@ -220,9 +220,10 @@ void CCreateDXFfile::DrawPreviewSimplified() {
     return pts;
   };
 
+  // The soils' pen stays selected after them, so it lives as long as the painter.
+  CPen yellow(PS_SOLID, 1, RGB(255, 255, 0));
   PreviewPainter paint(dc, PreviewBox(W, Hc));
   if (m_exportSoilLayers == 1) {
-    CPen yellow(PS_SOLID, 1, RGB(255, 255, 0));
     paint.Polygon(outline(s.Ground()), yellow, a.m_soilColour[0]);
     if (a.m_reinforcementChoice != REINF_NONE) {
       bool onTopLevel = false;
@@ -285,9 +286,10 @@ void CCreateDXFfile::DrawPreviewGeneral() {
     return pts;
   };
 
+  // The soils' pen stays selected after them, so it lives as long as the painter.
+  CPen black(PS_SOLID, 1, RGB(0, 0, 0));
   PreviewPainter paint(dc, PreviewBox(W, Hc));
   if (m_exportSoilLayers == 1) {
-    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
     for (int j = 0; j < std::clamp(a.m_numProfileLayers, 0, 25); ++j) {
       std::vector<CPoint> pts{Px(x0, y0)};
       const std::vector<CPoint> boundary = level(a.m_gridY[j]);
