@@ -245,7 +245,7 @@ void CPoliceGeometry::Paint(CDC& dc) {
   }
 
   // Surcharges: the largest load has 50-pixel arrows; heads point straight down onto the ground.
-  const OriginScaleMap map(t.x0, t.y0, s);
+  const OriginScaleScene map(t.x0, t.y0, s);
   const double arrowScale = SurchargeArrowFactor(app.m_surchargeLoad);
   const double spacings[3] = {m_clientWidth * 0.014, m_clientWidth * 0.012, m_clientWidth * 0.01};
   SurchargeStyle style;

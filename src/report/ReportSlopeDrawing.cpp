@@ -62,18 +62,6 @@ CrackStyle ReportCrackStyle(bool bw) {
   return style;
 }
 
-// The simplified slope's points from the toe, on the page.
-class TwipsFromToe final : public SceneMap {
- public:
-  TwipsFromToe(double toeX, double toeY, double s) : m_x(toeX), m_y(toeY), m_s(s) {}
-  double X(double x) const override { return m_x + x * m_s; }
-  double Y(double y) const override { return m_y + y * m_s; }
-  double Up() const override { return 1.0; }
-
- private:
-  double m_x, m_y, m_s;
-};
-
 bool Usable(double s) { return std::isfinite(s) && s > 0.0; }
 
 }  // namespace
@@ -242,7 +230,7 @@ void ReportSimplifiedSlope::DrawPhreaticLine() {
   WaterLineStyle style;
   style.phreaticWidth = 20;
   style.phreaticColour = kWater;
-  DrawWaterLines(m_dc, TwipsFromToe(kToeX, kToeY, m_s), WaterScene::OfSimplified(m_app), {kLeft, m_xr, kBottom},
+  DrawWaterLines(m_dc, OriginScaleScene(kToeX, kToeY, m_s, true), WaterScene::OfSimplified(m_app), {kLeft, m_xr, kBottom},
                  style);
 }
 

@@ -795,7 +795,7 @@ void RotationalResultsDrawing::SimplifiedSurcharges() {
     if (z == 0) zone.groundY = [&](long long, double) { return y0 - m_m; };
     if (z == 1) zone.groundY = [&](long long, double x) { return y0 - m_m - (x - end) / m_b * m_v; };
     if (z == 2) zone.groundY = [&](long long, double) { return y0 - m_m - m_v; };
-    DrawSurchargeZone(m_dc, OriginScaleMap(m_xt, m_yt, m_s), style, z, zone, factor);
+    DrawSurchargeZone(m_dc, OriginScaleScene(m_xt, m_yt, m_s), style, z, zone, factor);
   }
 }
 
@@ -818,7 +818,7 @@ void RotationalResultsDrawing::SimplifiedStrips() {
     else if (d < m_a + m_b)
       yg = m_b < 0.0001 ? y0 - m_m : y0 - m_m - m_v / m_b * (d - m_a);
     const double y = yg + m_s * a.m_stripVerticalOffset[k];
-    DrawStripLoad(m_dc, OriginScaleMap(m_xt, m_yt, m_s), style, k, x, y, m_s * a.m_stripWidth[k] / 2.0);
+    DrawStripLoad(m_dc, OriginScaleScene(m_xt, m_yt, m_s), style, k, x, y, m_s * a.m_stripWidth[k] / 2.0);
   }
 }
 
@@ -987,7 +987,7 @@ void RotationalResultsDrawing::GeneralSurcharges() {
     zone.groundY = [&](long long j, double) {
       return m_oy - InterpolateGroundElevation(a, a.m_surchargeStartX[z] + static_cast<double>(j) * spacing[z] / m_s) * m_s;
     };
-    DrawSurchargeZone(m_dc, OriginScaleMap(m_ox, m_oy, m_s), style, z, zone, factor);
+    DrawSurchargeZone(m_dc, OriginScaleScene(m_ox, m_oy, m_s), style, z, zone, factor);
   }
 }
 
@@ -1016,7 +1016,7 @@ void RotationalResultsDrawing::GeneralStrips() {
       }
     }
     if (!found && (gx[m_n - 1] - gx[m_t]) * m_s <= d) y = m_oy - ground[m_n - 1] * m_s;
-    DrawStripLoad(m_dc, OriginScaleMap(m_ox, m_oy, m_s), style, k, x, y, b);
+    DrawStripLoad(m_dc, OriginScaleScene(m_ox, m_oy, m_s), style, k, x, y, b);
   }
 }
 

@@ -171,7 +171,7 @@ void GeneralDomainPicture::DrawSurcharges() {
     zone.spacing = spacing[z];
     zone.inclination = a.m_surchargeInclination[z] * DEGREES_TO_RADIANS;
     zone.groundY = [&](long long, double x) { return y0 - InterpolateGroundElevation(a, (x - x0) / s) * s; };
-    if (DrawSurchargeZone(m_dc, OriginScaleMap(x0, y0, s), style, z, zone, k)) m_dc.SelectObject(&m_black);
+    if (DrawSurchargeZone(m_dc, OriginScaleScene(x0, y0, s), style, z, zone, k)) m_dc.SelectObject(&m_black);
   }
 }
 
@@ -201,7 +201,7 @@ void GeneralDomainPicture::DrawStripLoads() {
         break;
       }
     }
-    DrawStripLoad(m_dc, OriginScaleMap(m_t.X0(), y0, s), style, k, xc, y0 - ground * s, a.m_stripWidth[k] * s / 2.0);
+    DrawStripLoad(m_dc, OriginScaleScene(m_t.X0(), y0, s), style, k, xc, y0 - ground * s, a.m_stripWidth[k] * s / 2.0);
     m_dc.SelectObject(&m_black);
   }
 }

@@ -146,7 +146,7 @@ void GeneralRunPicture::DrawSurcharges() {
     zone.groundY = [&](long long j, double) {
       return Y(InterpolateGroundElevation(a, a.m_surchargeStartX[z] + static_cast<double>(j) * spacing[z] / s));
     };
-    DrawSurchargeZone(m_dc, OriginScaleMap(m_ox, m_oy, m_s), style, z, zone, lengthFactor);
+    DrawSurchargeZone(m_dc, OriginScaleScene(m_ox, m_oy, m_s), style, z, zone, lengthFactor);
   }
   m_dc.SelectObject(&m_black);
 }
@@ -182,7 +182,7 @@ void GeneralRunPicture::DrawStrips() {
         }
       }
     }
-    DrawStripLoad(m_dc, OriginScaleMap(m_ox, m_oy, m_s), style, k, xc, y, a.m_stripWidth[k] * s / 2.0);
+    DrawStripLoad(m_dc, OriginScaleScene(m_ox, m_oy, m_s), style, k, xc, y, a.m_stripWidth[k] * s / 2.0);
   }
   m_dc.SelectObject(&m_black);
 }

@@ -20,34 +20,6 @@ COLORREF RebuiltColour(const COmvikApp& app, COLORREF stored);
 // geometry the layer index).
 COLORREF SoilColour(const COmvikApp& app, int soil);
 
-// The device itself as the mapping: for a figure that has already placed its points in device
-// units, so that its own arithmetic stays as it was. `unit` and `up` as in SceneMap.
-class DeviceScene final : public SceneMap {
- public:
-  explicit DeviceScene(double unit = 1.0, double up = -1.0) : m_unit(unit), m_up(up) {}
-  double X(double x) const override { return x; }
-  double Y(double y) const override { return y; }
-  double Unit() const override { return m_unit; }
-  double Up() const override { return m_up; }
-
- private:
-  double m_unit, m_up;
-};
-
-// (X, Y) -> (x0 + X s, y0 - Y s), or y0 + Y s on a device whose y grows upwards: the mapping of
-// a figure that keeps the device position of the world origin and a scale.
-class OriginScaleScene final : public SceneMap {
- public:
-  OriginScaleScene(double x0, double y0, double s, bool yUp = false) : m_x0(x0), m_y0(y0), m_s(s), m_yUp(yUp) {}
-  double X(double x) const override { return m_x0 + x * m_s; }
-  double Y(double y) const override { return m_yUp ? m_y0 + y * m_s : m_y0 - y * m_s; }
-  double Up() const override { return m_yUp ? 1.0 : -1.0; }
-
- private:
-  double m_x0, m_y0, m_s;
-  bool m_yUp;
-};
-
 // --- Soil layers ---------------------------------------------------------------------------------
 
 // How a boundary point left of the drawing area is carried onto its left edge along the segment

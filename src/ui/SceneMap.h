@@ -36,13 +36,30 @@ class SceneMapOf final : public SceneMap {
   double m_unit, m_up;
 };
 
-// A figure whose world origin stands at device (x0, y0), `s` device units to the metre, y down.
-class OriginScaleMap final : public SceneMap {
+// The device itself as the mapping: for a figure that has already placed its points in device
+// units, so that its own arithmetic stays as it was. `unit` and `up` as in SceneMap.
+class DeviceScene final : public SceneMap {
  public:
-  OriginScaleMap(double x0, double y0, double s) : m_x0(x0), m_y0(y0), m_s(s) {}
-  double X(double worldX) const override { return m_x0 + worldX * m_s; }
-  double Y(double worldY) const override { return m_y0 - worldY * m_s; }
+  explicit DeviceScene(double unit = 1.0, double up = -1.0) : m_unit(unit), m_up(up) {}
+  double X(double x) const override { return x; }
+  double Y(double y) const override { return y; }
+  double Unit() const override { return m_unit; }
+  double Up() const override { return m_up; }
+
+ private:
+  double m_unit, m_up;
+};
+
+// (X, Y) -> (x0 + X s, y0 - Y s), or y0 + Y s on a device whose y grows upwards: the mapping of
+// a figure that keeps the device position of the world origin and a scale.
+class OriginScaleScene final : public SceneMap {
+ public:
+  OriginScaleScene(double x0, double y0, double s, bool yUp = false) : m_x0(x0), m_y0(y0), m_s(s), m_yUp(yUp) {}
+  double X(double x) const override { return m_x0 + x * m_s; }
+  double Y(double y) const override { return m_yUp ? m_y0 + y * m_s : m_y0 - y * m_s; }
+  double Up() const override { return m_yUp ? 1.0 : -1.0; }
 
  private:
   double m_x0, m_y0, m_s;
+  bool m_yUp;
 };

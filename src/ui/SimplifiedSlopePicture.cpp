@@ -205,7 +205,7 @@ void SimplifiedSlopePicture::DrawLoads() {
   const double x0 = m_p.x0, y0 = m_p.y0, s = m_p.scale, R = m_p.right;
 
   // Surcharge arrows: the largest load is 50 pixels long.
-  const OriginScaleMap map(x0, y0, s);
+  const OriginScaleScene map(x0, y0, s);
   const double* q = m_p.surchargeLoad;
   const double k = SurchargeArrowFactor(q);
   const double spacing = 0.014 * m_p.width;

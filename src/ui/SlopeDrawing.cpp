@@ -234,7 +234,7 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
   if (frame.showGridlines) DrawGridlines(dc, px);
 
   // 8. Uniform surcharges.
-  const OriginScaleMap map(x0, y0, s);
+  const OriginScaleScene map(x0, y0, s);
   const double factor = SurchargeArrowFactor(sc.surcharge);
   const double spacing = 0.014 * W;
   SurchargeStyle style;
