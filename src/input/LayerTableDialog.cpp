@@ -121,14 +121,10 @@ void CLayerTableDialog::ReadGrid(int rows) {
   for (int i = 0; i < n; ++i) {
     const long row = i + 1;
     m_grid.SetRow(row);
-    auto cell = [this](long c) {
-      m_grid.SetCol(c);
-      return m_grid.GetValue();
-    };
     m_layerElevation[i] = m_cells.Shown(m_grid, 1, row);
     m_layerLength[i] = m_cells.Shown(m_grid, 2, row);
-    m_layerType[i] = ParseCellInt(cell(3));
-    if (m_frontPercentColumn) m_layerFrontPercent[i] = ParseCellInt(cell(4));
+    m_layerType[i] = GridCellInt(m_grid, 3);
+    if (m_frontPercentColumn) m_layerFrontPercent[i] = GridCellInt(m_grid, 4);
     m_layerRearPullout[i] = m_cells.Shown(m_grid, PulloutColumn(), row);
     m_grid.SetCol(PulloutColumn());
   }

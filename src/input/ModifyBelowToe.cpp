@@ -141,15 +141,11 @@ void CModifyBelowToe::ReadRows(int n) {
   for (int i = 0; i < n; ++i) {
     const long row = i + 1;
     m_grid.SetRow(row);
-    auto cell = [this](long c) {
-      m_grid.SetCol(c);
-      return m_grid.GetValue();
-    };
     m_depth[i] = m_cells.Shown(m_grid, 1, row);
     m_frontX[i] = m_cells.Shown(m_grid, 2, row);
     m_length[i] = m_cells.Shown(m_grid, 3, row);
-    m_type[i] = ParseCellInt(cell(4));
-    m_frontPercent[i] = ParseCellInt(cell(5));
+    m_type[i] = GridCellInt(m_grid, 4);
+    m_frontPercent[i] = GridCellInt(m_grid, 5);
     m_rearPullout[i] = m_cells.Shown(m_grid, 6, row);
     m_grid.SetCol(6);
   }

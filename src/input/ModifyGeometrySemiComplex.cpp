@@ -167,15 +167,7 @@ BOOL CModifyGeometrySemiComplex::OnInitDialog() {
 TieredSlopeScene CModifyGeometrySemiComplex::Scene() const {
   TieredSlopeScene sc;
   sc.tierCount = Clamped(m_tierCount);
-  for (int t = 0; t < sc.tierCount; ++t) {
-    sc.height[t] = m_tierH[t];
-    sc.faceAngle[t] = m_tierI[t];
-    sc.topOffset[t] = m_tierOffset[t];
-    sc.backBottom[t] = m_tierDxBottom[t];
-    sc.backTop[t] = m_tierDxTop[t];
-  }
-  sc.toeLength = m_toeLength.ShownValue();
-  sc.toeAngle = m_toeAngle.ShownValue();
+  CopyTiersInto(sc, sc.tierCount);
   sc.english = m_isEnglish != 0;
   return sc;
 }
@@ -363,15 +355,7 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
 
   TieredGeometryInput in;
   in.tierCount = m_tierCount;
-  for (int t = 0; t < tiers; ++t) {
-    in.height[t] = m_tierH[t];
-    in.faceAngle[t] = m_tierI[t];
-    in.topOffset[t] = m_tierOffset[t];
-    in.backBottom[t] = m_tierDxBottom[t];
-    in.backTop[t] = m_tierDxTop[t];
-  }
-  in.toeLength = m_toeLength.ShownValue();
-  in.toeAngle = m_toeAngle.ShownValue();
+  CopyTiersInto(in, tiers);
   in.toeX = m_toeX.ShownValue();
   in.toeY = m_toeY.ShownValue();
   in.lengthFactor = m_lengthFactor;

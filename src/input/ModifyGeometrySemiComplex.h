@@ -55,6 +55,20 @@ class CModifyGeometrySemiComplex : public CSlopeViewDialog {
     double stored = 0;
   };
   static constexpr int kColumns = 5;
+  // The first `count` tiers and the sloping toe as shown, into the drawing's scene or the
+  // conversion's input (the two name the tier values alike).
+  template <class Tiers>
+  void CopyTiersInto(Tiers& out, int count) const {
+    for (int t = 0; t < count; ++t) {
+      out.height[t] = m_tierH[t];
+      out.faceAngle[t] = m_tierI[t];
+      out.topOffset[t] = m_tierOffset[t];
+      out.backBottom[t] = m_tierDxBottom[t];
+      out.backTop[t] = m_tierDxTop[t];
+    }
+    out.toeLength = m_toeLength.ShownValue();
+    out.toeAngle = m_toeAngle.ShownValue();
+  }
   double* TierColumn(int col);
   void WriteCell(int col, int row, double display, double stored);
   void ClearCell(int col, int row);

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
+#include "input/FieldRefusal.h"
 #include "input/InputIds.h"
 #include "res/ControlIds.h"
 #include "ui/DialogColors.h"
@@ -24,12 +25,6 @@ constexpr int kQ[3] = {1051, 1052, 1053};
 // Enter moves the focus along the value fields in this cycle.
 constexpr int kEnterCycle[9] = {kHeight, kAngleI, kWidthA, kWidthB, kBeta, kAlpha, 1051, 1052, 1053};
 constexpr int kStripStatus = 1270;
-
-void ShowError(void (CPolicing::*set)()) {
-  CPolicing box;
-  (box.*set)();
-  box.DoModal();
-}
 
 CString German(const char* text) { return theApp.m_isGermanText ? CString(text) + "(G)" : CString(text); }
 
@@ -155,26 +150,11 @@ void CModifyGeometrySimple::OnOkClicked() {
   if (!OkFromOkButton(*this, kEnterCycle)) return;
 
   const double hMin = m_isEnglish ? 3.0 : 1.0, hMax = m_isEnglish ? 150.0 : 50.0;
-  if (m_heightH.ShownValue() < hMin) {
-    ShowError(&CPolicing::SetError1110);
-    GotoDlgCtrlId(kHeight);
+  if (RefuseAt(*this, m_heightH.ShownValue() < hMin, kHeight, &CPolicing::SetError1110) ||
+      RefuseAt(*this, m_heightH.ShownValue() > hMax, kHeight, &CPolicing::SetError1111) ||
+      RefuseAt(*this, m_angleI.ShownValue() < 10, kAngleI, &CPolicing::SetError1112) ||
+      RefuseAt(*this, m_angleI.ShownValue() > 90, kAngleI, &CPolicing::SetError1113))
     return;
-  }
-  if (m_heightH.ShownValue() > hMax) {
-    ShowError(&CPolicing::SetError1111);
-    GotoDlgCtrlId(kHeight);
-    return;
-  }
-  if (m_angleI.ShownValue() < 10) {
-    ShowError(&CPolicing::SetError1112);
-    GotoDlgCtrlId(kAngleI);
-    return;
-  }
-  if (m_angleI.ShownValue() > 90) {
-    ShowError(&CPolicing::SetError1113);
-    GotoDlgCtrlId(kAngleI);
-    return;
-  }
   if (m_widthA.ShownValue() < 0 || m_widthB.ShownValue() < 0) {
     const bool a = m_widthA.ShownValue() < 0;
     CPolicing box;
@@ -183,31 +163,16 @@ void CModifyGeometrySimple::OnOkClicked() {
     GotoDlgCtrlId(a ? kWidthA : kWidthB);
     return;
   }
-  if (m_angleBeta.ShownValue() < 0) {
-    ShowError(&CPolicing::SetError1115);
-    GotoDlgCtrlId(kBeta);
+  if (RefuseAt(*this, m_angleBeta.ShownValue() < 0, kBeta, &CPolicing::SetError1115) ||
+      RefuseAt(*this, m_angleBeta.ShownValue() > 90, kBeta, &CPolicing::SetError1116))
     return;
-  }
-  if (m_angleBeta.ShownValue() > 90) {
-    ShowError(&CPolicing::SetError1116);
-    GotoDlgCtrlId(kBeta);
-    return;
-  }
-  for (int k = 0; k < 3; ++k) {
-    if (m_surchargeQ[k].ShownValue() < 0) {
-      ShowError(&CPolicing::SetError1117);
-      GotoDlgCtrlId(kQ[k]);
-      return;
-    }
-  }
+  for (int k = 0; k < 3; ++k)
+    if (RefuseAt(*this, m_surchargeQ[k].ShownValue() < 0, kQ[k], &CPolicing::SetError1117)) return;
   for (CUnitBinder& q : m_surchargeQ)
     if (!q.CheckRange()) return;
   if (!m_widthA.CheckRange() || !m_widthB.CheckRange()) return;
-  if (m_toeAngle.ShownValue() > 89.9 || m_toeAngle.ShownValue() < -30) {
-    ShowError(&CPolicing::SetError1118);
-    GotoDlgCtrlId(kAlpha);
+  if (RefuseAt(*this, m_toeAngle.ShownValue() > 89.9 || m_toeAngle.ShownValue() < -30, kAlpha, &CPolicing::SetError1118))
     return;
-  }
 
   const double beta = m_angleBeta.ShownValue();
   if (beta > theApp.m_retainedSoilFrictionAngle || beta > theApp.m_reinforcedSoilFrictionAngle) {

@@ -1,6 +1,7 @@
 #include "input/ModifySeismicity.h"
 
 #include "app/ProjectDocument.h"
+#include "input/FieldRefusal.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "messages/PoliceWarning.h"
@@ -11,13 +12,6 @@ constexpr int kAo = 1126, kFactor = 1134, kKvDown = 1115, kKvUp = 1116;
 // Controls that take part only while ground acceleration is considered.
 constexpr int kSeismicControls[] = {kAo,  1120, 1121, 1123, 1382,   1383, 1021, 1122, 1113,
                                     1114, kKvDown, kKvUp, 1117, 1118, 1338, kFactor, 1125};
-
-template <typename Setter>
-bool Refuse(CDialog& dlg, int focus, Setter setter) {
-  ShowPolicing(setter);
-  dlg.GotoDlgCtrlId(focus);
-  return false;
-}
 }  // namespace
 
 CModifySeismicity::CModifySeismicity(CWnd* parent)
@@ -120,30 +114,13 @@ void CModifySeismicity::OnOkCommand() {
     default: return;  // "No" keeps the focus; other controls do nothing
   }
   // Checked whatever the choice: the disabled fields too.
-  if (m_khFactor < 0 || m_khFactor > 2) {
-    Refuse(*this, kFactor, [](CPolicing& b) { b.SetError1161(); });
+  if (RefuseAt(*this, m_khFactor < 0 || m_khFactor > 2, kFactor, &CPolicing::SetError1161) ||
+      RefuseAt(*this, m_kvFactorDown < 0, kKvDown, &CPolicing::SetError1163) ||
+      RefuseAt(*this, m_kvFactorDown >= 1, kKvDown, &CPolicing::SetError1164) ||
+      RefuseAt(*this, m_kvFactorUp < 0, kKvUp, &CPolicing::SetError1163) ||
+      RefuseAt(*this, m_kvFactorUp >= 1, kKvUp, &CPolicing::SetError1164) ||
+      RefuseAt(*this, m_groundAcceleration < 0, kAo, &CPolicing::SetError1162))
     return;
-  }
-  if (m_kvFactorDown < 0) {
-    Refuse(*this, kKvDown, [](CPolicing& b) { b.SetError1163(); });
-    return;
-  }
-  if (m_kvFactorDown >= 1) {
-    Refuse(*this, kKvDown, [](CPolicing& b) { b.SetError1164(); });
-    return;
-  }
-  if (m_kvFactorUp < 0) {
-    Refuse(*this, kKvUp, [](CPolicing& b) { b.SetError1163(); });
-    return;
-  }
-  if (m_kvFactorUp >= 1) {
-    Refuse(*this, kKvUp, [](CPolicing& b) { b.SetError1164(); });
-    return;
-  }
-  if (m_groundAcceleration < 0) {
-    Refuse(*this, kAo, [](CPolicing& b) { b.SetError1162(); });
-    return;
-  }
   // Ao is a multiple of g: past 10 it only overflows the runs.
   if (RefusedBeyondBound(*this, kAo, "The ground acceleration Ao", m_groundAcceleration, 1.0, 10.0, "g")) return;
   if (m_groundAcceleration > 0.5 && m_seismicChoice == SEISMIC_YES) {

@@ -28,6 +28,13 @@ void AddressCell(CFpspread1& grid, long col, long row) {
   grid.SetCellHAlign(2);
 }
 
+// Column headers two rows high over columns 0 .. lastCol; the header row is left active.
+void SpanTwoHeaderRows(CFpspread1& grid, long lastCol) {
+  grid.SetColHeaderRows(2);
+  for (long c = 0; c <= lastCol; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, 2);
+  grid.SetRow(GRID_HEADER_ROW);
+}
+
 }  // namespace
 
 CModifyWaterComplexPiezo::CModifyWaterComplexPiezo(CWnd* parent)
@@ -81,9 +88,7 @@ BOOL CModifyWaterComplexPiezo::OnInitDialog() {
 void CModifyWaterComplexPiezo::SetUpPointGrid() {
   CFpspread1& g = m_pointGrid;
   const CString unit = LengthUnit(m_isEnglish != 0);
-  g.SetColHeaderRows(2);
-  for (long c = 0; c <= 21; ++c) g.AddCellSpan(c, GRID_HEADER_ROW, 1, 2);
-  g.SetRow(GRID_HEADER_ROW);
+  SpanTwoHeaderRows(g, 21);
   g.SetCol(1);
   g.SetText(CString("Xw\n") + unit);
   for (long c = 2; c <= 21; ++c) {
@@ -120,9 +125,7 @@ void CModifyWaterComplexPiezo::SetUpPointGrid() {
 void CModifyWaterComplexPiezo::SetUpHeadGrid() {
   CFpspread1& g = m_headGrid;
   const CString unit = LengthUnit(m_isEnglish != 0);
-  g.SetColHeaderRows(2);
-  for (long c = 0; c <= 20; ++c) g.AddCellSpan(c, GRID_HEADER_ROW, 1, 2);
-  g.SetRow(GRID_HEADER_ROW);
+  SpanTwoHeaderRows(g, 20);
   for (long c = 1; c <= 20; ++c) {
     g.SetCol(c);
     g.SetText(CString::Formatted("hp[%ld]\n", c) + unit);

@@ -37,11 +37,7 @@ CModifyWaterQuick::CModifyWaterQuick(CWnd* parent)
                              parent) {}
 
 int CModifyWaterQuick::LoadStoredPoints(double* xs, double* ys) {
-  if (theApp.m_phreaticPointCount > PHREATIC_TABLE_POINTS) theApp.m_phreaticPointCount = PHREATIC_TABLE_POINTS;
-  const int n = std::max(theApp.m_phreaticPointCount, 0);
-  std::copy_n(theApp.m_phreaticX, n, xs);
-  std::copy_n(theApp.m_phreaticY, n, ys);
-  return n;
+  return CopyStoredPoints(theApp.m_phreaticPointCount, theApp.m_phreaticX, theApp.m_phreaticY, xs, ys);
 }
 
 int CModifyWaterQuick::DefaultPoints(double* xs, double* ys) const {

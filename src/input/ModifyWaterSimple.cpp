@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/FramePaintSteps.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyWaterMixSimple.h"
 
@@ -17,11 +18,7 @@ BOOL CModifyWaterSimple::OnInitDialog() {
 }
 
 int CModifyWaterSimple::LoadStoredPoints(double* xs, double* ys) {
-  if (theApp.m_simplePhreaticPointCount > PHREATIC_TABLE_POINTS) theApp.m_simplePhreaticPointCount = PHREATIC_TABLE_POINTS;
-  const int n = std::max(theApp.m_simplePhreaticPointCount, 0);
-  std::copy_n(theApp.m_simplePhreaticX, n, xs);
-  std::copy_n(theApp.m_simplePhreaticY, n, ys);
-  return n;
+  return CopyStoredPoints(theApp.m_simplePhreaticPointCount, theApp.m_simplePhreaticX, theApp.m_simplePhreaticY, xs, ys);
 }
 
 int CModifyWaterSimple::DefaultPoints(double* xs, double* ys) const {
@@ -70,17 +67,9 @@ void CModifyWaterSimple::Draw(CDC& dc) {
   scene.waterOption = m_waterPresent == 1 && m_pointCount > 0 ? WATER_PHREATIC : WATER_NONE;
   scene.simplePhreaticX = xs;
   scene.simplePhreaticY = ys;
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
-  opt.crackWaterLine = false;
-  opt.lengthFactor = m_lengthFactor;
-  opt.english = m_isEnglish != 0;
+  const FrameOptions opt = SimplifiedInputFrameOptions(m_showGridlines != 0, m_lengthFactor, m_isEnglish != 0);
   SimplifiedFramePainter frame(dc, scene, view, opt);
-  if (!frame.Valid()) return;
-  frame.DrawBase();
-  frame.DrawWaterLines();
-  frame.DrawCrack();
-  frame.DrawOrigin();
+  if (!DrawSimplifiedGround(frame)) return;
   frame.DrawHeightDimension();
 }
 

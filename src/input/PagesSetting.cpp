@@ -260,7 +260,12 @@ void CPagesSetting::OnViewRight() { MovePicture(0.1, 0); }
 void CPagesSetting::OnViewUp() { MovePicture(0, -0.1); }
 void CPagesSetting::OnViewDown() { MovePicture(0, 0.1); }
 
-void CPagesSetting::ShiftLayers(double (*working)[150], double (*model)[105], double shift) {
+void CPagesSetting::ShiftLayers(double& shiftField, double (*working)[150], double (*model)[105]) {
+  FocusHandlerGuard guard(m_focusHandlerBusy);
+  if (!guard.Entered()) return;
+  TakeFieldsOnce();
+  const double shift = shiftField;
+  shiftField = 0;
   if (shift != 0) {
     for (int k = 0; k < m_numLayers; ++k) {
       for (int j = 0; j < PointCount(k); ++j) {
@@ -274,23 +279,8 @@ void CPagesSetting::ShiftLayers(double (*working)[150], double (*model)[105], do
   RedrawPicture();
 }
 
-void CPagesSetting::OnMoveVertical() {
-  FocusHandlerGuard guard(m_focusHandlerBusy);
-  if (!guard.Entered()) return;
-  TakeFieldsOnce();
-  const double shift = m_layerShiftY;
-  m_layerShiftY = 0;
-  ShiftLayers(m_boundaryY, theApp.m_layerBoundaryY, shift);
-}
-
-void CPagesSetting::OnMoveHorizontal() {
-  FocusHandlerGuard guard(m_focusHandlerBusy);
-  if (!guard.Entered()) return;
-  TakeFieldsOnce();
-  const double shift = m_layerShiftX;
-  m_layerShiftX = 0;
-  ShiftLayers(m_boundaryX, theApp.m_layerBoundaryX, shift);
-}
+void CPagesSetting::OnMoveVertical() { ShiftLayers(m_layerShiftY, m_boundaryY, theApp.m_layerBoundaryY); }
+void CPagesSetting::OnMoveHorizontal() { ShiftLayers(m_layerShiftX, m_boundaryX, theApp.m_layerBoundaryX); }
 
 // The layers moved in the project: a defined general geometry takes them into its common grid at
 // once, so the grid never lags behind its boundaries.

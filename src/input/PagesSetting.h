@@ -67,9 +67,10 @@ class CPagesSetting : public COmvikDialog {
   void TakeClientSize();
   void RedrawPicture();
   void MovePicture(double dx, double dy);
-  // Moves every point of layers 0 .. m_numLayers - 1 by `shift` in the working copy and in the
-  // project; the common grid follows while the geometry is defined.
-  void ShiftLayers(double (*working)[150], double (*model)[105], double shift);
+  // Leaving a shift field: moves every point of layers 0 .. m_numLayers - 1 by the field's
+  // value in the working copy and in the project, and empties the field; the common grid
+  // follows while the geometry is defined.
+  void ShiftLayers(double& shiftField, double (*working)[150], double (*model)[105]);
   void RebuildGridIfDefined();
   bool TakeFieldsOnce();
 

@@ -15,6 +15,15 @@ constexpr int kEnabledWithWater[] = {1122, 1092, 1250, 1251, 1252, 1253};
 
 }  // namespace
 
+int CPhreaticSurfaceDialog::CopyStoredPoints(int& count, const double* storedX, const double* storedY, double* xs,
+                                             double* ys) {
+  if (count > PHREATIC_TABLE_POINTS) count = PHREATIC_TABLE_POINTS;
+  const int n = std::max(count, 0);
+  std::copy_n(storedX, n, xs);
+  std::copy_n(storedY, n, ys);
+  return n;
+}
+
 CPhreaticSurfaceDialog::CPhreaticSurfaceDialog(UINT templateId, bool general, const Look& look, CWnd* parent)
     : CWaterInputDialog(templateId, general, 0.78, look, parent),
       m_waterPresent(1),

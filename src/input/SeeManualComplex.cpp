@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/NumericHelpers.h"
+#include "input/FramePaintSteps.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
@@ -48,14 +49,10 @@ void CSeeManualComplex::Draw(CDC& dc) {
   FrameScene scene = FrameScene::FromApp(theApp);
   scene.numLayers = m_soilLayerCount;
   scene.lineLoadFactor = m_lineLoadFactor;
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
+  FrameOptions opt = LayoutFrameOptions(m_showGridlines != 0);
   opt.stripCaptionAnchor = CaptionAnchor::AreaLeft;
   opt.stripCaptionX = 0.05;
-  opt.toeLabel = true;
   opt.toeLabelOpaque = true;
-  opt.piezometricLines = false;
-  opt.crackWaterLine = false;
   GeneralFramePainter frame(dc, scene, view, opt, m_gridCopy);
   if (!frame.Valid()) return;
   frame.DrawBase();
@@ -84,10 +81,8 @@ void CSeeManualComplex::Draw(CDC& dc) {
 void CSeeManualComplex::ReadOut(CPoint pt) {
   const FrameView view = FrameViewNow();
   const GeneralMapping map(FrameScene::FromApp(theApp), view);
-  const bool inside = map.Valid() && view.Inside(pt);
-  FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor,
-               theApp.m_unitSystem == UNITS_ENGLISH, GeneralReadoutDecimals(theApp.m_displayPrecision), m_readoutX,
-               m_readoutY);
+  ReadoutThrough(map, view, pt, m_lengthFactor, theApp.m_unitSystem == UNITS_ENGLISH,
+                 GeneralReadoutDecimals(theApp.m_displayPrecision), m_readoutX, m_readoutY);
 }
 
 void CSeeManualComplex::OnOK() {
@@ -102,13 +97,7 @@ void CSeeManualComplex::OnOK() {
     ShowPolicing([](CPolicing& b) { b.SetError1188(); });
     return;
   }
-  int samePair = 0;
-  for (int i = 1; i < m_layerCount; ++i)
-    if (std::fabs(m_layerElevation[i] - m_layerElevation[i - 1]) < 0.001) samePair = i;
-  if (samePair > 0) {
-    ShowPolicing([&](CPolicing& b) { b.SetError1181(samePair, 1); });
-    return;
-  }
+  if (RefuseSameElevation(m_layerCount)) return;
   MarkLayersInAir();
   int lastAir = 0, zeros = 0, lastZero = 0;
   for (int i = 0; i < m_layerCount; ++i) {

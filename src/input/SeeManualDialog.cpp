@@ -134,6 +134,15 @@ bool CSeeManualDialog::RefuseLayerRow(int i, int layer, int named) {
   return false;
 }
 
+bool CSeeManualDialog::RefuseSameElevation(int n) {
+  int samePair = 0;
+  for (int i = 1; i < n; ++i)
+    if (std::fabs(m_layerElevation[i] - m_layerElevation[i - 1]) < 0.001) samePair = i;
+  if (samePair == 0) return false;
+  ShowPolicing([&](CPolicing& b) { b.SetError1181(samePair, 1); });
+  return true;
+}
+
 void CSeeManualDialog::DrawBelowToeLines(CDC& dc, const PixelFronts& rows, const std::function<double(double)>& frontPx,
                                          int count) {
   std::vector<ReinfLine> lines;

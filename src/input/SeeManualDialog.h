@@ -47,6 +47,9 @@ class CSeeManualDialog : public CLayerTableDialog {
   // Table row i: reports a type outside 1..5, a type not yet defined or a front percentage
   // outside 0..100, naming `layer` with `named` as the messages take them; true when reported.
   bool RefuseLayerRow(int i, int layer, int named);
+  // Two neighbouring rows of the first n at the same elevation: reports the last such pair; true
+  // when reported.
+  bool RefuseSameElevation(int n);
 
   CBitmapButton m_bitmapButtons[8];
   CButton m_colourButton;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/FramePaintSteps.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
@@ -30,24 +31,17 @@ void CSeeManualSimple::Draw(CDC& dc) {
   view.toeY = m_originY;
   FrameScene scene = FrameScene::FromApp(theApp);
   scene.lineLoadFactor = m_lineLoadFactor;
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
+  FrameOptions opt =
+      SimplifiedInputFrameOptions(m_showGridlines != 0, m_lengthFactor, theApp.m_unitSystem == UNITS_ENGLISH);
   opt.stripCaptionAnchor = CaptionAnchor::Toe;
   opt.stripCaptionX = 0.05;
-  opt.crackWaterLine = false;
   opt.originTextX = 0.05;
   opt.dimensionExtension = 75;
   opt.dimensionLine = 60;
   opt.dimensionLabel = 80;
-  opt.lengthFactor = m_lengthFactor;
-  opt.english = theApp.m_unitSystem == UNITS_ENGLISH;
   dc.SetTextColor(RGB(0, 0, 255));
   SimplifiedFramePainter frame(dc, scene, view, opt);
-  if (!frame.Valid()) return;
-  frame.DrawBase();
-  frame.DrawWaterLines();
-  frame.DrawCrack();
-  frame.DrawOrigin();
+  if (!DrawSimplifiedGround(frame)) return;
 
   const SimplifiedMapping& map = frame.Map();
   const double s = map.s, x0 = map.x0, y0 = map.y0;
@@ -75,9 +69,7 @@ void CSeeManualSimple::ReadOut(CPoint pt) {
   view.toeX = m_originX;
   view.toeY = m_originY;
   const SimplifiedMapping map(FrameScene::FromApp(theApp), view);
-  const bool inside = map.Valid() && view.Inside(pt);
-  FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor,
-               theApp.m_unitSystem == UNITS_ENGLISH, 2, m_readoutX, m_readoutY);
+  ReadoutThrough(map, view, pt, m_lengthFactor, theApp.m_unitSystem == UNITS_ENGLISH, 2, m_readoutX, m_readoutY);
 }
 
 void CSeeManualSimple::OnOK() {
@@ -94,13 +86,7 @@ void CSeeManualSimple::OnOK() {
     if (m_layerElevation[i] / m_lengthFactor >= theApp.m_slopeHeight - 0.001) lastAir = layer;
     if (RefuseLayerRow(i, layer, 1)) return;
   }
-  int samePair = 0;
-  for (int i = 1; i < n; ++i)
-    if (std::fabs(m_layerElevation[i] - m_layerElevation[i - 1]) < 0.001) samePair = i;
-  if (samePair > 0) {
-    ShowPolicing([&](CPolicing& b) { b.SetError1181(samePair, 1); });
-    return;
-  }
+  if (RefuseSameElevation(n)) return;
   if (zeros > 0) {
     ShowPolicing([&](CPolicing& b) { b.SetError1182(lastZero, zeros); });
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/FramePaintSteps.h"
 #include "input/InputDialogCommon.h"
 #include "input/ComplexSoilData10.h"
 #include "input/ProjectFrameView.h"
@@ -36,11 +37,7 @@ void CSeeSingleComplex::Draw(CDC& dc) {
   const FrameView view = View();
   FrameScene scene = FrameScene::FromApp(theApp);
   scene.numLayers = m_numLayers;
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
-  opt.toeLabel = true;
-  opt.piezometricLines = false;
-  opt.crackWaterLine = false;
+  const FrameOptions opt = LayoutFrameOptions(m_showGridlines != 0);
   GeneralFramePainter frame(dc, scene, view, opt, m_gridCopy);
   if (!frame.Valid()) return;
   frame.DrawBase();
@@ -77,9 +74,8 @@ void CSeeSingleComplex::Draw(CDC& dc) {
 void CSeeSingleComplex::ReadOut(CPoint pt) {
   const FrameView view = View();
   const GeneralMapping map(FrameScene::FromApp(theApp), view);
-  const bool inside = map.Valid() && view.Inside(pt);
-  FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor, m_isEnglish != 0,
-               GeneralReadoutDecimals(theApp.m_displayPrecision), m_cursorXText, m_cursorYText);
+  ReadoutThrough(map, view, pt, m_lengthFactor, m_isEnglish != 0, GeneralReadoutDecimals(theApp.m_displayPrecision),
+                 m_cursorXText, m_cursorYText);
 }
 
 void CSeeSingleComplex::OnOK() {

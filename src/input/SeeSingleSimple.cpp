@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/FramePaintSteps.h"
 #include "input/InputDialogCommon.h"
 #include "input/SoilDataSimple.h"
 #include "input/ProjectFrameView.h"
@@ -31,17 +32,9 @@ void CSeeSingleSimple::OnSoilData() {
 void CSeeSingleSimple::Draw(CDC& dc) {
   const FrameView view = View();
   const FrameScene scene = FrameScene::FromApp(theApp);
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
-  opt.crackWaterLine = false;
-  opt.lengthFactor = m_lengthFactor;
-  opt.english = m_isEnglish != 0;
+  const FrameOptions opt = SimplifiedInputFrameOptions(m_showGridlines != 0, m_lengthFactor, m_isEnglish != 0);
   SimplifiedFramePainter frame(dc, scene, view, opt);
-  if (!frame.Valid()) return;
-  frame.DrawBase();
-  frame.DrawWaterLines();
-  frame.DrawCrack();
-  frame.DrawOrigin();
+  if (!DrawSimplifiedGround(frame)) return;
 
   const SimplifiedMapping& map = frame.Map();
   const double s = map.s;
@@ -82,9 +75,7 @@ void CSeeSingleSimple::Draw(CDC& dc) {
 void CSeeSingleSimple::ReadOut(CPoint pt) {
   const FrameView view = View();
   const SimplifiedMapping map(FrameScene::FromApp(theApp), view);
-  const bool inside = map.Valid() && view.Inside(pt);
-  FrameReadout(inside, inside ? map.WorldX(pt.x) : 0, inside ? map.WorldY(pt.y) : 0, m_lengthFactor, m_isEnglish != 0,
-               2, m_cursorXText, m_cursorYText);
+  ReadoutThrough(map, view, pt, m_lengthFactor, m_isEnglish != 0, 2, m_cursorXText, m_cursorYText);
 }
 
 void CSeeSingleSimple::OnOK() {

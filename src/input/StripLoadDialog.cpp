@@ -6,6 +6,7 @@
 #include "app/OmvikApp.h"
 #include "app/UsableValues.h"
 #include "messages/Policing.h"
+#include "input/FieldRefusal.h"
 #include "input/InputHelpers.h"
 #include "app/ReinforcementLayout.h"
 
@@ -187,33 +188,16 @@ void CStripLoadDialog::OnOkClicked() {
   }
   if (focusId != IDOK) return;
 
-  for (int k = 0; k < 3; ++k) {
-    if (m_force[k].ShownValue() < 0) {
-      CPolicing box;
-      box.SetError1122();
-      box.DoModal();
-      GotoDlgCtrlId(kForce[k]);
-      return;
-    }
-  }
-  for (int k = 0; k < 3; ++k) {
-    if (m_width[k].ShownValue() < 0.001) {
-      CPolicing box;
-      box.SetError1121();
-      box.DoModal();
-      GotoDlgCtrlId(kWidth[k]);
-      return;
-    }
-  }
-  for (int k = 0; k < 3; ++k) {
-    if (m_distance[k].ShownValue() < 0.001) {
-      CPolicing box;
-      box.SetError1124();
-      box.DoModal();
-      GotoDlgCtrlId(kDistance[k]);
-      return;
-    }
-  }
+  // The first of the three strips whose field is below `least`.
+  auto refuseBelow = [this](const Strips& fields, double least, const int* ids, void (CPolicing::*set)()) {
+    for (int k = 0; k < 3; ++k)
+      if (RefuseAt(*this, fields[k].ShownValue() < least, ids[k], set)) return true;
+    return false;
+  };
+  if (refuseBelow(m_force, 0, kForce, &CPolicing::SetError1122) ||
+      refuseBelow(m_width, 0.001, kWidth, &CPolicing::SetError1121) ||
+      refuseBelow(m_distance, 0.001, kDistance, &CPolicing::SetError1124))
+    return;
   for (int k = 0; k < 3; ++k) {
     if (!m_force[k].CheckRange() || !m_pressure[k].CheckRange() || !m_width[k].CheckRange() ||
         !m_distance[k].CheckRange())

@@ -2,6 +2,11 @@
 
 #include "app/ReinforcementLayout.h"
 
+int GridCellInt(CFpspread1& grid, long col) {
+  grid.SetCol(col);
+  return ParseCellInt(grid.GetValue());
+}
+
 void WrittenGridCells::Write(CFpspread1& grid, const CString& text, double shown, double stored) {
   grid.SetValue(text);
   m_cells[{grid.GetCol(), grid.GetRow()}] = Entry{text, shown, stored};

@@ -25,6 +25,9 @@ inline void SelectEveryCellAsNumber(CFpspread1& grid, long decimals) {
   grid.SetCellDecimals(decimals);
 }
 
+// Makes `col` the active column and reads its whole number (the row is the caller's).
+int GridCellInt(CFpspread1& grid, long col);
+
 class WrittenGridCells {
  public:
   // Writes `text` into the grid's active cell and remembers it with `shown` (display units) and
