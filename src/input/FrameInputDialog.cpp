@@ -36,6 +36,30 @@ void CFrameInputDialog::DoDataExchange(CDataExchange* dx) {
 
 FrameView CFrameInputDialog::View() const { return FrameViewOf(*this, m_viewScale); }
 
+FrameOptions CFrameInputDialog::FigureOptions(bool showPoints) const {
+  return {.showGridlines = m_showGridlines != 0, .showPredefinedPoints = showPoints, .lengthFactor = m_lengthFactor,
+          .english = m_isEnglish != 0};
+}
+
+void CFrameInputDialog::DrawGroundFigure(CDC& dc, const FrameScene& scene, const FrameOptions& opt,
+                                         FrameGridCopy* grid) {
+  const FrameView view = View();
+  if (m_general) {
+    if (!grid) return;
+    GeneralFramePainter frame(dc, scene, view, opt, *grid);
+    frame.DrawBase();
+    frame.DrawWaterLines();
+    frame.DrawCrack();
+    return;
+  }
+  SimplifiedFramePainter frame(dc, scene, view, opt);
+  frame.DrawBase();
+  frame.DrawWaterLines();
+  frame.DrawCrack();
+  frame.DrawOrigin();
+  frame.DrawHeightDimension();
+}
+
 BOOL CFrameInputDialog::OnInitDialog() {
   COmvikDialog::OnInitDialog();
   m_units.SetMembers(*this);

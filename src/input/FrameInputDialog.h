@@ -45,6 +45,12 @@ class CFrameInputDialog : public COmvikDialog, public UnitMembers {
   // The scene the dialog draws, its values being edited included.
   virtual FrameScene Scene() const = 0;
   virtual void Draw(CDC& dc) = 0;
+  // Options of the figure: the gridlines as switched, the predefined points where `showPoints`,
+  // the unit system of the height dimension.
+  FrameOptions FigureOptions(bool showPoints) const;
+  // Draws `scene` in the working view: ground, water lines and crack, and on the simplified frame
+  // the origin and the height dimension. `grid` is the general frame's copy of the common grid.
+  void DrawGroundFigure(CDC& dc, const FrameScene& scene, const FrameOptions& opt, FrameGridCopy* grid);
   // Takes the fields that hold a number into the members, without a prompt for the others.
   virtual void ReadFieldsQuietly() = 0;
   // After a view button or Gridlines changed the working view.

@@ -31,17 +31,7 @@ FrameScene CModifyCrackComplex::Scene() const {
   return scene;
 }
 
-void CModifyCrackComplex::Draw(CDC& dc) {
-  const FrameScene scene = Scene();
-  const FrameView view = View();
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
-  opt.showPredefinedPoints = m_showPoints != 0;
-  GeneralFramePainter frame(dc, scene, view, opt, m_gridCopy);
-  frame.DrawBase();
-  frame.DrawWaterLines();
-  frame.DrawCrack();
-}
+void CModifyCrackComplex::Draw(CDC& dc) { DrawGroundFigure(dc, Scene(), FigureOptions(m_showPoints != 0), &m_gridCopy); }
 
 bool CModifyCrackComplex::CheckValues() {
   if (m_hasCrack == 1) {

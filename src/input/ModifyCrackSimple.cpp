@@ -25,20 +25,7 @@ FrameScene CModifyCrackSimple::Scene() const {
   return scene;
 }
 
-void CModifyCrackSimple::Draw(CDC& dc) {
-  const FrameScene scene = Scene();
-  const FrameView view = View();
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
-  opt.lengthFactor = m_lengthFactor;
-  opt.english = m_isEnglish != 0;
-  SimplifiedFramePainter frame(dc, scene, view, opt);
-  frame.DrawBase();
-  frame.DrawWaterLines();
-  frame.DrawCrack();
-  frame.DrawOrigin();
-  frame.DrawHeightDimension();
-}
+void CModifyCrackSimple::Draw(CDC& dc) { DrawGroundFigure(dc, Scene(), FigureOptions(false), nullptr); }
 
 bool CModifyCrackSimple::CheckValues() {
   // The checks run with the crack switched off too.

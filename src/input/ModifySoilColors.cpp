@@ -10,6 +10,7 @@
 #include "res/ControlIds.h"
 #include "ui/SceneGround.h"
 #include "input/ProjectFrameView.h"
+#include "input/SoilColourFile.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ int SoilColorButtonId(int layer) {
   return 1041 + layer;  // 1052 for layer 11 to 1066 for layer 25
 }
 
-bool WriteLayerColors(const COLORREF colours[25]) {
-  std::vector<CString> lines;
-  // Each line ends in a carriage return and the line feed the writer adds.
-  for (int k = 0; k < 25; ++k) lines.push_back(CString::Formatted("%d\r", static_cast<int>(colours[k])));
-  return WriteSettingsLines(SettingsFilePath(LAYER_COLORS_FILE_NAME), lines);
-}
+bool WriteLayerColors(const COLORREF colours[25]) { return WriteSoilColourLines(LAYER_COLORS_FILE_NAME, colours, 25); }
 
 bool ReadLayerColors(COLORREF colours[25]) {
   std::vector<CString> lines;

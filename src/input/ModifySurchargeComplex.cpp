@@ -237,11 +237,7 @@ FrameScene CModifySurchargeComplex::Scene() const {
 }
 
 void CModifySurchargeComplex::Draw(CDC& dc) {
-  const FrameScene scene = Scene();
-  const FrameView view = View();
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
-  opt.showPredefinedPoints = m_showPoints != 0;
+  FrameOptions opt = FigureOptions(m_showPoints != 0);
   const COLORREF zones[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
   const COLORREF strips[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
   for (int k = 0; k < 3; ++k) {
@@ -249,8 +245,5 @@ void CModifySurchargeComplex::Draw(CDC& dc) {
     opt.stripPens[k] = strips[k];
   }
   opt.stripHeadPen = strips[0];
-  GeneralFramePainter frame(dc, scene, view, opt, m_gridCopy);
-  frame.DrawBase();
-  frame.DrawWaterLines();
-  frame.DrawCrack();
+  DrawGroundFigure(dc, Scene(), opt, &m_gridCopy);
 }

@@ -239,7 +239,6 @@ void CModifyWaterComplexPiezo::OnOkCommand() {
 }
 
 void CModifyWaterComplexPiezo::Draw(CDC& dc) {
-  const FrameView view = View();
   FrameScene scene = FrameScene::FromApp(theApp);
   scene.numLayers = m_numLayers;
   for (int k = 0; k < kLines; ++k)
@@ -247,15 +246,9 @@ void CModifyWaterComplexPiezo::Draw(CDC& dc) {
   scene.waterOption = m_numPoints > 0 ? WATER_PIEZOMETRIC : WATER_NONE;
   scene.numPiezoLines = Lines();
   scene.piezoLineY = m_drawnY;
-  FrameOptions opt;
-  opt.showGridlines = m_showGridlines != 0;
-  opt.showPredefinedPoints = m_showPoints != 0;
+  FrameOptions opt = FigureOptions(m_showPoints != 0);
   opt.crackWaterLine = false;
-  GeneralFramePainter frame(dc, scene, view, opt, m_gridCopy);
-  if (!frame.Valid()) return;
-  frame.DrawBase();
-  frame.DrawWaterLines();
-  frame.DrawCrack();
+  DrawGroundFigure(dc, scene, opt, &m_gridCopy);
 }
 
 void CModifyWaterComplexPiezo::OpenMixedAnalysis() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "input/FramePaintSteps.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyWaterMixSimple.h"
 
@@ -60,17 +59,15 @@ FrameScene CModifyWaterSimple::Scene() const {
 }
 
 void CModifyWaterSimple::Draw(CDC& dc) {
-  FrameView view = View();
   FrameScene scene = Scene();
   double xs[PHREATIC_TABLE_POINTS], ys[PHREATIC_TABLE_POINTS];
   WorkingPointsInMetres(xs, ys);
   scene.waterOption = m_waterPresent == 1 && m_pointCount > 0 ? WATER_PHREATIC : WATER_NONE;
   scene.simplePhreaticX = xs;
   scene.simplePhreaticY = ys;
-  const FrameOptions opt = SimplifiedInputFrameOptions(m_showGridlines != 0, m_lengthFactor, m_isEnglish != 0);
-  SimplifiedFramePainter frame(dc, scene, view, opt);
-  if (!DrawSimplifiedGround(frame)) return;
-  frame.DrawHeightDimension();
+  FrameOptions opt = FigureOptions(false);
+  opt.crackWaterLine = false;
+  DrawGroundFigure(dc, scene, opt, nullptr);
 }
 
 void CModifyWaterSimple::OpenMixedAnalysis() {

@@ -251,35 +251,37 @@ void CNumOfSoilLayers::OnSetSoilColors() {
 
 // Each row inserts a copy of its upper layer below it, numbered after the rows before it; the
 // count and the grid follow at once.
-void CNumOfSoilLayers::OnAddLayers() {
+template <class Box, class Apply>
+void CNumOfSoilLayers::ChangeLayers(Apply apply) {
   UpdateData(TRUE);
   const int c = GetLayerCountFromText(m_layerCountText);
-  CLayersAdd add;
-  add.m_existingLayers = c;
-  if (add.DoModal() != IDOK) return;
-  SetLayerCountText(c + add.m_numToAdd);
-  for (int i = 0; i < add.m_numToAdd; ++i) {
-    const int s = add.m_upperLayer[i];
-    for (int p = kLayers - 1; p >= s; --p) CopyLayer(p - 1, p);
-  }
-  TakeLayerCount(c + add.m_numToAdd);
+  Box box;
+  box.m_existingLayers = c;
+  if (box.DoModal() != IDOK) return;
+  const int count = apply(box, c);
+  SetLayerCountText(count);
+  TakeLayerCount(count);
   EnableAddRemove();
   UpdateData(FALSE);
 }
 
+void CNumOfSoilLayers::OnAddLayers() {
+  ChangeLayers<CLayersAdd>([](const CLayersAdd& add, int c) {
+    for (int i = 0; i < add.m_numToAdd; ++i) {
+      const int s = add.m_upperLayer[i];
+      for (int p = kLayers - 1; p >= s; --p) CopyLayer(p - 1, p);
+    }
+    return c + add.m_numToAdd;
+  });
+}
+
 void CNumOfSoilLayers::OnRemoveLayers() {
-  UpdateData(TRUE);
-  const int c = GetLayerCountFromText(m_layerCountText);
-  CLayersRemove remove;
-  remove.m_existingLayers = c;
-  if (remove.DoModal() != IDOK) return;
-  SetLayerCountText(c - remove.m_numRemoved);
-  // From the highest index down, so the other checked indices stay valid.
-  for (int i = kLayers - 2; i >= 1; --i)
-    if (remove.m_removeFlag[i] == 1) RemoveLayerAt(i);
-  TakeLayerCount(c - remove.m_numRemoved);
-  EnableAddRemove();
-  UpdateData(FALSE);
+  ChangeLayers<CLayersRemove>([](const CLayersRemove& remove, int c) {
+    // From the highest index down, so the other checked indices stay valid.
+    for (int i = kLayers - 2; i >= 1; --i)
+      if (remove.m_removeFlag[i] == 1) RemoveLayerAt(i);
+    return c - remove.m_numRemoved;
+  });
 }
 
 void CNumOfSoilLayers::RemoveLayerAt(int a) {

@@ -59,6 +59,10 @@ class CNumOfSoilLayers : public COmvikDialog {
   void OnSetSoilColors();
   void OnAddLayers();
   void OnRemoveLayers();
+  // Asks a `Box` told the layer count for a change of the layers; on OK `apply(box, count)` makes
+  // it in the project and returns the new count, which the list, the project and the buttons take.
+  template <class Box, class Apply>
+  void ChangeLayers(Apply apply);
   void OnTip();
   void OnReductionFactors();
 

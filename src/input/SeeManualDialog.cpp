@@ -7,7 +7,7 @@
 #include "shell/QuestionStrengthFrontEnd.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyBelowToe.h"
-#include "input/ModifyReinfColors.h"
+#include "input/LayoutViewButtons.h"
 #include "ui/SceneGround.h"
 
 using namespace reinforcement_ids;
@@ -36,15 +36,7 @@ CSeeManualDialog::CSeeManualDialog(UINT templateId, bool general, CWnd* parent)
     : CLayerTableDialog(templateId, general, true, Look{"Manual Input of Height and Length", "See_Manual_Input.htm"},
                         parent), m_typeStrength{}, m_typeDefined{}, m_belowToeEnabled(0),
       m_showGridlines(0) {
-  OnCommandId(FRAME_ID_GRIDLINES, [this] {
-    m_showGridlines = m_showGridlines ? 0 : 1;
-    InvalidateDrawing();
-  });
-  OnCommandId(IDC_COLOURS, [this] {
-    CModifyReinfColors colours;
-    colours.DoModal();
-    InvalidateDrawing();
-  });
+  WireGridlinesAndColours(*this, m_showGridlines, [this] { InvalidateDrawing(); });
   OnCommandId(IDC_BELOW_TOE, [this] { OnBelowToe(); });
   OnCommandId(general ? IDC_SOIL_DATA_GENERAL : IDC_SOIL_DATA_SIMPLE, [this] { OnSoilData(); });
   OnCommandId(IDC_QUESTION, [] {

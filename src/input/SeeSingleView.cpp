@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "input/InputDialogCommon.h"
-#include "input/ModifyReinfColors.h"
+#include "input/LayoutViewButtons.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
 #include "input/ProjectFrameView.h"
@@ -33,15 +33,7 @@ CSeeSingleView::CSeeSingleView(UINT templateId, bool general, const char* captio
       m_clientHeight(0), m_general(general) {
   LoadProjectFrameView(general, m_viewScale, m_viewShiftX, m_viewShiftY);
   for (const ViewButton& b : kViewButtons) OnCommandId(b.id, [this, id = b.id] { OnViewButton(id); });
-  OnCommandId(FRAME_ID_GRIDLINES, [this] {
-    m_showGridlines = m_showGridlines ? 0 : 1;
-    Invalidate();
-  });
-  OnCommandId(IDC_COLOURS, [this] {
-    CModifyReinfColors colours;
-    colours.DoModal();
-    Invalidate();
-  });
+  WireGridlinesAndColours(*this, m_showGridlines, [this] { Invalidate(); });
   OnCommandId(IDC_SOIL_DATA, [this] { OnSoilData(); });
 }
 

@@ -10,6 +10,7 @@
 #include "app/SettingsFiles.h"
 #include "ui/SceneGround.h"
 #include "input/ProjectFrameView.h"
+#include "input/SoilColourFile.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ bool ParseColour(const CString& line, COLORREF* colour) {
 
 }  // namespace
 
-bool WriteSimpleSoilColors(const COLORREF colours[3]) {
-  std::vector<CString> lines;
-  // Each line ends in a carriage return and the line feed the writer adds.
-  for (int k = 0; k < 3; ++k) lines.push_back(CString::Formatted("%d\r", static_cast<int>(colours[k])));
-  return WriteSettingsLines(SettingsFilePath(SOIL_COLORS_FILE_NAME), lines);
-}
+bool WriteSimpleSoilColors(const COLORREF colours[3]) { return WriteSoilColourLines(SOIL_COLORS_FILE_NAME, colours, 3); }
 
 SoilColorsRead ReadSimpleSoilColors(COLORREF colours[3]) {
   std::vector<CString> lines;
