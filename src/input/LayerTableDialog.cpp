@@ -12,12 +12,12 @@ using namespace reinforcement_ids;
 
 CLayerTableDialog::CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, const Look& look,
                                      CWnd* parent)
-    : COmvikDialog(templateId, parent, look), m_layerCount(5), m_layerElevation{}, m_layerLength{}, m_layerType{},
+    : CReadoutFigureDialog(templateId, parent, look), m_layerCount(5), m_layerElevation{}, m_layerLength{}, m_layerType{},
       m_layerFrontPercent{}, m_layerRearPullout{}, m_addSpacing(theApp.m_manualAddSpacing),
       m_addLength(theApp.m_manualAddLength), m_addType(theApp.m_manualAddType),
       m_addFrontPercent(theApp.m_manualAddFrontPercent), m_addRearPullout(theApp.m_manualAddRearPullout),
       m_lengthFactor(1.0), m_lineLoadFactor(1.0), m_spacingFactor(0.01), m_areaLeft(0.44), m_areaRight(1.0),
-      m_areaTop(0.0), m_areaBottom(0.74), m_clientWidth(0), m_clientHeight(0), m_general(general),
+      m_areaTop(0.0), m_areaBottom(0.74), m_general(general),
       m_frontPercentColumn(frontPercentColumn), m_initialCount(theApp.m_numReinfTableRows) {
   LoadProjectFrameView(general, m_viewZoom, m_viewShiftX, m_viewShiftY);
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
@@ -249,14 +249,3 @@ void CLayerTableDialog::WriteTableRows() {
   theApp.m_numReinfTableRows = n;
 }
 
-void CLayerTableDialog::OnPaint() {
-  CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
-  Draw(dc);
-}
-
-void CLayerTableDialog::OnMouseMove(UINT, CPoint pt) {
-  UpdateData(TRUE);
-  ReadOut(pt);
-  UpdateData(FALSE);
-}

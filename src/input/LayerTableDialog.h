@@ -8,12 +8,12 @@
 
 #include "Grid.h"
 #include "Wnd.h"
-#include "ui/OmvikDialog.h"
+#include "input/ReadoutFigureDialog.h"
 #include "input/ReinforcementIds.h"
 #include "input/WrittenGridCells.h"
 #include "ui/DrawingFrame.h"
 
-class CLayerTableDialog : public COmvikDialog {
+class CLayerTableDialog : public CReadoutFigureDialog {
  public:
   // The working table (display units: m or ft, kN/m or lb/ft); slots from m_layerCount on hold
   // fill values.
@@ -35,13 +35,11 @@ class CLayerTableDialog : public COmvikDialog {
   double m_lineLoadFactor;
   double m_spacingFactor;  // cm to m, or inch to ft as 0.0833333
 
-  // View state, drawing area and the client size of the last paint.
+  // View state and drawing area.
   double m_viewZoom;
   double m_viewShiftY;
   double m_viewShiftX;
   double m_areaLeft, m_areaRight, m_areaTop, m_areaBottom;
-  int m_clientWidth;
-  int m_clientHeight;
   CString m_readoutX;  // 1178
   CString m_readoutY;  // 1177
 
@@ -61,11 +59,6 @@ class CLayerTableDialog : public COmvikDialog {
   CLayerTableDialog(UINT templateId, bool general, bool frontPercentColumn, const Look& look, CWnd* parent);
 
   void DoDataExchange(CDataExchange* dx) override;
-  void OnPaint() override;
-  void OnMouseMove(UINT flags, CPoint pt) override;
-
-  virtual void Draw(CDC& dc) = 0;
-  virtual void ReadOut(CPoint pt) = 0;
 
   // The unit factors, the add-layer unit labels and the drawing area.
   void TakeUnits();

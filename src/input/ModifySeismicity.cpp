@@ -24,8 +24,8 @@ CModifySeismicity::CModifySeismicity(CWnd* parent)
       m_kvFactorDown(theApp.m_kvFactorDown),
       m_kvFactorUp(theApp.m_kvFactorUp) {
   OnCommandId(IDOK, [this] { OnOkCommand(); });
-  OnCommandId(kYes, [this] { OnYes(); });
-  OnCommandId(kNo, [this] { OnNo(); });
+  OnCommandId(kYes, [this] { OnSeismicChoice(SEISMIC_YES); });
+  OnCommandId(kNo, [this] { OnSeismicChoice(SEISMIC_NO); });
   OnCommandId(1004, [this] { OnDefault(); });
   for (int id : {kAo, kKvDown, kKvUp, kFactor}) OnKillFocusId(id, [this] { OnKillFocusValue(); });
 }
@@ -65,17 +65,9 @@ void CModifySeismicity::EnableSeismicControls() {
   for (int id : kSeismicControls) GetDlgItem(id)->EnableWindow(on);
 }
 
-void CModifySeismicity::OnYes() {
+void CModifySeismicity::OnSeismicChoice(int choice) {
   UpdateData(TRUE);
-  m_seismicChoice = SEISMIC_YES;
-  EnableSeismicControls();
-  RefreshValueTexts();
-  UpdateData(FALSE);
-}
-
-void CModifySeismicity::OnNo() {
-  UpdateData(TRUE);
-  m_seismicChoice = SEISMIC_NO;
+  m_seismicChoice = choice;
   EnableSeismicControls();
   RefreshValueTexts();
   UpdateData(FALSE);

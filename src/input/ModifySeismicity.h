@@ -30,8 +30,8 @@ class CModifySeismicity : public COmvikDialog {
   void DoDataExchange(CDataExchange* dx) override;
 
   void OnOkCommand();
-  void OnYes();
-  void OnNo();
+  // "Yes" or "No": SEISMIC_YES or SEISMIC_NO.
+  void OnSeismicChoice(int choice);
   void OnDefault();
   void OnKillFocusValue();
 

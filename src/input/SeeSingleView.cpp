@@ -26,11 +26,10 @@ const ViewButton kViewButtons[7] = {
 }  // namespace
 
 CSeeSingleView::CSeeSingleView(UINT templateId, bool general, const char* caption, CWnd* parent)
-    : COmvikDialog(templateId, parent, Look{caption, "See_Manual_Input.htm"}),
+    : CReadoutFigureDialog(templateId, parent, Look{caption, "See_Manual_Input.htm"}),
       m_spacingMode(0), m_numEquallySpaced(0), m_spacing(0), m_firstElevation(0),
       m_lengthMode(0), m_uniformLength(0), m_typeNumber(1), m_availableStrength(0), m_rearPullout(0),
-      m_layersBelowToe(0), m_showGridlines(0), m_isEnglish(0), m_lengthFactor(1.0), m_clientWidth(0),
-      m_clientHeight(0), m_general(general) {
+      m_layersBelowToe(0), m_showGridlines(0), m_isEnglish(0), m_lengthFactor(1.0), m_general(general) {
   LoadProjectFrameView(general, m_viewScale, m_viewShiftX, m_viewShiftY);
   for (const ViewButton& b : kViewButtons) OnCommandId(b.id, [this, id = b.id] { OnViewButton(id); });
   WireGridlinesAndColours(*this, m_showGridlines, [this] { Invalidate(); });
@@ -82,17 +81,6 @@ void CSeeSingleView::OnViewButton(int id) {
   Invalidate();
 }
 
-void CSeeSingleView::OnPaint() {
-  CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
-  Draw(dc);
-}
-
-void CSeeSingleView::OnMouseMove(UINT, CPoint pt) {
-  UpdateData(TRUE);
-  ReadOut(pt);
-  UpdateData(FALSE);
-}
 
 double CSeeSingleView::LayerLength(int i) const {
   return m_lengthMode == LENGTH_PER_LAYER ? theApp.m_reinfUserLength[i] : m_uniformLength;

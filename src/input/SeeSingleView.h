@@ -5,13 +5,13 @@
 
 #include "DC.h"
 #include "Wnd.h"
-#include "ui/OmvikDialog.h"
+#include "input/ReadoutFigureDialog.h"
 #include "app/ReinforcementLayout.h"
 #include "input/ReinforcementIds.h"
 #include "ui/DrawingFrame.h"
 #include "ui/SceneReinforcement.h"
 
-class CSeeSingleView : public COmvikDialog {
+class CSeeSingleView : public CReadoutFigureDialog {
  public:
   // Set by the opener after construction (SI units; T-available in display units).
   int m_spacingMode;
@@ -35,8 +35,6 @@ class CSeeSingleView : public COmvikDialog {
   CString m_availableText;  // 1237
   CString m_cursorXText;    // 1178
   CString m_cursorYText;    // 1177
-  int m_clientWidth;
-  int m_clientHeight;
 
  protected:
   static constexpr int IDC_AVAILABLE = 1237;
@@ -45,11 +43,7 @@ class CSeeSingleView : public COmvikDialog {
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  void OnPaint() override;
-  void OnMouseMove(UINT flags, CPoint pt) override;
 
-  virtual void Draw(CDC& dc) = 0;
-  virtual void ReadOut(CPoint pt) = 0;
   virtual void OnSoilData() = 0;
 
   // The frame view of the current state and client size.
