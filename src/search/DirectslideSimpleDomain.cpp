@@ -14,14 +14,7 @@ CDirectslideSimpleDomain::CDirectslideSimpleDomain(CWnd* parent)
     : CDirectslideDomainDialog(IDD,
                                Kind{false, "Search Domain for  TRANSLATIONAL ANALYSIS -- Simplified Geometry",
                                     "Data input for :\nFoundation and\nReinforced Soil\nInterface"},
-                               theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX, parent),
-      m_slopeHeight(0),
-      m_slopeAngle(0),
-      m_crestWidthA(0),
-      m_crestWidthB(0),
-      m_backslopeAngle(0),
-      m_toeSlopeAngle(0),
-      m_surchargeLoad{} {}
+                               theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX, parent) {}
 
 double* CDirectslideSimpleDomain::StoredX1() const { return theApp.m_dsTrialX1; }
 double* CDirectslideSimpleDomain::StoredX2() const { return theApp.m_dsTrialX2; }

@@ -8,11 +8,13 @@
 // paint, the tool tips of the view buttons and the cursor read-out.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "Wnd.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/GeneralDomainPicture.h"
 
@@ -52,6 +54,13 @@ void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay,
 void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, double lengthFactor, bool english,
                        CString& xText, CString& yText, int decimals = 2);
 
+// OK is the default button, so Enter in a field of `cycle` (field, next) lands on OK: the focus
+// moves on to the next field. True only when OK itself has the focus and its checks may run.
+struct FocusStep {
+  int from, to;
+};
+bool OkButtonFocused(CDialog& dlg, std::span<const FocusStep> cycle);
+
 class COmvikApp;
 struct DomainCircle;
 
@@ -77,7 +86,7 @@ struct ShownCircleDomain {
 };
 void StoreCircleDomain(COmvikApp& app, const ShownCircleDomain& d, double xt, double yt, double lengthFactor);
 
-class CRotationalDomainDialog : public COmvikDialog {
+class CRotationalDomainDialog : public COmvikDialog, public UnitMembers {
  public:
   // Ground of the dialog's copy of the slope, in the frame the dialog keeps its values in.
   virtual double ProfileElevationAt(double x) const = 0;
@@ -106,8 +115,6 @@ class CRotationalDomainDialog : public COmvikDialog {
   int m_facingOn;
   int m_pickTarget;  // 0 none, 1 X3, 2 X4, 3 X1, 4 X2, 33 Y3, 44 Y4
   double m_viewScale, m_viewShiftY, m_viewShiftX;
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
   // Picture.
   int m_clientWidth, m_clientHeight;
   int m_pressX, m_pressY, m_releaseX, m_releaseY;

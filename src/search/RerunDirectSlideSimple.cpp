@@ -14,14 +14,7 @@ CRerunDirectSlideSimple::CRerunDirectSlideSimple(CWnd* parent)
                               theApp.m_simpleViewShiftX, parent),
       m_curX1(0),
       m_curX2(0),
-      m_curSegments(0),
-      m_slopeHeight(0),
-      m_slopeAngle(0),
-      m_crestWidthA(0),
-      m_crestWidthB(0),
-      m_backslopeAngle(0),
-      m_toeSlopeAngle(0),
-      m_surchargeLoad{} {}
+      m_curSegments(0) {}
 
 void CRerunDirectSlideSimple::LoadCurrent() {
   const int i = m_rerunLayer;

@@ -30,11 +30,6 @@ constexpr int kFields[6] = {kLeftX, kLeftY, kRightX, kRightY, kLeftZeta, kRightZ
 
 CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
     : COmvikDialog(IDD, parent, Look{"Rerun of Single 3-Part Wedge", "3PART_A.htm", INPUT_DIALOG_GREY}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
       m_clientWidth(0),
       m_clientHeight(0),
       m_pickMode(0),
