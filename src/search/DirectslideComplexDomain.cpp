@@ -127,12 +127,6 @@ bool CDirectslideComplexDomain::CheckEntries() {
 
 CrackZone CDirectslideComplexDomain::Crack() { return GeneralCrackZone(theApp); }
 
-void CDirectslideComplexDomain::StoreView() {
-  theApp.m_generalViewZoom = m_viewScale;
-  theApp.m_generalViewShiftY = m_viewShiftY;
-  theApp.m_generalViewShiftX = m_viewShiftX;
-}
-
 void CDirectslideComplexDomain::BuildProfile() {
   BuildProfileGeneral(theApp);
 }

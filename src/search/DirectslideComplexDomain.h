@@ -32,7 +32,6 @@ class CDirectslideComplexDomain : public CDirectslideDomainDialog {
   void PaintFigure(CDC& dc, const DomainMapping& toe) override;
   bool CheckEntries() override;
   CrackZone Crack() override;
-  void StoreView() override;
   void BuildProfile() override;
   int ReadoutDecimals() const override;
   double MoveStep() const override { return 5.0; }

@@ -239,7 +239,7 @@ void CDirectslideDomainDialog::OnOkClicked() {
     if (m_trialX2[e] != m_openedX2[e]) x2[e] = m_trialX2[e] / lf - m_toeX;
     theApp.m_dsTrialSegments[e] = m_trialSegments[e];
   }
-  StoreView();
+  StoreDomainView(m_kind.general, m_viewScale, m_viewShiftY, m_viewShiftX);
   BuildProfile();
   EndDialog(IDOK);
 }

@@ -75,8 +75,6 @@ class CDirectslideDomainDialog : public CDirectslideFigureDialog {
   virtual void DefaultEntries() = 0;
   // The checks of OK in their order: false after the first failing one showed its message.
   virtual bool CheckEntries() = 0;
-  // The view members of the project the dialog stores its view into.
-  virtual void StoreView() = 0;
   virtual void BuildProfile() = 0;
   virtual double MoveStep() const = 0;
   // Zoom repaints the frame (general) or the whole client area (simplified).

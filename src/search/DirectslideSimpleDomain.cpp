@@ -97,12 +97,6 @@ bool CDirectslideSimpleDomain::CheckEntries() {
 
 CrackZone CDirectslideSimpleDomain::Crack() { return SimplifiedCrackZone(theApp); }
 
-void CDirectslideSimpleDomain::StoreView() {
-  theApp.m_simpleViewShiftY = m_viewShiftY;
-  theApp.m_simpleViewShiftX = m_viewShiftX;
-  theApp.m_simpleViewScale = m_viewScale;
-}
-
 void CDirectslideSimpleDomain::BuildProfile() {
   BuildProfileSimplified(theApp);
 }

@@ -28,7 +28,6 @@ class CDirectslideSimpleDomain : public CDirectslideDomainDialog, public SlopeCo
   void PaintFigure(CDC& dc, const DomainMapping& toe) override;
   bool CheckEntries() override;
   CrackZone Crack() override;
-  void StoreView() override;
   void BuildProfile() override;
   double MoveStep() const override { return 10.0; }
   bool ZoomRepaintsFrame() const override { return false; }

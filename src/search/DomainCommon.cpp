@@ -96,6 +96,12 @@ bool OkButtonFocused(CDialog& dlg, std::span<const FocusStep> cycle) {
   return focus == IDOK;
 }
 
+void StoreDomainView(bool general, double scale, double shiftY, double shiftX) {
+  (general ? theApp.m_generalViewZoom : theApp.m_simpleViewScale) = scale;
+  (general ? theApp.m_generalViewShiftY : theApp.m_simpleViewShiftY) = shiftY;
+  (general ? theApp.m_generalViewShiftX : theApp.m_simpleViewShiftX) = shiftX;
+}
+
 void RebuildAnalysisProfile(bool general) {
   if (general)
     BuildProfileGeneral(theApp);
@@ -501,6 +507,14 @@ void CRotationalDomainDialog::ShowExitFields() {
   }
   if (m_exitMode == EXIT_OTHER_POINTS) ComputeExitClusterPoints();
   m_unitsNote = m_isEnglish ? "All  X  values are in [ft]" : "All  X  values are in [m]";
+}
+
+void CRotationalDomainDialog::FitScreen(double zoom) {
+  m_pickTarget = 0;
+  m_viewScale = zoom;
+  m_viewShiftY = 0.0;
+  m_viewShiftX = 0.0;
+  Invalidate(TRUE);
 }
 
 void CRotationalDomainDialog::ApplyPick(double xd, double yd) {

@@ -36,6 +36,10 @@ CRect DomainFrameRect(const CWnd& dlg, int paintedWidth, int paintedHeight, doub
                       double bottom);
 void RedrawDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const CRect& frame);
 
+// The view (zoom and shifts) of a domain dialog's picture into the project's view of the general
+// or the simplified geometry, which the next picture of that geometry opens with.
+void StoreDomainView(bool general, double scale, double shiftY, double shiftX);
+
 // Rebuilds the analysis profile of the general (and tiered) or the simplified geometry, through
 // the Main Menu when there is one.
 void RebuildAnalysisProfile(bool general);
@@ -154,6 +158,8 @@ class CRotationalDomainDialog : public COmvikDialog, public UnitMembers {
   void OnMethod(int method);
   void OnSelectN();
   void OnTruncate();
+  // The zoom `zoom` without shifts, the whole client area repainted.
+  void FitScreen(double zoom);
   // The X3..X4 exit range with its labels and Comprehensive Bishop, shown and repainted.
   void ResetExitRangeAndMethod();
   // The focus cycle and the checks of OK (after the fields were read, `read` telling whether

@@ -251,15 +251,7 @@ void CExclusionZoneDialog::OnOK() {
   }
   zone.used = m_zoneUsed;
   zone.count = m_pointCount;
-  if (Simplified()) {
-    theApp.m_simpleViewScale = m_viewScale;
-    theApp.m_simpleViewShiftY = m_viewShiftY;
-    theApp.m_simpleViewShiftX = m_viewShiftX;
-  } else {
-    theApp.m_generalViewZoom = m_viewScale;
-    theApp.m_generalViewShiftY = m_viewShiftY;
-    theApp.m_generalViewShiftX = m_viewShiftX;
-  }
+  StoreDomainView(!Simplified(), m_viewScale, m_viewShiftY, m_viewShiftX);
   CDialog::OnOK();
 }
 
@@ -284,12 +276,7 @@ FrameScene CExclusionZoneDialog::Scene() const {
   FrameScene scene = FrameScene::FromApp(theApp);
   scene.numLayers = theApp.m_numProfileLayers;
   scene.lineLoadFactor = m_lineLoadFactor;
-  scene.slopeHeight = m_slopeHeight;
-  scene.slopeAngle = m_slopeAngle;
-  scene.crestWidthA = m_crestWidthA;
-  scene.crestWidthB = m_crestWidthB;
-  scene.backslopeAngle = m_backslopeAngle;
-  scene.toeSlopeAngle = m_toeSlopeAngle;
+  CopySlopeTo(scene);
   scene.surchargeLoad = m_surchargeLoad;
   return scene;
 }

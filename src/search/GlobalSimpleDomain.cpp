@@ -54,12 +54,7 @@ CGlobalSimpleDomain::CGlobalSimpleDomain(CWnd* parent)
 
 SimplifiedDomainGround CGlobalSimpleDomain::Ground() const {
   SimplifiedDomainGround g;
-  g.slopeHeight = m_slopeHeight;
-  g.slopeAngle = m_slopeAngle;
-  g.crestWidthA = m_crestWidthA;
-  g.crestWidthB = m_crestWidthB;
-  g.backslopeAngle = m_backslopeAngle;
-  g.toeSlopeAngle = m_toeSlopeAngle;
+  CopySlopeTo(g);
   return g;
 }
 
@@ -185,9 +180,7 @@ void CGlobalSimpleDomain::OnOkClicked() {
   if (!AcceptDomainOnOk(read)) return;
 
   WriteDomainBack(0.0, 0.0);
-  theApp.m_simpleViewShiftY = m_viewShiftY;
-  theApp.m_simpleViewShiftX = m_viewShiftX;
-  theApp.m_simpleViewScale = m_viewScale;
+  StoreDomainView(false, m_viewScale, m_viewShiftY, m_viewShiftX);
   // The cluster table is not kept in the project file: the confirmed domain rebuilds it.
   if (m_exitMode == EXIT_OTHER_POINTS) ComputeExitClusterPoints();
   BuildProfileSimplified(theApp);
@@ -263,14 +256,6 @@ void CGlobalSimpleDomain::OnLButtonUp(UINT, CPoint pt) {
 }
 
 // --- View buttons --------------------------------------------------------------------------------
-
-void CGlobalSimpleDomain::OnFitScreen() {
-  m_pickTarget = 0;
-  m_viewScale = 0.82645;
-  m_viewShiftY = 0.0;
-  m_viewShiftX = 0.0;
-  Invalidate(TRUE);
-}
 
 void CGlobalSimpleDomain::Move(double dx, double dy) {
   m_viewShiftX += dx;

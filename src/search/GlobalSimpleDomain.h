@@ -44,7 +44,7 @@ class CGlobalSimpleDomain : public CRotationalDomainDialog, public SlopeCopyMemb
   void RedrawPicture() override;
 
  public:
-  void OnFitScreen();
+  void OnFitScreen() { FitScreen(0.82645); }
   void OnMoveLeft() { Move(-10.0, 0.0); }
   void OnMoveRight() { Move(10.0, 0.0); }
   void OnMoveUp() { Move(0.0, -10.0); }

@@ -373,15 +373,7 @@ void CThreePartDomainDialog::OnOkClicked() {
   }
   StoreZone(m_left, LeftBlock(theApp, m_kind.mesh), m_kind.mesh);
   StoreZone(m_right, RightBlock(theApp, m_kind.mesh), m_kind.mesh);
-  if (m_kind.general) {
-    theApp.m_generalViewZoom = m_viewScale;
-    theApp.m_generalViewShiftY = m_viewShiftY;
-    theApp.m_generalViewShiftX = m_viewShiftX;
-  } else {
-    theApp.m_simpleViewScale = m_viewScale;
-    theApp.m_simpleViewShiftY = m_viewShiftY;
-    theApp.m_simpleViewShiftX = m_viewShiftX;
-  }
+  StoreDomainView(m_kind.general, m_viewScale, m_viewShiftY, m_viewShiftX);
   RebuildAnalysisProfile(m_kind.general);
   EndDialog(IDOK);
 }
