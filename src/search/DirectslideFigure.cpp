@@ -103,6 +103,36 @@ SimplifiedPictureParams CDirectslideFigureDialog::SimplifiedPicture(const Domain
                                          m_frameRight, m_frameTop, m_frameBottom);
 }
 
+bool CDirectslideFigureDialog::SimplifiedMapping(double slopeHeight, DomainMapping& toe) const {
+  const double s = m_viewScale * 0.25 * m_clientHeight / slopeHeight;
+  if (!(slopeHeight > 0.0) || !(s > 0.0) || !std::isfinite(s)) return false;
+  toe = {m_originXFraction * m_clientWidth + m_viewShiftX, m_originYFraction * m_clientHeight + m_viewShiftY, s};
+  return true;
+}
+
+GeneralDomainTransform CDirectslideFigureDialog::GeneralTransform() const {
+  return GeneralDomainTransform(theApp, GeneralDomainFrame{m_frameLeft, m_frameRight, m_frameTop, m_frameBottom},
+                                m_viewScale, m_viewShiftX, m_viewShiftY, m_clientWidth, m_clientHeight);
+}
+
+bool CDirectslideFigureDialog::GeneralMapping(const GeneralDomainGround& ground, DomainMapping& toe) const {
+  const GeneralDomainTransform t = GeneralTransform();
+  if (!t.Valid()) return false;
+  toe = t.FromToe(ground);
+  return true;
+}
+
+int CDirectslideFigureDialog::GeneralReadoutDecimals() {
+  return theApp.m_displayPrecision == PRECISION_COARSE || theApp.m_displayPrecision == PRECISION_MEDIUM ? 1 : 2;
+}
+
+void CDirectslideFigureDialog::DrawSlopeUnderPoints(CDC& dc, SimplifiedSlopePicture& picture) const {
+  picture.DrawGround();
+  DrawGridlines(dc);
+  picture.DrawLoadsAndLayers();
+  picture.DrawAxes();
+}
+
 void CDirectslideFigureDialog::OnMouseMove(UINT, CPoint pt) {
   ReadFieldsQuietly();
   const double w = m_clientWidth, h = m_clientHeight;

@@ -10,7 +10,9 @@
 #include "search/DirectslideCommon.h"
 #include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
+#include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
+#include "ui/GeneralDomainPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 class CDirectslideFigureDialog : public COmvikDialog, public UnitMembers {
@@ -68,6 +70,16 @@ class CDirectslideFigureDialog : public COmvikDialog, public UnitMembers {
   void RedrawFrame();
   // The 15-pixel gridlines of the drawing area, when shown.
   void DrawGridlines(CDC& dc) const;
+  // The mapping of a simplified slope of height `slopeHeight` (metres), and of the general
+  // geometry's picture with the toe of `ground`; false without a scale.
+  bool SimplifiedMapping(double slopeHeight, DomainMapping& toe) const;
+  bool GeneralMapping(const GeneralDomainGround& ground, DomainMapping& toe) const;
+  // The transform of the general geometry's picture in the drawing area.
+  GeneralDomainTransform GeneralTransform() const;
+  // The read-out of the general geometry shows one decimal at coarse or medium display precision.
+  static int GeneralReadoutDecimals();
+  // The simplified slope under the trial points: ground, gridlines, loads, layers and axes.
+  void DrawSlopeUnderPoints(CDC& dc, SimplifiedSlopePicture& picture) const;
   // The picture of the simplified slope placed in the drawing area with the mapping `toe`.
   SimplifiedPictureParams SimplifiedPicture(const DomainMapping& toe) const;
 

@@ -24,12 +24,7 @@ void CDirectslideSimpleDomain::CopyGeometry() {
   CopySimplifiedSlope(*this, theApp);
 }
 
-bool CDirectslideSimpleDomain::Mapping(DomainMapping& toe) const {
-  const double s = m_viewScale * 0.25 * m_clientHeight / m_slopeHeight;
-  if (!(m_slopeHeight > 0.0) || !(s > 0.0) || !std::isfinite(s)) return false;
-  toe = {m_originXFraction * m_clientWidth + m_viewShiftX, m_originYFraction * m_clientHeight + m_viewShiftY, s};
-  return true;
-}
+bool CDirectslideSimpleDomain::Mapping(DomainMapping& toe) const { return SimplifiedMapping(m_slopeHeight, toe); }
 
 void CDirectslideSimpleDomain::FindWedgeGroundPoint(double y0, double xFront, double x0, double angle) {
   const WedgeGroundPoint p = FindWedgeGroundPointSimple(theApp, y0, xFront, x0, angle);
@@ -42,10 +37,7 @@ void CDirectslideSimpleDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
   p.belowToeSeparately = true;
   SimplifiedSlopePicture picture(dc, theApp, p);
 
-  picture.DrawGround();
-  DrawGridlines(dc);
-  picture.DrawLoadsAndLayers();
-  picture.DrawAxes();
+  DrawSlopeUnderPoints(dc, picture);
   DrawDomainPoints(dc, toe, [&] { picture.DrawBelowToeLayers(); });
   if (theApp.m_reinforcementChoice != REINF_NONE) picture.DrawSoilLegend(m_frameLeft, m_frameRight, m_frameBottom);
   picture.DrawHeightDimension();

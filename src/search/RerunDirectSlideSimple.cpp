@@ -37,12 +37,7 @@ void CRerunDirectSlideSimple::DefaultRange(double& x1, double& x2, int& n) const
   n = 5;
 }
 
-bool CRerunDirectSlideSimple::Mapping(DomainMapping& toe) const {
-  const double s = 0.25 * m_viewScale * m_clientHeight / m_slopeHeight;
-  if (!(m_slopeHeight > 0.0) || !(s > 0.0) || !std::isfinite(s)) return false;
-  toe = {m_originXFraction * m_clientWidth + m_viewShiftX, m_originYFraction * m_clientHeight + m_viewShiftY, s};
-  return true;
-}
+bool CRerunDirectSlideSimple::Mapping(DomainMapping& toe) const { return SimplifiedMapping(m_slopeHeight, toe); }
 
 void CRerunDirectSlideSimple::PaintFigure(CDC& dc, const DomainMapping& toe) {
   SimplifiedPictureParams p = SimplifiedPicture(toe);
@@ -50,10 +45,7 @@ void CRerunDirectSlideSimple::PaintFigure(CDC& dc, const DomainMapping& toe) {
   p.layersInRed = true;
   SimplifiedSlopePicture picture(dc, theApp, p);
 
-  picture.DrawGround();
-  DrawGridlines(dc);
-  picture.DrawLoadsAndLayers();
-  picture.DrawAxes();
+  DrawSlopeUnderPoints(dc, picture);
   // The project's trial points, the surface being re-run as its fields stand.
   const double f = m_lengthFactor;
   auto points = [&](int e, double y) {

@@ -12,6 +12,7 @@
 #include "input/InputHelpers.h"
 #include "res/ControlIds.h"
 #include "search/DomainCommon.h"
+#include "search/ThreePartDomainPicture.h"
 #include "ui/GeneralDomainPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/PaintClient.h"
@@ -359,11 +360,7 @@ void CRerunDirectSlide_3Part::OnPaint() {
   p.longestReinfLength = m_maxReinfLength;
   p.layerPenWidth = 1;
   SimplifiedSlopePicture picture(dc, theApp, p);
-  picture.DrawGround();
-  if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
-  picture.DrawLoads();
-  picture.DrawReinforcementLayers();
-  picture.DrawAxes();
+  DrawThreePartSimpleSlope(dc, picture, m_showGridlines == 1, L, T, R, B);
   DrawWedge(dc, map);
   if (theApp.m_reinforcementChoice != REINF_NONE)
     picture.DrawSoilLegend(m_frameLeftRatio, m_frameRightRatio, m_frameBottomRatio);

@@ -579,11 +579,7 @@ void CThreePartDomainDialog::OnPaint() {
     p.facingOn = theApp.m_facingOn;
     if (!m_kind.mesh) std::copy(kStripPens, kStripPens + 3, p.stripPens);
     SimplifiedSlopePicture picture(dc, theApp, p);
-    picture.DrawGround();
-    if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
-    picture.DrawLoads();
-    picture.DrawReinforcementLayers();
-    picture.DrawAxes();
+    DrawThreePartSimpleSlope(dc, picture, m_showGridlines == 1, L, T, R, B);
     // The RED rings take the brush the legend leaves selected.
     const bool legend = theApp.m_reinforcementChoice != REINF_NONE;
     if (legend) picture.DrawSoilLegend(m_frameLeftRatio, m_frameRightRatio, m_frameBottomRatio);
