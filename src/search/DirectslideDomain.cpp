@@ -77,19 +77,13 @@ CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, do
     CNote_DS note;
     note.DoModal();
   });
-  OnCommandId(kAllWedges, [this] {
-    m_showAllWedges = m_showAllWedges == 1 ? 0 : 1;
-    RedrawFrame();
-  });
+  OnPictureCheck(*this, kAllWedges, m_showAllWedges, [this] { RedrawFrame(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kExclusionZone, [this] {
     if (const auto& open = SearchDomainCompanions::Get().exclusionZone2P) open();
     RedrawFrame();
   });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    RedrawFrame();
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawFrame(); });
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
   OnCommandId(kFitScreen, [this] { OnFitScreen(); });

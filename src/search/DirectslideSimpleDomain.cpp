@@ -21,7 +21,7 @@ double* CDirectslideSimpleDomain::StoredX2() const { return theApp.m_dsTrialX2; 
 double CDirectslideSimpleDomain::FrontEnd(int i) const { return theApp.m_reinfFrontXSimple[i]; }
 
 void CDirectslideSimpleDomain::CopyGeometry() {
-  CopySimplifiedSlope(*this, theApp);
+  CopySimplifiedSlope(theApp);
 }
 
 bool CDirectslideSimpleDomain::Mapping(DomainMapping& toe) const { return SimplifiedMapping(m_slopeHeight, toe); }

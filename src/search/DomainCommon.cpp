@@ -102,6 +102,13 @@ void StoreDomainView(bool general, double scale, double shiftY, double shiftX) {
   (general ? theApp.m_generalViewShiftX : theApp.m_simpleViewShiftX) = shiftX;
 }
 
+void OnPictureCheck(CWnd& dlg, int id, int& flag, std::function<void()> redraw) {
+  dlg.OnCommandId(id, [&flag, redraw = std::move(redraw)] {
+    flag = flag == 1 ? 0 : 1;
+    redraw();
+  });
+}
+
 void RebuildAnalysisProfile(bool general) {
   if (general)
     BuildProfileGeneral(theApp);
@@ -221,10 +228,7 @@ CRotationalDomainDialog::CRotationalDomainDialog(int idd, CWnd* parent, const ch
   OnCommandId(kQuestion, [] { platform::ShowHelpTopic("Relative_Orientation_of_Reinforcement.htm"); });
   OnCommandId(kSelectN, [this] { OnSelectN(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
-  OnCommandId(kAllCircles, [this] {
-    m_showAllCircles = m_showAllCircles == 1 ? 0 : 1;
-    RedrawPicture();
-  });
+  OnPictureCheck(*this, kAllCircles, m_showAllCircles, [this] { RedrawPicture(); });
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
 }

@@ -8,6 +8,7 @@
 // paint, the tool tips of the view buttons and the cursor read-out.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,10 @@ void StoreDomainView(bool general, double scale, double shiftY, double shiftX);
 // the Main Menu when there is one.
 void RebuildAnalysisProfile(bool general);
 
+// A check box of the picture (gridlines, every trial surface): its flag flips between 0 and 1
+// and `redraw` repaints.
+void OnPictureCheck(CWnd& dlg, int id, int& flag, std::function<void()> redraw);
+
 // The eight tool tips of the truncate, move, fit and zoom buttons (any earlier ones replaced).
 void CreateViewToolTips(CWnd& dlg, CToolTipCtrl* (&tips)[8]);
 // The tool tip of one of these buttons, created and active; the caller owns it.
@@ -67,20 +72,6 @@ bool OkButtonFocused(CDialog& dlg, std::span<const FocusStep> cycle);
 
 class COmvikApp;
 struct DomainCircle;
-
-// The dialog's copy of the simplified slope (members of these names), capped as the domain
-// ground caps it, with the surcharges.
-template <class Dialog, class App>
-void CopySimplifiedSlope(Dialog& d, const App& app) {
-  const SimplifiedDomainGround g = SimplifiedDomainGround::FromApp(app);
-  d.m_slopeHeight = g.slopeHeight;
-  d.m_slopeAngle = g.slopeAngle;
-  d.m_crestWidthA = g.crestWidthA;
-  d.m_crestWidthB = g.crestWidthB;
-  d.m_backslopeAngle = g.backslopeAngle;
-  d.m_toeSlopeAngle = g.toeSlopeAngle;
-  for (int k = 0; k < 3; ++k) d.m_surchargeLoad[k] = app.m_surchargeLoad[k];
-}
 
 // The circle search domain as a dialog shows it (display units, the exit and start abscissas and
 // their elevations, each From then To, exit first), stored in metres from the toe (xt, yt).

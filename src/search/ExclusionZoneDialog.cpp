@@ -115,13 +115,7 @@ BOOL CExclusionZoneDialog::OnInitDialog() {
   m_originXFraction = 0.5;
   m_originYFraction = 0.6;
 
-  m_slopeHeight = theApp.m_slopeHeight;
-  m_slopeAngle = theApp.m_slopeAngle;
-  m_crestWidthA = theApp.m_crestWidthA;
-  m_crestWidthB = theApp.m_crestWidthB;
-  m_backslopeAngle = theApp.m_backslopeAngle;
-  for (int k = 0; k < 3; ++k) m_surchargeLoad[k] = theApp.m_surchargeLoad[k];
-  m_toeSlopeAngle = theApp.m_toeSlopeAngle;
+  CopySlopeAsStored(theApp);
 
   m_maxReinfLength = 0.01;
   const int layers = std::clamp(theApp.m_numReinfLayers, 0, 100);

@@ -100,10 +100,7 @@ CGlobalComplexDomUpDown::CGlobalComplexDomUpDown(CWnd* parent)
   OnCommandId(kModifyFacing, [this] { OnModifyFacing(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    Invalidate(TRUE);
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { Invalidate(TRUE); });
   OnCommandId(kFitScreen, [this] {
     m_pickTarget = 0;
     m_viewScale = 0.75;

@@ -38,10 +38,7 @@ CGlobalSimpleDomain::CGlobalSimpleDomain(CWnd* parent)
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kExclusionZone, [this] { OnExclusionZone(); });
   OnCommandId(kFitAll, [this] { OnFitAll(); });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    RedrawPicture();
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawPicture(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kFitScreen, [this] { OnFitScreen(); });
   OnCommandId(kMoveL, [this] { OnMoveLeft(); });
@@ -103,7 +100,7 @@ BOOL CGlobalSimpleDomain::OnInitDialog() {
   RebuildRorCaption();
   m_pickTarget = 0;
 
-  CopySimplifiedSlope(*this, theApp);
+  CopySimplifiedSlope(theApp);
 
   RecomputeElevations();
 

@@ -22,7 +22,7 @@ void CRerunDirectSlideSimple::LoadCurrent() {
   m_curX1 = theApp.m_dsTrialX1[i] * f;
   m_curX2 = theApp.m_dsTrialX2[i] * f;
   m_curSegments = theApp.m_dsTrialSegments[i];
-  CopySimplifiedSlope(*this, theApp);
+  CopySimplifiedSlope(theApp);
 }
 
 double CRerunDirectSlideSimple::FrontEnd(int i) const { return theApp.m_reinfFrontXSimple[i]; }

@@ -72,10 +72,7 @@ CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kPickLeft, [this] { m_pickMode = 1; });
   OnCommandId(kPickRight, [this] { m_pickMode = 2; });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    RedrawPicture();
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawPicture(); });
 }
 
 bool CRerunDirectSlide_3Part::General() const { return theApp.m_geometryMode != GEOMETRY_SIMPLIFIED; }

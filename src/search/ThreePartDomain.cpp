@@ -161,14 +161,8 @@ CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd*
   OnCommandId(kMoveR, [this] { OnMove(1, 0); });
   OnCommandId(kMoveU, [this] { OnMove(0, -1); });
   OnCommandId(kMoveD, [this] { OnMove(0, 1); });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    RedrawPicture();
-  });
-  OnCommandId(kAllWedges, [this] {
-    m_showAllWedges = m_showAllWedges == 1 ? 0 : 1;
-    RedrawPicture();
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawPicture(); });
+  OnPictureCheck(*this, kAllWedges, m_showAllWedges, [this] { RedrawPicture(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kExclusionZone, [this] { OnExclusionZone(); });
@@ -219,7 +213,7 @@ BOOL CThreePartDomainDialog::OnInitDialog() {
     m_ground.Make(theApp);
     m_numSoilLayers = m_ground.layers;
   } else {
-    CopySimplifiedSlope(*this, theApp);
+    CopySimplifiedSlope(theApp);
   }
   double xt = 0, yt = 0;
   ToeOffset(xt, yt);
