@@ -13,13 +13,9 @@ struct SlopeCopyMembers {
   // The project's slope as stored, without the caps.
   template <class App>
   void CopySlopeAsStored(const App& app) {
-    m_slopeHeight = app.m_slopeHeight;
-    m_slopeAngle = app.m_slopeAngle;
-    m_crestWidthA = app.m_crestWidthA;
-    m_crestWidthB = app.m_crestWidthB;
-    m_backslopeAngle = app.m_backslopeAngle;
-    for (int k = 0; k < 3; ++k) m_surchargeLoad[k] = app.m_surchargeLoad[k];
-    m_toeSlopeAngle = app.m_toeSlopeAngle;
+    const double* q = app.m_surchargeLoad;
+    *this = {app.m_slopeHeight,    app.m_slopeAngle, app.m_crestWidthA,   app.m_crestWidthB,
+             app.m_backslopeAngle, {q[0], q[1], q[2]}, app.m_toeSlopeAngle};
   }
 
   // The same capped as the domain ground caps it (the face at most 89.99999 degrees, A at least
