@@ -14,7 +14,8 @@ CDirectslideSimpleDomain::CDirectslideSimpleDomain(CWnd* parent)
     : CDirectslideDomainDialog(IDD,
                                Kind{false, "Search Domain for  TRANSLATIONAL ANALYSIS -- Simplified Geometry",
                                     "Data input for :\nFoundation and\nReinforced Soil\nInterface"},
-                               theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX, parent) {}
+                               theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX,
+                               parent) {}
 
 double* CDirectslideSimpleDomain::StoredX1() const { return theApp.m_dsTrialX1; }
 double* CDirectslideSimpleDomain::StoredX2() const { return theApp.m_dsTrialX2; }

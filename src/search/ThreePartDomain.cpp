@@ -57,7 +57,8 @@ struct ZoneIds {
   int xs, ys, xe, ye, from, to, step, nx, ny;
 };
 constexpr ZoneIds kLeftIds{kLeftXs, kLeftYs, kLeftXe, kLeftYe, kLeftFrom, kLeftTo, kLeftStep, kLeftNx, kLeftNy};
-constexpr ZoneIds kRightIds{kRightXs, kRightYs, kRightXe, kRightYe, kRightFrom, kRightTo, kRightStep, kRightNx, kRightNy};
+constexpr ZoneIds kRightIds{kRightXs, kRightYs,   kRightXe, kRightYe, kRightFrom,
+                            kRightTo, kRightStep, kRightNx, kRightNy};
 
 // The block of the project a dialog edits: the mesh block or the lines block (no rows).
 struct Block {
