@@ -9,8 +9,4 @@ class C3PartComplexDomain_Lines : public CThreePartDomainDialog {
   enum { IDD = 718 };
 
   explicit C3PartComplexDomain_Lines(CWnd* parent = nullptr);
-
-  // The number of points of each line.
-  int& m_leftN = m_leftNx;
-  int& m_rightN = m_rightNx;
 };

@@ -8,8 +8,4 @@ class C3PartSimpleDomain_Lines : public CThreePartDomainDialog {
   enum { IDD = 716 };
 
   explicit C3PartSimpleDomain_Lines(CWnd* parent = nullptr);
-
-  // The number of points of each line.
-  int& m_leftN = m_leftNx;
-  int& m_rightN = m_rightNx;
 };

@@ -10,10 +10,6 @@
 #include "input/InputDialogCommon.h"
 #include "ui/GeneralDomainPicture.h"
 
-namespace {
-constexpr GeneralDomainFrame kFrame{0.3, 0.985, 0.03, 0.77};
-}  // namespace
-
 CDirectslideComplexDomain::CDirectslideComplexDomain(CWnd* parent)
     : CDirectslideDomainDialog(IDD,
                                Kind{true, "Search Domain for  TRANSLATIONAL ANALYSIS -- General Geometry",
@@ -31,17 +27,7 @@ void CDirectslideComplexDomain::CopyGeometry() {
   m_toeY = m_ground.ToeY();
 }
 
-bool CDirectslideComplexDomain::Mapping(DomainMapping& toe) const {
-  const GeneralDomainTransform t(theApp, kFrame, m_viewScale, m_viewShiftX, m_viewShiftY, m_clientWidth,
-                                 m_clientHeight);
-  if (!t.Valid()) return false;
-  toe = t.FromToe(m_ground);
-  return true;
-}
-
-double CDirectslideComplexDomain::InterpolateGroundElevation(double x) const {
-  return ::InterpolateGroundElevation(theApp, x);
-}
+bool CDirectslideComplexDomain::Mapping(DomainMapping& toe) const { return GeneralMapping(m_ground, toe); }
 
 void CDirectslideComplexDomain::FindWedgeGroundPoint(double y0, double x0, double angle) {
   const WedgeGroundPoint p = FindWedgeGroundPointGeneral(theApp, y0, x0, angle);
@@ -49,13 +35,8 @@ void CDirectslideComplexDomain::FindWedgeGroundPoint(double y0, double x0, doubl
   m_wedgeGroundY = p.y;
 }
 
-int CDirectslideComplexDomain::ReadoutDecimals() const {
-  return theApp.m_displayPrecision == PRECISION_COARSE || theApp.m_displayPrecision == PRECISION_MEDIUM ? 1 : 2;
-}
-
 void CDirectslideComplexDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
-  const GeneralDomainTransform t(theApp, kFrame, m_viewScale, m_viewShiftX, m_viewShiftY, m_clientWidth,
-                                 m_clientHeight);
+  const GeneralDomainTransform t = GeneralTransform();
   GeneralDomainPicture picture(dc, theApp, m_ground, t, m_facingOn, m_lineLoadFactor, m_clientWidth, m_clientHeight,
                                GeneralPicturePens::DirectSliding());
   picture.DrawBeneath();
@@ -126,12 +107,6 @@ bool CDirectslideComplexDomain::CheckEntries() {
 }
 
 CrackZone CDirectslideComplexDomain::Crack() { return GeneralCrackZone(theApp); }
-
-void CDirectslideComplexDomain::StoreView() {
-  theApp.m_generalViewZoom = m_viewScale;
-  theApp.m_generalViewShiftY = m_viewShiftY;
-  theApp.m_generalViewShiftX = m_viewShiftX;
-}
 
 void CDirectslideComplexDomain::BuildProfile() {
   BuildProfileGeneral(theApp);

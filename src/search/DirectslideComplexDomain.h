@@ -16,8 +16,6 @@ class CDirectslideComplexDomain : public CDirectslideDomainDialog {
   // The end on the ground of the wedge line from (x0, y0) at `angle` degrees into
   // m_wedgeGroundX / m_wedgeGroundY (metres from the toe).
   void FindWedgeGroundPoint(double y0, double x0, double angle);
-  // The ground elevation at the absolute abscissa x.
-  double InterpolateGroundElevation(double x) const;
 
   // The grid copy (m_gridXCopy, m_gridYCopy with five continuation points, m_numSoilLayers).
   GeneralDomainGround m_ground;
@@ -32,9 +30,8 @@ class CDirectslideComplexDomain : public CDirectslideDomainDialog {
   void PaintFigure(CDC& dc, const DomainMapping& toe) override;
   bool CheckEntries() override;
   CrackZone Crack() override;
-  void StoreView() override;
   void BuildProfile() override;
-  int ReadoutDecimals() const override;
+  int ReadoutDecimals() const override { return GeneralReadoutDecimals(); }
   double MoveStep() const override { return 5.0; }
   bool ZoomRepaintsFrame() const override { return true; }
   double FitZoom() const override { return 0.75; }

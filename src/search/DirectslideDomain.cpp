@@ -44,9 +44,6 @@ CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, do
     : CDirectslideFigureDialog(idd, kind.title, "Directslide_Simple_Analysis.htm", viewScale, viewShiftY, viewShiftX,
                                parent),
       m_selectedLayer(FOUNDATION_INTERFACE),
-      m_x1(0.0),
-      m_x2(0.0),
-      m_segments(1),
       m_showAllWedges(0),
       m_facingOn(theApp.m_facingOn),
       m_wedgeGroundX(0.0),
@@ -64,15 +61,11 @@ CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, do
   std::fill(m_trialX2, m_trialX2 + 101, 1.1);
   std::fill(m_trialSegments, m_trialSegments + 101, 5);
   m_slidingOptionText = "Option 1+2";
+  m_segments = 1;
 
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kToe, [this] { OnToe(); });
-  OnKillFocusId(kX1, [this] { OnKillFocusX1(); });
-  OnKillFocusId(kN, [this] { OnKillFocusX1(); });
-  OnKillFocusId(kX2, [this] { OnKillFocusX2(); });
-  OnCommandId(kPickX1, [this] { m_pickEnd = PICK_X1; });
-  OnCommandId(kPickX2, [this] { m_pickEnd = PICK_X2; });
   OnCommandId(kQuestion, [this] {
     m_pickEnd = PICK_NONE;
     CQuestionDirectSlide note;
@@ -84,19 +77,13 @@ CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, do
     CNote_DS note;
     note.DoModal();
   });
-  OnCommandId(kAllWedges, [this] {
-    m_showAllWedges = m_showAllWedges == 1 ? 0 : 1;
-    RedrawFrame();
-  });
+  OnPictureCheck(*this, kAllWedges, m_showAllWedges, [this] { RedrawFrame(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kExclusionZone, [this] {
     if (const auto& open = SearchDomainCompanions::Get().exclusionZone2P) open();
     RedrawFrame();
   });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    RedrawFrame();
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawFrame(); });
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
   OnCommandId(kFitScreen, [this] { OnFitScreen(); });
@@ -108,17 +95,8 @@ CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, do
 }
 
 void CDirectslideDomainDialog::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
-  DDX_Text(dx, kTitle, m_layerTitle);
-  DDX_Text(dx, kX1, m_x1);
-  DDX_Text(dx, kX2, m_x2);
-  DDX_Text(dx, kUnitX1, m_unitX1);
-  DDX_Text(dx, kUnitX2, m_unitX2);
-  DDX_Text(dx, kReadoutX, m_cursorXText);
-  DDX_Text(dx, kReadoutY, m_cursorYText);
-  DDX_Text(dx, kN, m_segments);
+  CDirectslideFigureDialog::DoDataExchange(dx);
   DDX_Check(dx, kAllWedges, m_showAllWedges);
-  DDX_Check(dx, kGridlines, m_showGridlines);
   DDX_Control(dx, kGrid, m_grid);
   DDX_Text(dx, kOptionLabel, m_slidingOptionText);
 }
@@ -235,26 +213,17 @@ void CDirectslideDomainDialog::OnOkClicked() {
   m_pickEnd = PICK_NONE;
   // A field that is not a number has been reported and holds the focus.
   if (!read) return;
-  switch (FocusId()) {
-    case kX1: GotoDlgCtrlId(kX2); return;
-    case kX2: GotoDlgCtrlId(kN); return;
-    case kN: GotoDlgCtrlId(kX1); return;
-    case IDOK: break;
-    default: return;
-  }
+  if (!OkButtonFocused(*this, std::initializer_list<FocusStep>{{kX1, kX2}, {kX2, kN}, {kN, kX1}})) return;
   if (!CheckEntries()) return;
-
-  // The crack zone is looked at on the values about to be stored: a hit stores nothing.
-  if (theApp.m_hasTensionCrack == 1) {
-    // Simplified: from the toe; general: absolute, as the crack's abscissa.
-    double x1[100], x2[100];
-    const int layers = std::clamp(m_numReinfLayers, 0, 100);
-    for (int j = 0; j < layers; ++j) {
-      x1[j] = m_trialX1[j] / m_lengthFactor;
-      x2[j] = m_trialX2[j] / m_lengthFactor;
-    }
-    if (ShowCrackZoneHit(theApp, Crack(), x1, x2)) return;
-  }
+  if (RangesHitCrackZone([this](double* x1, double* x2) {
+        // Simplified: from the toe; general: absolute, as the crack's abscissa.
+        const int layers = std::clamp(m_numReinfLayers, 0, 100);
+        for (int j = 0; j < layers; ++j) {
+          x1[j] = m_trialX1[j] / m_lengthFactor;
+          x2[j] = m_trialX2[j] / m_lengthFactor;
+        }
+      }))
+    return;
 
   const double lf = m_lengthFactor;
   double* x1 = StoredX1();
@@ -264,7 +233,7 @@ void CDirectslideDomainDialog::OnOkClicked() {
     if (m_trialX2[e] != m_openedX2[e]) x2[e] = m_trialX2[e] / lf - m_toeX;
     theApp.m_dsTrialSegments[e] = m_trialSegments[e];
   }
-  StoreView();
+  StoreDomainView(m_kind.general, m_viewScale, m_viewShiftY, m_viewShiftX);
   BuildProfile();
   EndDialog(IDOK);
 }

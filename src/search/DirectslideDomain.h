@@ -24,8 +24,8 @@ class CDirectslideDomainDialog : public CDirectslideFigureDialog {
   void OnOkClicked();
   void OnToe();
   void OnGridClick(long col, long row);
-  void OnKillFocusX1();
-  void OnKillFocusX2();
+  void OnKillFocusX1() override;
+  void OnKillFocusX2() override;
   void OnTruncate();
   void OnTabulatedInput();
   void OnExcludingLayers();
@@ -41,9 +41,7 @@ class CDirectslideDomainDialog : public CDirectslideFigureDialog {
   double m_trialX1[101], m_trialX2[101];  // display units
   int m_trialSegments[101];
   int m_selectedLayer;
-  double m_x1, m_x2;  // edits 1286, 1287
-  int m_segments;     // edit 1291
-  CString m_layerTitle, m_unitX1, m_unitX2, m_slidingOptionText;
+  CString m_slidingOptionText;
   int m_showAllWedges;
   CFpspread1 m_grid;
   int m_facingOn;
@@ -77,10 +75,6 @@ class CDirectslideDomainDialog : public CDirectslideFigureDialog {
   virtual void DefaultEntries() = 0;
   // The checks of OK in their order: false after the first failing one showed its message.
   virtual bool CheckEntries() = 0;
-  // The crack zone in the frame of ToCrackFrame.
-  virtual CrackZone Crack() = 0;
-  // The view members of the project the dialog stores its view into.
-  virtual void StoreView() = 0;
   virtual void BuildProfile() = 0;
   virtual double MoveStep() const = 0;
   // Zoom repaints the frame (general) or the whole client area (simplified).

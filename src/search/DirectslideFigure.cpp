@@ -6,18 +6,16 @@
 #include "DialogInput.h"
 #include "app/NumericHelpers.h"
 #include "input/InputDialogCommon.h"
+#include "res/ControlIds.h"
+#include "search/DirectslideCommon.h"
 #include "search/DomainCommon.h"
 #include "ui/PaintClient.h"
 
-namespace {
-}  // namespace
+using namespace directslide_ids;
 
 CDirectslideFigureDialog::CDirectslideFigureDialog(int idd, const char* caption, const char* helpTopic, double viewScale,
                                                    double viewShiftY, double viewShiftX, CWnd* parent)
     : COmvikDialog(idd, parent, Look{caption, helpTopic, INPUT_DIALOG_GREY}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_lineLoadFactor(1.0),
       m_pickEnd(PICK_NONE),
       m_viewScale(viewScale),
       m_viewShiftY(viewShiftY),
@@ -33,13 +31,40 @@ CDirectslideFigureDialog::CDirectslideFigureDialog(int idd, const char* caption,
       m_frameBottom(1),
       m_originXFraction(0.5),
       m_originYFraction(0.5),
+      m_x1(0.0),
+      m_x2(0.0),
+      m_segments(0),
       m_toeX(0.0),
-      m_toeY(0.0) {}
+      m_toeY(0.0) {
+  OnKillFocusId(kX1, [this] { OnKillFocusX1(); });
+  OnKillFocusId(kN, [this] { OnKillFocusX1(); });
+  OnKillFocusId(kX2, [this] { OnKillFocusX2(); });
+  OnCommandId(kPickX1, [this] { m_pickEnd = PICK_X1; });
+  OnCommandId(kPickX2, [this] { m_pickEnd = PICK_X2; });
+}
+
+void CDirectslideFigureDialog::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Text(dx, kTitle, m_layerTitle);
+  DDX_Text(dx, kX1, m_x1);
+  DDX_Text(dx, kX2, m_x2);
+  DDX_Text(dx, kN, m_segments);
+  DDX_Text(dx, kUnitX1, m_unitX1);
+  DDX_Text(dx, kUnitX2, m_unitX2);
+  DDX_Text(dx, kReadoutX, m_cursorXText);
+  DDX_Text(dx, kReadoutY, m_cursorYText);
+  DDX_Check(dx, kGridlines, m_showGridlines);
+}
+
+bool CDirectslideFigureDialog::RangesHitCrackZone(const std::function<void(double* x1, double* x2)>& ranges) {
+  if (theApp.m_hasTensionCrack != 1) return false;
+  double x1[100], x2[100];
+  ranges(x1, x2);
+  return ShowCrackZoneHit(theApp, Crack(), x1, x2);
+}
 
 void CDirectslideFigureDialog::ReadUnitsAndLayers() {
-  m_isEnglish = m_units.english ? 1 : 0;
-  m_lengthFactor = m_units.length;
-  m_lineLoadFactor = m_units.lineLoad;
+  m_units.SetMembersButUnitWeight(*this);
   m_numReinfLayers = std::clamp(theApp.m_numReinfLayers, 0, 100);
   m_maxReinfLength = 0.0;
   for (int i = 0; i < m_numReinfLayers; ++i) m_maxReinfLength = std::max(m_maxReinfLength, theApp.m_reinfLength[i]);
@@ -76,6 +101,36 @@ SimplifiedPictureParams CDirectslideFigureDialog::SimplifiedPicture(const Domain
   // The dialog's copies of the slope are the project's: a modal dialog over an unchanging project.
   return SimplifiedPictureParams::Placed(theApp, toe.s, toe.x0, toe.y0, m_clientWidth, m_clientHeight, m_frameLeft,
                                          m_frameRight, m_frameTop, m_frameBottom);
+}
+
+bool CDirectslideFigureDialog::SimplifiedMapping(double slopeHeight, DomainMapping& toe) const {
+  const double s = m_viewScale * 0.25 * m_clientHeight / slopeHeight;
+  if (!(slopeHeight > 0.0) || !(s > 0.0) || !std::isfinite(s)) return false;
+  toe = {m_originXFraction * m_clientWidth + m_viewShiftX, m_originYFraction * m_clientHeight + m_viewShiftY, s};
+  return true;
+}
+
+GeneralDomainTransform CDirectslideFigureDialog::GeneralTransform() const {
+  return GeneralDomainTransform(theApp, GeneralDomainFrame{m_frameLeft, m_frameRight, m_frameTop, m_frameBottom},
+                                m_viewScale, m_viewShiftX, m_viewShiftY, m_clientWidth, m_clientHeight);
+}
+
+bool CDirectslideFigureDialog::GeneralMapping(const GeneralDomainGround& ground, DomainMapping& toe) const {
+  const GeneralDomainTransform t = GeneralTransform();
+  if (!t.Valid()) return false;
+  toe = t.FromToe(ground);
+  return true;
+}
+
+int CDirectslideFigureDialog::GeneralReadoutDecimals() {
+  return theApp.m_displayPrecision == PRECISION_COARSE || theApp.m_displayPrecision == PRECISION_MEDIUM ? 1 : 2;
+}
+
+void CDirectslideFigureDialog::DrawSlopeUnderPoints(CDC& dc, SimplifiedSlopePicture& picture) const {
+  picture.DrawGround();
+  DrawGridlines(dc);
+  picture.DrawLoadsAndLayers();
+  picture.DrawAxes();
 }
 
 void CDirectslideFigureDialog::OnMouseMove(UINT, CPoint pt) {

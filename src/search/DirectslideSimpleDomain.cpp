@@ -14,29 +14,18 @@ CDirectslideSimpleDomain::CDirectslideSimpleDomain(CWnd* parent)
     : CDirectslideDomainDialog(IDD,
                                Kind{false, "Search Domain for  TRANSLATIONAL ANALYSIS -- Simplified Geometry",
                                     "Data input for :\nFoundation and\nReinforced Soil\nInterface"},
-                               theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX, parent),
-      m_slopeHeight(0),
-      m_slopeAngle(0),
-      m_crestWidthA(0),
-      m_crestWidthB(0),
-      m_backslopeAngle(0),
-      m_toeSlopeAngle(0),
-      m_surchargeLoad{} {}
+                               theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX,
+                               parent) {}
 
 double* CDirectslideSimpleDomain::StoredX1() const { return theApp.m_dsTrialX1; }
 double* CDirectslideSimpleDomain::StoredX2() const { return theApp.m_dsTrialX2; }
 double CDirectslideSimpleDomain::FrontEnd(int i) const { return theApp.m_reinfFrontXSimple[i]; }
 
 void CDirectslideSimpleDomain::CopyGeometry() {
-  CopySimplifiedSlope(*this, theApp);
+  CopySimplifiedSlope(theApp);
 }
 
-bool CDirectslideSimpleDomain::Mapping(DomainMapping& toe) const {
-  const double s = m_viewScale * 0.25 * m_clientHeight / m_slopeHeight;
-  if (!(m_slopeHeight > 0.0) || !(s > 0.0) || !std::isfinite(s)) return false;
-  toe = {m_originXFraction * m_clientWidth + m_viewShiftX, m_originYFraction * m_clientHeight + m_viewShiftY, s};
-  return true;
-}
+bool CDirectslideSimpleDomain::Mapping(DomainMapping& toe) const { return SimplifiedMapping(m_slopeHeight, toe); }
 
 void CDirectslideSimpleDomain::FindWedgeGroundPoint(double y0, double xFront, double x0, double angle) {
   const WedgeGroundPoint p = FindWedgeGroundPointSimple(theApp, y0, xFront, x0, angle);
@@ -49,10 +38,7 @@ void CDirectslideSimpleDomain::PaintFigure(CDC& dc, const DomainMapping& toe) {
   p.belowToeSeparately = true;
   SimplifiedSlopePicture picture(dc, theApp, p);
 
-  picture.DrawGround();
-  DrawGridlines(dc);
-  picture.DrawLoadsAndLayers();
-  picture.DrawAxes();
+  DrawSlopeUnderPoints(dc, picture);
   DrawDomainPoints(dc, toe, [&] { picture.DrawBelowToeLayers(); });
   if (theApp.m_reinforcementChoice != REINF_NONE) picture.DrawSoilLegend(m_frameLeft, m_frameRight, m_frameBottom);
   picture.DrawHeightDimension();
@@ -103,12 +89,6 @@ bool CDirectslideSimpleDomain::CheckEntries() {
 }
 
 CrackZone CDirectslideSimpleDomain::Crack() { return SimplifiedCrackZone(theApp); }
-
-void CDirectslideSimpleDomain::StoreView() {
-  theApp.m_simpleViewShiftY = m_viewShiftY;
-  theApp.m_simpleViewShiftX = m_viewShiftX;
-  theApp.m_simpleViewScale = m_viewScale;
-}
 
 void CDirectslideSimpleDomain::BuildProfile() {
   BuildProfileSimplified(theApp);

@@ -5,8 +5,9 @@
 #pragma once
 
 #include "search/DirectslideDomain.h"
+#include "search/SlopeCopyMembers.h"
 
-class CDirectslideSimpleDomain : public CDirectslideDomainDialog {
+class CDirectslideSimpleDomain : public CDirectslideDomainDialog, public SlopeCopyMembers {
  public:
   enum { IDD = 708 };
 
@@ -16,9 +17,6 @@ class CDirectslideSimpleDomain : public CDirectslideDomainDialog {
   // m_wedgeGroundX / m_wedgeGroundY (metres from the toe); xFront is the carrying layer's front.
   void FindWedgeGroundPoint(double y0, double xFront, double x0, double angle);
 
-  // Copies of the slope for the picture (angle at most 89.99999, A at least 0.0001 m).
-  double m_slopeHeight, m_slopeAngle, m_crestWidthA, m_crestWidthB, m_backslopeAngle, m_toeSlopeAngle;
-  double m_surchargeLoad[3];
 
  protected:
   void DefaultEntries() override;
@@ -30,7 +28,6 @@ class CDirectslideSimpleDomain : public CDirectslideDomainDialog {
   void PaintFigure(CDC& dc, const DomainMapping& toe) override;
   bool CheckEntries() override;
   CrackZone Crack() override;
-  void StoreView() override;
   void BuildProfile() override;
   double MoveStep() const override { return 10.0; }
   bool ZoomRepaintsFrame() const override { return false; }

@@ -85,6 +85,30 @@ void RedrawDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const CRe
   dlg.InvalidateRect(&frame, TRUE);
 }
 
+bool OkButtonFocused(CDialog& dlg, std::span<const FocusStep> cycle) {
+  const int focus = dlg.FocusId();
+  for (const FocusStep& step : cycle) {
+    if (step.from == focus) {
+      dlg.GotoDlgCtrlId(step.to);
+      return false;
+    }
+  }
+  return focus == IDOK;
+}
+
+void StoreDomainView(bool general, double scale, double shiftY, double shiftX) {
+  (general ? theApp.m_generalViewZoom : theApp.m_simpleViewScale) = scale;
+  (general ? theApp.m_generalViewShiftY : theApp.m_simpleViewShiftY) = shiftY;
+  (general ? theApp.m_generalViewShiftX : theApp.m_simpleViewShiftX) = shiftX;
+}
+
+void OnPictureCheck(CWnd& dlg, int id, int& flag, std::function<void()> redraw) {
+  dlg.OnCommandId(id, [&flag, redraw = std::move(redraw)] {
+    flag = flag == 1 ? 0 : 1;
+    redraw();
+  });
+}
+
 void RebuildAnalysisProfile(bool general) {
   if (general)
     BuildProfileGeneral(theApp);
@@ -164,11 +188,6 @@ CRotationalDomainDialog::CRotationalDomainDialog(int idd, CWnd* parent, const ch
       m_viewScale(viewScale),
       m_viewShiftY(viewShiftY),
       m_viewShiftX(viewShiftX),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
       m_clientWidth(0),
       m_clientHeight(0),
       m_pressX(0),
@@ -209,10 +228,7 @@ CRotationalDomainDialog::CRotationalDomainDialog(int idd, CWnd* parent, const ch
   OnCommandId(kQuestion, [] { platform::ShowHelpTopic("Relative_Orientation_of_Reinforcement.htm"); });
   OnCommandId(kSelectN, [this] { OnSelectN(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
-  OnCommandId(kAllCircles, [this] {
-    m_showAllCircles = m_showAllCircles == 1 ? 0 : 1;
-    RedrawPicture();
-  });
+  OnPictureCheck(*this, kAllCircles, m_showAllCircles, [this] { RedrawPicture(); });
   OnCommandId(kZoomIn, [this] { OnZoomIn(); });
   OnCommandId(kZoomOut, [this] { OnZoomOut(); });
 }
@@ -497,37 +513,38 @@ void CRotationalDomainDialog::ShowExitFields() {
   m_unitsNote = m_isEnglish ? "All  X  values are in [ft]" : "All  X  values are in [m]";
 }
 
+void CRotationalDomainDialog::FitScreen(double zoom) {
+  m_pickTarget = 0;
+  m_viewScale = zoom;
+  m_viewShiftY = 0.0;
+  m_viewShiftX = 0.0;
+  Invalidate(TRUE);
+}
+
 void CRotationalDomainDialog::ApplyPick(double xd, double yd) {
   UpdateDataQuietly(*this);
   const double lf = m_lengthFactor;
+  const bool from = m_pickTarget == 1 || m_pickTarget == 3 || m_pickTarget == 33;
+  double& exitX = from ? m_exitFrom : m_exitTo;
+  double& exitY = from ? m_exitFromElevation : m_exitToElevation;
+  double& exitEdit = from ? m_exitFromEdit : m_exitToEdit;
+  double& startX = from ? m_startFrom : m_startTo;
+  double& startY = from ? m_startFromElevation : m_startToElevation;
   switch (m_pickTarget) {
     case 1:
-      m_exitFrom = RoundToDecimals(xd, 1);
-      m_exitFromElevation = ProfileElevationAt(m_exitFrom / lf) * lf;
-      m_exitFromEdit = m_exitFrom;
-      break;
     case 2:
-      m_exitTo = RoundToDecimals(xd, 1);
-      m_exitToElevation = ProfileElevationAt(m_exitTo / lf) * lf;
-      m_exitToEdit = m_exitTo;
+      exitEdit = exitX = RoundToDecimals(xd, 1);
+      exitY = ProfileElevationAt(exitX / lf) * lf;
       break;
     case 3:
-      m_startFrom = RoundToDecimals(xd, 1);
-      m_startFromElevation = ProfileElevationAtStart(m_startFrom / lf) * lf;
-      break;
     case 4:
-      m_startTo = RoundToDecimals(xd, 1);
-      m_startToElevation = ProfileElevationAtStart(m_startTo / lf) * lf;
+      startX = RoundToDecimals(xd, 1);
+      startY = ProfileElevationAtStart(startX / lf) * lf;
       break;
     case 33:
-      m_exitFromElevation = RoundToDecimals(yd, 1);
-      m_exitFrom = ProfileXAtElevation(m_exitFromElevation / lf) * lf;
-      m_exitFromEdit = m_exitFromElevation;
-      break;
     case 44:
-      m_exitToElevation = RoundToDecimals(yd, 1);
-      m_exitTo = ProfileXAtElevation(m_exitToElevation / lf) * lf;
-      m_exitToEdit = m_exitToElevation;
+      exitEdit = exitY = RoundToDecimals(yd, 1);
+      exitX = ProfileXAtElevation(exitY / lf) * lf;
       break;
     default:
       break;

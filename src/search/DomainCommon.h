@@ -8,11 +8,14 @@
 // paint, the tool tips of the view buttons and the cursor read-out.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "Wnd.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/GeneralDomainPicture.h"
 
@@ -34,9 +37,17 @@ CRect DomainFrameRect(const CWnd& dlg, int paintedWidth, int paintedHeight, doub
                       double bottom);
 void RedrawDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const CRect& frame);
 
+// The view (zoom and shifts) of a domain dialog's picture into the project's view of the general
+// or the simplified geometry, which the next picture of that geometry opens with.
+void StoreDomainView(bool general, double scale, double shiftY, double shiftX);
+
 // Rebuilds the analysis profile of the general (and tiered) or the simplified geometry, through
 // the Main Menu when there is one.
 void RebuildAnalysisProfile(bool general);
+
+// A check box of the picture (gridlines, every trial surface): its flag flips between 0 and 1
+// and `redraw` repaints.
+void OnPictureCheck(CWnd& dlg, int id, int& flag, std::function<void()> redraw);
 
 // The eight tool tips of the truncate, move, fit and zoom buttons (any earlier ones replaced).
 void CreateViewToolTips(CWnd& dlg, CToolTipCtrl* (&tips)[8]);
@@ -52,22 +63,15 @@ void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay,
 void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, double lengthFactor, bool english,
                        CString& xText, CString& yText, int decimals = 2);
 
+// OK is the default button, so Enter in a field of `cycle` (field, next) lands on OK: the focus
+// moves on to the next field. True only when OK itself has the focus and its checks may run.
+struct FocusStep {
+  int from, to;
+};
+bool OkButtonFocused(CDialog& dlg, std::span<const FocusStep> cycle);
+
 class COmvikApp;
 struct DomainCircle;
-
-// The dialog's copy of the simplified slope (members of these names), capped as the domain
-// ground caps it, with the surcharges.
-template <class Dialog, class App>
-void CopySimplifiedSlope(Dialog& d, const App& app) {
-  const SimplifiedDomainGround g = SimplifiedDomainGround::FromApp(app);
-  d.m_slopeHeight = g.slopeHeight;
-  d.m_slopeAngle = g.slopeAngle;
-  d.m_crestWidthA = g.crestWidthA;
-  d.m_crestWidthB = g.crestWidthB;
-  d.m_backslopeAngle = g.backslopeAngle;
-  d.m_toeSlopeAngle = g.toeSlopeAngle;
-  for (int k = 0; k < 3; ++k) d.m_surchargeLoad[k] = app.m_surchargeLoad[k];
-}
 
 // The circle search domain as a dialog shows it (display units, the exit and start abscissas and
 // their elevations, each From then To, exit first), stored in metres from the toe (xt, yt).
@@ -77,7 +81,7 @@ struct ShownCircleDomain {
 };
 void StoreCircleDomain(COmvikApp& app, const ShownCircleDomain& d, double xt, double yt, double lengthFactor);
 
-class CRotationalDomainDialog : public COmvikDialog {
+class CRotationalDomainDialog : public COmvikDialog, public UnitMembers {
  public:
   // Ground of the dialog's copy of the slope, in the frame the dialog keeps its values in.
   virtual double ProfileElevationAt(double x) const = 0;
@@ -106,8 +110,6 @@ class CRotationalDomainDialog : public COmvikDialog {
   int m_facingOn;
   int m_pickTarget;  // 0 none, 1 X3, 2 X4, 3 X1, 4 X2, 33 Y3, 44 Y4
   double m_viewScale, m_viewShiftY, m_viewShiftX;
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
   // Picture.
   int m_clientWidth, m_clientHeight;
   int m_pressX, m_pressY, m_releaseX, m_releaseY;
@@ -147,6 +149,8 @@ class CRotationalDomainDialog : public COmvikDialog {
   void OnMethod(int method);
   void OnSelectN();
   void OnTruncate();
+  // The zoom `zoom` without shifts, the whole client area repainted.
+  void FitScreen(double zoom);
   // The X3..X4 exit range with its labels and Comprehensive Bishop, shown and repainted.
   void ResetExitRangeAndMethod();
   // The focus cycle and the checks of OK (after the fields were read, `read` telling whether

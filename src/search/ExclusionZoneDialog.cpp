@@ -33,25 +33,12 @@ CExclusionZoneDialog::CExclusionZoneDialog(UINT idd, const Kind& kind, CWnd* par
       m_viewScale(Simplified() ? theApp.m_simpleViewScale : theApp.m_generalViewZoom),
       m_viewShiftY(Simplified() ? theApp.m_simpleViewShiftY : theApp.m_generalViewShiftY),
       m_viewShiftX(Simplified() ? theApp.m_simpleViewShiftX : theApp.m_generalViewShiftX),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0),
       m_figureRight(1.0),
       m_figureLeft(0.3),
       m_figureBottom(0.78),
       m_figureTop(0.0),
       m_originXFraction(0.5),
       m_originYFraction(0.6),
-      m_slopeHeight(0),
-      m_slopeAngle(0),
-      m_crestWidthA(0),
-      m_crestWidthB(0),
-      m_backslopeAngle(0),
-      m_surchargeLoad{},
-      m_toeSlopeAngle(0),
       m_maxReinfLength(0.01),
       m_clientWidth(0),
       m_clientHeight(0),
@@ -128,13 +115,7 @@ BOOL CExclusionZoneDialog::OnInitDialog() {
   m_originXFraction = 0.5;
   m_originYFraction = 0.6;
 
-  m_slopeHeight = theApp.m_slopeHeight;
-  m_slopeAngle = theApp.m_slopeAngle;
-  m_crestWidthA = theApp.m_crestWidthA;
-  m_crestWidthB = theApp.m_crestWidthB;
-  m_backslopeAngle = theApp.m_backslopeAngle;
-  for (int k = 0; k < 3; ++k) m_surchargeLoad[k] = theApp.m_surchargeLoad[k];
-  m_toeSlopeAngle = theApp.m_toeSlopeAngle;
+  CopySlopeAsStored(theApp);
 
   m_maxReinfLength = 0.01;
   const int layers = std::clamp(theApp.m_numReinfLayers, 0, 100);
@@ -264,15 +245,7 @@ void CExclusionZoneDialog::OnOK() {
   }
   zone.used = m_zoneUsed;
   zone.count = m_pointCount;
-  if (Simplified()) {
-    theApp.m_simpleViewScale = m_viewScale;
-    theApp.m_simpleViewShiftY = m_viewShiftY;
-    theApp.m_simpleViewShiftX = m_viewShiftX;
-  } else {
-    theApp.m_generalViewZoom = m_viewScale;
-    theApp.m_generalViewShiftY = m_viewShiftY;
-    theApp.m_generalViewShiftX = m_viewShiftX;
-  }
+  StoreDomainView(!Simplified(), m_viewScale, m_viewShiftY, m_viewShiftX);
   CDialog::OnOK();
 }
 
@@ -297,12 +270,7 @@ FrameScene CExclusionZoneDialog::Scene() const {
   FrameScene scene = FrameScene::FromApp(theApp);
   scene.numLayers = theApp.m_numProfileLayers;
   scene.lineLoadFactor = m_lineLoadFactor;
-  scene.slopeHeight = m_slopeHeight;
-  scene.slopeAngle = m_slopeAngle;
-  scene.crestWidthA = m_crestWidthA;
-  scene.crestWidthB = m_crestWidthB;
-  scene.backslopeAngle = m_backslopeAngle;
-  scene.toeSlopeAngle = m_toeSlopeAngle;
+  CopySlopeTo(scene);
   scene.surchargeLoad = m_surchargeLoad;
   return scene;
 }

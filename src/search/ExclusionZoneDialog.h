@@ -13,12 +13,14 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "app/ExclusionZone.h"
 #include "input/PointTable.h"
 #include "ui/DrawingFrame.h"
+#include "search/SlopeCopyMembers.h"
 
-class CExclusionZoneDialog : public COmvikDialog {
+class CExclusionZoneDialog : public COmvikDialog, public UnitMembers, public SlopeCopyMembers {
  public:
   ~CExclusionZoneDialog() override;
 
@@ -37,14 +39,8 @@ class CExclusionZoneDialog : public COmvikDialog {
   CString m_cursorXText, m_cursorYText;  // labels 1178, 1177
   int m_addingPoint;      // 1 while POINT_A is armed
   double m_viewScale, m_viewShiftY, m_viewShiftX;
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
   double m_figureRight, m_figureLeft, m_figureBottom, m_figureTop;
   double m_originXFraction, m_originYFraction;
-  // The simplified slope, metres and degrees.
-  double m_slopeHeight, m_slopeAngle, m_crestWidthA, m_crestWidthB, m_backslopeAngle;
-  double m_surchargeLoad[3];
-  double m_toeSlopeAngle;
   double m_maxReinfLength;
   int m_clientWidth, m_clientHeight;  // of the last paint
   CFpspread1 m_grid;                  // control 1003

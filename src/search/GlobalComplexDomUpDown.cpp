@@ -100,10 +100,7 @@ CGlobalComplexDomUpDown::CGlobalComplexDomUpDown(CWnd* parent)
   OnCommandId(kModifyFacing, [this] { OnModifyFacing(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    Invalidate(TRUE);
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { Invalidate(TRUE); });
   OnCommandId(kFitScreen, [this] {
     m_pickTarget = 0;
     m_viewScale = 0.75;
@@ -370,9 +367,7 @@ void CGlobalComplexDomUpDown::OnOkClicked() {
   theApp.m_circleStartFromElevation = m_startFromElevation / lf - m_ground.ToeY();
   theApp.m_circleStartToElevation = m_startToElevation / lf - m_ground.ToeY();
   theApp.m_thetaExitLoopStart = THETA_EXIT_LOOP_START_DEFAULT;
-  theApp.m_generalViewZoom = m_viewScale;
-  theApp.m_generalViewShiftY = m_viewShiftY;
-  theApp.m_generalViewShiftX = m_viewShiftX;
+  StoreDomainView(true, m_viewScale, m_viewShiftY, m_viewShiftX);
   theApp.m_tdTargetFs = m_targetFs;
   theApp.m_tdFsPhi = m_fsPhi;
   theApp.m_tdFsCohesion = m_fsCohesion;

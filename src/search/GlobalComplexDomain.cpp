@@ -138,9 +138,7 @@ void CGlobalComplexDomain::OnOkClicked() {
 
   const double lf = m_lengthFactor;
   WriteDomainBack(m_ground.ToeX() * lf, m_ground.ToeY() * lf);
-  theApp.m_generalViewZoom = m_viewScale;
-  theApp.m_generalViewShiftY = m_viewShiftY;
-  theApp.m_generalViewShiftX = m_viewShiftX;
+  StoreDomainView(true, m_viewScale, m_viewShiftY, m_viewShiftX);
   // The cluster table is not kept in the project file: the confirmed domain rebuilds it.
   if (m_exitMode == EXIT_OTHER_POINTS) ComputeExitClusterPoints();
   BuildProfileGeneral(theApp);
@@ -197,14 +195,6 @@ void CGlobalComplexDomain::OnLButtonUp(UINT, CPoint pt) {
 }
 
 // --- View buttons --------------------------------------------------------------------------------
-
-void CGlobalComplexDomain::OnFitScreen() {
-  m_pickTarget = 0;
-  m_viewScale = 0.75;
-  m_viewShiftY = 0.0;
-  m_viewShiftX = 0.0;
-  Invalidate(TRUE);
-}
 
 void CGlobalComplexDomain::Move(double dx, double dy) {
   m_pickTarget = 0;

@@ -44,7 +44,7 @@ class CGlobalComplexDomain : public CRotationalDomainDialog {
   void RedrawPicture() override;
 
  public:
-  void OnFitScreen();
+  void OnFitScreen() { FitScreen(0.75); }
   void OnMoveDown() { Move(0.0, 5.0); }
   void OnGridlines();
 

@@ -29,13 +29,6 @@ CGlobalSimpleDomain::CGlobalSimpleDomain(CWnd* parent)
     : CRotationalDomainDialog(IDD, parent, "Search Domain for  ROTATIONAL ANALYSIS -- Simplified Slope",
                               theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX),
       m_longestReinfLength(0.0),
-      m_slopeHeight(0),
-      m_slopeAngle(0),
-      m_crestWidthA(0),
-      m_crestWidthB(0),
-      m_backslopeAngle(0),
-      m_surchargeLoad{},
-      m_toeSlopeAngle(0),
       m_frameLeft(0.27),
       m_frameRight(0.981),
       m_frameTop(0.03),
@@ -45,10 +38,7 @@ CGlobalSimpleDomain::CGlobalSimpleDomain(CWnd* parent)
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kExclusionZone, [this] { OnExclusionZone(); });
   OnCommandId(kFitAll, [this] { OnFitAll(); });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    RedrawPicture();
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawPicture(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kFitScreen, [this] { OnFitScreen(); });
   OnCommandId(kMoveL, [this] { OnMoveLeft(); });
@@ -61,12 +51,7 @@ CGlobalSimpleDomain::CGlobalSimpleDomain(CWnd* parent)
 
 SimplifiedDomainGround CGlobalSimpleDomain::Ground() const {
   SimplifiedDomainGround g;
-  g.slopeHeight = m_slopeHeight;
-  g.slopeAngle = m_slopeAngle;
-  g.crestWidthA = m_crestWidthA;
-  g.crestWidthB = m_crestWidthB;
-  g.backslopeAngle = m_backslopeAngle;
-  g.toeSlopeAngle = m_toeSlopeAngle;
+  CopySlopeTo(g);
   return g;
 }
 
@@ -115,7 +100,7 @@ BOOL CGlobalSimpleDomain::OnInitDialog() {
   RebuildRorCaption();
   m_pickTarget = 0;
 
-  CopySimplifiedSlope(*this, theApp);
+  CopySimplifiedSlope(theApp);
 
   RecomputeElevations();
 
@@ -192,9 +177,7 @@ void CGlobalSimpleDomain::OnOkClicked() {
   if (!AcceptDomainOnOk(read)) return;
 
   WriteDomainBack(0.0, 0.0);
-  theApp.m_simpleViewShiftY = m_viewShiftY;
-  theApp.m_simpleViewShiftX = m_viewShiftX;
-  theApp.m_simpleViewScale = m_viewScale;
+  StoreDomainView(false, m_viewScale, m_viewShiftY, m_viewShiftX);
   // The cluster table is not kept in the project file: the confirmed domain rebuilds it.
   if (m_exitMode == EXIT_OTHER_POINTS) ComputeExitClusterPoints();
   BuildProfileSimplified(theApp);
@@ -270,14 +253,6 @@ void CGlobalSimpleDomain::OnLButtonUp(UINT, CPoint pt) {
 }
 
 // --- View buttons --------------------------------------------------------------------------------
-
-void CGlobalSimpleDomain::OnFitScreen() {
-  m_pickTarget = 0;
-  m_viewScale = 0.82645;
-  m_viewShiftY = 0.0;
-  m_viewShiftX = 0.0;
-  Invalidate(TRUE);
-}
 
 void CGlobalSimpleDomain::Move(double dx, double dy) {
   m_viewShiftX += dx;

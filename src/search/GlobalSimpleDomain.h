@@ -13,8 +13,9 @@
 #include "search/DomainCommon.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
+#include "search/SlopeCopyMembers.h"
 
-class CGlobalSimpleDomain : public CRotationalDomainDialog {
+class CGlobalSimpleDomain : public CRotationalDomainDialog, public SlopeCopyMembers {
  public:
   enum { IDD = 695 };
 
@@ -31,10 +32,6 @@ class CGlobalSimpleDomain : public CRotationalDomainDialog {
   void OnOkClicked();
 
   double m_longestReinfLength;
-  // The dialog's copy of the slope, metres and degrees.
-  double m_slopeHeight, m_slopeAngle, m_crestWidthA, m_crestWidthB, m_backslopeAngle;
-  double m_surchargeLoad[3];
-  double m_toeSlopeAngle;
   // Picture.
   double m_frameLeft, m_frameRight, m_frameTop, m_frameBottom;
   double m_originX, m_originY;
@@ -47,7 +44,7 @@ class CGlobalSimpleDomain : public CRotationalDomainDialog {
   void RedrawPicture() override;
 
  public:
-  void OnFitScreen();
+  void OnFitScreen() { FitScreen(0.82645); }
   void OnMoveLeft() { Move(-10.0, 0.0); }
   void OnMoveRight() { Move(10.0, 0.0); }
   void OnMoveUp() { Move(0.0, -10.0); }

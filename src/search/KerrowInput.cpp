@@ -28,12 +28,7 @@ CKerrowInput::CKerrowInput(CWnd* parent)
       m_foundationX2(0),
       m_foundationSegments(1),
       m_defaultSegments(5),
-      m_confirmed(0),
-      m_isEnglish(0),
-      m_lengthFactor(1),
-      m_pressureFactor(1),
-      m_lineLoadFactor(1),
-      m_forceFactor(1) {
+      m_confirmed(0) {
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kSetAll, [this] { OnSetAllSegments(); });
   m_grid.OnCellEdited([this](long col, long row) {

@@ -11,10 +11,11 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "input/WrittenGridCells.h"
 
-class CKerrowInput : public COmvikDialog {
+class CKerrowInput : public COmvikDialog, public UnitMembers {
  public:
   enum { IDD = 713 };
 
@@ -33,8 +34,6 @@ class CKerrowInput : public COmvikDialog {
   int m_defaultSegments;
   int m_confirmed;
   CFpspread1 m_grid;
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

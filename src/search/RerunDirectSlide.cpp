@@ -25,17 +25,12 @@ CRerunDirectSlideDialog::CRerunDirectSlideDialog(int idd, bool general, double v
                                                  double viewShiftX, CWnd* parent)
     : CDirectslideFigureDialog(idd, nullptr, "Directslide_Rerun_Simple.htm", viewScale, viewShiftY, viewShiftX, parent),
       m_rerunLayer(FOUNDATION_INTERFACE),
-      m_x1(0),
-      m_x2(0),
-      m_segments(0),
       m_zetaFrom(0),
       m_zetaTo(0),
       m_zetaStep(0),
       m_curZetaFrom(0),
       m_curZetaTo(0),
       m_curZetaStep(0),
-      m_pressureFactor(1),
-      m_forceFactor(1),
       m_general(general),
       m_openedX1(0),
       m_openedX2(0) {
@@ -46,12 +41,7 @@ CRerunDirectSlideDialog::CRerunDirectSlideDialog(int idd, bool general, double v
   m_originXFraction = 0.45;
   m_originYFraction = 0.5;
   OnCommandId(IDOK, [this] { OnOkClicked(); });
-  OnKillFocusId(kX1, [this] { OnKillFocusX1(); });
-  OnKillFocusId(kN, [this] { OnKillFocusX1(); });
-  OnKillFocusId(kX2, [this] { OnKillFocusX2(); });
   for (int id : {kZetaFrom, kZetaTo, kZetaStep}) OnKillFocusId(id, [this] { OnKillFocusZeta(); });
-  OnCommandId(kPickX1, [this] { m_pickEnd = PICK_X1; });
-  OnCommandId(kPickX2, [this] { m_pickEnd = PICK_X2; });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kGridlines, [this] { OnGridlines(); });
@@ -65,19 +55,10 @@ CRerunDirectSlideDialog::CRerunDirectSlideDialog(int idd, bool general, double v
 }
 
 void CRerunDirectSlideDialog::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
-  DDX_Text(dx, kTitle, m_layerTitle);
-  DDX_Text(dx, kX1, m_x1);
-  DDX_Text(dx, kX2, m_x2);
-  DDX_Text(dx, kN, m_segments);
+  CDirectslideFigureDialog::DoDataExchange(dx);
   DDX_Text(dx, kZetaFrom, m_zetaFrom);
   DDX_Text(dx, kZetaTo, m_zetaTo);
   DDX_Text(dx, kZetaStep, m_zetaStep);
-  DDX_Text(dx, kUnitX1, m_unitX1);
-  DDX_Text(dx, kUnitX2, m_unitX2);
-  DDX_Text(dx, kReadoutX, m_cursorXText);
-  DDX_Text(dx, kReadoutY, m_cursorYText);
-  DDX_Check(dx, kGridlines, m_showGridlines);
 }
 
 BOOL CRerunDirectSlideDialog::OnInitDialog() {
@@ -91,8 +72,6 @@ BOOL CRerunDirectSlideDialog::OnInitDialog() {
   for (int k = 0; k < 10; ++k) m_faces[k].AutoLoad(kFaceIds[k], this);
 
   ReadUnitsAndLayers();
-  m_pressureFactor = m_units.pressure;
-  m_forceFactor = m_units.force;
   LoadCurrent();
   m_openedX1 = CurX1();
   m_openedX2 = CurX2();
@@ -191,24 +170,11 @@ void CRerunDirectSlideDialog::OnOkClicked() {
   MarkProjectModified();
   if (!read) return;
   TakeFields();
-  switch (FocusId()) {
-    case kZetaStep: GotoDlgCtrlId(kX1); return;
-    case kX1: GotoDlgCtrlId(m_segments != 0 ? kX2 : kN); return;
-    case kX2: GotoDlgCtrlId(kN); return;
-    case kN: GotoDlgCtrlId(kZetaFrom); return;
-    case kZetaFrom: GotoDlgCtrlId(kZetaTo); return;
-    case kZetaTo: GotoDlgCtrlId(kZetaStep); return;
-    case IDOK: break;
-    default: return;
-  }
+  const FocusStep cycle[6] = {{kZetaStep, kX1}, {kX1, m_segments != 0 ? kX2 : kN}, {kX2, kN},
+                               {kN, kZetaFrom},  {kZetaFrom, kZetaTo},            {kZetaTo, kZetaStep}};
+  if (!OkButtonFocused(*this, cycle)) return;
   if (!CheckValues()) return;
-
-  // The crack zone is looked at on the values about to be stored: a hit stores nothing.
-  if (theApp.m_hasTensionCrack == 1) {
-    double x1[100], x2[100];
-    RangesForCrack(x1, x2);
-    if (ShowCrackZoneHit(theApp, Crack(), x1, x2)) return;
-  }
+  if (RangesHitCrackZone([this](double* x1, double* x2) { RangesForCrack(x1, x2); })) return;
   const int i = m_rerunLayer;
   StoreRange(CurX1() != m_openedX1, CurX2() != m_openedX2);
   theApp.m_dsTrialSegments[i] = CurSegments();

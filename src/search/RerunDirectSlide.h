@@ -17,8 +17,8 @@ class CRerunDirectSlideDialog : public CDirectslideFigureDialog {
  public:
 
   void OnOkClicked();
-  void OnKillFocusX1();
-  void OnKillFocusX2();
+  void OnKillFocusX1() override;
+  void OnKillFocusX2() override;
   void OnKillFocusZeta();
   void OnTruncate();
   void OnDefault();
@@ -32,12 +32,8 @@ class CRerunDirectSlideDialog : public CDirectslideFigureDialog {
   void OnGridlines();
 
   int m_rerunLayer;
-  double m_x1, m_x2;  // edits 1286, 1287, display units
-  int m_segments;     // edit 1291
   double m_zetaFrom, m_zetaTo, m_zetaStep;
   double m_curZetaFrom, m_curZetaTo, m_curZetaStep;
-  CString m_layerTitle, m_unitX1, m_unitX2;
-  double m_pressureFactor, m_forceFactor;
 
  protected:
   CRerunDirectSlideDialog(int idd, bool general, double viewScale, double viewShiftY, double viewShiftX,
@@ -60,9 +56,8 @@ class CRerunDirectSlideDialog : public CDirectslideFigureDialog {
   // X1, X2 and N of DEFAULT, display units.
   virtual void DefaultRange(double& x1, double& x2, int& n) const = 0;
   virtual double DefaultZetaStep() const = 0;
-  // The crack zone and the layers' ranges in its frame (metres), the surface's current values
-  // in place of its stored ones.
-  virtual CrackZone Crack() = 0;
+  // The layers' ranges in the frame of the crack zone (metres), the surface's current values in
+  // place of its stored ones.
   virtual void RangesForCrack(double* x1, double* x2) const = 0;
   // The surface's X1 and X2 into the project (metres from the toe), each only when changed since
   // the opening, so that an untouched value keeps its stored value exactly.

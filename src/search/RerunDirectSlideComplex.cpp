@@ -8,10 +8,6 @@
 #include "app/SlopeProfiles.h"
 #include "ui/GeneralDomainPicture.h"
 
-namespace {
-constexpr GeneralDomainFrame kFrame{0.233, 0.982, 0.018, 0.75};
-}  // namespace
-
 CRerunDirectSlideComplex::CRerunDirectSlideComplex(CWnd* parent)
     : CRerunDirectSlideDialog(IDD, true, theApp.m_generalViewZoom, theApp.m_generalViewShiftY,
                               theApp.m_generalViewShiftX, parent),
@@ -37,10 +33,6 @@ void CRerunDirectSlideComplex::LoadCurrent() {
 
 double CRerunDirectSlideComplex::FrontEnd(int i) const { return theApp.m_reinfFrontX[i]; }
 
-double CRerunDirectSlideComplex::InterpolateGroundElevation(double x) const {
-  return ::InterpolateGroundElevation(theApp, x);
-}
-
 void CRerunDirectSlideComplex::DefaultRange(double& x1, double& x2, int& n) const {
   const int i = m_rerunLayer;
   const double f = m_lengthFactor;
@@ -49,22 +41,11 @@ void CRerunDirectSlideComplex::DefaultRange(double& x1, double& x2, int& n) cons
   n = theApp.m_dsTrialSegments[i];
 }
 
-int CRerunDirectSlideComplex::ReadoutDecimals() const {
-  return theApp.m_displayPrecision == PRECISION_COARSE || theApp.m_displayPrecision == PRECISION_MEDIUM ? 1 : 2;
-}
-
-bool CRerunDirectSlideComplex::Mapping(DomainMapping& toe) const {
-  const GeneralDomainTransform t(theApp, kFrame, m_viewScale, m_viewShiftX, m_viewShiftY, m_clientWidth,
-                                 m_clientHeight);
-  if (!t.Valid()) return false;
-  toe = t.FromToe(m_ground);
-  return true;
-}
+bool CRerunDirectSlideComplex::Mapping(DomainMapping& toe) const { return GeneralMapping(m_ground, toe); }
 
 void CRerunDirectSlideComplex::PaintFigure(CDC& dc, const DomainMapping& toe) {
   m_ground.Make(theApp);
-  const GeneralDomainTransform t(theApp, kFrame, m_viewScale, m_viewShiftX, m_viewShiftY, m_clientWidth,
-                                 m_clientHeight);
+  const GeneralDomainTransform t = GeneralTransform();
   GeneralPicturePens pens = GeneralPicturePens::DirectSliding();
   pens.surcharge[0] = RGB(0, 128, 0);
   pens.surcharge[1] = RGB(255, 0, 0);

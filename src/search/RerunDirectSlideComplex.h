@@ -12,9 +12,6 @@ class CRerunDirectSlideComplex : public CRerunDirectSlideDialog {
 
   explicit CRerunDirectSlideComplex(CWnd* parent = nullptr);
 
-  // The ground elevation at the absolute abscissa x.
-  double InterpolateGroundElevation(double x) const;
-
   double m_layerX1[101], m_layerX2[101];
   int m_layerSegments[101];
   int m_numSoilLayers;
@@ -35,6 +32,6 @@ class CRerunDirectSlideComplex : public CRerunDirectSlideDialog {
   void RangesForCrack(double* x1, double* x2) const override;
   void StoreRange(bool x1, bool x2) override;
   void BuildProfile() override;
-  int ReadoutDecimals() const override;
+  int ReadoutDecimals() const override { return GeneralReadoutDecimals(); }
   double FitZoom() const override { return 0.75; }
 };

@@ -14,14 +14,7 @@ CRerunDirectSlideSimple::CRerunDirectSlideSimple(CWnd* parent)
                               theApp.m_simpleViewShiftX, parent),
       m_curX1(0),
       m_curX2(0),
-      m_curSegments(0),
-      m_slopeHeight(0),
-      m_slopeAngle(0),
-      m_crestWidthA(0),
-      m_crestWidthB(0),
-      m_backslopeAngle(0),
-      m_toeSlopeAngle(0),
-      m_surchargeLoad{} {}
+      m_curSegments(0) {}
 
 void CRerunDirectSlideSimple::LoadCurrent() {
   const int i = m_rerunLayer;
@@ -29,7 +22,7 @@ void CRerunDirectSlideSimple::LoadCurrent() {
   m_curX1 = theApp.m_dsTrialX1[i] * f;
   m_curX2 = theApp.m_dsTrialX2[i] * f;
   m_curSegments = theApp.m_dsTrialSegments[i];
-  CopySimplifiedSlope(*this, theApp);
+  CopySimplifiedSlope(theApp);
 }
 
 double CRerunDirectSlideSimple::FrontEnd(int i) const { return theApp.m_reinfFrontXSimple[i]; }
@@ -44,12 +37,7 @@ void CRerunDirectSlideSimple::DefaultRange(double& x1, double& x2, int& n) const
   n = 5;
 }
 
-bool CRerunDirectSlideSimple::Mapping(DomainMapping& toe) const {
-  const double s = 0.25 * m_viewScale * m_clientHeight / m_slopeHeight;
-  if (!(m_slopeHeight > 0.0) || !(s > 0.0) || !std::isfinite(s)) return false;
-  toe = {m_originXFraction * m_clientWidth + m_viewShiftX, m_originYFraction * m_clientHeight + m_viewShiftY, s};
-  return true;
-}
+bool CRerunDirectSlideSimple::Mapping(DomainMapping& toe) const { return SimplifiedMapping(m_slopeHeight, toe); }
 
 void CRerunDirectSlideSimple::PaintFigure(CDC& dc, const DomainMapping& toe) {
   SimplifiedPictureParams p = SimplifiedPicture(toe);
@@ -57,10 +45,7 @@ void CRerunDirectSlideSimple::PaintFigure(CDC& dc, const DomainMapping& toe) {
   p.layersInRed = true;
   SimplifiedSlopePicture picture(dc, theApp, p);
 
-  picture.DrawGround();
-  DrawGridlines(dc);
-  picture.DrawLoadsAndLayers();
-  picture.DrawAxes();
+  DrawSlopeUnderPoints(dc, picture);
   // The project's trial points, the surface being re-run as its fields stand.
   const double f = m_lengthFactor;
   auto points = [&](int e, double y) {

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "search/RerunDirectSlide.h"
+#include "search/SlopeCopyMembers.h"
 
-class CRerunDirectSlideSimple : public CRerunDirectSlideDialog {
+class CRerunDirectSlideSimple : public CRerunDirectSlideDialog, public SlopeCopyMembers {
  public:
   enum { IDD = 757 };
 
@@ -13,8 +14,6 @@ class CRerunDirectSlideSimple : public CRerunDirectSlideDialog {
 
   double m_curX1, m_curX2;
   int m_curSegments;
-  double m_slopeHeight, m_slopeAngle, m_crestWidthA, m_crestWidthB, m_backslopeAngle, m_toeSlopeAngle;
-  double m_surchargeLoad[3];
 
  protected:
   double& CurX1() override { return m_curX1; }

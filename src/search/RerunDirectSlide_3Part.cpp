@@ -12,6 +12,7 @@
 #include "input/InputHelpers.h"
 #include "res/ControlIds.h"
 #include "search/DomainCommon.h"
+#include "search/ThreePartDomainPicture.h"
 #include "ui/GeneralDomainPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/PaintClient.h"
@@ -30,11 +31,6 @@ constexpr int kFields[6] = {kLeftX, kLeftY, kRightX, kRightY, kLeftZeta, kRightZ
 
 CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
     : COmvikDialog(IDD, parent, Look{"Rerun of Single 3-Part Wedge", "3PART_A.htm", INPUT_DIALOG_GREY}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
       m_clientWidth(0),
       m_clientHeight(0),
       m_pickMode(0),
@@ -76,10 +72,7 @@ CRerunDirectSlide_3Part::CRerunDirectSlide_3Part(CWnd* parent)
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kPickLeft, [this] { m_pickMode = 1; });
   OnCommandId(kPickRight, [this] { m_pickMode = 2; });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    RedrawPicture();
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawPicture(); });
 }
 
 bool CRerunDirectSlide_3Part::General() const { return theApp.m_geometryMode != GEOMETRY_SIMPLIFIED; }
@@ -364,11 +357,7 @@ void CRerunDirectSlide_3Part::OnPaint() {
   p.longestReinfLength = m_maxReinfLength;
   p.layerPenWidth = 1;
   SimplifiedSlopePicture picture(dc, theApp, p);
-  picture.DrawGround();
-  if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
-  picture.DrawLoads();
-  picture.DrawReinforcementLayers();
-  picture.DrawAxes();
+  DrawThreePartSimpleSlope(dc, picture, m_showGridlines == 1, L, T, R, B);
   DrawWedge(dc, map);
   if (theApp.m_reinforcementChoice != REINF_NONE)
     picture.DrawSoilLegend(m_frameLeftRatio, m_frameRightRatio, m_frameBottomRatio);

@@ -11,19 +11,18 @@
 #pragma once
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "search/ThreePartGround.h"
 
-class CRerunDirectSlide_3Part : public COmvikDialog {
+class CRerunDirectSlide_3Part : public COmvikDialog, public UnitMembers {
  public:
   enum { IDD = 755 };
 
   explicit CRerunDirectSlide_3Part(CWnd* parent = nullptr);
 
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
   int m_clientWidth, m_clientHeight;  // of the last paint
   int m_pickMode;                     // 1: the next click sets the left point, 2: the right point
   double m_maxReinfLength;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "DialogInput.h"
 #include "App.h"
@@ -36,16 +37,13 @@ constexpr int kCoordinateFields[14] = {kLeftXs,  kLeftXe,  kLeftYs,  kLeftYe,  k
                                        kRightXs, kRightXe, kRightYs, kRightYe, kRightFrom, kRightTo, kRightStep};
 
 // The Enter-key cycle of the fields.
-struct Step {
-  int from, to;
-};
-constexpr Step kMeshCycle[18] = {{kLeftXs, kLeftXe},     {kLeftXe, kLeftYs},     {kLeftYs, kLeftYe},
+constexpr FocusStep kMeshCycle[18] = {{kLeftXs, kLeftXe},     {kLeftXe, kLeftYs},     {kLeftYs, kLeftYe},
                                  {kLeftYe, kLeftFrom},   {kLeftFrom, kLeftTo},   {kLeftTo, kLeftStep},
                                  {kLeftStep, kLeftNx},   {kLeftNx, kLeftNy},     {kLeftNy, kRightXs},
                                  {kRightXs, kRightXe},   {kRightXe, kRightYs},   {kRightYs, kRightYe},
                                  {kRightYe, kRightFrom}, {kRightFrom, kRightTo}, {kRightTo, kRightStep},
                                  {kRightStep, kRightNx}, {kRightNx, kRightNy},   {kRightNy, kLeftXs}};
-constexpr Step kLinesCycle[16] = {
+constexpr FocusStep kLinesCycle[16] = {
     {kLeftXs, kLeftXe},     {kLeftXe, kLeftYs},     {kLeftYs, kLeftYe},     {kLeftYe, kLeftFrom},
     {kLeftFrom, kLeftTo},   {kLeftTo, kLeftStep},   {kLeftStep, kLeftNx},   {kLeftNx, kRightXs},
     {kRightXs, kRightXe},   {kRightXe, kRightYs},   {kRightYs, kRightYe},   {kRightYe, kRightFrom},
@@ -53,6 +51,14 @@ constexpr Step kLinesCycle[16] = {
 
 const COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
 const COLORREF kLoadPen = RGB(212, 255, 255);
+
+// The fields of one zone.
+struct ZoneIds {
+  int xs, ys, xe, ye, from, to, step, nx, ny;
+};
+constexpr ZoneIds kLeftIds{kLeftXs, kLeftYs, kLeftXe, kLeftYe, kLeftFrom, kLeftTo, kLeftStep, kLeftNx, kLeftNy};
+constexpr ZoneIds kRightIds{kRightXs, kRightYs,   kRightXe, kRightYe, kRightFrom,
+                            kRightTo, kRightStep, kRightNx, kRightNy};
 
 // The block of the project a dialog edits: the mesh block or the lines block (no rows).
 struct Block {
@@ -78,6 +84,34 @@ Block RightBlock(COmvikApp& a, bool mesh) {
           &a.m_wedge3LineRightZetaStep, &a.m_wedge3LineRightN,        nullptr};
 }
 
+CThreePartDomainDialog::Zone ZoneOf(const Block& b) {
+  return {*b.xs, *b.ys, *b.xe, *b.ye, *b.from, *b.to, *b.step, *b.nx, b.ny ? *b.ny : 1};
+}
+void StoreZone(const CThreePartDomainDialog::Zone& z, const Block& b, bool mesh) {
+  *b.from = z.zetaFrom, *b.to = z.zetaTo, *b.step = z.zetaStep, *b.nx = z.nx;
+  if (mesh) *b.ny = z.ny;
+}
+
+// The seven number fields of a zone, with the counts after them.
+using ZoneValue = double CThreePartDomainDialog::Zone::*;
+constexpr std::pair<int ZoneIds::*, ZoneValue> kZoneNumbers[7] = {
+    {&ZoneIds::xs, &CThreePartDomainDialog::Zone::xs},         {&ZoneIds::ys, &CThreePartDomainDialog::Zone::ys},
+    {&ZoneIds::xe, &CThreePartDomainDialog::Zone::xe},         {&ZoneIds::ye, &CThreePartDomainDialog::Zone::ye},
+    {&ZoneIds::from, &CThreePartDomainDialog::Zone::zetaFrom}, {&ZoneIds::to, &CThreePartDomainDialog::Zone::zetaTo},
+    {&ZoneIds::step, &CThreePartDomainDialog::Zone::zetaStep}};
+
+void ExchangeZone(CDataExchange* dx, const ZoneIds& id, CThreePartDomainDialog::Zone& z, bool mesh) {
+  for (const auto& [field, value] : kZoneNumbers) DDX_Text(dx, id.*field, z.*value);
+  DDX_Text(dx, id.nx, z.nx);
+  if (mesh) DDX_Text(dx, id.ny, z.ny);
+}
+
+void ReadZoneQuietly(const CDialog& dlg, const ZoneIds& id, CThreePartDomainDialog::Zone& z, bool mesh) {
+  for (const auto& [field, value] : kZoneNumbers) ReadNumberQuietly(dlg, id.*field, z.*value);
+  ReadIntQuietly(dlg, id.nx, z.nx);
+  if (mesh) ReadIntQuietly(dlg, id.ny, z.ny);
+}
+
 }  // namespace
 
 CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd* parent)
@@ -85,11 +119,6 @@ CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd*
                    Look{kind.general ? "Search Domain for  3-PART WEDGE FAILURE -- General Geometry"
                                      : "Search Domain for  3-PART WEDGE FAILURE -- Simplified Geometry",
                         kind.mesh ? "3PART_A.htm" : "3PART_LINES.htm", INPUT_DIALOG_GREY}),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
       m_clientWidth(0),
       m_clientHeight(0),
       m_selectedCorner(0),
@@ -106,27 +135,15 @@ CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd*
       m_originXRatio(0.49),
       m_originYRatio(0.5),
       m_numSoilLayers(1),
-      m_slopeHeight(0),
-      m_slopeAngle(0),
-      m_crestWidthA(0),
-      m_crestWidthB(0),
-      m_backslopeAngle(0),
-      m_surchargeLoad{},
-      m_toeSlopeAngle(0),
       m_hitX(0),
       m_hitY(0),
       m_inadmissibleFound(0),
       m_showAllWedges(0),
+      m_left(ZoneOf(LeftBlock(theApp, kind.mesh))),
+      m_right(ZoneOf(RightBlock(theApp, kind.mesh))),
       m_showGridlines(0),
       m_kind(kind),
       m_shownAtOpening{} {
-  const Block l = LeftBlock(theApp, kind.mesh), r = RightBlock(theApp, kind.mesh);
-  m_leftXs = *l.xs, m_leftYs = *l.ys, m_leftXe = *l.xe, m_leftYe = *l.ye;
-  m_leftZetaFrom = *l.from, m_leftZetaTo = *l.to, m_leftZetaStep = *l.step;
-  m_leftNx = *l.nx, m_leftNy = l.ny ? *l.ny : 1;
-  m_rightXs = *r.xs, m_rightYs = *r.ys, m_rightXe = *r.xe, m_rightYe = *r.ye;
-  m_rightZetaFrom = *r.from, m_rightZetaTo = *r.to, m_rightZetaStep = *r.step;
-  m_rightNx = *r.nx, m_rightNy = r.ny ? *r.ny : 1;
 
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   for (int id : kCoordinateFields) OnKillFocusId(id, [this] { OnFieldKillFocus(); });
@@ -145,14 +162,8 @@ CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd*
   OnCommandId(kMoveR, [this] { OnMove(1, 0); });
   OnCommandId(kMoveU, [this] { OnMove(0, -1); });
   OnCommandId(kMoveD, [this] { OnMove(0, 1); });
-  OnCommandId(kGridlines, [this] {
-    m_showGridlines = m_showGridlines == 1 ? 0 : 1;
-    RedrawPicture();
-  });
-  OnCommandId(kAllWedges, [this] {
-    m_showAllWedges = m_showAllWedges == 1 ? 0 : 1;
-    RedrawPicture();
-  });
+  OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawPicture(); });
+  OnPictureCheck(*this, kAllWedges, m_showAllWedges, [this] { RedrawPicture(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kExclusionZone, [this] { OnExclusionZone(); });
@@ -162,24 +173,8 @@ CThreePartDomainDialog::CThreePartDomainDialog(UINT idd, const Kind& kind, CWnd*
 
 void CThreePartDomainDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, kLeftXs, m_leftXs);
-  DDX_Text(dx, kLeftYs, m_leftYs);
-  DDX_Text(dx, kLeftXe, m_leftXe);
-  DDX_Text(dx, kLeftYe, m_leftYe);
-  DDX_Text(dx, kLeftFrom, m_leftZetaFrom);
-  DDX_Text(dx, kLeftTo, m_leftZetaTo);
-  DDX_Text(dx, kLeftStep, m_leftZetaStep);
-  DDX_Text(dx, kLeftNx, m_leftNx);
-  if (m_kind.mesh) DDX_Text(dx, kLeftNy, m_leftNy);
-  DDX_Text(dx, kRightXs, m_rightXs);
-  DDX_Text(dx, kRightYs, m_rightYs);
-  DDX_Text(dx, kRightXe, m_rightXe);
-  DDX_Text(dx, kRightYe, m_rightYe);
-  DDX_Text(dx, kRightFrom, m_rightZetaFrom);
-  DDX_Text(dx, kRightTo, m_rightZetaTo);
-  DDX_Text(dx, kRightStep, m_rightZetaStep);
-  DDX_Text(dx, kRightNx, m_rightNx);
-  if (m_kind.mesh) DDX_Text(dx, kRightNy, m_rightNy);
+  ExchangeZone(dx, kLeftIds, m_left, m_kind.mesh);
+  ExchangeZone(dx, kRightIds, m_right, m_kind.mesh);
   DDX_Text(dx, kUnitLeftX, m_unitLabelLeftX);
   DDX_Text(dx, kUnitLeftY, m_unitLabelLeftY);
   DDX_Text(dx, kUnitRightX, m_unitLabelRightX);
@@ -192,8 +187,8 @@ void CThreePartDomainDialog::DoDataExchange(CDataExchange* dx) {
 
 std::vector<CThreePartDomainDialog::Coordinate> CThreePartDomainDialog::Coordinates() {
   const Block l = LeftBlock(theApp, m_kind.mesh), r = RightBlock(theApp, m_kind.mesh);
-  return {{&m_leftXs, l.xs, true},  {&m_leftYs, l.ys, false},  {&m_leftXe, l.xe, true},  {&m_leftYe, l.ye, false},
-          {&m_rightXs, r.xs, true}, {&m_rightYs, r.ys, false}, {&m_rightXe, r.xe, true}, {&m_rightYe, r.ye, false}};
+  return {{&m_left.xs, l.xs, true},  {&m_left.ys, l.ys, false},  {&m_left.xe, l.xe, true},  {&m_left.ye, l.ye, false},
+          {&m_right.xs, r.xs, true}, {&m_right.ys, r.ys, false}, {&m_right.xe, r.xe, true}, {&m_right.ye, r.ye, false}};
 }
 
 void CThreePartDomainDialog::ToeOffset(double& xt, double& yt) const {
@@ -219,7 +214,7 @@ BOOL CThreePartDomainDialog::OnInitDialog() {
     m_ground.Make(theApp);
     m_numSoilLayers = m_ground.layers;
   } else {
-    CopySimplifiedSlope(*this, theApp);
+    CopySimplifiedSlope(theApp);
   }
   double xt = 0, yt = 0;
   ToeOffset(xt, yt);
@@ -241,26 +236,8 @@ BOOL CThreePartDomainDialog::OnInitDialog() {
 // --- Fields --------------------------------------------------------------------------------------
 
 void CThreePartDomainDialog::ReadFieldsQuietly() {
-  ReadNumberQuietly(*this, kLeftXs, m_leftXs);
-  ReadNumberQuietly(*this, kLeftYs, m_leftYs);
-  ReadNumberQuietly(*this, kLeftXe, m_leftXe);
-  ReadNumberQuietly(*this, kLeftYe, m_leftYe);
-  ReadNumberQuietly(*this, kLeftFrom, m_leftZetaFrom);
-  ReadNumberQuietly(*this, kLeftTo, m_leftZetaTo);
-  ReadNumberQuietly(*this, kLeftStep, m_leftZetaStep);
-  ReadIntQuietly(*this, kLeftNx, m_leftNx);
-  ReadNumberQuietly(*this, kRightXs, m_rightXs);
-  ReadNumberQuietly(*this, kRightYs, m_rightYs);
-  ReadNumberQuietly(*this, kRightXe, m_rightXe);
-  ReadNumberQuietly(*this, kRightYe, m_rightYe);
-  ReadNumberQuietly(*this, kRightFrom, m_rightZetaFrom);
-  ReadNumberQuietly(*this, kRightTo, m_rightZetaTo);
-  ReadNumberQuietly(*this, kRightStep, m_rightZetaStep);
-  ReadIntQuietly(*this, kRightNx, m_rightNx);
-  if (m_kind.mesh) {
-    ReadIntQuietly(*this, kLeftNy, m_leftNy);
-    ReadIntQuietly(*this, kRightNy, m_rightNy);
-  }
+  ReadZoneQuietly(*this, kLeftIds, m_left, m_kind.mesh);
+  ReadZoneQuietly(*this, kRightIds, m_right, m_kind.mesh);
 }
 
 void CThreePartDomainDialog::OnFieldKillFocus() {
@@ -270,7 +247,7 @@ void CThreePartDomainDialog::OnFieldKillFocus() {
 }
 
 bool CThreePartDomainDialog::CountRefused(int id) {
-  const int value = id == kLeftNx ? m_leftNx : id == kLeftNy ? m_leftNy : id == kRightNx ? m_rightNx : m_rightNy;
+  const int value = id == kLeftNx ? m_left.nx : id == kLeftNy ? m_left.ny : id == kRightNx ? m_right.nx : m_right.ny;
   const bool rows = id == kLeftNy || id == kRightNy;
   const int limit = !m_kind.mesh ? 20 : (rows ? 4 : 5);
   if (value <= 0) {
@@ -303,22 +280,13 @@ void CThreePartDomainDialog::OnCountKillFocus(int id) {
 
 // --- OK ------------------------------------------------------------------------------------------
 
-std::vector<ZonePoint> CThreePartDomainDialog::LeftPoints() const {
+std::vector<ZonePoint> CThreePartDomainDialog::ZonePoints(const Zone& z) const {
   double xt = 0, yt = 0;
   ToeOffset(xt, yt);
   const double f = m_lengthFactor;
-  const double xs = m_leftXs / f - xt, ys = m_leftYs / f - yt, xe = m_leftXe / f - xt, ye = m_leftYe / f - yt;
-  if (m_kind.mesh) return MeshZonePoints(xs, ys, xe, ye, m_leftNx, m_leftNy, 5, 4);
-  return LineZonePoints(xs, ys, xe, ye, m_leftNx, 20);
-}
-
-std::vector<ZonePoint> CThreePartDomainDialog::RightPoints() const {
-  double xt = 0, yt = 0;
-  ToeOffset(xt, yt);
-  const double f = m_lengthFactor;
-  const double xs = m_rightXs / f - xt, ys = m_rightYs / f - yt, xe = m_rightXe / f - xt, ye = m_rightYe / f - yt;
-  if (m_kind.mesh) return MeshZonePoints(xs, ys, xe, ye, m_rightNx, m_rightNy, 5, 4);
-  return LineZonePoints(xs, ys, xe, ye, m_rightNx, 20);
+  const double xs = z.xs / f - xt, ys = z.ys / f - yt, xe = z.xe / f - xt, ye = z.ye / f - yt;
+  if (m_kind.mesh) return MeshZonePoints(xs, ys, xe, ye, z.nx, z.ny, 5, 4);
+  return LineZonePoints(xs, ys, xe, ye, z.nx, 20);
 }
 
 void CThreePartDomainDialog::IntersectRayWithGround(double x, double y, double angle, int) {
@@ -341,8 +309,8 @@ bool CThreePartDomainDialog::AnyPointAboveGround() const {
     return general ? GroundRayHit(theApp, x + xt, y + yt, a) : DomainSimpleSlopeRayHit(theApp, x, y, a);
   };
   return ::AnyPointAboveGround(
-      LeftPoints(), RightPoints(), RightZetaWalk(m_rightZetaFrom, m_rightZetaTo, m_rightZetaStep),
-      LeftDirectionWalk(m_leftZetaFrom, m_leftZetaTo, m_leftZetaStep), hit, [](const ZonePoint& p) { return p.y; });
+      LeftPoints(), RightPoints(), RightZetaWalk(m_right.zetaFrom, m_right.zetaTo, m_right.zetaStep),
+      LeftDirectionWalk(m_left.zetaFrom, m_left.zetaTo, m_left.zetaStep), hit, [](const ZonePoint& p) { return p.y; });
 }
 
 void CThreePartDomainDialog::OnOkClicked() {
@@ -351,18 +319,9 @@ void CThreePartDomainDialog::OnOkClicked() {
   m_selectedCorner = 0;
   // A field that is not a number has been reported and holds the focus.
   if (!read) return;
-  const int focus = FocusId();
-  const Step* cycle = m_kind.mesh ? kMeshCycle : kLinesCycle;
-  const int steps = m_kind.mesh ? 18 : 16;
-  for (int k = 0; k < steps; ++k) {
-    if (cycle[k].from == focus) {
-      GotoDlgCtrlId(cycle[k].to);
-      return;
-    }
-  }
-  if (focus != IDOK) return;
+  if (!OkButtonFocused(*this, m_kind.mesh ? std::span<const FocusStep>(kMeshCycle) : kLinesCycle)) return;
 
-  if (m_leftXs > m_rightXs || m_leftXe > m_rightXs || m_leftXs > m_rightXe || m_leftXe > m_rightXe) {
+  if (m_left.xs > m_right.xs || m_left.xe > m_right.xs || m_left.xs > m_right.xe || m_left.xe > m_right.xe) {
     ShowPolicing([](CPolicing& box) { box.SetError2223(); });
     return;
   }
@@ -375,14 +334,14 @@ void CThreePartDomainDialog::OnOkClicked() {
     }
   }
   auto outside = [](double v, double lo) { return !(v >= lo && v < 90.0); };
-  if (outside(m_leftZetaFrom, -45.0) || outside(m_leftZetaTo, -45.0)) {
+  if (outside(m_left.zetaFrom, -45.0) || outside(m_left.zetaTo, -45.0)) {
     ShowPolicing([](CPolicing& box) { box.SetError2225(); });
-    GotoDlgCtrlId(outside(m_leftZetaFrom, -45.0) ? kLeftFrom : kLeftTo);
+    GotoDlgCtrlId(outside(m_left.zetaFrom, -45.0) ? kLeftFrom : kLeftTo);
     return;
   }
-  if (outside(m_rightZetaFrom, 1.0) || outside(m_rightZetaTo, 1.0)) {
+  if (outside(m_right.zetaFrom, 1.0) || outside(m_right.zetaTo, 1.0)) {
     ShowPolicing([](CPolicing& box) { box.SetError2226(); });
-    GotoDlgCtrlId(outside(m_rightZetaFrom, 1.0) ? kRightFrom : kRightTo);
+    GotoDlgCtrlId(outside(m_right.zetaFrom, 1.0) ? kRightFrom : kRightTo);
     return;
   }
   // A count its field refused when it was left, or a step that would not advance a Zeta walk,
@@ -392,7 +351,7 @@ void CThreePartDomainDialog::OnOkClicked() {
     if (CountRefused(id)) return;
   }
   for (int id : {kLeftStep, kRightStep}) {
-    if ((id == kLeftStep ? m_leftZetaStep : m_rightZetaStep) > 0.0) continue;
+    if ((id == kLeftStep ? m_left.zetaStep : m_right.zetaStep) > 0.0) continue;
     AfxMessageBox("The increment of Zeta should be greater than 0 degrees.\nPlease correct.");
     GotoDlgCtrlId(id);
     return;
@@ -407,38 +366,20 @@ void CThreePartDomainDialog::OnOkClicked() {
     const Coordinate& c = coords[k];
     if (*c.field != m_shownAtOpening[k]) *c.stored = *c.field / m_lengthFactor - (c.isX ? xt : yt);
   }
-  const Block l = LeftBlock(theApp, m_kind.mesh), r = RightBlock(theApp, m_kind.mesh);
-  *l.from = m_leftZetaFrom, *l.to = m_leftZetaTo, *l.step = m_leftZetaStep, *l.nx = m_leftNx;
-  *r.from = m_rightZetaFrom, *r.to = m_rightZetaTo, *r.step = m_rightZetaStep, *r.nx = m_rightNx;
-  if (m_kind.mesh) *l.ny = m_leftNy, *r.ny = m_rightNy;
-  if (m_kind.general) {
-    theApp.m_generalViewZoom = m_viewScale;
-    theApp.m_generalViewShiftY = m_viewShiftY;
-    theApp.m_generalViewShiftX = m_viewShiftX;
-  } else {
-    theApp.m_simpleViewScale = m_viewScale;
-    theApp.m_simpleViewShiftY = m_viewShiftY;
-    theApp.m_simpleViewShiftX = m_viewShiftX;
-  }
+  StoreZone(m_left, LeftBlock(theApp, m_kind.mesh), m_kind.mesh);
+  StoreZone(m_right, RightBlock(theApp, m_kind.mesh), m_kind.mesh);
+  StoreDomainView(m_kind.general, m_viewScale, m_viewShiftY, m_viewShiftX);
   RebuildAnalysisProfile(m_kind.general);
   EndDialog(IDOK);
 }
 
 // --- Buttons -------------------------------------------------------------------------------------
 
-void CThreePartDomainDialog::OnZoomIn() {
-  m_viewScale *= 1.1;
-  if (m_kind.general) {
-    RedrawPicture();
-    return;
-  }
-  m_selectedCorner = 0;
-  m_zoomChanged = 1;
-  Invalidate(TRUE);
-}
-
-void CThreePartDomainDialog::OnZoomOut() {
-  m_viewScale /= 1.1;
+void CThreePartDomainDialog::Zoom(bool in) {
+  if (in)
+    m_viewScale *= 1.1;
+  else
+    m_viewScale /= 1.1;
   if (m_kind.general) {
     RedrawPicture();
     return;
@@ -475,14 +416,14 @@ void CThreePartDomainDialog::OnDefault() {
   ToeOffset(xt, yt);
   const double f = m_lengthFactor;
   auto r1 = [](double v) { return RoundToDecimals(v, 1); };
-  m_leftXs = r1((xt - 5.0) * f), m_leftYs = r1((yt - 2.0) * f);
-  m_leftXe = r1(xt * f), m_leftYe = r1((yt - 4.0) * f);
-  m_leftZetaFrom = 10.0, m_leftZetaTo = 45.0, m_leftZetaStep = 5.0;
-  m_rightXs = r1((xt + 5.0) * f), m_rightYs = r1((yt - 2.0) * f);
-  m_rightXe = r1((xt + 10.0) * f), m_rightYe = r1((yt - 4.0) * f);
-  m_rightZetaFrom = 75.0, m_rightZetaTo = 30.0, m_rightZetaStep = 5.0;
-  m_leftNx = m_rightNx = 5;
-  m_leftNy = m_rightNy = 4;
+  m_left.xs = r1((xt - 5.0) * f), m_left.ys = r1((yt - 2.0) * f);
+  m_left.xe = r1(xt * f), m_left.ye = r1((yt - 4.0) * f);
+  m_left.zetaFrom = 10.0, m_left.zetaTo = 45.0, m_left.zetaStep = 5.0;
+  m_right.xs = r1((xt + 5.0) * f), m_right.ys = r1((yt - 2.0) * f);
+  m_right.xe = r1((xt + 10.0) * f), m_right.ye = r1((yt - 4.0) * f);
+  m_right.zetaFrom = 75.0, m_right.zetaTo = 30.0, m_right.zetaStep = 5.0;
+  m_left.nx = m_right.nx = 5;
+  m_left.ny = m_right.ny = 4;
   UpdateData(FALSE);
   Invalidate(TRUE);
 }
@@ -559,7 +500,7 @@ void CThreePartDomainDialog::OnLButtonUp(UINT, CPoint pt) {
   double x = 0, y = 0;
   if (m_selectedCorner >= 1 && m_selectedCorner <= 4 && DisplayPointAt(pt, x, y)) {
     double* fields[4][2] = {
-        {&m_leftXs, &m_leftYs}, {&m_leftXe, &m_leftYe}, {&m_rightXs, &m_rightYs}, {&m_rightXe, &m_rightYe}};
+        {&m_left.xs, &m_left.ys}, {&m_left.xe, &m_left.ye}, {&m_right.xs, &m_right.ys}, {&m_right.xe, &m_right.ye}};
     *fields[m_selectedCorner - 1][0] = RoundToDecimals(x, 1);
     *fields[m_selectedCorner - 1][1] = RoundToDecimals(y, 1);
   }
@@ -587,16 +528,16 @@ void CThreePartDomainDialog::OnPaint() {
   o.left = LeftPoints();
   o.right = RightPoints();
   const double f = m_lengthFactor;
-  o.leftStart = {m_leftXs / f - xt, m_leftYs / f - yt};
-  o.leftEnd = {m_leftXe / f - xt, m_leftYe / f - yt};
-  o.rightStart = {m_rightXs / f - xt, m_rightYs / f - yt};
-  o.rightEnd = {m_rightXe / f - xt, m_rightYe / f - yt};
-  o.leftColumns = std::min(m_leftNx, 5);
-  o.leftRows = std::min(m_leftNy, 4);
-  o.rightColumns = std::min(m_rightNx, 5);
-  o.rightRows = std::min(m_rightNy, 4);
-  o.rightZeta = RightZetaWalk(m_rightZetaFrom, m_rightZetaTo, m_rightZetaStep);
-  o.leftDirections = LeftDirectionWalk(m_leftZetaFrom, m_leftZetaTo, m_leftZetaStep);
+  o.leftStart = {m_left.xs / f - xt, m_left.ys / f - yt};
+  o.leftEnd = {m_left.xe / f - xt, m_left.ye / f - yt};
+  o.rightStart = {m_right.xs / f - xt, m_right.ys / f - yt};
+  o.rightEnd = {m_right.xe / f - xt, m_right.ye / f - yt};
+  o.leftColumns = std::min(m_left.nx, 5);
+  o.leftRows = std::min(m_left.ny, 4);
+  o.rightColumns = std::min(m_right.nx, 5);
+  o.rightRows = std::min(m_right.ny, 4);
+  o.rightZeta = RightZetaWalk(m_right.zetaFrom, m_right.zetaTo, m_right.zetaStep);
+  o.leftDirections = LeftDirectionWalk(m_left.zetaFrom, m_left.zetaTo, m_left.zetaStep);
   o.showAllWedges = m_showAllWedges == 1;
   o.selectedCorner = m_selectedCorner;
   // The hits of the last ray stay in m_hitX / m_hitY, as the intersection members leave them.
@@ -633,11 +574,7 @@ void CThreePartDomainDialog::OnPaint() {
     p.facingOn = theApp.m_facingOn;
     if (!m_kind.mesh) std::copy(kStripPens, kStripPens + 3, p.stripPens);
     SimplifiedSlopePicture picture(dc, theApp, p);
-    picture.DrawGround();
-    if (m_showGridlines == 1) DrawDomainGrid(dc, L, T, R, B, 15, false);
-    picture.DrawLoads();
-    picture.DrawReinforcementLayers();
-    picture.DrawAxes();
+    DrawThreePartSimpleSlope(dc, picture, m_showGridlines == 1, L, T, R, B);
     // The RED rings take the brush the legend leaves selected.
     const bool legend = theApp.m_reinforcementChoice != REINF_NONE;
     if (legend) picture.DrawSoilLegend(m_frameLeftRatio, m_frameRightRatio, m_frameBottomRatio);

@@ -13,13 +13,15 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "ui/GeneralDomainPicture.h"
 #include "search/ThreePartGround.h"
+#include "search/SlopeCopyMembers.h"
 
-class CThreePartDomainDialog : public COmvikDialog {
+class CThreePartDomainDialog : public COmvikDialog, public UnitMembers, public SlopeCopyMembers {
  public:
   // What tells the four dialogs apart.
   struct Kind {
@@ -27,8 +29,6 @@ class CThreePartDomainDialog : public COmvikDialog {
     bool mesh;     // points on a mesh (else along a line)
   };
 
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
   int m_clientWidth, m_clientHeight;  // of the last paint
   int m_selectedCorner;               // 0 none, 1 left start, 2 left end, 3 right start, 4 right end
   double m_maxReinfLength;
@@ -40,20 +40,17 @@ class CThreePartDomainDialog : public COmvikDialog {
   // General classes: the copy of the common grid (m_gridX, m_gridY) and its layer count.
   GeneralDomainGround m_ground;
   int m_numSoilLayers;
-  // Simplified classes: the copy of the slope, metres and degrees.
-  double m_slopeHeight, m_slopeAngle, m_crestWidthA, m_crestWidthB, m_backslopeAngle;
-  double m_surchargeLoad[3];
-  double m_toeSlopeAngle;
   double m_hitX, m_hitY;  // the last ground intersection, metres from the toe
   int m_inadmissibleFound;
   CString m_unitLabelLeftX, m_unitLabelLeftY, m_unitLabelRightX, m_unitLabelRightY;
   CString m_cursorXText, m_cursorYText;
   int m_showAllWedges;
-  // The domain, display units and degrees; the lines classes use m_leftNx / m_rightNx only.
-  double m_leftXs, m_leftYs, m_leftXe, m_leftYe, m_leftZetaFrom, m_leftZetaTo, m_leftZetaStep;
-  int m_leftNx, m_leftNy;
-  double m_rightXs, m_rightYs, m_rightXe, m_rightYe, m_rightZetaFrom, m_rightZetaTo, m_rightZetaStep;
-  int m_rightNx, m_rightNy;
+  // One zone of the domain, display units and degrees; the lines classes use nx only.
+  struct Zone {
+    double xs, ys, xe, ye, zetaFrom, zetaTo, zetaStep;
+    int nx, ny;
+  };
+  Zone m_left, m_right;
   int m_showGridlines;
 
   // Ground intersections of the pre-check and the pictures, into m_hitX / m_hitY. General: the
@@ -63,8 +60,8 @@ class CThreePartDomainDialog : public COmvikDialog {
   void IntersectRayWithSimpleSlope(double x, double y, double angle);
 
   void OnOkClicked();
-  void OnZoomIn();
-  void OnZoomOut();
+  void OnZoomIn() { Zoom(true); }
+  void OnZoomOut() { Zoom(false); }
   void OnFitScreen();
   void OnMove(int dx, int dy);  // -1, 0 or 1 steps of 5 m (general) or 10 pixels (simplified)
   void OnDefault();
@@ -80,8 +77,8 @@ class CThreePartDomainDialog : public COmvikDialog {
 
   // The candidate points of each zone in metres from the toe, as the pre-check and the picture
   // take them.
-  std::vector<ZonePoint> LeftPoints() const;
-  std::vector<ZonePoint> RightPoints() const;
+  std::vector<ZonePoint> LeftPoints() const { return ZonePoints(m_left); }
+  std::vector<ZonePoint> RightPoints() const { return ZonePoints(m_right); }
   const Kind& GetKind() const { return m_kind; }
 
  protected:
@@ -102,8 +99,10 @@ class CThreePartDomainDialog : public COmvikDialog {
   // The eight corner fields with the project's members they come from.
   std::vector<Coordinate> Coordinates();
   void ToeOffset(double& xt, double& yt) const;
+  std::vector<ZonePoint> ZonePoints(const Zone& z) const;
   void ReadFieldsQuietly();
   void RedrawPicture();
+  void Zoom(bool in);
   void OnFieldKillFocus();
   void OnCountKillFocus(int id);
   // The count check of one field: its message and true when it fails.

@@ -3,6 +3,7 @@
 #include "app/ExclusionZone.h"
 #include "app/OmvikApp.h"
 #include "ui/SceneReinforcement.h"
+#include "ui/SimplifiedSlopePicture.h"
 
 namespace {
 
@@ -156,4 +157,13 @@ void DrawFacingNote(CDC& dc, const COmvikApp& app, double width, double height, 
              "Facing effects are ignored in 3-part analysis.");
   dc.SelectObject(oldFont);
   dc.SelectObject(oldPen);
+}
+
+void DrawThreePartSimpleSlope(CDC& dc, SimplifiedSlopePicture& picture, bool gridlines, double left, double top,
+                              double right, double bottom) {
+  picture.DrawGround();
+  if (gridlines) DrawDomainGrid(dc, left, top, right, bottom, 15, false);
+  picture.DrawLoads();
+  picture.DrawReinforcementLayers();
+  picture.DrawAxes();
 }

@@ -15,6 +15,12 @@
 #include "search/ThreePartGround.h"
 
 class COmvikApp;
+class SimplifiedSlopePicture;
+
+// The simplified slope under a three-part picture: the ground, the 15-pixel gridlines of the
+// frame when shown, the loads, the layers above the toe and the axes.
+void DrawThreePartSimpleSlope(CDC& dc, SimplifiedSlopePicture& picture, bool gridlines, double left, double top,
+                              double right, double bottom);
 
 struct ThreePartOverlay {
   DomainMapping map;

@@ -86,25 +86,42 @@ RayHit GroundRayHit(const COmvikApp& app, double x, double y, double angle) {
   return Finite(hx, (hx - rx) * tn + ry);
 }
 
+namespace {
+
+// A ray at `angle` degrees (off the vertical) with its tangent and the abscissas where it
+// crosses the levels of the toe, the crest and the top of the backslope.
+struct RayLevels {
+  double angle, t, toe, crest, top;
+};
+RayLevels LevelsOf(const SimpleSlope& s, double x, double y, double angle) {
+  const double a = OffVertical(angle);
+  const double t = TanDeg(a);
+  return {a, t, x - y / t, x + (s.H - y) / t, x + (s.H + s.B * s.tanBack - y) / t};
+}
+
+// The hit on the face, the crest or the backslope of a ray that does not end on the toe slope.
+RayHit FaceCrestOrBackslope(const SimpleSlope& s, double x, double y, const RayLevels& l) {
+  const double xc = s.crestX();
+  if (l.crest < xc) return OnLineThroughToe(x, y, l.t, s.tanFace);
+  if (l.crest < xc + s.A) return Finite(l.crest, s.H);
+  if (l.top < xc + s.A + s.B) return OnBackslope(s, x, y, l.t);
+  return Finite(l.top, s.H + s.B * s.tanBack);
+}
+
+}  // namespace
+
 RayHit DomainSimpleSlopeRayHit(const COmvikApp& app, double x, double y, double angle) {
   const SimpleSlope s = SlopeOf(app);
-  const double theta = OffVertical(angle);
-  const double t = TanDeg(theta);
-  const double M = s.crestX();
-  const double r = x - y / t;
-  const double w = x + (s.H - y) / t;
-  const double v = x + (s.H + s.B * s.tanBack - y) / t;
-  if (r < 0.0 && theta > 180.0) return OnLineThroughToe(x, y, t, s.tanToe);
-  if (r > 0.0 && theta > 180.0) {
-    if (theta >= app.m_toeSlopeAngle + 180.0)
-      return Finite(x + 10.0 * std::cos(theta * DEGREES_TO_RADIANS), y + 10.0 * std::sin(theta * DEGREES_TO_RADIANS));
-    return OnLineThroughToe(x, y, t, s.tanToe);
+  const RayLevels l = LevelsOf(s, x, y, angle);
+  if (l.toe < 0.0 && l.angle > 180.0) return OnLineThroughToe(x, y, l.t, s.tanToe);
+  if (l.toe > 0.0 && l.angle > 180.0) {
+    if (l.angle >= app.m_toeSlopeAngle + 180.0)
+      return Finite(x + 10.0 * std::cos(l.angle * DEGREES_TO_RADIANS),
+                    y + 10.0 * std::sin(l.angle * DEGREES_TO_RADIANS));
+    return OnLineThroughToe(x, y, l.t, s.tanToe);
   }
-  if (r < 0.0 && theta > 90.0) return OnLineThroughToe(x, y, t, s.tanToe);
-  if (M > w) return OnLineThroughToe(x, y, t, s.tanFace);
-  if (w < M + s.A) return Finite(w, s.H);
-  if (v < M + s.A + s.B) return OnBackslope(s, x, y, t);
-  return Finite(v, s.H + s.B * s.tanBack);
+  if (l.toe < 0.0 && l.angle > 90.0) return OnLineThroughToe(x, y, l.t, s.tanToe);
+  return FaceCrestOrBackslope(s, x, y, l);
 }
 
 namespace {
@@ -114,18 +131,10 @@ namespace {
 // to the face, the results figure to the toe slope.
 RayHit WholeLineRayHit(const COmvikApp& app, double x, double y, double angle, bool downRightToFace) {
   const SimpleSlope s = SlopeOf(app);
-  const double c = OffVertical(angle);
-  const double t = TanDeg(c);
-  const double xc = s.crestX();
-  const double xZ = x - y / t;
-  const double xH = x + (s.H - y) / t;
-  const double xE = x + (s.H + s.B * s.tanBack - y) / t;
-  if (downRightToFace && xZ < 0.0 && c > 180.0) return OnLineThroughToe(x, y, t, s.tanFace);
-  if (xZ < 0.0 && c > 90.0) return OnLineThroughToe(x, y, t, s.tanToe);
-  if (xH < xc) return OnLineThroughToe(x, y, t, s.tanFace);
-  if (xH < xc + s.A) return Finite(xH, s.H);
-  if (xE < xc + s.A + s.B) return OnBackslope(s, x, y, t);
-  return Finite(xE, s.H + s.B * s.tanBack);
+  const RayLevels l = LevelsOf(s, x, y, angle);
+  if (downRightToFace && l.toe < 0.0 && l.angle > 180.0) return OnLineThroughToe(x, y, l.t, s.tanFace);
+  if (l.toe < 0.0 && l.angle > 90.0) return OnLineThroughToe(x, y, l.t, s.tanToe);
+  return FaceCrestOrBackslope(s, x, y, l);
 }
 
 }  // namespace
