@@ -296,3 +296,9 @@ void CDataBaseDialog::OnPick() {
     WriteType(m_table.entries[static_cast<size_t>(index)], m_pickType);
   EndDialog(IDOK);
 }
+
+void CDataBaseDialog::WriteType(const DatabaseEntry& e, int type) {
+  double stored[6];
+  for (int c = 0; c < 6; ++c) stored[c] = e.value[c] / DatabaseDisplayFactor(m_kind.kind, c, m_unitSystem);
+  StoreReinfType(*m_kind.material, type - 1, e.name, stored);
+}

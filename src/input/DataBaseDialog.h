@@ -7,6 +7,7 @@
 #include "Grid.h"
 #include "Wnd.h"
 #include "ui/OmvikDialog.h"
+#include "input/ReinfMaterial.h"
 #include "input/ReinforcementDatabaseFile.h"
 
 class CDataBaseDialog : public COmvikDialog {
@@ -33,6 +34,7 @@ class CDataBaseDialog : public COmvikDialog {
     const char* unitsEnglish[3];
     double widths[7];
     const char* formats[6];
+    const ReinfMaterial* material;  // where a picked line goes
   };
 
  protected:
@@ -52,7 +54,7 @@ class CDataBaseDialog : public COmvikDialog {
   // The save checks of the kind: the first failed one shows its message (false).
   virtual bool CheckEntry(const DatabaseEntry& entry, int line) = 0;
   // Writes the entry into type `type` (1 to 5) of the application object.
-  virtual void WriteType(const DatabaseEntry& entry, int type) = 0;
+  void WriteType(const DatabaseEntry& entry, int type);
 
   bool IsPickMode() const { return m_pickType > 0; }
   // Obtains the file (reading or creating it); false when the dialog ends at once.
@@ -72,3 +74,11 @@ class CDataBaseDialog : public COmvikDialog {
   bool m_fileRefused;   // the file was not read in full: a save would lose what it holds
   CFpspread1 m_grid;
 };
+
+// Opens a database dialog for `target`: "DataBase" to edit it, "Geosynthetic1" ... to pick.
+template <class Database>
+void RunDatabase(const CString& target) {
+  Database dlg;
+  dlg.m_target = target;
+  dlg.DoModal();
+}

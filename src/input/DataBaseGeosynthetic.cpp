@@ -20,17 +20,6 @@ bool CDataBaseGeosynthetic::CheckEntry(const DatabaseEntry& e, int line) {
   return false;
 }
 
-void CDataBaseGeosynthetic::WriteType(const DatabaseEntry& e, int type) {
-  const int k = type - 1;
-  theApp.m_geoTypeName[k] = e.name;
-  theApp.m_geoUltimateStrength[k] = e.value[0] / DatabaseDisplayFactor(DatabaseKind::Geosynthetic, 0, m_unitSystem);
-  theApp.m_geoRfInstallation[k] = e.value[1];
-  theApp.m_geoRfDurability[k] = e.value[2];
-  theApp.m_geoRfCreep[k] = e.value[3];
-  theApp.m_geoRfAdditional[k] = e.value[4];
-  theApp.m_geoCoverageRatio[k] = e.value[5];
-}
-
 namespace {
 const CDataBaseDialog::Kind& GeosyntheticKind() {
   struct Access {
@@ -51,6 +40,7 @@ const CDataBaseDialog::Kind& GeosyntheticKind() {
           {"[lb/ft]", "", ""},
           {25, 10, 8, 8, 8, 8, 8},
           {"%.2f", "%.2f", "%.2f", "%.3f", "%.2f", "%.2f"},
+          &kGeosyntheticMaterial,
       };
       return kind;
     }

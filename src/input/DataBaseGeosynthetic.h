@@ -10,5 +10,4 @@ class CDataBaseGeosynthetic : public CDataBaseDialog {
 
  protected:
   bool CheckEntry(const DatabaseEntry& entry, int line) override;
-  void WriteType(const DatabaseEntry& entry, int type) override;
 };

@@ -20,18 +20,6 @@ bool CDataBaseMetallics::CheckEntry(const DatabaseEntry& e, int line) {
   return false;
 }
 
-void CDataBaseMetallics::WriteType(const DatabaseEntry& e, int type) {
-  const int k = type - 1;
-  auto si = [this, &e](int c) { return e.value[c] / DatabaseDisplayFactor(DatabaseKind::Metallic, c, m_unitSystem); };
-  theApp.m_metalTypeName[k] = e.name;
-  theApp.m_metalYieldStrength[k] = si(0);
-  theApp.m_metalArea[k] = si(1);
-  theApp.m_metalMatWidth[k] = si(2);
-  theApp.m_metalRfYield[k] = e.value[3];
-  theApp.m_metalRfAdditional[k] = e.value[4];
-  theApp.m_metalCoverageRatio[k] = e.value[5];
-}
-
 namespace {
 const CDataBaseDialog::Kind& MetallicKind() {
   struct Access {
@@ -52,6 +40,7 @@ const CDataBaseDialog::Kind& MetallicKind() {
           {"[ kips / in \u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"},
           {22, 10, 11, 9, 8, 8, 8},
           {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"},
+          &kMetallicMaterial,
       };
       return kind;
     }

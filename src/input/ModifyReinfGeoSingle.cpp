@@ -1,10 +1,6 @@
 #include "input/ModifyReinfGeoSingle.h"
 
-
-#include "input/ReinforcementDatabaseFile.h"
-#include "input/DataBaseGeosynthetic.h"
 #include "input/ModifyDesignParamGeoSingle.h"
-#include "input/ModifyReinfGeoMulti.h"
 
 void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
   grid.SetColHeaderRows(5);
@@ -43,59 +39,13 @@ void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
 
 CModifyReinfGeoSingle::CModifyReinfGeoSingle(CWnd* parent)
     : CReinfSingleTypeDialog(IDD, Look{"Geosynthetic Reinforcement -- Single Type", "Modify_Reinf_Geo_Analysis_Single.htm"},
-                             parent) {
+                             kGeosyntheticMaterial, parent) {
   m_checksAboveToeOnLeaving = true;
 }
 
 void CModifyReinfGeoSingle::SetUpTypeGrid() {
   SetUpGeoTypeGrid(m_grid, 2, m_units.english);
-  WriteTypeName(ShownTypeName(theApp.m_geoTypeName[0]));
-  const double stored[6] = {theApp.m_geoUltimateStrength[0], theApp.m_geoRfInstallation[0],
-                            theApp.m_geoRfDurability[0],     theApp.m_geoRfCreep[0],
-                            theApp.m_geoRfAdditional[0],     theApp.m_geoCoverageRatio[0]};
-  for (int i = 0; i < 6; ++i) WriteTypeCell(i, "%.2f", stored[i] * ValueFactor(i), stored[i]);
-}
-
-int CModifyReinfGeoSingle::TypeRule() const { return GeoTypeRule(m_typeValue); }
-
-void CModifyReinfGeoSingle::ShowTypeError(int rule) {
-  const CString name = m_typeName;
-  ShowPolicing([rule, &name](CPolicing& b) { b.SetError11791(rule, name); });
-}
-
-void CModifyReinfGeoSingle::WriteType() {
-  theApp.m_geoTypeName[0] = m_typeName;
-  theApp.m_geoUltimateStrength[0] = m_typeStored[0];
-  theApp.m_geoRfInstallation[0] = m_typeStored[1];
-  theApp.m_geoRfDurability[0] = m_typeStored[2];
-  theApp.m_geoRfCreep[0] = m_typeStored[3];
-  theApp.m_geoRfAdditional[0] = m_typeStored[4];
-  theApp.m_geoCoverageRatio[0] = m_typeStored[5];
-}
-
-double CModifyReinfGeoSingle::ViewStrength() const {
-  const double* v = m_typeStored;
-  return GeoLongTermStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_units.lineLoad;
-}
-
-bool CModifyReinfGeoSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
-
-void CModifyReinfGeoSingle::OnDatabase() {
-  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
-    ShowPolicing([](CPolicing& b) { b.SetError1178(); });
-    return;
-  }
-  CDataBaseGeosynthetic database;
-  database.m_target = "Geosynthetic1";
-  database.DoModal();
-  m_typeName = theApp.m_geoTypeName[0];
-  const double values[6] = {theApp.m_geoUltimateStrength[0] * m_units.lineLoad, theApp.m_geoRfInstallation[0],
-                            theApp.m_geoRfDurability[0], theApp.m_geoRfCreep[0], theApp.m_geoRfAdditional[0],
-                            theApp.m_geoCoverageRatio[0]};
-  for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);
-  StoreShownType();
-  static const char* const formats[6] = {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"};
-  WriteTypeRow(formats);
+  WriteStoredType();
 }
 
 void CModifyReinfGeoSingle::OnInteraction() {

@@ -1,7 +1,5 @@
 #include "input/ModifyReinfMetalMulti.h"
 
-#include "input/ReinforcementDatabaseFile.h"
-#include "input/DataBaseMetallics.h"
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataMulti.h"
 #include "input/ModifyDesignParamMetalMulti.h"
@@ -11,7 +9,7 @@ using namespace reinforcement_ids;
 
 CModifyReinfMetalMulti::CModifyReinfMetalMulti(CWnd* parent)
     : CReinfMultiTypeDialog(IDD, Look{"Metal Reinforcement -- Multiple Type", "Modify_Reinf_Metal_Analysis_Multi.htm"},
-                            parent) {
+                            kMetallicMaterial, parent) {
   OnCommandId(IDC_CALCULATOR, [this] { OnCalculator(); });
 }
 
@@ -61,54 +59,6 @@ const char* CModifyReinfMetalMulti::RowFormat(long col, bool afterPick) const {
   return "%.2f";
 }
 
-void CModifyReinfMetalMulti::LoadType(int k, CString& name, double value[6]) const {
-  name = theApp.m_metalTypeName[k];
-  value[0] = theApp.m_metalYieldStrength[k];
-  value[1] = theApp.m_metalArea[k];
-  value[2] = theApp.m_metalMatWidth[k];
-  value[3] = theApp.m_metalRfYield[k];
-  value[4] = theApp.m_metalRfAdditional[k];
-  value[5] = theApp.m_metalCoverageRatio[k];
-}
-
-void CModifyReinfMetalMulti::ClearStoredType(int k, bool afterOk) {
-  // At opening the slot is emptied; after an OK it keeps a blank name, which a later opening
-  // again counts as unused.
-  theApp.m_metalTypeName[k] = afterOk ? CString(" ") : CString();
-  theApp.m_metalYieldStrength[k] = 1;
-  theApp.m_metalArea[k] = 1;
-  theApp.m_metalMatWidth[k] = 1;
-  theApp.m_metalRfYield[k] = 1;
-  theApp.m_metalRfAdditional[k] = 1;
-  theApp.m_metalCoverageRatio[k] = 1;
-}
-
-int CModifyReinfMetalMulti::TypeRule(const double v[6]) const {
-  const bool bad[6] = {v[0] < 0, v[1] <= 0, v[2] <= 0, v[3] < 1, v[4] < 1, v[5] < 0.05};
-  for (int i = 0; i < 6; ++i)
-    if (bad[i]) return i + 1;
-  return 0;
-}
-
-void CModifyReinfMetalMulti::ShowTypeError(int rule, const CString& name) {
-  ShowPolicing([rule, &name](CPolicing& b) { b.SetError11792(rule, name); });
-}
-
-void CModifyReinfMetalMulti::StoreType(int k) {
-  theApp.m_metalTypeName[k] = m_typeName[k];
-  theApp.m_metalYieldStrength[k] = m_typeStored[k][0];
-  theApp.m_metalArea[k] = m_typeStored[k][1];
-  theApp.m_metalMatWidth[k] = m_typeStored[k][2];
-  theApp.m_metalRfYield[k] = m_typeStored[k][3];
-  theApp.m_metalRfAdditional[k] = m_typeStored[k][4];
-  theApp.m_metalCoverageRatio[k] = m_typeStored[k][5];
-}
-
-double CModifyReinfMetalMulti::TypeStrength(int k) const {
-  const double* v = m_typeStored[k];
-  return MetalAvailableStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_units.lineLoad;
-}
-
 void CModifyReinfMetalMulti::OnInteraction() {
   CMetalMatDataMulti mats;
   for (int k = 0; k < 5; ++k) mats.m_typePresent[k] = m_typeDefined[k];
@@ -116,22 +66,6 @@ void CModifyReinfMetalMulti::OnInteraction() {
   CModifyDesignParamMetalMulti parameters;
   for (int k = 0; k < 5; ++k) parameters.m_typePresent[k] = m_typeDefined[k];
   parameters.DoModal();
-}
-
-void CModifyReinfMetalMulti::OnDatabasePick(int k) {
-  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
-    ShowPolicing([](CPolicing& b) { b.SetError1177(); });
-    return;
-  }
-  CDataBaseMetallics database;
-  database.m_target = CString("Metallic") + CString::Formatted("%d", k + 1);
-  database.DoModal();
-  ReloadAfterPick(k);
-}
-
-void CModifyReinfMetalMulti::DefaultTypes() {
-  const double first[6] = {450.0, 100.0, 450.0, 2.08, 1.0, 0.45};
-  SetDefaultTypes("Metallic", first);
 }
 
 void CModifyReinfMetalMulti::OnCalculator() {

@@ -252,6 +252,33 @@ TEST_F(DatabaseDialogTest, PickWritesTheClickedLineIntoTheType) {
   EXPECT_EQ(theApp.m_geoRfDurability[2], static_cast<double>(1.3f));
 }
 
+// Each column lands in its own member of the type, back in project units.
+TEST_F(DatabaseDialogTest, MetallicPickWritesEveryColumnIntoItsMember) {
+  const std::string path = Path("metal.txt");
+  // The file holds RFa last: Fy, Ac, b, RFy, Rc, RFa.
+  WriteBytes(path, "3002\r\n1\r\nMat A\r\n      450.00000      200.00000       50.00000        2.08000        0.45000"
+                   "        1.10000\r\n");
+  const double firstArea = theApp.m_metalArea[0];
+  theApp.m_databaseFilePath = CString(path);
+  theApp.m_unitSystem = UNITS_ENGLISH;
+  headless::Expect("CDataBaseMetallics", [](headless::Driver& d) {
+    GridOf(d.Dialog(), 1039)->UserClickCell(0, 1);
+    d.Press(1337);
+  });
+  CDataBaseMetallics dlg;
+  dlg.m_target = "Metallic2";
+  dlg.DoModal();
+  EXPECT_EQ(theApp.m_metalTypeName[1], CString("Mat A"));
+  // Picked as shown in English units (two decimals), so near the stored SI values.
+  EXPECT_NEAR(theApp.m_metalYieldStrength[1], 450.0, 0.1);
+  EXPECT_NEAR(theApp.m_metalArea[1], 200.0, 0.1);
+  EXPECT_NEAR(theApp.m_metalMatWidth[1], 50.0, 0.2);
+  EXPECT_NEAR(theApp.m_metalRfYield[1], 2.08, 1e-6);
+  EXPECT_NEAR(theApp.m_metalRfAdditional[1], 1.1, 1e-6);
+  EXPECT_NEAR(theApp.m_metalCoverageRatio[1], 0.45, 1e-6);
+  EXPECT_EQ(theApp.m_metalArea[0], firstArea);  // the other types keep theirs
+}
+
 TEST_F(DatabaseDialogTest, SaveWritesTheEditedTableAndCancelLeavesTheFile) {
   const std::string path = Path("edit.txt");
   WriteBytes(path, kTwoEntries);
