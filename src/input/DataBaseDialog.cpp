@@ -114,27 +114,8 @@ bool CDataBaseDialog::ObtainFile() {
 }
 
 void CDataBaseDialog::SetUpGrid() {
-  const bool english = m_unitSystem == UNITS_ENGLISH;
-  m_grid.SetColHeaderRows(5);
-  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
-  m_grid.AddCellSpan(1, GRID_HEADER_ROW, 1, 5);
-  for (long c = 2; c <= 7; ++c) {
-    const bool unitRow = c - 1 <= m_kind.unitColumns;
-    m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, unitRow ? 4 : 5);
-  }
-  m_grid.SetRow(GRID_HEADER_ROW);
-  m_grid.SetCol(1);
-  m_grid.SetText(IsPickMode() ? m_kind.nameHeaderPick : m_kind.nameHeaderEdit);
-  for (long c = 2; c <= 7; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetRow(GRID_HEADER_ROW);
-    m_grid.SetText(m_kind.headers[c - 2]);
-    if (c - 1 <= m_kind.unitColumns) {
-      m_grid.SetRow(GRID_HEADER_ROW + 4);
-      m_grid.SetText(english ? m_kind.unitsEnglish[c - 2] : m_kind.unitsSi[c - 2]);
-    }
-  }
-  for (long c = 1; c <= 7; ++c) m_grid.SetColWidth(c, m_kind.widths[c - 1]);
+  SetUpTypeGridHeader(m_grid, IsPickMode() ? m_kind.nameHeaderPick : m_kind.nameHeaderEdit, m_kind.header,
+                      m_unitSystem == UNITS_ENGLISH);
   m_grid.SetMaxCols(7);
   m_grid.SetMaxRows(10);
   if (IsPickMode())

@@ -8,6 +8,7 @@
 #include "Wnd.h"
 #include "ui/OmvikDialog.h"
 #include "input/ReinfMaterial.h"
+#include "input/ReinfTypeGrid.h"
 #include "input/ReinforcementDatabaseFile.h"
 
 class CDataBaseDialog : public COmvikDialog {
@@ -28,11 +29,7 @@ class CDataBaseDialog : public COmvikDialog {
     const char* initialName;    // file dialogs
     const char* nameHeaderEdit;
     const char* nameHeaderPick;
-    const char* headers[6];     // columns 2 to 7
-    int unitColumns;            // columns 2 .. 1 + unitColumns have a unit row
-    const char* unitsSi[3];
-    const char* unitsEnglish[3];
-    double widths[7];
+    TypeGridHeader header;
     const char* formats[6];
     const ReinfMaterial* material;  // where a picked line goes
   };

@@ -3,6 +3,7 @@
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataMulti.h"
 #include "input/ModifyDesignParamMetalMulti.h"
+#include "input/ReinfTypeGrid.h"
 #include "input/ReinforcementIds.h"
 
 using namespace reinforcement_ids;
@@ -14,44 +15,16 @@ CModifyReinfMetalMulti::CModifyReinfMetalMulti(CWnd* parent)
 }
 
 void CModifyReinfMetalMulti::SetUpTypeGrid() {
+  static const TypeGridHeader header{{"Yield Strength of Steel,\nFy", "Design\nCross-Section\nArea of Each\nMat,  Ac",
+                                      "Gross Width\nof Mat,  b", "Yield Strength Recuction\nFactor,\nRFy",
+                                      "Additional Reduction Factor,\n\nRFa", "Coverage\nRatio, Rc\nRc=b/Sh"},
+                                     3,
+                                     {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"},
+                                     {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"},
+                                     {17, 10, 11, 9, 9, 9, 8}};
   const bool english = m_units.english;
-  m_grid.SetColHeaderRows(5);
-  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
-  for (long c = 1; c <= 7; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, (c >= 2 && c <= 4) ? 4 : 5);
-  const char* headers[7] = {"Metalic Designated Name",
-                            "Yield Strength of Steel,\nFy",
-                            "Design\nCross-Section\nArea of Each\nMat,  Ac",
-                            "Gross Width\nof Mat,  b",
-                            "Yield Strength Recuction\nFactor,\nRFy",
-                            "Additional Reduction Factor,\n\nRFa",
-                            "Coverage\nRatio, Rc\nRc=b/Sh"};
-  const double widths[7] = {17, 10, 11, 9, 9, 9, 8};
-  const char* unitsSi[3] = {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"};
-  const char* unitsEnglish[3] = {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"};
-  for (long c = 1; c <= 7; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetRow(GRID_HEADER_ROW);
-    m_grid.SetText(headers[c - 1]);
-    m_grid.SetColWidth(c, widths[c - 1]);
-    if (c >= 2 && c <= 4) {
-      m_grid.SetRow(GRID_HEADER_ROW + 4);
-      m_grid.SetText(english ? unitsEnglish[c - 2] : unitsSi[c - 2]);
-    }
-  }
-  m_grid.SetMaxCols(7);
-  m_grid.SetMaxRows(5);
-  m_grid.SetBlockMode(TRUE);
-  for (long c = 2; c <= 7; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetRow(1);
-    m_grid.SetCol2(c);
-    m_grid.SetRow2(5);
-    m_grid.SetCellType(GRID_CELL_TYPE_NUMBER);
-    m_grid.SetCellDecimals((c == 3 && english) ? 3 : 2);
-    m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
-  }
-  m_grid.SetBlockMode(FALSE);
-  m_grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+  const long decimals[6] = {2, english ? 3L : 2L, 2, 2, 2, 2};
+  ::SetUpTypeGrid(m_grid, "Metalic Designated Name", header, 5, decimals, english);
 }
 
 const char* CModifyReinfMetalMulti::RowFormat(long col, bool afterPick) const {

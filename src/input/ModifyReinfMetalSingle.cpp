@@ -3,49 +3,21 @@
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataSingle.h"
 #include "input/ModifyDesignParamMetalSingle.h"
+#include "input/ReinfTypeGrid.h"
 #include "input/ReinforcementIds.h"
 
 using namespace reinforcement_ids;
 
 void SetUpMetalSingleTypeGrid(CFpspread1& grid, bool english) {
-  grid.SetColHeaderRows(5);
-  grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
-  for (long c = 1; c <= 7; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, (c >= 2 && c <= 4) ? 4 : 5);
-  const char* headers[7] = {"Metalic Designated Name",
-                            "Yield\nStrength of\nSteel, Fy\n",
-                            "Design Cross-Section Area of Each Mat , Ac",
-                            "Gross Width of Mat ,  b\n",
-                            "Yield Strength Reduction Factor,\nRFy",
-                            "Additional Reduction Factor,\n\nRFa",
-                            "Coverage Ratio, Rc\n\n\nRc = b/Sh"};
-  const double widths[7] = {17, 9, 10, 8, 8, 8, 8};
-  const char* unitsSi[3] = {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"};
-  const char* unitsEnglish[3] = {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"};
-  for (long c = 1; c <= 7; ++c) {
-    grid.SetCol(c);
-    grid.SetRow(GRID_HEADER_ROW);
-    grid.SetText(headers[c - 1]);
-    grid.SetColWidth(c, widths[c - 1]);
-    if (c >= 2 && c <= 4) {
-      grid.SetRow(GRID_HEADER_ROW + 4);
-      grid.SetText(english ? unitsEnglish[c - 2] : unitsSi[c - 2]);
-    }
-  }
-  grid.SetMaxCols(7);
-  grid.SetMaxRows(2);
+  static const TypeGridHeader header{{"Yield\nStrength of\nSteel, Fy\n", "Design Cross-Section Area of Each Mat , Ac",
+                                      "Gross Width of Mat ,  b\n", "Yield Strength Reduction Factor,\nRFy",
+                                      "Additional Reduction Factor,\n\nRFa", "Coverage Ratio, Rc\n\n\nRc = b/Sh"},
+                                     3,
+                                     {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"},
+                                     {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"},
+                                     {17, 9, 10, 8, 8, 8, 8}};
   const long decimals[6] = {english ? 2L : 1L, english ? 3L : 2L, 2, 2, 2, 2};
-  grid.SetBlockMode(TRUE);
-  for (long c = 2; c <= 7; ++c) {
-    grid.SetCol(c);
-    grid.SetRow(1);
-    grid.SetCol2(c);
-    grid.SetRow2(2);
-    grid.SetCellType(GRID_CELL_TYPE_NUMBER);
-    grid.SetCellDecimals(decimals[c - 2]);
-    grid.SetCellHAlign(GRID_HALIGN_RIGHT);
-  }
-  grid.SetBlockMode(FALSE);
-  grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+  SetUpTypeGrid(grid, "Metalic Designated Name", header, 2, decimals, english);
 }
 
 CModifyReinfMetalSingle::CModifyReinfMetalSingle(CWnd* parent)
