@@ -4,6 +4,9 @@
 
 namespace {
 const CDataBaseDialog::Kind& MetallicKind();
+// The database writes the English stress unit with spaces, unlike the type grids.
+const TypeGridUnits kUnits{
+    3, {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"}, {"[ kips / in \u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"}};
 }
 
 CDataBaseMetallics::CDataBaseMetallics(CWnd* parent) : CDataBaseDialog(IDD, MetallicKind(), parent) {}
@@ -36,9 +39,7 @@ const CDataBaseDialog::Kind& MetallicKind() {
             {"Yield Strength", "Cross-Section Area,\nAc", "Gross Width of Mat,\nb",
              "Yield Strength Reduction Factor,\nRFy", "Additional Reduction Factor,\n\nRFa",
              "Coverage Ratio, Rc\n\nRc=b / Sh"},
-            3,
-            {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"},
-            {"[ kips / in \u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"},
+            &kUnits,
             {22, 10, 11, 9, 8, 8, 8},
           },
           {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"},

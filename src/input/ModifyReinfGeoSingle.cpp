@@ -8,9 +8,7 @@ void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
                                       "Reduction Factor for Installation Damage,\nRFid",
                                       "Reduction Factor for Durability,\n\nRFd", "Reduction Factor for Creep,\n\nRFc",
                                       "Additional Reduction Factor,\n\nRFa", "Coverage Ratio,\nRc"},
-                                     1,
-                                     {"[kN/m]"},
-                                     {"[lb/ft]"},
+                                     &kGeoGridUnits,
                                      {17, 10, 8, 8, 8, 8, 8}};
   static const long decimals[6] = {2, 2, 2, 2, 2, 2};
   SetUpTypeGrid(grid, "Geosynthetic Designated Name", header, rows, decimals, english);

@@ -18,9 +18,7 @@ void CModifyReinfMetalMulti::SetUpTypeGrid() {
   static const TypeGridHeader header{{"Yield Strength of Steel,\nFy", "Design\nCross-Section\nArea of Each\nMat,  Ac",
                                       "Gross Width\nof Mat,  b", "Yield Strength Recuction\nFactor,\nRFy",
                                       "Additional Reduction Factor,\n\nRFa", "Coverage\nRatio, Rc\nRc=b/Sh"},
-                                     3,
-                                     {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"},
-                                     {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"},
+                                     &kMetalGridUnits,
                                      {17, 10, 11, 9, 9, 9, 8}};
   const bool english = m_units.english;
   const long decimals[6] = {2, english ? 3L : 2L, 2, 2, 2, 2};

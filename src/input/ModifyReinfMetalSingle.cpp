@@ -12,9 +12,7 @@ void SetUpMetalSingleTypeGrid(CFpspread1& grid, bool english) {
   static const TypeGridHeader header{{"Yield\nStrength of\nSteel, Fy\n", "Design Cross-Section Area of Each Mat , Ac",
                                       "Gross Width of Mat ,  b\n", "Yield Strength Reduction Factor,\nRFy",
                                       "Additional Reduction Factor,\n\nRFa", "Coverage Ratio, Rc\n\n\nRc = b/Sh"},
-                                     3,
-                                     {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"},
-                                     {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"},
+                                     &kMetalGridUnits,
                                      {17, 9, 10, 8, 8, 8, 8}};
   const long decimals[6] = {english ? 2L : 1L, english ? 3L : 2L, 2, 2, 2, 2};
   SetUpTypeGrid(grid, "Metalic Designated Name", header, 2, decimals, english);

@@ -10,8 +10,8 @@ using namespace reinforcement_ids;
 
 CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, const Look& look, const ReinfMaterial& material,
                                              CWnd* parent)
-    : CReinfTypeDialog(templateId, look, material, parent), m_layerCount(theApp.m_numReinfTableRows), m_belowToe(theApp.m_hasLayersBelowToe),
-      m_typeValue{}, m_typeStored{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_undefinedType(0) {
+    : CReinfTypeDialog(templateId, look, material, parent), m_layerCount(theApp.m_numReinfTableRows),
+      m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_typeStored{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_undefinedType(0) {
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
   OnCommandId(kDefault, [this] { DefaultTypes(); });

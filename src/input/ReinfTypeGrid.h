@@ -4,11 +4,18 @@
 
 #include "Grid.h"
 
+// Columns 2 .. 1 + `columns` show their unit on the last header row.
+struct TypeGridUnits {
+  int columns;
+  const char* si[3];
+  const char* english[3];
+};
+extern const TypeGridUnits kGeoGridUnits;    // T ult
+extern const TypeGridUnits kMetalGridUnits;  // Fy, Ac, b
+
 struct TypeGridHeader {
   const char* headers[6];  // value columns 2 to 7
-  int unitColumns;         // columns 2 .. 1 + unitColumns show their unit on the last header row
-  const char* unitsSi[3];
-  const char* unitsEnglish[3];
+  const TypeGridUnits* units;
   double widths[7];
 };
 
