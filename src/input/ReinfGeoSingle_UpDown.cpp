@@ -1,6 +1,7 @@
 #include "input/ReinfGeoSingle_UpDown.h"
 
 #include "app/ProjectDocument.h"
+#include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "input/ModifyDesignParamGeoSingle.h"
@@ -190,15 +191,7 @@ int CReinfGeoSingle_UpDown::NextField(int id) const {
 }
 
 void CReinfGeoSingle_UpDown::OnOK() {
-  const bool read = UpdateData(TRUE) != FALSE;
-  MarkProjectModified();
-  // A field refused by its range keeps the focus.
-  if (!read) return;
-  const int focus = FocusId();
-  if (focus != IDOK) {
-    if (const int next = NextField(focus)) GotoDlgCtrlId(next);
-    return;
-  }
+  if (!OkButtonPressed(*this, [this](int id) { return NextField(id); })) return;
   // The check of leaving the total number, for a number typed and never left.
   if (General() && m_numAboveToe > MAX_REINF_LAYERS) {
     ShowPolicing([](CPolicing& b) { b.SetError1188(); });
