@@ -283,3 +283,17 @@ void CDataBaseDialog::WriteType(const DatabaseEntry& e, int type) {
   for (int c = 0; c < 6; ++c) stored[c] = e.value[c] / DatabaseDisplayFactor(m_kind.kind, c, m_unitSystem);
   StoreReinfType(*m_kind.material, type - 1, e.name, stored);
 }
+
+bool CDataBaseDialog::CheckEntry(const DatabaseEntry& e, int line) {
+  for (int c = 0; c < 5; ++c) {
+    if (e.value[c] < m_kind.minimum[c]) {
+      ShowPolicing([this, c, line](CPolicing& b) { (b.*m_kind.belowMinimum[c])(line); });
+      return false;
+    }
+  }
+  if (e.value[5] > 1 || e.value[5] <= 0) {
+    ShowPolicing([line](CPolicing& b) { b.SetError2016(line); });
+    return false;
+  }
+  return true;
+}

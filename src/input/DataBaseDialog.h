@@ -6,6 +6,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "messages/Policing.h"
 #include "ui/OmvikDialog.h"
 #include "input/ReinfMaterial.h"
 #include "input/ReinfTypeGrid.h"
@@ -32,6 +33,10 @@ class CDataBaseDialog : public COmvikDialog {
     TypeGridHeader header;
     const char* formats[6];
     const ReinfMaterial* material;  // where a picked line goes
+    // The save checks of the first five values: each at least its minimum, else its message.
+    // The coverage ratio, last, lies in (0, 1] for both kinds.
+    double minimum[5];
+    void (CPolicing::*belowMinimum[5])(int line);
   };
 
  protected:
@@ -49,7 +54,7 @@ class CDataBaseDialog : public COmvikDialog {
   void OnOK() override;
 
   // The save checks of the kind: the first failed one shows its message (false).
-  virtual bool CheckEntry(const DatabaseEntry& entry, int line) = 0;
+  bool CheckEntry(const DatabaseEntry& entry, int line);
   // Writes the entry into type `type` (1 to 5) of the application object.
   void WriteType(const DatabaseEntry& entry, int type);
 

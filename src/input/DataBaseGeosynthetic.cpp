@@ -8,18 +8,6 @@ const CDataBaseDialog::Kind& GeosyntheticKind();
 
 CDataBaseGeosynthetic::CDataBaseGeosynthetic(CWnd* parent) : CDataBaseDialog(IDD, GeosyntheticKind(), parent) {}
 
-bool CDataBaseGeosynthetic::CheckEntry(const DatabaseEntry& e, int line) {
-  const auto& v = e.value;  // T ult, RFid, RFd, RFc, RFa, Rc
-  if (v[0] < 0.001) ShowPolicing([&](CPolicing& b) { b.SetError2011(line); });
-  else if (v[1] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2012(line); });
-  else if (v[2] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2013(line); });
-  else if (v[3] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2014(line); });
-  else if (v[4] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2015(line); });
-  else if (v[5] > 1 || v[5] <= 0) ShowPolicing([&](CPolicing& b) { b.SetError2016(line); });
-  else return true;
-  return false;
-}
-
 namespace {
 const CDataBaseDialog::Kind& GeosyntheticKind() {
   struct Access {
@@ -41,6 +29,9 @@ const CDataBaseDialog::Kind& GeosyntheticKind() {
           },
           {"%.2f", "%.2f", "%.2f", "%.3f", "%.2f", "%.2f"},
           &kGeosyntheticMaterial,
+          {0.001, 1, 1, 1, 1},
+          {&CPolicing::SetError2011, &CPolicing::SetError2012, &CPolicing::SetError2013, &CPolicing::SetError2014,
+           &CPolicing::SetError2015},
       };
       return kind;
     }

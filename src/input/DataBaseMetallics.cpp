@@ -11,18 +11,6 @@ const TypeGridUnits kUnits{
 
 CDataBaseMetallics::CDataBaseMetallics(CWnd* parent) : CDataBaseDialog(IDD, MetallicKind(), parent) {}
 
-bool CDataBaseMetallics::CheckEntry(const DatabaseEntry& e, int line) {
-  const auto& v = e.value;  // Fy, Ac, b, RFy, RFa, Rc
-  if (v[0] < 0.001) ShowPolicing([&](CPolicing& b) { b.SetError2111(line); });
-  else if (v[1] < 0.001) ShowPolicing([&](CPolicing& b) { b.SetError2112(line); });
-  else if (v[2] < 0.001) ShowPolicing([&](CPolicing& b) { b.SetError2113(line); });
-  else if (v[3] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2114(line); });
-  else if (v[4] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2015(line); });
-  else if (v[5] > 1 || v[5] <= 0) ShowPolicing([&](CPolicing& b) { b.SetError2016(line); });
-  else return true;
-  return false;
-}
-
 namespace {
 const CDataBaseDialog::Kind& MetallicKind() {
   struct Access {
@@ -44,6 +32,9 @@ const CDataBaseDialog::Kind& MetallicKind() {
           },
           {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"},
           &kMetallicMaterial,
+          {0.001, 0.001, 0.001, 1, 1},
+          {&CPolicing::SetError2111, &CPolicing::SetError2112, &CPolicing::SetError2113, &CPolicing::SetError2114,
+           &CPolicing::SetError2015},
       };
       return kind;
     }
