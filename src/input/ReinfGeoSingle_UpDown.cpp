@@ -36,11 +36,8 @@ CReinfGeoSingle_UpDown::CReinfGeoSingle_UpDown(CWnd* parent)
       m_clientHeight(0) {
   // The Top-Down method has no layers below the toe.
   theApp.m_hasLayersBelowToe = 0;
-  OnCommandId(IDC_RADIO_NUMBER, [this] { OnSpacingMode(SPACING_EQUAL_COUNT); });
-  OnCommandId(IDC_RADIO_SPACING, [this] { OnSpacingMode(SPACING_FIXED); });
-  OnCommandId(IDC_RADIO_UNIFORM, [this] { OnUniformLength(); });
-  OnCommandId(IDC_RADIO_PER_LAYER, [this] { OnLengths(); });
-  OnCommandId(IDC_MODIFY_LENGTHS, [this] { OnLengths(); });
+  single_layout::ConnectChoices(
+      *this, [this](int mode) { OnSpacingMode(mode); }, [this] { OnUniformLength(); }, [this] { OnLengths(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(IDC_INTERACTION, [] {

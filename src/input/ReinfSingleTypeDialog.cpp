@@ -25,11 +25,8 @@ CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, const Look& look
   OnCommandId(kDefault, [this] { OnDefault(); });
   m_grid.OnCellEdited([this](long c, long r) { m_cells.Edited(c, r); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
-  OnCommandId(IDC_RADIO_NUMBER, [this] { OnSpacingMode(SPACING_EQUAL_COUNT); });
-  OnCommandId(IDC_RADIO_SPACING, [this] { OnSpacingMode(SPACING_FIXED); });
-  OnCommandId(IDC_RADIO_UNIFORM, [this] { OnUniformLength(); });
-  OnCommandId(IDC_RADIO_PER_LAYER, [this] { OnLengths(); });
-  OnCommandId(IDC_MODIFY_LENGTHS, [this] { OnLengths(); });
+  single_layout::ConnectChoices(
+      *this, [this](int mode) { OnSpacingMode(mode); }, [this] { OnUniformLength(); }, [this] { OnLengths(); });
   OnCommandId(IDC_RADIO_BELOW_NO, [this] { OnBelowToeChoice(); });
   OnCommandId(IDC_RADIO_BELOW_YES, [this] { OnBelowToeChoice(); });
   OnCommandId(IDC_BELOW_TOE, [this] { OnBelowToe(); });
