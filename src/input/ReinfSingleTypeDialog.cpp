@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ProjectDocument.h"
+#include "input/EnterWalk.h"
 #include "input/ReinforcementIds.h"
 #include "res/ControlIds.h"
 #include "shell/QuestionStrengthFrontEnd.h"
@@ -166,12 +167,7 @@ void CReinfSingleTypeDialog::OnOK() {
   UpdateData(TRUE);
   MarkProjectModified();
   m_lastMarkedLayer = 0;
-  const int focus = FocusId();
-  if (const int next = NextField(focus)) {
-    GotoDlgCtrlId(next);
-    return;
-  }
-  if (focus != IDOK) return;
+  if (!OkButtonFocused(*this, [this](int id) { return NextField(id); })) return;
 
   // A. Count and lengths.
   if (General()) {
