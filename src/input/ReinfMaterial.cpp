@@ -36,14 +36,14 @@ const ReinfMaterial kGeosyntheticMaterial{
     {&DisplayFactors::lineLoad, nullptr, nullptr, nullptr, nullptr, nullptr},
     GeoTypeRule,
     GeoTypeRule,
-    [](int rule, const CString& name) { ShowPolicing([rule, &name](CPolicing& b) { b.SetError11791(rule, name); }); },
+    &CPolicing::SetError11791,
     GeoLongTermStrength,
     "Geosynthetic",
     {100.0, 1.2, 1.1, 1.67, 1.0, 1.0},
     {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"},
     "",
     false,
-    [] { ShowPolicing([](CPolicing& b) { b.SetError1178(); }); },
+    &CPolicing::SetError1178,
     RunDatabase<CDataBaseGeosynthetic>,
     "Geosynthetic",
 };
@@ -55,14 +55,14 @@ const ReinfMaterial kMetallicMaterial{
     {&DisplayFactors::mpa, &DisplayFactors::mm2, &DisplayFactors::mm, nullptr, nullptr, nullptr},
     [](const double v[6]) { return MetalTypeRule(v, true); },
     [](const double v[6]) { return MetalTypeRule(v, false); },
-    [](int rule, const CString& name) { ShowPolicing([rule, &name](CPolicing& b) { b.SetError11792(rule, name); }); },
+    &CPolicing::SetError11792,
     MetalAvailableStrength,
     "Metallic",
     {450.0, 100.0, 450.0, 2.08, 1.0, 0.45},
     {"%.2f", "%.3f", "%.2f", "%.2f", "%.2f", "%.2f"},
     " ",
     true,
-    [] { ShowPolicing([](CPolicing& b) { b.SetError1177(); }); },
+    &CPolicing::SetError1177,
     RunDatabase<CDataBaseMetallics>,
     "Metallic",
 };
@@ -90,9 +90,13 @@ double ReinfTypeStrength(const ReinfMaterial& m, const double v[6]) {
   return m.strength(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
+void ShowReinfTypeError(const ReinfMaterial& m, int rule, const CString& name) {
+  ShowPolicing([&m, rule, &name](CPolicing& b) { (b.*m.typeError)(rule, name); });
+}
+
 bool PickReinfTypeFromDatabase(const ReinfMaterial& m, int k) {
   if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
-    m.showNoDatabase();
+    ShowPolicing([&m](CPolicing& b) { (b.*m.noDatabase)(); });
     return false;
   }
   m.openDatabase(CString(m.databaseTarget) + CString::Formatted("%d", k + 1));

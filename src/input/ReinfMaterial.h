@@ -5,6 +5,7 @@
 
 #include "CString.h"
 #include "app/AppReinforcementMembers.h"
+#include "messages/Policing.h"
 #include "ui/DisplayFactors.h"
 
 struct ReinfMaterial {
@@ -17,7 +18,7 @@ struct ReinfMaterial {
   // metal mats lets an area of 0 pass, the multiple-type one does not.
   int (*singleTypeRule)(const double v[6]);
   int (*multiTypeRule)(const double v[6]);
-  void (*showTypeError)(int rule, const CString& name);
+  void (CPolicing::*typeError)(int rule, const CString& name);
   // Available tensile resistance per metre of a type, project units.
   double (*strength)(double, double, double, double, double, double);
   // DEFAULT's first type, project units.
@@ -29,7 +30,7 @@ struct ReinfMaterial {
   const char* unusedNameAfterOk;
   // The single-type dialog places the front ends of a simplified geometry on the face.
   bool frontOnSimplifiedFace;
-  void (*showNoDatabase)();
+  void (CPolicing::*noDatabase)();
   // Opens the database in pick mode for the target ("Geosynthetic1", ...).
   void (*openDatabase)(const CString& target);
   const char* databaseTarget;  // the type number follows it
@@ -44,6 +45,8 @@ void StoreReinfType(const ReinfMaterial& m, int k, const CString& name, const do
 void ClearReinfType(const ReinfMaterial& m, int k, const CString& name);
 double ReinfValueFactor(const ReinfMaterial& m, const DisplayFactors& units, int i);
 double ReinfTypeStrength(const ReinfMaterial& m, const double value[6]);
+// The message of the first failed rule of a type.
+void ShowReinfTypeError(const ReinfMaterial& m, int rule, const CString& name);
 // Lets the user pick type k (0-based) from the material's database; false, with its message,
 // when the database file cannot be read.
 bool PickReinfTypeFromDatabase(const ReinfMaterial& m, int k);

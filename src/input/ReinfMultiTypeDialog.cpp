@@ -226,7 +226,7 @@ void CReinfMultiTypeDialog::OnOK() {
       return;
     }
     if (const int rule = m_material.multiTypeRule(m_typeValue[k])) {
-      m_material.showTypeError(rule, m_typeName[k]);
+      ShowReinfTypeError(m_material, rule, m_typeName[k]);
       return;
     }
     if (m_typeValue[k][0] <= 0.01) zeroStrength = true;

@@ -210,7 +210,7 @@ void CReinfSingleTypeDialog::OnOK() {
   ReadTypeRow();
   if (RefuseLongName()) return;
   if (const int rule6 = m_material.singleTypeRule(m_typeValue)) {
-    m_material.showTypeError(rule6, m_typeName);
+    ShowReinfTypeError(m_material, rule6, m_typeName);
     return;
   }
 
