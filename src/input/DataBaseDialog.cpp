@@ -114,27 +114,8 @@ bool CDataBaseDialog::ObtainFile() {
 }
 
 void CDataBaseDialog::SetUpGrid() {
-  const bool english = m_unitSystem == UNITS_ENGLISH;
-  m_grid.SetColHeaderRows(5);
-  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
-  m_grid.AddCellSpan(1, GRID_HEADER_ROW, 1, 5);
-  for (long c = 2; c <= 7; ++c) {
-    const bool unitRow = c - 1 <= m_kind.unitColumns;
-    m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, unitRow ? 4 : 5);
-  }
-  m_grid.SetRow(GRID_HEADER_ROW);
-  m_grid.SetCol(1);
-  m_grid.SetText(IsPickMode() ? m_kind.nameHeaderPick : m_kind.nameHeaderEdit);
-  for (long c = 2; c <= 7; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetRow(GRID_HEADER_ROW);
-    m_grid.SetText(m_kind.headers[c - 2]);
-    if (c - 1 <= m_kind.unitColumns) {
-      m_grid.SetRow(GRID_HEADER_ROW + 4);
-      m_grid.SetText(english ? m_kind.unitsEnglish[c - 2] : m_kind.unitsSi[c - 2]);
-    }
-  }
-  for (long c = 1; c <= 7; ++c) m_grid.SetColWidth(c, m_kind.widths[c - 1]);
+  SetUpTypeGridHeader(m_grid, IsPickMode() ? m_kind.nameHeaderPick : m_kind.nameHeaderEdit, m_kind.header,
+                      m_unitSystem == UNITS_ENGLISH);
   m_grid.SetMaxCols(7);
   m_grid.SetMaxRows(10);
   if (IsPickMode())
@@ -295,4 +276,24 @@ void CDataBaseDialog::OnPick() {
   if (index >= 0 && index < static_cast<int>(m_table.entries.size()))
     WriteType(m_table.entries[static_cast<size_t>(index)], m_pickType);
   EndDialog(IDOK);
+}
+
+void CDataBaseDialog::WriteType(const DatabaseEntry& e, int type) {
+  double stored[6];
+  for (int c = 0; c < 6; ++c) stored[c] = e.value[c] / DatabaseDisplayFactor(m_kind.kind, c, m_unitSystem);
+  StoreReinfType(*m_kind.material, type - 1, e.name, stored);
+}
+
+bool CDataBaseDialog::CheckEntry(const DatabaseEntry& e, int line) {
+  for (int c = 0; c < 5; ++c) {
+    if (e.value[c] < m_kind.minimum[c]) {
+      ShowPolicing([this, c, line](CPolicing& b) { (b.*m_kind.belowMinimum[c])(line); });
+      return false;
+    }
+  }
+  if (e.value[5] > 1 || e.value[5] <= 0) {
+    ShowPolicing([line](CPolicing& b) { b.SetError2016(line); });
+    return false;
+  }
+  return true;
 }

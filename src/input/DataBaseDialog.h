@@ -6,7 +6,10 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "messages/Policing.h"
 #include "ui/OmvikDialog.h"
+#include "input/ReinfMaterial.h"
+#include "input/ReinfTypeGrid.h"
 #include "input/ReinforcementDatabaseFile.h"
 
 class CDataBaseDialog : public COmvikDialog {
@@ -27,12 +30,13 @@ class CDataBaseDialog : public COmvikDialog {
     const char* initialName;    // file dialogs
     const char* nameHeaderEdit;
     const char* nameHeaderPick;
-    const char* headers[6];     // columns 2 to 7
-    int unitColumns;            // columns 2 .. 1 + unitColumns have a unit row
-    const char* unitsSi[3];
-    const char* unitsEnglish[3];
-    double widths[7];
+    TypeGridHeader header;
     const char* formats[6];
+    const ReinfMaterial* material;  // where a picked line goes
+    // The save checks of the first five values: each at least its minimum, else its message.
+    // The coverage ratio, last, lies in (0, 1] for both kinds.
+    double minimum[5];
+    void (CPolicing::*belowMinimum[5])(int line);
   };
 
  protected:
@@ -50,9 +54,9 @@ class CDataBaseDialog : public COmvikDialog {
   void OnOK() override;
 
   // The save checks of the kind: the first failed one shows its message (false).
-  virtual bool CheckEntry(const DatabaseEntry& entry, int line) = 0;
+  bool CheckEntry(const DatabaseEntry& entry, int line);
   // Writes the entry into type `type` (1 to 5) of the application object.
-  virtual void WriteType(const DatabaseEntry& entry, int type) = 0;
+  void WriteType(const DatabaseEntry& entry, int type);
 
   bool IsPickMode() const { return m_pickType > 0; }
   // Obtains the file (reading or creating it); false when the dialog ends at once.
@@ -72,3 +76,11 @@ class CDataBaseDialog : public COmvikDialog {
   bool m_fileRefused;   // the file was not read in full: a save would lose what it holds
   CFpspread1 m_grid;
 };
+
+// Opens a database dialog for `target`: "DataBase" to edit it, "Geosynthetic1" ... to pick.
+template <class Database>
+void RunDatabase(const CString& target) {
+  Database dlg;
+  dlg.m_target = target;
+  dlg.DoModal();
+}

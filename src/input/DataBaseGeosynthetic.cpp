@@ -8,29 +8,6 @@ const CDataBaseDialog::Kind& GeosyntheticKind();
 
 CDataBaseGeosynthetic::CDataBaseGeosynthetic(CWnd* parent) : CDataBaseDialog(IDD, GeosyntheticKind(), parent) {}
 
-bool CDataBaseGeosynthetic::CheckEntry(const DatabaseEntry& e, int line) {
-  const auto& v = e.value;  // T ult, RFid, RFd, RFc, RFa, Rc
-  if (v[0] < 0.001) ShowPolicing([&](CPolicing& b) { b.SetError2011(line); });
-  else if (v[1] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2012(line); });
-  else if (v[2] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2013(line); });
-  else if (v[3] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2014(line); });
-  else if (v[4] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2015(line); });
-  else if (v[5] > 1 || v[5] <= 0) ShowPolicing([&](CPolicing& b) { b.SetError2016(line); });
-  else return true;
-  return false;
-}
-
-void CDataBaseGeosynthetic::WriteType(const DatabaseEntry& e, int type) {
-  const int k = type - 1;
-  theApp.m_geoTypeName[k] = e.name;
-  theApp.m_geoUltimateStrength[k] = e.value[0] / DatabaseDisplayFactor(DatabaseKind::Geosynthetic, 0, m_unitSystem);
-  theApp.m_geoRfInstallation[k] = e.value[1];
-  theApp.m_geoRfDurability[k] = e.value[2];
-  theApp.m_geoRfCreep[k] = e.value[3];
-  theApp.m_geoRfAdditional[k] = e.value[4];
-  theApp.m_geoCoverageRatio[k] = e.value[5];
-}
-
 namespace {
 const CDataBaseDialog::Kind& GeosyntheticKind() {
   struct Access {
@@ -43,14 +20,18 @@ const CDataBaseDialog::Kind& GeosyntheticKind() {
           "*.TXT",
           "Geosynthetic Designated Name",
           "Geosynthetic Designated Name:\n\nClick on numerals\n(left) to choose\ndatabase line.",
-          {"Geosynthetic Ultimate Strength,\nT ult", "Reduction Factor for Installation Damage,\nRFid",
-           "Reduction Factor for Durability,\n\nRFd", "Reduction Factor for Creep,\n\nRFc",
-           "Additional Reduction Factor,\n\nRFa", "Coverage Ratio,\nRc"},
-          1,
-          {"[kN/m]", "", ""},
-          {"[lb/ft]", "", ""},
-          {25, 10, 8, 8, 8, 8, 8},
+          {
+            {"Geosynthetic Ultimate Strength,\nT ult", "Reduction Factor for Installation Damage,\nRFid",
+             "Reduction Factor for Durability,\n\nRFd", "Reduction Factor for Creep,\n\nRFc",
+             "Additional Reduction Factor,\n\nRFa", "Coverage Ratio,\nRc"},
+            &kGeoGridUnits,
+            {25, 10, 8, 8, 8, 8, 8},
+          },
           {"%.2f", "%.2f", "%.2f", "%.3f", "%.2f", "%.2f"},
+          &kGeosyntheticMaterial,
+          {0.001, 1, 1, 1, 1},
+          {&CPolicing::SetError2011, &CPolicing::SetError2012, &CPolicing::SetError2013, &CPolicing::SetError2014,
+           &CPolicing::SetError2015},
       };
       return kind;
     }

@@ -7,8 +7,4 @@ class CDataBaseGeosynthetic : public CDataBaseDialog {
  public:
   enum { IDD = 690 };
   explicit CDataBaseGeosynthetic(CWnd* parent = nullptr);
-
- protected:
-  bool CheckEntry(const DatabaseEntry& entry, int line) override;
-  void WriteType(const DatabaseEntry& entry, int type) override;
 };

@@ -4,33 +4,12 @@
 
 namespace {
 const CDataBaseDialog::Kind& MetallicKind();
+// The database writes the English stress unit with spaces, unlike the type grids.
+const TypeGridUnits kUnits{
+    3, {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"}, {"[ kips / in \u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"}};
 }
 
 CDataBaseMetallics::CDataBaseMetallics(CWnd* parent) : CDataBaseDialog(IDD, MetallicKind(), parent) {}
-
-bool CDataBaseMetallics::CheckEntry(const DatabaseEntry& e, int line) {
-  const auto& v = e.value;  // Fy, Ac, b, RFy, RFa, Rc
-  if (v[0] < 0.001) ShowPolicing([&](CPolicing& b) { b.SetError2111(line); });
-  else if (v[1] < 0.001) ShowPolicing([&](CPolicing& b) { b.SetError2112(line); });
-  else if (v[2] < 0.001) ShowPolicing([&](CPolicing& b) { b.SetError2113(line); });
-  else if (v[3] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2114(line); });
-  else if (v[4] < 1) ShowPolicing([&](CPolicing& b) { b.SetError2015(line); });
-  else if (v[5] > 1 || v[5] <= 0) ShowPolicing([&](CPolicing& b) { b.SetError2016(line); });
-  else return true;
-  return false;
-}
-
-void CDataBaseMetallics::WriteType(const DatabaseEntry& e, int type) {
-  const int k = type - 1;
-  auto si = [this, &e](int c) { return e.value[c] / DatabaseDisplayFactor(DatabaseKind::Metallic, c, m_unitSystem); };
-  theApp.m_metalTypeName[k] = e.name;
-  theApp.m_metalYieldStrength[k] = si(0);
-  theApp.m_metalArea[k] = si(1);
-  theApp.m_metalMatWidth[k] = si(2);
-  theApp.m_metalRfYield[k] = e.value[3];
-  theApp.m_metalRfAdditional[k] = e.value[4];
-  theApp.m_metalCoverageRatio[k] = e.value[5];
-}
 
 namespace {
 const CDataBaseDialog::Kind& MetallicKind() {
@@ -44,14 +23,18 @@ const CDataBaseDialog::Kind& MetallicKind() {
           "*_METALLIC.TXT",
           "Metallic Designated Name",
           "Metallic Designated Name:\n\nClick on numerals\n(left) to choose\ndatabase line.",
-          {"Yield Strength", "Cross-Section Area,\nAc", "Gross Width of Mat,\nb",
-           "Yield Strength Reduction Factor,\nRFy", "Additional Reduction Factor,\n\nRFa",
-           "Coverage Ratio, Rc\n\nRc=b / Sh"},
-          3,
-          {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"},
-          {"[ kips / in \u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"},
-          {22, 10, 11, 9, 8, 8, 8},
+          {
+            {"Yield Strength", "Cross-Section Area,\nAc", "Gross Width of Mat,\nb",
+             "Yield Strength Reduction Factor,\nRFy", "Additional Reduction Factor,\n\nRFa",
+             "Coverage Ratio, Rc\n\nRc=b / Sh"},
+            &kUnits,
+            {22, 10, 11, 9, 8, 8, 8},
+          },
           {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"},
+          &kMetallicMaterial,
+          {0.001, 0.001, 0.001, 1, 1},
+          {&CPolicing::SetError2111, &CPolicing::SetError2112, &CPolicing::SetError2113, &CPolicing::SetError2114,
+           &CPolicing::SetError2015},
       };
       return kind;
     }

@@ -7,8 +7,4 @@ class CDataBaseMetallics : public CDataBaseDialog {
  public:
   enum { IDD = 693 };
   explicit CDataBaseMetallics(CWnd* parent = nullptr);
-
- protected:
-  bool CheckEntry(const DatabaseEntry& entry, int line) override;
-  void WriteType(const DatabaseEntry& entry, int type) override;
 };

@@ -1,6 +1,7 @@
 #include "input/FacingElementsDialog.h"
 
 #include "app/ProjectDocument.h"
+#include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "app/ReinforcementLayout.h"
@@ -190,15 +191,7 @@ void CFacingElementsDialog::OnDefault() {
 }
 
 void CFacingElementsDialog::OnOkCommand() {
-  const bool read = UpdateData(TRUE) != FALSE;
-  MarkProjectModified();
-  // A field without a number has been reported and holds the focus.
-  if (!read) return;
-  const int focus = FocusId();
-  if (focus != IDOK) {
-    if (const int next = NextField(focus)) GotoDlgCtrlId(next);
-    return;
-  }
+  if (!OkButtonPressed(*this, [this](int id) { return NextField(id); })) return;
   if (!CheckValues() || !CheckExtent()) return;
   WriteValues();
   WriteExtent();

@@ -12,6 +12,16 @@ constexpr int IDC_TZ = 1172, IDC_DSTAR = 1177, IDC_AC_MM = 1180, IDC_AC_IN = 118
 constexpr int IDC_ECHO_D = 1167, IDC_ECHO_Y = 1168, IDC_ECHO_T = 1175, IDC_ECHO_TZ = 1176, IDC_ECHO_DSTAR = 1179;
 constexpr int IDC_TRANSFER = 1182, IDC_TYPE_LABEL = 1184;
 constexpr int kInputs[] = {IDC_T, IDC_D, IDC_Y, IDC_Z1, IDC_Z2, IDC_DN, IDC_Z3, IDC_N};
+
+// A field with its range check.
+void DDX_TextInRange(CDataExchange* dx, int id, int& value, int min, int max) {
+  DDX_Text(dx, id, value);
+  DDV_MinMaxInt(dx, value, min, max);
+}
+void DDX_TextInRange(CDataExchange* dx, int id, double& value, double min, double max) {
+  DDX_Text(dx, id, value);
+  DDV_MinMaxDouble(dx, value, min, max);
+}
 }  // namespace
 
 AcCalculation CalculateMetalAc(int serviceLife, double galvanization, int firstYears, int zincRate1, int zincRate2,
@@ -41,22 +51,14 @@ CMetalAcCalculator::CMetalAcCalculator(CWnd* parent)
 
 void CMetalAcCalculator::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, IDC_T, m_serviceLife);
-  DDV_MinMaxInt(dx, m_serviceLife, 0, 1000);
-  DDX_Text(dx, IDC_N, m_bars);
-  DDV_MinMaxInt(dx, m_bars, 1, 100);
-  DDX_Text(dx, IDC_DN, m_nominalDiameter);
-  DDV_MinMaxDouble(dx, m_nominalDiameter, 2, 1000);
-  DDX_Text(dx, IDC_Z3, m_steelRate);
-  DDV_MinMaxDouble(dx, m_steelRate, 2, 50);
-  DDX_Text(dx, IDC_D, m_galvanization);
-  DDV_MinMaxDouble(dx, m_galvanization, 0, 1000);
-  DDX_Text(dx, IDC_Y, m_firstYears);
-  DDV_MinMaxInt(dx, m_firstYears, 0, 1000);
-  DDX_Text(dx, IDC_Z1, m_zincRate1);
-  DDV_MinMaxInt(dx, m_zincRate1, 0, 50);
-  DDX_Text(dx, IDC_Z2, m_zincRate2);
-  DDV_MinMaxInt(dx, m_zincRate2, 1, 50);
+  DDX_TextInRange(dx, IDC_T, m_serviceLife, 0, 1000);
+  DDX_TextInRange(dx, IDC_N, m_bars, 1, 100);
+  DDX_TextInRange(dx, IDC_DN, m_nominalDiameter, 2, 1000);
+  DDX_TextInRange(dx, IDC_Z3, m_steelRate, 2, 50);
+  DDX_TextInRange(dx, IDC_D, m_galvanization, 0, 1000);
+  DDX_TextInRange(dx, IDC_Y, m_firstYears, 0, 1000);
+  DDX_TextInRange(dx, IDC_Z1, m_zincRate1, 0, 50);
+  DDX_TextInRange(dx, IDC_Z2, m_zincRate2, 1, 50);
   DDX_Text(dx, IDC_TYPE, m_typeNumber);
   if (dx->m_bSaveAndValidate) return;  // the results are shown, never read back
   DDX_Text(dx, IDC_TZ, m_zincLifeShown);

@@ -10,16 +10,8 @@ class CModifyReinfGeoSingle : public CReinfSingleTypeDialog {
 
  protected:
   void SetUpTypeGrid() override;
-  int TypeRule() const override;
-  void ShowTypeError(int rule) override;
-  void WriteType() override;
-  double ViewStrength() const override;
-  bool ZeroStrength() const override;
-  void OnDatabase() override;
   void OnInteraction() override;
   void OnDefault() override;
-  bool FrontOnSimplifiedFace() const override { return false; }
-  double ValueFactor(int i) const override { return i == 0 ? m_units.lineLoad : 1.0; }
 };
 
 // The header and look of a geosynthetic type grid (single or multiple types).

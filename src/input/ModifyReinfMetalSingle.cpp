@@ -1,119 +1,32 @@
 #include "input/ModifyReinfMetalSingle.h"
 
-#include "input/ReinforcementDatabaseFile.h"
-#include "input/DataBaseMetallics.h"
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataSingle.h"
 #include "input/ModifyDesignParamMetalSingle.h"
+#include "input/ReinfTypeGrid.h"
 #include "input/ReinforcementIds.h"
 
 using namespace reinforcement_ids;
 
 void SetUpMetalSingleTypeGrid(CFpspread1& grid, bool english) {
-  grid.SetColHeaderRows(5);
-  grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
-  for (long c = 1; c <= 7; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, (c >= 2 && c <= 4) ? 4 : 5);
-  const char* headers[7] = {"Metalic Designated Name",
-                            "Yield\nStrength of\nSteel, Fy\n",
-                            "Design Cross-Section Area of Each Mat , Ac",
-                            "Gross Width of Mat ,  b\n",
-                            "Yield Strength Reduction Factor,\nRFy",
-                            "Additional Reduction Factor,\n\nRFa",
-                            "Coverage Ratio, Rc\n\n\nRc = b/Sh"};
-  const double widths[7] = {17, 9, 10, 8, 8, 8, 8};
-  const char* unitsSi[3] = {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"};
-  const char* unitsEnglish[3] = {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"};
-  for (long c = 1; c <= 7; ++c) {
-    grid.SetCol(c);
-    grid.SetRow(GRID_HEADER_ROW);
-    grid.SetText(headers[c - 1]);
-    grid.SetColWidth(c, widths[c - 1]);
-    if (c >= 2 && c <= 4) {
-      grid.SetRow(GRID_HEADER_ROW + 4);
-      grid.SetText(english ? unitsEnglish[c - 2] : unitsSi[c - 2]);
-    }
-  }
-  grid.SetMaxCols(7);
-  grid.SetMaxRows(2);
+  static const TypeGridHeader header{{"Yield\nStrength of\nSteel, Fy\n", "Design Cross-Section Area of Each Mat , Ac",
+                                      "Gross Width of Mat ,  b\n", "Yield Strength Reduction Factor,\nRFy",
+                                      "Additional Reduction Factor,\n\nRFa", "Coverage Ratio, Rc\n\n\nRc = b/Sh"},
+                                     &kMetalGridUnits,
+                                     {17, 9, 10, 8, 8, 8, 8}};
   const long decimals[6] = {english ? 2L : 1L, english ? 3L : 2L, 2, 2, 2, 2};
-  grid.SetBlockMode(TRUE);
-  for (long c = 2; c <= 7; ++c) {
-    grid.SetCol(c);
-    grid.SetRow(1);
-    grid.SetCol2(c);
-    grid.SetRow2(2);
-    grid.SetCellType(GRID_CELL_TYPE_NUMBER);
-    grid.SetCellDecimals(decimals[c - 2]);
-    grid.SetCellHAlign(GRID_HALIGN_RIGHT);
-  }
-  grid.SetBlockMode(FALSE);
-  grid.SetAlternatingRowColors(RGB(164, 209, 255), RGB(0, 0, 0), RGB(217, 236, 255), RGB(0, 0, 0));
+  SetUpTypeGrid(grid, "Metalic Designated Name", header, 2, decimals, english);
 }
 
 CModifyReinfMetalSingle::CModifyReinfMetalSingle(CWnd* parent)
     : CReinfSingleTypeDialog(IDD, Look{"Metal Reinforcement -- Single Type", "Modify_Reinf_Metal_Analysis_Single.htm"},
-                             parent) {
+                             kMetallicMaterial, parent) {
   OnCommandId(IDC_CALCULATOR, [this] { OnCalculator(); });
 }
 
 void CModifyReinfMetalSingle::SetUpTypeGrid() {
   SetUpMetalSingleTypeGrid(m_grid, m_units.english);
-  WriteTypeName(ShownTypeName(theApp.m_metalTypeName[0]));
-  const double stored[6] = {theApp.m_metalYieldStrength[0], theApp.m_metalArea[0],
-                            theApp.m_metalMatWidth[0],      theApp.m_metalRfYield[0],
-                            theApp.m_metalRfAdditional[0],  theApp.m_metalCoverageRatio[0]};
-  for (int i = 0; i < 6; ++i) WriteTypeCell(i, i == 1 ? "%.3f" : "%.2f", stored[i] * ValueFactor(i), stored[i]);
-}
-
-int CModifyReinfMetalSingle::TypeRule() const {
-  const double* v = m_typeValue;
-  if (v[0] < 0) return 1;
-  if (v[1] < 0) return 2;
-  if (v[2] <= 0) return 3;  // the available resistance divides by the width
-  if (v[3] < 1) return 4;
-  if (v[4] < 1) return 5;
-  if (v[5] < 0.05) return 6;
-  return 0;
-}
-
-void CModifyReinfMetalSingle::ShowTypeError(int rule) {
-  const CString name = m_typeName;
-  ShowPolicing([rule, &name](CPolicing& b) { b.SetError11792(rule, name); });
-}
-
-void CModifyReinfMetalSingle::WriteType() {
-  theApp.m_metalTypeName[0] = m_typeName;
-  theApp.m_metalYieldStrength[0] = m_typeStored[0];
-  theApp.m_metalArea[0] = m_typeStored[1];
-  theApp.m_metalMatWidth[0] = m_typeStored[2];
-  theApp.m_metalRfYield[0] = m_typeStored[3];
-  theApp.m_metalRfAdditional[0] = m_typeStored[4];
-  theApp.m_metalCoverageRatio[0] = m_typeStored[5];
-}
-
-double CModifyReinfMetalSingle::ViewStrength() const {
-  const double* v = m_typeStored;
-  return MetalAvailableStrength(v[0], v[1], v[2], v[3], v[4], v[5]) * m_units.lineLoad;
-}
-
-bool CModifyReinfMetalSingle::ZeroStrength() const { return m_typeValue[0] <= 0.01; }
-
-void CModifyReinfMetalSingle::OnDatabase() {
-  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
-    ShowPolicing([](CPolicing& b) { b.SetError1177(); });
-    return;
-  }
-  CDataBaseMetallics database;
-  database.m_target = "Metallic1";
-  database.DoModal();
-  m_typeName = theApp.m_metalTypeName[0];
-  const double values[6] = {theApp.m_metalYieldStrength[0] * m_units.mpa, theApp.m_metalArea[0] * m_units.mm2,
-                            theApp.m_metalMatWidth[0] * m_units.mm,       theApp.m_metalRfYield[0],
-                            theApp.m_metalRfAdditional[0],                  theApp.m_metalCoverageRatio[0]};
-  for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(values[i]);
-  StoreShownType();
-  static const char* const formats[6] = {"%.2f", "%.3f", "%.2f", "%.2f", "%.2f", "%.2f"};
-  WriteTypeRow(formats);
+  WriteStoredType();
 }
 
 void CModifyReinfMetalSingle::OnInteraction() {
@@ -129,9 +42,8 @@ void CModifyReinfMetalSingle::OnInteraction() {
 
 void CModifyReinfMetalSingle::OnDefault() {
   // The fields are not taken first: values typed since the last exchange are dropped.
-  m_typeName = "Metallic";
-  const double stored[6] = {450.0, 100.0, 450.0, 2.08, 1.0, 0.45};
-  SetTypeStored(stored);
+  m_typeName = m_material.defaultName;
+  SetTypeStored(m_material.defaultValue);
   static const char* const formats[6] = {"%.2f", "%.2f", "%.2f", "%.2f", "%.2f", "%.2f"};
   WriteTypeRow(formats);
   DefaultLayout();

@@ -10,18 +10,8 @@ class CModifyReinfMetalSingle : public CReinfSingleTypeDialog {
 
  protected:
   void SetUpTypeGrid() override;
-  int TypeRule() const override;
-  void ShowTypeError(int rule) override;
-  void WriteType() override;
-  double ViewStrength() const override;
-  bool ZeroStrength() const override;
-  void OnDatabase() override;
   void OnInteraction() override;
   void OnDefault() override;
-  bool FrontOnSimplifiedFace() const override { return true; }
-  double ValueFactor(int i) const override {
-    return i == 0 ? m_units.mpa : (i == 1 ? m_units.mm2 : (i == 2 ? m_units.mm : 1.0));
-  }
   void OnCalculator();
 };
 

@@ -59,36 +59,24 @@ BOOL CModifyReinforcement::OnInitDialog() {
 }
 
 void CModifyReinforcement::OnSingleType() {
-  theApp.m_inputModified = 1;
-  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
-  MarkProjectModified();
-  ShowMarkers(REINF_SINGLE_TYPE);
-  if (theApp.m_topDownMode == 1) {
-    RunNeighbour(ReinforcementNeighbourDialogs().reinfGeoSingleUpDown);
-  } else if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) {
-    CModifyReinfMetalSingle dlg;
-    dlg.DoModal();
-  } else {
-    CModifyReinfGeoSingle dlg;
-    dlg.DoModal();
-  }
-  CDialog::OnOK();
+  OnTypesChoice(REINF_SINGLE_TYPE, ReinforcementNeighbourDialogs().reinfGeoSingleUpDown,
+                RunModal<CModifyReinfMetalSingle>, RunModal<CModifyReinfGeoSingle>);
 }
 
 void CModifyReinforcement::OnMultipleTypes() {
+  OnTypesChoice(REINF_MULTIPLE_TYPES, ReinforcementNeighbourDialogs().reinfComplexUpDown,
+                RunModal<CModifyReinfMetalMulti>, RunModal<CModifyReinfGeoMulti>);
+}
+
+void CModifyReinforcement::OnTypesChoice(int choice, const std::function<void()>& topDown, INT_PTR (*metallic)(),
+                                         INT_PTR (*geosynthetic)()) {
   theApp.m_inputModified = 1;
-  theApp.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
+  theApp.m_reinforcementChoice = choice;
   MarkProjectModified();
-  ShowMarkers(REINF_MULTIPLE_TYPES);
-  if (theApp.m_topDownMode == 1) {
-    RunNeighbour(ReinforcementNeighbourDialogs().reinfComplexUpDown);
-  } else if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) {
-    CModifyReinfMetalMulti dlg;
-    dlg.DoModal();
-  } else {
-    CModifyReinfGeoMulti dlg;
-    dlg.DoModal();
-  }
+  ShowMarkers(choice);
+  if (theApp.m_topDownMode == 1) RunNeighbour(topDown);
+  else if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) metallic();
+  else geosynthetic();
   CDialog::OnOK();
 }
 

@@ -3,6 +3,8 @@
 // that a choice exists.
 #pragma once
 
+#include <functional>
+
 #include "Wnd.h"
 #include "ui/OmvikDialog.h"
 
@@ -21,6 +23,8 @@ class CModifyReinforcement : public COmvikDialog {
 
   void OnSingleType();
   void OnMultipleTypes();
+  // Writes the choice and opens its dialog: the Top-Down one, or the type dialog of the material.
+  void OnTypesChoice(int choice, const std::function<void()>& topDown, INT_PTR (*metallic)(), INT_PTR (*geosynthetic)());
   void OnNoReinforcement();
   void ShowMarkers(int choice);
 };

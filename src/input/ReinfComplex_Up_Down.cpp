@@ -4,6 +4,7 @@
 
 #include "app/ProjectDocument.h"
 #include "input/ComplexSoilData10.h"
+#include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyDesignParamGeoMulti.h"
 #include "input/ModifyReinfColors.h"
@@ -153,12 +154,8 @@ void CReinfComplex_Up_Down::WriteLayout() {
 void CReinfComplex_Up_Down::OnOK() {
   UpdateData(TRUE);
   ReadGrid(m_layerCount);
-  const int focus = FocusId();
-  if (focus != IDOK) {
-    // Enter in the table leaves it for the first field of "Click to add top layer".
-    if (focus == IDC_GRID) GotoDlgCtrlId(IDC_ADD_SPACING);
-    return;
-  }
+  // Enter in the table leaves it for the first field of "Click to add top layer".
+  if (!OkButtonFocused(*this, [](int id) { return id == IDC_GRID ? IDC_ADD_SPACING : 0; })) return;
   if (!CheckRows()) return;
   WriteLayout();
   CDialog::OnOK();

@@ -1,6 +1,7 @@
 #include "input/ReinfGeoSingle_UpDown.h"
 
 #include "app/ProjectDocument.h"
+#include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "input/ModifyDesignParamGeoSingle.h"
@@ -35,11 +36,8 @@ CReinfGeoSingle_UpDown::CReinfGeoSingle_UpDown(CWnd* parent)
       m_clientHeight(0) {
   // The Top-Down method has no layers below the toe.
   theApp.m_hasLayersBelowToe = 0;
-  OnCommandId(IDC_RADIO_NUMBER, [this] { OnSpacingMode(SPACING_EQUAL_COUNT); });
-  OnCommandId(IDC_RADIO_SPACING, [this] { OnSpacingMode(SPACING_FIXED); });
-  OnCommandId(IDC_RADIO_UNIFORM, [this] { OnUniformLength(); });
-  OnCommandId(IDC_RADIO_PER_LAYER, [this] { OnLengths(); });
-  OnCommandId(IDC_MODIFY_LENGTHS, [this] { OnLengths(); });
+  single_layout::ConnectChoices(
+      *this, [this](int mode) { OnSpacingMode(mode); }, [this] { OnUniformLength(); }, [this] { OnLengths(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(IDC_INTERACTION, [] {
@@ -190,15 +188,7 @@ int CReinfGeoSingle_UpDown::NextField(int id) const {
 }
 
 void CReinfGeoSingle_UpDown::OnOK() {
-  const bool read = UpdateData(TRUE) != FALSE;
-  MarkProjectModified();
-  // A field refused by its range keeps the focus.
-  if (!read) return;
-  const int focus = FocusId();
-  if (focus != IDOK) {
-    if (const int next = NextField(focus)) GotoDlgCtrlId(next);
-    return;
-  }
+  if (!OkButtonPressed(*this, [this](int id) { return NextField(id); })) return;
   // The check of leaving the total number, for a number typed and never left.
   if (General() && m_numAboveToe > MAX_REINF_LAYERS) {
     ShowPolicing([](CPolicing& b) { b.SetError1188(); });

@@ -3,29 +3,19 @@
 #include "app/ProjectDocument.h"
 #include "input/ReinforcementIds.h"
 #include "res/ControlIds.h"
-#include "shell/ShowNoShowNotice.h"
-#include "shell/ShowNoshowParam.h"
-#include "input/QuantitiesChange.h"
 #include "input/SeeManualComplex.h"
 #include "input/SeeManualSimple.h"
 
 using namespace reinforcement_ids;
 
-CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, const Look& look, CWnd* parent)
-    : COmvikDialog(templateId, parent, look), m_layerCount(theApp.m_numReinfTableRows), m_belowToe(theApp.m_hasLayersBelowToe),
-      m_typeValue{}, m_typeStored{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_interactionReminder(1), m_undefinedType(0) {
+CReinfMultiTypeDialog::CReinfMultiTypeDialog(UINT templateId, const Look& look, const ReinfMaterial& material,
+                                             CWnd* parent)
+    : CReinfTypeDialog(templateId, look, material, parent), m_layerCount(theApp.m_numReinfTableRows),
+      m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_typeStored{}, m_typeCount(1), m_typeDefined{}, m_withinHeight(1), m_undefinedType(0) {
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
   m_grid.OnCellClicked([this](long c, long r) { OnGridClick(c, r); });
   OnCommandId(kDefault, [this] { DefaultTypes(); });
   OnCommandId(IDC_LAYER_TABLE, [this] { OnLayerTable(); });
-  OnCommandId(IDC_INTERACTION, [this] {
-    m_interactionReminder = 0;
-    OnInteraction();
-  });
-  OnCommandId(IDC_QUANTITIES, [] {
-    CQuantitiesChange quantities;
-    quantities.DoModal();
-  });
   for (int k = 0; k < 5; ++k) OnCommandId(kDatabaseIds[k], [this, k] { OnDatabasePick(k); });
 }
 
@@ -44,20 +34,20 @@ BOOL CReinfMultiTypeDialog::OnInitDialog() {
   for (int k = 1; k < 5; ++k) {
     CString name;
     double values[6];
-    LoadType(k, name, values);
+    LoadReinfType(m_material, k, name, values);
     if (IsUnusedTypeName(name)) --m_typeCount;
   }
   SetUpTypeGrid();
   for (int k = 0; k < 5; ++k) {
     if (k < m_typeCount) {
       double stored[6];
-      LoadType(k, m_typeName[k], stored);
+      LoadReinfType(m_material, k, m_typeName[k], stored);
       SetType(k, stored);
       m_typeName[k] = ShownTypeName(m_typeName[k]);
       WriteRow(k, false);
       m_typeDefined[k] = 1;
     } else {
-      ClearStoredType(k, false);
+      ClearReinfType(m_material, k, CString());
       m_typeName[k].Empty();
       for (double& v : m_typeValue[k]) v = 1.0;
       for (double& v : m_typeStored[k]) v = 1.0;
@@ -184,7 +174,7 @@ void CReinfMultiTypeDialog::OnLayerTable() {
 
 void CReinfMultiTypeDialog::ReloadAfterPick(int k) {
   double stored[6];
-  LoadType(k, m_typeName[k], stored);
+  LoadReinfType(m_material, k, m_typeName[k], stored);
   SetType(k, stored);
   m_typeCount = 0;
   for (int t = 0; t < 5; ++t) {
@@ -235,8 +225,8 @@ void CReinfMultiTypeDialog::OnOK() {
                     MB_ICONEXCLAMATION);
       return;
     }
-    if (const int rule = TypeRule(m_typeValue[k])) {
-      ShowTypeError(rule, m_typeName[k]);
+    if (const int rule = m_material.multiTypeRule(m_typeValue[k])) {
+      ShowReinfTypeError(m_material, rule, m_typeName[k]);
       return;
     }
     if (m_typeValue[k][0] <= 0.01) zeroStrength = true;
@@ -273,8 +263,9 @@ void CReinfMultiTypeDialog::OnOK() {
   theApp.m_numReinfLayers = n;
   theApp.m_hasLayersBelowToe = m_belowToe;
   // 5, 6: the types.
-  for (int k = 0; k < m_typeCount; ++k) StoreType(k);
-  for (int k = m_typeCount; k < 5; ++k) ClearStoredType(k, true);
+  for (int k = 0; k < m_typeCount; ++k) StoreReinfType(m_material, k, m_typeName[k], m_typeStored[k]);
+  // An unused slot is counted as unused again at the next opening, whatever name it keeps.
+  for (int k = m_typeCount; k < 5; ++k) ClearReinfType(m_material, k, m_material.unusedNameAfterOk);
   // 8: the layers' types.
   for (int i = 0; i < n; ++i) {
     const int type = theApp.m_reinfTableType[i];
@@ -283,11 +274,7 @@ void CReinfMultiTypeDialog::OnOK() {
     theApp.m_reinfTypeIndex[i] = type - 1;
   }
   // 9, 10.
-  if (m_interactionReminder && ShouldShowNotice(INFO_BOX_REINF_PARAMETERS)) {
-    CShowNoshowParam notice;
-    notice.DoModal();
-  }
-  if (zeroStrength) ShowPolicing([](CPolicing& b) { b.SetError1172(); });
+  RemindAtOk(zeroStrength);
   theApp.m_numReinfTypes = m_typeCount;
   CDialog::OnOK();
 }
@@ -300,9 +287,9 @@ void CReinfMultiTypeDialog::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-void CReinfMultiTypeDialog::SetDefaultTypes(const char* name, const double first[6]) {
-  m_typeName[0] = name;
-  SetType(0, first);
+void CReinfMultiTypeDialog::DefaultTypes() {
+  m_typeName[0] = m_material.defaultName;
+  SetType(0, m_material.defaultValue);
   for (int k = 1; k < 5; ++k) {
     m_typeName[k].Empty();
     m_typeValue[k][0] = 100.0;
@@ -315,4 +302,12 @@ void CReinfMultiTypeDialog::SetDefaultTypes(const char* name, const double first
   WriteRow(0, true);
   for (int k = 1; k < 5; ++k) EmptyRow(k);
   UpdateData(FALSE);
+}
+
+double CReinfMultiTypeDialog::TypeStrength(int k) const {
+  return ReinfTypeStrength(m_material, m_typeStored[k]) * m_units.lineLoad;
+}
+
+void CReinfMultiTypeDialog::OnDatabasePick(int k) {
+  if (PickReinfTypeFromDatabase(m_material, k)) ReloadAfterPick(k);
 }

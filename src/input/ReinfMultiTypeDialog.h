@@ -4,16 +4,13 @@
 // and gives every layer its type.
 #pragma once
 
-#include "Grid.h"
-#include "Wnd.h"
-#include "ui/OmvikDialog.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinfTypeDialog.h"
 #include "input/ReinforcementIds.h"
-#include "input/WrittenGridCells.h"
 #include "res/ControlIds.h"
 
-class CReinfMultiTypeDialog : public COmvikDialog {
+class CReinfMultiTypeDialog : public CReinfTypeDialog {
  public:
   int m_layerCount;          // n, field 1164
   int m_belowToe;            // radios 1329 / 1330
@@ -23,47 +20,33 @@ class CReinfMultiTypeDialog : public COmvikDialog {
   int m_typeCount;           // c
   int m_typeDefined[5];
   int m_withinHeight;        // 0 after an OK that found a table layer above the slope
-  int m_interactionReminder;
   int m_undefinedType;
 
  protected:
   static constexpr int IDC_LAYER_COUNT = 1164;
-  static constexpr int IDC_GRID = 1003;
   static constexpr int IDC_LAYER_TABLE = 1167;
   static constexpr int kDatabaseIds[5] = {1161, 1168, 1169, 1170, 1171};
 
-  CReinfMultiTypeDialog(UINT templateId, const Look& look, CWnd* parent);
+  CReinfMultiTypeDialog(UINT templateId, const Look& look, const ReinfMaterial& material, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
 
-  // What the material decides.
-  virtual void SetUpTypeGrid() = 0;
-  // The stored type k in project units.
-  virtual void LoadType(int k, CString& name, double value[6]) const = 0;
-  // Display units per project unit of type value i.
-  virtual double ValueFactor(int i) const = 0;
-  // Clears type k in the application object (after the last type in use), at opening or by OK.
-  virtual void ClearStoredType(int k, bool afterOk) = 0;
-  virtual int TypeRule(const double value[6]) const = 0;
-  virtual void ShowTypeError(int rule, const CString& name) = 0;
-  virtual void StoreType(int k) = 0;
-  // Available tensile resistance of type k in display units.
-  virtual double TypeStrength(int k) const = 0;
-  virtual void OnInteraction() = 0;
-  virtual void OnDatabasePick(int k) = 0;
-  virtual void DefaultTypes() = 0;
   // Decimals of a number cell of column `col` as the edit leaves it.
-  virtual long EditedDecimals(long col) const = 0;
+  virtual long EditedDecimals(long) const { return 2; }
   // Formats of the numbers of a row written after a database pick or DEFAULT.
-  virtual const char* RowFormat(long col, bool afterPick) const = 0;
+  virtual const char* RowFormat(long, bool) const { return "%.2f"; }
+
+  // Available tensile resistance of type k in display units.
+  double TypeStrength(int k) const;
+  void OnDatabasePick(int k);
 
   // Sets type k's working values from values in project units.
   void SetType(int k, const double stored[6]);
-  // DEFAULT: one type of this name and values (project units); the other rows empty.
-  void SetDefaultTypes(const char* name, const double first[6]);
+  // DEFAULT: the material's default type; the other rows empty.
+  void DefaultTypes();
   void WriteRow(int k, bool afterPick);
   void EmptyRow(int k);
   void ReadRows(int count);
@@ -75,7 +58,5 @@ class CReinfMultiTypeDialog : public COmvikDialog {
   // A row may be deleted only when no layer would move to another type.
   bool RefuseTypeDeletion(int row);
 
-  CFpspread1 m_grid;
-  WrittenGridCells m_cells;
   CBitmapButton m_databaseButtons[5];
 };

@@ -3,49 +3,37 @@
 #include <cmath>
 
 #include "app/ProjectDocument.h"
+#include "input/EnterWalk.h"
 #include "input/ReinforcementIds.h"
 #include "res/ControlIds.h"
 #include "shell/QuestionStrengthFrontEnd.h"
-#include "shell/ShowNoShowNotice.h"
-#include "shell/ShowNoshowParam.h"
 #include "input/ModifyBelowToe.h"
 #include "input/SingleLayoutFields.h"
-#include "input/QuantitiesChange.h"
 #include "input/SeeSingleComplex.h"
 #include "input/SeeSingleSimple.h"
 
 using namespace reinforcement_ids;
 
-CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, const Look& look, CWnd* parent)
-    : COmvikDialog(templateId, parent, look), m_frontPercent(theApp.m_frontEndStrengthPercent),
+CReinfSingleTypeDialog::CReinfSingleTypeDialog(UINT templateId, const Look& look, const ReinfMaterial& material,
+                                               CWnd* parent)
+    : CReinfTypeDialog(templateId, look, material, parent), m_frontPercent(theApp.m_frontEndStrengthPercent),
       m_rearPullout(theApp.m_rearPulloutResistance), m_spacingMode(theApp.m_reinfSpacingMode),
       m_numEqual(theApp.m_numEquallySpacedReinf), m_spacing(theApp.m_reinfSpacing),
       m_numAboveToe(theApp.m_numReinfAboveToe), m_firstElevation(theApp.m_firstReinfElevation),
       m_lengthMode(theApp.m_reinfLengthMode), m_uniformLength(theApp.m_uniformReinfLength),
-      m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_typeStored{}, m_interactionReminder(1), m_layerMarked{},
+      m_belowToe(theApp.m_hasLayersBelowToe), m_typeValue{}, m_typeStored{}, m_layerMarked{},
       m_lastMarkedLayer(0), m_checksAboveToeOnLeaving(false) {
   OnCommandId(kDefault, [this] { OnDefault(); });
   m_grid.OnCellEdited([this](long c, long r) { m_cells.Edited(c, r); });
   OnCommandId(kTruncate, [this] { OnTruncate(); });
-  OnCommandId(IDC_RADIO_NUMBER, [this] { OnSpacingMode(SPACING_EQUAL_COUNT); });
-  OnCommandId(IDC_RADIO_SPACING, [this] { OnSpacingMode(SPACING_FIXED); });
-  OnCommandId(IDC_RADIO_UNIFORM, [this] { OnUniformLength(); });
-  OnCommandId(IDC_RADIO_PER_LAYER, [this] { OnLengths(); });
-  OnCommandId(IDC_MODIFY_LENGTHS, [this] { OnLengths(); });
+  single_layout::ConnectChoices(
+      *this, [this](int mode) { OnSpacingMode(mode); }, [this] { OnUniformLength(); }, [this] { OnLengths(); });
   OnCommandId(IDC_RADIO_BELOW_NO, [this] { OnBelowToeChoice(); });
   OnCommandId(IDC_RADIO_BELOW_YES, [this] { OnBelowToeChoice(); });
   OnCommandId(IDC_BELOW_TOE, [this] { OnBelowToe(); });
   OnKillFocusId(IDC_ABOVE_TOE, [this] { OnAboveToeKillFocus(); });
   OnCommandId(IDC_DATABASE, [this] { OnDatabase(); });
   OnCommandId(IDC_LAYOUT_VIEW, [this] { OnLayoutView(); });
-  OnCommandId(IDC_INTERACTION, [this] {
-    m_interactionReminder = 0;
-    OnInteraction();
-  });
-  OnCommandId(IDC_QUANTITIES, [] {
-    CQuantitiesChange quantities;
-    quantities.DoModal();
-  });
   OnCommandId(IDC_QUESTION, [] {
     CQuestionStrengthFrontEnd note;
     note.DoModal();
@@ -179,12 +167,7 @@ void CReinfSingleTypeDialog::OnOK() {
   UpdateData(TRUE);
   MarkProjectModified();
   m_lastMarkedLayer = 0;
-  const int focus = FocusId();
-  if (const int next = NextField(focus)) {
-    GotoDlgCtrlId(next);
-    return;
-  }
-  if (focus != IDOK) return;
+  if (!OkButtonFocused(*this, [this](int id) { return NextField(id); })) return;
 
   // A. Count and lengths.
   if (General()) {
@@ -226,8 +209,8 @@ void CReinfSingleTypeDialog::OnOK() {
   // leaves the layout of the project as it was.
   ReadTypeRow();
   if (RefuseLongName()) return;
-  if (const int rule6 = TypeRule()) {
-    ShowTypeError(rule6);
+  if (const int rule6 = m_material.singleTypeRule(m_typeValue)) {
+    ShowReinfTypeError(m_material, rule6, m_typeName);
     return;
   }
 
@@ -242,7 +225,7 @@ void CReinfSingleTypeDialog::OnOK() {
   theApp.m_rearPulloutResistance = m_rearPullout / m_units.lineLoad;
   theApp.m_numReinfAboveToe = m_numAboveToe;
   theApp.m_hasLayersBelowToe = m_belowToe;
-  const bool faceFront = FrontOnSimplifiedFace() && !General();
+  const bool faceFront = m_material.frontOnSimplifiedFace && !General();
   double* frontX = faceFront ? theApp.m_reinfFrontXSimple : theApp.m_reinfFrontX;
   double* rearX = faceFront ? theApp.m_reinfRearXSimple : theApp.m_reinfRearX;
   ClearComputedLayout(theApp, frontX, rearX);
@@ -266,17 +249,13 @@ void CReinfSingleTypeDialog::OnOK() {
   theApp.m_numReinfLayers = count;
 
   // E, second half: the type and the layers' type.
-  WriteType();
+  StoreReinfType(m_material, 0, m_typeName, m_typeStored);
   for (int i = 0; i < theApp.m_numReinfLayers; ++i) {
     theApp.m_reinfTypeNumber[i] = 1;
     theApp.m_reinfTypeName[i] = m_typeName;
     theApp.m_reinfTypeIndex[i] = 0;
   }
-  if (m_interactionReminder && ShouldShowNotice(INFO_BOX_REINF_PARAMETERS)) {
-    CShowNoshowParam notice;
-    notice.DoModal();
-  }
-  if (ZeroStrength()) ShowPolicing([](CPolicing& b) { b.SetError1172(); });
+  RemindAtOk(m_typeValue[0] <= 0.01);
   CDialog::OnOK();
 }
 
@@ -384,4 +363,25 @@ void CReinfSingleTypeDialog::WriteTypeRow(const char* const formats[6]) {
       WriteTypeCell(i, formats[i], m_typeValue[i], m_typeStored[i]);
     }
   }
+}
+
+void CReinfSingleTypeDialog::WriteStoredType() {
+  CString name;
+  double stored[6];
+  LoadReinfType(m_material, 0, name, stored);
+  WriteTypeName(ShownTypeName(name));
+  for (int i = 0; i < 6; ++i) WriteTypeCell(i, m_material.singleFormat[i], stored[i] * ValueFactor(i), stored[i]);
+}
+
+double CReinfSingleTypeDialog::ViewStrength() const {
+  return ReinfTypeStrength(m_material, m_typeStored) * m_units.lineLoad;
+}
+
+void CReinfSingleTypeDialog::OnDatabase() {
+  if (!PickReinfTypeFromDatabase(m_material, 0)) return;
+  double stored[6];
+  LoadReinfType(m_material, 0, m_typeName, stored);
+  for (int i = 0; i < 6; ++i) m_typeValue[i] = ReloadRounded(stored[i] * ValueFactor(i));
+  StoreShownType();
+  WriteTypeRow(m_material.singleFormat);
 }

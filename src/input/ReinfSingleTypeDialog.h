@@ -6,16 +6,13 @@
 // reinforcement (#1) lives in a one-row grid that the two materials describe differently.
 #pragma once
 
-#include "Grid.h"
-#include "Wnd.h"
-#include "ui/OmvikDialog.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
+#include "input/ReinfTypeDialog.h"
 #include "input/ReinforcementIds.h"
-#include "input/WrittenGridCells.h"
 #include "res/ControlIds.h"
 
-class CReinfSingleTypeDialog : public COmvikDialog {
+class CReinfSingleTypeDialog : public CReinfTypeDialog {
  public:
   // Working copies of the layout parameters (display units).
   int m_frontPercent;      // 1295
@@ -36,41 +33,31 @@ class CReinfSingleTypeDialog : public COmvikDialog {
   double m_typeValue[6];
   double m_typeStored[6];
 
-  int m_interactionReminder;   // 1 until "Interaction Parameters" is pressed
   double LengthFactor() const { return m_units.length; }
   int m_layerMarked[100];      // general geometry: the layer meets no ground segment
   int m_lastMarkedLayer;       // 1-based, 0 when none
 
  protected:
   static constexpr int IDC_PERCENT = 1295;
-  static constexpr int IDC_GRID = 1003;
   static constexpr int IDC_DATABASE = 1161;
   static constexpr int IDC_LAYOUT_VIEW = 1166;
   static constexpr int IDC_QUESTION = 1213;
 
-  CReinfSingleTypeDialog(UINT templateId, const Look& look, CWnd* parent);
+  CReinfSingleTypeDialog(UINT templateId, const Look& look, const ReinfMaterial& material, CWnd* parent);
 
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnCancel() override;
 
-  // What the material decides.
-  virtual void SetUpTypeGrid() = 0;
-  // The first failed rule of the type (1 to 6), 0 when it is valid; shows nothing.
-  virtual int TypeRule() const = 0;
-  virtual void ShowTypeError(int rule) = 0;
-  virtual void WriteType() = 0;
-  // Available tensile resistance of the type for the layout view, display units.
-  virtual double ViewStrength() const = 0;
-  virtual bool ZeroStrength() const = 0;
-  virtual void OnDatabase() = 0;
-  virtual void OnInteraction() = 0;
   virtual void OnDefault() = 0;
-  // The metallic dialog places the front ends of the simplified geometry on the face.
-  virtual bool FrontOnSimplifiedFace() const = 0;
-  // Display units per project unit of type value i.
-  virtual double ValueFactor(int i) const = 0;
+
+  // The stored type #1 into the grid, after the grid's header is set up.
+  void WriteStoredType();
+  // Available tensile resistance of the type for the layout view, display units.
+  double ViewStrength() const;
+  // The type #1 of the database's line that the user picks.
+  void OnDatabase();
 
   bool General() const;
   // The layers at or above the toe of the current working values (display units).
@@ -110,8 +97,6 @@ class CReinfSingleTypeDialog : public COmvikDialog {
   // A name longer than the type table can hold is refused (true when refused).
   bool RefuseLongName();
 
-  CFpspread1 m_grid;
-  WrittenGridCells m_cells;
   CBitmapButton m_truncate;
   CBitmapButton m_question;
   CBitmapButton m_database;

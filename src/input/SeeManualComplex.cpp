@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/NumericHelpers.h"
+#include "input/EnterWalk.h"
 #include "input/FramePaintSteps.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
@@ -88,11 +89,7 @@ void CSeeManualComplex::ReadOut(CPoint pt) {
 void CSeeManualComplex::OnOK() {
   UpdateData(TRUE);
   ReadGrid(m_layerCount);
-  const int focus = FocusId();
-  if (focus != IDOK) {
-    if (focus == IDC_GRID) GotoDlgCtrlId(IDC_QUESTION);
-    return;
-  }
+  if (!OkButtonFocused(*this, [](int id) { return id == IDC_GRID ? IDC_QUESTION : 0; })) return;
   if (m_layerCount > MAX_REINF_LAYERS || m_layerCount < 1) {
     ShowPolicing([](CPolicing& b) { b.SetError1188(); });
     return;

@@ -5,6 +5,8 @@
 // lengths of the layers one by one. A dialog keeps them in members of the names used here.
 #pragma once
 
+#include <functional>
+
 #include "Wnd.h"
 #include "app/AppConstants.h"
 #include "input/ModifySimpleLengthInput.h"
@@ -31,6 +33,16 @@ void Exchange(CDataExchange* dx, Dialog& d) {
   DDX_Text(dx, IDC_LENGTH, d.m_uniformLength);
   DDV_MinMaxDouble(dx, d.m_uniformLength, 0, 100000);
   DDX_Radio(dx, IDC_RADIO_BELOW_NO, d.m_belowToe);
+}
+
+// The radios of "How many" and "How long" and the "Modify" button of per-layer lengths.
+inline void ConnectChoices(CDialog& dlg, const std::function<void(int)>& onSpacingMode,
+                           const CWnd::Handler& onUniformLength, const CWnd::Handler& onLengths) {
+  dlg.OnCommandId(IDC_RADIO_NUMBER, [onSpacingMode] { onSpacingMode(SPACING_EQUAL_COUNT); });
+  dlg.OnCommandId(IDC_RADIO_SPACING, [onSpacingMode] { onSpacingMode(SPACING_FIXED); });
+  dlg.OnCommandId(IDC_RADIO_UNIFORM, onUniformLength);
+  dlg.OnCommandId(IDC_RADIO_PER_LAYER, onLengths);
+  dlg.OnCommandId(IDC_MODIFY_LENGTHS, onLengths);
 }
 
 // Only the field of the "How many" choice shows: n or Sv.

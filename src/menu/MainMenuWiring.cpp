@@ -50,15 +50,6 @@
 
 #include "ui/RunModal.h"
 
-namespace {
-template <class Database>
-void RunDatabase(const CString& openedFor) {
-  Database dlg;
-  dlg.m_target = openedFor;
-  dlg.DoModal();
-}
-}  // namespace
-
 CStart::AnalysisDialogs& CStart::Dialogs() {
   static AnalysisDialogs dialogs = [] {
     AnalysisDialogs d;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -250,6 +251,76 @@ TEST_F(DatabaseDialogTest, PickWritesTheClickedLineIntoTheType) {
   // 120.5 kN/m shows as 8256.54 lb/ft and is picked as shown.
   EXPECT_NEAR(theApp.m_geoUltimateStrength[2], 8256.54 / 68.519, 1e-3);
   EXPECT_EQ(theApp.m_geoRfDurability[2], static_cast<double>(1.3f));
+}
+
+// Each column lands in its own member of the type, back in project units.
+TEST_F(DatabaseDialogTest, MetallicPickWritesEveryColumnIntoItsMember) {
+  const std::string path = Path("metal.txt");
+  // The file holds RFa last: Fy, Ac, b, RFy, Rc, RFa.
+  WriteBytes(path, "3002\r\n1\r\nMat A\r\n      450.00000      200.00000       50.00000        2.08000        0.45000"
+                   "        1.10000\r\n");
+  const double firstArea = theApp.m_metalArea[0];
+  theApp.m_databaseFilePath = CString(path);
+  theApp.m_unitSystem = UNITS_ENGLISH;
+  headless::Expect("CDataBaseMetallics", [](headless::Driver& d) {
+    GridOf(d.Dialog(), 1039)->UserClickCell(0, 1);
+    d.Press(1337);
+  });
+  CDataBaseMetallics dlg;
+  dlg.m_target = "Metallic2";
+  dlg.DoModal();
+  EXPECT_EQ(theApp.m_metalTypeName[1], CString("Mat A"));
+  // Picked as shown in English units (two decimals), so near the stored SI values.
+  EXPECT_NEAR(theApp.m_metalYieldStrength[1], 450.0, 0.1);
+  EXPECT_NEAR(theApp.m_metalArea[1], 200.0, 0.1);
+  EXPECT_NEAR(theApp.m_metalMatWidth[1], 50.0, 0.2);
+  EXPECT_NEAR(theApp.m_metalRfYield[1], 2.08, 1e-6);
+  EXPECT_NEAR(theApp.m_metalRfAdditional[1], 1.1, 1e-6);
+  EXPECT_NEAR(theApp.m_metalCoverageRatio[1], 0.45, 1e-6);
+  EXPECT_EQ(theApp.m_metalArea[0], firstArea);  // the other types keep theirs
+}
+
+// Saving refuses the first value below its minimum (the coverage ratio: outside (0, 1]) with the
+// kind's own message for that value.
+TEST_F(DatabaseDialogTest, SaveRefusesEachValueOutsideItsRangeWithItsMessage) {
+  struct Case {
+    bool metallic;
+    double value[6];  // table order: strength, four factors or sizes, Rc
+    const char* message;
+  } cases[] = {
+      {false, {0, 1.2, 1.1, 1.67, 1, 0.9}, "Error No.2011"},    {false, {50, 0.5, 1.1, 1.67, 1, 0.9}, "Error No.2012"},
+      {false, {50, 1.2, 0.5, 1.67, 1, 0.9}, "Error No.2013"},   {false, {50, 1.2, 1.1, 0.5, 1, 0.9}, "Error No.2014"},
+      {false, {50, 1.2, 1.1, 1.67, 0.5, 0.9}, "Error No.2015"}, {false, {50, 1.2, 1.1, 1.67, 1, 1.5}, "Error No.2016"},
+      {true, {0, 100, 50, 2, 1, 0.5}, "Error No.2111"},         {true, {450, 0, 50, 2, 1, 0.5}, "Error No.2112"},
+      {true, {450, 100, 0, 2, 1, 0.5}, "Error No.2113"},        {true, {450, 100, 50, 0.5, 1, 0.5}, "Error No.2114"},
+      {true, {450, 100, 50, 2, 0.5, 0.5}, "Error No.2015"},     {true, {450, 100, 50, 2, 1, 0}, "Error No.2016"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const std::string path = Path(c.metallic ? "m.txt" : "g.txt");
+    // The file holds RFa last.
+    const double* v = c.value;
+    char line[128];
+    std::snprintf(line, sizeof line, "%15.5f%15.5f%15.5f%15.5f%15.5f%15.5f", v[0], v[1], v[2], v[3], v[5], v[4]);
+    WriteBytes(path, std::string(c.metallic ? "3002" : "3001") + "\r\n1\r\nOne\r\n" + line + "\r\n");
+    theApp.m_databaseFilePath = CString(path);
+    const char* message = c.message;
+    headless::Expect(c.metallic ? "CDataBaseMetallics" : "CDataBaseGeosynthetic", [message](headless::Driver& d) {
+      ExpectNumbered(message);
+      d.Press(IDOK);
+      EXPECT_FALSE(d.Ended());
+      d.Press(IDCANCEL);
+    });
+    if (c.metallic) {
+      CDataBaseMetallics dlg;
+      dlg.m_target = "DataBase";
+      dlg.DoModal();
+    } else {
+      CDataBaseGeosynthetic dlg;
+      dlg.m_target = "DataBase";
+      dlg.DoModal();
+    }
+  }
 }
 
 TEST_F(DatabaseDialogTest, SaveWritesTheEditedTableAndCancelLeavesTheFile) {
