@@ -5,24 +5,17 @@
 #include "input/DataBaseGeosynthetic.h"
 #include "input/ModifyDesignParamGeoSingle.h"
 #include "input/ModifyReinfGeoMulti.h"
+#include "input/ReinforcementTypeColumns.h"
 
 void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
   grid.SetColHeaderRows(5);
   grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
   for (long c = 1; c <= 7; ++c) grid.AddCellSpan(c, GRID_HEADER_ROW, 1, c == 2 ? 4 : 5);
-  const char* headers[7] = {"Geosynthetic Designated Name",
-                            "Geosynthetic Ultimate Strength,\nT ult",
-                            "Reduction Factor for Installation Damage,\nRFid",
-                            "Reduction Factor for Durability,\n\nRFd",
-                            "Reduction Factor for Creep,\n\nRFc",
-                            "Additional Reduction Factor,\n\nRFa",
-                            "Coverage Ratio,\nRc"};
-  const double widths[7] = {17, 10, 8, 8, 8, 8, 8};
   for (long c = 1; c <= 7; ++c) {
     grid.SetCol(c);
     grid.SetRow(GRID_HEADER_ROW);
-    grid.SetText(headers[c - 1]);
-    grid.SetColWidth(c, widths[c - 1]);
+    grid.SetText(kGeoTypeTitles[c - 1]);
+    grid.SetColWidth(c, kGeoTypeWidths[c - 1]);
   }
   grid.SetCol(2);
   grid.SetRow(GRID_HEADER_ROW + 4);

@@ -5,6 +5,7 @@
 #include "input/MetalAcCalculator.h"
 #include "input/MetalMatDataMulti.h"
 #include "input/ModifyDesignParamMetalMulti.h"
+#include "input/ReinforcementTypeColumns.h"
 #include "input/ReinforcementIds.h"
 
 using namespace reinforcement_ids;
@@ -20,24 +21,14 @@ void CModifyReinfMetalMulti::SetUpTypeGrid() {
   m_grid.SetColHeaderRows(5);
   m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
   for (long c = 1; c <= 7; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, (c >= 2 && c <= 4) ? 4 : 5);
-  const char* headers[7] = {"Metalic Designated Name",
-                            "Yield Strength of Steel,\nFy",
-                            "Design\nCross-Section\nArea of Each\nMat,  Ac",
-                            "Gross Width\nof Mat,  b",
-                            "Yield Strength Recuction\nFactor,\nRFy",
-                            "Additional Reduction Factor,\n\nRFa",
-                            "Coverage\nRatio, Rc\nRc=b/Sh"};
-  const double widths[7] = {17, 10, 11, 9, 9, 9, 8};
-  const char* unitsSi[3] = {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"};
-  const char* unitsEnglish[3] = {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"};
   for (long c = 1; c <= 7; ++c) {
     m_grid.SetCol(c);
     m_grid.SetRow(GRID_HEADER_ROW);
-    m_grid.SetText(headers[c - 1]);
-    m_grid.SetColWidth(c, widths[c - 1]);
+    m_grid.SetText(kMetalTypeTitles[c - 1]);
+    m_grid.SetColWidth(c, kMetalTypeWidths[c - 1]);
     if (c >= 2 && c <= 4) {
       m_grid.SetRow(GRID_HEADER_ROW + 4);
-      m_grid.SetText(english ? unitsEnglish[c - 2] : unitsSi[c - 2]);
+      m_grid.SetText(english ? kMetalTypeUnitsEnglish[c - 2] : kMetalTypeUnitsSi[c - 2]);
     }
   }
   m_grid.SetMaxCols(7);

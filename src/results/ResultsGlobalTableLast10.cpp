@@ -3,26 +3,13 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 
-namespace {
-
-constexpr int kGrid = 2376;
-constexpr int kPrint = 2384;
-constexpr int kExcel = 2383;
-
-}  // namespace
-
 CResultsGlobalTableLast10::CResultsGlobalTableLast10(CWnd* parent)
-    : CResultTableDialog(IDD, parent, "Tabulated -- Last 10 Critical Circles") {
-  OnCommandId(kPrint, [this] { PrintGrid(m_grid, "10 most critical circles", "    "); });
-  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp4.ss7"); });
-}
-
-void CResultsGlobalTableLast10::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }
+    : CGridTableDialog(IDD, parent, {2376, 2384, 2383, "temp4.ss7", "10 most critical circles", "    "},
+                       "Tabulated -- Last 10 Critical Circles") {}
 
 void CResultsGlobalTableLast10::FillTables() {
   const COmvikApp& a = theApp;
-  m_excel.AutoLoad(kExcel, this);
-  m_print.AutoLoad(kPrint, this);
+  LoadButtons();
   double x0 = 0.0, y0 = 0.0;
   ToeOffset(x0, y0);
 

@@ -24,10 +24,8 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kDarkBlue = RGB(0, 0, 189);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGrey = RGB(222, 222, 222);
-constexpr COLORREF kSilver = RGB(192, 192, 192);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
 constexpr COLORREF kOrange = RGB(255, 153, 0);
@@ -37,22 +35,14 @@ constexpr COLORREF kSampleText = RGB(90, 90, 90);
 
 // The pens, brushes and fonts of one paint; the objects selected before are selected back and
 // everything is deleted at the end of the paint.
-struct TwoPartResultsDrawing::Tools {
+struct TwoPartResultsDrawing::Tools : WedgeResultsPens {
   Tools(CDC& dc, const COmvikApp& app) : common(dc, app, grey, black1) {}
   FsPaletteTools palette;
   CBrush grey{kGrey};
-  CBrush silver{kSilver};
   CBrush white{kWhite};
-  CBrush black{kBlack};
   CBrush green{kGreen};
   CBrush orange{kOrange};
-  CPen black1{PS_SOLID, 1, kBlack};
-  CPen black3{PS_SOLID, 3, kBlack};
-  CPen red1{PS_SOLID, 1, kRed};
-  CPen red3{PS_SOLID, 3, kRed};
   CPen white3{PS_SOLID, 3, kWhite};
-  CPen blue1{PS_SOLID, 1, kBlue};
-  CPen darkBlue1{PS_SOLID, 1, kDarkBlue};
   CPen green1{PS_SOLID, 1, kGreen};
   CPen purple1{PS_SOLID, 1, RGB(128, 0, 128)};
   CPen thrust{PS_DASH, 1, RGB(132, 49, 4)};
@@ -67,15 +57,10 @@ struct TwoPartResultsDrawing::Tools {
 
 TwoPartResultsDrawing::TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CResultsDS_2Part& dlg, int width,
                                              int height)
-    : m_dc(dc), m_app(app), m_dlg(dlg) {
-  dlg.m_clientWidth = width;
-  dlg.m_clientHeight = height;
-  m_w = width;
-  m_h = height;
-  m_left = m_w * dlg.m_areaLeftFraction;
-  m_right = m_w * dlg.m_areaRightFraction;
-  m_top = m_h * dlg.m_areaTopFraction;
-  m_bottom = m_h * dlg.m_areaBottomFraction;
+    : ResultsCanvas(dc, dlg.m_clientWidth, dlg.m_clientHeight, width, height,
+                    {dlg.m_areaLeftFraction, dlg.m_areaRightFraction, dlg.m_areaTopFraction, dlg.m_areaBottomFraction}),
+      m_app(app),
+      m_dlg(dlg) {
   const ResultsFrame f = dlg.FrameFor(width, height);
   m_s = f.s;
   m_tx = f.xt;
@@ -86,19 +71,6 @@ TwoPartResultsDrawing::TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CRes
 TwoPartResultsDrawing::~TwoPartResultsDrawing() { delete m_tools; }
 
 CPoint TwoPartResultsDrawing::P(double x, double y) const { return ToPixel(X(x), Y(y)); }
-
-void TwoPartResultsDrawing::Line(double x1, double y1, double x2, double y2) {
-  m_dc.MoveTo(ToPixel(x1), ToPixel(y1));
-  m_dc.LineTo(ToPixel(x2), ToPixel(y2));
-}
-
-void TwoPartResultsDrawing::Text(double x, double y, const CString& text) { m_dc.TextOut(ToPixel(x), ToPixel(y), text); }
-
-void TwoPartResultsDrawing::Fill(double x1, double y1, double x2, double y2, CBrush& brush) {
-  CRect r(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2));
-  r.NormalizeRect();
-  m_dc.FillRect(r, &brush);
-}
 
 bool TwoPartResultsDrawing::LayerSelected() const {
   return m_dlg.m_selectedLayer >= 0 && m_dlg.m_selectedLayer < std::min(m_dlg.m_layerCount, 100);
