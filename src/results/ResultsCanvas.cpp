@@ -19,6 +19,19 @@ void ResultsCanvas::Line(double x1, double y1, double x2, double y2) {
 
 void ResultsCanvas::Text(double x, double y, const CString& text) { m_dc.TextOut(ToPixel(x), ToPixel(y), text); }
 
+void ResultsCanvas::Gridlines(bool shown) {
+  if (shown) DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
+}
+
+void ResultsCanvas::LayerNumber(int layer, CPoint at, CFont& large, CFont& small, COLORREF background) {
+  if (layer < 0 || layer >= 100) return;
+  m_dc.SelectObject(&large);
+  m_dc.SetTextColor(RGB(0, 0, 0));
+  m_dc.SetBkColor(background);
+  m_dc.TextOut(at.x, at.y, CString::Formatted("%d", layer + 1));
+  m_dc.SelectObject(&small);
+}
+
 void ResultsCanvas::Fill(double x1, double y1, double x2, double y2, CBrush& brush) {
   CRect r(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2));
   r.NormalizeRect();

@@ -24,6 +24,11 @@ class ResultsCanvas {
   void Text(double x, double y, const CString& text);
   // Fills the box between two corners in any order.
   void Fill(double x1, double y1, double x2, double y2, CBrush& brush);
+  // The grey lines every 15 pixels across the drawing area, when they are shown.
+  void Gridlines(bool shown);
+  // The selected layer 0 .. 99, counted from 1, in black on `background` in the large font at
+  // `at`, the small font selected after it; any other layer shows nothing.
+  void LayerNumber(int layer, CPoint at, CFont& large, CFont& small, COLORREF background);
 
   CDC& m_dc;
   double m_w = 0, m_h = 0;

@@ -205,10 +205,7 @@ void RotationalResultsDrawing::Background() {
   m_dc.FillRect(CRect(0, 0, ToPixel(m_w), ToPixel(m_h)), &m_tools->background);
 }
 
-void RotationalResultsDrawing::Gridlines() {
-  if (m_dlg.m_gridlinesOn != 1) return;
-  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
-}
+void RotationalResultsDrawing::Gridlines() { ResultsCanvas::Gridlines(m_dlg.m_gridlinesOn == 1); }
 
 void RotationalResultsDrawing::Axes() {
   ToeAxesStyle style;
@@ -613,13 +610,7 @@ void RotationalResultsDrawing::ShearStress() {
 }
 
 void RotationalResultsDrawing::SelectedLayerNumber() {
-  const int k = m_dlg.m_selectedLayer;
-  if (!(k >= 0 && k < 100)) return;
-  m_dc.SelectObject(&m_tools->font20);
-  m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kBackground);
-  Text(25, 100, CString::Formatted("%d", k + 1));
-  m_dc.SelectObject(&m_tools->font8);
+  LayerNumber(m_dlg.m_selectedLayer, CPoint(25, 100), m_tools->font20, m_tools->font8, kBackground);
 }
 
 void RotationalResultsDrawing::ExclusionZone() {

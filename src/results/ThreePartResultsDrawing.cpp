@@ -201,8 +201,7 @@ void Figure::Frame() {
 
 void Figure::Gridlines() {
   m_dc.SelectObject(&m_tools.black1);
-  if (m_dlg.m_showGridlines != 1) return;
-  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
+  ResultsCanvas::Gridlines(m_dlg.m_showGridlines == 1);
 }
 
 ThreePartOverlay Figure::Overlay() const {
@@ -446,13 +445,9 @@ void Figure::Diagrams(bool onSilverBox) {
 }
 
 void Figure::LayerNumber() {
-  if (!LayerSelected()) return;
-  m_dc.SelectObject(&m_tools.font20);
-  m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kSilver);
   const int w = Px(m_w), h = Px(m_h);
-  m_dc.TextOut(w * 30 / 500, h * 42 / 303, CString::Formatted("%d", m_dlg.m_selectedLayer + 1));
-  m_dc.SelectObject(&m_tools.font8);
+  ResultsCanvas::LayerNumber(m_dlg.m_selectedLayer, CPoint(w * 30 / 500, h * 42 / 303), m_tools.font20,
+                             m_tools.font8, kSilver);
 }
 
 void Figure::ExclusionZoneAndFacing() {

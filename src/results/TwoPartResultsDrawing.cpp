@@ -181,10 +181,7 @@ void TwoPartResultsDrawing::Background() {
   Fill(m_left, m_top, m_right, m_bottom, m_tools->grey);
 }
 
-void TwoPartResultsDrawing::Gridlines() {
-  if (m_dlg.m_showGridlines != 1) return;
-  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
-}
+void TwoPartResultsDrawing::Gridlines() { ResultsCanvas::Gridlines(m_dlg.m_showGridlines == 1); }
 
 void TwoPartResultsDrawing::Layers() {
   // General picture: a layer too short to be seen is a short stroke to the left of its front,
@@ -283,13 +280,7 @@ void TwoPartResultsDrawing::ToeWedge() {
 }
 
 void TwoPartResultsDrawing::SelectedLayerNumber() {
-  const int L = m_dlg.m_selectedLayer;
-  if (L < 0 || L >= 100) return;
-  m_dc.SelectObject(&m_tools->font20);
-  m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kGrey);
-  Text(25, 100, CString::Formatted("%d", L + 1));
-  m_dc.SelectObject(&m_tools->font8);
+  LayerNumber(m_dlg.m_selectedLayer, CPoint(25, 100), m_tools->font20, m_tools->font8, kGrey);
 }
 
 void TwoPartResultsDrawing::TensileResistance() {
@@ -417,24 +408,22 @@ void TwoPartResultsDrawing::EffectiveStress() {
   const CString label = "Sigma Scale = " + CString::Formatted("%.0f", d.m_maxEffectiveStress * d.m_pressureFactor) +
                         (d.m_isEnglish ? " lb/ft \xC2\xB2" : " kPa");
   const double xe = (r - 0.03) * m_w;
+  // The bar of 70 x zoom pixels with its end ticks, and the label; the general picture sets them
+  // a little higher, on a silver box of their own.
+  auto scale = [&](double barY, double tickTop, double tickBottom, double textY) {
+    m_dc.SelectObject(&m_tools->red1);
+    Line(xe - 70 * zoom, barY * m_h, xe, barY * m_h);
+    Line(xe - 70 * zoom, tickTop * m_h, xe - 70 * zoom, tickBottom * m_h);
+    Line(xe, tickTop * m_h, xe, tickBottom * m_h);
+    m_dc.SetTextColor(kBlack);
+    if (!m_general) m_dc.SetBkColor(kGrey);
+    Text((l + 0.408) * m_w, textY * m_h, label);
+  };
   if (m_general) {
     Fill((l + 0.4) * m_w, (b - 0.06) * m_h, (r - 0.01) * m_w, (b - 0.01) * m_h, m_tools->silver);
-    const double ye = (b - 0.029) * m_h;
-    m_dc.SelectObject(&m_tools->red1);
-    Line(xe - 70 * zoom, ye, xe, ye);
-    Line(xe - 70 * zoom, (b - 0.039) * m_h, xe - 70 * zoom, (b - 0.019) * m_h);
-    Line(xe, (b - 0.039) * m_h, xe, (b - 0.019) * m_h);
-    m_dc.SetTextColor(kBlack);
-    Text((l + 0.408) * m_w, (b - 0.048) * m_h, label);
+    scale(b - 0.029, b - 0.039, b - 0.019, b - 0.048);
   } else {
-    const double ye = (b - 0.025) * m_h;
-    m_dc.SelectObject(&m_tools->red1);
-    Line(xe - 70 * zoom, ye, xe, ye);
-    Line(xe - 70 * zoom, (b - 0.035) * m_h, xe - 70 * zoom, (b - 0.015) * m_h);
-    Line(xe, (b - 0.035) * m_h, xe, (b - 0.015) * m_h);
-    m_dc.SetTextColor(kBlack);
-    m_dc.SetBkColor(kGrey);
-    Text((l + 0.408) * m_w, (b - 0.043) * m_h, label);
+    scale(b - 0.025, b - 0.035, b - 0.015, b - 0.043);
   }
   const int L = d.m_selectedLayer;
   m_dc.SelectObject(&m_tools->red1);
