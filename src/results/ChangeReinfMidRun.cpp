@@ -9,6 +9,7 @@
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
 #include "messages/Policing.h"
+#include "results/MidRunChange.h"
 
 namespace {
 
@@ -143,9 +144,7 @@ void CChangeReinfMidRun::OnOK() {
     }
     m_confirmed = 1;
     COmvikApp& a = theApp;
-    if (m_callerAnalysis == 1) a.m_rerunRotReinf = 1;
-    else if (m_callerAnalysis == 2) a.m_rerunDsReinf = 1;
-    else if (m_callerAnalysis == 3) a.m_rerunDs3Reinf = 1;
+    if (int* request = MidRunRerunRequest(a, m_callerAnalysis, false)) *request = 1;
   }
   EndDialog(IDOK);
 }

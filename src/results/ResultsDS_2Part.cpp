@@ -213,13 +213,10 @@ void CResultsDS_2Part::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsDS_2Part::OnInitDialog() {
-  COmvikDialog::OnInitDialog();
+  // 2. Maximised window, picture buttons.
+  CResultsPictureDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const TwoPartResultReader reader(a);
-
-  // 2. Maximised window, picture buttons.
-  ShowWindow(SW_SHOWMAXIMIZED);
-  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 3. Units.
   m_isEnglish = m_units.english ? 1 : 0;

@@ -102,6 +102,8 @@ CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
       m_rerunCaption("&Rerun...\n.....\n..\nabcd"),
       m_minFsText("Fs minimum found in this run = No convergence"),
       m_scaleCaption("Show Scale") {
+  // This one opens at the size of its template.
+  m_opensMaximised = false;
   // A safety map of many wedges takes long to draw: the read-out and uncovering the window show
   // the last figure again instead of drawing it anew.
   m_retainPicture = true;
@@ -179,12 +181,10 @@ void CResultsDS_3Part::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsDS_3Part::OnInitDialog() {
-  COmvikDialog::OnInitDialog();
+  // 3. Picture buttons.
+  CResultsPictureDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const ThreePartResultReader reader(a);
-
-  // 3. Picture buttons.
-  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 4. Units.
   m_isEnglish = m_units.english ? 1 : 0;

@@ -159,13 +159,10 @@ void CResultsGlobal::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsGlobal::OnInitDialog() {
-  COmvikDialog::OnInitDialog();
+  // 1. Maximised window, picture buttons.
+  CResultsPictureDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const RotationalResultReader reader(a);
-
-  // 1. Maximised window, picture buttons.
-  ShowWindow(SW_SHOWMAXIMIZED);
-  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 2. Units.
   m_units.SetMembersButUnitWeight(*this);

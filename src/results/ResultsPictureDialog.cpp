@@ -4,6 +4,13 @@
 #include "app/OmvikApp.h"
 #include "results/MidRunChange.h"
 
+BOOL CResultsPictureDialog::OnInitDialog() {
+  COmvikDialog::OnInitDialog();
+  if (m_opensMaximised) ShowWindow(SW_SHOWMAXIMIZED);
+  LoadResultsViewButtons(*this, m_viewButtons);
+  return TRUE;
+}
+
 ResultsFrame CResultsPictureDialog::ClientFrame() const {
   CRect client;
   GetClientRect(&client);

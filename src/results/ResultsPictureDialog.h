@@ -24,6 +24,9 @@ class CResultsPictureDialog : public COmvikDialog {
  protected:
   using COmvikDialog::COmvikDialog;
 
+  // The window maximised where the dialog opens so, and the picture buttons' faces.
+  BOOL OnInitDialog() override;
+
   // The mapping for the client area as it is now.
   ResultsFrame ClientFrame() const;
   // The layer 0 .. layers - 1 under the point (the highest index wins), or -1.
@@ -36,4 +39,5 @@ class CResultsPictureDialog : public COmvikDialog {
   void ChangeOnClick(int caller, int layer, int soil, double lengthFactor, double* lengths);
 
   CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
+  bool m_opensMaximised = true;
 };
