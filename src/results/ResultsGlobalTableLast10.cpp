@@ -2,6 +2,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "results/CircleTableColumns.h"
 
 CResultsGlobalTableLast10::CResultsGlobalTableLast10(CWnd* parent)
     : CGridTableDialog(IDD, parent, {2376, 2384, 2383, "temp4.ss7", "10 most critical circles", "    "},
@@ -16,21 +17,7 @@ void CResultsGlobalTableLast10::FillTables() {
   m_grid.SetColHeaderRows(3);
   for (long c = 0; c <= 9; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, c == 0 || c == 4 ? 3 : 2);
   HeaderCells(m_grid, 0);
-  const char* titles[9] = {"X center", "Y center", "Radius", "Factor of Safety", "X down",
-                           "Y down",   "X up",     "Y up",   "Theta"};
-  m_grid.SetRow(GRID_HEADER_ROW);
-  for (long c = 1; c <= 9; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetText(titles[c - 1]);
-  }
-  m_grid.SetRow(GRID_HEADER_ROW + 2);
-  for (long c = 1; c <= 9; ++c) {
-    if (c == 4) continue;
-    m_grid.SetCol(c);
-    m_grid.SetText(c == 9 ? "[ degrees ]" : m_isEnglish ? "[ ft ]" : "[ m ]");
-  }
-  for (long c = 1; c <= 9; ++c) m_grid.SetColWidth(c, c == 4 ? 10.0 : c == 9 ? 8.0 : 7.0);
-  m_grid.SetMaxCols(9);
+  CircleTableColumns(m_grid, m_isEnglish != 0, false);
   m_grid.SetMaxRows(10);
   m_grid.SetBlockMode(TRUE);
   RowColours(m_grid);

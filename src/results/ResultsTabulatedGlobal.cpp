@@ -6,6 +6,7 @@
 #include "App.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "results/CircleTableColumns.h"
 #include "analysis/run/RotationalResultReader.h"
 
 namespace {
@@ -111,21 +112,7 @@ void CResultsTabulatedGlobal::FillGrid(CFpspread1& grid, const PointTable& t, in
   grid.SetOption280(0);
   grid.SetCellHAlign(GRID_HALIGN_CENTER);
   if (upper) grid.SetOption373(0);
-  const char* titles[10] = {"X center", "Y center", "Radius", "Factor of Safety", "X down",
-                            "Y down",   "X up",     "Y up",   "Theta",            "STATUS"};
-  grid.SetRow(GRID_HEADER_ROW);
-  for (long c = 1; c <= 10; ++c) {
-    grid.SetCol(c);
-    grid.SetText(titles[c - 1]);
-  }
-  grid.SetRow(GRID_HEADER_ROW + 2);
-  for (long c = 1; c <= 9; ++c) {
-    if (c == 4) continue;
-    grid.SetCol(c);
-    grid.SetText(c == 9 ? "[ degrees ]" : m_isEnglish ? "[ ft ]" : "[ m ]");
-  }
-  for (long c = 1; c <= 10; ++c) grid.SetColWidth(c, c == 4 ? 10.0 : c == 9 ? 8.0 : c == 10 ? 20.0 : 7.0);
-  grid.SetMaxCols(10);
+  CircleTableColumns(grid, m_isEnglish != 0, true);
   grid.SetMaxRows(7);
   grid.SetBlockMode(TRUE);
   RowColours(grid);
