@@ -32,7 +32,9 @@ BOOL CResultsDS_Slice_2Part::OnInitDialog() {
   return TRUE;
 }
 
-CString CResultsDS_Slice_2Part::PrintTitle() const { return "Slice Information for " + SurfaceName(m_layer, "Layer #"); }
+CString CResultsDS_Slice_2Part::PrintTitle() const {
+  return "Slice Information for " + SurfaceName(m_layer, "Layer #");
+}
 
 void CResultsDS_Slice_2Part::FillTables() {
   LoadButtons();

@@ -60,7 +60,8 @@ int Trunc(double v) { return ToPixel(v); }
 }  // namespace
 
 CResultsGlobal::CResultsGlobal(CWnd* parent)
-    : CResultsPictureDialog(IDD, parent, Look{"Results of Bishop Analysis", "Results_Bishop_Analysis.htm", RGB(222, 222, 222)}),
+    : CResultsPictureDialog(IDD, parent,
+                            Look{"Results of Bishop Analysis", "Results_Bishop_Analysis.htm", RGB(222, 222, 222)}),
       m_rerunCaption("ReRun..."),
       m_scaleCaption("Show Scale"),
       m_gridlinesOn(0),

@@ -44,7 +44,8 @@ TEST(GridTableButtons, EachButtonExportsAndPrintsItsOwnGrid) {
     const char* header;  // the start of the printout's header
   };
   const Case cases[] = {
-      {Open<CResultsGlobalSlices1>(), "CResultsGlobalSlices1", 1042, 2384, 2383, "temp3.ss7", "/cSlices Information  on"},
+      {Open<CResultsGlobalSlices1>(), "CResultsGlobalSlices1", 1042, 2384, 2383, "temp3.ss7",
+       "/cSlices Information  on"},
       {Open<CResultsGlobalSlices2>(), "CResultsGlobalSlices2", 1092, 2384, 2383, "temp7.ss7",
        "/cReinforcement Information  on"},
       {Open<CResultsGlobalTableLast10>(), "CResultsGlobalTableLast10", 2376, 2384, 2383, "temp4.ss7",
