@@ -4,14 +4,8 @@
 #include "input/ReinfTypeGrid.h"
 
 void SetUpGeoTypeGrid(CFpspread1& grid, int rows, bool english) {
-  static const TypeGridHeader header{{"Geosynthetic Ultimate Strength,\nT ult",
-                                      "Reduction Factor for Installation Damage,\nRFid",
-                                      "Reduction Factor for Durability,\n\nRFd", "Reduction Factor for Creep,\n\nRFc",
-                                      "Additional Reduction Factor,\n\nRFa", "Coverage Ratio,\nRc"},
-                                     &kGeoGridUnits,
-                                     {17, 10, 8, 8, 8, 8, 8}};
   static const long decimals[6] = {2, 2, 2, 2, 2, 2};
-  SetUpTypeGrid(grid, "Geosynthetic Designated Name", header, rows, decimals, english);
+  SetUpTypeGrid(grid, kGeoNameHeader, kGeoTypeHeader, rows, decimals, english);
 }
 
 CModifyReinfGeoSingle::CModifyReinfGeoSingle(CWnd* parent)

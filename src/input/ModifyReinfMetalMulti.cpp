@@ -15,14 +15,9 @@ CModifyReinfMetalMulti::CModifyReinfMetalMulti(CWnd* parent)
 }
 
 void CModifyReinfMetalMulti::SetUpTypeGrid() {
-  static const TypeGridHeader header{{"Yield Strength of Steel,\nFy", "Design\nCross-Section\nArea of Each\nMat,  Ac",
-                                      "Gross Width\nof Mat,  b", "Yield Strength Recuction\nFactor,\nRFy",
-                                      "Additional Reduction Factor,\n\nRFa", "Coverage\nRatio, Rc\nRc=b/Sh"},
-                                     &kMetalGridUnits,
-                                     {17, 10, 11, 9, 9, 9, 8}};
   const bool english = m_units.english;
   const long decimals[6] = {2, english ? 3L : 2L, 2, 2, 2, 2};
-  ::SetUpTypeGrid(m_grid, "Metalic Designated Name", header, 5, decimals, english);
+  ::SetUpTypeGrid(m_grid, kMetalNameHeader, kMetalTypeHeader, 5, decimals, english);
 }
 
 const char* CModifyReinfMetalMulti::RowFormat(long col, bool afterPick) const {

@@ -3,6 +3,17 @@
 const TypeGridUnits kGeoGridUnits{1, {"[kN/m]", "", ""}, {"[lb/ft]", "", ""}};
 const TypeGridUnits kMetalGridUnits{
     3, {"[ MPa ]", "[ mm \u00b2 ]", "[ mm ]"}, {"[ kips/in.\u00b2 ]", "[ inch \u00b2 ]", "[ inch ]"}};
+const TypeGridHeader kGeoTypeHeader{
+    {"Geosynthetic Ultimate Strength,\nT ult", "Reduction Factor for Installation Damage,\nRFid",
+     "Reduction Factor for Durability,\n\nRFd", "Reduction Factor for Creep,\n\nRFc",
+     "Additional Reduction Factor,\n\nRFa", "Coverage Ratio,\nRc"},
+    &kGeoGridUnits,
+    {17, 10, 8, 8, 8, 8, 8}};
+const TypeGridHeader kMetalTypeHeader{
+    {"Yield Strength of Steel,\nFy", "Design\nCross-Section\nArea of Each\nMat,  Ac", "Gross Width\nof Mat,  b",
+     "Yield Strength Recuction\nFactor,\nRFy", "Additional Reduction Factor,\n\nRFa", "Coverage\nRatio, Rc\nRc=b/Sh"},
+    &kMetalGridUnits,
+    {17, 10, 11, 9, 9, 9, 8}};
 
 void SetUpTypeGridHeader(CFpspread1& grid, const char* nameHeader, const TypeGridHeader& header, bool english) {
   grid.SetColHeaderRows(5);

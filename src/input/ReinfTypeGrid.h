@@ -19,6 +19,13 @@ struct TypeGridHeader {
   double widths[7];
 };
 
+// The geosynthetic type tables, and the metallic multiple-type table; the changes between runs
+// show the same columns.
+inline constexpr const char* kGeoNameHeader = "Geosynthetic Designated Name";
+inline constexpr const char* kMetalNameHeader = "Metalic Designated Name";
+extern const TypeGridHeader kGeoTypeHeader;
+extern const TypeGridHeader kMetalTypeHeader;
+
 // The header rows and the column widths.
 void SetUpTypeGridHeader(CFpspread1& grid, const char* nameHeader, const TypeGridHeader& header, bool english);
 

@@ -2,6 +2,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "input/ReinfTypeGrid.h"
 
 CChangeMetalMidRun::CChangeMetalMidRun(CWnd* parent)
     : CChangeReinfMidRun(IDD, parent, "Change_Metal_Mid_Run.htm"),
@@ -19,22 +20,7 @@ void CChangeMetalMidRun::SetExtraFactors() {
 
 void CChangeMetalMidRun::FillTable(int types) {
   const COmvikApp& a = theApp;
-  const char* const titles[7] = {"Metalic Designated Name",
-                                 "Yield Strength of Steel,\nFy",
-                                 "Design\nCross-Section\nArea of Each\nMat,  Ac",
-                                 "Gross Width\nof Mat,  b",
-                                 "Yield Strength Recuction\nFactor,\nRFy",
-                                 "Additional Reduction Factor,\n\nRFa",
-                                 "Coverage\nRatio, Rc\nRc=b/Sh"};
-  const char* const units[7] = {nullptr,
-                                m_isEnglish ? "[ kips/in.\xC2\xB2 ]" : "[ MPa ]",
-                                m_isEnglish ? "[ inch \xC2\xB2 ]" : "[ mm \xC2\xB2 ]",
-                                m_isEnglish ? "[ inch ]" : "[ mm ]",
-                                nullptr,
-                                nullptr,
-                                nullptr};
-  const double widths[7] = {17, 10, 11, 9, 9, 9, 8};
-  SetUpGrid(titles, units, widths);
+  SetUpGrid(kMetalNameHeader, kMetalTypeHeader);
   for (int k = 0; k < types; ++k) {
     const long row = k + 1;
     WriteCell(1, row, a.m_metalTypeName[k], GRID_CELL_TYPE_TEXT, 0);

@@ -9,6 +9,7 @@
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
 #include "messages/Policing.h"
+#include "results/MidRunChange.h"
 
 namespace {
 
@@ -88,20 +89,8 @@ BOOL CChangeReinfMidRun::OnInitDialog() {
   return TRUE;
 }
 
-void CChangeReinfMidRun::SetUpGrid(const char* const titles[7], const char* const units[7], const double widths[7]) {
-  m_grid.SetColHeaderRows(5);
-  m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
-  for (long c = 1; c <= 7; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, units[c - 1] ? 4 : 5);
-  for (long c = 1; c <= 7; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetRow(GRID_HEADER_ROW);
-    m_grid.SetText(titles[c - 1]);
-    if (units[c - 1]) {
-      m_grid.SetRow(GRID_HEADER_ROW + 4);
-      m_grid.SetText(units[c - 1]);
-    }
-    m_grid.SetColWidth(c, widths[c - 1]);
-  }
+void CChangeReinfMidRun::SetUpGrid(const char* nameHeader, const TypeGridHeader& header) {
+  SetUpTypeGridHeader(m_grid, nameHeader, header, m_isEnglish);
   m_grid.SetMaxCols(7);
   m_grid.SetMaxRows(5);
   m_grid.SetAlternatingRowColors(RGB(255, 255, 255), RGB(0, 0, 0), RGB(200, 200, 200), RGB(0, 0, 0));
@@ -143,9 +132,7 @@ void CChangeReinfMidRun::OnOK() {
     }
     m_confirmed = 1;
     COmvikApp& a = theApp;
-    if (m_callerAnalysis == 1) a.m_rerunRotReinf = 1;
-    else if (m_callerAnalysis == 2) a.m_rerunDsReinf = 1;
-    else if (m_callerAnalysis == 3) a.m_rerunDs3Reinf = 1;
+    if (int* request = MidRunRerunRequest(a, m_callerAnalysis, false)) *request = 1;
   }
   EndDialog(IDOK);
 }

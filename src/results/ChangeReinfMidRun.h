@@ -6,6 +6,7 @@
 
 #include "Grid.h"
 #include "Wnd.h"
+#include "input/ReinfTypeGrid.h"
 #include "ui/OmvikDialog.h"
 
 class CChangeReinfMidRun : public COmvikDialog {
@@ -37,7 +38,7 @@ class CChangeReinfMidRun : public COmvikDialog {
   virtual void FillTable(int types) = 0;
   // Grid set-up shared by both tables: five header rows, titles spanning them (a column with
   // a unit in `units` spans four and shows its unit in the fifth), widths, colours.
-  void SetUpGrid(const char* const titles[7], const char* const units[7], const double widths[7]);
+  void SetUpGrid(const char* nameHeader, const TypeGridHeader& header);
   void WriteCell(long col, long row, const CString& text, long type, long decimals);
   void OnTruncate();
 

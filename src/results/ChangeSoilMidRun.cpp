@@ -9,6 +9,7 @@
 #include "app/ProjectDocument.h"
 #include "messages/PoliceWarning.h"
 #include "messages/Policing.h"
+#include "results/MidRunChange.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ CChangeSoilMidRun::CChangeSoilMidRun(CWnd* parent)
       m_newUnitWeight(0),
       m_newFrictionAngle(0),
       m_newCohesion(0),
-      m_heading("The Reinf/Retain/Found. soil has the following parameters."),
-      m_isEnglish(0),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0) {}
+      m_heading("The Reinf/Retain/Found. soil has the following parameters.") {}
 
 void CChangeSoilMidRun::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, 1068, m_heading);
@@ -129,9 +124,7 @@ void CChangeSoilMidRun::OnOK() {
   *soil.cohesion = c / m_pressureFactor;
   *soil.friction = phi;
   m_confirmed = 1;
-  if (m_callerAnalysis == 1) a.m_rerunRotSoil = 1;
-  else if (m_callerAnalysis == 2) a.m_rerunDsSoil = 1;
-  else if (m_callerAnalysis == 3) a.m_rerunDs3Soil = 1;
+  if (int* request = MidRunRerunRequest(a, m_callerAnalysis, true)) *request = 1;
   EndDialog(IDOK);
 }
 

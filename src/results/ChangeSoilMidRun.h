@@ -4,9 +4,10 @@
 #pragma once
 
 #include "Wnd.h"
+#include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 
-class CChangeSoilMidRun : public COmvikDialog {
+class CChangeSoilMidRun : public COmvikDialog, public UnitMembers {
  public:
   enum { IDD = 743 };
 
@@ -25,8 +26,6 @@ class CChangeSoilMidRun : public COmvikDialog {
   CString m_unitWeightUnit1, m_unitWeightUnit2;            // 1092, 1096
   CString m_cohesionUnit1, m_cohesionUnit2;                // 1055, 1056
   CString m_reductionNote;                                 // 1112
-  int m_isEnglish;
-  double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor, m_unitWeightFactor;
 
  protected:
   BOOL OnInitDialog() override;

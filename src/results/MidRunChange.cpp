@@ -57,3 +57,12 @@ bool ChangeBetweenRuns(COmvikApp& a, int caller, int layer, int soil, double len
   OtherAnalysesNotDone(a, caller);
   return true;
 }
+
+int* MidRunRerunRequest(COmvikApp& app, int caller, bool soil) {
+  switch (caller) {
+    case MIDRUN_CALLER_ROTATIONAL: return soil ? &app.m_rerunRotSoil : &app.m_rerunRotReinf;
+    case MIDRUN_CALLER_TWO_PART: return soil ? &app.m_rerunDsSoil : &app.m_rerunDsReinf;
+    case MIDRUN_CALLER_THREE_PART: return soil ? &app.m_rerunDs3Soil : &app.m_rerunDs3Reinf;
+    default: return nullptr;
+  }
+}

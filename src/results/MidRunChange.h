@@ -17,4 +17,8 @@ constexpr int MIDRUN_CALLER_THREE_PART = 3;
 // marks the other analyses as not done; a reinforcement change also writes the new type and the
 // length (entered in display units, divided by lengthFactor) into the layout and into
 // dialogLengths[layer].
+// The request to re-run the analysis `caller` (1 rotational, 2 two-part, 3 three-part wedge)
+// after a change of a soil or of reinforcement; nullptr for any other caller.
+int* MidRunRerunRequest(COmvikApp& app, int caller, bool soil);
+
 bool ChangeBetweenRuns(COmvikApp& app, int caller, int layer, int soil, double lengthFactor, double* dialogLengths);

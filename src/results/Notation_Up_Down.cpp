@@ -4,12 +4,7 @@
 #include "app/OmvikApp.h"
 
 CNotation_Up_Down::CNotation_Up_Down(CWnd* parent)
-    : CHelpNoteDialog(IDD, Look{.caption = "NOTATION"}, parent),
-      m_lengthFactor(1.0),
-      m_pressureFactor(1.0),
-      m_lineLoadFactor(1.0),
-      m_forceFactor(1.0),
-      m_unitWeightFactor(1.0) {}
+    : CHelpNoteDialog(IDD, Look{.caption = "NOTATION"}, parent) {}
 
 void CNotation_Up_Down::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, 1002, m_unitWeightText);
@@ -30,11 +25,7 @@ BOOL CNotation_Up_Down::OnInitDialog() {
   // The texts are filled before the base initialises (and reads the factors itself).
   const DisplayFactors units = DisplayFactors::Current();
   const bool english = units.english;
-  m_lengthFactor = units.length;
-  m_pressureFactor = units.pressure;
-  m_lineLoadFactor = units.lineLoad;
-  m_forceFactor = units.force;
-  m_unitWeightFactor = units.unitWeight;
+  units.SetMembers(*this);
   const char* length = english ? " ft" : " m";
   const char* pressure = english ? " lb/ft \xC2\xB2" : " kPa";
   auto f = [](const char* format, double v) { return CString::Formatted(format, v); };

@@ -13,6 +13,7 @@
 #include "messages/Policing.h"
 #include "search/DomainCommon.h"
 #include "app/SlopeProfiles.h"
+#include "ui/ControlEnable.h"
 
 namespace {
 
@@ -115,14 +116,9 @@ BOOL CReRunGlobal::OnInitDialog() {
 }
 
 void CReRunGlobal::EnableGroups() {
-  auto enable = [this](int id, int on) {
-    if (CWnd* c = GetDlgItem(id)) c->EnableWindow(on ? TRUE : FALSE);
-  };
-  enable(kStartFrom, m_startRangeOpen);
-  enable(kStartTo, m_startRangeOpen);
-  enable(kExitFrom, m_exitRangeOpen);
-  enable(kExitTo, m_exitRangeOpen);
-  enable(kThetaMax, m_thetaMaxOpen);
+  for (int id : {kStartFrom, kStartTo}) EnableControl(*this, id, m_startRangeOpen != 0);
+  for (int id : {kExitFrom, kExitTo}) EnableControl(*this, id, m_exitRangeOpen != 0);
+  EnableControl(*this, kThetaMax, m_thetaMaxOpen != 0);
 }
 
 double CReRunGlobal::ElevationAt(double x, bool startRule) const {

@@ -79,7 +79,7 @@ bool g_showingMembers = false;
 }  // namespace
 
 CResultsDS_2Part::CResultsDS_2Part(CWnd* parent)
-    : COmvikDialog(IDD, parent,
+    : CResultsPictureDialog(IDD, parent,
                    Look{"Results of Translational Analysis (Direct Sliding)", "Results_Direct_Sliding_2Part_Wedge.htm",
                         RGB(222, 222, 222)}),
       m_isEnglish(0),
@@ -213,13 +213,10 @@ void CResultsDS_2Part::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsDS_2Part::OnInitDialog() {
-  COmvikDialog::OnInitDialog();
+  // 2. Maximised window, picture buttons.
+  CResultsPictureDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const TwoPartResultReader reader(a);
-
-  // 2. Maximised window, picture buttons.
-  ShowWindow(SW_SHOWMAXIMIZED);
-  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 3. Units.
   m_isEnglish = m_units.english ? 1 : 0;
@@ -569,25 +566,15 @@ void CResultsDS_2Part::OnMouseMove(UINT, CPoint pt) {
 }
 
 void CResultsDS_2Part::RefreshOutlines() {
-  CRect client;
-  GetClientRect(&client);
   const ZoneSlope slope{m_slopeCopy[0], m_slopeCopy[1], m_slopeCopy[2],   m_slopeCopy[3],
                         m_slopeCopy[4], m_slopeCopy[8], m_maxLayerLength};
-  BuildZoneOutlines(FrameFor(client.Width(), client.Height()), slope, m_zoneOutline);
+  BuildZoneOutlines(ClientFrame(), slope, m_zoneOutline);
 }
 
-int CResultsDS_2Part::LayerAt(CPoint pt) const {
-  CRect client;
-  GetClientRect(&client);
-  return ReinforcementLayerAt(theApp, FrameFor(client.Width(), client.Height()), m_layerCount, m_layerLength, pt);
-}
+int CResultsDS_2Part::LayerAt(CPoint pt) const { return PickLayer(pt, m_layerCount, m_layerLength); }
 
 int CResultsDS_2Part::SoilAt(CPoint pt) {
-  CRect client;
-  GetClientRect(&client);
-  const ResultsFrame f = FrameFor(client.Width(), client.Height());
-  if (Simplified()) return SimplifiedSoilAt(f, m_zoneOutline, pt);
-  return GeneralSoilAt(theApp, f, m_gridXCopy, m_gridYCopy, pt, m_mouseX, m_mouseY);
+  return PickSoil(pt, m_zoneOutline, m_gridXCopy, m_gridYCopy, m_mouseX, m_mouseY);
 }
 
 void CResultsDS_2Part::OnRButtonUp(UINT, CPoint pt) {
@@ -597,9 +584,7 @@ void CResultsDS_2Part::OnRButtonUp(UINT, CPoint pt) {
   m_layerCount = TwoPartResultReader(a).LayerCount();
   const int layer = LayerAt(pt);
   const int soil = layer >= 0 ? -1 : SoilAt(pt);
-  if (!ChangeBetweenRuns(a, MIDRUN_CALLER_TWO_PART, layer, soil, m_lengthFactor, m_layerLength)) return;
-  if (layer >= 0) Invalidate(TRUE);
-  CDialog::OnOK();
+  ChangeOnClick(MIDRUN_CALLER_TWO_PART, layer, soil, m_lengthFactor, m_layerLength);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,13 +13,9 @@
 
 #include <functional>
 
-#include "Frame.h"
-#include "Wnd.h"
-#include "results/ResultsPicture.h"
-#include "ui/OmvikDialog.h"
-#include "ui/SafetyMapRaster.h"
+#include "results/ResultsPictureDialog.h"
 
-class CResultsDS_2Part : public COmvikDialog {
+class CResultsDS_2Part : public CResultsPictureDialog {
  public:
   enum { IDD = 747 };
 
@@ -42,14 +38,12 @@ class CResultsDS_2Part : public COmvikDialog {
   void OnRButtonUp(UINT flags, CPoint pt) override;
 
   // The state each item of menu 595 shows when its popup opens.
-  void UpdateMenuCommand(CCmdUI* ui) const;
-  void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }
+  void UpdateMenuCommand(CCmdUI* ui) const override;
 
   // The ground surface of the common grid at the abscissa x (m).
   double InterpolateGroundElevation(double x) const;
 
-  // The view transform for a client area (the picture, the read-out and the hit tests share it).
-  ResultsFrame FrameFor(int width, int height) const;
+  ResultsFrame FrameFor(int width, int height) const override;
 
   // --- Units.
   int m_isEnglish;
@@ -79,8 +73,6 @@ class CResultsDS_2Part : public COmvikDialog {
   int m_showSampleWedges, m_showSafetyMap;
   int m_minFsLayer, m_minFsPos;
   double m_trialFsTop, m_trialFsMin, m_safetyMapTop;
-  // The safety map as last drawn into the program's own raster, kept for the next paint.
-  SafetyMapRaster m_safetyMapRaster;
 
   // --- Pointer: the last right click, the simplified soil outlines, the grid copies (from index
   // 1) for the general hit tests, and the pointer from the world origin (general geometry).
@@ -161,6 +153,4 @@ class CResultsDS_2Part : public COmvikDialog {
   int SoilAt(CPoint pt);
   // The Fs read-out over the strip; false when the pointer is not over it.
   bool FsReadout(CPoint pt, CString& text) const;
-
-  CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
 };

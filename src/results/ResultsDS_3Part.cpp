@@ -48,7 +48,7 @@ constexpr const char* kHelpTopic = "Results_Direct_Sliding_3Part_Wedge.htm";
 }  // namespace
 
 CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
-    : COmvikDialog(IDD, parent, Look{"Results 3-Part Wedge Analysis", kHelpTopic, RGB(192, 192, 192)}),
+    : CResultsPictureDialog(IDD, parent, Look{"Results 3-Part Wedge Analysis", kHelpTopic, RGB(192, 192, 192)}),
       m_rerunLayer(-1),
       m_viewScale(0),
       m_viewShiftY(0),
@@ -102,6 +102,8 @@ CResultsDS_3Part::CResultsDS_3Part(CWnd* parent)
       m_rerunCaption("&Rerun...\n.....\n..\nabcd"),
       m_minFsText("Fs minimum found in this run = No convergence"),
       m_scaleCaption("Show Scale") {
+  // This one opens at the size of its template.
+  m_opensMaximised = false;
   // A safety map of many wedges takes long to draw: the read-out and uncovering the window show
   // the last figure again instead of drawing it anew.
   m_retainPicture = true;
@@ -179,12 +181,10 @@ void CResultsDS_3Part::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsDS_3Part::OnInitDialog() {
-  COmvikDialog::OnInitDialog();
+  // 3. Picture buttons.
+  CResultsPictureDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const ThreePartResultReader reader(a);
-
-  // 3. Picture buttons.
-  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 4. Units.
   m_isEnglish = m_units.english ? 1 : 0;
@@ -386,27 +386,18 @@ void CResultsDS_3Part::OnDisplaySafetyMap() {
 // Pointer
 
 void CResultsDS_3Part::BuildSoilOutlines() {
-  CRect client;
-  GetClientRect(&client);
   const ZoneSlope slope{m_height,         m_faceAngle, m_crestWidth,    m_backslopeWidth,
                         m_backslopeAngle, m_toeAngle,  m_maxReinfLength};
-  BuildZoneOutlines(FrameFor(client.Width(), client.Height()), slope, m_outlines);
+  BuildZoneOutlines(ClientFrame(), slope, m_outlines);
 }
 
 int CResultsDS_3Part::LayerAt(CPoint pt) const {
-  CRect client;
-  GetClientRect(&client);
   // Only the layers above the toe can be picked.
-  const int layers = std::min(m_layerCount, std::clamp(theApp.m_numReinfLayers, 0, 100));
-  return ReinforcementLayerAt(theApp, FrameFor(client.Width(), client.Height()), layers, m_layerLength, pt);
+  return PickLayer(pt, std::min(m_layerCount, std::clamp(theApp.m_numReinfLayers, 0, 100)), m_layerLength);
 }
 
 int CResultsDS_3Part::SoilAt(CPoint pt) {
-  CRect client;
-  GetClientRect(&client);
-  const ResultsFrame f = FrameFor(client.Width(), client.Height());
-  if (Simplified()) return SimplifiedSoilAt(f, m_outlines, pt);
-  return GeneralSoilAt(theApp, f, m_gridXCopy, m_boundaryYCopy, pt, m_cursorX, m_cursorY);
+  return PickSoil(pt, m_outlines, m_gridXCopy, m_boundaryYCopy, m_cursorX, m_cursorY);
 }
 
 void CResultsDS_3Part::OnMouseMove(UINT, CPoint pt) {
@@ -425,15 +416,12 @@ void CResultsDS_3Part::OnMouseMove(UINT, CPoint pt) {
 }
 
 void CResultsDS_3Part::OnRButtonUp(UINT, CPoint pt) {
-  COmvikApp& a = theApp;
   m_cursorX = pt.x;
   m_cursorY = pt.y;
   // The simplified outlines are those of the latest movement.
   const int layer = LayerAt(pt);
   const int soil = layer >= 0 ? -1 : SoilAt(pt);
-  if (!ChangeBetweenRuns(a, MIDRUN_CALLER_THREE_PART, layer, soil, m_lengthFactor, m_layerLength)) return;
-  if (layer >= 0) Invalidate(TRUE);
-  CDialog::OnOK();
+  ChangeOnClick(MIDRUN_CALLER_THREE_PART, layer, soil, m_lengthFactor, m_layerLength);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,13 +12,10 @@
 #pragma once
 
 #include "Grid.h"
-#include "Wnd.h"
-#include "results/ResultsPicture.h"
+#include "results/ResultsPictureDialog.h"
 #include "search/ThreePartGround.h"
-#include "ui/OmvikDialog.h"
-#include "ui/SafetyMapRaster.h"
 
-class CResultsDS_3Part : public COmvikDialog {
+class CResultsDS_3Part : public CResultsPictureDialog {
  public:
   enum { IDD = 745 };
 
@@ -33,11 +30,9 @@ class CResultsDS_3Part : public COmvikDialog {
   void OnRButtonUp(UINT flags, CPoint pt) override;
 
   // The state each item of menu 596 shows when its popup opens.
-  void UpdateMenuCommand(CCmdUI* ui) const;
-  void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }
+  void UpdateMenuCommand(CCmdUI* ui) const override;
 
-  // The mapping of the figure for a client area (the paint, the read-out and the picks share it).
-  ResultsFrame FrameFor(int width, int height) const;
+  ResultsFrame FrameFor(int width, int height) const override;
   // Where the line from (x, y) (m from the toe) at zeta degrees meets the ground of the simplified
   // slope, or of the general geometry's grid; into m_groundHitX, m_groundHitY (0 when it meets
   // none). Both return the hit as well.
@@ -65,8 +60,6 @@ class CResultsDS_3Part : public COmvikDialog {
   int m_showGridlines;   // 1086
   int m_showScale;       // 1131
   int m_showSlices, m_showStress, m_showWaterPressure, m_showThrustLine, m_showSafetyMap;
-  // The safety map as last drawn into the program's own raster, kept for the next paint.
-  SafetyMapRaster m_safetyMapRaster;
 
   // --- Layers: the shown count (above and below the toe), the selected one (-1 or 101: none),
   // their lengths and available tensile resistance.
@@ -125,6 +118,4 @@ class CResultsDS_3Part : public COmvikDialog {
   void BuildSoilOutlines();
   int LayerAt(CPoint pt) const;
   int SoilAt(CPoint pt);
-
-  CBitmapButton m_viewButtons[7];  // zoom in and out, fit, moves left, right, up and down
 };

@@ -6,32 +6,13 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_Slice_2Part.h"
-#include "results/ResultsIds.h"
 #include "results/TwoPartResultReader.h"
-#include "shell/SliceDetails.h"
-
-namespace {
-
-using namespace results_ids;
-
-constexpr int kGrid = 1092;
-constexpr int kPrint = 1095, kExcel = 1096;
-
-}  // namespace
 
 CResultsDS_SliceMore_2Part::CResultsDS_SliceMore_2Part(CWnd* parent)
-    : CSliceTableDialog(IDD, parent, "Additional Tabulated Details for ", "Results_Direct_Sliding_2Part_Wedge.htm"),
+    : CSliceTableDialog(IDD, parent, "Additional Tabulated Details for ", "Results_Direct_Sliding_2Part_Wedge.htm",
+                        {1092, 1095, 1096, "temp8.ss7"}),
       m_layer(-1),
-      m_unitWeightFactor(1.0) {
-  OnCommandId(kMoreSliceDetails, [] {
-    CSliceDetails details;
-    details.DoModal();
-  });
-  OnCommandId(kPrint, [this] {
-    PrintGrid(m_grid, "Additional Slice Information for " + CResultsDS_Slice_2Part::SurfaceName(m_layer, "Layer #"));
-  });
-  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp8.ss7"); });
-}
+      m_unitWeightFactor(1.0) {}
 
 BOOL CResultsDS_SliceMore_2Part::OnInitDialog() {
   CSliceTableDialog::OnInitDialog();
@@ -39,7 +20,9 @@ BOOL CResultsDS_SliceMore_2Part::OnInitDialog() {
   return TRUE;
 }
 
-void CResultsDS_SliceMore_2Part::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }
+CString CResultsDS_SliceMore_2Part::PrintTitle() const {
+  return "Additional Slice Information for " + CResultsDS_Slice_2Part::SurfaceName(m_layer, "Layer #");
+}
 
 StoredSlices CResultsDS_SliceMore_2Part::Slices(int layer) {
   const COmvikApp& a = theApp;
@@ -63,8 +46,7 @@ SliceMoreRow CResultsDS_SliceMore_2Part::Row(int layer, int i, double toeX, doub
 }
 
 void CResultsDS_SliceMore_2Part::FillTables() {
-  m_excel.AutoLoad(kExcel, this);
-  m_print.AutoLoad(kPrint, this);
+  LoadButtons();
   m_unitWeightFactor = m_isEnglish ? UNIT_WEIGHT_FACTOR_ENGLISH : 1.0;
   FillSliceGeometry(m_grid, Slices(m_layer), m_unitWeightFactor);
 }

@@ -21,9 +21,6 @@ class CResultsDS_SliceMore_2Part : public CSliceTableDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
-
-  CFpspread1 m_grid;  // 1092
-  CBitmapButton m_excel, m_print;
+  CString PrintTitle() const override;
 };

@@ -20,9 +20,6 @@ class CResultsDS_Slice_2Part : public CSliceTableDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
-
-  CFpspread1 m_grid;  // 1042
-  CBitmapButton m_excel, m_print;
+  CString PrintTitle() const override;
 };

@@ -18,11 +18,7 @@ class CResultsDS_Slice_3Part : public CSliceTableDialog {
   static StoredSlices Slices();
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
-
-  CFpspread1 m_grid;  // 1042
-  CBitmapButton m_excel, m_print;
 };
 
 class CResultsDS_SliceMore_3Part : public CSliceTableDialog {
@@ -34,9 +30,5 @@ class CResultsDS_SliceMore_3Part : public CSliceTableDialog {
   double m_unitWeightFactor;
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
-
-  CFpspread1 m_grid;  // 1092
-  CBitmapButton m_excel, m_print;
 };

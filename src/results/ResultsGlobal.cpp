@@ -60,7 +60,8 @@ int Trunc(double v) { return ToPixel(v); }
 }  // namespace
 
 CResultsGlobal::CResultsGlobal(CWnd* parent)
-    : COmvikDialog(IDD, parent, Look{"Results of Bishop Analysis", "Results_Bishop_Analysis.htm", RGB(222, 222, 222)}),
+    : CResultsPictureDialog(IDD, parent,
+                            Look{"Results of Bishop Analysis", "Results_Bishop_Analysis.htm", RGB(222, 222, 222)}),
       m_rerunCaption("ReRun..."),
       m_scaleCaption("Show Scale"),
       m_gridlinesOn(0),
@@ -159,13 +160,10 @@ void CResultsGlobal::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CResultsGlobal::OnInitDialog() {
-  COmvikDialog::OnInitDialog();
+  // 1. Maximised window, picture buttons.
+  CResultsPictureDialog::OnInitDialog();
   COmvikApp& a = theApp;
   const RotationalResultReader reader(a);
-
-  // 1. Maximised window, picture buttons.
-  ShowWindow(SW_SHOWMAXIMIZED);
-  LoadResultsViewButtons(*this, m_viewButtons);
 
   // 2. Units.
   m_units.SetMembersButUnitWeight(*this);
@@ -277,7 +275,7 @@ void CResultsGlobal::OnPaint() {
   });
 }
 
-CResultsGlobal::Transform CResultsGlobal::TransformFor(int width, int height) const {
+ResultsFrame CResultsGlobal::FrameFor(int width, int height) const {
   const ResultsLayout layout{m_areaLeft, m_areaRight, m_areaTop, m_areaBottom, m_toeAtX, m_toeAtY};
   return ResultsFrameFor(theApp, m_slopeHeight, m_viewZoom, m_viewShiftX, m_viewShiftY, layout, width, height);
 }
@@ -577,30 +575,15 @@ void CResultsGlobal::OnRButtonUp(UINT, CPoint pt) {
   if (Simplified()) BuildZoneOutlines();
   const int layer = LayerAt(pt);
   const int soil = layer >= 0 ? -1 : SoilAt(pt);
-  if (!ChangeBetweenRuns(a, MIDRUN_CALLER_ROTATIONAL, layer, soil, m_lengthFactor, m_layerLength)) return;
-  if (layer >= 0) Invalidate(TRUE);
-  CDialog::OnOK();
+  ChangeOnClick(MIDRUN_CALLER_ROTATIONAL, layer, soil, m_lengthFactor, m_layerLength);
 }
 
-int CResultsGlobal::LayerAt(CPoint pt) const {
-  CRect client;
-  GetClientRect(&client);
-  return ReinforcementLayerAt(theApp, TransformFor(client.Width(), client.Height()), theApp.m_numReinfLayers,
-                              m_layerLength, pt);
-}
+int CResultsGlobal::LayerAt(CPoint pt) const { return PickLayer(pt, theApp.m_numReinfLayers, m_layerLength); }
 
-int CResultsGlobal::SoilAt(CPoint pt) {
-  CRect client;
-  GetClientRect(&client);
-  const Transform t = TransformFor(client.Width(), client.Height());
-  if (Simplified()) return SimplifiedSoilAt(t, m_zoneOutline, pt);
-  return GeneralSoilAt(theApp, t, m_gridX, m_gridY, pt, m_mouseX, m_mouseY);
-}
+int CResultsGlobal::SoilAt(CPoint pt) { return PickSoil(pt, m_zoneOutline, m_gridX, m_gridY, m_mouseX, m_mouseY); }
 
 void CResultsGlobal::BuildZoneOutlines() {
-  CRect client;
-  GetClientRect(&client);
   const ZoneSlope slope{m_slopeHeight,    m_slopeAngle,    m_crestWidthA, m_crestWidthB,
                         m_backslopeAngle, m_toeSlopeAngle, std::max(m_maxLayerLength, 0.01)};
-  ::BuildZoneOutlines(TransformFor(client.Width(), client.Height()), slope, m_zoneOutline);
+  ::BuildZoneOutlines(ClientFrame(), slope, m_zoneOutline);
 }

@@ -13,13 +13,9 @@
 // check mark, enabling and text each item shows when its popup opens.
 #pragma once
 
-#include "Frame.h"
-#include "Wnd.h"
-#include "results/ResultsPicture.h"
-#include "ui/OmvikDialog.h"
-#include "ui/SafetyMapRaster.h"
+#include "results/ResultsPictureDialog.h"
 
-class CResultsGlobal : public COmvikDialog {
+class CResultsGlobal : public CResultsPictureDialog {
  public:
   enum { IDD = 597 };
 
@@ -33,8 +29,7 @@ class CResultsGlobal : public COmvikDialog {
   void OnRButtonUp(UINT flags, CPoint pt) override;
 
   // The state each item of menu 597 shows (check mark, enabling, text).
-  void UpdateMenuCommand(CCmdUI* ui) const;
-  void OnUpdateMenuCommand(CCmdUI* ui) override { UpdateMenuCommand(ui); }
+  void UpdateMenuCommand(CCmdUI* ui) const override;
 
   // --- Texts and controls.
   CString m_minFsText;     // 1210
@@ -87,8 +82,6 @@ class CResultsGlobal : public COmvikDialog {
 
   // --- The circle being drawn, the stress scales and the band fractions.
   double m_circleXc, m_circleYc, m_circleRadius;
-  // The safety map as last drawn into the program's own raster, kept for the next paint.
-  SafetyMapRaster m_safetyMapRaster;
   double m_maxNormalStress, m_maxShearStress;
   double m_stripFractions[4];
 
@@ -108,7 +101,8 @@ class CResultsGlobal : public COmvikDialog {
   // usable scale), the pixel of the world origin (general geometry; the toe in the simplified
   // geometry) and the pixel of the toe. The picture, the read-out and the hit tests share it.
   using Transform = ResultsFrame;
-  Transform TransformFor(int width, int height) const;
+  ResultsFrame FrameFor(int width, int height) const override;
+  Transform TransformFor(int width, int height) const { return FrameFor(width, height); }
 
  protected:
   // Handlers of the buttons and menu commands.
@@ -146,6 +140,4 @@ class CResultsGlobal : public COmvikDialog {
   int SoilAt(CPoint pt);
   // The Fs read-out of the start and end points; false when the pointer is not over the band.
   bool FsReadout(CPoint pt, CString& text) const;
-
-  CBitmapButton m_viewButtons[7];  // in the order of kResultsViewButtons
 };

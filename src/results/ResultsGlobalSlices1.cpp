@@ -10,16 +10,13 @@
 
 namespace {
 
-constexpr int kGrid = 1042;
 constexpr int kMoreDetails = 1124;
 constexpr int kNotation = 1125;
-constexpr int kExcel = 2383;
-constexpr int kPrint = 2384;
 
 }  // namespace
 
 CResultsGlobalSlices1::CResultsGlobalSlices1(CWnd* parent)
-    : CResultTableDialog(IDD, parent, "Slice Information"),
+    : CGridTableDialog(IDD, parent, {1042, 2384, 2383, "temp3.ss7", "Slices Information"}, "Slice Information"),
       m_iterations(theApp.m_rotCritIterations),
       m_horizontalImbalance(0),
       m_verticalImbalance(0),
@@ -32,12 +29,10 @@ CResultsGlobalSlices1::CResultsGlobalSlices1(CWnd* parent)
     CSliceNotation notation;
     notation.DoModal();
   });
-  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp3.ss7"); });
-  OnCommandId(kPrint, [this] { PrintGrid(m_grid, "Slices Information"); });
 }
 
 void CResultsGlobalSlices1::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, kGrid, m_grid);
+  CGridTableDialog::DoDataExchange(dx);
   DDX_Text(dx, 1338, m_crackForceText);
   for (int k = 0; k < 4; ++k) DDX_Text(dx, 1120 + k, m_pondingText[k]);
   DDX_Text(dx, 1021, m_horizontalText);
@@ -49,8 +44,7 @@ void CResultsGlobalSlices1::DoDataExchange(CDataExchange* dx) {
 void CResultsGlobalSlices1::FillTables() {
   const COmvikApp& a = theApp;
   const RotationalResultReader reader(a);
-  m_excel.AutoLoad(kExcel, this);
-  m_print.AutoLoad(kPrint, this);
+  LoadButtons();
 
   // Header rows, spans and column widths.
   m_grid.SetColHeaderRows(6);

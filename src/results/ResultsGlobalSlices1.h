@@ -3,9 +3,9 @@
 // iterations of the Bishop solution. Opens the reinforcement table and the notation picture.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
-class CResultsGlobalSlices1 : public CResultTableDialog {
+class CResultsGlobalSlices1 : public CGridTableDialog {
  public:
   enum { IDD = 730 };
 
@@ -23,7 +23,4 @@ class CResultsGlobalSlices1 : public CResultTableDialog {
  protected:
   void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
-
-  CFpspread1 m_grid;  // 1042
-  CBitmapButton m_excel, m_print;
 };

@@ -6,29 +6,22 @@
 
 namespace {
 
-constexpr int kGrid = 1092;
 constexpr int kNotation = 1120;
-constexpr int kExcel = 2383;
-constexpr int kPrint = 2384;
 
 }  // namespace
 
 CResultsGlobalSlices2::CResultsGlobalSlices2(CWnd* parent)
-    : CResultTableDialog(IDD, parent, "Reinforcement Information") {
+    : CGridTableDialog(IDD, parent, {1092, 2384, 2383, "temp7.ss7", "Reinforcement Information"},
+                       "Reinforcement Information") {
   OnCommandId(kNotation, [] {
     CSliceNotation notation;
     notation.DoModal();
   });
-  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp7.ss7"); });
-  OnCommandId(kPrint, [this] { PrintGrid(m_grid, "Reinforcement Information"); });
 }
-
-void CResultsGlobalSlices2::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }
 
 void CResultsGlobalSlices2::FillTables() {
   const COmvikApp& a = theApp;
-  m_excel.AutoLoad(kExcel, this);
-  m_print.AutoLoad(kPrint, this);
+  LoadButtons();
   m_grid.SetColHeaderRows(5);
   m_grid.AddCellSpan(0, GRID_HEADER_ROW, 1, 5);
   m_grid.AddCellSpan(1, GRID_HEADER_ROW, 1, 5);

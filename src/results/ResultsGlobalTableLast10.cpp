@@ -2,48 +2,22 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-
-namespace {
-
-constexpr int kGrid = 2376;
-constexpr int kPrint = 2384;
-constexpr int kExcel = 2383;
-
-}  // namespace
+#include "results/CircleTableColumns.h"
 
 CResultsGlobalTableLast10::CResultsGlobalTableLast10(CWnd* parent)
-    : CResultTableDialog(IDD, parent, "Tabulated -- Last 10 Critical Circles") {
-  OnCommandId(kPrint, [this] { PrintGrid(m_grid, "10 most critical circles", "    "); });
-  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp4.ss7"); });
-}
-
-void CResultsGlobalTableLast10::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }
+    : CGridTableDialog(IDD, parent, {2376, 2384, 2383, "temp4.ss7", "10 most critical circles", "    "},
+                       "Tabulated -- Last 10 Critical Circles") {}
 
 void CResultsGlobalTableLast10::FillTables() {
   const COmvikApp& a = theApp;
-  m_excel.AutoLoad(kExcel, this);
-  m_print.AutoLoad(kPrint, this);
+  LoadButtons();
   double x0 = 0.0, y0 = 0.0;
   ToeOffset(x0, y0);
 
   m_grid.SetColHeaderRows(3);
   for (long c = 0; c <= 9; ++c) m_grid.AddCellSpan(c, GRID_HEADER_ROW, 1, c == 0 || c == 4 ? 3 : 2);
   HeaderCells(m_grid, 0);
-  const char* titles[9] = {"X center", "Y center", "Radius", "Factor of Safety", "X down",
-                           "Y down",   "X up",     "Y up",   "Theta"};
-  m_grid.SetRow(GRID_HEADER_ROW);
-  for (long c = 1; c <= 9; ++c) {
-    m_grid.SetCol(c);
-    m_grid.SetText(titles[c - 1]);
-  }
-  m_grid.SetRow(GRID_HEADER_ROW + 2);
-  for (long c = 1; c <= 9; ++c) {
-    if (c == 4) continue;
-    m_grid.SetCol(c);
-    m_grid.SetText(c == 9 ? "[ degrees ]" : m_isEnglish ? "[ ft ]" : "[ m ]");
-  }
-  for (long c = 1; c <= 9; ++c) m_grid.SetColWidth(c, c == 4 ? 10.0 : c == 9 ? 8.0 : 7.0);
-  m_grid.SetMaxCols(9);
+  CircleTableColumns(m_grid, m_isEnglish != 0, false);
   m_grid.SetMaxRows(10);
   m_grid.SetBlockMode(TRUE);
   RowColours(m_grid);

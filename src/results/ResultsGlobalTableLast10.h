@@ -2,18 +2,14 @@
 // run, in the order the run keeps them, with centre, radius, factor of safety, ends and angle.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
-class CResultsGlobalTableLast10 : public CResultTableDialog {
+class CResultsGlobalTableLast10 : public CGridTableDialog {
  public:
   enum { IDD = 738 };
 
   explicit CResultsGlobalTableLast10(CWnd* parent = nullptr);
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
-
-  CFpspread1 m_grid;  // 2376
-  CBitmapButton m_excel, m_print;
 };

@@ -14,14 +14,15 @@
 
 namespace {
 
-constexpr int kGrid = 2376, kPrint = 1043, kExcel = 1044, kCalculate = 1277;
+constexpr int kCalculate = 1277;
 constexpr const char* kTitle = "Estimated Horizontal Displacement, d, at Face of Slope for Specified Fs";
 constexpr long kStiffnessCol = 3, kDisplacementCol = 4;
 
 }  // namespace
 
 CResultsHorizDisplacement::CResultsHorizDisplacement(CWnd* parent)
-    : CResultTableDialog(IDD, parent, kTitle, nullptr, RGB(222, 222, 222)),
+    : CGridTableDialog(IDD, parent, {2376, 1043, 1044, "temp18.ss7", kTitle, "/n   "}, kTitle, nullptr,
+                       RGB(222, 222, 222)),
       m_displacementFactor(1000.0),
       m_clientWidth(0),
       m_clientHeight(0),
@@ -34,17 +35,13 @@ CResultsHorizDisplacement::CResultsHorizDisplacement(CWnd* parent)
   for (int i = 0; i < TopDownLayerCount(theApp); ++i) m_layerStiffness[i] = theApp.m_tdStiffnessJ[i];
   OnCommandId(kCalculate, [this] { OnCalculate(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
-  OnCommandId(kPrint, [this] { PrintGrid(m_grid, kTitle, "/n   "); });
-  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp18.ss7"); });
   m_grid.OnCellEdited([this](long c, long r) { OnGridEdit(c, r); });
 }
-
-void CResultsHorizDisplacement::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }
 
 void CResultsHorizDisplacement::ComputeLayerLtds() { ::ComputeLayerLtds(theApp, m_layerLtds); }
 
 CBrush* CResultsHorizDisplacement::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-  if (ctlColor != CTLCOLOR_BTN) return CResultTableDialog::OnCtlColor(dc, wnd, ctlColor);
+  if (ctlColor != CTLCOLOR_BTN) return CGridTableDialog::OnCtlColor(dc, wnd, ctlColor);
   dc->SetTextColor(RGB(0, 0, 0));
   dc->SetBkColor(RGB(222, 222, 222));
   return m_brush;
@@ -71,8 +68,7 @@ void CResultsHorizDisplacement::FillHeader() {
 
 void CResultsHorizDisplacement::FillTables() {
   const COmvikApp& a = theApp;
-  m_excel.AutoLoad(kExcel, this);
-  m_print.AutoLoad(kPrint, this);
+  LoadButtons();
   m_displacementFactor = m_isEnglish ? 39.37008 : 1000.0;
   const int n = TopDownLayerCount(a);
   for (int i = 0; i < n; ++i) m_layerStiffness[i] *= m_lineLoadFactor;

@@ -3,9 +3,9 @@
 // CALCULATE fills the d column and the chart beside the grid; OK stores the J values.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
-class CResultsHorizDisplacement : public CResultTableDialog {
+class CResultsHorizDisplacement : public CGridTableDialog {
  public:
   enum { IDD = 807 };
 
@@ -25,7 +25,6 @@ class CResultsHorizDisplacement : public CResultTableDialog {
   void OnGridEdit(long col, long row);
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
   void FillHeader();
   void OnOK() override;
@@ -36,7 +35,4 @@ class CResultsHorizDisplacement : public CResultTableDialog {
   // as 0.001. False when there was such a value.
   bool ReadStiffness(int rows);
   void RedrawChart();
-
-  CFpspread1 m_grid;  // 2376
-  CBitmapButton m_excel, m_print;
 };

@@ -10,28 +10,21 @@
 
 namespace {
 
-constexpr int kFoundationGrid = 2376, kLayersGrid = 2377;
 constexpr int kQuestion = 1238;
-constexpr int kPrintFoundation = 1043, kExcelFoundation = 1044, kPrintLayers = 2386, kExcelLayers = 2385;
 
 }  // namespace
 
 CResultsTabulatedDS_2Part::CResultsTabulatedDS_2Part(CWnd* parent)
-    : CResultTableDialog(IDD, parent, "Tabulated Results -- 2-Part Wedge", "Results_Direct_Sliding_2Part_Wedge.htm"),
+    : CResultGridsDialog(IDD, parent, "Tabulated Results -- 2-Part Wedge", "Results_Direct_Sliding_2Part_Wedge.htm"),
       m_layerStatus{},
       m_minRow(-1) {
   m_gridFoundation.OnCellClicked([this](long c, long r) { OnGridClick2376(c, r); });
   m_gridLayers.OnCellClicked([this](long c, long r) { OnGridClick2377(c, r); });
   OnCommandId(kQuestion, [] { platform::ShowHelpTopic("Question_Direct_Sliding1.htm"); });
-  OnCommandId(kPrintFoundation, [this] { PrintGrid(m_gridFoundation, "Data for 2 part wedge - Foundation"); });
-  OnCommandId(kPrintLayers, [this] { PrintGrid(m_gridLayers, "Data for 2 part wedge - Reinforcement Layers"); });
-  OnCommandId(kExcelFoundation, [this] { ExportGrid(m_gridFoundation, "temp14.ss7"); });
-  OnCommandId(kExcelLayers, [this] { ExportGrid(m_gridLayers, "temp5.ss7"); });
-}
-
-void CResultsTabulatedDS_2Part::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, kFoundationGrid, m_gridFoundation);
-  DDX_Control(dx, kLayersGrid, m_gridLayers);
+  AddGrid(m_gridFoundation, m_excelFoundation, m_printFoundation,
+          {2376, 1043, 1044, "temp14.ss7", "Data for 2 part wedge - Foundation"});
+  AddGrid(m_gridLayers, m_excelLayers, m_printLayers,
+          {2377, 2386, 2385, "temp5.ss7", "Data for 2 part wedge - Reinforcement Layers"});
 }
 
 int CResultsTabulatedDS_2Part::Status(double fs, double xb, double x1, double x2, double zeta) {
@@ -67,10 +60,7 @@ CBitmap& CResultsTabulatedDS_2Part::StatusPicture(int status) {
 void CResultsTabulatedDS_2Part::FillTables() {
   const COmvikApp& a = theApp;
   m_question.AutoLoad(kQuestion, this);
-  m_excelFoundation.AutoLoad(kExcelFoundation, this);
-  m_printFoundation.AutoLoad(kPrintFoundation, this);
-  m_excelLayers.AutoLoad(kExcelLayers, this);
-  m_printLayers.AutoLoad(kPrintLayers, this);
+  LoadGridButtons();
   LoadCellPicture(m_bmpWithinLimits, 476, 227, 14);
   LoadCellPicture(m_bmpRearBoundary, 470, 227, 14);
   LoadCellPicture(m_bmpFrontBoundary, 469, 227, 14);

@@ -5,7 +5,7 @@
 // factor of safety is highlighted.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
 // Status codes of a surface's critical wedge, in the order they are tested.
 constexpr int DS_STATUS_WITHIN_LIMITS = 0;
@@ -15,7 +15,7 @@ constexpr int DS_STATUS_ZETA_HIGH = 30;
 constexpr int DS_STATUS_ZETA_LOW = 35;
 constexpr int DS_STATUS_NO_WEDGE = 90;
 
-class CResultsTabulatedDS_2Part : public CResultTableDialog {
+class CResultsTabulatedDS_2Part : public CResultGridsDialog {
  public:
   enum { IDD = 751 };
 
@@ -31,7 +31,6 @@ class CResultsTabulatedDS_2Part : public CResultTableDialog {
   void OnGridClick2377(long col, long row);
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
   void FillGrid(CFpspread1& grid, int rows, int sheetRows, bool foundation);
   CBitmap& StatusPicture(int status);

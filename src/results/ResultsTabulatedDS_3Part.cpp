@@ -9,29 +9,21 @@
 
 namespace {
 
-constexpr int kCriticalGrid = 2376, kCasesGrid = 2377;
 constexpr int kMeshSketch = 1100, kLinesSketch = 1101;
 constexpr int kQuestion = 1238;
-constexpr int kPrintCritical = 1043, kExcelCritical = 1044, kPrintCases = 2386, kExcelCases = 2385;
 
 }  // namespace
 
 CResultsTabulatedDS_3Part::CResultsTabulatedDS_3Part(CWnd* parent)
-    : CResultTableDialog(IDD, parent, "Tabulated Results -- 3-Part Wedge", "Results_Direct_Sliding_3Part_Wedge.htm"),
+    : CResultGridsDialog(IDD, parent, "Tabulated Results -- 3-Part Wedge", "Results_Direct_Sliding_3Part_Wedge.htm"),
       m_rerunLayer(0),
       m_toeX(0),
       m_toeY(0) {
   OnCommandId(kQuestion, [] { platform::ShowHelpTopic("Question_Direct_Sliding_3Part.htm"); });
-  OnCommandId(kPrintCritical, [this] { PrintGrid(m_gridCritical, "Data for 3 part wedge - Most Critical"); });
-  OnCommandId(kPrintCases,
-              [this] { PrintGrid(m_gridCases, "Critical Results for Specified Mesh -- 3 part wedge"); });
-  OnCommandId(kExcelCritical, [this] { ExportGrid(m_gridCritical, "temp10.ss7"); });
-  OnCommandId(kExcelCases, [this] { ExportGrid(m_gridCases, "temp11.ss7"); });
-}
-
-void CResultsTabulatedDS_3Part::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, kCriticalGrid, m_gridCritical);
-  DDX_Control(dx, kCasesGrid, m_gridCases);
+  AddGrid(m_gridCritical, m_btnExcelCritical, m_btnPrintCritical,
+          {2376, 1043, 1044, "temp10.ss7", "Data for 3 part wedge - Most Critical"});
+  AddGrid(m_gridCases, m_btnExcelCases, m_btnPrintCases,
+          {2377, 2386, 2385, "temp11.ss7", "Critical Results for Specified Mesh -- 3 part wedge"});
 }
 
 double CResultsTabulatedDS_3Part::BaseAngle(double rise, double run) {
@@ -43,10 +35,7 @@ double CResultsTabulatedDS_3Part::BaseAngle(double rise, double run) {
 void CResultsTabulatedDS_3Part::FillTables() {
   const COmvikApp& a = theApp;
   m_btnQuestion.AutoLoad(kQuestion, this);
-  m_btnExcelCritical.AutoLoad(kExcelCritical, this);
-  m_btnPrintCritical.AutoLoad(kPrintCritical, this);
-  m_btnExcelCases.AutoLoad(kExcelCases, this);
-  m_btnPrintCases.AutoLoad(kPrintCases, this);
+  LoadGridButtons();
   ToeOffset(m_toeX, m_toeY);
 
   // The most critical wedge with the lowest factor of safety of the rows.

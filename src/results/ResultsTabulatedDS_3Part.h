@@ -5,9 +5,9 @@
 // angles Zeta(L) and Zeta(R) and the factor of safety.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
-class CResultsTabulatedDS_3Part : public CResultTableDialog {
+class CResultsTabulatedDS_3Part : public CResultGridsDialog {
  public:
   enum { IDD = 753 };
 
@@ -20,7 +20,6 @@ class CResultsTabulatedDS_3Part : public CResultTableDialog {
   static double BaseAngle(double rise, double run);
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
   // Sets up the columns of a table with `sheetRows` rows.
   void SetUpGrid(CFpspread1& grid, int sheetRows);

@@ -6,12 +6,11 @@
 #include "App.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "results/CircleTableColumns.h"
 #include "analysis/run/RotationalResultReader.h"
 
 namespace {
 
-constexpr int kUpperGrid = 2376, kLowerGrid = 2377;
-constexpr int kPrintUpper = 1043, kExcelUpper = 1044, kPrintLower = 2386, kExcelLower = 2385;
 constexpr int kQuestion1 = 1238, kQuestion2 = 1239;
 
 // The status pictures in the order they are loaded.
@@ -28,20 +27,15 @@ struct CResultsTabulatedGlobal::PointTable {
 };
 
 CResultsTabulatedGlobal::CResultsTabulatedGlobal(CWnd* parent)
-    : CResultTableDialog(IDD, parent, "Tabulated Results"), m_upperStatus{}, m_lowerStatus{} {
+    : CResultGridsDialog(IDD, parent, "Tabulated Results"), m_upperStatus{}, m_lowerStatus{} {
   m_upper.OnCellClicked([this](long c, long r) { OnGridClick2376(c, r); });
   m_lower.OnCellClicked([this](long c, long r) { OnGridClick2377(c, r); });
   OnCommandId(kQuestion1, [] { platform::ShowHelpTopic("Question_Global1.htm"); });
   OnCommandId(kQuestion2, [] { platform::ShowHelpTopic("Question_Global2.htm"); });
-  OnCommandId(kPrintUpper, [this] { PrintGrid(m_upper, "Data for circles, starting point - Upper part"); });
-  OnCommandId(kPrintLower, [this] { PrintGrid(m_lower, "Data for circles, ending point - Lower part"); });
-  OnCommandId(kExcelUpper, [this] { ExportGrid(m_upper, "temp15.ss7"); });
-  OnCommandId(kExcelLower, [this] { ExportGrid(m_lower, "temp16.ss7"); });
-}
-
-void CResultsTabulatedGlobal::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, kUpperGrid, m_upper);
-  DDX_Control(dx, kLowerGrid, m_lower);
+  AddGrid(m_upper, m_excelUpper, m_printUpper,
+          {2376, 1043, 1044, "temp15.ss7", "Data for circles, starting point - Upper part"});
+  AddGrid(m_lower, m_excelLower, m_printLower,
+          {2377, 2386, 2385, "temp16.ss7", "Data for circles, ending point - Lower part"});
 }
 
 int CResultsTabulatedGlobal::RowStatus(double fs, int storedStatus, double theta, double yDown, double yCentre) {
@@ -94,10 +88,7 @@ void CResultsTabulatedGlobal::FillTables() {
   const RotationalResultReader reader(a);
   m_question1.AutoLoad(kQuestion1, this);
   m_question2.AutoLoad(kQuestion2, this);
-  m_excelUpper.AutoLoad(kExcelUpper, this);
-  m_printUpper.AutoLoad(kPrintUpper, this);
-  m_excelLower.AutoLoad(kExcelLower, this);
-  m_printLower.AutoLoad(kPrintLower, this);
+  LoadGridButtons();
   for (int k = 0; k < 14; ++k) LoadCellPicture(m_pictures[k], kPictureIds[k], 130, 22);
 
   const PointTable upper{reader.EntryCount(), a.m_rotEntryFs,    a.m_rotEntryStatus, a.m_rotEntryXc,
@@ -121,21 +112,7 @@ void CResultsTabulatedGlobal::FillGrid(CFpspread1& grid, const PointTable& t, in
   grid.SetOption280(0);
   grid.SetCellHAlign(GRID_HALIGN_CENTER);
   if (upper) grid.SetOption373(0);
-  const char* titles[10] = {"X center", "Y center", "Radius", "Factor of Safety", "X down",
-                            "Y down",   "X up",     "Y up",   "Theta",            "STATUS"};
-  grid.SetRow(GRID_HEADER_ROW);
-  for (long c = 1; c <= 10; ++c) {
-    grid.SetCol(c);
-    grid.SetText(titles[c - 1]);
-  }
-  grid.SetRow(GRID_HEADER_ROW + 2);
-  for (long c = 1; c <= 9; ++c) {
-    if (c == 4) continue;
-    grid.SetCol(c);
-    grid.SetText(c == 9 ? "[ degrees ]" : m_isEnglish ? "[ ft ]" : "[ m ]");
-  }
-  for (long c = 1; c <= 10; ++c) grid.SetColWidth(c, c == 4 ? 10.0 : c == 9 ? 8.0 : c == 10 ? 20.0 : 7.0);
-  grid.SetMaxCols(10);
+  CircleTableColumns(grid, m_isEnglish != 0, true);
   grid.SetMaxRows(7);
   grid.SetBlockMode(TRUE);
   RowColours(grid);

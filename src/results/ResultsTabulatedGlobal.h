@@ -4,9 +4,9 @@
 // that reason.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
-class CResultsTabulatedGlobal : public CResultTableDialog {
+class CResultsTabulatedGlobal : public CResultGridsDialog {
  public:
   enum { IDD = 724 };
 
@@ -27,7 +27,6 @@ class CResultsTabulatedGlobal : public CResultTableDialog {
   void OnGridClick2377(long col, long row);
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
 
   struct PointTable;

@@ -16,7 +16,6 @@ namespace {
 
 using namespace results_ids;
 
-constexpr int kGrid = 2376, kPrint = 1043, kExcel = 1044;
 constexpr int kNotation = 1139, kManual = 1124, kChart = 1094, kDisplacements = 1276;
 // A Tmax or To below this is taken as this for the divisions; such a Tmax means the layer has none.
 constexpr double kSmallest = 0.00001;
@@ -30,10 +29,9 @@ void OpenModal(CWnd* parent) {
 }  // namespace
 
 CResultsTabulatedUp_Down::CResultsTabulatedUp_Down(CWnd* parent)
-    : CResultTableDialog(IDD, parent, "Tabulated Results \xE2\x80\x93 Stage I (\"Internal Stability\")", nullptr),
+    : CGridTableDialog(IDD, parent, {2376, 1043, 1044, "temp17.ss7", "Data for Required Tensile Resistance"},
+                       "Tabulated Results \xE2\x80\x93 Stage I (\"Internal Stability\")", nullptr),
       m_layerLtds{} {
-  OnCommandId(kPrint, [this] { PrintGrid(m_grid, "Data for Required Tensile Resistance"); });
-  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp17.ss7"); });
   OnCommandId(kNotation, [this] { OpenModal<CNotation_Up_Down>(this); });
   OnCommandId(kManual, [] { OpenAboutToManual(); });
   OnCommandId(kChart, [this] { OpenModal<CGlobalUpDownTvsH>(this); });
@@ -41,14 +39,11 @@ CResultsTabulatedUp_Down::CResultsTabulatedUp_Down(CWnd* parent)
   OnCommandId(kDisplacements, [this] { OpenModal<CResultsHorizDisplacement>(this); });
 }
 
-void CResultsTabulatedUp_Down::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }
-
 void CResultsTabulatedUp_Down::ComputeLayerLtds() { ::ComputeLayerLtds(theApp, m_layerLtds); }
 
 void CResultsTabulatedUp_Down::FillTables() {
   const COmvikApp& a = theApp;
-  m_excel.AutoLoad(kExcel, this);
-  m_print.AutoLoad(kPrint, this);
+  LoadButtons();
   if (a.m_facingOn == 0)
     if (CWnd* notation = GetDlgItem(kNotation)) notation->ShowWindow(SW_HIDE);
   ComputeLayerLtds();

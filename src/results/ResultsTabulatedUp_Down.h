@@ -5,9 +5,9 @@
 // the pullout details, the displacements and the manual.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
-class CResultsTabulatedUp_Down : public CResultTableDialog {
+class CResultsTabulatedUp_Down : public CGridTableDialog {
  public:
   enum { IDD = 780 };
 
@@ -18,11 +18,7 @@ class CResultsTabulatedUp_Down : public CResultTableDialog {
   void ComputeLayerLtds();
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
   void FillHeader(int cols, double widthBase);
   void FillRow(int i);
-
-  CFpspread1 m_grid;  // 2376
-  CBitmapButton m_excel, m_print;
 };

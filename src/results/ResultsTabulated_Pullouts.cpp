@@ -5,18 +5,12 @@
 
 namespace {
 
-constexpr int kGrid = 2376, kPrint = 1043, kExcel = 1044;
 constexpr const char* kTitle = "Pullout Details :  min(Fs) at Front and Rear";
 
 }  // namespace
 
 CResultsTabulated_Pullouts::CResultsTabulated_Pullouts(CWnd* parent)
-    : CResultTableDialog(IDD, parent, kTitle, nullptr) {
-  OnCommandId(kPrint, [this] { PrintGrid(m_grid, kTitle, "/n  "); });
-  OnCommandId(kExcel, [this] { ExportGrid(m_grid, "temp9.ss7"); });
-}
-
-void CResultsTabulated_Pullouts::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, kGrid, m_grid); }
+    : CGridTableDialog(IDD, parent, {2376, 1043, 1044, "temp9.ss7", kTitle, "/n  "}, kTitle, nullptr) {}
 
 void CResultsTabulated_Pullouts::FillHeader() {
   CFpspread1& g = m_grid;
@@ -43,8 +37,7 @@ void CResultsTabulated_Pullouts::FillHeader() {
 
 void CResultsTabulated_Pullouts::FillTables() {
   const COmvikApp& a = theApp;
-  m_excel.AutoLoad(kExcel, this);
-  m_print.AutoLoad(kPrint, this);
+  LoadButtons();
   FillHeader();
   m_grid.SetMaxCols(7);
   m_grid.SetMaxRows(25);

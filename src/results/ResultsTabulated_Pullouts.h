@@ -3,19 +3,15 @@
 // Tmax with its location.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
-class CResultsTabulated_Pullouts : public CResultTableDialog {
+class CResultsTabulated_Pullouts : public CGridTableDialog {
  public:
   enum { IDD = 805 };
 
   explicit CResultsTabulated_Pullouts(CWnd* parent = nullptr);
 
  protected:
-  void DoDataExchange(CDataExchange* dx) override;
   void FillTables() override;
   void FillHeader();
-
-  CFpspread1 m_grid;  // 2376
-  CBitmapButton m_excel, m_print;
 };

@@ -174,40 +174,20 @@ struct RotationalResultsDrawing::Tools {
 
 RotationalResultsDrawing::RotationalResultsDrawing(CDC& dc, const COmvikApp& app, CResultsGlobal& dlg, int width,
                                                    int height)
-    : m_dc(dc), m_app(app), m_dlg(dlg) {
-  dlg.m_clientWidth = width;
-  dlg.m_clientHeight = height;
-  m_w = width;
-  m_h = height;
-  m_left = m_w * dlg.m_areaLeft;
-  m_right = m_w * dlg.m_areaRight;
-  m_top = m_h * dlg.m_areaTop;
-  m_bottom = m_h * dlg.m_areaBottom;
-}
+    : ResultsCanvas(dc, dlg.m_clientWidth, dlg.m_clientHeight, width, height,
+                    {dlg.m_areaLeft, dlg.m_areaRight, dlg.m_areaTop, dlg.m_areaBottom}),
+      m_app(app),
+      m_dlg(dlg) {}
 
 RotationalResultsDrawing::~RotationalResultsDrawing() { delete m_tools; }
 
-void RotationalResultsDrawing::Line(double x1, double y1, double x2, double y2) {
-  m_dc.MoveTo(ToPixel(x1), ToPixel(y1));
-  m_dc.LineTo(ToPixel(x2), ToPixel(y2));
-}
-
 void RotationalResultsDrawing::MoveTo(double x, double y) { m_dc.MoveTo(ToPixel(x), ToPixel(y)); }
 void RotationalResultsDrawing::LineTo(double x, double y) { m_dc.LineTo(ToPixel(x), ToPixel(y)); }
-void RotationalResultsDrawing::Text(double x, double y, const CString& text) {
-  m_dc.TextOut(ToPixel(x), ToPixel(y), text);
-}
 
 void RotationalResultsDrawing::Polygon(const double* xy, int points) {
   std::vector<CPoint> pts(points);
   for (int i = 0; i < points; ++i) pts[i] = ToPixel(xy[2 * i], xy[2 * i + 1]);
   m_dc.Polygon(pts.data(), points);
-}
-
-void RotationalResultsDrawing::Box(double x1, double y1, double x2, double y2, CBrush& brush) {
-  CRect r(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2));
-  r.NormalizeRect();
-  m_dc.FillRect(r, &brush);
 }
 
 void RotationalResultsDrawing::LayerPen(int type, int width) {
@@ -225,10 +205,7 @@ void RotationalResultsDrawing::Background() {
   m_dc.FillRect(CRect(0, 0, ToPixel(m_w), ToPixel(m_h)), &m_tools->background);
 }
 
-void RotationalResultsDrawing::Gridlines() {
-  if (m_dlg.m_gridlinesOn != 1) return;
-  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
-}
+void RotationalResultsDrawing::Gridlines() { ResultsCanvas::Gridlines(m_dlg.m_gridlinesOn == 1); }
 
 void RotationalResultsDrawing::Axes() {
   ToeAxesStyle style;
@@ -428,7 +405,7 @@ void RotationalResultsDrawing::FsDistribution() {
     LineTo(band.second, bottom);
     LineTo(band.second, top);
     LineTo(band.first, top);
-    Box(band.first, top, band.second, bottom, m_tools->greenBrush);
+    Fill(band.first, top, band.second, bottom, m_tools->greenBrush);
   }
 
   m_dlg.m_pointFsHigh = std::min(m_dlg.m_pointFsHigh, 3.0);
@@ -452,9 +429,9 @@ void RotationalResultsDrawing::FsPoints(const double* fs, int count, double xFir
     double y = base - (f - m_dlg.m_pointFsLow) * q;
     if (y < -10 || ToPixel(y) > m_h) y = -10;
     if (!result) {
-      Box(x - 2, base, x + 2, bottom, m_tools->blackBrush);
+      Fill(x - 2, base, x + 2, bottom, m_tools->blackBrush);
     } else {
-      Box(x - 2, y, x + 2, bottom, i == crit ? m_tools->orangeBrush : m_tools->whiteBrush);
+      Fill(x - 2, y, x + 2, bottom, i == crit ? m_tools->orangeBrush : m_tools->whiteBrush);
     }
     m_dc.SelectObject(&m_tools->red1);
     if (!result && exitPoints) {
@@ -570,7 +547,7 @@ void RotationalResultsDrawing::NormalStress() {
   const double zoom = m_dlg.m_viewZoom;
   const double scale = 70.0 * zoom / m_dlg.m_maxNormalStress;
   if (m_general)
-    Box(m_w * 0.4, m_h * 0.87, m_w * 0.99, m_h * 0.93, m_tools->silver);
+    Fill(m_w * 0.4, m_h * 0.87, m_w * 0.99, m_h * 0.93, m_tools->silver);
   m_dc.SelectObject(&m_tools->red1);
   const double right = 0.97 * m_w, left = right - 70.0 * zoom;
   Line(left, 0.9 * m_h, right, 0.9 * m_h);
@@ -615,7 +592,7 @@ void RotationalResultsDrawing::ShearStress() {
   if (n < 1) return;
   const double first = X(a.m_rotCritSliceBoundaryX[0]);
   const double last = X(a.m_rotCritSliceBoundaryX[n - 1]);
-  Box(first, 0.01 * m_h, last, 0.15 * m_h, m_tools->whiteBrush);
+  Fill(first, 0.01 * m_h, last, 0.15 * m_h, m_tools->whiteBrush);
   // Without a positive shear stress there is no scale and no bar.
   if (m_dlg.m_maxShearStress > 0.0) {
     const double v = 0.13 * m_h / m_dlg.m_maxShearStress;
@@ -633,13 +610,7 @@ void RotationalResultsDrawing::ShearStress() {
 }
 
 void RotationalResultsDrawing::SelectedLayerNumber() {
-  const int k = m_dlg.m_selectedLayer;
-  if (!(k >= 0 && k < 100)) return;
-  m_dc.SelectObject(&m_tools->font20);
-  m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kBackground);
-  Text(25, 100, CString::Formatted("%d", k + 1));
-  m_dc.SelectObject(&m_tools->font8);
+  LayerNumber(m_dlg.m_selectedLayer, CPoint(25, 100), m_tools->font20, m_tools->font8, kBackground);
 }
 
 void RotationalResultsDrawing::ExclusionZone() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DC.h"
+#include "results/ResultsCanvas.h"
 #include "ui/SceneReinforcement.h"
 #include "ui/SceneWater.h"
 
@@ -39,15 +40,13 @@ void DrawRotationalSafetyMap(const COmvikApp& app, const SafetyMapClasses& class
 std::uint64_t RotationalSafetyMapKey(const COmvikApp& app, const SafetyMapClasses& classes,
                                      const RotationalMapView& view);
 
-class RotationalResultsDrawing {
+class RotationalResultsDrawing : private ResultsCanvas {
  public:
   // Paints `dlg`'s picture for a client area of width x height onto `dc`. The drawing writes the
   // dialog's client size, the circle being drawn, the capped top of the Fs distribution and (in
   // the general geometry) the recounted layers.
   RotationalResultsDrawing(CDC& dc, const COmvikApp& app, CResultsGlobal& dlg, int width, int height);
   ~RotationalResultsDrawing();
-  RotationalResultsDrawing(const RotationalResultsDrawing&) = delete;
-  RotationalResultsDrawing& operator=(const RotationalResultsDrawing&) = delete;
 
   void PaintSimplified();
   void PaintGeneral();
@@ -58,10 +57,8 @@ class RotationalResultsDrawing {
   // A point relative to the toe, in pixels.
   double X(double fromToe) const { return m_xt + fromToe * m_s; }
   double Y(double aboveToe) const { return m_yt - aboveToe * m_s; }
-  void Line(double x1, double y1, double x2, double y2);
   void MoveTo(double x, double y);
   void LineTo(double x, double y);
-  void Text(double x, double y, const CString& text);
   void Polygon(const double* xy, int points);
 
   // Simplified slope.
@@ -121,15 +118,10 @@ class RotationalResultsDrawing {
   void LayerPen(int type, int width);
   // Layers through the figure's scale from (originX, toe row), leaving the last layer's pen selected.
   void LayerLines(const std::vector<ReinfLine>& lines, ReinfRun run, double originX, bool typePens, int width = 1);
-  // Fills the box between two corners in any order.
-  void Box(double x1, double y1, double x2, double y2, CBrush& brush);
 
-  CDC& m_dc;
   const COmvikApp& m_app;
   CResultsGlobal& m_dlg;
   bool m_general = false;
-  double m_w = 0, m_h = 0;
-  double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
   double m_s = 0;           // pixels per metre
   double m_ox = 0, m_oy = 0;  // world origin (general)
   double m_xt = 0, m_yt = 0;  // toe

@@ -7,6 +7,7 @@
 #include "res/ControlIds.h"
 #include "app/OmvikApp.h"
 #include "results/ModifyIncrements.h"
+#include "ui/ControlEnable.h"
 
 namespace {
 
@@ -51,11 +52,8 @@ BOOL CSafetyMap::OnInitDialog() {
 }
 
 void CSafetyMap::ApplyMode() {
-  auto enable = [this](int id, bool on) {
-    if (CWnd* c = GetDlgItem(id)) c->EnableWindow(on ? TRUE : FALSE);
-  };
-  enable(kMaxFs, m_rangeMode == 0);
-  enable(kIncrement, m_rangeMode == 1);
+  EnableControl(*this, kMaxFs, m_rangeMode == 0);
+  EnableControl(*this, kIncrement, m_rangeMode == 1);
   if (CWnd* c = GetDlgItem(kModifyIncrements)) c->ShowWindow(m_rangeMode == 2 ? SW_SHOW : SW_HIDE);
 }
 

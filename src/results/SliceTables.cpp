@@ -4,6 +4,29 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "results/ResultsIds.h"
+#include "shell/SliceDetails.h"
+
+namespace {
+
+// The header cells' widths and the sheet settings before the rows of a slice table.
+void SliceColumns(CFpspread1& grid, long cols) {
+  for (long c = 1; c <= cols; ++c) grid.SetColWidth(c, 8.0);
+  grid.SetMaxCols(cols);
+  grid.SetMaxRows(20);
+  grid.SetBlockMode(TRUE);
+}
+
+}  // namespace
+
+CSliceTableDialog::CSliceTableDialog(UINT templateId, CWnd* parent, const char* caption, const char* helpTopic,
+                                     const Controls& controls)
+    : CGridTableDialog(templateId, parent, controls, caption, helpTopic) {
+  OnCommandId(results_ids::kMoreSliceDetails, [] {
+    CSliceDetails details;
+    details.DoModal();
+  });
+}
 
 SliceMoreRow SliceGeometryRow(const StoredSlices& w, int i, double toeX, double lf, double uf) {
   SliceMoreRow r;
@@ -42,10 +65,7 @@ void CSliceTableDialog::FillSliceForces(CFpspread1& grid, const StoredSlices& w,
   const char* pressure = m_isEnglish ? "[ lb/ft \xC2\xB2 ]" : "[ kPa ]";
   const char* units[9] = {force, force, force, force, length, length, pressure, pressure, pressure};
   for (long c = 1; c <= 9; ++c) WriteHeader(grid, c, 3, units[c - 1]);
-  for (long c = 1; c <= 9; ++c) grid.SetColWidth(c, 8.0);
-  grid.SetMaxCols(9);
-  grid.SetMaxRows(20);
-  grid.SetBlockMode(TRUE);
+  SliceColumns(grid, 9);
   RowColours(grid);
 
   const double F = m_lineLoadFactor, P = pressureFactor, Lf = m_lengthFactor;
@@ -85,10 +105,7 @@ void CSliceTableDialog::FillSliceGeometry(CFpspread1& grid, const StoredSlices& 
   const char* units[8] = {length, length, length, "[ deg. ]", length,
                           m_isEnglish ? "[ lb/ft \xC2\xB3 ]" : "[ kN/m \xC2\xB3 ]", force, force};
   for (long c = 1; c <= 8; ++c) WriteHeader(grid, c, 3, units[c - 1]);
-  for (long c = 1; c <= 8; ++c) grid.SetColWidth(c, 8.0);
-  grid.SetMaxCols(8);
-  grid.SetMaxRows(20);
-  grid.SetBlockMode(TRUE);
+  SliceColumns(grid, 8);
   RowColours(grid);
 
   auto value = [](double v) { return CString::Formatted("%.2f", v); };

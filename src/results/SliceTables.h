@@ -3,7 +3,7 @@
 // weight and seismic force of every slice, both read from one stored critical wedge.
 #pragma once
 
-#include "ui/ResultTable.h"
+#include "results/GridTableDialog.h"
 
 // One critical wedge as stored: boundaries 0 .. slices; slice i (0-based) lies between boundary
 // i + 1 (its left side) and boundary i (its right side); its total normal stress and unit weight
@@ -29,11 +29,12 @@ struct SliceMoreRow {
 // units) is taken as that wide.
 SliceMoreRow SliceGeometryRow(const StoredSlices& w, int i, double toeX, double lengthFactor, double unitWeightFactor);
 
-class CSliceTableDialog : public CResultTableDialog {
- public:
-  using CResultTableDialog::CResultTableDialog;
-
+// A slice table: one grid, its print and export buttons, and the slice-details picture.
+class CSliceTableDialog : public CGridTableDialog {
  protected:
+  CSliceTableDialog(UINT templateId, CWnd* parent, const char* caption, const char* helpTopic,
+                    const Controls& controls);
+
   // "Slice #", T and E on both sides, "Y" of the line of thrust, normal stress Total, Water and
   // Effective; "---" on the sides without a neighbour.
   void FillSliceForces(CFpspread1& grid, const StoredSlices& w, double pressureFactor);

@@ -6,6 +6,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "results/ResultsCanvas.h"
 #include "results/ResultsDS_3Part.h"
 #include "results/ResultsPicture.h"
 #include "results/ThreePartResultReader.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kDarkBlue = RGB(0, 0, 189);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kFrame = RGB(222, 222, 222);
 constexpr COLORREF kSilver = RGB(192, 192, 192);
 constexpr COLORREF kSurchargeFill = RGB(251, 222, 179);
@@ -37,19 +36,11 @@ constexpr const char* kRedPointsMesh = "Specified RED grid points MAY define ina
 constexpr const char* kRedPoints = "Specified RED grid points define inadmissible slip surfaces.";
 
 // The objects of one paint; the font, brush and pen selected before are selected back at its end.
-struct Tools {
+struct Tools : WedgeResultsPens {
   Tools(CDC& dc, const COmvikApp& app) : common(dc, app, silver, black1) {}
   FsPaletteTools palette{2};
   CBrush frame{kFrame};
-  CBrush silver{kSilver};
-  CBrush black{kBlack};
-  CPen black1{PS_SOLID, 1, kBlack};
-  CPen black3{PS_SOLID, 3, kBlack};
-  CPen red1{PS_SOLID, 1, kRed};
-  CPen red3{PS_SOLID, 3, kRed};
   CPen white1{PS_SOLID, 1, kWhite};
-  CPen blue1{PS_SOLID, 1, kBlue};
-  CPen darkBlue1{PS_SOLID, 1, kDarkBlue};
   // Last, so that it selects back what was selected before while the objects above still exist.
   ResultsPaintObjects common;
   CFont& font8 = common.font8;
@@ -59,18 +50,14 @@ struct Tools {
   CPen (&reinf3)[5] = common.reinf3;
 };
 
-class Figure {
+class Figure : private ResultsCanvas {
  public:
   Figure(CDC& dc, const COmvikApp& app, CResultsDS_3Part& dlg, int width, int height)
-      : m_dc(dc), m_app(app), m_dlg(dlg), m_tools(dc, app) {
-    dlg.m_clientWidth = width;
-    dlg.m_clientHeight = height;
-    m_w = width;
-    m_h = height;
-    m_left = m_w * dlg.m_figureLeft;
-    m_right = m_w * dlg.m_figureRight;
-    m_top = m_h * dlg.m_figureTop;
-    m_bottom = m_h * dlg.m_figureBottom;
+      : ResultsCanvas(dc, dlg.m_clientWidth, dlg.m_clientHeight, width, height,
+                      {dlg.m_figureLeft, dlg.m_figureRight, dlg.m_figureTop, dlg.m_figureBottom}),
+        m_app(app),
+        m_dlg(dlg),
+        m_tools(dc, app) {
     const ResultsFrame f = dlg.FrameFor(width, height);
     m_map = DomainMapping{f.xt, f.yt, f.s};
     m_usable = f.Usable();
@@ -83,7 +70,6 @@ class Figure {
  private:
   int Px(double v) const { return DomainPx(v); }
   CPoint P(double x, double y) const { return m_map.P(x, y); }
-  void Text(double x, double y, const CString& text) { m_dc.TextOut(Px(x), Px(y), text); }
 
   void Frame();
   void Gridlines();
@@ -102,15 +88,12 @@ class Figure {
   ThreePartOverlay Overlay() const;
   bool LayerSelected() const { return m_dlg.m_selectedLayer >= 0 && m_dlg.m_selectedLayer < 100; }
 
-  CDC& m_dc;
   const COmvikApp& m_app;
   CResultsDS_3Part& m_dlg;
   Tools m_tools;
   bool m_general = false;
   bool m_usable = false;
   bool m_wedge = false;
-  double m_w = 0, m_h = 0;
-  double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
   DomainMapping m_map;
   double m_front[100] = {}, m_rear[100] = {};  // general: ends of the layers, pixels from the toe
 };
@@ -218,8 +201,7 @@ void Figure::Frame() {
 
 void Figure::Gridlines() {
   m_dc.SelectObject(&m_tools.black1);
-  if (m_dlg.m_showGridlines != 1) return;
-  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
+  ResultsCanvas::Gridlines(m_dlg.m_showGridlines == 1);
 }
 
 ThreePartOverlay Figure::Overlay() const {
@@ -463,13 +445,9 @@ void Figure::Diagrams(bool onSilverBox) {
 }
 
 void Figure::LayerNumber() {
-  if (!LayerSelected()) return;
-  m_dc.SelectObject(&m_tools.font20);
-  m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kSilver);
   const int w = Px(m_w), h = Px(m_h);
-  m_dc.TextOut(w * 30 / 500, h * 42 / 303, CString::Formatted("%d", m_dlg.m_selectedLayer + 1));
-  m_dc.SelectObject(&m_tools.font8);
+  ResultsCanvas::LayerNumber(m_dlg.m_selectedLayer, CPoint(w * 30 / 500, h * 42 / 303), m_tools.font20,
+                             m_tools.font8, kSilver);
 }
 
 void Figure::ExclusionZoneAndFacing() {

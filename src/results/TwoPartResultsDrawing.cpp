@@ -24,10 +24,8 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kDarkBlue = RGB(0, 0, 189);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGrey = RGB(222, 222, 222);
-constexpr COLORREF kSilver = RGB(192, 192, 192);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBoxGreen = RGB(0, 128, 0);
 constexpr COLORREF kOrange = RGB(255, 153, 0);
@@ -37,22 +35,14 @@ constexpr COLORREF kSampleText = RGB(90, 90, 90);
 
 // The pens, brushes and fonts of one paint; the objects selected before are selected back and
 // everything is deleted at the end of the paint.
-struct TwoPartResultsDrawing::Tools {
+struct TwoPartResultsDrawing::Tools : WedgeResultsPens {
   Tools(CDC& dc, const COmvikApp& app) : common(dc, app, grey, black1) {}
   FsPaletteTools palette;
   CBrush grey{kGrey};
-  CBrush silver{kSilver};
   CBrush white{kWhite};
-  CBrush black{kBlack};
   CBrush green{kGreen};
   CBrush orange{kOrange};
-  CPen black1{PS_SOLID, 1, kBlack};
-  CPen black3{PS_SOLID, 3, kBlack};
-  CPen red1{PS_SOLID, 1, kRed};
-  CPen red3{PS_SOLID, 3, kRed};
   CPen white3{PS_SOLID, 3, kWhite};
-  CPen blue1{PS_SOLID, 1, kBlue};
-  CPen darkBlue1{PS_SOLID, 1, kDarkBlue};
   CPen green1{PS_SOLID, 1, kGreen};
   CPen purple1{PS_SOLID, 1, RGB(128, 0, 128)};
   CPen thrust{PS_DASH, 1, RGB(132, 49, 4)};
@@ -67,15 +57,10 @@ struct TwoPartResultsDrawing::Tools {
 
 TwoPartResultsDrawing::TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CResultsDS_2Part& dlg, int width,
                                              int height)
-    : m_dc(dc), m_app(app), m_dlg(dlg) {
-  dlg.m_clientWidth = width;
-  dlg.m_clientHeight = height;
-  m_w = width;
-  m_h = height;
-  m_left = m_w * dlg.m_areaLeftFraction;
-  m_right = m_w * dlg.m_areaRightFraction;
-  m_top = m_h * dlg.m_areaTopFraction;
-  m_bottom = m_h * dlg.m_areaBottomFraction;
+    : ResultsCanvas(dc, dlg.m_clientWidth, dlg.m_clientHeight, width, height,
+                    {dlg.m_areaLeftFraction, dlg.m_areaRightFraction, dlg.m_areaTopFraction, dlg.m_areaBottomFraction}),
+      m_app(app),
+      m_dlg(dlg) {
   const ResultsFrame f = dlg.FrameFor(width, height);
   m_s = f.s;
   m_tx = f.xt;
@@ -86,19 +71,6 @@ TwoPartResultsDrawing::TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CRes
 TwoPartResultsDrawing::~TwoPartResultsDrawing() { delete m_tools; }
 
 CPoint TwoPartResultsDrawing::P(double x, double y) const { return ToPixel(X(x), Y(y)); }
-
-void TwoPartResultsDrawing::Line(double x1, double y1, double x2, double y2) {
-  m_dc.MoveTo(ToPixel(x1), ToPixel(y1));
-  m_dc.LineTo(ToPixel(x2), ToPixel(y2));
-}
-
-void TwoPartResultsDrawing::Text(double x, double y, const CString& text) { m_dc.TextOut(ToPixel(x), ToPixel(y), text); }
-
-void TwoPartResultsDrawing::Fill(double x1, double y1, double x2, double y2, CBrush& brush) {
-  CRect r(ToPixel(x1), ToPixel(y1), ToPixel(x2), ToPixel(y2));
-  r.NormalizeRect();
-  m_dc.FillRect(r, &brush);
-}
 
 bool TwoPartResultsDrawing::LayerSelected() const {
   return m_dlg.m_selectedLayer >= 0 && m_dlg.m_selectedLayer < std::min(m_dlg.m_layerCount, 100);
@@ -209,10 +181,7 @@ void TwoPartResultsDrawing::Background() {
   Fill(m_left, m_top, m_right, m_bottom, m_tools->grey);
 }
 
-void TwoPartResultsDrawing::Gridlines() {
-  if (m_dlg.m_showGridlines != 1) return;
-  DrawGridlines(m_dc, AreaPixels(m_w, m_h, m_left, m_right, m_top, m_bottom));
-}
+void TwoPartResultsDrawing::Gridlines() { ResultsCanvas::Gridlines(m_dlg.m_showGridlines == 1); }
 
 void TwoPartResultsDrawing::Layers() {
   // General picture: a layer too short to be seen is a short stroke to the left of its front,
@@ -311,13 +280,7 @@ void TwoPartResultsDrawing::ToeWedge() {
 }
 
 void TwoPartResultsDrawing::SelectedLayerNumber() {
-  const int L = m_dlg.m_selectedLayer;
-  if (L < 0 || L >= 100) return;
-  m_dc.SelectObject(&m_tools->font20);
-  m_dc.SetTextColor(kBlack);
-  m_dc.SetBkColor(kGrey);
-  Text(25, 100, CString::Formatted("%d", L + 1));
-  m_dc.SelectObject(&m_tools->font8);
+  LayerNumber(m_dlg.m_selectedLayer, CPoint(25, 100), m_tools->font20, m_tools->font8, kGrey);
 }
 
 void TwoPartResultsDrawing::TensileResistance() {
@@ -445,24 +408,22 @@ void TwoPartResultsDrawing::EffectiveStress() {
   const CString label = "Sigma Scale = " + CString::Formatted("%.0f", d.m_maxEffectiveStress * d.m_pressureFactor) +
                         (d.m_isEnglish ? " lb/ft \xC2\xB2" : " kPa");
   const double xe = (r - 0.03) * m_w;
+  // The bar of 70 x zoom pixels with its end ticks, and the label; the general picture sets them
+  // a little higher, on a silver box of their own.
+  auto scale = [&](double barY, double tickTop, double tickBottom, double textY) {
+    m_dc.SelectObject(&m_tools->red1);
+    Line(xe - 70 * zoom, barY * m_h, xe, barY * m_h);
+    Line(xe - 70 * zoom, tickTop * m_h, xe - 70 * zoom, tickBottom * m_h);
+    Line(xe, tickTop * m_h, xe, tickBottom * m_h);
+    m_dc.SetTextColor(kBlack);
+    if (!m_general) m_dc.SetBkColor(kGrey);
+    Text((l + 0.408) * m_w, textY * m_h, label);
+  };
   if (m_general) {
     Fill((l + 0.4) * m_w, (b - 0.06) * m_h, (r - 0.01) * m_w, (b - 0.01) * m_h, m_tools->silver);
-    const double ye = (b - 0.029) * m_h;
-    m_dc.SelectObject(&m_tools->red1);
-    Line(xe - 70 * zoom, ye, xe, ye);
-    Line(xe - 70 * zoom, (b - 0.039) * m_h, xe - 70 * zoom, (b - 0.019) * m_h);
-    Line(xe, (b - 0.039) * m_h, xe, (b - 0.019) * m_h);
-    m_dc.SetTextColor(kBlack);
-    Text((l + 0.408) * m_w, (b - 0.048) * m_h, label);
+    scale(b - 0.029, b - 0.039, b - 0.019, b - 0.048);
   } else {
-    const double ye = (b - 0.025) * m_h;
-    m_dc.SelectObject(&m_tools->red1);
-    Line(xe - 70 * zoom, ye, xe, ye);
-    Line(xe - 70 * zoom, (b - 0.035) * m_h, xe - 70 * zoom, (b - 0.015) * m_h);
-    Line(xe, (b - 0.035) * m_h, xe, (b - 0.015) * m_h);
-    m_dc.SetTextColor(kBlack);
-    m_dc.SetBkColor(kGrey);
-    Text((l + 0.408) * m_w, (b - 0.043) * m_h, label);
+    scale(b - 0.025, b - 0.035, b - 0.015, b - 0.043);
   }
   const int L = d.m_selectedLayer;
   m_dc.SelectObject(&m_tools->red1);

@@ -15,18 +15,17 @@
 
 #include "CString.h"
 #include "DC.h"
+#include "results/ResultsCanvas.h"
 
 class COmvikApp;
 class CResultsDS_2Part;
 
-class TwoPartResultsDrawing {
+class TwoPartResultsDrawing : private ResultsCanvas {
  public:
   // Paints `dlg`'s picture for a client area of width x height onto `dc`. The drawing writes the
   // dialog's client size and, once the Fs distribution is drawn, its top capped at 3.0.
   TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CResultsDS_2Part& dlg, int width, int height);
   ~TwoPartResultsDrawing();
-  TwoPartResultsDrawing(const TwoPartResultsDrawing&) = delete;
-  TwoPartResultsDrawing& operator=(const TwoPartResultsDrawing&) = delete;
 
   void PaintSimplified();
   void PaintGeneral();
@@ -38,9 +37,6 @@ class TwoPartResultsDrawing {
   double X(double fromToe) const { return m_tx + fromToe * m_s; }
   double Y(double aboveToe) const { return m_ty - aboveToe * m_s; }
   CPoint P(double fromToe, double aboveToe) const;
-  void Line(double x1, double y1, double x2, double y2);
-  void Text(double x, double y, const CString& text);
-  void Fill(double x1, double y1, double x2, double y2, CBrush& brush);
 
   // Elements of both pictures, in the order the pictures call them.
   void Background();
@@ -73,12 +69,9 @@ class TwoPartResultsDrawing {
   bool SurfaceShown() const;
   bool LayerSelected() const;
 
-  CDC& m_dc;
   const COmvikApp& m_app;
   CResultsDS_2Part& m_dlg;
   bool m_general = false;
-  double m_w = 0, m_h = 0;
-  double m_left = 0, m_right = 0, m_top = 0, m_bottom = 0;
   double m_s = 0;             // pixels per metre
   double m_tx = 0, m_ty = 0;  // toe
   bool m_usable = false;

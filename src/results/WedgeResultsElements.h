@@ -27,6 +27,19 @@ class COmvikApp;
 // the five reinforcement types in 1 and 3 pixels (colours as stored, taken apart and put
 // together again). It selects the small font and the caller's start brush and pen, and selects
 // back what was selected before when the paint ends.
+// The pens and brushes both wedge pictures paint with. A base of their paint objects, so that they
+// are made before and outlive the objects that select back what was selected before the paint.
+struct WedgeResultsPens {
+  CBrush silver{RGB(192, 192, 192)};
+  CBrush black{RGB(0, 0, 0)};
+  CPen black1{PS_SOLID, 1, RGB(0, 0, 0)};
+  CPen black3{PS_SOLID, 3, RGB(0, 0, 0)};
+  CPen red1{PS_SOLID, 1, RGB(255, 0, 0)};
+  CPen red3{PS_SOLID, 3, RGB(255, 0, 0)};
+  CPen blue1{PS_SOLID, 1, RGB(0, 0, 255)};
+  CPen darkBlue1{PS_SOLID, 1, RGB(0, 0, 189)};
+};
+
 struct ResultsPaintObjects {
   ResultsPaintObjects(CDC& dc, const COmvikApp& app, CBrush& startBrush, CPen& startPen);
   ~ResultsPaintObjects();
