@@ -47,6 +47,18 @@ const std::function<void()>* DialogOf(int id, int geometryMode) {
 
 }  // namespace
 
+CString InputDataMenuCaption(const CString& fallback) {
+  CString caption;
+  switch (theApp.m_geometryMode) {
+    case GEOMETRY_SIMPLIFIED: caption = "Input Data Menu -- Simplified Geometry"; break;
+    case GEOMETRY_GENERAL: caption = "Input Data Menu -- General Geometry"; break;
+    case GEOMETRY_TIERED: caption = "Input Data Menu -- Tiered Geometry"; break;
+    default: caption = fallback; break;
+  }
+  if (theApp.m_isGermanText == 1) caption += "(G)";
+  return caption;
+}
+
 CModifyInputAnalysis::CModifyInputAnalysis(CWnd* parent)
     : COmvikDialog(IDD, parent, Look{nullptr, "IDD_MODIFY_INPUT_ANALYSIS.htm", RGB(255, 255, 191)}),
       m_isEnglish(0),
@@ -90,15 +102,7 @@ bool CModifyInputAnalysis::HasDialog(int id) const {
 
 BOOL CModifyInputAnalysis::OnInitDialog() {
   COmvikDialog::OnInitDialog();
-  CString caption;
-  switch (theApp.m_geometryMode) {
-    case GEOMETRY_SIMPLIFIED: caption = "Input Data Menu -- Simplified Geometry"; break;
-    case GEOMETRY_GENERAL: caption = "Input Data Menu -- General Geometry"; break;
-    case GEOMETRY_TIERED: caption = "Input Data Menu -- Tiered Geometry"; break;
-    default: caption = m_caption; break;
-  }
-  if (theApp.m_isGermanText == 1) caption += "(G)";
-  SetWindowText(caption);
+  SetWindowText(InputDataMenuCaption(m_caption));
 
   TakeUnitSystem();
 

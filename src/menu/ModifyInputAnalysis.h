@@ -11,6 +11,10 @@
 
 struct PreRunMessage;
 
+// The Input Data Menu's caption in the current geometry mode ("(G)" added for German text);
+// `fallback` where the mode has none.
+CString InputDataMenuCaption(const CString& fallback);
+
 class CModifyInputAnalysis : public COmvikDialog {
  public:
   enum { IDD = 599 };

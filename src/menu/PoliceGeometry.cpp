@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "App.h"
+#include "menu/ModifyInputAnalysis.h"
 #include "res/ControlIds.h"
 #include "ui/SceneLoads.h"
+#include "ui/ViewCommands.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
@@ -64,13 +66,7 @@ CPoliceGeometry::CPoliceGeometry(CWnd* parent)
       m_pointNumber(0),
       m_layerNumber(0),
       m_toolTips{} {
-  OnCommandId(kZoomIn, [this] { OnZoomIn(); });
-  OnCommandId(kZoomOut, [this] { OnZoomOut(); });
-  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
-  OnCommandId(kMoveL, [this] { OnMoveLeft(); });
-  OnCommandId(kMoveR, [this] { OnMoveRight(); });
-  OnCommandId(kMoveU, [this] { OnMoveUp(); });
-  OnCommandId(kMoveD, [this] { OnMoveDown(); });
+  WireViewCommands(*this);
 }
 
 CPoliceGeometry::~CPoliceGeometry() {
@@ -94,15 +90,7 @@ void CPoliceGeometry::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPoliceGeometry::OnInitDialog() {
   COmvikDialog::OnInitDialog();
-  CString caption;
-  switch (theApp.m_geometryMode) {
-    case GEOMETRY_SIMPLIFIED: caption = "Input Data Menu -- Simplified Geometry"; break;
-    case GEOMETRY_GENERAL: caption = "Input Data Menu -- General Geometry"; break;
-    case GEOMETRY_TIERED: caption = "Input Data Menu -- Tiered Geometry"; break;
-    default: caption = m_caption; break;
-  }
-  if (theApp.m_isGermanText) caption += "(G)";
-  SetWindowText(caption);
+  SetWindowText(InputDataMenuCaption(m_caption));
 
   m_zoomInButton.AutoLoad(kZoomIn, this);
   m_zoomOutButton.AutoLoad(kZoomOut, this);
@@ -450,24 +438,11 @@ void CPoliceGeometry::OnMouseMove(UINT flags, CPoint pt) {
   const int right = Px(m_clientWidth * m_areaRight);
   const int top = Px(m_clientHeight * m_areaTop);
   const int bottom = Px(m_clientHeight * m_areaBottom);
-  if (left < pt.x && pt.x < right && top < pt.y && pt.y < bottom) {
-    SetCursor(IDC_CROSS);
-    const Transform t = CurrentTransform();
-    const double x = (pt.x - t.x0) / t.scale;
-    const double y = (t.y0 - pt.y) / t.scale;
-    const char* format = theApp.m_displayPrecision == PRECISION_COARSE || theApp.m_displayPrecision == PRECISION_MEDIUM
-                             ? "%.1f"
-                             : "%.2f";
-    const char* unit = m_unitSystem == UNITS_ENGLISH ? " ft." : " m.";
-    m_cursorXText = "X = " + CString::Formatted(format, x * m_lengthFactor) + unit;
-    m_cursorYText = "Y = " + CString::Formatted(format, y * m_lengthFactor) + unit;
-  } else {
-    SetCursor(IDC_ARROW);
-    m_cursorXText = "X = N/A";
-    m_cursorYText = "Y = N/A";
-  }
-  SetDlgItemText(kReadoutX, m_cursorXText);
-  SetDlgItemText(kReadoutY, m_cursorYText);
+  const bool inside = left < pt.x && pt.x < right && top < pt.y && pt.y < bottom;
+  const Transform t = CurrentTransform();
+  ShowFrameReadout(*this, inside, inside ? (pt.x - t.x0) / t.scale : 0.0, inside ? (t.y0 - pt.y) / t.scale : 0.0,
+                   m_lengthFactor, m_unitSystem == UNITS_ENGLISH, GeneralReadoutDecimals(theApp.m_displayPrecision),
+                   m_cursorXText, m_cursorYText);
   CDialog::OnMouseMove(flags, pt);
 }
 

@@ -31,6 +31,7 @@ class CPoliceGeometry : public COmvikDialog {
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
 
+ public:
   void OnZoomIn();
   void OnZoomOut();
   void OnFitScreen();

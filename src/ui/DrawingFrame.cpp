@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "App.h"
+#include "Wnd.h"
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
@@ -153,6 +154,13 @@ void FrameReadout(bool inside, double worldX, double worldY, double lengthFactor
   yText = CString("Y = ") + CString::Formatted(fmt, worldY * lengthFactor) + unit;
 }
 
+void ShowFrameReadout(CWnd& dlg, bool inside, double worldX, double worldY, double lengthFactor, bool english,
+                      int decimals, CString& xText, CString& yText) {
+  FrameReadout(inside, worldX, worldY, lengthFactor, english, decimals, xText, yText);
+  dlg.SetDlgItemText(FRAME_ID_READOUT_X, xText);
+  dlg.SetDlgItemText(FRAME_ID_READOUT_Y, yText);
+}
+
 int GeneralReadoutDecimals(int displayPrecision) {
   return (displayPrecision == PRECISION_COARSE || displayPrecision == PRECISION_MEDIUM) ? 1 : 2;
 }
@@ -160,21 +168,10 @@ int GeneralReadoutDecimals(int displayPrecision) {
 // ---------------------------------------------------------------------------------------------
 
 FramePainter::FramePainter(CDC& dc, const FrameScene& scene, const FrameView& view, const FrameOptions& options)
-    : m_dc(dc), m_scene(scene), m_view(view), m_opt(options) {
-  m_font.CreatePointFont(80, L"MS Sans Serif");
-  m_defaultBrush.CreateSolidBrush(FRAME_BACKGROUND);
-  m_blackPen.CreatePen(PS_SOLID, 1, kBlack);
-  m_oldFont = m_dc.SelectObject(&m_font);
-  m_oldBrush = m_dc.SelectObject(&m_defaultBrush);
-  m_oldPen = m_dc.SelectObject(&m_blackPen);
+    : m_dc(dc), m_scene(scene), m_view(view), m_opt(options), m_tools(dc, FRAME_BACKGROUND) {
+  m_tools.Select();
   m_dc.SetBkColor(FRAME_BACKGROUND);
   m_dc.SetBkMode(OPAQUE);
-}
-
-FramePainter::~FramePainter() {
-  m_dc.SelectObject(m_oldFont);
-  m_dc.SelectObject(m_oldBrush);
-  m_dc.SelectObject(m_oldPen);
 }
 
 void FramePainter::Text(double x, double y, const CString& text, COLORREF colour, bool transparent) {
@@ -301,7 +298,7 @@ void GeneralFramePainter::Layers() {
   style.right = m_map.xR;
   style.bottom = m_map.yB;
   const SceneMapOf<GeneralMapping> map(m_map);
-  CPen* op = m_dc.SelectObject(&m_blackPen);
+  CPen* op = m_dc.SelectObject(&m_tools.black);
   for (int b = 0; b < layers; ++b) {
     const COLORREF fill = RebuiltColour(theApp, m_scene.soilColour[b]);
     if (m_scene.layerPointCount) {
@@ -377,7 +374,7 @@ void GeneralFramePainter::Toe() {
   const double x = m_ground.x[m_ground.toe], y = m_ground.y[m_ground.toe];
   DrawToeMarker(m_dc, map, x, y);
   if (m_opt.toeLabel || m_opt.showPredefinedPoints) {
-    CPen* op = m_dc.SelectObject(&m_blackPen);
+    CPen* op = m_dc.SelectObject(&m_tools.black);
     m_dc.SetBkColor(FRAME_BACKGROUND);
     m_dc.SetBkMode(!m_opt.toeLabelOpaque || m_transparent ? TRANSPARENT : OPAQUE);
     DrawToePointer(m_dc, map, x, y);
