@@ -112,11 +112,20 @@ double ReportLongestLayer(const COmvikApp& app) {
   return longest;
 }
 
+ReportSlopeFigure::ReportSlopeFigure(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units)
+    : m_dc(dc), m_app(app), m_units(units), m_bw(app.m_printBlackWhite == 1) {}
+
+ReportSlopeFigure::~ReportSlopeFigure() {
+  if (m_oldPen) m_dc.SelectObject(m_oldPen);
+}
+
+void ReportSlopeFigure::SelectBasePen() { m_oldPen = m_dc.SelectObject(&m_basePen); }
+
 // --- Simplified slope --------------------------------------------------------------------------
 
 ReportSimplifiedSlope::ReportSimplifiedSlope(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units,
                                              double sizeFactor)
-    : m_dc(dc), m_app(app), m_units(units), m_bw(app.m_printBlackWhite == 1) {
+    : ReportSlopeFigure(dc, app, units) {
   const SimplifiedSection sec = SimplifiedSection::Of(app);
   m_s = 1250.0 * sizeFactor / app.m_slopeHeight;
   m_valid = Usable(m_s) && Usable(sec.tanI);
@@ -127,11 +136,7 @@ ReportSimplifiedSlope::ReportSimplifiedSlope(CDC& dc, const COmvikApp& app, cons
   m_b = sec.B * m_s;
   m_r = sec.rise * m_s;
   m_xr = std::max(11000.0, kToeX + m_w + m_a + m_b);
-  m_oldPen = dc.SelectObject(&m_basePen);
-}
-
-ReportSimplifiedSlope::~ReportSimplifiedSlope() {
-  if (m_oldPen) m_dc.SelectObject(m_oldPen);
+  SelectBasePen();
 }
 
 CPoint ReportSimplifiedSlope::At(double x, double y) const { return P(kToeX + x * m_s, kToeY + y * m_s); }
@@ -251,17 +256,13 @@ void ReportSimplifiedSlope::DrawFacing() {
 // --- General slope -----------------------------------------------------------------------------
 
 ReportGeneralSlope::ReportGeneralSlope(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units)
-    : m_dc(dc), m_app(app), m_units(units), m_bw(app.m_printBlackWhite == 1) {
+    : ReportSlopeFigure(dc, app, units) {
   m_n = std::clamp(app.m_gridPointCount, 0, 100);
   m_t = std::clamp(app.m_toeGridIndex, 0, std::max(m_n - 1, 0));
   m_k = kWindowHeight / (app.m_frameUpperY - app.m_frameLowerY);
   m_valid = m_n > 0 && Usable(m_k);
   if (!m_valid) return;
-  m_oldPen = dc.SelectObject(&m_basePen);
-}
-
-ReportGeneralSlope::~ReportGeneralSlope() {
-  if (m_oldPen) m_dc.SelectObject(m_oldPen);
+  SelectBasePen();
 }
 
 double ReportGeneralSlope::X(double worldX) const { return kLeft + (worldX - m_app.m_frameLeftX) * m_k; }
