@@ -165,23 +165,17 @@ void CModifyInputAnalysis::OnSurcharge() {
   if (HasDialog(kSurcharge)) (*DialogOf(kSurcharge, theApp.m_geometryMode))();
 }
 
-void CModifyInputAnalysis::OnWaterPressure() {
-  if (!HasDialog(kWaterPressure)) return;
+void CModifyInputAnalysis::OpenInputDialog(int id) {
+  if (!HasDialog(id)) return;
   theApp.m_inputModified = 1;
-  (*DialogOf(kWaterPressure, theApp.m_geometryMode))();
+  (*DialogOf(id, theApp.m_geometryMode))();
 }
 
-void CModifyInputAnalysis::OnTensionCrack() {
-  if (!HasDialog(kTensionCrack)) return;
-  theApp.m_inputModified = 1;
-  (*DialogOf(kTensionCrack, theApp.m_geometryMode))();
-}
+void CModifyInputAnalysis::OnWaterPressure() { OpenInputDialog(kWaterPressure); }
 
-void CModifyInputAnalysis::OnSoilData() {
-  if (!HasDialog(kSoilData)) return;
-  theApp.m_inputModified = 1;
-  (*DialogOf(kSoilData, theApp.m_geometryMode))();
-}
+void CModifyInputAnalysis::OnTensionCrack() { OpenInputDialog(kTensionCrack); }
+
+void CModifyInputAnalysis::OnSoilData() { OpenInputDialog(kSoilData); }
 
 void CModifyInputAnalysis::OnSeismicParameters() {
   if (!HasDialog(kSeismicParameters)) return;

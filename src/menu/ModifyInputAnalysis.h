@@ -72,6 +72,8 @@ class CModifyInputAnalysis : public COmvikDialog {
  private:
   // The dialog button `id` opens in the current geometry mode, if it is provided.
   bool HasDialog(int id) const;
+  // Opens that dialog, if it is provided, the input marked modified first.
+  void OpenInputDialog(int id);
   void TakeUnitSystem();
 
   CString m_geometryButtonText;

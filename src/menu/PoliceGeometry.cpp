@@ -468,22 +468,13 @@ void CPoliceGeometry::OnFitScreen() {
   Invalidate(TRUE);
 }
 
-void CPoliceGeometry::OnMoveLeft() {
-  m_shiftX -= 5.0;
+void CPoliceGeometry::ShiftView(double dx, double dy) {
+  m_shiftX += dx;
+  m_shiftY += dy;
   RepaintDrawingArea();
 }
 
-void CPoliceGeometry::OnMoveRight() {
-  m_shiftX += 5.0;
-  RepaintDrawingArea();
-}
-
-void CPoliceGeometry::OnMoveUp() {
-  m_shiftY -= 5.0;
-  RepaintDrawingArea();
-}
-
-void CPoliceGeometry::OnMoveDown() {
-  m_shiftY += 5.0;
-  RepaintDrawingArea();
-}
+void CPoliceGeometry::OnMoveLeft() { ShiftView(-5.0, 0.0); }
+void CPoliceGeometry::OnMoveRight() { ShiftView(5.0, 0.0); }
+void CPoliceGeometry::OnMoveUp() { ShiftView(0.0, -5.0); }
+void CPoliceGeometry::OnMoveDown() { ShiftView(0.0, 5.0); }

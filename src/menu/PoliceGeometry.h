@@ -49,6 +49,8 @@ class CPoliceGeometry : public COmvikDialog {
   };
   Transform CurrentTransform() const;
   void RepaintDrawingArea();
+  // Moves the drawing by (dx, dy) in the shifts of the view.
+  void ShiftView(double dx, double dy);
   void Paint(CDC& dc);
 
   int m_unitSystem;

@@ -62,6 +62,14 @@ CrackStyle ReportCrackStyle(bool bw) {
   return style;
 }
 
+// The phreatic line 20 twips wide in the water colour.
+WaterLineStyle ReportWaterStyle() {
+  WaterLineStyle style;
+  style.phreaticWidth = 20;
+  style.phreaticColour = kWater;
+  return style;
+}
+
 bool Usable(double s) { return std::isfinite(s) && s > 0.0; }
 
 }  // namespace
@@ -120,6 +128,17 @@ ReportSlopeFigure::~ReportSlopeFigure() {
 }
 
 void ReportSlopeFigure::SelectBasePen() { m_oldPen = m_dc.SelectObject(&m_basePen); }
+
+void ReportSlopeFigure::DrawCrack(double toeX, double toeY, double scale,
+                                  const std::function<std::vector<CrackVertex>(double)>& line) {
+  DrawTensionCrack(m_dc, TensionCrack::Of(m_app), ReportCrackStyle(m_bw), [&](double depth) {
+    std::vector<DevicePoint> pts;
+    for (const CrackVertex& v : line(depth))
+      pts.push_back(v.onRightEdge ? DevicePoint{m_xr, toeY + v.y * scale}
+                                  : DevicePoint{toeX + v.x * scale, toeY + v.y * scale});
+    return pts;
+  });
+}
 
 // --- Simplified slope --------------------------------------------------------------------------
 
@@ -221,22 +240,14 @@ void ReportSimplifiedSlope::DrawCrackLines() {
   if (!m_valid) return;
   const SimplifiedSection sec = SimplifiedSection::Of(m_app);
   const double rightX = (m_xr - kToeX) / m_s;
-  DrawTensionCrack(m_dc, TensionCrack::Of(m_app), ReportCrackStyle(m_bw), [&](double depth) {
-    std::vector<DevicePoint> pts;
-    for (const CrackVertex& v : SimplifiedCrackLine(sec, m_app.m_crackMinDistance, depth, rightX))
-      pts.push_back(v.onRightEdge ? DevicePoint{m_xr, kToeY + v.y * m_s}
-                                  : DevicePoint{kToeX + v.x * m_s, kToeY + v.y * m_s});
-    return pts;
-  });
+  DrawCrack(kToeX, kToeY, m_s,
+            [&](double depth) { return SimplifiedCrackLine(sec, m_app.m_crackMinDistance, depth, rightX); });
 }
 
 void ReportSimplifiedSlope::DrawPhreaticLine() {
   if (!m_valid) return;
-  WaterLineStyle style;
-  style.phreaticWidth = 20;
-  style.phreaticColour = kWater;
   DrawWaterLines(m_dc, OriginScaleScene(kToeX, kToeY, m_s, true), WaterScene::OfSimplified(m_app), {kLeft, m_xr, kBottom},
-                 style);
+                 ReportWaterStyle());
 }
 
 void ReportSimplifiedSlope::DrawScale(const ReportScaleText& text) {
@@ -363,23 +374,15 @@ void ReportGeneralSlope::DrawCrackLines() {
     x[i] = a.m_gridX[i] - a.m_gridX[m_t];
     y[i] = a.m_gridY[0][i] - a.m_gridY[0][m_t];
   }
-  DrawTensionCrack(m_dc, TensionCrack::Of(a), ReportCrackStyle(m_bw), [&](double depth) {
-    std::vector<DevicePoint> pts;
-    for (const CrackVertex& v : GeneralCrackLine(x, y, m_n, m_t, a.m_crackMinDistance, depth))
-      pts.push_back(v.onRightEdge ? DevicePoint{m_xr, ToeY() + v.y * m_k}
-                                  : DevicePoint{ToeX() + v.x * m_k, ToeY() + v.y * m_k});
-    return pts;
-  });
+  DrawCrack(ToeX(), ToeY(), m_k,
+            [&](double depth) { return GeneralCrackLine(x, y, m_n, m_t, a.m_crackMinDistance, depth); });
 }
 
 void ReportGeneralSlope::DrawWater() {
   if (!m_valid) return;
   // Not clipped: a first grid point left of the edge makes the line run back to it.
-  WaterLineStyle style;
-  style.phreaticWidth = 20;
-  style.phreaticColour = kWater;
   DrawWaterLines(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 1.0, 1.0), WaterScene::OfGrid(m_app, m_n),
-                 {kLeft, m_xr, kBottom}, style);
+                 {kLeft, m_xr, kBottom}, ReportWaterStyle());
 }
 
 void ReportGeneralSlope::DrawGroundPoints() {

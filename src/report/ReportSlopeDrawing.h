@@ -10,9 +10,13 @@
 // that is selected when they are drawn.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "DC.h"
 
 class COmvikApp;
+struct CrackVertex;
 
 // The unit choice of the report for its drawings.
 struct ReportDrawingUnits {
@@ -74,6 +78,9 @@ class ReportSlopeFigure {
   ~ReportSlopeFigure();
   // Selects the base pen; called once the figure is known to have a scale.
   void SelectBasePen();
+  // The tension crack: `line` gives its vertices for a depth, in metres from the toe at
+  // (toeX, toeY) twips, `scale` twips per metre; a vertex on the right edge stands on it.
+  void DrawCrack(double toeX, double toeY, double scale, const std::function<std::vector<CrackVertex>(double)>& line);
 
   CDC& m_dc;
   const COmvikApp& m_app;

@@ -340,9 +340,7 @@ void GeneralFramePainter::Strips() {
   const int n = m_ground.count, t = m_ground.toe;
   const double* X = m_ground.x;
   const double* G = m_ground.y;
-  StripStyle style;
-  std::copy(m_opt.stripPens, m_opt.stripPens + 3, style.bars);
-  style.head = m_opt.stripHeadPen;
+  const StripStyle style = StripPens(m_opt.stripPens, m_opt.stripHeadPen);
   for (int k = 0; k < 3; ++k) {
     if (!(m_scene.stripForce[k] * m_scene.lineLoadFactor > 0.001)) continue;
     const double dist = m_scene.stripDistance[k];

@@ -171,9 +171,7 @@ void GeneralDomainPicture::DrawStripLoads() {
   const double* X = m_g.x;
   const double* Y = m_g.y[0];
   const double xt = m_g.ToeX();
-  StripStyle style;
-  std::copy(m_pens.stripBar, m_pens.stripBar + 3, style.bars);
-  style.head = m_pens.stripHead;
+  const StripStyle style = StripPens(m_pens.stripBar, m_pens.stripHead);
   for (int k = 0; k < 3; ++k) {
     if (!(a.m_stripForce[k] * m_lineLoadFactor > 0.001)) continue;
     const double d = a.m_stripDistance[k];
