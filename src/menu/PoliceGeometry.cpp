@@ -100,20 +100,13 @@ BOOL CPoliceGeometry::OnInitDialog() {
   m_moveUpButton.AutoLoad(kMoveU, this);
   m_moveDownButton.AutoLoad(kMoveD, this);
 
-  const struct {
-    int id;
-    const char* text;
-  } tips[7] = {
-      {kMoveD, "Move drawing down"}, {kMoveU, "Move drawing up"},  {kMoveR, "Move drawing right"},
-      {kMoveL, "Move drawing left"}, {kFitScreen, "Fit to screen"}, {kZoomOut, "Zoom out"},
-      {kZoomIn, "Zoom In"},
-  };
+  const int tips[7] = {kMoveD, kMoveU, kMoveR, kMoveL, kFitScreen, kZoomOut, kZoomIn};
   for (int i = 0; i < 7; ++i) {
     m_toolTips[i] = new CToolTipCtrl;
     m_toolTips[i]->Create(this);
-    CString text(tips[i].text);
+    CString text(FrameViewTooltip(tips[i]));
     if (theApp.m_isGermanText) text += "(G)";
-    m_toolTips[i]->AddTool(GetDlgItem(tips[i].id), text);
+    m_toolTips[i]->AddTool(GetDlgItem(tips[i]), text);
     m_toolTips[i]->Activate(TRUE);
   }
 
@@ -451,30 +444,24 @@ void CPoliceGeometry::RepaintDrawingArea() {
   InvalidateRect(&area, TRUE);
 }
 
-void CPoliceGeometry::OnZoomIn() {
-  m_zoom *= 1.1;
-  RepaintDrawingArea();
+void CPoliceGeometry::OnViewButton(int id) {
+  FrameView view;
+  view.zoom = m_zoom;
+  view.shiftX = m_shiftX;
+  view.shiftY = m_shiftY;
+  ApplyFrameViewButton(view, id, true);
+  m_zoom = view.zoom;
+  m_shiftX = view.shiftX;
+  m_shiftY = view.shiftY;
+  // A fit may move the whole picture; the other buttons change only the drawing area.
+  if (id == FRAME_ID_FIT_SCREEN) Invalidate(TRUE);
+  else RepaintDrawingArea();
 }
 
-void CPoliceGeometry::OnZoomOut() {
-  m_zoom /= 1.1;
-  RepaintDrawingArea();
-}
-
-void CPoliceGeometry::OnFitScreen() {
-  m_zoom = 0.75;
-  m_shiftX = 0.0;
-  m_shiftY = 0.0;
-  Invalidate(TRUE);
-}
-
-void CPoliceGeometry::ShiftView(double dx, double dy) {
-  m_shiftX += dx;
-  m_shiftY += dy;
-  RepaintDrawingArea();
-}
-
-void CPoliceGeometry::OnMoveLeft() { ShiftView(-5.0, 0.0); }
-void CPoliceGeometry::OnMoveRight() { ShiftView(5.0, 0.0); }
-void CPoliceGeometry::OnMoveUp() { ShiftView(0.0, -5.0); }
-void CPoliceGeometry::OnMoveDown() { ShiftView(0.0, 5.0); }
+void CPoliceGeometry::OnZoomIn() { OnViewButton(FRAME_ID_ZOOM_IN); }
+void CPoliceGeometry::OnZoomOut() { OnViewButton(FRAME_ID_ZOOM_OUT); }
+void CPoliceGeometry::OnFitScreen() { OnViewButton(FRAME_ID_FIT_SCREEN); }
+void CPoliceGeometry::OnMoveLeft() { OnViewButton(FRAME_ID_MOVE_L); }
+void CPoliceGeometry::OnMoveRight() { OnViewButton(FRAME_ID_MOVE_R); }
+void CPoliceGeometry::OnMoveUp() { OnViewButton(FRAME_ID_MOVE_U); }
+void CPoliceGeometry::OnMoveDown() { OnViewButton(FRAME_ID_MOVE_D); }

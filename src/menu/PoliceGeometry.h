@@ -49,8 +49,8 @@ class CPoliceGeometry : public COmvikDialog {
   };
   Transform CurrentTransform() const;
   void RepaintDrawingArea();
-  // Moves the drawing by (dx, dy) in the shifts of the view.
-  void ShiftView(double dx, double dy);
+  // A zoom, fit or move button applied to the view, as in the general input frame.
+  void OnViewButton(int id);
   void Paint(CDC& dc);
 
   int m_unitSystem;
