@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "App.h"
+#include "input/ProjectFrameView.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "res/ControlIds.h"
 #include "ui/SceneLoads.h"
@@ -445,14 +446,7 @@ void CPoliceGeometry::RepaintDrawingArea() {
 }
 
 void CPoliceGeometry::OnViewButton(int id) {
-  FrameView view;
-  view.zoom = m_zoom;
-  view.shiftX = m_shiftX;
-  view.shiftY = m_shiftY;
-  ApplyFrameViewButton(view, id, true);
-  m_zoom = view.zoom;
-  m_shiftX = view.shiftX;
-  m_shiftY = view.shiftY;
+  ApplyFrameViewButtonTo(id, true, m_zoom, m_shiftX, m_shiftY);
   // A fit may move the whole picture; the other buttons change only the drawing area.
   if (id == FRAME_ID_FIT_SCREEN) Invalidate(TRUE);
   else RepaintDrawingArea();
