@@ -9,6 +9,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "ui/DomainOverlay.h"
 #include "ui/SceneLoads.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/SceneGround.h"
@@ -141,17 +142,9 @@ SimplifiedMapping::SimplifiedMapping(const FrameScene& scene, const FrameView& v
 
 void FrameReadout(bool inside, double worldX, double worldY, double lengthFactor, bool english, int decimals,
                   CString& xText, CString& yText) {
-  if (!inside) {
-    SetCursor(IDC_ARROW);
-    xText = "X = N/A";
-    yText = "Y = N/A";
-    return;
-  }
-  SetCursor(IDC_CROSS);
-  const char* unit = english ? " ft." : " m.";
-  const char* fmt = decimals == 1 ? "%.1f" : "%.2f";
-  xText = CString("X = ") + CString::Formatted(fmt, worldX * lengthFactor) + unit;
-  yText = CString("Y = ") + CString::Formatted(fmt, worldY * lengthFactor) + unit;
+  SetCursor(inside ? IDC_CROSS : IDC_ARROW);
+  xText = inside ? DomainReadout("X", worldX * lengthFactor, english, decimals) : ReadoutNotAvailable("X");
+  yText = inside ? DomainReadout("Y", worldY * lengthFactor, english, decimals) : ReadoutNotAvailable("Y");
 }
 
 void ShowFrameReadout(CWnd& dlg, bool inside, double worldX, double worldY, double lengthFactor, bool english,
