@@ -12,6 +12,7 @@
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "res/ControlIds.h"
+#include "ui/DrawingFrame.h"
 #include "ui/SceneGround.h"
 #include "ui/SlopeDrawing.h"
 #include "input/ProjectFrameView.h"
@@ -186,19 +187,8 @@ void CPagesSetting::OnMouseMove(UINT, CPoint pt) {
   if (m_clientWidth <= 0 || m_clientHeight <= 0) TakeClientSize();
   const CRect area = DrawingArea();
   const bool inside = pt.x >= area.left && pt.x <= area.right && pt.y >= area.top && pt.y <= area.bottom;
-  if (inside) {
-    SetCursor(IDC_CROSS);
-    const char* format = theApp.m_displayPrecision == PRECISION_FINE ? "%.2f" : "%.1f";
-    const char* unit = m_isEnglish ? " ft." : " m.";
-    m_cursorXText = "X = " + CString::Formatted(format, WorldX(pt)) + unit;
-    m_cursorYText = "Y = " + CString::Formatted(format, WorldY(pt)) + unit;
-  } else {
-    SetCursor(IDC_ARROW);
-    m_cursorXText = "X = N/A";
-    m_cursorYText = "Y = N/A";
-  }
-  SetDlgItemText(kReadoutX, m_cursorXText);
-  SetDlgItemText(kReadoutY, m_cursorYText);
+  ShowFrameReadout(*this, inside, WorldX(pt), WorldY(pt), 1.0, m_isEnglish != 0,
+                   GeneralReadoutDecimals(theApp.m_displayPrecision), m_cursorXText, m_cursorYText);
 }
 
 void CPagesSetting::OnLButtonDown(UINT, CPoint pt) {

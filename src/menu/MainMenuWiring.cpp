@@ -62,11 +62,7 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.threePartComplexMesh = RunModal<C3PartComplexDomain_Mesh>;
     d.threePartSimpleLines = RunModal<C3PartSimpleDomain_Lines>;
     d.threePartComplexLines = RunModal<C3PartComplexDomain_Lines>;
-    d.runGlobal = [] {
-      CRunGlobal run;
-      run.DoModal();
-      return run.m_runCompleted;
-    };
+    d.runGlobal = RunModalFor<CRunGlobal, &CRunGlobal::m_runCompleted>;
     d.runDirectslid = [](int rerunLayer) {
       CRunDirectslid run;
       run.m_rerunLayer = rerunLayer;
@@ -74,22 +70,10 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
       return CStart::DirectslidRun{run.m_runCompleted, run.m_wedgeMiddleOutside};
     };
     // The Main Menu reads the re-run request after the results close.
-    d.resultsGlobal = [] {
-      CResultsGlobal results;
-      results.DoModal();
-      return results.m_rerunRequested;
-    };
-    d.runGlobalUpDown = [] {
-      CRunGlobalUpDown run;
-      run.DoModal();
-      return run.m_runCompleted;
-    };
+    d.resultsGlobal = RunModalFor<CResultsGlobal, &CResultsGlobal::m_rerunRequested>;
+    d.runGlobalUpDown = RunModalFor<CRunGlobalUpDown, &CRunGlobalUpDown::m_runCompleted>;
     d.largerFigureUpDown = RunModal<CLargerFigure_UpDown>;
-    d.resultsDS2Part = [] {
-      CResultsDS_2Part results;
-      results.DoModal();
-      return results.m_rerunLayer;
-    };
+    d.resultsDS2Part = RunModalFor<CResultsDS_2Part, &CResultsDS_2Part::m_rerunLayer>;
     d.resultsDS3Part = [](int rerunLayer) {
       CResultsDS_3Part results;
       results.m_rerunLayer = rerunLayer;

@@ -47,6 +47,18 @@ const std::function<void()>* DialogOf(int id, int geometryMode) {
 
 }  // namespace
 
+CString InputDataMenuCaption(const CString& fallback) {
+  CString caption;
+  switch (theApp.m_geometryMode) {
+    case GEOMETRY_SIMPLIFIED: caption = "Input Data Menu -- Simplified Geometry"; break;
+    case GEOMETRY_GENERAL: caption = "Input Data Menu -- General Geometry"; break;
+    case GEOMETRY_TIERED: caption = "Input Data Menu -- Tiered Geometry"; break;
+    default: caption = fallback; break;
+  }
+  if (theApp.m_isGermanText == 1) caption += "(G)";
+  return caption;
+}
+
 CModifyInputAnalysis::CModifyInputAnalysis(CWnd* parent)
     : COmvikDialog(IDD, parent, Look{nullptr, "IDD_MODIFY_INPUT_ANALYSIS.htm", RGB(255, 255, 191)}),
       m_isEnglish(0),
@@ -90,15 +102,7 @@ bool CModifyInputAnalysis::HasDialog(int id) const {
 
 BOOL CModifyInputAnalysis::OnInitDialog() {
   COmvikDialog::OnInitDialog();
-  CString caption;
-  switch (theApp.m_geometryMode) {
-    case GEOMETRY_SIMPLIFIED: caption = "Input Data Menu -- Simplified Geometry"; break;
-    case GEOMETRY_GENERAL: caption = "Input Data Menu -- General Geometry"; break;
-    case GEOMETRY_TIERED: caption = "Input Data Menu -- Tiered Geometry"; break;
-    default: caption = m_caption; break;
-  }
-  if (theApp.m_isGermanText == 1) caption += "(G)";
-  SetWindowText(caption);
+  SetWindowText(InputDataMenuCaption(m_caption));
 
   TakeUnitSystem();
 
@@ -161,23 +165,17 @@ void CModifyInputAnalysis::OnSurcharge() {
   if (HasDialog(kSurcharge)) (*DialogOf(kSurcharge, theApp.m_geometryMode))();
 }
 
-void CModifyInputAnalysis::OnWaterPressure() {
-  if (!HasDialog(kWaterPressure)) return;
+void CModifyInputAnalysis::OpenInputDialog(int id) {
+  if (!HasDialog(id)) return;
   theApp.m_inputModified = 1;
-  (*DialogOf(kWaterPressure, theApp.m_geometryMode))();
+  (*DialogOf(id, theApp.m_geometryMode))();
 }
 
-void CModifyInputAnalysis::OnTensionCrack() {
-  if (!HasDialog(kTensionCrack)) return;
-  theApp.m_inputModified = 1;
-  (*DialogOf(kTensionCrack, theApp.m_geometryMode))();
-}
+void CModifyInputAnalysis::OnWaterPressure() { OpenInputDialog(kWaterPressure); }
 
-void CModifyInputAnalysis::OnSoilData() {
-  if (!HasDialog(kSoilData)) return;
-  theApp.m_inputModified = 1;
-  (*DialogOf(kSoilData, theApp.m_geometryMode))();
-}
+void CModifyInputAnalysis::OnTensionCrack() { OpenInputDialog(kTensionCrack); }
+
+void CModifyInputAnalysis::OnSoilData() { OpenInputDialog(kSoilData); }
 
 void CModifyInputAnalysis::OnSeismicParameters() {
   if (!HasDialog(kSeismicParameters)) return;

@@ -11,6 +11,10 @@
 
 struct PreRunMessage;
 
+// The Input Data Menu's caption in the current geometry mode ("(G)" added for German text);
+// `fallback` where the mode has none.
+CString InputDataMenuCaption(const CString& fallback);
+
 class CModifyInputAnalysis : public COmvikDialog {
  public:
   enum { IDD = 599 };
@@ -68,6 +72,8 @@ class CModifyInputAnalysis : public COmvikDialog {
  private:
   // The dialog button `id` opens in the current geometry mode, if it is provided.
   bool HasDialog(int id) const;
+  // Opens that dialog, if it is provided, the input marked modified first.
+  void OpenInputDialog(int id);
   void TakeUnitSystem();
 
   CString m_geometryButtonText;

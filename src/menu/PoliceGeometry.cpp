@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "App.h"
+#include "input/ProjectFrameView.h"
+#include "menu/ModifyInputAnalysis.h"
 #include "res/ControlIds.h"
 #include "ui/SceneLoads.h"
+#include "ui/ViewCommands.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
@@ -64,13 +67,7 @@ CPoliceGeometry::CPoliceGeometry(CWnd* parent)
       m_pointNumber(0),
       m_layerNumber(0),
       m_toolTips{} {
-  OnCommandId(kZoomIn, [this] { OnZoomIn(); });
-  OnCommandId(kZoomOut, [this] { OnZoomOut(); });
-  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
-  OnCommandId(kMoveL, [this] { OnMoveLeft(); });
-  OnCommandId(kMoveR, [this] { OnMoveRight(); });
-  OnCommandId(kMoveU, [this] { OnMoveUp(); });
-  OnCommandId(kMoveD, [this] { OnMoveDown(); });
+  WireViewCommands(*this);
 }
 
 CPoliceGeometry::~CPoliceGeometry() {
@@ -94,15 +91,7 @@ void CPoliceGeometry::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPoliceGeometry::OnInitDialog() {
   COmvikDialog::OnInitDialog();
-  CString caption;
-  switch (theApp.m_geometryMode) {
-    case GEOMETRY_SIMPLIFIED: caption = "Input Data Menu -- Simplified Geometry"; break;
-    case GEOMETRY_GENERAL: caption = "Input Data Menu -- General Geometry"; break;
-    case GEOMETRY_TIERED: caption = "Input Data Menu -- Tiered Geometry"; break;
-    default: caption = m_caption; break;
-  }
-  if (theApp.m_isGermanText) caption += "(G)";
-  SetWindowText(caption);
+  SetWindowText(InputDataMenuCaption(m_caption));
 
   m_zoomInButton.AutoLoad(kZoomIn, this);
   m_zoomOutButton.AutoLoad(kZoomOut, this);
@@ -112,20 +101,13 @@ BOOL CPoliceGeometry::OnInitDialog() {
   m_moveUpButton.AutoLoad(kMoveU, this);
   m_moveDownButton.AutoLoad(kMoveD, this);
 
-  const struct {
-    int id;
-    const char* text;
-  } tips[7] = {
-      {kMoveD, "Move drawing down"}, {kMoveU, "Move drawing up"},  {kMoveR, "Move drawing right"},
-      {kMoveL, "Move drawing left"}, {kFitScreen, "Fit to screen"}, {kZoomOut, "Zoom out"},
-      {kZoomIn, "Zoom In"},
-  };
+  const int tips[7] = {kMoveD, kMoveU, kMoveR, kMoveL, kFitScreen, kZoomOut, kZoomIn};
   for (int i = 0; i < 7; ++i) {
     m_toolTips[i] = new CToolTipCtrl;
     m_toolTips[i]->Create(this);
-    CString text(tips[i].text);
+    CString text(FrameViewTooltip(tips[i]));
     if (theApp.m_isGermanText) text += "(G)";
-    m_toolTips[i]->AddTool(GetDlgItem(tips[i].id), text);
+    m_toolTips[i]->AddTool(GetDlgItem(tips[i]), text);
     m_toolTips[i]->Activate(TRUE);
   }
 
@@ -450,24 +432,11 @@ void CPoliceGeometry::OnMouseMove(UINT flags, CPoint pt) {
   const int right = Px(m_clientWidth * m_areaRight);
   const int top = Px(m_clientHeight * m_areaTop);
   const int bottom = Px(m_clientHeight * m_areaBottom);
-  if (left < pt.x && pt.x < right && top < pt.y && pt.y < bottom) {
-    SetCursor(IDC_CROSS);
-    const Transform t = CurrentTransform();
-    const double x = (pt.x - t.x0) / t.scale;
-    const double y = (t.y0 - pt.y) / t.scale;
-    const char* format = theApp.m_displayPrecision == PRECISION_COARSE || theApp.m_displayPrecision == PRECISION_MEDIUM
-                             ? "%.1f"
-                             : "%.2f";
-    const char* unit = m_unitSystem == UNITS_ENGLISH ? " ft." : " m.";
-    m_cursorXText = "X = " + CString::Formatted(format, x * m_lengthFactor) + unit;
-    m_cursorYText = "Y = " + CString::Formatted(format, y * m_lengthFactor) + unit;
-  } else {
-    SetCursor(IDC_ARROW);
-    m_cursorXText = "X = N/A";
-    m_cursorYText = "Y = N/A";
-  }
-  SetDlgItemText(kReadoutX, m_cursorXText);
-  SetDlgItemText(kReadoutY, m_cursorYText);
+  const bool inside = left < pt.x && pt.x < right && top < pt.y && pt.y < bottom;
+  const Transform t = CurrentTransform();
+  ShowFrameReadout(*this, inside, inside ? (pt.x - t.x0) / t.scale : 0.0, inside ? (t.y0 - pt.y) / t.scale : 0.0,
+                   m_lengthFactor, m_unitSystem == UNITS_ENGLISH, GeneralReadoutDecimals(theApp.m_displayPrecision),
+                   m_cursorXText, m_cursorYText);
   CDialog::OnMouseMove(flags, pt);
 }
 
@@ -476,39 +445,17 @@ void CPoliceGeometry::RepaintDrawingArea() {
   InvalidateRect(&area, TRUE);
 }
 
-void CPoliceGeometry::OnZoomIn() {
-  m_zoom *= 1.1;
-  RepaintDrawingArea();
+void CPoliceGeometry::OnViewButton(int id) {
+  ApplyFrameViewButtonTo(id, true, m_zoom, m_shiftX, m_shiftY);
+  // A fit may move the whole picture; the other buttons change only the drawing area.
+  if (id == FRAME_ID_FIT_SCREEN) Invalidate(TRUE);
+  else RepaintDrawingArea();
 }
 
-void CPoliceGeometry::OnZoomOut() {
-  m_zoom /= 1.1;
-  RepaintDrawingArea();
-}
-
-void CPoliceGeometry::OnFitScreen() {
-  m_zoom = 0.75;
-  m_shiftX = 0.0;
-  m_shiftY = 0.0;
-  Invalidate(TRUE);
-}
-
-void CPoliceGeometry::OnMoveLeft() {
-  m_shiftX -= 5.0;
-  RepaintDrawingArea();
-}
-
-void CPoliceGeometry::OnMoveRight() {
-  m_shiftX += 5.0;
-  RepaintDrawingArea();
-}
-
-void CPoliceGeometry::OnMoveUp() {
-  m_shiftY -= 5.0;
-  RepaintDrawingArea();
-}
-
-void CPoliceGeometry::OnMoveDown() {
-  m_shiftY += 5.0;
-  RepaintDrawingArea();
-}
+void CPoliceGeometry::OnZoomIn() { OnViewButton(FRAME_ID_ZOOM_IN); }
+void CPoliceGeometry::OnZoomOut() { OnViewButton(FRAME_ID_ZOOM_OUT); }
+void CPoliceGeometry::OnFitScreen() { OnViewButton(FRAME_ID_FIT_SCREEN); }
+void CPoliceGeometry::OnMoveLeft() { OnViewButton(FRAME_ID_MOVE_L); }
+void CPoliceGeometry::OnMoveRight() { OnViewButton(FRAME_ID_MOVE_R); }
+void CPoliceGeometry::OnMoveUp() { OnViewButton(FRAME_ID_MOVE_U); }
+void CPoliceGeometry::OnMoveDown() { OnViewButton(FRAME_ID_MOVE_D); }

@@ -31,6 +31,7 @@ class CPoliceGeometry : public COmvikDialog {
   void OnPaint() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
 
+ public:
   void OnZoomIn();
   void OnZoomOut();
   void OnFitScreen();
@@ -48,6 +49,8 @@ class CPoliceGeometry : public COmvikDialog {
   };
   Transform CurrentTransform() const;
   void RepaintDrawingArea();
+  // A zoom, fit or move button applied to the view, as in the general input frame.
+  void OnViewButton(int id);
   void Paint(CDC& dc);
 
   int m_unitSystem;

@@ -3,6 +3,8 @@
 // re-run loop in StartRerun.cpp.
 #include "menu/Start.h"
 
+#include <initializer_list>
+
 #include "App.h"
 #include "DialogInput.h"
 #include "shell/ModifyGeneralInfo.h"
@@ -254,32 +256,20 @@ bool CStart::DialogAvailable(int id) const {
 }
 
 void CStart::PreparePanel(Panel panel) {
+  // The domain buttons on, run and results off, and the panel's results no longer valid.
+  auto prepare = [this](std::initializer_list<int> domains, int run, int results, int& done) {
+    for (int id : domains) Enable(id, true);
+    Enable(run, false);
+    Enable(results, false);
+    done = 0;
+  };
   switch (panel) {
-    case PANEL_ROTATIONAL:
-      Enable(kRotDomain, true);
-      Enable(kRotRun, false);
-      Enable(kRotResults, false);
-      theApp.m_rotationalAnalysisDone = 0;
-      break;
-    case PANEL_TOP_DOWN:
-      Enable(kTdDomain, true);
-      Enable(kTdRun, false);
-      Enable(kTdResults, false);
-      theApp.m_rotationalAnalysisDone = 0;
-      break;
+    case PANEL_ROTATIONAL: prepare({kRotDomain}, kRotRun, kRotResults, theApp.m_rotationalAnalysisDone); break;
+    case PANEL_TOP_DOWN: prepare({kTdDomain}, kTdRun, kTdResults, theApp.m_rotationalAnalysisDone); break;
     case PANEL_TRANSLATIONAL:
-      Enable(kTransDomain, true);
-      Enable(kTransRun, false);
-      Enable(kTransResults, false);
-      theApp.m_slidingAnalysisDone = 0;
+      prepare({kTransDomain}, kTransRun, kTransResults, theApp.m_slidingAnalysisDone);
       break;
-    case PANEL_THREE_PART:
-      Enable(kMesh, true);
-      Enable(kLines, true);
-      Enable(k3pRun, false);
-      Enable(k3pResults, false);
-      theApp.m_threePartAnalysisDone = 0;
-      break;
+    case PANEL_THREE_PART: prepare({kMesh, kLines}, k3pRun, k3pResults, theApp.m_threePartAnalysisDone); break;
   }
 }
 

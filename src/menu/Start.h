@@ -137,6 +137,9 @@ class CStart : public COmvikDialog {
   // An opened project reaches the domains without the checks of the Input Data Menu's RETURN.
   bool ValuesUsable();
   void AfterResultsClosed();
+  // A search domain accepted: the input counts as used, its run may start and its earlier results
+  // are no longer valid.
+  void DomainAccepted(int runButton, int resultsButton, int& doneFlag);
   // A run that did not complete: its results are not valid and nothing of it can be printed.
   void RunNotCompleted(int resultsButton, int& doneFlag);
 

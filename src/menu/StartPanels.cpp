@@ -73,6 +73,15 @@ void CStart::AfterResultsClosed() {
   UpdateData(FALSE);
 }
 
+void CStart::DomainAccepted(int runButton, int resultsButton, int& doneFlag) {
+  theApp.m_canPrint = 0;
+  theApp.m_inputModified = 0;
+  m_inputModified = 0;
+  Enable(runButton, true);
+  Enable(resultsButton, false);
+  doneFlag = 0;
+}
+
 void CStart::RunNotCompleted(int resultsButton, int& doneFlag) {
   Enable(resultsButton, false);
   doneFlag = 0;
@@ -88,12 +97,7 @@ void CStart::OnRotationalDomain() {
   const AnalysisDialogs& d = Dialogs();
   const INT_PTR result = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED ? d.globalSimpleDomain() : d.globalComplexDomain();
   if (result != IDOK) return;
-  theApp.m_canPrint = 0;
-  theApp.m_inputModified = 0;
-  m_inputModified = 0;
-  Enable(kRotRun, true);
-  Enable(kRotResults, false);
-  theApp.m_rotationalAnalysisDone = 0;
+  DomainAccepted(kRotRun, kRotResults, theApp.m_rotationalAnalysisDone);
 }
 
 void CStart::OnRotationalRun() {
@@ -132,12 +136,7 @@ void CStart::OnTranslationalDomain() {
   const AnalysisDialogs& d = Dialogs();
   const INT_PTR result = simplified ? d.directslideSimpleDomain() : d.directslideComplexDomain();
   if (result != IDOK) return;
-  theApp.m_canPrint = 0;
-  theApp.m_inputModified = 0;
-  m_inputModified = 0;
-  Enable(kTransRun, true);
-  Enable(kTransResults, false);
-  theApp.m_slidingAnalysisDone = 0;
+  DomainAccepted(kTransRun, kTransResults, theApp.m_slidingAnalysisDone);
 }
 
 void CStart::OnTranslationalRun() {
@@ -201,12 +200,7 @@ void CStart::OnThreePartDomain(int domainKind) {
   if (mesh) result = simplified ? d.threePartSimpleMesh() : d.threePartComplexMesh();
   else result = simplified ? d.threePartSimpleLines() : d.threePartComplexLines();
   if (result != IDOK) return restoreKind();
-  theApp.m_canPrint = 0;
-  theApp.m_inputModified = 0;
-  m_inputModified = 0;
-  Enable(k3pRun, true);
-  Enable(k3pResults, false);
-  theApp.m_threePartAnalysisDone = 0;
+  DomainAccepted(k3pRun, k3pResults, theApp.m_threePartAnalysisDone);
 }
 
 void CStart::OnThreePartRun() {
@@ -301,12 +295,7 @@ void CStart::OnTopDownDomain() {
   }
   if (!ValuesUsable()) return;
   if (Dialogs().globalComplexDomUpDown() != IDOK) return;
-  theApp.m_canPrint = 0;
-  theApp.m_inputModified = 0;
-  m_inputModified = 0;
-  Enable(kTdRun, true);
-  Enable(kTdResults, false);
-  theApp.m_rotationalAnalysisDone = 0;
+  DomainAccepted(kTdRun, kTdResults, theApp.m_rotationalAnalysisDone);
 }
 
 void CStart::OnTopDownRun() {

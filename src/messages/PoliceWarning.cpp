@@ -10,24 +10,23 @@ constexpr int kLineIds[10] = {1117, 1118, 1002, 1003, 1009, 1004, 1005, 1006, 10
 
 // The warning boxes end their German caption with a point, unlike CPolicing.
 const char* const kGermanCaption = "Konflikt . . . .";
-
-CString WarningCaption(int titleCode) {
-  return theApp.m_isGermanText ? CString(kGermanCaption) : PolicingCaption(titleCode);
-}
 }  // namespace
+
+CPoliceWarningBox::CPoliceWarningBox(UINT idd, CWnd* parent, COLORREF background)
+    : CPolicingBox(idd, parent, background, kGermanCaption) {
+  OnCommandId(IDOK, [this] { Answer(0); });
+  OnCommandId(kReturnButton, [this] { Answer(1); });
+}
+
+void CPoliceWarningBox::Answer(int result) {
+  m_result = result;
+  CDialog::OnOK();
+}
 
 // ---------------------------------------------------------------------------------------------
 // CPoliceWarning1
 
-CPoliceWarning1::CPoliceWarning1(CWnd* parent)
-    : CDialog(IDD, parent), m_result(0), m_titleCode(0),
-      m_brush(new CBrush(POLICING_BACK_COLOR)) {
-  OnCommandId(IDOK, [this] { OnContinue(); });
-  OnCommandId(kReturnButton, [this] { OnReturnToCorrect(); });
-}
-
-// A box that was never shown still owns its brush.
-CPoliceWarning1::~CPoliceWarning1() { delete m_brush; }
+CPoliceWarning1::CPoliceWarning1(CWnd* parent) : CPoliceWarningBox(IDD, parent, POLICING_BACK_COLOR) {}
 
 void CPoliceWarning1::SetWarning1119(double phiReinforced, double phiBackfill) {
   m_number = "Warning No.1119";
@@ -77,50 +76,14 @@ void CPoliceWarning1::SetWarning3119() {
 }
 
 void CPoliceWarning1::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
-  DDX_Text(dx, kNumberLabel, m_number);
+  CPolicingBox::DoDataExchange(dx);
   DDX_Text(dx, kMessageText, m_message);
-}
-
-BOOL CPoliceWarning1::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(WarningCaption(m_titleCode));
-  PolicingHideDialogIdLabel(*this);
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-void CPoliceWarning1::OnContinue() {
-  m_result = 0;
-  CDialog::OnOK();
-}
-
-void CPoliceWarning1::OnReturnToCorrect() {
-  m_result = 1;
-  CDialog::OnOK();
-}
-
-CBrush* CPoliceWarning1::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-  return PolicingCtlColor(dc, ctlColor, m_brush);
-}
-
-void CPoliceWarning1::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
 // CPoliceWarning2
 
-CPoliceWarning2::CPoliceWarning2(CWnd* parent)
-    : CDialogEx(IDD, parent), m_result(0), m_titleCode(0),
-      m_brush(new CBrush(RGB(255, 255, 255))) {
-  OnCommandId(IDOK, [this] { OnContinue(); });
-  OnCommandId(kReturnButton, [this] { OnReturnToModify(); });
-}
-
-CPoliceWarning2::~CPoliceWarning2() { delete m_brush; }
+CPoliceWarning2::CPoliceWarning2(CWnd* parent) : CPoliceWarningBox(IDD, parent, RGB(255, 255, 255)) {}
 
 void CPoliceWarning2::SetWarning1230() {
   m_number = "Warning No.1230";
@@ -137,27 +100,8 @@ void CPoliceWarning2::SetWarning1230() {
 }
 
 void CPoliceWarning2::DoDataExchange(CDataExchange* dx) {
-  CDialogEx::DoDataExchange(dx);
-  DDX_Text(dx, kNumberLabel, m_number);
+  CPolicingBox::DoDataExchange(dx);
   for (int i = 0; i < 10; ++i) DDX_Text(dx, kLineIds[i], m_line[i]);
-}
-
-BOOL CPoliceWarning2::OnInitDialog() {
-  CDialogEx::OnInitDialog();
-  SetWindowText(WarningCaption(m_titleCode));
-  PolicingHideDialogIdLabel(*this);
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-void CPoliceWarning2::OnContinue() {
-  m_result = 0;
-  CDialogEx::OnOK();
-}
-
-void CPoliceWarning2::OnReturnToModify() {
-  m_result = 1;
-  CDialogEx::OnOK();
 }
 
 CBrush* CPoliceWarning2::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
@@ -167,10 +111,4 @@ CBrush* CPoliceWarning2::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     return m_brush;
   }
   return nullptr;
-}
-
-void CPoliceWarning2::OnDestroy() {
-  CDialogEx::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

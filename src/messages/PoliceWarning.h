@@ -5,13 +5,26 @@
 #pragma once
 
 #include "Wnd.h"
+#include "messages/PolicingBox.h"
 
-class CPoliceWarning1 : public CDialog {
+// The two buttons of a warning box: Continue (IDOK) answers 0, the return button answers 1.
+class CPoliceWarningBox : public CPolicingBox {
+ public:
+  // The answer. It hides the framework's modal result, which only DoModal's return value reports
+  // and no caller reads.
+  int m_result = 0;
+
+ protected:
+  CPoliceWarningBox(UINT idd, CWnd* parent, COLORREF background);
+  void Answer(int result);
+};
+
+// Yellow on dark blue; m_result: 0 = Continue, 1 = Return to Correct.
+class CPoliceWarning1 : public CPoliceWarningBox {
  public:
   enum { IDD = 606 };
 
   explicit CPoliceWarning1(CWnd* parent = nullptr);
-  ~CPoliceWarning1() override;
 
   // Each setter stores the label in m_number and the text in m_message.
   void SetWarning1119(double phiReinforced, double phiBackfill);
@@ -20,52 +33,24 @@ class CPoliceWarning1 : public CDialog {
   void SetWarning3009();
   void SetWarning3119();
 
-  // The answer: 0 = Continue, 1 = Return to Correct. It hides the framework's modal result,
-  // which only DoModal's return value reports and no caller reads.
-  int m_result;
-  int m_titleCode;
+  CString m_message;  // control 1040
 
  protected:
-  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  void OnContinue();
-  void OnReturnToCorrect();
-
-  CBrush* m_brush;  // dark blue, deleted when the window is destroyed
-
- public:
-  CString m_number;   // control 1039
-  CString m_message;  // control 1040
 };
 
-class CPoliceWarning2 : public CDialogEx {
+// Black on white; m_result: 0 = Continue, 1 = Return to Modify.
+class CPoliceWarning2 : public CPoliceWarningBox {
  public:
   enum { IDD = 790 };
 
   explicit CPoliceWarning2(CWnd* parent = nullptr);
-  ~CPoliceWarning2() override;
 
   void SetWarning1230();
 
-  // The answer: 0 = Continue, 1 = Return to Modify (see CPoliceWarning1::m_result).
-  int m_result;
-  int m_titleCode;
-
  protected:
-  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
-  void OnContinue();
-  void OnReturnToModify();
 
-  CBrush* m_brush;  // white, deleted when the window is destroyed
-
- public:
-  CString m_number;  // control 1039
-
- protected:
   CString m_line[10];  // controls 1117, 1118, 1002, 1003, 1009, 1004, 1005, 1006, 1007, 1010
 };

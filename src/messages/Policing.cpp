@@ -50,14 +50,10 @@ CBrush* PolicingCtlColor(CDC* dc, UINT ctlColor, CBrush* brush) {
 // CPolicing
 
 CPolicing::CPolicing(CWnd* parent)
-    : CDialog(IDD, parent), m_isEnglish(0), m_lengthFactor(1.0), m_titleCode(0),
-      m_brush(new CBrush(POLICING_BACK_COLOR)) {
+    : CPolicingBox(IDD, parent, POLICING_BACK_COLOR, kGermanCaption), m_isEnglish(0), m_lengthFactor(1.0) {
   // Setters run before the box is shown, so they need the unit system from the start.
   TakeUnitSystem();
 }
-
-// A box that was never shown still owns its brush.
-CPolicing::~CPolicing() { delete m_brush; }
 
 void CPolicing::TakeUnitSystem() {
   m_isEnglish = theApp.m_unitSystem == UNITS_ENGLISH ? 1 : 0;
@@ -78,37 +74,20 @@ void CPolicing::Store(const char* label, const CString& text) {
 }
 
 void CPolicing::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
-  DDX_Text(dx, kNumberLabel, m_number);
+  CPolicingBox::DoDataExchange(dx);
   DDX_Text(dx, kMessageText, m_message);
 }
 
 BOOL CPolicing::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? CString(kGermanCaption) : PolicingCaption(m_titleCode));
   TakeUnitSystem();
-  PolicingHideDialogIdLabel(*this);
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-CBrush* CPolicing::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-  return PolicingCtlColor(dc, ctlColor, m_brush);
-}
-
-void CPolicing::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
+  return CPolicingBox::OnInitDialog();
 }
 
 // ---------------------------------------------------------------------------------------------
 // CPolicing_2Lines
 
 CPolicing_2Lines::CPolicing_2Lines(CWnd* parent)
-    : CDialog(IDD, parent), m_titleCode(0), m_brush(new CBrush(POLICING_BACK_COLOR)) {}
-
-CPolicing_2Lines::~CPolicing_2Lines() { delete m_brush; }
+    : CPolicingBox(IDD, parent, POLICING_BACK_COLOR, kGermanCaption) {}
 
 void CPolicing_2Lines::SetError2629() {
   m_number = "Error No.2629";
@@ -137,27 +116,8 @@ void CPolicing_2Lines::SetNote2629() {
 }
 
 void CPolicing_2Lines::DoDataExchange(CDataExchange* dx) {
-  CDialog::DoDataExchange(dx);
-  DDX_Text(dx, kNumberLabel, m_number);
+  CPolicingBox::DoDataExchange(dx);
   DDX_Text(dx, kFirstLine, m_line1);
   DDX_Text(dx, kSecondLine, m_line2);
   DDX_Text(dx, kThirdLine, m_line3);
-}
-
-BOOL CPolicing_2Lines::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(theApp.m_isGermanText ? CString(kGermanCaption) : PolicingCaption(m_titleCode));
-  PolicingHideDialogIdLabel(*this);
-  UpdateData(FALSE);
-  return TRUE;
-}
-
-CBrush* CPolicing_2Lines::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
-  return PolicingCtlColor(dc, ctlColor, m_brush);
-}
-
-void CPolicing_2Lines::OnDestroy() {
-  CDialog::OnDestroy();
-  delete m_brush;
-  m_brush = nullptr;
 }

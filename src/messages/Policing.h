@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Wnd.h"
+#include "messages/PolicingBox.h"
 
 // Title codes: which caption a message box shows in English text mode.
 constexpr int TITLE_NOTE = 50;
@@ -33,12 +34,11 @@ constexpr int kMessageText = 1040;
 // Hides the resource-name label of a message box when the application asks for it.
 void PolicingHideDialogIdLabel(CDialog& dlg);
 
-class CPolicing : public CDialog {
+class CPolicing : public CPolicingBox {
  public:
   enum { IDD = 598 };
 
   explicit CPolicing(CWnd* parent = nullptr);
-  ~CPolicing() override;
 
   // One setter per message: each stores the label in m_number and the text in m_message.
   // Confirmations.
@@ -228,8 +228,6 @@ class CPolicing : public CDialog {
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
   // Reads the application's unit system into m_isEnglish and m_lengthFactor.
   void TakeUnitSystem();
@@ -242,44 +240,23 @@ class CPolicing : public CDialog {
   double m_lengthFactor;  // metres to display units: 3.28084 in English units, else 1.0
 
  public:
-  int m_titleCode;
-
- protected:
-  CBrush* m_brush;  // dark blue, deleted when the window is destroyed
-
- public:
-  CString m_number;   // the number label, control 1039
   CString m_message;  // the message text, control 1040
 };
 
 // A variant of CPolicing with three text fields one below the other; it shares the caption
 // rules, the colours and the brush handling of CPolicing.
-class CPolicing_2Lines : public CDialog {
+class CPolicing_2Lines : public CPolicingBox {
  public:
   enum { IDD = 749 };
 
   explicit CPolicing_2Lines(CWnd* parent = nullptr);
-  ~CPolicing_2Lines() override;
 
   void SetError2629();
   void SetNote2629();
 
  protected:
-  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
-  CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
-  void OnDestroy() override;
 
- public:
-  int m_titleCode;
-
- protected:
-  CBrush* m_brush;
-
- public:
-  CString m_number;  // control 1039
-
- protected:
   CString m_line1;  // control 1000
   CString m_line2;  // control 1001
   CString m_line3;  // control 1002

@@ -16,6 +16,24 @@ constexpr int kLogoNo = 1333, kColour = 1235, kHowTo = 1128, kGeometryDrawing = 
 constexpr int kStrength = 1228, kRotational = 1231, kTranslational = 1232, kThreePart = 1281, kLayoutTable = 1229;
 constexpr int kMapRotational = 1123, kMapTwoPart = 1126, kMapThreePart = 1127;
 
+// The geometry table's box comes last: the simplified dialog has none.
+constexpr CPrintSelectDialog::SectionBox kGeometryBoxes[] = {
+    {1225, PRINT_COVER_PAGE},
+    {1226, PRINT_INPUT_DATA},
+    {kGeometryDrawing, PRINT_GEOMETRY_DRAWING},
+    {kStrength, PRINT_STRENGTH_DISTRIBUTION},
+    {kRotational, PRINT_ROTATIONAL_RESULTS},
+    {kTranslational, PRINT_TRANSLATIONAL_RESULTS},
+    {kThreePart, PRINT_THREE_PART_RESULTS},
+    {1233, PRINT_CRITICAL_RESULTS},
+    {1230, PRINT_LAYOUT_DRAWING},
+    {kLayoutTable, PRINT_LAYOUT_TABLE},
+    {kMapRotational, PRINT_SAFETY_MAP_ROTATIONAL},
+    {kMapTwoPart, PRINT_SAFETY_MAP_TRANSLATIONAL},
+    {kMapThreePart, PRINT_SAFETY_MAP_THREE_PART},
+    {1237, PRINT_GEOMETRY_TABLE},
+};
+
 const char* GeometryDrawingCaption() {
   switch (theApp.m_geometryMode) {
     case GEOMETRY_SIMPLIFIED: return "Drawing of specified geometry -- Simple";
@@ -26,11 +44,12 @@ const char* GeometryDrawingCaption() {
 }
 }  // namespace
 
-CPrintSelectDialog::CPrintSelectDialog(UINT idd, CWnd* parent)
+CPrintSelectDialog::CPrintSelectDialog(UINT idd, CWnd* parent, std::span<const SectionBox> boxes)
     : COmvikDialog(idd, parent, Look{"Print Selection", "Print_Select.htm", INPUT_DIALOG_GREY}),
       m_printTopDownTable(theApp.m_printTopDownTable),
       m_printBlackWhite(theApp.m_printBlackWhite),
-      m_printLogo(theApp.m_printLogo) {
+      m_printLogo(theApp.m_printLogo),
+      m_boxes(boxes) {
   std::copy(std::begin(theApp.m_printSection), std::end(theApp.m_printSection), m_printSection);
   OnCommandId(IDOK, [this] { OnClickedOk(); });
   OnCommandId(kDefault, [this] { OnClickedDefault(); });
@@ -39,9 +58,7 @@ CPrintSelectDialog::CPrintSelectDialog(UINT idd, CWnd* parent)
 void CPrintSelectDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Radio(dx, kLogoNo, m_printLogo);
-  int count = 0;
-  const SectionBox* boxes = Boxes(count);
-  for (int i = 0; i < count; ++i) DDX_Check(dx, boxes[i].id, m_printSection[boxes[i].section]);
+  for (const SectionBox& box : m_boxes) DDX_Check(dx, box.id, m_printSection[box.section]);
 }
 
 BOOL CPrintSelectDialog::OnInitDialog() {
@@ -79,27 +96,15 @@ void CPrintSelectDialog::OnClickedHowTo() {
 // ---------------------------------------------------------------------------------------------
 
 CPrintSelectByGeometry::CPrintSelectByGeometry(UINT idd, bool geometryTable, CWnd* parent)
-    : CPrintSelectDialog(idd, parent), m_geometryTable(geometryTable) {
+    : CPrintSelectDialog(idd, parent,
+                         std::span(kGeometryBoxes).first(std::size(kGeometryBoxes) - (geometryTable ? 0 : 1))),
+      m_geometryTable(geometryTable) {
   OnCommandId(kHowTo, [this] { OnClickedHowTo(); });
 }
 
 void CPrintSelectByGeometry::DoDataExchange(CDataExchange* dx) {
   CPrintSelectDialog::DoDataExchange(dx);
   DDX_Radio(dx, kColour, m_printBlackWhite);
-}
-
-const CPrintSelectDialog::SectionBox* CPrintSelectByGeometry::Boxes(int& count) const {
-  static constexpr SectionBox kBoxes[] = {
-      {1225, PRINT_COVER_PAGE},           {1226, PRINT_INPUT_DATA},
-      {kGeometryDrawing, PRINT_GEOMETRY_DRAWING}, {kStrength, PRINT_STRENGTH_DISTRIBUTION},
-      {kRotational, PRINT_ROTATIONAL_RESULTS}, {kTranslational, PRINT_TRANSLATIONAL_RESULTS},
-      {kThreePart, PRINT_THREE_PART_RESULTS}, {1233, PRINT_CRITICAL_RESULTS},
-      {1230, PRINT_LAYOUT_DRAWING},       {kLayoutTable, PRINT_LAYOUT_TABLE},
-      {kMapRotational, PRINT_SAFETY_MAP_ROTATIONAL}, {kMapTwoPart, PRINT_SAFETY_MAP_TRANSLATIONAL},
-      {kMapThreePart, PRINT_SAFETY_MAP_THREE_PART}, {1237, PRINT_GEOMETRY_TABLE},
-  };
-  count = static_cast<int>(std::size(kBoxes)) - (m_geometryTable ? 0 : 1);
-  return kBoxes;
 }
 
 void CPrintSelectByGeometry::WithholdUnavailable() {
@@ -137,9 +142,7 @@ void CPrintSelectByGeometry::TickDefaults() {
 }
 
 void CPrintSelectByGeometry::WriteBack() {
-  int count = 0;
-  const SectionBox* boxes = Boxes(count);
-  for (int i = 0; i < count; ++i) theApp.m_printSection[boxes[i].section] = m_printSection[boxes[i].section];
+  for (const SectionBox& box : m_boxes) theApp.m_printSection[box.section] = m_printSection[box.section];
   theApp.m_printBlackWhite = m_printBlackWhite;
   theApp.m_printLogo = m_printLogo;
 }

@@ -5,6 +5,8 @@
 // marks the project modified); the clearings made at opening hold however the dialog closes.
 #pragma once
 
+#include <span>
+
 #include "Wnd.h"
 #include "ui/OmvikDialog.h"
 
@@ -20,18 +22,20 @@ class CPrintSelectDialog : public COmvikDialog {
   void OnClickedDefault();
   void OnClickedHowTo();
 
- protected:
-  CPrintSelectDialog(UINT idd, CWnd* parent);
-
-  void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnInitDialog() override;
-
-  // The check boxes this dialog offers, with the section each one holds.
+  // A check box the dialog offers, with the section it holds.
   struct SectionBox {
     int id;
     int section;
   };
-  virtual const SectionBox* Boxes(int& count) const = 0;
+
+ protected:
+  CPrintSelectDialog(UINT idd, CWnd* parent, std::span<const SectionBox> boxes);
+
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+
+  // The check boxes this dialog offers.
+  const std::span<const SectionBox> m_boxes;
   // Opening rules after the common captions; the default's own ticks; what OK writes back.
   virtual void OnOpening() = 0;
   virtual void TickDefaults() = 0;
@@ -48,7 +52,6 @@ class CPrintSelectByGeometry : public CPrintSelectDialog {
  protected:
   CPrintSelectByGeometry(UINT idd, bool geometryTable, CWnd* parent);
   void DoDataExchange(CDataExchange* dx) override;
-  const SectionBox* Boxes(int& count) const override;
   void OnOpening() override;
   void TickDefaults() override;
   void WriteBack() override;

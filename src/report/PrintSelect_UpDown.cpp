@@ -10,25 +10,25 @@ namespace {
 constexpr int kTable = 1115, kLayoutDrawing = 1230;
 constexpr int kOverlayBoxes[] = {1150, 1148, 1147};
 constexpr int kOverlaySections[] = {PRINT_TOPDOWN_ALL_TREQ, PRINT_TOPDOWN_TMAX_LOCUS, PRINT_TOPDOWN_TENSION_MAP};
+constexpr CPrintSelectDialog::SectionBox kBoxes[] = {
+    {1225, PRINT_COVER_PAGE},
+    {1226, PRINT_INPUT_DATA},
+    {1227, PRINT_GEOMETRY_DRAWING},
+    {1237, PRINT_GEOMETRY_TABLE},
+    {kLayoutDrawing, PRINT_LAYOUT_DRAWING},
+    {1150, PRINT_TOPDOWN_ALL_TREQ},
+    {1148, PRINT_TOPDOWN_TMAX_LOCUS},
+    {1147, PRINT_TOPDOWN_TENSION_MAP},
+};
 }  // namespace
 
-CPrintSelect_UpDown::CPrintSelect_UpDown(CWnd* parent) : CPrintSelectDialog(IDD, parent) {
+CPrintSelect_UpDown::CPrintSelect_UpDown(CWnd* parent) : CPrintSelectDialog(IDD, parent, kBoxes) {
   OnCommandId(kLayoutDrawing, [this] { OnClickedLayoutDrawing(); });
 }
 
 void CPrintSelect_UpDown::DoDataExchange(CDataExchange* dx) {
   CPrintSelectDialog::DoDataExchange(dx);
   DDX_Check(dx, kTable, m_printTopDownTable);
-}
-
-const CPrintSelectDialog::SectionBox* CPrintSelect_UpDown::Boxes(int& count) const {
-  static constexpr SectionBox kBoxes[] = {
-      {1225, PRINT_COVER_PAGE},     {1226, PRINT_INPUT_DATA},           {1227, PRINT_GEOMETRY_DRAWING},
-      {1237, PRINT_GEOMETRY_TABLE}, {kLayoutDrawing, PRINT_LAYOUT_DRAWING}, {1150, PRINT_TOPDOWN_ALL_TREQ},
-      {1148, PRINT_TOPDOWN_TMAX_LOCUS}, {1147, PRINT_TOPDOWN_TENSION_MAP},
-  };
-  count = static_cast<int>(std::size(kBoxes));
-  return kBoxes;
 }
 
 void CPrintSelect_UpDown::EnableOverlays(bool enable) {

@@ -13,7 +13,6 @@ class CPrintSelect_UpDown : public CPrintSelectDialog {
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
-  const SectionBox* Boxes(int& count) const override;
   void OnOpening() override;
   void TickDefaults() override;
   void WriteBack() override;

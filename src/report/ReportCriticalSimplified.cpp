@@ -63,6 +63,16 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
   auto Y = [&](double y) { return Real(y * f + toeY); };
   int& t = lines.line;
   auto y = [&t] { return CriticalLineY(t); };
+  // The heading of the next analysis, two lines down.
+  auto nextHeading = [&](const char* title, bool zone, int pointCount, int& recordedY) {
+    dc->SelectObject(&heading);
+    t += 2;
+    Heading(dc, y(), title, zone, pointCount, recordedY);
+  };
+  auto notConducted = [&] {
+    t += 2;
+    dc->TextOut(1800, y(), CString(kNotConducted));
+  };
 
   dc->SelectObject(&heading);
   t = 4;
@@ -87,16 +97,13 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
                       CString::Formatted("%d", a.m_rotCritSliceCount) + " )");
     }
   } else {
-    t += 2;
-    dc->TextOut(1800, y(), CString(kNotConducted));
+    notConducted();
   }
 
   // Two-part wedges and direct sliding.
-  dc->SelectObject(&heading);
-  t += 2;
   const bool sliding = a.m_slidingAnalysisDone == 1;
-  Heading(dc, y(), "Translational (2-Part Wedge; Spencer), Direct Sliding, Stability Analysis",
-          a.m_exclusionZone2PUsed == 1 && sliding, a.m_exclusionZone2PPointCount, lines.yTwoPart);
+  nextHeading("Translational (2-Part Wedge; Spencer), Direct Sliding, Stability Analysis",
+              a.m_exclusionZone2PUsed == 1 && sliding, a.m_exclusionZone2PPointCount, lines.yTwoPart);
   const char* kFullLength =
       "Direct sliding is computed only along the full length of each layer (i.e., x1=x2=rear-end of reinforcement)";
   if (a.m_dsSlidingOption != 3) {
@@ -133,16 +140,13 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
       dc->TextOut(3000, y(), "Interslice resultant force inclination = " + Real(a.m_dsLayerTheta[j]) + " [degrees]");
     }
   } else {
-    t += 2;
-    dc->TextOut(1800, y(), CString(kNotConducted));
+    notConducted();
   }
 
   // Three-part wedges.
-  dc->SelectObject(&heading);
-  t += 2;
   const bool threePart = a.m_threePartAnalysisDone == 1;
-  Heading(dc, y(), "Three-Part Wedge Stability Analysis", a.m_exclusionZone3PUsed == 1 && threePart,
-          a.m_exclusionZone3PPointCount, lines.yThreePart);
+  nextHeading("Three-Part Wedge Stability Analysis", a.m_exclusionZone3PUsed == 1 && threePart,
+              a.m_exclusionZone3PPointCount, lines.yThreePart);
   if (threePart) {
     const ThreePartResultReader reader(a);
     const double low = reader.RunMinimum(reader.CaseCount(false));
@@ -175,8 +179,7 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
       dc->TextOut(3000, y(), "Interslice resultant force inclination = " + Real(a.m_ds3CritTheta) + " [degrees]");
     }
   } else {
-    t += 2;
-    dc->TextOut(1800, y(), CString(kNotConducted));
+    notConducted();
   }
 }
 

@@ -42,10 +42,16 @@ void StripValue(CDC* dc, const COmvikView& v, int n, int y) {
   }
 }
 
-// The crack's row (and the row of its water, `waterGap` lines further down); the line of the
-// last row printed.
-int CrackRows(CDC* dc, const COmvikView& v, int line, int waterGap) {
+// With a tension crack: its title two lines down, its row below (and the row of its water,
+// `waterGap` lines further down).
+void CrackSection(CDC* dc, const COmvikView& v, int line, CFont& title, CFont& text, int waterGap) {
   const COmvikApp& a = theApp;
+  if (a.m_hasTensionCrack != 1) return;
+  line += 2;
+  dc->SelectObject(&title);
+  ReportCaption(dc, 1200, ReportLineY(line), "TENSILE CRACK");
+  dc->SelectObject(&text);
+  ++line;
   const char* unit = v.m_reportEnglishUnits != 0 ? " [ft]" : " [m]";
   const double f = v.m_reportLengthFactor;
   dc->TextOut(600, ReportLineY(line),
@@ -58,7 +64,6 @@ int CrackRows(CDC* dc, const COmvikView& v, int line, int waterGap) {
         600, ReportLineY(line),
         Caption("Height of water in crack relative to Depth of crack (D_wt / D_tc) = ") + Real(a.m_crackWaterRatio));
   }
-  return line;
 }
 
 ReportDrawingUnits DrawingUnits(const COmvikView& v) {
@@ -169,13 +174,7 @@ void COmvikView::PrintSimpleGeometry(CDC* dc, CPrintInfo*) {
     }
   }
 
-  if (a.m_hasTensionCrack == 1) {
-    line += 2;
-    dc->SelectObject(&title);
-    ReportCaption(dc, 1200, ReportLineY(line), "TENSILE CRACK");
-    dc->SelectObject(&text);
-    CrackRows(dc, *this, line + 1, 1);
-  }
+  CrackSection(dc, *this, line, title, text, 1);
 
   DrawSimplifiedSlope(dc, 1.0);
 }
@@ -281,13 +280,7 @@ void COmvikView::PrintGeneralGeometry(CDC* dc, CPrintInfo*) {
     ReportCaption(dc, 2000, y, "None");
   }
 
-  if (a.m_hasTensionCrack == 1) {
-    line += 2;
-    dc->SelectObject(&title);
-    ReportCaption(dc, 1200, ReportLineY(line), "TENSILE CRACK");
-    dc->SelectObject(&text);
-    CrackRows(dc, *this, line + 1, 2);
-  }
+  CrackSection(dc, *this, line, title, text, 2);
 
   DrawGeneralSlope(dc);
 }

@@ -62,6 +62,14 @@ CrackStyle ReportCrackStyle(bool bw) {
   return style;
 }
 
+// The phreatic line 20 twips wide in the water colour.
+WaterLineStyle ReportWaterStyle() {
+  WaterLineStyle style;
+  style.phreaticWidth = 20;
+  style.phreaticColour = kWater;
+  return style;
+}
+
 bool Usable(double s) { return std::isfinite(s) && s > 0.0; }
 
 }  // namespace
@@ -112,11 +120,31 @@ double ReportLongestLayer(const COmvikApp& app) {
   return longest;
 }
 
+ReportSlopeFigure::ReportSlopeFigure(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units)
+    : m_dc(dc), m_app(app), m_units(units), m_bw(app.m_printBlackWhite == 1) {}
+
+ReportSlopeFigure::~ReportSlopeFigure() {
+  if (m_oldPen) m_dc.SelectObject(m_oldPen);
+}
+
+void ReportSlopeFigure::SelectBasePen() { m_oldPen = m_dc.SelectObject(&m_basePen); }
+
+void ReportSlopeFigure::DrawCrack(double toeX, double toeY, double scale,
+                                  const std::function<std::vector<CrackVertex>(double)>& line) {
+  DrawTensionCrack(m_dc, TensionCrack::Of(m_app), ReportCrackStyle(m_bw), [&](double depth) {
+    std::vector<DevicePoint> pts;
+    for (const CrackVertex& v : line(depth))
+      pts.push_back(v.onRightEdge ? DevicePoint{m_xr, toeY + v.y * scale}
+                                  : DevicePoint{toeX + v.x * scale, toeY + v.y * scale});
+    return pts;
+  });
+}
+
 // --- Simplified slope --------------------------------------------------------------------------
 
 ReportSimplifiedSlope::ReportSimplifiedSlope(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units,
                                              double sizeFactor)
-    : m_dc(dc), m_app(app), m_units(units), m_bw(app.m_printBlackWhite == 1) {
+    : ReportSlopeFigure(dc, app, units) {
   const SimplifiedSection sec = SimplifiedSection::Of(app);
   m_s = 1250.0 * sizeFactor / app.m_slopeHeight;
   m_valid = Usable(m_s) && Usable(sec.tanI);
@@ -127,11 +155,7 @@ ReportSimplifiedSlope::ReportSimplifiedSlope(CDC& dc, const COmvikApp& app, cons
   m_b = sec.B * m_s;
   m_r = sec.rise * m_s;
   m_xr = std::max(11000.0, kToeX + m_w + m_a + m_b);
-  m_oldPen = dc.SelectObject(&m_basePen);
-}
-
-ReportSimplifiedSlope::~ReportSimplifiedSlope() {
-  if (m_oldPen) m_dc.SelectObject(m_oldPen);
+  SelectBasePen();
 }
 
 CPoint ReportSimplifiedSlope::At(double x, double y) const { return P(kToeX + x * m_s, kToeY + y * m_s); }
@@ -216,22 +240,14 @@ void ReportSimplifiedSlope::DrawCrackLines() {
   if (!m_valid) return;
   const SimplifiedSection sec = SimplifiedSection::Of(m_app);
   const double rightX = (m_xr - kToeX) / m_s;
-  DrawTensionCrack(m_dc, TensionCrack::Of(m_app), ReportCrackStyle(m_bw), [&](double depth) {
-    std::vector<DevicePoint> pts;
-    for (const CrackVertex& v : SimplifiedCrackLine(sec, m_app.m_crackMinDistance, depth, rightX))
-      pts.push_back(v.onRightEdge ? DevicePoint{m_xr, kToeY + v.y * m_s}
-                                  : DevicePoint{kToeX + v.x * m_s, kToeY + v.y * m_s});
-    return pts;
-  });
+  DrawCrack(kToeX, kToeY, m_s,
+            [&](double depth) { return SimplifiedCrackLine(sec, m_app.m_crackMinDistance, depth, rightX); });
 }
 
 void ReportSimplifiedSlope::DrawPhreaticLine() {
   if (!m_valid) return;
-  WaterLineStyle style;
-  style.phreaticWidth = 20;
-  style.phreaticColour = kWater;
   DrawWaterLines(m_dc, OriginScaleScene(kToeX, kToeY, m_s, true), WaterScene::OfSimplified(m_app), {kLeft, m_xr, kBottom},
-                 style);
+                 ReportWaterStyle());
 }
 
 void ReportSimplifiedSlope::DrawScale(const ReportScaleText& text) {
@@ -251,17 +267,13 @@ void ReportSimplifiedSlope::DrawFacing() {
 // --- General slope -----------------------------------------------------------------------------
 
 ReportGeneralSlope::ReportGeneralSlope(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units)
-    : m_dc(dc), m_app(app), m_units(units), m_bw(app.m_printBlackWhite == 1) {
+    : ReportSlopeFigure(dc, app, units) {
   m_n = std::clamp(app.m_gridPointCount, 0, 100);
   m_t = std::clamp(app.m_toeGridIndex, 0, std::max(m_n - 1, 0));
   m_k = kWindowHeight / (app.m_frameUpperY - app.m_frameLowerY);
   m_valid = m_n > 0 && Usable(m_k);
   if (!m_valid) return;
-  m_oldPen = dc.SelectObject(&m_basePen);
-}
-
-ReportGeneralSlope::~ReportGeneralSlope() {
-  if (m_oldPen) m_dc.SelectObject(m_oldPen);
+  SelectBasePen();
 }
 
 double ReportGeneralSlope::X(double worldX) const { return kLeft + (worldX - m_app.m_frameLeftX) * m_k; }
@@ -362,23 +374,15 @@ void ReportGeneralSlope::DrawCrackLines() {
     x[i] = a.m_gridX[i] - a.m_gridX[m_t];
     y[i] = a.m_gridY[0][i] - a.m_gridY[0][m_t];
   }
-  DrawTensionCrack(m_dc, TensionCrack::Of(a), ReportCrackStyle(m_bw), [&](double depth) {
-    std::vector<DevicePoint> pts;
-    for (const CrackVertex& v : GeneralCrackLine(x, y, m_n, m_t, a.m_crackMinDistance, depth))
-      pts.push_back(v.onRightEdge ? DevicePoint{m_xr, ToeY() + v.y * m_k}
-                                  : DevicePoint{ToeX() + v.x * m_k, ToeY() + v.y * m_k});
-    return pts;
-  });
+  DrawCrack(ToeX(), ToeY(), m_k,
+            [&](double depth) { return GeneralCrackLine(x, y, m_n, m_t, a.m_crackMinDistance, depth); });
 }
 
 void ReportGeneralSlope::DrawWater() {
   if (!m_valid) return;
   // Not clipped: a first grid point left of the edge makes the line run back to it.
-  WaterLineStyle style;
-  style.phreaticWidth = 20;
-  style.phreaticColour = kWater;
   DrawWaterLines(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 1.0, 1.0), WaterScene::OfGrid(m_app, m_n),
-                 {kLeft, m_xr, kBottom}, style);
+                 {kLeft, m_xr, kBottom}, ReportWaterStyle());
 }
 
 void ReportGeneralSlope::DrawGroundPoints() {

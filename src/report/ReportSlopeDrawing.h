@@ -10,9 +10,13 @@
 // that is selected when they are drawn.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "DC.h"
 
 class COmvikApp;
+struct CrackVertex;
 
 // The unit choice of the report for its drawings.
 struct ReportDrawingUnits {
@@ -56,16 +60,46 @@ class ReportPageSelection {
 // width of the reinforced zone behind the face.
 double ReportLongestLayer(const COmvikApp& app);
 
-class ReportSimplifiedSlope {
+// What both report slopes hold: the device with the 2-twip black base pen selected while a figure
+// with a scale draws, the project, the units, black-and-white printing and the right edge.
+class ReportSlopeFigure {
+ public:
+  ReportSlopeFigure(const ReportSlopeFigure&) = delete;
+  ReportSlopeFigure& operator=(const ReportSlopeFigure&) = delete;
+
+  // A figure without a scale draws nothing.
+  bool HasFigure() const { return m_valid; }
+  // The right edge in twips: 11000, or further where the slope reaches further (the general
+  // slope: the furthest grid point once the soil layers are drawn).
+  double RightEdge() const { return m_xr; }
+
+ protected:
+  ReportSlopeFigure(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units);
+  ~ReportSlopeFigure();
+  // Selects the base pen; called once the figure is known to have a scale.
+  void SelectBasePen();
+  // The tension crack: `line` gives its vertices for a depth, in metres from the toe at
+  // (toeX, toeY) twips, `scale` twips per metre; a vertex on the right edge stands on it.
+  void DrawCrack(double toeX, double toeY, double scale, const std::function<std::vector<CrackVertex>(double)>& line);
+
+  CDC& m_dc;
+  const COmvikApp& m_app;
+  ReportDrawingUnits m_units;
+  bool m_valid = false;
+  bool m_bw = false;
+  double m_xr = 11000;
+
+ private:
+  CPen m_basePen{PS_SOLID, 2, RGB(0, 0, 0)};
+  CPen* m_oldPen = nullptr;
+};
+
+// A slope without height (or a face without angle) has no scale.
+class ReportSimplifiedSlope : public ReportSlopeFigure {
  public:
   // `sizeFactor` k: the slope's height is drawn 1250 k twips high.
   ReportSimplifiedSlope(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units, double sizeFactor);
-  ~ReportSimplifiedSlope();
-  ReportSimplifiedSlope(const ReportSimplifiedSlope&) = delete;
-  ReportSimplifiedSlope& operator=(const ReportSimplifiedSlope&) = delete;
 
-  // A slope without height (or a face without angle) has no scale: nothing is drawn.
-  bool HasFigure() const { return m_valid; }
   double Scale() const { return m_s; }  // twips per metre
   // A point given in metres from the toe, on the page.
   CPoint At(double x, double y) const;
@@ -86,30 +120,17 @@ class ReportSimplifiedSlope {
 
   // Twips of the figure, for tests and for the pages' own elements.
   static constexpr double kToeX = 4000, kToeY = -10000, kLeft = 1000, kTop = -1000, kBottom = -12500;
-  double RightEdge() const { return m_xr; }
 
  private:
-  CDC& m_dc;
-  const COmvikApp& m_app;
-  ReportDrawingUnits m_units;
-  bool m_valid = false;
-  bool m_bw = false;
   double m_s = 0;
   double m_h = 0, m_w = 0, m_a = 0, m_b = 0, m_r = 0;  // twips
-  double m_xr = 11000;
-  CPen m_basePen{PS_SOLID, 2, RGB(0, 0, 0)};
-  CPen* m_oldPen = nullptr;
 };
 
-class ReportGeneralSlope {
+// A red frame without height, or a grid without points, has no scale.
+class ReportGeneralSlope : public ReportSlopeFigure {
  public:
   ReportGeneralSlope(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units);
-  ~ReportGeneralSlope();
-  ReportGeneralSlope(const ReportGeneralSlope&) = delete;
-  ReportGeneralSlope& operator=(const ReportGeneralSlope&) = delete;
 
-  // A red frame without height, or a grid without points, has no scale: nothing is drawn.
-  bool HasFigure() const { return m_valid; }
   double Scale() const { return m_k; }  // twips per metre
   double X(double worldX) const;
   double Y(double worldY) const;
@@ -117,9 +138,6 @@ class ReportGeneralSlope {
   double ToeX() const;
   double ToeY() const;
   CPoint FromToe(double x, double y) const;
-  // The right edge: 11000, or the furthest grid point once the soil layers are drawn.
-  double RightEdge() const { return m_xr; }
-
   // Every step in order; `captions`: "Toe point" and "SCALE:" are written.
   void Draw(bool captions);
   // 1-2. The soil layers, each from its boundary down to the bottom edge.
@@ -139,14 +157,6 @@ class ReportGeneralSlope {
   static constexpr double kLeft = 500, kBottom = -13000, kWindowHeight = 7500;
 
  private:
-  CDC& m_dc;
-  const COmvikApp& m_app;
-  ReportDrawingUnits m_units;
-  bool m_valid = false;
-  bool m_bw = false;
   int m_n = 0, m_t = 0;  // grid points, toe index
   double m_k = 0;
-  double m_xr = 11000;
-  CPen m_basePen{PS_SOLID, 2, RGB(0, 0, 0)};
-  CPen* m_oldPen = nullptr;
 };

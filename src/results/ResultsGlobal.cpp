@@ -23,6 +23,7 @@
 #include "analysis/run/RotationalResultReader.h"
 #include "results/RotationalResultsDrawing.h"
 #include "results/SafetyMap.h"
+#include "ui/DrawingFrame.h"
 #include "ui/PaintClient.h"
 #include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
@@ -537,6 +538,8 @@ void CResultsGlobal::OnMouseMove(UINT, CPoint pt) {
   if (FsReadout(pt, fsText)) {
     m_cursorXText = fsText;
     m_cursorYText.Empty();
+    SetDlgItemText(kReadoutX, m_cursorXText);
+    SetDlgItemText(kReadoutY, m_cursorYText);
   } else {
     CRect client;
     GetClientRect(&client);
@@ -544,22 +547,9 @@ void CResultsGlobal::OnMouseMove(UINT, CPoint pt) {
     const Transform t = TransformFor(client.Width(), client.Height());
     const bool inside = w * m_areaLeft < pt.x && pt.x < w * m_areaRight && h * m_areaTop < pt.y &&
                         pt.y < h * m_areaBottom && t.s > 0.0;
-    if (inside) {
-      SetCursor(IDC_CROSS);
-      const double x = (pt.x - t.ox) / t.s, y = (t.oy - pt.y) / t.s;
-      const char* unit = m_isEnglish ? " ft." : " m.";
-      m_cursorXText = "X = " + CString::Formatted("%.2f", x * m_lengthFactor) + unit;
-      m_cursorYText = "Y = " + CString::Formatted("%.2f", y * m_lengthFactor) + unit;
-    } else {
-      SetCursor(IDC_ARROW);
-      m_cursorXText = "X = N/A";
-      m_cursorYText = "Y = N/A";
-    }
+    ShowFrameReadout(*this, inside, inside ? (pt.x - t.ox) / t.s : 0.0, inside ? (t.oy - pt.y) / t.s : 0.0,
+                     m_lengthFactor, m_isEnglish != 0, 2, m_cursorXText, m_cursorYText);
   }
-  // Only the read-out changes: the other controls are left as they are, so a layer number being
-  // typed is not checked at every movement.
-  SetDlgItemText(kReadoutX, m_cursorXText);
-  SetDlgItemText(kReadoutY, m_cursorYText);
 
   if (Simplified()) BuildZoneOutlines();
   const int soil = SoilAt(pt);

@@ -14,9 +14,12 @@ CRunDialog::CRunDialog(UINT templateId, CWnd* parent, const char* caption)
 
 void CRunDialog::DoDataExchange(CDataExchange* dx) { DDX_Text(dx, kProgressText, m_progressText); }
 
-void CRunDialog::InitRunDialog() {
+BOOL CRunDialog::OnInitDialog() {
+  COmvikDialog::OnInitDialog();
+  TakeProjectValues();
   UpdateData(FALSE);
   if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
+  return TRUE;
 }
 
 void CRunDialog::OnMouseMove(UINT, CPoint) { StartRun(); }

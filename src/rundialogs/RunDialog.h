@@ -25,6 +25,9 @@ void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials
 
 class CRunDialog : public COmvikDialog {
  public:
+  // The run takes the project's values, the controls are filled and the OK button hidden: the
+  // program presses it, never the user.
+  BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void OnOK() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
@@ -38,8 +41,8 @@ class CRunDialog : public COmvikDialog {
 
  protected:
   CRunDialog(UINT templateId, CWnd* parent, const char* caption);
-  // The controls filled and the OK button hidden: the program presses it, never the user.
-  void InitRunDialog();
+  // The run's copy of the project values, taken when the dialog opens.
+  virtual void TakeProjectValues() = 0;
   // Hides the picture control and hands a run the callbacks that show its progress text and
   // keep the window painted while it works.
   void PrepareRun(std::function<void(const CString&)>& onProgress, std::function<void()>& onPump);

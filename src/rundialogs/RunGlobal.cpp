@@ -9,13 +9,6 @@
 CRunGlobal::CRunGlobal(CWnd* parent)
     : CRunDialog(IDD, parent, "Running ROTATIONAL ANALYSIS"), m_run(std::make_unique<RotationalRun>(theApp)) {}
 
-BOOL CRunGlobal::OnInitDialog() {
-  COmvikDialog::OnInitDialog();
-  m_run->TakeProjectValues();
-  InitRunDialog();
-  return TRUE;
-}
-
 void CRunGlobal::RunRotationalAnalysis() {
   PrepareRun(m_run->m_onProgress, m_run->m_onPump);
   m_run->RunRotationalAnalysis();
@@ -44,20 +37,9 @@ void CRunGlobal::PaintSimplifiedRun() {
   SimplifiedPictureParams p;
   p.lengthFactor = r.m_lengthFactor;
   p.english = r.m_isEnglish != 0;
-  p.slopeHeight = r.m_runSlopeHeight;
-  p.slopeAngle = r.m_runSlopeAngle;
-  p.crestWidthA = r.m_runCrestWidthA;
-  p.crestWidthB = r.m_runCrestWidthB;
-  p.backslopeAngle = r.m_runBackslopeAngle;
-  for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = r.m_runSurchargeLoad[k];
-  p.toeSlopeAngle = r.m_runToeSlopeAngle;
-  p.scale = 0.35 * h / r.m_runSlopeHeight;
-  p.x0 = 0.35 * w;
-  p.y0 = 0.7 * h;
-  p.right = w;
-  p.bottom = h;
-  p.width = w;
-  p.height = h;
+  p.SetSlope(r.m_runSlopeHeight, r.m_runSlopeAngle, r.m_runCrestWidthA, r.m_runCrestWidthB, r.m_runBackslopeAngle,
+             r.m_runToeSlopeAngle, r.m_runSurchargeLoad);
+  p.PlacePixels(0.35 * h / r.m_runSlopeHeight, 0.35 * w, 0.7 * h, 0.0, w, 0.0, h, w, h);
   // A strip is drawn by its force alone.
   p.lineLoadFactor = 1.0;
   const int layers = std::clamp(theApp.m_numReinfLayers, 0, 100);

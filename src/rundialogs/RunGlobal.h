@@ -13,7 +13,6 @@ class CRunGlobal : public CRunDialog {
 
   explicit CRunGlobal(CWnd* parent = nullptr);
 
-  BOOL OnInitDialog() override;
   void OnPaint() override;
 
   // The driver: runs the analysis and keeps the window painted while it works.
@@ -26,5 +25,6 @@ class CRunGlobal : public CRunDialog {
   std::unique_ptr<RotationalRun> m_run;
 
  protected:
+  void TakeProjectValues() override { m_run->TakeProjectValues(); }
   void RunAnalysis() override { RunRotationalAnalysis(); }
 };

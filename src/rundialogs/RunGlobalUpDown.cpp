@@ -8,13 +8,6 @@ CRunGlobalUpDown::CRunGlobalUpDown(CWnd* parent)
     : CRunDialog(IDD, parent, "Running ROTATIONAL ANALYSIS \xE2\x80\x93 Top-Down Method"),
       m_run(std::make_unique<TopDownRun>(theApp)) {}
 
-BOOL CRunGlobalUpDown::OnInitDialog() {
-  COmvikDialog::OnInitDialog();
-  m_run->TakeProjectValues();
-  InitRunDialog();
-  return TRUE;
-}
-
 void CRunGlobalUpDown::RunTopDownAnalysis() {
   PrepareRun(m_run->m_onProgress, m_run->m_onPump);
   m_run->RunTopDownAnalysis();

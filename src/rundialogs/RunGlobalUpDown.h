@@ -13,7 +13,6 @@ class CRunGlobalUpDown : public CRunDialog {
 
   explicit CRunGlobalUpDown(CWnd* parent = nullptr);
 
-  BOOL OnInitDialog() override;
   void OnPaint() override;
 
   // Runs the analysis, keeping the window painted meanwhile.
@@ -23,5 +22,6 @@ class CRunGlobalUpDown : public CRunDialog {
   std::unique_ptr<TopDownRun> m_run;
 
  protected:
+  void TakeProjectValues() override { m_run->TakeProjectValues(); }
   void RunAnalysis() override { RunTopDownAnalysis(); }
 };

@@ -11,6 +11,7 @@
 #include "res/ControlIds.h"
 #include "search/DirectslideCommon.h"
 #include "search/DomainCommon.h"
+#include "ui/ViewCommands.h"
 #include "search/DomainCompanions.h"
 #include "search/ExcludingGrids.h"
 #include "search/KerrowInput.h"
@@ -84,13 +85,7 @@ CDirectslideDomainDialog::CDirectslideDomainDialog(int idd, const Kind& kind, do
     RedrawFrame();
   });
   OnPictureCheck(*this, kGridlines, m_showGridlines, [this] { RedrawFrame(); });
-  OnCommandId(kZoomIn, [this] { OnZoomIn(); });
-  OnCommandId(kZoomOut, [this] { OnZoomOut(); });
-  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
-  OnCommandId(kMoveL, [this] { OnMoveLeft(); });
-  OnCommandId(kMoveR, [this] { OnMoveRight(); });
-  OnCommandId(kMoveU, [this] { OnMoveUp(); });
-  OnCommandId(kMoveD, [this] { OnMoveDown(); });
+  WireViewCommands(*this);
   m_grid.OnCellClicked([this](long col, long row) { OnGridClick(col, row); });
 }
 

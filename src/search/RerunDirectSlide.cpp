@@ -11,6 +11,7 @@
 #include "res/ControlIds.h"
 #include "search/DirectslideCommon.h"
 #include "search/DomainCommon.h"
+#include "ui/ViewCommands.h"
 
 namespace {
 
@@ -45,13 +46,7 @@ CRerunDirectSlideDialog::CRerunDirectSlideDialog(int idd, bool general, double v
   OnCommandId(kTruncate, [this] { OnTruncate(); });
   OnCommandId(kDefault, [this] { OnDefault(); });
   OnCommandId(kGridlines, [this] { OnGridlines(); });
-  OnCommandId(kZoomIn, [this] { OnZoomIn(); });
-  OnCommandId(kZoomOut, [this] { OnZoomOut(); });
-  OnCommandId(kFitScreen, [this] { OnFitScreen(); });
-  OnCommandId(kMoveL, [this] { OnMoveLeft(); });
-  OnCommandId(kMoveR, [this] { OnMoveRight(); });
-  OnCommandId(kMoveU, [this] { OnMoveUp(); });
-  OnCommandId(kMoveD, [this] { OnMoveDown(); });
+  WireViewCommands(*this);
 }
 
 void CRerunDirectSlideDialog::DoDataExchange(CDataExchange* dx) {

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kPrint = 1315;
-
 // The disclaimer as printed: three paragraphs of 8, 10 and 5 lines (the dialog shows the same
 // text in lines of its own width).
 const char* const kFirstParagraph[] = {
@@ -57,22 +55,13 @@ void PrintDisclaimerPage(CDC& dc) {
 }
 
 CDisclaimer::CDisclaimer(CWnd* parent)
-    : COmvikDialog(IDD, parent, Look{"D I S C L A I M E R", nullptr, RGB(255, 255, 255)}) {
-  OnCommandId(kPrint, [this] { OnPrint(); });
-}
+    : CPrintablePageDialog(IDD, parent, Look{"D I S C L A I M E R", nullptr, RGB(255, 255, 255)}, "test",
+                           PrintDisclaimerPage) {}
 
 BOOL CDisclaimer::OnInitDialog() {
   COmvikDialog::OnInitDialog();
   UpdateData(FALSE);
   return TRUE;
-}
-
-void CDisclaimer::PreparePrinterDC(CDC* dc, HDC) { PrepareTextPrinterDC(dc); }
-
-void CDisclaimer::OnPrint() {
-  UpdateData(TRUE);
-  PrintOnePage(
-      "test", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintDisclaimerPage);
 }
 
 CBrush* CDisclaimer::OnCtlColor(CDC* dc, CWnd*, UINT ctlColor) {

@@ -19,22 +19,33 @@ constexpr int kSaveLogo = 1335;
 constexpr int kRetrieveLogo = 1336;
 constexpr int kDesignerField = 1026;
 
+// Each field with the project member it is copied from and written back to.
 struct Field {
   int id;
   CString CModifyGeneralInfo::*member;
   int maxChars;
+  CString COmvikApp::*stored;
 };
 
 const Field kFields[] = {
-    {1021, &CModifyGeneralInfo::m_projectTitle, 40},        {1022, &CModifyGeneralInfo::m_projectNumber, 30},
-    {1023, &CModifyGeneralInfo::m_projectNumberSuffix, 30}, {1024, &CModifyGeneralInfo::m_clientName, 30},
-    {1025, &CModifyGeneralInfo::m_projectDateTime, 30},     {1026, &CModifyGeneralInfo::m_designerName, 30},
-    {1027, &CModifyGeneralInfo::m_stationNumber, 30},       {1028, &CModifyGeneralInfo::m_projectDescription, 400},
-    {1029, &CModifyGeneralInfo::m_companyName, 100},        {1030, &CModifyGeneralInfo::m_companyStreet, 100},
-    {1031, &CModifyGeneralInfo::m_companyStreet2, 100},     {1032, &CModifyGeneralInfo::m_companyCity, 30},
-    {1033, &CModifyGeneralInfo::m_companyState, 20},        {1034, &CModifyGeneralInfo::m_companyZip, 20},
-    {1124, &CModifyGeneralInfo::m_companyCountry, 30},      {1035, &CModifyGeneralInfo::m_companyPhone, 30},
-    {1036, &CModifyGeneralInfo::m_companyFax, 30},          {1037, &CModifyGeneralInfo::m_companyEmail, 70},
+    {1021, &CModifyGeneralInfo::m_projectTitle, 40, &COmvikApp::m_projectTitle},
+    {1022, &CModifyGeneralInfo::m_projectNumber, 30, &COmvikApp::m_projectNumber},
+    {1023, &CModifyGeneralInfo::m_projectNumberSuffix, 30, &COmvikApp::m_projectNumberSuffix},
+    {1024, &CModifyGeneralInfo::m_clientName, 30, &COmvikApp::m_clientName},
+    {1025, &CModifyGeneralInfo::m_projectDateTime, 30, &COmvikApp::m_projectDateTime},
+    {1026, &CModifyGeneralInfo::m_designerName, 30, &COmvikApp::m_designerName},
+    {1027, &CModifyGeneralInfo::m_stationNumber, 30, &COmvikApp::m_stationNumber},
+    {1028, &CModifyGeneralInfo::m_projectDescription, 400, &COmvikApp::m_projectDescription},
+    {1029, &CModifyGeneralInfo::m_companyName, 100, &COmvikApp::m_companyName},
+    {1030, &CModifyGeneralInfo::m_companyStreet, 100, &COmvikApp::m_companyStreet},
+    {1031, &CModifyGeneralInfo::m_companyStreet2, 100, &COmvikApp::m_companyStreet2},
+    {1032, &CModifyGeneralInfo::m_companyCity, 30, &COmvikApp::m_companyCity},
+    {1033, &CModifyGeneralInfo::m_companyState, 20, &COmvikApp::m_companyState},
+    {1034, &CModifyGeneralInfo::m_companyZip, 20, &COmvikApp::m_companyZip},
+    {1124, &CModifyGeneralInfo::m_companyCountry, 30, &COmvikApp::m_companyCountry},
+    {1035, &CModifyGeneralInfo::m_companyPhone, 30, &COmvikApp::m_companyPhone},
+    {1036, &CModifyGeneralInfo::m_companyFax, 30, &COmvikApp::m_companyFax},
+    {1037, &CModifyGeneralInfo::m_companyEmail, 70, &COmvikApp::m_companyEmail},
 };
 
 // The company lines of "COMPANY.INF" in file order, with the longest text each line keeps.
@@ -77,24 +88,10 @@ CString FormatDateTimeText(const std::tm& t) {
 }
 
 CModifyGeneralInfo::CModifyGeneralInfo(CWnd* parent)
-    : COmvikDialog(IDD, parent, Look{"Project Identification", "Modify_General_Information.htm", RGB(192, 192, 192)}),
-      m_projectTitle(theApp.m_projectTitle),
-      m_projectNumber(theApp.m_projectNumber),
-      m_projectNumberSuffix(theApp.m_projectNumberSuffix),
-      m_clientName(theApp.m_clientName),
-      m_designerName(theApp.m_designerName),
-      m_stationNumber(theApp.m_stationNumber),
-      m_projectDescription(theApp.m_projectDescription),
-      m_companyName(theApp.m_companyName),
-      m_companyStreet(theApp.m_companyStreet),
-      m_companyStreet2(theApp.m_companyStreet2),
-      m_companyCity(theApp.m_companyCity),
-      m_companyState(theApp.m_companyState),
-      m_companyZip(theApp.m_companyZip),
-      m_companyCountry(theApp.m_companyCountry),
-      m_companyPhone(theApp.m_companyPhone),
-      m_companyFax(theApp.m_companyFax),
-      m_companyEmail(theApp.m_companyEmail) {
+    : COmvikDialog(IDD, parent, Look{"Project Identification", "Modify_General_Information.htm", RGB(192, 192, 192)}) {
+  // The date and time is taken at opening.
+  for (const Field& f : kFields)
+    if (f.member != &CModifyGeneralInfo::m_projectDateTime) this->*f.member = theApp.*f.stored;
   OnCommandId(IDOK, [this] { OnOkClicked(); });
   OnCommandId(kSaveCompany, [this] { OnSaveCompanyData(); });
   OnCommandId(kSaveDesigner, [this] { OnSaveDesignerName(); });
@@ -177,24 +174,7 @@ void CModifyGeneralInfo::OnOkClicked() {
     GotoDlgCtrlId(kDesignerField);
     return;
   }
-  theApp.m_projectTitle = m_projectTitle;
-  theApp.m_projectNumber = m_projectNumber;
-  theApp.m_projectNumberSuffix = m_projectNumberSuffix;
-  theApp.m_clientName = m_clientName;
-  theApp.m_projectDateTime = m_projectDateTime;
-  theApp.m_designerName = m_designerName;
-  theApp.m_stationNumber = m_stationNumber;
-  theApp.m_projectDescription = m_projectDescription;
-  theApp.m_companyName = m_companyName;
-  theApp.m_companyStreet = m_companyStreet;
-  theApp.m_companyStreet2 = m_companyStreet2;
-  theApp.m_companyCity = m_companyCity;
-  theApp.m_companyState = m_companyState;
-  theApp.m_companyZip = m_companyZip;
-  theApp.m_companyCountry = m_companyCountry;
-  theApp.m_companyPhone = m_companyPhone;
-  theApp.m_companyFax = m_companyFax;
-  theApp.m_companyEmail = m_companyEmail;
+  for (const Field& f : kFields) theApp.*f.stored = this->*f.member;
   EndDialog(IDOK);
 }
 

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr int kOpen = 1330;
-constexpr int kPrint = 1315;
 }  // namespace
 
 void PrintMakerPage(CDC& dc) {
@@ -25,9 +24,9 @@ void PrintMakerPage(CDC& dc) {
   dc.TextOut(300, 12 * line, rule);
 }
 
-CTavin::CTavin(CWnd* parent) : COmvikDialog(IDD, parent, Look{nullptr, nullptr, RGB(255, 255, 255)}) {
+CTavin::CTavin(CWnd* parent)
+    : CPrintablePageDialog(IDD, parent, Look{nullptr, nullptr, RGB(255, 255, 255)}, "Disclaimer", PrintMakerPage) {
   OnCommandId(kOpen, [this] { OnOpenWebSite(); });
-  OnCommandId(kPrint, [this] { OnPrint(); });
 }
 
 BOOL CTavin::OnInitDialog() {
@@ -35,14 +34,7 @@ BOOL CTavin::OnInitDialog() {
   return TRUE;
 }
 
-void CTavin::PreparePrinterDC(CDC* dc, HDC) { PrepareTextPrinterDC(dc); }
-
 void CTavin::OnOpenWebSite() {
   platform::OpenWithDesktop(MAKER_HOME_PAGE);  // a page that cannot be opened is not reported
 }
 
-void CTavin::OnPrint() {
-  UpdateData(TRUE);
-  PrintOnePage(
-      "Disclaimer", [this](CDC* dc) { PreparePrinterDC(dc, dc->Surface()); }, PrintMakerPage);
-}

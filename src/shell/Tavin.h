@@ -2,26 +2,21 @@
 // prints the contact details on one page.
 #pragma once
 
-#include "Print.h"
 #include "Wnd.h"
-#include "ui/OmvikDialog.h"
+#include "shell/PrintablePageDialog.h"
 
 // Draws the printed contact page on a device context prepared by PrepareTextPrinterDC: the
 // maker's name, address and contact lines between two rules of hyphens, in a font of 10/54 inch.
 void PrintMakerPage(CDC& dc);
 
-class CTavin : public COmvikDialog {
+class CTavin : public CPrintablePageDialog {
  public:
   enum { IDD = 683 };
 
   explicit CTavin(CWnd* parent = nullptr);
 
-  virtual void PreparePrinterDC(CDC* dc, HDC printerDC);
-
  protected:
   BOOL OnInitDialog() override;
 
   void OnOpenWebSite();
-  void OnPrint();
-
 };

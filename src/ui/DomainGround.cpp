@@ -16,12 +16,7 @@ double TanDeg(double degrees) { return std::tan(degrees * DEGREES_TO_RADIANS); }
 
 SimplifiedDomainGround SimplifiedDomainGround::FromApp(const COmvikApp& app) {
   SimplifiedDomainGround g;
-  g.slopeHeight = app.m_slopeHeight;
-  g.slopeAngle = std::min(app.m_slopeAngle, 89.99999);
-  g.crestWidthA = std::max(app.m_crestWidthA, 0.0001);
-  g.crestWidthB = app.m_crestWidthB;
-  g.backslopeAngle = app.m_backslopeAngle;
-  g.toeSlopeAngle = app.m_toeSlopeAngle;
+  TakeCappedSlope(g, app);
   return g;
 }
 

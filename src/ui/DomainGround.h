@@ -13,7 +13,21 @@
 // other.
 #pragma once
 
+#include <algorithm>
+
 class COmvikApp;
+
+// The project's simplified slope with the face capped at 89.99999 degrees and A raised to
+// 0.0001 m, into any record with these member names.
+template <class Ground, class App>
+void TakeCappedSlope(Ground& g, const App& app) {
+  g.slopeHeight = app.m_slopeHeight;
+  g.slopeAngle = std::min(app.m_slopeAngle, 89.99999);
+  g.crestWidthA = std::max(app.m_crestWidthA, 0.0001);
+  g.crestWidthB = app.m_crestWidthB;
+  g.backslopeAngle = app.m_backslopeAngle;
+  g.toeSlopeAngle = app.m_toeSlopeAngle;
+}
 
 struct SimplifiedDomainGround {
   double slopeHeight = 0;     // H

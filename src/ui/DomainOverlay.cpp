@@ -6,6 +6,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "ui/SceneReinforcement.h"
+#include "ui/SlopeDrawing.h"
 
 bool DomainMapping::Valid() const { return s > 0.0 && std::isfinite(s) && std::isfinite(x0) && std::isfinite(y0); }
 
@@ -136,7 +137,7 @@ double ZoomInFactor(int pressY, int releaseY) {
 }
 
 CString DomainReadout(const char* axis, double value, bool english, int decimals) {
-  return CString(axis) + CString::Formatted(decimals == 1 ? " = %.1f" : " = %.2f", value) + (english ? " ft." : " m.");
+  return ReadoutText(axis, value, decimals == 1 ? "%.1f" : "%.2f", english);
 }
 
-CString DomainReadoutNotAvailable(const char* axis) { return CString(axis) + " = N/A"; }
+CString DomainReadoutNotAvailable(const char* axis) { return ReadoutNotAvailable(axis); }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "App.h"
+#include "Wnd.h"
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "ui/DomainOverlay.h"
 #include "ui/SceneLoads.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/SceneGround.h"
@@ -140,17 +142,16 @@ SimplifiedMapping::SimplifiedMapping(const FrameScene& scene, const FrameView& v
 
 void FrameReadout(bool inside, double worldX, double worldY, double lengthFactor, bool english, int decimals,
                   CString& xText, CString& yText) {
-  if (!inside) {
-    SetCursor(IDC_ARROW);
-    xText = "X = N/A";
-    yText = "Y = N/A";
-    return;
-  }
-  SetCursor(IDC_CROSS);
-  const char* unit = english ? " ft." : " m.";
-  const char* fmt = decimals == 1 ? "%.1f" : "%.2f";
-  xText = CString("X = ") + CString::Formatted(fmt, worldX * lengthFactor) + unit;
-  yText = CString("Y = ") + CString::Formatted(fmt, worldY * lengthFactor) + unit;
+  SetCursor(inside ? IDC_CROSS : IDC_ARROW);
+  xText = inside ? DomainReadout("X", worldX * lengthFactor, english, decimals) : ReadoutNotAvailable("X");
+  yText = inside ? DomainReadout("Y", worldY * lengthFactor, english, decimals) : ReadoutNotAvailable("Y");
+}
+
+void ShowFrameReadout(CWnd& dlg, bool inside, double worldX, double worldY, double lengthFactor, bool english,
+                      int decimals, CString& xText, CString& yText) {
+  FrameReadout(inside, worldX, worldY, lengthFactor, english, decimals, xText, yText);
+  dlg.SetDlgItemText(FRAME_ID_READOUT_X, xText);
+  dlg.SetDlgItemText(FRAME_ID_READOUT_Y, yText);
 }
 
 int GeneralReadoutDecimals(int displayPrecision) {
@@ -160,21 +161,10 @@ int GeneralReadoutDecimals(int displayPrecision) {
 // ---------------------------------------------------------------------------------------------
 
 FramePainter::FramePainter(CDC& dc, const FrameScene& scene, const FrameView& view, const FrameOptions& options)
-    : m_dc(dc), m_scene(scene), m_view(view), m_opt(options) {
-  m_font.CreatePointFont(80, L"MS Sans Serif");
-  m_defaultBrush.CreateSolidBrush(FRAME_BACKGROUND);
-  m_blackPen.CreatePen(PS_SOLID, 1, kBlack);
-  m_oldFont = m_dc.SelectObject(&m_font);
-  m_oldBrush = m_dc.SelectObject(&m_defaultBrush);
-  m_oldPen = m_dc.SelectObject(&m_blackPen);
+    : m_dc(dc), m_scene(scene), m_view(view), m_opt(options), m_tools(dc, FRAME_BACKGROUND) {
+  m_tools.Select();
   m_dc.SetBkColor(FRAME_BACKGROUND);
   m_dc.SetBkMode(OPAQUE);
-}
-
-FramePainter::~FramePainter() {
-  m_dc.SelectObject(m_oldFont);
-  m_dc.SelectObject(m_oldBrush);
-  m_dc.SelectObject(m_oldPen);
 }
 
 void FramePainter::Text(double x, double y, const CString& text, COLORREF colour, bool transparent) {
@@ -301,7 +291,7 @@ void GeneralFramePainter::Layers() {
   style.right = m_map.xR;
   style.bottom = m_map.yB;
   const SceneMapOf<GeneralMapping> map(m_map);
-  CPen* op = m_dc.SelectObject(&m_blackPen);
+  CPen* op = m_dc.SelectObject(&m_tools.black);
   for (int b = 0; b < layers; ++b) {
     const COLORREF fill = RebuiltColour(theApp, m_scene.soilColour[b]);
     if (m_scene.layerPointCount) {
@@ -343,9 +333,7 @@ void GeneralFramePainter::Strips() {
   const int n = m_ground.count, t = m_ground.toe;
   const double* X = m_ground.x;
   const double* G = m_ground.y;
-  StripStyle style;
-  std::copy(m_opt.stripPens, m_opt.stripPens + 3, style.bars);
-  style.head = m_opt.stripHeadPen;
+  const StripStyle style = StripPens(m_opt.stripPens, m_opt.stripHeadPen);
   for (int k = 0; k < 3; ++k) {
     if (!(m_scene.stripForce[k] * m_scene.lineLoadFactor > 0.001)) continue;
     const double dist = m_scene.stripDistance[k];
@@ -377,7 +365,7 @@ void GeneralFramePainter::Toe() {
   const double x = m_ground.x[m_ground.toe], y = m_ground.y[m_ground.toe];
   DrawToeMarker(m_dc, map, x, y);
   if (m_opt.toeLabel || m_opt.showPredefinedPoints) {
-    CPen* op = m_dc.SelectObject(&m_blackPen);
+    CPen* op = m_dc.SelectObject(&m_tools.black);
     m_dc.SetBkColor(FRAME_BACKGROUND);
     m_dc.SetBkMode(!m_opt.toeLabelOpaque || m_transparent ? TRANSPARENT : OPAQUE);
     DrawToePointer(m_dc, map, x, y);

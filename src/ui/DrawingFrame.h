@@ -14,10 +14,12 @@
 #include "AfxTypes.h"
 #include "CString.h"
 #include "DC.h"
+#include "ui/PainterTools.h"
 #include "ui/SceneLoads.h"
 #include "ui/SceneWater.h"
 
 class COmvikApp;
+class CWnd;
 
 // Control ids of the frame's buttons and read-out.
 constexpr int FRAME_ID_ZOOM_IN = 1180;
@@ -144,6 +146,10 @@ struct SimplifiedMapping {
 // "X = N/A", "Y = N/A". `decimals` is 1 or 2.
 void FrameReadout(bool inside, double worldX, double worldY, double lengthFactor, bool english, int decimals,
                   CString& xText, CString& yText);
+// FrameReadout, then only the two read-out controls of `dlg` are written, so that a field being
+// typed keeps its text.
+void ShowFrameReadout(CWnd& dlg, bool inside, double worldX, double worldY, double lengthFactor, bool english,
+                      int decimals, CString& xText, CString& yText);
 // Decimals of the general read-out: 1 for the coarse and medium display precisions, else 2.
 int GeneralReadoutDecimals(int displayPrecision);
 
@@ -179,9 +185,6 @@ struct FrameOptions {
 class FramePainter {
  public:
   FramePainter(CDC& dc, const FrameScene& scene, const FrameView& view, const FrameOptions& options);
-  ~FramePainter();
-  FramePainter(const FramePainter&) = delete;
-  FramePainter& operator=(const FramePainter&) = delete;
 
   CDC& Dc() { return m_dc; }
   // Texts after the hatch are transparent.
@@ -200,12 +203,7 @@ class FramePainter {
   const FrameScene& m_scene;
   const FrameView& m_view;
   const FrameOptions& m_opt;
-  CFont m_font;
-  CBrush m_defaultBrush;
-  CPen m_blackPen;
-  CFont* m_oldFont = nullptr;
-  CBrush* m_oldBrush = nullptr;
-  CPen* m_oldPen = nullptr;
+  PainterTools m_tools;
   bool m_transparent = false;
 };
 

@@ -78,25 +78,10 @@ GeneralDomainPicture::GeneralDomainPicture(CDC& dc, const COmvikApp& app, const 
       m_lineLoadFactor(lineLoadFactor),
       m_width(width),
       m_height(height),
-      m_pens(pens) {
-  m_font.CreatePointFont(80, L"MS Sans Serif");
-  m_grey.CreateSolidBrush(RGB(192, 192, 192));
-  m_black.CreatePen(PS_SOLID, 1, kBlack);
-}
+      m_pens(pens),
+      m_tools(dc, RGB(192, 192, 192)) {}
 
-GeneralDomainPicture::~GeneralDomainPicture() {
-  if (!m_begun) return;
-  m_dc.SelectObject(m_oldFont);
-  m_dc.SelectObject(m_oldBrush);
-  m_dc.SelectObject(m_oldPen);
-}
-
-void GeneralDomainPicture::Begin() {
-  m_begun = true;
-  m_oldFont = m_dc.SelectObject(&m_font);
-  m_oldBrush = m_dc.SelectObject(&m_grey);
-  m_oldPen = m_dc.SelectObject(&m_black);
-}
+void GeneralDomainPicture::Begin() { m_tools.Select(); }
 
 double GeneralDomainPicture::ToeX() const { return m_t.X0() + m_g.ToeX() * m_t.S(); }
 double GeneralDomainPicture::ToeY() const { return m_t.Y0() - m_g.ToeY() * m_t.S(); }
@@ -109,8 +94,8 @@ void GeneralDomainPicture::DrawWaterRegion() {
   style.outline = m_pens.waterOutline;
   DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(m_t.Absolute()), {m_app.m_gridX, m_app.m_gridPhreaticY, m_g.count},
                  Edges(), style);
-  m_dc.SelectObject(&m_black);
-  m_dc.SelectObject(&m_grey);
+  m_dc.SelectObject(&m_tools.black);
+  m_dc.SelectObject(&m_tools.background);
 }
 
 void GeneralDomainPicture::DrawSoilLayers() {
@@ -122,10 +107,10 @@ void GeneralDomainPicture::DrawSoilLayers() {
   style.closeAtCorner = false;
   const OriginScaleScene map(m_t.X0(), m_t.Y0(), m_t.S());
   const int layers = std::clamp(m_app.m_numSoilLayers, 0, m_g.layers);
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
   for (int j = 0; j < layers; ++j)
     DrawSoilLayer(m_dc, map, style, m_g.x, m_g.y[j], m_g.count, RebuiltColour(m_app, m_app.m_soilColour[j]));
-  m_dc.SelectObject(&m_grey);
+  m_dc.SelectObject(&m_tools.background);
 }
 
 void GeneralDomainPicture::DrawReinforcement() {
@@ -147,7 +132,7 @@ void GeneralDomainPicture::DrawReinforcement() {
     DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(origin), BelowToeReinfLines(a),
                            ReinfLineStyle::Of(a, 1, ReinfRun::FromFront, s));
   }
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralDomainPicture::DrawSurcharges() {
@@ -171,7 +156,7 @@ void GeneralDomainPicture::DrawSurcharges() {
     zone.spacing = spacing[z];
     zone.inclination = a.m_surchargeInclination[z] * DEGREES_TO_RADIANS;
     zone.groundY = [&](long long, double x) { return y0 - InterpolateGroundElevation(a, (x - x0) / s) * s; };
-    if (DrawSurchargeZone(m_dc, OriginScaleScene(x0, y0, s), style, z, zone, k)) m_dc.SelectObject(&m_black);
+    if (DrawSurchargeZone(m_dc, OriginScaleScene(x0, y0, s), style, z, zone, k)) m_dc.SelectObject(&m_tools.black);
   }
 }
 
@@ -186,9 +171,7 @@ void GeneralDomainPicture::DrawStripLoads() {
   const double* X = m_g.x;
   const double* Y = m_g.y[0];
   const double xt = m_g.ToeX();
-  StripStyle style;
-  std::copy(m_pens.stripBar, m_pens.stripBar + 3, style.bars);
-  style.head = m_pens.stripHead;
+  const StripStyle style = StripPens(m_pens.stripBar, m_pens.stripHead);
   for (int k = 0; k < 3; ++k) {
     if (!(a.m_stripForce[k] * m_lineLoadFactor > 0.001)) continue;
     const double d = a.m_stripDistance[k];
@@ -202,14 +185,14 @@ void GeneralDomainPicture::DrawStripLoads() {
       }
     }
     DrawStripLoad(m_dc, OriginScaleScene(m_t.X0(), y0, s), style, k, xc, y0 - ground * s, a.m_stripWidth[k] * s / 2.0);
-    m_dc.SelectObject(&m_black);
+    m_dc.SelectObject(&m_tools.black);
   }
 }
 
 void GeneralDomainPicture::DrawToeMarker() {
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
   ::DrawToeMarker(m_dc, OriginScaleScene(m_t.X0(), m_t.Y0(), m_t.S()), m_g.ToeX(), m_g.ToeY());
-  m_dc.SelectObject(&m_grey);
+  m_dc.SelectObject(&m_tools.background);
 }
 
 void GeneralDomainPicture::DrawWaterLines() {
@@ -217,7 +200,7 @@ void GeneralDomainPicture::DrawWaterLines() {
   style.piezometric = m_pens.piezometricLines;
   const DomainMapping mapping = m_t.Absolute();
   ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfGrid(m_app, m_g.count), Edges(), style);
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralDomainPicture::DrawCrack() {
@@ -231,7 +214,7 @@ void GeneralDomainPicture::DrawCrack() {
   DrawTensionCrack(m_dc, crack, style, [&](double depth) {
     return GeneralCrackPath(map, ground, crack.distance, s, right, depth * s);
   });
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralDomainPicture::DrawFacing() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DC.h"
+#include "ui/PainterTools.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "ui/SceneWater.h"
@@ -85,10 +86,6 @@ class GeneralDomainPicture {
   GeneralDomainPicture(CDC& dc, const COmvikApp& app, const GeneralDomainGround& ground,
                        const GeneralDomainTransform& transform, int facingOn, double lineLoadFactor, int width,
                        int height, const GeneralPicturePens& pens = GeneralPicturePens());
-  // Selects again the font, brush and pen that were selected before Begin.
-  ~GeneralDomainPicture();
-  GeneralDomainPicture(const GeneralDomainPicture&) = delete;
-  GeneralDomainPicture& operator=(const GeneralDomainPicture&) = delete;
 
   void SetPens(const GeneralPicturePens& pens) { m_pens = pens; }
 
@@ -125,11 +122,5 @@ class GeneralDomainPicture {
   double m_lineLoadFactor;
   int m_width, m_height;
   GeneralPicturePens m_pens;
-  CFont m_font;
-  CBrush m_grey;
-  CPen m_black;
-  CFont* m_oldFont = nullptr;
-  CBrush* m_oldBrush = nullptr;
-  CPen* m_oldPen = nullptr;
-  bool m_begun = false;
+  PainterTools m_tools;
 };

@@ -18,7 +18,6 @@ namespace {
 
 constexpr COLORREF kGrey = RGB(192, 192, 192);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kFacingNote = RGB(156, 0, 0);
 
 // A pixel coordinate handed to the device: truncated toward zero, and kept within the range a
@@ -31,13 +30,8 @@ int Px(double v) {
 }  // namespace
 
 GeneralRunPicture::GeneralRunPicture(CDC& dc, const COmvikApp& app, const GeneralRunPictureParams& params)
-    : m_dc(dc), m_app(app), m_p(params) {
-  m_font.CreatePointFont(80, L"MS Sans Serif");
-  m_grey.CreateSolidBrush(kGrey);
-  m_black.CreatePen(PS_SOLID, 1, kBlack);
-  m_oldBrush = m_dc.SelectObject(&m_grey);
-  m_oldPen = m_dc.SelectObject(&m_black);
-  m_oldFont = m_dc.SelectObject(&m_font);
+    : m_dc(dc), m_app(app), m_p(params), m_tools(dc, kGrey) {
+  m_tools.Select();
   m_dc.SetTextColor(kBlue);
   m_dc.SetBkColor(kGrey);
 
@@ -53,11 +47,6 @@ GeneralRunPicture::GeneralRunPicture(CDC& dc, const COmvikApp& app, const Genera
   m_oy = m_p.height + a.m_frameLowerY * m_s;
 }
 
-GeneralRunPicture::~GeneralRunPicture() {
-  m_dc.SelectObject(m_oldFont);
-  m_dc.SelectObject(m_oldBrush);
-  m_dc.SelectObject(m_oldPen);
-}
 
 CPoint GeneralRunPicture::Toe() const {
   return CPoint(Px(X(m_app.m_gridX[m_t])), Px(Y(m_app.m_gridY[0][m_t])));
@@ -71,8 +60,8 @@ void GeneralRunPicture::DrawWater() {
   style.closing = HatchClosing::CornerTwice;
   const DomainMapping mapping{m_ox, m_oy, m_s};
   DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(mapping), {a.m_gridX, a.m_gridPhreaticY, m_n}, Edges(), style);
-  m_dc.SelectObject(&m_grey);
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.background);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 WaterEdges GeneralRunPicture::Edges() const { return {0.0, m_p.width, m_p.height}; }
@@ -85,18 +74,18 @@ void GeneralRunPicture::DrawSoils() {
   style.bottom = m_p.height;
   style.carry = LayerEdgeCarry::WorldSlope;
   const OriginScaleScene map(m_ox, m_oy, m_s);
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
   for (int k = 0; k < m_boundaries; ++k)
     DrawSoilLayer(m_dc, map, style, a.m_gridX, a.m_gridY[k], m_n, RebuiltColour(a, a.m_soilColour[k]));
-  m_dc.SelectObject(&m_grey);
+  m_dc.SelectObject(&m_tools.background);
 }
 
 void GeneralRunPicture::DrawToe(bool withLabel) {
   const CPoint toe = Toe();
   const DeviceScene device;
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
   DrawToeMarker(m_dc, device, toe.x, toe.y);
-  m_dc.SelectObject(&m_grey);
+  m_dc.SelectObject(&m_tools.background);
   if (!withLabel) return;
   m_dc.SetBkColor(kGrey);
   DrawToePointer(m_dc, device, toe.x, toe.y);
@@ -112,7 +101,7 @@ void GeneralRunPicture::DrawLayers(int count, const double* lengths, int penWidt
   const DomainMapping fromToe{static_cast<double>(toe.x), static_cast<double>(toe.y), m_s};
   DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(fromToe),
                          LayoutReinfLines(m_app, count, m_app.m_reinfFrontX, lengths), style);
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralRunPicture::DrawBelowToeLayers() {
@@ -122,7 +111,7 @@ void GeneralRunPicture::DrawBelowToeLayers() {
   const DomainMapping fromOrigin{m_ox, static_cast<double>(Toe().y), m_s};
   DrawReinforcementLines(m_dc, SceneMapOf<DomainMapping>(fromOrigin), BelowToeReinfLines(a),
                          ReinfLineStyle::Of(a, 1, ReinfRun::MappedEnd, m_s));
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralRunPicture::DrawSurcharges() {
@@ -148,7 +137,7 @@ void GeneralRunPicture::DrawSurcharges() {
     };
     DrawSurchargeZone(m_dc, OriginScaleScene(m_ox, m_oy, m_s), style, z, zone, lengthFactor);
   }
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralRunPicture::DrawStrips() {
@@ -184,7 +173,7 @@ void GeneralRunPicture::DrawStrips() {
     }
     DrawStripLoad(m_dc, OriginScaleScene(m_ox, m_oy, m_s), style, k, xc, y, a.m_stripWidth[k] * s / 2.0);
   }
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralRunPicture::DrawCrack() {
@@ -200,13 +189,13 @@ void GeneralRunPicture::DrawCrack() {
   DrawTensionCrack(m_dc, crack, style, [&](double depth) {
     return GeneralCrackPath(map, ground, crack.distance, s, right, depth * s);
   });
-  if (crack.present == 1) m_dc.SelectObject(&m_black);
+  if (crack.present == 1) m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralRunPicture::DrawWaterLines() {
   const DomainMapping mapping{m_ox, m_oy, m_s};
   ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfGrid(m_app, m_n), Edges(), WaterLineStyle());
-  m_dc.SelectObject(&m_black);
+  m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralRunPicture::DrawFacing() {
@@ -222,7 +211,7 @@ void GeneralRunPicture::DrawFacingNote() {
   m_dc.SetBkMode(TRANSPARENT);
   m_dc.SetTextColor(kFacingNote);
   m_dc.TextOut(10, Px(m_p.height - 25), "Facing effects are ignored in 3-part analysis.");
-  m_dc.SelectObject(&m_font);
+  m_dc.SelectObject(&m_tools.font);
 }
 
 void DrawGeneralRunPicture(CDC& dc, const COmvikApp& a, int width, int height, const double* layerLengths,

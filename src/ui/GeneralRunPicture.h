@@ -15,6 +15,7 @@
 
 #include "CString.h"
 #include "DC.h"
+#include "ui/PainterTools.h"
 #include "ui/SceneWater.h"
 
 class COmvikApp;
@@ -33,9 +34,6 @@ struct GeneralRunPictureParams {
 class GeneralRunPicture {
  public:
   GeneralRunPicture(CDC& dc, const COmvikApp& app, const GeneralRunPictureParams& params);
-  ~GeneralRunPicture();
-  GeneralRunPicture(const GeneralRunPicture&) = delete;
-  GeneralRunPicture& operator=(const GeneralRunPicture&) = delete;
 
   // False when the frame has no height or the grid no point: nothing can be drawn to scale.
   bool HasScale() const { return m_scaled; }
@@ -73,12 +71,7 @@ class GeneralRunPicture {
   CDC& m_dc;
   const COmvikApp& m_app;
   GeneralRunPictureParams m_p;
-  CFont m_font;
-  CBrush m_grey;
-  CPen m_black;
-  CFont* m_oldFont = nullptr;
-  CBrush* m_oldBrush = nullptr;
-  CPen* m_oldPen = nullptr;
+  PainterTools m_tools;
   bool m_scaled = false;
   double m_s = 0, m_ox = 0, m_oy = 0;
   int m_n = 0, m_t = 0, m_boundaries = 0;

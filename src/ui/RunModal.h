@@ -10,6 +10,14 @@ INT_PTR RunModal() {
   return dlg.DoModal();
 }
 
+// For hooks that want what the dialog left in one of its members once it closed.
+template <class Dialog, auto Answer>
+auto RunModalFor() {
+  Dialog dlg;
+  dlg.DoModal();
+  return dlg.*Answer;
+}
+
 // The facing dialogs start from the view their opener hands them.
 template <class Facing>
 void RunFacing(double viewScale, double viewShiftY, double viewShiftX) {

@@ -108,3 +108,10 @@ void DrawStripCaption(CDC& dc, const StripCaptionPlace& place, double width, dou
   const CPoint at = StripCaptionAt(place, width, height);
   dc.TextOut(at.x, at.y, kStripLoadCaption);
 }
+
+StripStyle StripPens(const COLORREF bars[3], COLORREF head) {
+  StripStyle style;
+  std::copy(bars, bars + 3, style.bars);
+  style.head = head;
+  return style;
+}

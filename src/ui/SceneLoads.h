@@ -79,6 +79,8 @@ struct StripStyle {
   int barWidth = 3, headWidth = 1;
   ArrowHeadPath headPath = ArrowHeadPath::Polyline;
 };
+// The strips 1..3 in the pens `bars`, their arrowheads in `head`; widths and path as above.
+StripStyle StripPens(const COLORREF bars[3], COLORREF head);
 
 // Strip k (0..2) standing on the ground at (centre, groundY): its footing bar `halfWidth` device
 // units either side, its shaft and its arrowhead. The pen selected before is selected again.

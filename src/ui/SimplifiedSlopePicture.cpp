@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "ui/DisplayFactors.h"
+#include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneGround.h"
@@ -46,13 +48,8 @@ double LongestReinforcementLength(const COmvikApp& app) {
 
 SimplifiedPictureParams SimplifiedPictureParams::FromApp(const COmvikApp& app) {
   SimplifiedPictureParams p;
-  p.slopeHeight = app.m_slopeHeight;
-  p.slopeAngle = std::min(app.m_slopeAngle, 89.99999);
-  p.crestWidthA = std::max(app.m_crestWidthA, 0.0001);
-  p.crestWidthB = app.m_crestWidthB;
-  p.backslopeAngle = app.m_backslopeAngle;
+  TakeCappedSlope(p, app);
   for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = app.m_surchargeLoad[k];
-  p.toeSlopeAngle = app.m_toeSlopeAngle;
   p.longestReinfLength = LongestReinforcementLength(app);
   p.facingOn = app.m_facingOn;
   const DisplayFactors units = DisplayFactors::Of(app.m_unitSystem);
@@ -76,6 +73,13 @@ SimplifiedPictureParams SimplifiedPictureParams::Placed(const COmvikApp& app, do
   p.top = top * height;
   p.bottom = bottom * height;
   return p;
+}
+
+void SimplifiedPictureParams::SetSlope(double height, double angle, double crestA, double crestB, double backslope,
+                                       double toeSlope, const double surcharge[3]) {
+  std::tie(slopeHeight, slopeAngle, crestWidthA, crestWidthB, backslopeAngle, toeSlopeAngle) =
+      std::tie(height, angle, crestA, crestB, backslope, toeSlope);
+  std::copy(surcharge, surcharge + 3, surchargeLoad);
 }
 
 void SimplifiedPictureParams::PlacePixels(double scale_, double x0_, double y0_, double left_, double right_,
@@ -224,9 +228,7 @@ void SimplifiedSlopePicture::DrawLoads() {
     m_dc.SetTextColor(kBlue);
     m_dc.SetBkColor(m_p.background);
     DrawStripCaption(m_dc, StripCaptionPlace{0.0, m_p.stripCaptionX, m_p.stripCaptionY}, m_p.width, m_p.height);
-    StripStyle strips;
-    std::copy(m_p.stripPens, m_p.stripPens + 3, strips.bars);
-    strips.head = m_p.stripHeadPen;
+    const StripStyle strips = StripPens(m_p.stripPens, m_p.stripHeadPen);
     for (int j = 0; j < 3; ++j) {
       if (!(a.m_stripForce[j] * m_p.lineLoadFactor > 0.001)) continue;
       const double d = a.m_stripDistance[j];

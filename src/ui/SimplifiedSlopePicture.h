@@ -66,6 +66,9 @@ struct SimplifiedPictureParams {
   static SimplifiedPictureParams FromApp(const COmvikApp& app);
   // The same, placed: scale and toe in pixels, the frame as fractions of a client area of
   // width x height pixels.
+  // The slope and its surcharges, metres and degrees, as the caller holds them.
+  void SetSlope(double height, double angle, double crestA, double crestB, double backslope, double toeSlope,
+                const double surcharge[3]);
   // Scale and toe, the frame and the client area, all in pixels.
   void PlacePixels(double scale, double x0, double y0, double left, double right, double top, double bottom,
                    double width, double height);
@@ -81,13 +84,8 @@ SimplifiedPictureParams SlopePictureParamsOf(const Dialog& d) {
   p.lengthFactor = d.m_lengthFactor;
   p.english = d.m_isEnglish != 0;
   p.lineLoadFactor = d.m_lineLoadFactor;
-  p.slopeHeight = d.m_slopeHeight;
-  p.slopeAngle = d.m_slopeAngle;
-  p.crestWidthA = d.m_crestWidthA;
-  p.crestWidthB = d.m_crestWidthB;
-  p.backslopeAngle = d.m_backslopeAngle;
-  for (int k = 0; k < 3; ++k) p.surchargeLoad[k] = d.m_surchargeLoad[k];
-  p.toeSlopeAngle = d.m_toeSlopeAngle;
+  p.SetSlope(d.m_slopeHeight, d.m_slopeAngle, d.m_crestWidthA, d.m_crestWidthB, d.m_backslopeAngle, d.m_toeSlopeAngle,
+             d.m_surchargeLoad);
   return p;
 }
 

@@ -42,13 +42,8 @@ SlopeFramePixels AreaPixels(double width, double height, double left, double rig
 }
 
 SlopeFramePixels FramePixels(const SlopeViewFrame& f, int width, int height) {
-  SlopeFramePixels px;
-  px.width = width;
-  px.height = height;
-  px.left = width * f.areaLeft;
-  px.right = width * f.areaRight;
-  px.top = height * f.areaTop;
-  px.bottom = height * f.areaBottom;
+  SlopeFramePixels px = AreaPixels(width, height, width * f.areaLeft, width * f.areaRight, height * f.areaTop,
+                                   height * f.areaBottom);
   px.x0 = width * f.originX + f.shiftX;
   px.y0 = height * f.originY + f.shiftY;
   return px;
@@ -340,10 +335,21 @@ void DrawTieredSlope(CDC& dc, const COmvikApp& app, const TieredSlopeScene& sc, 
   const CPoint toeStart[3] = {Q, CPoint(Q.x, ToPixel(y0 + dt)), ToPixel(x0 - lt, y0 + dt)};
   auto run = [&](int t) { return sc.height[t] / Tan(sc.faceAngle[t]); };
 
-  // 1. Reinforced soil under the whole ground surface.
-  {
+  // Every zone starts along the toe slope to the toe and ends down the right edge to the bottom.
+  auto zoneFromToe = [&] {
     std::vector<CPoint> pts(toeStart, toeStart + 3);
     pts.push_back(T);
+    return pts;
+  };
+  auto fillZone = [&](std::vector<CPoint>& pts, int topY, int soil, int points) {
+    pts.push_back(CPoint(xE, topY));
+    pts.push_back(CPoint(xE, Q.y));
+    DrawSoilZone(dc, pts, SoilColour(app, soil), SoilZoneStyle{kBlack, 1, points});
+  };
+
+  // 1. Reinforced soil under the whole ground surface.
+  {
+    std::vector<CPoint> pts = zoneFromToe();
     CPoint prev = T;
     for (int t = 0; t < tiers; ++t) {
       prev = prev + CPoint(ToPixel(run(t) * s), -ToPixel(sc.height[t] * s));
@@ -351,15 +357,12 @@ void DrawTieredSlope(CDC& dc, const COmvikApp& app, const TieredSlopeScene& sc, 
       prev = prev + CPoint(ToPixel(sc.topOffset[t] * s), 0);
       pts.push_back(prev);
     }
-    pts.push_back(CPoint(xE, prev.y));
-    pts.push_back(CPoint(xE, Q.y));
-    DrawSoilZone(dc, pts, SoilColour(app, 0), SoilZoneStyle{kBlack, 1, kTierPolygonPoints});
+    fillZone(pts, prev.y, 0, kTierPolygonPoints);
   }
 
   // 2. Retained soil behind the back line.
   {
-    std::vector<CPoint> pts(toeStart, toeStart + 3);
-    pts.push_back(T);
+    std::vector<CPoint> pts = zoneFromToe();
     CPoint prev = ToPixel(x0 + sc.backBottom[0] * s, y0);
     pts.push_back(prev);
     for (int t = 0; t < tiers; ++t) {
@@ -368,18 +371,13 @@ void DrawTieredSlope(CDC& dc, const COmvikApp& app, const TieredSlopeScene& sc, 
       if (t + 1 < tiers) prev = prev + CPoint(ToPixel((sc.topOffset[t] + sc.backBottom[t + 1] - sc.backTop[t]) * s), 0);
       pts.push_back(prev);
     }
-    pts.push_back(CPoint(xE, prev.y));
-    pts.push_back(CPoint(xE, Q.y));
-    DrawSoilZone(dc, pts, SoilColour(app, 1), SoilZoneStyle{kBlack, 1, kTierPolygonPoints});
+    fillZone(pts, prev.y, 1, kTierPolygonPoints);
   }
 
   // 3. Foundation below the toe level.
   {
-    std::vector<CPoint> pts(toeStart, toeStart + 3);
-    pts.push_back(T);
-    pts.push_back(CPoint(xE, T.y));
-    pts.push_back(CPoint(xE, Q.y));
-    DrawSoilZone(dc, pts, SoilColour(app, 2), SoilZoneStyle{kBlack, 1, 6});
+    std::vector<CPoint> pts = zoneFromToe();
+    fillZone(pts, T.y, 2, 6);
   }
 
   // 4. Gridlines.
