@@ -50,8 +50,7 @@ class CResultsDS_2Part : public CResultsPictureDialog {
   double m_lengthFactor, m_pressureFactor, m_forcePerLengthFactor, m_forceFactor;
 
   // --- View.
-  int m_clientWidth, m_clientHeight;
-  double m_viewZoom, m_viewShiftY, m_viewShiftX;
+  double m_viewZoom;
   double m_areaRightFraction, m_areaLeftFraction, m_areaBottomFraction, m_areaTopFraction;
   double m_toeXFraction, m_toeYFraction;
 

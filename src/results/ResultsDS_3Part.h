@@ -45,8 +45,7 @@ class CResultsDS_3Part : public CResultsPictureDialog {
   int m_rerunLayer;  // in and out: 9988 a single-wedge re-run, -1 none
 
   // --- View.
-  double m_viewScale, m_viewShiftY, m_viewShiftX;
-  int m_clientWidth, m_clientHeight;
+  double m_viewScale;
   double m_figureRight, m_figureLeft, m_figureBottom, m_figureTop;
   double m_originXFraction, m_originYFraction;
   double m_infoBoxLeft, m_infoBoxTop, m_infoBoxWidth, m_infoBoxHeight;

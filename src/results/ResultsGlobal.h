@@ -48,8 +48,7 @@ class CResultsGlobal : public CResultsPictureDialog {
   double m_lengthFactor, m_pressureFactor, m_lineLoadFactor, m_forceFactor;
 
   // --- View.
-  int m_clientWidth, m_clientHeight;
-  double m_viewZoom, m_viewShiftY, m_viewShiftX;
+  double m_viewZoom;
   double m_areaRight, m_areaLeft, m_areaBottom, m_areaTop;
   double m_toeAtX, m_toeAtY;
 

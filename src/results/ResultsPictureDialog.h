@@ -21,6 +21,10 @@ class CResultsPictureDialog : public COmvikDialog {
   // The safety map as last drawn into the program's own raster, kept for the next paint.
   SafetyMapRaster m_safetyMapRaster;
 
+  // The client area as last painted, and the picture moved by the view buttons.
+  int m_clientWidth = 0, m_clientHeight = 0;
+  double m_viewShiftY = 0, m_viewShiftX = 0;
+
  protected:
   using COmvikDialog::COmvikDialog;
 
