@@ -7,6 +7,7 @@
 #include "app/NumericHelpers.h"
 #include "app/ProjectDocument.h"
 #include "app/SlopeProfiles.h"
+#include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "res/ControlIds.h"
@@ -86,14 +87,11 @@ void RedrawDomainFrame(CWnd& dlg, int paintedWidth, int paintedHeight, const CRe
 }
 
 bool OkButtonFocused(CDialog& dlg, std::span<const FocusStep> cycle) {
-  const int focus = dlg.FocusId();
-  for (const FocusStep& step : cycle) {
-    if (step.from == focus) {
-      dlg.GotoDlgCtrlId(step.to);
-      return false;
-    }
-  }
-  return focus == IDOK;
+  return OkButtonFocused(dlg, [cycle](int focus) {
+    for (const FocusStep& step : cycle)
+      if (step.from == focus) return step.to;
+    return 0;
+  });
 }
 
 void StoreDomainView(bool general, double scale, double shiftY, double shiftX) {
