@@ -287,7 +287,8 @@ void CDataBaseDialog::WriteType(const DatabaseEntry& e, int type) {
 bool CDataBaseDialog::CheckEntry(const DatabaseEntry& e, int line) {
   for (int c = 0; c < 5; ++c) {
     if (e.value[c] < m_kind.minimum[c]) {
-      ShowPolicing([this, c, line](CPolicing& b) { (b.*m_kind.belowMinimum[c])(line); });
+      const auto set = m_kind.belowMinimum[c];
+      ShowPolicing([set, line](CPolicing& b) { (b.*set)(line); });
       return false;
     }
   }
