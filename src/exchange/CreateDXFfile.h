@@ -87,7 +87,7 @@ class CCreateDXFfile : public COmvikDialog {
   void WriteCriticalSurfaces(int layerCount);
   double LengthFactor() const;
   // Every paint stores the client size, which the option clicks repaint by.
-  void TakeClientSize();
+  void KeepClientSize();
 
   CString m_dxfPath;
   bool m_nonFinite = false;  // a value without a finite number was composed

@@ -190,7 +190,7 @@ ClipBox PreviewBox(double W, double Hc) { return {static_cast<double>(static_cas
 
 }  // namespace
 
-void CCreateDXFfile::TakeClientSize() {
+void CCreateDXFfile::KeepClientSize() {
   CRect client;
   GetClientRect(&client);
   m_clientWidth = client.Width();
@@ -199,7 +199,7 @@ void CCreateDXFfile::TakeClientSize() {
 
 void CCreateDXFfile::DrawPreviewSimplified() {
   CPaintDC dc(this);
-  TakeClientSize();
+  KeepClientSize();
   const double W = m_clientWidth, Hc = m_clientHeight;
   const COmvikApp& a = theApp;
   const SimplifiedSection s = SimplifiedSection::Of(a);
@@ -262,7 +262,7 @@ void CCreateDXFfile::DrawPreviewSimplified() {
 
 void CCreateDXFfile::DrawPreviewGeneral() {
   CPaintDC dc(this);
-  TakeClientSize();
+  KeepClientSize();
   const double W = m_clientWidth, Hc = m_clientHeight;
   const COmvikApp& a = theApp;
   const int N = std::clamp(a.m_gridPointCount, 0, 100);

@@ -144,7 +144,7 @@ void CFacingElementsDialog::InvalidateDrawingArea() {
 
 void CFacingElementsDialog::OnPaint() {
   CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   DrawFigure(dc, FigureView());
 }
 

@@ -1,6 +1,7 @@
 #include "input/FrameInputDialog.h"
 
 #include "app/NumericHelpers.h"
+#include "input/FramePaintSteps.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputIds.h"
 #include "input/ProjectFrameView.h"
@@ -53,11 +54,7 @@ void CFrameInputDialog::DrawGroundFigure(CDC& dc, const FrameScene& scene, const
     return;
   }
   SimplifiedFramePainter frame(dc, scene, view, opt);
-  frame.DrawBase();
-  frame.DrawWaterLines();
-  frame.DrawCrack();
-  frame.DrawOrigin();
-  frame.DrawHeightDimension();
+  if (DrawSimplifiedGround(frame)) frame.DrawHeightDimension();
 }
 
 BOOL CFrameInputDialog::OnInitDialog() {
@@ -114,7 +111,7 @@ void CFrameInputDialog::OnGridlines() {
 void CFrameInputDialog::OnPaint() {
   CPaintDC dc(this);
   ReadFieldsQuietly();
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   Draw(dc);
 }
 

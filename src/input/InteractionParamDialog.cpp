@@ -3,6 +3,7 @@
 #include "app/ProjectDocument.h"
 #include "res/ControlIds.h"
 #include "shell/QuestionDS_Tfe.h"
+#include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
 
 CInteractionParamDialog::CInteractionParamDialog(UINT templateId, int typeCount, std::vector<Coefficient> coefficients,
@@ -75,12 +76,7 @@ void CInteractionParamDialog::OnOK() {
   // A refused field keeps the focus, and the press then acts as an Enter in it.
   UpdateData(TRUE);
   MarkProjectModified();
-  const int focus = FocusId();
-  if (const int next = NextInEnterOrder(focus)) {
-    GotoDlgCtrlId(next);
-    return;
-  }
-  if (focus != IDOK) return;
+  if (!OkButtonFocused(*this, [this](int id) { return NextInEnterOrder(id); })) return;
   if (m_ror < 0.0 || m_ror > 1.0) {
     ShowPolicing([](CPolicing& b) { b.SetError1130(); });
     GotoDlgCtrlId(IDC_ROR);

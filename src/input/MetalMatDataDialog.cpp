@@ -1,6 +1,7 @@
 #include "input/MetalMatDataDialog.h"
 
 #include "app/ProjectDocument.h"
+#include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
 #include "app/ReinforcementLayout.h"
 #include "res/ControlIds.h"
@@ -56,12 +57,7 @@ int CMetalMatDataDialog::NextInEnterOrder(int id) const {
 
 void CMetalMatDataDialog::OnOK() {
   UpdateData(TRUE);  // a refused field keeps the focus; the press then acts as an Enter there
-  const int focus = FocusId();
-  if (const int next = NextInEnterOrder(focus)) {
-    GotoDlgCtrlId(next);
-    return;
-  }
-  if (focus != IDOK) return;
+  if (!OkButtonFocused(*this, [this](int id) { return NextInEnterOrder(id); })) return;
   // The default pullout factors divide by St: a type that can still be edited needs one.
   for (int k = 0; k < m_typeCount; ++k) {
     if (k > 0 && m_typePresent[k] != 1) continue;

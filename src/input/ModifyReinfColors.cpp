@@ -47,7 +47,7 @@ void CModifyReinfColors::OnOK() {
 
 void CModifyReinfColors::OnPaint() {
   CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   const double w = m_clientWidth, h = m_clientHeight;
   CFont font;
   font.CreatePointFont(80, L"MS Sans Serif");

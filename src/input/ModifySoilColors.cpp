@@ -66,7 +66,7 @@ BOOL CModifySoilColors::OnInitDialog() {
 
 void CModifySoilColors::OnPaint() {
   CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   const double w = m_clientWidth, h = m_clientHeight;
   for (int k = 0; k < 25; ++k) {
     const int column = k / 10, row = k % 10;

@@ -36,10 +36,6 @@ CModifyWaterQuick::CModifyWaterQuick(CWnd* parent)
     : CPhreaticSurfaceDialog(IDD, true, Look{"Water Pressure -- General Geometry", "Modify_Water_Quick_Geometry.htm"},
                              parent) {}
 
-int CModifyWaterQuick::LoadStoredPoints(double* xs, double* ys) {
-  return CopyStoredPoints(theApp.m_phreaticPointCount, theApp.m_phreaticX, theApp.m_phreaticY, xs, ys);
-}
-
 int CModifyWaterQuick::DefaultPoints(double* xs, double* ys) const {
   const int toe = std::clamp(theApp.m_toePointIndex, 0, 104);
   const double xt = theApp.m_layerBoundaryX[0][toe] * m_lengthFactor;

@@ -12,7 +12,6 @@ class CModifyWaterQuick : public CPhreaticSurfaceDialog {
   explicit CModifyWaterQuick(CWnd* parent = nullptr);
 
  protected:
-  int LoadStoredPoints(double* xs, double* ys) override;
   int DefaultPoints(double* xs, double* ys) const override;
   bool MousePoint(CPoint pt, CString& x, CString& y) const override;
   int EnterMovesTo(int focusId) const override;

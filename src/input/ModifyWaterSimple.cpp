@@ -16,10 +16,6 @@ BOOL CModifyWaterSimple::OnInitDialog() {
   return CPhreaticSurfaceDialog::OnInitDialog();
 }
 
-int CModifyWaterSimple::LoadStoredPoints(double* xs, double* ys) {
-  return CopyStoredPoints(theApp.m_simplePhreaticPointCount, theApp.m_simplePhreaticX, theApp.m_simplePhreaticY, xs, ys);
-}
-
 int CModifyWaterSimple::DefaultPoints(double* xs, double* ys) const {
   for (int i = 0; i < 5; ++i) {
     xs[i] = 2.0 * i;

@@ -15,7 +15,6 @@ class CModifyWaterSimple : public CPhreaticSurfaceDialog {
 
  protected:
   BOOL OnInitDialog() override;
-  int LoadStoredPoints(double* xs, double* ys) override;
   int DefaultPoints(double* xs, double* ys) const override;
   bool MousePoint(CPoint pt, CString& x, CString& y) const override;
   int EnterMovesTo(int focusId) const override;

@@ -126,12 +126,12 @@ CRect CPagesSetting::DrawingArea() const {
   return CRect(ToPixel(kAreaLeft * w), ToPixel(kAreaTop * h), ToPixel(kAreaRight * w), ToPixel(kAreaBottom * h));
 }
 
-void CPagesSetting::TakeClientSize() {
-  ::TakeClientSize(*this, m_clientWidth, m_clientHeight);
+void CPagesSetting::KeepClientSize() {
+  ::KeepClientSize(*this, m_clientWidth, m_clientHeight);
 }
 
 void CPagesSetting::RedrawPicture() {
-  if (m_clientWidth <= 0 || m_clientHeight <= 0) TakeClientSize();
+  if (m_clientWidth <= 0 || m_clientHeight <= 0) KeepClientSize();
   const double w = m_clientWidth, h = m_clientHeight;
   const CRect r(ToPixel(kAreaLeft * w), ToPixel(kRepaintTop * h), ToPixel(kAreaRight * w), ToPixel(kAreaBottom * h));
   InvalidateRect(&r, TRUE);
@@ -139,7 +139,7 @@ void CPagesSetting::RedrawPicture() {
 
 void CPagesSetting::OnPaint() {
   CPaintDC dc(this);
-  TakeClientSize();
+  KeepClientSize();
   const CRect area = DrawingArea();
   dc.FillSolidRect(area, kAreaColour);
 
@@ -184,7 +184,7 @@ void CPagesSetting::OnMouseMove(UINT, CPoint pt) {
   const std::pair<int, double*> fields[6] = {{kUpperY, &m_upperY}, {kLowerY, &m_lowerY},         {kLeftX, &m_leftX},
                                              {kRightX, &m_rightX}, {kShiftY, &m_layerShiftY}, {kShiftX, &m_layerShiftX}};
   for (const auto& [id, value] : fields) ReadNumberQuietly(*this, id, *value);
-  if (m_clientWidth <= 0 || m_clientHeight <= 0) TakeClientSize();
+  if (m_clientWidth <= 0 || m_clientHeight <= 0) KeepClientSize();
   const CRect area = DrawingArea();
   const bool inside = pt.x >= area.left && pt.x <= area.right && pt.y >= area.top && pt.y <= area.bottom;
   ShowFrameReadout(*this, inside, WorldX(pt), WorldY(pt), 1.0, m_isEnglish != 0,
@@ -192,7 +192,7 @@ void CPagesSetting::OnMouseMove(UINT, CPoint pt) {
 }
 
 void CPagesSetting::OnLButtonDown(UINT, CPoint pt) {
-  if (m_clientWidth <= 0 || m_clientHeight <= 0) TakeClientSize();
+  if (m_clientWidth <= 0 || m_clientHeight <= 0) KeepClientSize();
   m_pressX = WorldX(pt);
   m_pressY = WorldY(pt);
   const CPoint topLeft = Pixel(m_leftX, m_upperY), bottomRight = Pixel(m_rightX, m_lowerY);
@@ -239,7 +239,7 @@ void CPagesSetting::OnKillFocusFrameEdge() {
 
 // The picture moves by a tenth of the client size.
 void CPagesSetting::MovePicture(double dx, double dy) {
-  if (m_clientWidth <= 0 || m_clientHeight <= 0) TakeClientSize();
+  if (m_clientWidth <= 0 || m_clientHeight <= 0) KeepClientSize();
   m_viewShiftX += dx * m_clientWidth;
   m_viewShiftY += dy * m_clientHeight;
   RedrawPicture();

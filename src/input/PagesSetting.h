@@ -64,7 +64,7 @@ class CPagesSetting : public COmvikDialog {
   double WorldY(CPoint pt) const { return (OriginY() - pt.y) / Scale(); }
   CPoint Pixel(double x, double y) const;
   CRect DrawingArea() const;
-  void TakeClientSize();
+  void KeepClientSize();
   void RedrawPicture();
   void MovePicture(double dx, double dy);
   // Leaving a shift field: moves every point of layers 0 .. m_numLayers - 1 by the field's

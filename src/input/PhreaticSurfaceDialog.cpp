@@ -4,6 +4,7 @@
 
 #include "DialogInput.h"
 #include "app/ProjectDocument.h"
+#include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
 #include "res/ControlIds.h"
 
@@ -15,8 +16,11 @@ constexpr int kEnabledWithWater[] = {1122, 1092, 1250, 1251, 1252, 1253};
 
 }  // namespace
 
-int CPhreaticSurfaceDialog::CopyStoredPoints(int& count, const double* storedX, const double* storedY, double* xs,
-                                             double* ys) {
+int CPhreaticSurfaceDialog::LoadStoredPoints(double* xs, double* ys) {
+  COmvikApp& a = theApp;
+  int& count = m_general ? a.m_phreaticPointCount : a.m_simplePhreaticPointCount;
+  const double* storedX = m_general ? a.m_phreaticX : a.m_simplePhreaticX;
+  const double* storedY = m_general ? a.m_phreaticY : a.m_simplePhreaticY;
   if (count > PHREATIC_TABLE_POINTS) count = PHREATIC_TABLE_POINTS;
   const int n = std::max(count, 0);
   std::copy_n(storedX, n, xs);
@@ -157,12 +161,7 @@ void CPhreaticSurfaceDialog::OnDefault() {
 void CPhreaticSurfaceDialog::OnOkCommand() {
   const bool taken = ReadForm();
   MarkProjectModified();
-  CWnd* focus = GetFocus();
-  const int focusId = focus ? focus->GetDlgCtrlID() : 0;
-  if (!taken || focusId != IDOK) {
-    if (const int next = EnterMovesTo(focusId)) GotoDlgCtrlId(next);
-    return;
-  }
+  if (!OkButtonFocused(*this, [this](int id) { return EnterMovesTo(id); }) || !taken) return;
   if (UnitWeightRefused()) return;
   // The table in display units for its order, in metres for the store. An empty table
   // describes no surface: refused while water is present.

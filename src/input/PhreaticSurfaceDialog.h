@@ -33,11 +33,11 @@ class CPhreaticSurfaceDialog : public CWaterInputDialog {
   void DoDataExchange(CDataExchange* dx) override;
   void OnLButtonDown(UINT flags, CPoint pt) override;
 
+  // The stored points of the general or simplified line and their count, the count clamped to
+  // the table (in the project at once).
+  int LoadStoredPoints(double* xs, double* ys);
+
   // What the two dialogs do differently.
-  // The stored points and count, the count clamped to the table (in the project at once).
-  virtual int LoadStoredPoints(double* xs, double* ys) = 0;
-  // What LoadStoredPoints does with the project's count and coordinates of one line.
-  static int CopyStoredPoints(int& count, const double* storedX, const double* storedY, double* xs, double* ys);
   // DEFAULT: the points it writes into the table (display units); returns their number.
   virtual int DefaultPoints(double* xs, double* ys) const = 0;
   // A point added by a click at pt: the texts written into its two cells; false places none.

@@ -29,9 +29,3 @@ bool ApplyFrameViewButtonTo(int id, bool general, double& zoom, double& shiftX, 
   return id == FRAME_ID_MOVE_L || id == FRAME_ID_MOVE_R || id == FRAME_ID_MOVE_U || id == FRAME_ID_MOVE_D;
 }
 
-void TakeClientSize(CWnd& wnd, int& width, int& height) {
-  CRect client;
-  wnd.GetClientRect(&client);
-  width = client.Width();
-  height = client.Height();
-}

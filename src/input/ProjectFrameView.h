@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/DrawingFrame.h"
+#include "ui/PaintClient.h"
 
 class CWnd;
 
@@ -26,5 +27,3 @@ FrameView FrameViewOf(const Dialog& d, double zoom) {
   v.clientHeight = d.m_clientHeight;
   return v;
 }
-// At paint: the size of the client area, which the next read-out maps through too.
-void TakeClientSize(CWnd& wnd, int& width, int& height);

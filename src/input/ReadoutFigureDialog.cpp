@@ -4,7 +4,7 @@
 
 void CReadoutFigureDialog::OnPaint() {
   CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   Draw(dc);
 }
 

@@ -283,7 +283,7 @@ void CReinfGeoSingle_UpDown::OnCancel() {
 
 void CReinfGeoSingle_UpDown::OnPaint() {
   CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   // The figure places the layers on the face of the general geometry only.
   if (!General()) return;
   const SingleLayerRule rule = GeneralLayerRule(m_numAboveToe, m_spacing);

@@ -72,7 +72,7 @@ CRect CSimpleSoilColors::SwatchRect(int soil) const {
 
 void CSimpleSoilColors::OnPaint() {
   CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   for (int k = 0; k < 3; ++k) {
     CBrush brush(RebuiltColour(theApp, m_pendingColour[k]));
     dc.FillRect(SwatchRect(k), &brush);

@@ -56,7 +56,7 @@ void CSlopeViewDialog::LoadViewButtons(std::initializer_list<ToolTip> tips) {
 void CSlopeViewDialog::OnPaint() {
   CPaintDC dc(this);
   ReadFieldsQuietly();
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   DrawSlope(dc);
 }
 

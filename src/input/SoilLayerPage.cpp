@@ -94,7 +94,7 @@ BOOL CSoilLayerPage::OnInitDialog() {
   LoadWorkingCopies();
   m_viewScale = theApp.m_soilPageZoom;
   m_pointMode = POINT_MODE_NONE;
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
 
   m_layout.headerRows = 4;
   // Every point of a layer has its row, and no more than a layer can hold.
@@ -148,7 +148,7 @@ void CSoilLayerPage::ReadFieldsQuietly() {
 
 void CSoilLayerPage::OnPaint() {
   CPaintDC dc(this);
-  TakeClientSize(*this, m_clientWidth, m_clientHeight);
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);
   m_viewScale = theApp.m_soilPageZoom;
   DrawSoilPageFigure(dc, theApp, View());
 }

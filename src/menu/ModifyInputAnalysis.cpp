@@ -102,7 +102,7 @@ bool CModifyInputAnalysis::HasDialog(int id) const {
 
 BOOL CModifyInputAnalysis::OnInitDialog() {
   COmvikDialog::OnInitDialog();
-  SetWindowText(InputDataMenuCaption(m_caption));
+  SetWindowText(InputDataMenuCaption(CWnd::m_caption));
 
   TakeUnitSystem();
 

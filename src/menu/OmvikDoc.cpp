@@ -8,6 +8,7 @@
 #include "messages/Policing.h"
 #include "report/OmvikView.h"
 #include "shell/ModifyUnits.h"
+#include "ui/ControlEnable.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ void ShowConfirmation(void (CPolicing::*set)(), int titleCode) {
 CWnd* MainMenuWindow() {
   const auto& hooks = COmvikDoc::MainMenu();
   return theApp.m_mainMenuDialog && hooks.window ? hooks.window(theApp.m_mainMenuDialog) : nullptr;
-}
-
-void EnableControl(CWnd* wnd, int id, BOOL enable) {
-  if (CWnd* control = wnd->GetDlgItem(id)) control->EnableWindow(enable);
 }
 
 void ShowControl(CWnd* wnd, int id, int show) {
@@ -205,9 +202,9 @@ void COmvikDoc::OnImportFile() {
   if (!import || import() != IDOK) return;
   // The imported geometry invalidates every search domain and result of the panels.
   if (CWnd* menu = MainMenuWindow()) {
-    for (int id : {1282, 1283, 1284, 1285, 1286, 1287, 1255, 1098}) EnableControl(menu, id, FALSE);
+    for (int id : {1282, 1283, 1284, 1285, 1286, 1287, 1255, 1098}) EnableControl(*menu, id, false);
     for (int id : {1099, 1100}) ShowControl(menu, id, SW_HIDE);
-    for (int id : {1256, 1257}) EnableControl(menu, id, FALSE);
+    for (int id : {1256, 1257}) EnableControl(*menu, id, false);
   }
   theApp.m_xGridBuilt = 0;
 }

@@ -91,7 +91,7 @@ void CPoliceGeometry::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPoliceGeometry::OnInitDialog() {
   COmvikDialog::OnInitDialog();
-  SetWindowText(InputDataMenuCaption(m_caption));
+  SetWindowText(InputDataMenuCaption(CWnd::m_caption));
 
   m_zoomInButton.AutoLoad(kZoomIn, this);
   m_zoomOutButton.AutoLoad(kZoomOut, this);

@@ -6,6 +6,7 @@
 
 #include "search/DirectslideDomain.h"
 #include "ui/DomainGround.h"
+#include "ui/DrawingFrame.h"
 
 class CDirectslideComplexDomain : public CDirectslideDomainDialog {
  public:
@@ -31,7 +32,7 @@ class CDirectslideComplexDomain : public CDirectslideDomainDialog {
   bool CheckEntries() override;
   CrackZone Crack() override;
   void BuildProfile() override;
-  int ReadoutDecimals() const override { return GeneralReadoutDecimals(); }
+  int ReadoutDecimals() const override { return ::GeneralReadoutDecimals(theApp.m_displayPrecision); }
   double MoveStep() const override { return 5.0; }
   bool ZoomRepaintsFrame() const override { return true; }
   double FitZoom() const override { return 0.75; }

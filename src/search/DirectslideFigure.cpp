@@ -122,10 +122,6 @@ bool CDirectslideFigureDialog::GeneralMapping(const GeneralDomainGround& ground,
   return true;
 }
 
-int CDirectslideFigureDialog::GeneralReadoutDecimals() {
-  return theApp.m_displayPrecision == PRECISION_COARSE || theApp.m_displayPrecision == PRECISION_MEDIUM ? 1 : 2;
-}
-
 void CDirectslideFigureDialog::DrawSlopeUnderPoints(CDC& dc, SimplifiedSlopePicture& picture) const {
   picture.DrawGround();
   DrawGridlines(dc);

@@ -76,8 +76,6 @@ class CDirectslideFigureDialog : public COmvikDialog, public UnitMembers {
   bool GeneralMapping(const GeneralDomainGround& ground, DomainMapping& toe) const;
   // The transform of the general geometry's picture in the drawing area.
   GeneralDomainTransform GeneralTransform() const;
-  // The read-out of the general geometry shows one decimal at coarse or medium display precision.
-  static int GeneralReadoutDecimals();
   // The simplified slope under the trial points: ground, gridlines, loads, layers and axes.
   void DrawSlopeUnderPoints(CDC& dc, SimplifiedSlopePicture& picture) const;
   // The picture of the simplified slope placed in the drawing area with the mapping `toe`.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/DomainGround.h"
+#include "ui/DrawingFrame.h"
 #include "search/RerunDirectSlide.h"
 
 class CRerunDirectSlideComplex : public CRerunDirectSlideDialog {
@@ -32,6 +33,6 @@ class CRerunDirectSlideComplex : public CRerunDirectSlideDialog {
   void RangesForCrack(double* x1, double* x2) const override;
   void StoreRange(bool x1, bool x2) override;
   void BuildProfile() override;
-  int ReadoutDecimals() const override { return GeneralReadoutDecimals(); }
+  int ReadoutDecimals() const override { return ::GeneralReadoutDecimals(theApp.m_displayPrecision); }
   double FitZoom() const override { return 0.75; }
 };

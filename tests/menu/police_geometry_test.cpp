@@ -78,6 +78,12 @@ class PoliceGeometryTest : public ProjectFixture {
   }
 };
 
+// With no geometry chosen the box keeps its own caption, not an empty one.
+TEST_F(PoliceGeometryTest, KeepsItsOwnCaptionWithNoGeometryChosen) {
+  theApp.m_geometryMode = GEOMETRY_NONE;
+  Show([](headless::Driver& d) { EXPECT_EQ(d.Caption(), CString("Geometry Mismatch")); });
+}
+
 TEST_F(PoliceGeometryTest, DrawsTheSectionAndMarksThePointOnBothBoundaries) {
   RecordingSurface rec;
   Show([&](headless::Driver& d) {
