@@ -10,6 +10,7 @@
 #include "menu/ModifyInputAnalysis.h"
 #include "res/ControlIds.h"
 #include "ui/SceneLoads.h"
+#include "ui/SceneWater.h"
 #include "ui/ViewCommands.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
@@ -26,13 +27,6 @@ constexpr int kPiezoLines = static_cast<int>(std::extent_v<decltype(AppSimplifie
 const COLORREF kBackground = RGB(192, 192, 192);
 const COLORREF kSky = RGB(166, 202, 240);
 const COLORREF kMark = RGB(155, 50, 155);
-
-const COLORREF kPiezoColours[20] = {
-    RGB(0, 0, 255),   RGB(0, 0, 200),   RGB(0, 0, 150),    RGB(0, 0, 100),  RGB(0, 0, 50),
-    RGB(0, 50, 0),    RGB(0, 100, 0),   RGB(0, 150, 0),    RGB(0, 200, 0),  RGB(50, 155, 50),
-    RGB(155, 50, 155), RGB(200, 0, 200), RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),
-    RGB(50, 0, 0),    RGB(100, 0, 0),   RGB(150, 0, 0),    RGB(200, 0, 0),  RGB(255, 0, 0),
-};
 
 // Pixel coordinates are truncated toward zero; values far outside any screen are held at a
 // bound so that a wild view never overflows an int.
@@ -328,7 +322,7 @@ void CPoliceGeometry::Paint(CDC& dc) {
     for (int k = 0; k < lines; ++k) {
       const double* ys = app.m_piezoLineY[k];
       std::vector<CPoint> pts = boundary(ys, waterPoints, ys[0], ys[waterPoints - 1]);
-      CPen pen(PS_SOLID, 2, kPiezoColours[k]);
+      CPen pen(PS_SOLID, 2, PiezometricColour(k));
       CPen dotted(PS_DOT, 1, RGB(0, 0, 0));
       CPen* p = dc.SelectObject(&pen);
       dc.Polyline(pts.data(), static_cast<int>(pts.size()));

@@ -142,17 +142,7 @@ void DeleteViewToolTips(CToolTipCtrl* (&tips)[8]) {
 
 void ShowDomainReadout(CWnd& dlg, bool inside, double xDisplay, double yDisplay, bool english, CString& xText,
                        CString& yText, int decimals) {
-  if (inside) {
-    SetCursor(IDC_CROSS);
-    xText = DomainReadout("X", xDisplay, english, decimals);
-    yText = DomainReadout("Y", yDisplay, english, decimals);
-  } else {
-    SetCursor(IDC_ARROW);
-    xText = DomainReadoutNotAvailable("X");
-    yText = DomainReadoutNotAvailable("Y");
-  }
-  dlg.SetDlgItemText(kReadoutX, xText);
-  dlg.SetDlgItemText(kReadoutY, yText);
+  ShowFrameReadout(dlg, inside, xDisplay, yDisplay, 1.0, english, decimals, xText, yText);
 }
 
 void ShowDomainReadout(CWnd& dlg, const GeneralDomainTransform& t, CPoint pt, double lengthFactor, bool english,

@@ -140,4 +140,3 @@ CString DomainReadout(const char* axis, double value, bool english, int decimals
   return ReadoutText(axis, value, decimals == 1 ? "%.1f" : "%.2f", english);
 }
 
-CString DomainReadoutNotAvailable(const char* axis) { return ReadoutNotAvailable(axis); }

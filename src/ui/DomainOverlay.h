@@ -95,9 +95,8 @@ void DrawDomainGrid(CDC& dc, double left, double top, double right, double botto
 // The zoom factor of ZOOM_IN: 340 / dy after a drag dy pixels high, 1.1 after a plain click.
 double ZoomInFactor(int pressY, int releaseY);
 
-// "X = 12.35 m." / "Y = ..." (or " ft."), with 1 or 2 decimals, and "X = N/A".
+// "X = 12.35 m." / "Y = ..." (or " ft."), with 1 or 2 decimals.
 CString DomainReadout(const char* axis, double value, bool english, int decimals = 2);
-CString DomainReadoutNotAvailable(const char* axis);
 
 // --- Template definitions ------------------------------------------------------------------------
 
