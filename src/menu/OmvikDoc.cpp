@@ -7,6 +7,7 @@
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
 #include "report/OmvikView.h"
+#include "shell/HelpAboutTo.h"
 #include "shell/ModifyUnits.h"
 #include "ui/ControlEnable.h"
 
@@ -263,17 +264,7 @@ void COmvikDoc::OnHelpTopicCommand(UINT id) {
   if (const char* topic = HelpTopicOf(id)) platform::ShowHelpTopic(topic);
 }
 
-void COmvikDoc::OnOpenManual(const CString& fileName) {
-  const CString folder = theApp.m_startupDirectory;
-  const CString path = folder.IsEmpty() ? fileName : folder + "/" + fileName;
-  if (!platform::FileExists(path)) {
-    AfxMessageBox("Omvik+ could not locate program 'AcroRd32.exe' (i.e., the Adobe readear) \nor '" + fileName +
-                      "' does not exist in the same directory as Omvik+",
-                  MB_OK);
-    return;
-  }
-  platform::OpenWithDesktop(path);  // a failure of the desktop shows nothing
-}
+void COmvikDoc::OnOpenManual(const CString& fileName) { OpenManualBesideProgram(fileName); }
 
 bool COmvikDoc::OnCommand(UINT id) {
   if (HelpTopicOf(id)) {

@@ -106,7 +106,7 @@ void CPolicing_2Lines::SetNote2629() {
   m_line1 =
       "Omvik will capture the safety map for inclusion in its report.  However, this capture may not be ideal.";
   m_line2 =
-      "Please note:  For customized figure capturing you can use the Snipping Tool that comes with your Windows. "
+      "Please note:  For customized figure capturing you can use the screenshot tool that comes with your desktop. "
       "Upon capturing the desired portion of the screen, you may save it and further process the figure using "
       "nearly any graphic program.";
   m_line3 =

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "app/OmvikApp.h"
+#include "messages/ManualMissing.h"
 
 namespace {
 constexpr int kOpenManual = 1124;
@@ -13,14 +14,14 @@ CHelpAboutTo::CHelpAboutTo(CWnd* parent) : CHelpNoteDialog(IDD, Look{.caption = 
 
 void CHelpAboutTo::OnOpenManual() { OpenAboutToManual(); }
 
-void OpenAboutToManual() {
-  const CString path = theApp.m_startupDirectory + "/" + ABOUT_TO_MANUAL_FILE;
+void OpenAboutToManual() { OpenManualBesideProgram(ABOUT_TO_MANUAL_FILE); }
+
+void OpenManualBesideProgram(const CString& fileName) {
+  const CString folder = theApp.m_startupDirectory;
+  const CString path = folder.IsEmpty() ? fileName : folder + "/" + fileName;
   // Only a missing manual is reported; any other failure to open it shows nothing.
   if (!platform::FileExists(path)) {
-    MessageBoxCaption(
-        "Omvik+ could not locate program 'AcroRd32.exe' (i.e., the Adobe readear) \nor 'FHWA-HIF-17-004.pdf' does "
-        "not exist in the same directory as Omvik+",
-        AfxGetApp() ? AfxGetApp()->m_pszAppName : CString("Omvik+"), MB_OK);
+    AfxMessageBox(ManualMissingText(fileName, folder), MB_OK);
     return;
   }
   platform::OpenWithDesktop(path);

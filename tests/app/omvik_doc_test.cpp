@@ -554,9 +554,9 @@ TEST_F(ProjectDocument, HelpAndManualCommandsOpenTheirTopicsAndFiles) {
   ASSERT_NE(shell, nullptr);
   EXPECT_EQ(shell->who, Path("FHWA-NHI-00-044.pdf"));
 
-  headless::ExpectMessageBox(IDOK,
-                             "Omvik+ could not locate program 'AcroRd32.exe' (i.e., the Adobe readear) \nor "
-                             "'FHWA-NHI-00-043.pdf' does not exist in the same directory as Omvik+");
+  // The missing manual is named with the folder it was looked for in, each on its own line.
+  headless::ExpectMessageBox(IDOK, "Omvik+ could not locate 'FHWA-NHI-00-043.pdf':\nit does not exist in the same "
+                                   "directory as Omvik+,\n" + CString(m_folder));
   headless::ClearRecords();
   EXPECT_TRUE(doc->OnCommand(COmvikDoc::ID_MANUAL_NHI_00_043));
   EXPECT_EQ(headless::LastRecord(headless::Record::SHELL), nullptr);

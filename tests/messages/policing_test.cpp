@@ -745,8 +745,8 @@ TEST_F(PolicingTest, ThreeFieldNoteIsCaptionedNoteInEnglishOnly) {
               CString("Omvik will capture the safety map for inclusion in its report.  However, this "
                       "capture may not be ideal."));
     EXPECT_EQ(r->texts.at(1001),
-              CString("Please note:  For customized figure capturing you can use the Snipping Tool that "
-                      "comes with your Windows. Upon capturing the desired portion of the screen, you may "
+              CString("Please note:  For customized figure capturing you can use the screenshot tool that "
+                      "comes with your desktop. Upon capturing the desired portion of the screen, you may "
                       "save it and further process the figure using nearly any graphic program."));
     EXPECT_EQ(r->texts.at(1002),
               CString("You may then include this figure in your report regardless of Omvik’s report.  If "

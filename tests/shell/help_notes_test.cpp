@@ -243,8 +243,9 @@ TEST_F(HelpNotesTest, AboutToOpensTheManualOrSaysItIsMissing) {
   theApp.m_startupDirectory = CString(folder);
   {
     CHelpAboutTo dlg;
-    headless::Expect("CHelpAboutTo", [](headless::Driver& d) {
-      headless::ExpectMessageBox(IDOK, "could not locate program");
+    headless::Expect("CHelpAboutTo", [&folder](headless::Driver& d) {
+      headless::ExpectMessageBox(IDOK, "Omvik+ could not locate 'FHWA-HIF-17-004.pdf':\nit does not exist in the same "
+                                       "directory as Omvik+,\n" + CString(folder));
       d.Press(1124);
       EXPECT_FALSE(d.Ended());
       d.Press(IDOK);
