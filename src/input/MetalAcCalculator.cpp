@@ -3,7 +3,9 @@
 #include <iterator>
 
 #include "app/NumericHelpers.h"
+#include "DialogInput.h"
 #include "input/InputDialogCommon.h"
+#include "input/InputHelpers.h"
 
 namespace {
 constexpr int IDC_T = 1164, IDC_D = 1165, IDC_Y = 1166, IDC_Z1 = 1169, IDC_Z2 = 1170, IDC_DN = 1173,
@@ -13,14 +15,44 @@ constexpr int IDC_ECHO_D = 1167, IDC_ECHO_Y = 1168, IDC_ECHO_T = 1175, IDC_ECHO_
 constexpr int IDC_TRANSFER = 1182, IDC_TYPE_LABEL = 1184;
 constexpr int kInputs[] = {IDC_T, IDC_D, IDC_Y, IDC_Z1, IDC_Z2, IDC_DN, IDC_Z3, IDC_N};
 
-// A field with its range check.
-void DDX_TextInRange(CDataExchange* dx, int id, int& value, int min, int max) {
-  DDX_Text(dx, id, value);
-  DDV_MinMaxInt(dx, value, min, max);
+// A typed field, its name in messages and its range; checked in the order of the exchange.
+struct AcField {
+  int id;
+  const char* name;
+  bool whole;  // an integer field
+  double min, max;
+};
+constexpr double kOpen = 1e300;
+constexpr AcField kChecked[] = {
+    {IDC_T, "Service life, t", true, 0, 1000},
+    {IDC_N, "Number of longitudinal bars, n", true, 1, 100},
+    {IDC_DN, "Nominal diameter, Dn", false, 2, 1000},
+    {IDC_Z3, "Rate for residual carbon steel, Z3", false, 2, 50},
+    {IDC_D, "Galvanization thickness, d", false, 0, 1000},
+    {IDC_Y, "Years of the first zinc rate, Y", true, 0, 1000},
+    {IDC_Z1, "Rate for zinc in the first years, Z1", true, 0, 50},
+    {IDC_Z2, "Rate for zinc thereafter, Z2", true, 1, 50},
+    {IDC_TYPE, "Transfer to type number", true, -kOpen, kOpen},
+};
+
+const AcField* CheckedField(int id) {
+  for (const AcField& f : kChecked)
+    if (f.id == id) return &f;
+  return nullptr;
 }
-void DDX_TextInRange(CDataExchange* dx, int id, double& value, double min, double max) {
-  DDX_Text(dx, id, value);
-  DDV_MinMaxDouble(dx, value, min, max);
+
+// The framework's prompt for the field, led by the field's name; empty when the text passes.
+CString FieldPrompt(const AcField& f, const CString& text) {
+  double v = 0;
+  int n = 0;
+  const bool number = f.whole ? ParseIntText(text, &n) : ParseDoubleText(text, &v);
+  if (f.whole) v = n;
+  CString prompt;
+  if (!number) prompt = f.whole ? "Enter an integer." : "Enter a number.";
+  else if (v >= f.min && v <= f.max) return CString();
+  else if (f.whole) prompt = CString::Formatted("Enter an integer between %d and %d.", int(f.min), int(f.max));
+  else prompt = CString::Formatted("Enter a number between %g and %g.", f.min, f.max);
+  return CString(f.name) + ": " + prompt;
 }
 }  // namespace
 
@@ -46,21 +78,27 @@ CMetalAcCalculator::CMetalAcCalculator(CWnd* parent)
       m_nominalDiameter(10.0), m_steelRate(12.0), m_bars(4), m_typeNumber(0), m_zincLifeShown(0),
       m_diameterShown(0), m_zincLife(0), m_diameter(0), m_ready(false) {
   for (int id : kInputs) OnChangeId(id, [this, id] { OnInputChanged(id); });
+  for (const AcField& f : kChecked) OnKillFocusId(f.id, [this, id = f.id] { OnFieldLeft(id); });
   OnCommandId(IDC_TRANSFER, [this] { OnTransfer(); });
 }
 
 void CMetalAcCalculator::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_TextInRange(dx, IDC_T, m_serviceLife, 0, 1000);
-  DDX_TextInRange(dx, IDC_N, m_bars, 1, 100);
-  DDX_TextInRange(dx, IDC_DN, m_nominalDiameter, 2, 1000);
-  DDX_TextInRange(dx, IDC_Z3, m_steelRate, 2, 50);
-  DDX_TextInRange(dx, IDC_D, m_galvanization, 0, 1000);
-  DDX_TextInRange(dx, IDC_Y, m_firstYears, 0, 1000);
-  DDX_TextInRange(dx, IDC_Z1, m_zincRate1, 0, 50);
-  DDX_TextInRange(dx, IDC_Z2, m_zincRate2, 1, 50);
+  // The checks of the typed values are CheckField's: here the fields are only read.
+  DDX_Text(dx, IDC_T, m_serviceLife);
+  DDX_Text(dx, IDC_N, m_bars);
+  DDX_Text(dx, IDC_DN, m_nominalDiameter);
+  DDX_Text(dx, IDC_Z3, m_steelRate);
+  DDX_Text(dx, IDC_D, m_galvanization);
+  DDX_Text(dx, IDC_Y, m_firstYears);
+  DDX_Text(dx, IDC_Z1, m_zincRate1);
+  DDX_Text(dx, IDC_Z2, m_zincRate2);
   DDX_Text(dx, IDC_TYPE, m_typeNumber);
   if (dx->m_bSaveAndValidate) return;  // the results are shown, never read back
+  ShowResults(dx);
+}
+
+void CMetalAcCalculator::ShowResults(CDataExchange* dx) {
   DDX_Text(dx, IDC_TZ, m_zincLifeShown);
   DDX_Text(dx, IDC_DSTAR, m_diameterShown);
   DDX_Text(dx, IDC_AC_MM, m_areaMm2Text);
@@ -108,16 +146,47 @@ BOOL CMetalAcCalculator::OnInitDialog() {
 }
 
 void CMetalAcCalculator::OnInputChanged(int id) {
+  m_leaveRefused = false;  // a refusal is answered by typing
   // Filling the fields at opening raises change events before every field holds its value.
   if (!m_ready) return;
-  UpdateData(TRUE);
-  if (m_zincRate2 <= 0) m_zincRate2 = 1;
+  // While typing, the fields are only read: the field typed into keeps its text, and only the
+  // results follow it.
+  UpdateDataQuietly(*this);
   SetEcho(id);
   Compute();
-  UpdateData(FALSE);
+  CDataExchange dx(this, FALSE);
+  ShowResults(&dx);
+}
+
+bool CMetalAcCalculator::CheckField(int id) {
+  const AcField* f = CheckedField(id);
+  if (!f) return true;
+  const CString prompt = FieldPrompt(*f, GetDlgItemTextStr(id));
+  if (prompt.IsEmpty()) return true;
+  AfxMessageBox(prompt, MB_ICONEXCLAMATION);
+  GotoDlgCtrlId(id);
+  return false;
+}
+
+void CMetalAcCalculator::OnFieldLeft(int id) {
+  FocusHandlerGuard guard(m_inLeaveCheck);
+  if (!guard.Entered()) return;
+  m_leaveRefused = false;
+  // RETURN and Cancel close without using any value: they are not held up.
+  const int to = FocusId();
+  if (to == IDOK || to == IDCANCEL) return;
+  m_leaveRefused = !CheckField(id);
+}
+
+bool CMetalAcCalculator::LeaveJustRefused() {
+  const bool refused = m_leaveRefused;
+  m_leaveRefused = false;
+  return refused;
 }
 
 void CMetalAcCalculator::OnOK() {
+  // The click or key that left a refused field was answered by its message.
+  if (LeaveJustRefused()) return;
   const int focus = FocusId();
   for (size_t i = 0; i < std::size(kInputs); ++i) {
     if (kInputs[i] == focus) {
@@ -136,7 +205,12 @@ void CMetalAcCalculator::OnCancel() {
 }
 
 void CMetalAcCalculator::OnTransfer() {
-  UpdateData(TRUE);
+  if (LeaveJustRefused()) return;
+  // Only an area computed from values that all pass their checks is transferred.
+  for (const AcField& f : kChecked)
+    if (!CheckField(f.id)) return;
+  UpdateDataQuietly(*this);
+  Compute();
   if (m_mode == AC_CALCULATOR_MULTI && m_typeNumber == 0) {
     ShowPolicing([](CPolicing& b) { b.SetError2201(); });
     GotoDlgCtrlId(IDC_TYPE);

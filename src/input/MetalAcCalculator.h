@@ -52,6 +52,14 @@ class CMetalAcCalculator : public COmvikDialog {
   void OnInputChanged(int id);
   void OnTransfer();
   void SetEcho(int id);
+  void ShowResults(CDataExchange* dx);
+  // The check of one typed field, run when it is left and again at Transfer: a text that is not
+  // a number or a value outside the field's range is reported by the field's name and the field
+  // takes the focus back. False then.
+  bool CheckField(int id);
+  void OnFieldLeft(int id);
+  // True once after a leave check refused its field.
+  bool LeaveJustRefused();
 
   // Results and echoes.
   double m_zincLifeShown;    // 1172
@@ -62,4 +70,6 @@ class CMetalAcCalculator : public COmvikDialog {
   double m_zincLife;
   double m_diameter;
   bool m_ready;  // the fields are filled: their changes are the user's
+  bool m_inLeaveCheck = false;
+  bool m_leaveRefused = false;
 };

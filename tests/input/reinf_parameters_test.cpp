@@ -207,4 +207,52 @@ TEST_F(ParametersTest, CalculatorShowsItsResultsAndRecomputesOnEveryChange) {
   EXPECT_NEAR(dlg.m_acMm2, 314.159265, 1e-6);
 }
 
+// While typing, a field is only read; its range is checked when it is left and again at Transfer,
+// each refusal naming the field; a value that failed its check is never transferred.
+TEST_F(ParametersTest, CalculatorChecksAFieldWhenLeftAndTransfersOnlyCheckedValues) {
+  constexpr int kZ3 = 1174, kZ2 = 1170, kDn = 1173, kType = 1183, kTransfer = 1182;
+  const CString z3Prompt("Rate for residual carbon steel, Z3: Enter a number between 2 and 50.");
+  headless::Expect("CMetalAcCalculator", [&](headless::Driver& d) {
+    d.Type(kDn, "8.");
+    EXPECT_EQ(d.Text(kDn), CString("8.")) << "a number half typed is not rewritten";
+    d.Type(kDn, "10");
+    d.Type(kZ2, "0");
+    EXPECT_EQ(d.Text(kZ2), CString("0")) << "not silently made 1";
+    headless::ExpectMessageBox(IDOK, "Rate for zinc thereafter, Z2: Enter an integer between 1 and 50.");
+    d.Focus(kType);
+    EXPECT_EQ(d.FocusId(), kZ2);
+    d.Type(kZ2, "4");
+    d.Type(kType, "2");
+    d.Type(kZ3, "1");  // the first key of 12: no message, the text stays
+    EXPECT_EQ(d.Text(kZ3), CString("1"));
+    headless::ExpectMessageBox(IDOK, z3Prompt);  // left by the click on Transfer Ac
+    d.Press(kTransfer);
+    EXPECT_FALSE(d.Ended()) << "one message, no transfer";
+    EXPECT_EQ(d.FocusId(), kZ3);
+    d.Type(kZ3, "12");
+    d.Press(kTransfer);
+  });
+  CMetalAcCalculator dlg;
+  dlg.m_mode = AC_CALCULATOR_MULTI;
+  dlg.DoModal();
+  EXPECT_EQ(dlg.m_transferType, 2);
+  EXPECT_EQ(CString::Formatted("%.2f", dlg.m_acMm2), CString("231.49"));
+  EXPECT_EQ(headless::Reset(), 0u);
+
+  // Leaving for RETURN checks nothing, as RETURN uses nothing; Transfer Ac still refuses the value
+  // it was not told of, and RETURN then closes without a transfer.
+  headless::Expect("CMetalAcCalculator", [&](headless::Driver& d) {
+    d.Type(kType, "2").Type(kZ3, "1").Focus(IDOK);
+    headless::ExpectMessageBox(IDOK, z3Prompt);
+    d.Press(kTransfer);
+    EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(d.FocusId(), kZ3);
+    d.Press(IDOK);
+  });
+  CMetalAcCalculator returned;
+  returned.m_mode = AC_CALCULATOR_MULTI;
+  returned.DoModal();
+  EXPECT_EQ(returned.m_transferType, 0);
+}
+
 }  // namespace
