@@ -1,5 +1,7 @@
 #include "input/FacingElementExcept.h"
 
+#include <algorithm>
+
 #include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
@@ -13,13 +15,31 @@ constexpr int kNone = 0;
 constexpr int kTooSmall = 1148;
 constexpr int kTooLarge = 1149;
 
-void ShowPointMessage(int number) {
-  ShowPolicing([number](CPolicing& box) {
+// The numbered message, followed by a line that names the row, the field and the points it may
+// hold.
+void ShowPointMessage(int number, const CString& note) {
+  ShowPolicing([number, &note](CPolicing& box) {
     if (number == kTooSmall) box.SetError1148();
     else box.SetError1149();
+    box.m_message += "\n" + note;
   });
 }
 }  // namespace
+
+CString CFacingElementExcept::RangeNote(int row, const char* field, int lowest, int highest) const {
+  const CString facing = CString::Formatted("the facing from point %d to point %d", m_facingFromPoint, m_facingToPoint);
+  if (lowest > highest)
+    return CString::Formatted("Row (%d): ", row + 1) + facing + " leaves no segment between its extreme points.";
+  return CString::Formatted("Row (%d), \"%s\": points %d to %d, with ", row + 1, field, lowest, highest) + facing + ".";
+}
+
+CString CFacingElementExcept::BetweenNote(int row) const {
+  return RangeNote(row, "Between point #", m_facingFromPoint + 1, m_facingToPoint - 2);
+}
+
+CString CFacingElementExcept::AndNote(int row, int lowest) const {
+  return RangeNote(row, "and point #", lowest, m_facingToPoint - 1);
+}
 
 CFacingElementExcept::CFacingElementExcept(CWnd* parent)
     : COmvikDialog(IDD, parent, Look{"Possible Removal of Facing Between Extreme Predefined Points", nullptr}),
@@ -67,17 +87,22 @@ int CFacingElementExcept::BetweenRuleBroken(int row) const {
 
 void CFacingElementExcept::OnBetweenLeft(int row) {
   FocusHandlerGuard guard(m_inFocusHandler);
-  if (!guard.Entered()) return;
+  // Cancel keeps nothing: leaving for it is not held up by a check.
+  if (!guard.Entered() || FocusId() == IDCANCEL) return;
   const int previous = m_removalFrom[row];
   ReadIntQuietly(*this, kBetweenIds[row], m_removalFrom[row]);
   // Passing through the field leaves the row, and an "and" value raised since, as it is.
   if (m_removalFrom[row] == previous) return;
   if (const int message = BetweenRuleBroken(row)) {
-    ShowPointMessage(message);
+    ShowPointMessage(message, BetweenNote(row));
     m_removalFrom[row] = previous;
   } else {
     const int a = m_removalFrom[row];
-    m_removalTo[row] = a == 0 ? 0 : a + 1;
+    // An end typed first that fits the new start stays; otherwise the row spans one segment.
+    int& b = m_removalTo[row];
+    ReadIntQuietly(*this, kAndIds[row], b);
+    if (a == 0) b = 0;
+    else if (b <= a || b > m_facingToPoint - 1) b = a + 1;
   }
   EnableRowsAfter(row);
   SetDlgItemText(kBetweenIds[row], CString::Formatted("%d", m_removalFrom[row]));
@@ -86,13 +111,16 @@ void CFacingElementExcept::OnBetweenLeft(int row) {
 
 void CFacingElementExcept::OnAndLeft(int row) {
   FocusHandlerGuard guard(m_inFocusHandler);
-  if (!guard.Entered()) return;
+  // Cancel keeps nothing: leaving for it is not held up by a check.
+  if (!guard.Entered() || FocusId() == IDCANCEL) return;
   int b = m_removalTo[row];
   ReadIntQuietly(*this, kAndIds[row], b);
   m_removalTo[row] = b;
   if (b == 0) return;
-  if (b <= m_removalFrom[row]) ShowPointMessage(kTooSmall);
-  else if (b > m_facingToPoint - 1) ShowPointMessage(kTooLarge);
+  const int a = m_removalFrom[row];
+  const int lowest = a > 0 ? a + 1 : m_facingFromPoint + 2;
+  if (b <= a) ShowPointMessage(kTooSmall, AndNote(row, lowest));
+  else if (b > m_facingToPoint - 1) ShowPointMessage(kTooLarge, AndNote(row, lowest));
 }
 
 void CFacingElementExcept::OnOK() {
@@ -127,7 +155,7 @@ void CFacingElementExcept::OnOK() {
     for (int k = 0; k < 9; ++k)
       if (c.fails(*this, k)) last = k;
     if (last >= 0) {
-      ShowPointMessage(c.message);
+      ShowPointMessage(c.message, AndNote(last, std::max(m_removalFrom[last], m_facingFromPoint + 1)));
       GotoDlgCtrlId(kAndIds[last]);
       return;
     }
@@ -135,7 +163,7 @@ void CFacingElementExcept::OnOK() {
   // The rule of the "Between" values, for a value typed and never left.
   for (int k = 0; k < 9; ++k) {
     if (const int message = BetweenRuleBroken(k)) {
-      ShowPointMessage(message);
+      ShowPointMessage(message, BetweenNote(k));
       GotoDlgCtrlId(kBetweenIds[k]);
       return;
     }

@@ -38,6 +38,11 @@ class CFacingElementExcept : public COmvikDialog {
   void EnableRow(int row, bool enable);
   // The "Between" rule as a check; the 1-based row that breaks it and its message, 0 when none.
   int BetweenRuleBroken(int row) const;
+  // The line under a refusal: the row, its field and the points the field may hold with this
+  // facing (lowest to highest), or that the facing leaves none.
+  CString RangeNote(int row, const char* field, int lowest, int highest) const;
+  CString BetweenNote(int row) const;
+  CString AndNote(int row, int lowest) const;
 
   bool m_inFocusHandler = false;
 };

@@ -92,6 +92,60 @@ TEST_F(FacingRemovalTest, AndValuesAreCheckedWhenLeftAndAtOk) {
   EXPECT_EQ(theApp.m_facingRemovalTo[0], 4);
 }
 
+TEST_F(FacingRemovalTest, APairTypedEndFirstKeepsItsEnd) {
+  Run([](headless::Driver& d) {
+    TypeAndLeave(d, kAnd1, "8", kBetween1);
+    TypeAndLeave(d, kBetween1, "5", kAnd1);
+    EXPECT_EQ(d.Text(kAnd1), CString("8")) << "an end that fits the start is the user's";
+    TypeAndLeave(d, kBetween1, "8", kAnd1);
+    EXPECT_EQ(d.Text(kAnd1), CString("9")) << "an end that no longer fits spans one segment";
+    TypeAndLeave(d, kBetween1, "6", kAnd1);
+    d.Press(IDOK);
+  });
+  EXPECT_TRUE(MessagesShown().empty());
+  EXPECT_EQ(theApp.m_facingRemovalFrom[0], 5);
+  EXPECT_EQ(theApp.m_facingRemovalTo[0], 8);
+}
+
+// Each refusal keeps its catalogue text and adds a line naming the row, the field and the points
+// it may hold with this facing, or that the facing leaves none.
+TEST_F(FacingRemovalTest, RefusalsNameTheRowAndThePointsAllowed) {
+  struct Case {
+    const char* what;
+    int from, to;
+    int field;  // typed, then left for the OK button
+    const char* text;
+    const char* label;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"Between at the start point", 4, 10, kBetween1, "4", "Error No.1148",
+       "Larger number required.\nPlease correct.\nRow (1), \"Between point #\": points 5 to 8, with the facing "
+       "from point 4 to point 10."},
+      {"Between past the last start", 4, 10, kBetween1, "9", "Error No.1149",
+       "Smaller number required.\nPlease correct.\nRow (1), \"Between point #\": points 5 to 8"},
+      {"two segments leave nothing between the extremes", 3, 5, kBetween1, "3", "Error No.1148",
+       "Row (1): the facing from point 3 to point 5 leaves no segment between its extreme points."},
+      {"and at the end point", 4, 10, kAnd1, "10", "Error No.1149",
+       "Row (1), \"and point #\": points 6 to 9, with the facing from point 4 to point 10."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    headless::Expect("CFacingElementExcept", [&c](headless::Driver& d) {
+      if (c.field == kAnd1) TypeAndLeave(d, kBetween1, "5", kAnd1);
+      d.Type(c.field, c.text);
+      d.Focus(IDOK);
+      d.Press(IDCANCEL);
+    });
+    ExpectNumbered(c.label, c.note);
+    CFacingElementExcept dlg;
+    dlg.m_facingFromPoint = c.from;
+    dlg.m_facingToPoint = c.to;
+    dlg.DoModal();
+    EXPECT_EQ(headless::Reset(), 0u);
+  }
+}
+
 TEST_F(FacingRemovalTest, OkRefusesWhatTheRowsHoldInEveryRow) {
   struct Case {
     const char* what;
