@@ -118,26 +118,53 @@ bool CModifySurchargeComplex::ReadFields() {
 }
 
 void CModifySurchargeComplex::OnKillFocusLoad() {
+  FocusHandlerGuard guard(m_inLeaveCorrection);
+  if (!guard.Entered() || FocusId() == IDCANCEL) return;
   ReadFieldsQuietly();
+  CString told;
   for (int z = 0; z < 3; ++z) {
-    if (m_load[z].ShownValue() < 0) m_load[z].SetShownValue(0);
+    if (m_load[z].ShownValue() < 0) Correct(m_load[z], 0, "is negative", told);
   }
+  TellCorrections(told);
   InvalidateDrawingArea();
 }
 
 void CModifySurchargeComplex::OnKillFocusAbscissa() {
+  FocusHandlerGuard guard(m_inLeaveCorrection);
+  if (!guard.Entered() || FocusId() == IDCANCEL) return;
   ReadFieldsQuietly();
   const double toe = m_toeX * m_lengthFactor;
+  CString told;
   for (int z = 0; z < 3; ++z) {
     for (int side = 0; side < 2; ++side) {
       CUnitBinder& field = side == 0 ? m_startX[z] : m_endX[z];
       double x = field.ShownValue();
-      if (x < toe) x = toe;
-      if (x / m_lengthFactor > 9999.9) x = 9999.0 * m_lengthFactor;
-      if (x != field.ShownValue()) field.SetShownValue(x);
+      const char* why = nullptr;
+      if (x < toe) {
+        x = toe;
+        why = "lies left of the toe";
+      }
+      if (x / m_lengthFactor > 9999.9) {
+        x = 9999.0 * m_lengthFactor;
+        why = "lies beyond 9999.9 m";
+      }
+      if (why && x != field.ShownValue()) Correct(field, x, why, told);
     }
   }
+  TellCorrections(told);
   InvalidateDrawingArea();
+}
+
+void CModifySurchargeComplex::Correct(CUnitBinder& field, double shown, const char* why, CString& told) {
+  const char* unit = field.UnitName();
+  const CString tail = unit[0] ? CString(" ") + unit : CString();
+  told += field.Label() + ": " + FormatDoubleText(field.ShownValue()) + tail + " " + why + " and becomes " +
+          FormatDoubleText(shown) + tail + ".\n";
+  field.SetShownValue(shown);
+}
+
+void CModifySurchargeComplex::TellCorrections(const CString& told) {
+  if (!told.IsEmpty()) AfxMessageBox(told + "Please check.", MB_ICONINFORMATION);
 }
 
 void CModifySurchargeComplex::OnStripSwitch() {

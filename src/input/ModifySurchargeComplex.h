@@ -47,6 +47,11 @@ class CModifySurchargeComplex : public CFrameInputDialog {
   void ShowStripSwitch();
   // Every value field in the order of the form, at OK or TRUNCATE; false when one holds no number.
   bool ReadFields();
+  // The corrections made when a field is left are told, each by the field's name with the value
+  // it held and the value it takes, in one message.
+  void Correct(CUnitBinder& field, double shown, const char* why, CString& told);
+  void TellCorrections(const CString& told);
+  bool m_inLeaveCorrection = false;
 
   FrameGridCopy m_gridCopy;
   // Scene values in SI, filled from the fields for each paint.

@@ -97,21 +97,64 @@ TEST_F(SurchargeDialogTest, ChecksRunInOrderWithTheirMessageAndFocus) {
   }
 }
 
+// Each correction is told, naming the field, the value it held and the value it takes.
 TEST_F(SurchargeDialogTest, LeavingAFieldCorrectsLoadsAndAbscissas) {
   Run([](headless::Driver& d) {
     d.Type(kLoad[1], "-5");
+    headless::ExpectMessageBox(IDOK, "Surcharge Q2: -5 kPa is negative and becomes 0 kPa.");
     d.Type(kStart[0], "-3");  // leaving the load corrects it
     EXPECT_EQ(d.Text(kLoad[1]), CString("0"));
+    headless::ExpectMessageBox(IDOK, "Starting at X1s: -3 m lies left of the toe and becomes 10 m.");
     d.Type(kEnd[2], "10000");  // leaving the start moves it to the toe
     EXPECT_EQ(d.Text(kStart[0]), CString("10"));
+    headless::ExpectMessageBox(IDOK, "Ending at X3e: 10000 m lies beyond 9999.9 m and becomes 9999 m.");
     d.Focus(kOmega[0]);
     EXPECT_EQ(d.Text(kEnd[2]), CString("9999"));
     d.Type(kOmega[0], "120");  // an inclination is not corrected
     d.Focus(kLoad[0]);
     EXPECT_EQ(d.Text(kOmega[0]), CString("120"));
-    d.Press(IDCANCEL);
+    d.Type(kLoad[0], "-1");
+    d.Press(IDCANCEL);  // leaving for Cancel corrects and tells nothing
   });
   EXPECT_EQ(theApp.m_surchargeStartX[0], 20.0);
+}
+
+// Zones kept from another geometry that lie left of the toe: OK names the first, and leaving a
+// field moves every such value to the toe with one message that names each; the dialog then
+// completes.
+TEST_F(SurchargeDialogTest, ZonesLeftOfTheToeAreMovedWithAWordAndOkThenStores) {
+  for (int z = 0; z < 3; ++z) {
+    theApp.m_surchargeLoad[z] = 10.0;
+    theApp.m_surchargeStartX[z] = 4.0 + 2 * z;
+    theApp.m_surchargeEndX[z] = 5.0 + 2 * z;
+  }
+  const INT_PTR result = Run([](headless::Driver& d) {
+    ExpectNumbered("Error No.1202", "load #1");
+    d.Press(IDOK);
+    EXPECT_EQ(d.FocusId(), kStart[0]);
+    headless::ExpectMessageBox(IDOK);
+    d.Type(kEnd[1], "1");
+    EXPECT_EQ(d.Text(kEnd[1]), CString("1")) << "typed after the move";
+    headless::ExpectMessageBox(IDOK, "Ending at X2e: 1 m lies left of the toe and becomes 10 m.");
+    d.Type(kStart[2], "2");
+    headless::ExpectMessageBox(IDOK, "Starting at X3s: 2 m lies left of the toe and becomes 10 m.");
+    d.Focus(kOmega[2]);
+    d.Press(IDOK);
+  });
+  EXPECT_EQ(result, IDOK);
+  const std::vector<headless::Record> boxes = headless::RecordsOf(headless::Record::MESSAGE_BOX);
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text, CString("Starting at X1s: 4 m lies left of the toe and becomes 10 m.\n"
+                                   "Ending at X1e: 5 m lies left of the toe and becomes 10 m.\n"
+                                   "Starting at X2s: 6 m lies left of the toe and becomes 10 m.\n"
+                                   "Ending at X2e: 7 m lies left of the toe and becomes 10 m.\n"
+                                   "Starting at X3s: 8 m lies left of the toe and becomes 10 m.\n"
+                                   "Ending at X3e: 9 m lies left of the toe and becomes 10 m.\n"
+                                   "Please check."));
+  for (int z = 0; z < 3; ++z) {
+    EXPECT_EQ(theApp.m_surchargeStartX[z], 10.0);
+    EXPECT_EQ(theApp.m_surchargeEndX[z], 10.0);
+  }
 }
 
 TEST_F(SurchargeDialogTest, OkStoresInSiAndEnterWalksTheFieldsZoneByZone) {
