@@ -1,7 +1,8 @@
 // A user enters a tension crack, seismic coefficients and a surcharge through the real program
 // with real pointer and key events: File > New, the simplified geometry's crack and seismic
 // dialogs from the Input Data Menu, then the general geometry's surcharge dialog with its strip
-// loads and its crack dialog; Save As keeps what was typed. Screenshots go to
+// loads and its crack dialog, where values typed left of the toe move to it with a message;
+// Save As keeps what was typed. Screenshots go to
 // build/screenshots/loads_*.png.
 #include <gtest/gtest.h>
 
@@ -43,6 +44,11 @@ TEST(LoadDialogsWalk, CrackSeismicAndSurchargeFromTheInputDataMenu) {
   Click(seismic, "IDD_MODIFY_SEISMICITY", 1127);  // Yes
   TypeInto(seismic, "IDD_MODIFY_SEISMICITY", 1126, "0.2");
   Keys("Tab");
+  // Both kv factors stay editable and are kept; the runs use the one of the chosen direction.
+  Click(seismic, "IDD_MODIFY_SEISMICITY", 1113);  // + (down)
+  TypeInto(seismic, "IDD_MODIFY_SEISMICITY", 1115, "0.3");
+  TypeInto(seismic, "IDD_MODIFY_SEISMICITY", 1116, "0.4");
+  Keys("Tab");
   Screenshot("loads_02_seismic");
   Click(seismic, "IDD_MODIFY_SEISMICITY", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Seismic Parameters")) << "OK refused the seismic values";
@@ -64,9 +70,21 @@ TEST(LoadDialogsWalk, CrackSeismicAndSurchargeFromTheInputDataMenu) {
   const std::string surcharge = WaitForWindow("^Surcharge$");
   ASSERT_FALSE(surcharge.empty());
   TypeInto(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1051, "15");
-  // A start typed in front of the toe moves to the toe when the field is left.
-  TypeInto(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1101, "0");
+  // A value typed in front of the toe moves to the toe when the field is left, and a message
+  // says so: X1s, then X2e and X3s as a user who switched geometries types them.
+  const auto typeLeftOfToe = [&](int id, const char* text, const char* shot) {
+    TypeInto(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", id, text);
+    Keys("Tab");
+    const std::string told = WaitForWindow("^Omvik\\+$");
+    Screenshot(shot);
+    EXPECT_FALSE(told.empty()) << "the value typed into " << id << " was moved without a word";
+    Keys("Return");
+    EXPECT_TRUE(WaitUntilGone("^Omvik\\+$"));
+  };
+  typeLeftOfToe(1101, "0", "loads_03a_start_moved_to_toe");
   TypeInto(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1102, "1000");
+  typeLeftOfToe(1104, "1", "loads_03b_end_moved_to_toe");
+  typeLeftOfToe(1105, "2", "loads_03c_start_moved_to_toe");
   Click(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1254);  // strip loads invoked
   Click(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1253);  // View / Modify
   const std::string strips = WaitForWindow("^Strip Loads -- General Geometry");
@@ -99,9 +117,14 @@ TEST(LoadDialogsWalk, CrackSeismicAndSurchargeFromTheInputDataMenu) {
   EXPECT_DOUBLE_EQ(theApp.m_crackMinDistance, 8.0);
   EXPECT_EQ(theApp.m_seismicChoice, SEISMIC_YES);
   EXPECT_DOUBLE_EQ(theApp.m_groundAcceleration, 0.2);
+  EXPECT_EQ(theApp.m_kvDirection, KV_DOWN);
+  EXPECT_DOUBLE_EQ(theApp.m_kvFactorDown, 0.3);
+  EXPECT_DOUBLE_EQ(theApp.m_kvFactorUp, 0.4);
   EXPECT_DOUBLE_EQ(theApp.m_surchargeLoad[0], 15.0);
   EXPECT_DOUBLE_EQ(theApp.m_surchargeStartX[0], theApp.m_gridX[theApp.m_toeGridIndex]);
   EXPECT_DOUBLE_EQ(theApp.m_surchargeEndX[0], 1000.0);
+  EXPECT_DOUBLE_EQ(theApp.m_surchargeEndX[1], theApp.m_gridX[theApp.m_toeGridIndex]);
+  EXPECT_DOUBLE_EQ(theApp.m_surchargeStartX[2], theApp.m_gridX[theApp.m_toeGridIndex]);
   EXPECT_EQ(theApp.m_useStripLoads, 1);
 }
 

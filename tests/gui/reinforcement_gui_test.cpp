@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/OmvikApp.h"
+#include "input/MetalAcCalculator.h"
 #include "input/ModifyReinfGeoMulti.h"
 #include "input/ModifyReinfGeoSingle.h"
 #include "input/SeeManualComplex.h"
@@ -69,6 +70,47 @@ TEST(ReinforcementUnderWx, GeosyntheticMultipleTypeDialogShowsItsTypes) {
   });
   EXPECT_EQ(rc, IDCANCEL);
   EXPECT_TRUE(listed) << "the second type's name in the second row";
+}
+
+// Calculating Ac by real keys: the first key of a number shows no message and stays as typed;
+// Transfer Ac with the value below its range shows one message and transfers nothing; the value
+// typed over it is transferred.
+TEST(ReinforcementUnderWx, AcCalculatorTransfersOnlyCheckedValues) {
+  theApp.ResetProjectData();
+  CMetalAcCalculator dlg;
+  dlg.m_mode = AC_CALCULATOR_MULTI;
+  constexpr const char* kTpl = "IDD_METAL_AC_CALCULATOR";
+  constexpr int kZ3 = 1174, kType = 1183, kTransfer = 1182;
+  bool messageWhileTyping = true, messageAtTransfer = false, openAfterRefusal = false;
+  std::string firstKey, afterRefusal;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Calculating Ac$");
+    if (window.empty()) return;
+    TypeInto(window, kTpl, kType, "2");
+    TypeInto(window, kTpl, kZ3, "1");  // "2 x" [12]: the first key of a new value
+    Pause(300);
+    messageWhileTyping = !FindWindow("^Omvik\\+$").empty();
+    firstKey = TextOf(dlg, kZ3);
+    Click(window, kTpl, kTransfer);
+    const std::string message = WaitForWindow("^Omvik\\+$");
+    messageAtTransfer = !message.empty();
+    Screenshot("ac_calculator_refused");
+    Keys("Return");
+    WaitUntilGone("^Omvik\\+$");
+    Pause(300);
+    openAfterRefusal = !FindWindow("^Calculating Ac$").empty();
+    afterRefusal = TextOf(dlg, kZ3);
+    TypeInto(window, kTpl, kZ3, "12");
+    Click(window, kTpl, kTransfer);
+  });
+  EXPECT_FALSE(messageWhileTyping);
+  EXPECT_EQ(firstKey, "1");
+  EXPECT_TRUE(messageAtTransfer);
+  EXPECT_TRUE(openAfterRefusal) << "Transfer Ac went on with a refused value";
+  EXPECT_EQ(afterRefusal, "1") << "the refused value stays for the user to correct";
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(dlg.m_transferType, 2);
+  EXPECT_NEAR(dlg.m_acMm2, 231.49, 0.005);
 }
 
 TEST(ReinforcementUnderWx, ManualLayoutGridDrawsTheLayersOverTheGeneralSlope) {
