@@ -21,6 +21,17 @@ double Widened(double from, double& to) {
 
 bool Within(double v, double a, double b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
+// Even-odd rule: whether (px, py) lies inside the polygon of the first n points.
+bool InsidePolygon(const double* x, const double* y, int n, double px, double py) {
+  bool inside = false;
+  for (int e = 0, prev = n - 1; e < n; prev = e++) {
+    if ((y[e] > py) == (y[prev] > py)) continue;
+    const double xCross = x[e] + (py - y[e]) * (x[prev] - x[e]) / (y[prev] - y[e]);
+    if (px < xCross) inside = !inside;
+  }
+  return inside;
+}
+
 }  // namespace
 
 ExclusionZoneBlock GlobalExclusionZone(COmvikApp& app) {
@@ -55,7 +66,9 @@ bool SegmentAvoidsExclusionPolygon(const double* zoneX, const double* zoneY, int
     const double yi = y2 - (x2 - xi) * m;
     if (Within(xi, x1, x2) && Within(xi, ex1, ex2) && Within(yi, y1, y2) && Within(yi, ey1, ey2)) return false;
   }
-  return true;
+  // Crossing no edge, the segment lies wholly inside or wholly outside; a slip surface inside the
+  // zone is excluded as surely as one that crosses it.
+  return !InsidePolygon(zoneX, zoneY, n, (x1 + x2) / 2.0, (y1 + y2) / 2.0);
 }
 
 bool SegmentAvoidsExclusionZone2P(const COmvikApp& app, double x1, double y1, double x2, double y2, int) {

@@ -31,9 +31,9 @@ ExclusionZoneBlock TwoPartExclusionZone(COmvikApp& app);
 ExclusionZoneBlock ThreePartExclusionZone(COmvikApp& app);
 
 // True when the segment (x1, y1)-(x2, y2) crosses no edge of the polygon of `count` points
-// (taken as 0 to 10): the edges run from point e to e + 1, the last back to point 0. A segment
-// that touches an edge or passes through a vertex crosses it; one parallel to an edge does not,
-// and neither does a segment wholly inside the polygon.
+// (taken as 0 to 10) and does not lie inside it: the edges run from point e to e + 1, the last
+// back to point 0. A segment that touches an edge or passes through a vertex crosses it; one
+// parallel to an edge does not. A segment wholly inside the polygon does not avoid it.
 bool SegmentAvoidsExclusionPolygon(const double* zoneX, const double* zoneY, int count, double x1, double y1,
                                    double x2, double y2);
 

@@ -7,6 +7,10 @@
 #include "app/ReinforcementLayout.h"
 
 namespace {
+// A name typed without an extension is completed the way the kind's pattern names its files
+// ("mydb" becomes "mydb_METALLIC.TXT"), so that a created file is one the locate dialog lists
+// and reads; both dialogs open in the program's working folder, where the messages about a
+// missing database look for it.
 constexpr const char* kFilter = "Files may be:  *.TXT  ||";
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 }  // namespace
@@ -89,7 +93,8 @@ bool CDataBaseDialog::ObtainFile() {
   CDatabaseProblem problem;
   problem.DoModal();
   if (problem.m_choice == DATABASE_LOCATE) {
-    CFileDialog open(TRUE, "INF", m_kind.initialName, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter);
+    CFileDialog open(TRUE, m_kind.initialName, m_kind.initialName, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter);
+    open.m_ofn.lpstrInitialDir = theApp.m_startupDirectory;
     if (open.DoModal() != IDOK) return false;
     theApp.m_databaseFilePath = open.GetPathName();
     const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, theApp.m_databaseFilePath, m_unitSystem, m_table);
@@ -100,7 +105,8 @@ bool CDataBaseDialog::ObtainFile() {
     return true;
   }
   if (problem.m_choice == DATABASE_CREATE) {
-    CFileDialog save(FALSE, "INF", m_kind.initialName, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kFilter);
+    CFileDialog save(FALSE, m_kind.initialName, m_kind.initialName, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kFilter);
+    save.m_ofn.lpstrInitialDir = theApp.m_startupDirectory;
     if (save.DoModal() != IDOK) return false;
     const CString path = save.GetPathName();
     if (!CreateDatabaseFile(path, m_kind.kind, m_unitSystem, m_table)) {

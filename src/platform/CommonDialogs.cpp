@@ -70,6 +70,7 @@ CString ApplyDefaultExtension(const CString& path, const CString& defExt) {
   if (ext.IsEmpty() || path.IsEmpty()) return path;
   CString name = path.Mid(LastSeparator(path) + 1);
   if (name.IsEmpty() || name.Find(L'.') >= 0) return path;
+  if (ext[0] == L'*') return path + ext.Mid(1);
   return path + "." + ext;
 }
 

@@ -101,7 +101,7 @@ namespace platform {
 // What a file dialog asks for, as the service sees it.
 struct FileDialogRequest {
   bool open = true;
-  CString defExt;    // without a dot
+  CString defExt;    // without a dot, or a name pattern "*..." (ApplyDefaultExtension)
   CString fileName;  // initial name; with wildcards it is the pattern shown
   DWORD flags = 0;
   std::vector<std::pair<CString, CString>> filters;  // (description, patterns separated by ';')
@@ -136,7 +136,8 @@ CommonDialogService& GetCommonDialogService();
 // stands for every file.
 std::vector<std::pair<CString, CString>> ParseFileFilter(const CString& filter);
 // Adds "." + defExt when the file name has no extension (as the framework does with a name
-// typed without one).
+// typed without one). A defExt that is a name pattern ("*_KIND.TXT") completes the name as the
+// pattern names files: "mydb" becomes "mydb_KIND.TXT".
 CString ApplyDefaultExtension(const CString& path, const CString& defExt);
 bool HasWildcard(const CString& name);
 

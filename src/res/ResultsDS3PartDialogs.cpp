@@ -80,8 +80,10 @@ DialogTemplate TabulatedTemplate() {
       {CtlKind::OwnerButton, 2385, "EXCEL", 421, 76, 12, 11},
       {CtlKind::Grid, 2377, "", 16, 89, 469, 127},
       {CtlKind::Static, 1154, "IDD_RESULTS_TABULATED_DS_3PART", 85, 219, 134, 9},
-      {CtlKind::Bitmap, 1100, "#528", 13, 236, 480, 94},
-      {CtlKind::Bitmap, 1101, "#529", 0, 236, 480, 94},
+      // The sketches lie between the QUESTION button on their left and RETURN on their right, so
+      // neither button covers what they show, and end above the dialog's lower edge.
+      {CtlKind::Bitmap, 1100, "#528", 72, 236, 358, 90},
+      {CtlKind::Bitmap, 1101, "#529", 72, 236, 358, 90},
       {CtlKind::OwnerButton, 1238, "QUESTION", 51, 247, 15, 13},
       {CtlKind::DefPushButton, IDOK, "&RETURN", 438, 309, 50, 15},
   };

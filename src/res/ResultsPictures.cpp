@@ -279,6 +279,7 @@ void DrawWedgeStatus(CDC& dc, const CRect& r) {
 constexpr char kXbFront[] = "Xb on front boundary of search domain  NOTE 20";
 constexpr char kXbRear[] = "Xb on rear boundary of search domain  NOTE 25";
 constexpr char kNoConvergence[] = "No Convergence";
+constexpr char kNotFeasible[] = "Two part wedge is not feasible";
 constexpr char kZetaLow[] = "\xCE\xB6 \xE2\x89\xA4 21\xC2\xB0 (on boundary of search)   NOTE 35";
 constexpr char kZetaHigh[] = "\xCE\xB6 \xE2\x89\xA5 89\xC2\xB0 (on boundary of search)   NOTE 30";
 constexpr char kWithin[] = "Xb within the limits of X1 and X2";
@@ -438,6 +439,7 @@ void DrawThreePartSketch(CDC& dc, const CRect& r) {
 const PictureRegistrar kStatus469("#469", DrawWedgeStatus<kXbFront, RGB(128, 0, 0)>);
 const PictureRegistrar kStatus470("#470", DrawWedgeStatus<kXbRear, RGB(128, 0, 0)>);
 const PictureRegistrar kStatus471("#471", DrawWedgeStatus<kNoConvergence, RGB(255, 0, 0)>);
+const PictureRegistrar kStatus472("#472", DrawWedgeStatus<kNotFeasible, RGB(255, 0, 0)>);
 const PictureRegistrar kStatus473("#473", DrawWedgeStatus<kZetaLow, RGB(128, 0, 0)>);
 const PictureRegistrar kStatus474("#474", DrawWedgeStatus<kZetaHigh, RGB(128, 0, 0)>);
 const PictureRegistrar kStatus476("#476", DrawWedgeStatus<kWithin, RGB(0, 128, 0)>);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "results/TwoPartResultReader.h"
@@ -28,6 +29,7 @@ CResultsTabulatedDS_2Part::CResultsTabulatedDS_2Part(CWnd* parent)
 }
 
 int CResultsTabulatedDS_2Part::Status(double fs, double xb, double x1, double x2, double zeta) {
+  if (fs == FS_NOT_SOLVED) return DS_STATUS_NOT_FEASIBLE;
   if (TwoPartResultReader::IsMarker(fs)) return DS_STATUS_NO_WEDGE;
   if (std::fabs(xb - x1) < 1e-8) return DS_STATUS_XB_AT_X1;
   if (std::fabs(xb - x2) < 1e-8) return DS_STATUS_XB_AT_X2;
@@ -49,6 +51,7 @@ CString CResultsTabulatedDS_2Part::StatusTopic(int status) {
 CBitmap& CResultsTabulatedDS_2Part::StatusPicture(int status) {
   switch (status) {
     case DS_STATUS_NO_WEDGE: return m_bmpNoConvergence;
+    case DS_STATUS_NOT_FEASIBLE: return m_bmpNotFeasible;
     case DS_STATUS_XB_AT_X1: return m_bmpFrontBoundary;
     case DS_STATUS_XB_AT_X2: return m_bmpRearBoundary;
     case DS_STATUS_ZETA_HIGH: return m_bmpZetaHigh;
@@ -67,6 +70,7 @@ void CResultsTabulatedDS_2Part::FillTables() {
   LoadCellPicture(m_bmpZetaHigh, 474, 227, 14);
   LoadCellPicture(m_bmpZetaLow, 473, 227, 14);
   LoadCellPicture(m_bmpNoConvergence, 471, 227, 14);
+  LoadCellPicture(m_bmpNotFeasible, 472, 227, 14);
 
   // The lowest factor of safety: ties keep the foundation or the earlier layer.
   const int layers = std::clamp(a.m_numReinfLayers, 0, 100);

@@ -14,6 +14,9 @@ constexpr int DS_STATUS_XB_AT_X2 = 25;
 constexpr int DS_STATUS_ZETA_HIGH = 30;
 constexpr int DS_STATUS_ZETA_LOW = 35;
 constexpr int DS_STATUS_NO_WEDGE = 90;
+// No trial of the surface was admissible (each crossed the exclusion zone or had no valid
+// shape), so none was solved: there is no wedge, and no solver failed.
+constexpr int DS_STATUS_NOT_FEASIBLE = 91;
 
 class CResultsTabulatedDS_2Part : public CResultGridsDialog {
  public:
@@ -37,7 +40,8 @@ class CResultsTabulatedDS_2Part : public CResultGridsDialog {
 
   CFpspread1 m_gridFoundation;  // 2376
   CFpspread1 m_gridLayers;      // 2377
-  CBitmap m_bmpWithinLimits, m_bmpFrontBoundary, m_bmpRearBoundary, m_bmpZetaHigh, m_bmpZetaLow, m_bmpNoConvergence;
+  CBitmap m_bmpWithinLimits, m_bmpFrontBoundary, m_bmpRearBoundary, m_bmpZetaHigh, m_bmpZetaLow, m_bmpNoConvergence,
+      m_bmpNotFeasible;
   CBitmapButton m_question, m_printFoundation, m_excelFoundation, m_printLayers, m_excelLayers;
   int m_minRow;  // -1 the foundation, else the layer of the lowest factor of safety
 };

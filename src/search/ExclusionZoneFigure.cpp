@@ -35,9 +35,11 @@ void Head(CDC& dc, double x1, double y1, double x2, double y2, double x3, double
 
 // The critical circle of the last rotational run, toe at (x0, y0) pixels, s pixels per metre: a
 // red polyline from its lower to its upper end, the white arc over it and a dot at the centre.
-// A circle of no radius (no run yet, or cleared) is only its dot.
+// Nothing is drawn unless the rotational analysis is done for the current input and found a
+// result: a circle of cleared results is no longer the slope's critical circle.
 void DrawCriticalCircle(CDC& dc, double x0, double y0, double s, COLORREF dotFill) {
   const COmvikApp& a = theApp;
+  if (a.m_rotationalAnalysisDone != 1 || !(a.m_rotCritFs < FS_NO_RESULT)) return;
   const double xc = a.m_rotCritXc, yc = a.m_rotCritYc, r = a.m_rotCritRadius;
   auto P = [&](double x, double y) { return ToPixel(x0 + x * s, y0 - y * s); };
   CPen red(PS_SOLID, 1, kRed);

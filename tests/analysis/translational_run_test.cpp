@@ -158,6 +158,31 @@ TEST(TranslationalSearch, TrialsCrossingTheExclusionZoneAreNeitherSolvedNorStore
   }
 }
 
+// Layer 2 lies 5 m above the toe of the 45-degree slope: its wedges run from the face at x = 5
+// back to heels at x 7 to 13 and up to the ground at most 10 m high, all inside the box from
+// (4, 4.8) to (30, 11), which they never cross. Layer 1, 0.5 m above the toe, keeps the wedges
+// that meet the face below 4.8 m (from x 2.5 at 75 degrees the face is met at 3.23 m).
+TEST(TranslationalSearch, WedgesWhollyInsideTheExclusionZoneAreExcluded) {
+  auto app = transtest::ReinforcedSlope(2, 4);
+  COmvikApp& a = *app;
+  ASSERT_EQ(a.m_reinfElevation[1], 5.0);
+  ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
+  ASSERT_FALSE(TrialsAt(a, 5.0).empty());
+  a.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
+  a.m_exclusionZone2PPointCount = 4;
+  const double zx[4] = {4.0, 30.0, 30.0, 4.0}, zy[4] = {4.8, 4.8, 11.0, 11.0};
+  for (int k = 0; k < 10; ++k) {
+    a.m_exclusionZone2PX[k] = zx[k < 4 ? k : 0];
+    a.m_exclusionZone2PY[k] = zy[k < 4 ? k : 0];
+  }
+  ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
+  EXPECT_TRUE(TrialsAt(a, 5.0).empty());
+  // No trial of the layer was solved: it keeps the start value of its minimum.
+  EXPECT_EQ(a.m_dsLayerFs[1], FS_NOT_SOLVED);
+  EXPECT_FALSE(TrialsAt(a, 0.5).empty());
+  EXPECT_LT(a.m_dsLayerFs[0], FS_NOT_FEASIBLE);
+}
+
 TEST(TranslationalSearch, StoreStopsAtItsLastEntryWhileTheCountGoesOn) {
   auto app = transtest::ReinforcedSlope(1, 50);
   COmvikApp& a = *app;

@@ -71,8 +71,15 @@ TEST(ExclusionSegmentTest, SegmentsAgainstAZone) {
       // them meeting at x = 0, outside this segment; edges 0 and 2 meet its line at (2,0) and
       // (0,2), beyond its ends.
       {"collinear overlap", &kDiamond, 4, {0.5, 1.5}, {1.5, 0.5}, true},
-      // Wholly inside: it cuts no edge, so the test lets it pass.
-      {"wholly inside", &kDiamond, 4, {-0.5, 0}, {0.5, 0.2}, true},
+      // Wholly inside: it cuts no edge, but a slip surface inside the zone is excluded.
+      {"wholly inside", &kDiamond, 4, {-0.5, 0}, {0.5, 0.2}, false},
+      // Wholly outside, beside the diamond and below the level of its right corner.
+      {"wholly outside", &kDiamond, 4, {3, -1}, {4, 1}, true},
+      // Inside the triangle near its upright side: the count closes it there.
+      {"inside the triangle", &triangle, 3, {0.5, 1}, {1, 2}, false},
+      // Inside the decagon across its centre, and outside it beyond its right corner.
+      {"inside ten points", &decagon, 10, {-3, 0}, {3, 0.5}, false},
+      {"outside ten points", &decagon, 10, {5.5, -1}, {6, 1}, true},
       // Crosses x = 0 at y = 1.25, between (0,0) and (0,4): the closing edge 2-0 of the triangle.
       {"triangle closing edge", &triangle, 3, {-1, 1}, {1, 1.5}, false},
       // Crosses the line from (0,4) to the far slot (10,10) at (5,7), but no side of the triangle:

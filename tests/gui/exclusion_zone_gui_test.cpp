@@ -1,6 +1,7 @@
 // The three exclusion-zone dialogs under the wx backend, in simplified and in general geometry,
 // with a zone switched on: each opens and draws the slope with the zone; a real click on "No"
 // takes the zone away from the picture, and Cancel leaves the zone switched on in the project.
+// The critical circle of the rotational run shows only while its results stand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,6 +61,8 @@ void SimplifiedProject() {
   a.m_rotCritYDown = 0.0;
   a.m_rotCritXUp = -1.0 + std::sqrt(a.m_rotCritRadius * a.m_rotCritRadius - 9.0);
   a.m_rotCritYUp = 6.0;
+  a.m_rotCritFs = 1.3;
+  a.m_rotationalAnalysisDone = 1;
   Zones(0.0, 0.0);
 }
 
@@ -123,6 +126,29 @@ TEST(ExclusionZoneUnderWx, SimplifiedSlope) {
     CExclusionZone3P dlg;
     ZoneOnAndOff(dlg, "zone_3p_simplified", ThreePartExclusionZone(theApp));
   }
+}
+
+// The critical circle shows only while the rotational run's results stand: once a change of the
+// input cleared them, the zone dialog draws no circle.
+TEST(ExclusionZoneUnderWx, CriticalCircleOnlyWhileTheRotationalResultsStand) {
+  SimplifiedProject();
+  theApp.m_exclusionZoneGlobalUsed = EXCLUSION_ZONE_NO;
+  auto shoot = [](const char* shot) {
+    CExclusionZoneGlobal dlg;
+    DoModalByHand(dlg, [&] {
+      if (!WaitForDialog(dlg)) return;
+      ShootTopDialog(shot);
+      ClickControl(dlg, IDCANCEL);
+    });
+  };
+  shoot("zone_circle_results");
+  theApp.m_rotationalAnalysisDone = 0;
+  shoot("zone_circle_cleared");
+  theApp.m_rotationalAnalysisDone = 1;
+  shoot("zone_circle_again");
+  // The circle (its white arc over the soils and its centre dot) is all that tells them apart.
+  EXPECT_GT(pixels::Differing(Shot("zone_circle_results"), Shot("zone_circle_cleared")), 150);
+  EXPECT_GT(pixels::Differing(Shot("zone_circle_cleared"), Shot("zone_circle_again")), 150);
 }
 
 TEST(ExclusionZoneUnderWx, GeneralGeometry) {

@@ -141,6 +141,7 @@ TEST(TranslationalRunUnderWx, CapturedKhyAfterASearch) {
   std::string shown;
   const int rc = DoModalByHand(dlg, [&] {
     if (!WaitForDialog(dlg)) return;
+    ShootTopDialog("ds_khy_captured_none");
     ClickControl(dlg, 1003);  // the next layer: 1, then 2
     ClickControl(dlg, 1003);
     Pause(300);
@@ -157,6 +158,12 @@ TEST(TranslationalRunUnderWx, CapturedKhyAfterASearch) {
   ASSERT_EQ(layer, 2) << "the layer number after two steps from none";
   // The selector shows the captured value of layer 2.
   EXPECT_EQ(shown, std::string(CDirectSlideCapture_KHY::Show(theApp.m_khyCaptured[1], 2).selector.Utf8()));
+  // The legend's "Calculated  Kh_y" dot marks the selected layer's value only: the blue circle
+  // appears with the selection.
+  auto blue = [](const char* shot) {
+    return pixels::Count(pixels::Read(Shot(shot)), pixels::Near(RGB(0, 0, 189), 40));
+  };
+  EXPECT_GE(blue("ds_khy_captured") - blue("ds_khy_captured_none"), 8);
 }
 
 TEST(TranslationalRunUnderWx, UserRunsTheTwoPartAnalysisFromTheMainMenu) {

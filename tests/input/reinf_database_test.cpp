@@ -232,6 +232,47 @@ TEST_F(DatabaseDialogTest, FirstUseCreatesAFileWithItsPlaceholderLine) {
   EXPECT_TRUE(theApp.m_databaseFilePath.IsEmpty());
 }
 
+// A name typed without an extension is completed by the kind's pattern, so the created file is
+// one the locate dialog lists; both file dialogs open in the program's working folder.
+TEST_F(DatabaseDialogTest, CreatedFileFollowsTheKindsPatternAndTheDialogsOpenInTheWorkingFolder) {
+  theApp.m_startupDirectory = CString(m_dir);
+  theApp.m_reinforcementMaterial = MATERIAL_METALLIC;
+  headless::Expect("CDataBaseMetallics", [](headless::Driver& d) {
+    EXPECT_EQ(Cell(d.Dialog(), 1039, 1, 1), CString("DummyLayer #1"));
+    d.Press(IDCANCEL);
+  });
+  headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Press(1340); });
+  headless::ExpectFileDialog(CString(Path("mydb")));
+  CDataBaseMetallics metallic;
+  metallic.m_target = "DataBase";
+  metallic.DoModal();
+  EXPECT_EQ(theApp.m_databaseFilePath, CString(Path("mydb_METALLIC.TXT")));
+  EXPECT_EQ(ReadBytes(Path("mydb_METALLIC.TXT")).substr(0, 9), "3002\r\n1\r\n");
+  const auto asked = headless::RecordsOf(headless::Record::FILE_DIALOG);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].details.at("mode"), CString("save"));
+  EXPECT_EQ(asked[0].details.at("initialDir"), CString(m_dir));
+
+  // The locate dialog of the other kind: a bare name becomes NAME.TXT, the file it reads.
+  theApp.m_databaseFilePath.Empty();
+  theApp.m_reinforcementMaterial = MATERIAL_GEOSYNTHETIC;
+  WriteBytes(Path("geo.TXT"), kTwoEntries);
+  headless::Expect("CDataBaseGeosynthetic", [](headless::Driver& d) {
+    EXPECT_EQ(Cell(d.Dialog(), 1003, 1, 2), CString("Geo B"));
+    d.Press(IDCANCEL);
+  });
+  headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Press(IDOK); });
+  headless::ExpectFileDialog(CString(Path("geo")));
+  CDataBaseGeosynthetic geosynthetic;
+  geosynthetic.m_target = "DataBase";
+  geosynthetic.DoModal();
+  EXPECT_EQ(theApp.m_databaseFilePath, CString(Path("geo.TXT")));
+  const auto located = headless::RecordsOf(headless::Record::FILE_DIALOG);
+  ASSERT_EQ(located.size(), 2u);
+  EXPECT_EQ(located[1].details.at("mode"), CString("open"));
+  EXPECT_EQ(located[1].details.at("initialDir"), CString(m_dir));
+}
+
 TEST_F(DatabaseDialogTest, PickWritesTheClickedLineIntoTheType) {
   const std::string path = Path("pick.txt");
   WriteBytes(path, kTwoEntries);

@@ -67,6 +67,9 @@ TEST(FileDialogRules, FiltersAndDefaultExtensions) {
       {"/a/report", "xlsx", "/a/report.xlsx"},   {"/a/report.xlsx", "xlsx", "/a/report.xlsx"},
       {"/a/report.txt", "xlsx", "/a/report.txt"}, {"/a.dir/report", ".bmp", "/a.dir/report.bmp"},
       {"/a/report", "", "/a/report"},             {"", "bmp", ""},
+      {"/a/mydb", "*_METALLIC.TXT", "/a/mydb_METALLIC.TXT"},
+      {"/a/mydb.TXT", "*_METALLIC.TXT", "/a/mydb.TXT"},
+      {"/a/mydb", "*.TXT", "/a/mydb.TXT"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::ApplyDefaultExtension(CString(c.path), CString(c.ext)), CString(c.want)) << c.path;

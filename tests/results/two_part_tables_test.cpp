@@ -9,6 +9,7 @@
 
 #include "Grid.h"
 #include "TwoPartResultsSupport.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/SettingsFolderGuard.h"
 #include "results/ResultsDS_SliceMore_2Part.h"
 #include "results/ResultsDS_Slice_2Part.h"
@@ -29,18 +30,21 @@ TEST(TwoPartStatus, PositionTestsComeFirstThenZeta) {
   struct Case {
     double fs, xb, zeta;
     int status;
-  } cases[] = {{FS_NO_RESULT, 2.0, 89.0, 90}, {1.5, 2.0, 89.0, 20},  {1.5, 7.0, 50.0, 25},
+  } cases[] = {{FS_NO_RESULT, 2.0, 89.0, 90}, {FS_REJECTED, 4.0, 50.0, 90}, {FS_NOT_SOLVED, 4.0, 50.0, 91},
+               {1.5, 2.0, 89.0, 20},  {1.5, 7.0, 50.0, 25},
                {1.5, 4.0, 89.0, 30},          {1.5, 4.0, 20.0, 35}, {1.5, 4.0, 20.001, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(CResultsTabulatedDS_2Part::Status(c.fs, c.xb, 2.0, 7.0, c.zeta), c.status) << c.xb << " " << c.zeta;
   for (int s : {20, 25, 30, 35}) EXPECT_FALSE(CResultsTabulatedDS_2Part::StatusTopic(s).IsEmpty());
-  for (int s : {0, 90}) EXPECT_TRUE(CResultsTabulatedDS_2Part::StatusTopic(s).IsEmpty());
+  for (int s : {0, 90, 91}) EXPECT_TRUE(CResultsTabulatedDS_2Part::StatusTopic(s).IsEmpty());
 }
 
 TEST_F(TwoPartResults, TabulatedResultsShowMarkersHighlightTheLowestAndOpenNotes) {
   COmvikApp& a = theApp;
   a.m_dsLayerFs[2] = FS_NOT_ANALYSED;
   a.m_dsLayerXb[0] = a.m_dsTrialX1[0];  // on the front boundary: status 20
+  a.m_numReinfLayers = 4;
+  a.m_dsLayerFs[3] = FS_NOT_SOLVED;  // a fourth layer with no admissible trial, nothing solved
   CResultsTabulatedDS_2Part table;
   headless::Expect("CResultsTabulatedDS_2Part", [&](headless::Driver& d) {
     CFpspread1& found = Grid(d, 2376);
@@ -54,6 +58,10 @@ TEST_F(TwoPartResults, TabulatedResultsShowMarkersHighlightTheLowestAndOpenNotes
     EXPECT_NE(layers.Look(6, 2).back, RESULT_LOWEST_COLOUR);
     EXPECT_EQ(table.m_layerStatus[0], 20);
     EXPECT_EQ(table.m_layerStatus[2], 90);
+    EXPECT_EQ(layers.Look(7, 3).pictureName, CString("#471"));  // No Convergence
+    EXPECT_EQ(table.m_layerStatus[3], 91);
+    EXPECT_EQ(layers.Look(7, 4).pictureName, CString("#472"));  // Two part wedge is not feasible
+    for (int c = 2; c <= 6; ++c) EXPECT_EQ(layers.CellText(c, 4), CString("N/A")) << c;
     // A click on a STATUS picture opens its note, other cells and codes nothing.
     layers.UserClickCell(7, 1);
     layers.UserClickCell(7, 3);

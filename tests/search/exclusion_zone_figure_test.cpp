@@ -155,18 +155,15 @@ TEST_F(ZoneFigureTest, TheCriticalCircleOfTheLastRotationalRun) {
     for (const DrawOp* op : rec.OfKind(DrawOp::LINE)) n += op->pen.m_color == kRed && op->pen.m_width == 1;
     return n;
   };
-  // No run yet: only the dot at the toe, filled like the foundation soil beside the legend.
-  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
-  Run<CExclusionZone2P>([&](headless::Driver& d) {
-    const RecordingSurface rec = d.Paint();
-    const auto dots = redDots(rec);
-    ASSERT_EQ(dots.size(), 1u);
-    EXPECT_EQ(dots[0]->pts[0], CPoint(X(0) - 2, Y(0) - 2));
-    EXPECT_EQ(dots[0]->brush.m_color, RGB(theApp.GetColorComponent(1, theApp.m_soilColour[2]),
-                                          theApp.GetColorComponent(2, theApp.m_soilColour[2]),
-                                          theApp.GetColorComponent(3, theApp.m_soilColour[2])));
+  auto nothingOfTheCircle = [&](const RecordingSurface& rec) {
+    EXPECT_TRUE(redDots(rec).empty());
     EXPECT_EQ(redLines(rec), 0);
     EXPECT_TRUE(rec.OfKind(DrawOp::ARC).empty());
+  };
+  // No run yet: no circle and no dot.
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  Run<CExclusionZone2P>([&](headless::Driver& d) {
+    nothingOfTheCircle(d.Paint());
     d.Press(IDCANCEL);
   });
 
@@ -180,6 +177,17 @@ TEST_F(ZoneFigureTest, TheCriticalCircleOfTheLastRotationalRun) {
   a.m_rotCritYDown = 0.2;
   a.m_rotCritXUp = 1.0 + std::sqrt(a.m_rotCritRadius * a.m_rotCritRadius - 3.9 * 3.9);
   a.m_rotCritYUp = 4.1;
+  a.m_rotCritFs = 1.35;
+  a.m_rotationalAnalysisDone = 1;
+  Run<CExclusionZone2P>([&](headless::Driver& d) {
+    const auto dots = redDots(d.Paint());
+    ASSERT_EQ(dots.size(), 1u);
+    // Filled like the foundation soil beside the legend.
+    EXPECT_EQ(dots[0]->brush.m_color, RGB(theApp.GetColorComponent(1, theApp.m_soilColour[2]),
+                                          theApp.GetColorComponent(2, theApp.m_soilColour[2]),
+                                          theApp.GetColorComponent(3, theApp.m_soilColour[2])));
+    d.Press(IDCANCEL);
+  });
   a.m_reinforcementChoice = REINF_NONE;
   Run<CExclusionZoneGlobal>([&](headless::Driver& d) {
     const RecordingSurface rec = d.Paint();
@@ -195,6 +203,19 @@ TEST_F(ZoneFigureTest, TheCriticalCircleOfTheLastRotationalRun) {
     EXPECT_EQ(dots[0]->pts[0], CPoint(X(1) - 2, Y(8) - 2));
     EXPECT_EQ(dots[0]->brush.m_color, RGB(251, 222, 179));  // no legend without reinforcement
     EXPECT_TRUE(rec.Texts("Reinforced soil").empty());
+    d.Press(IDCANCEL);
+  });
+
+  // Results cleared by a change of the input, or a run that found no circle: nothing is drawn.
+  a.m_rotationalAnalysisDone = 0;
+  Run<CExclusionZoneGlobal>([&](headless::Driver& d) {
+    nothingOfTheCircle(d.Paint());
+    d.Press(IDCANCEL);
+  });
+  a.m_rotationalAnalysisDone = 1;
+  a.m_rotCritFs = FS_NO_RESULT;
+  Run<CExclusionZone3P>([&](headless::Driver& d) {
+    nothingOfTheCircle(d.Paint());
     d.Press(IDCANCEL);
   });
 }
