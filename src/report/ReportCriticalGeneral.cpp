@@ -24,7 +24,7 @@ void COmvikView::PrintCriticalResults(CDC* dc, CPrintInfo*, int part) {
     const int toe = std::clamp(a.m_toeGridIndex, 0, std::max(std::clamp(a.m_gridPointCount, 0, 100) - 1, 0));
     PrintCriticalResultsText(dc, *this, text, heading, a.m_gridX[toe] * m_reportLengthFactor,
                              a.m_gridY[0][toe] * m_reportLengthFactor, lines);
-    ++lines.line;
+    lines.line += 2;  // an empty line, so the drawing's heading does not read as the text's last line
   }
   if (section[PRINT_LAYOUT_DRAWING] != 1) return;
 

@@ -28,18 +28,6 @@ CString Real(double v) { return ReportNumber("%.2f", v); }
 // A factor of safety of 1,000,000 or more is a marker, not a result.
 CString Minimum(bool found, double fs) { return "Minimum Factor of Safety = " + (found ? Real(fs) : CString("N/A")); }
 
-// The heading of an analysis, with the note of its exclusion zone when the zone is in use and the
-// analysis ran; the y of a heading with the note is recorded.
-void Heading(CDC* dc, int y, const char* text, bool zone, int pointCount, int& recordedY) {
-  CString line(text);
-  if (zone) {
-    line += pointCount == 2 ? " with slip surfaces excluded from this line:"
-                            : " with slip surfaces excluded from this polygon:";
-    recordedY = y;
-  }
-  ReportCaption(dc, 1200, y, line);
-}
-
 void Polyline(CDC& dc, const std::vector<CPoint>& pts) {
   if (pts.size() >= 2) dc.Polyline(pts.data(), static_cast<int>(pts.size()));
 }
@@ -63,11 +51,43 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
   auto Y = [&](double y) { return Real(y * f + toeY); };
   int& t = lines.line;
   auto y = [&t] { return CriticalLineY(t); };
+  // The heading of an analysis. When its exclusion zone is in use and the analysis ran, the
+  // heading goes on with the zone's note, on the next line where the frame leaves no room beside
+  // it, and the zone's points follow in rows of four, short of the zone's legend mark; the y of
+  // such a heading is recorded.
+  const int frameRight = ReportRuleRight(view.m_pageRightInset);
+  auto headingLines = [&](const char* title, bool zone, int pointCount, const double* zx, const double* zy,
+                          int& recordedY) {
+    CString line(title);
+    if (!zone) {
+      ReportCaption(dc, 1200, y(), line);
+      return;
+    }
+    recordedY = y();
+    const CString note =
+        pointCount == 2 ? " with slip surfaces excluded from this line:" : " with slip surfaces excluded from this polygon:";
+    if (1200 + dc->GetTextExtent(line + note).cx <= frameRight) {
+      ReportCaption(dc, 1200, y(), line + note);
+    } else {
+      ReportCaption(dc, 1200, y(), line);
+      ++t;
+      ReportCaption(dc, 1200, y(), note.Mid(1));
+    }
+    dc->SelectObject(&text);
+    const int points = pointCount == 2 ? 2 : std::clamp(pointCount, 0, 10);
+    for (int k = 0; k < points; ++k) {
+      if (k % 4 == 0) ++t;
+      if (k == 0) dc->TextOut(1200, y(), CString(en ? "[ft]" : "[m]"));
+      dc->TextOut(1800 + 1900 * (k % 4), y(), "(" + X(zx[k]) + ", " + Y(zy[k]) + ")");
+    }
+    dc->SelectObject(&heading);
+  };
   // The heading of the next analysis, two lines down.
-  auto nextHeading = [&](const char* title, bool zone, int pointCount, int& recordedY) {
+  auto nextHeading = [&](const char* title, bool zone, int pointCount, const double* zx, const double* zy,
+                         int& recordedY) {
     dc->SelectObject(&heading);
     t += 2;
-    Heading(dc, y(), title, zone, pointCount, recordedY);
+    headingLines(title, zone, pointCount, zx, zy, recordedY);
   };
   auto notConducted = [&] {
     t += 2;
@@ -81,8 +101,9 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
 
   // Rotational analysis.
   const bool rotational = a.m_rotationalAnalysisDone == 1;
-  Heading(dc, y(), "Rotational (Circular Arc; Bishop) Stability Analysis",
-          a.m_exclusionZoneGlobalUsed == 1 && rotational, a.m_exclusionZoneGlobalPointCount, lines.yRotational);
+  headingLines("Rotational (Circular Arc; Bishop) Stability Analysis", a.m_exclusionZoneGlobalUsed == 1 && rotational,
+               a.m_exclusionZoneGlobalPointCount, a.m_exclusionZoneGlobalX, a.m_exclusionZoneGlobalY,
+               lines.yRotational);
   if (rotational) {
     const auto circle = FindCriticalCircle(a);
     dc->SelectObject(&text);
@@ -103,7 +124,8 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
   // Two-part wedges and direct sliding.
   const bool sliding = a.m_slidingAnalysisDone == 1;
   nextHeading("Translational (2-Part Wedge; Spencer), Direct Sliding, Stability Analysis",
-              a.m_exclusionZone2PUsed == 1 && sliding, a.m_exclusionZone2PPointCount, lines.yTwoPart);
+              a.m_exclusionZone2PUsed == 1 && sliding, a.m_exclusionZone2PPointCount, a.m_exclusionZone2PX,
+              a.m_exclusionZone2PY, lines.yTwoPart);
   const char* kFullLength =
       "Direct sliding is computed only along the full length of each layer (i.e., x1=x2=rear-end of reinforcement)";
   if (a.m_dsSlidingOption != 3) {
@@ -146,7 +168,7 @@ void PrintCriticalResultsText(CDC* dc, const COmvikView& view, CFont& text, CFon
   // Three-part wedges.
   const bool threePart = a.m_threePartAnalysisDone == 1;
   nextHeading("Three-Part Wedge Stability Analysis", a.m_exclusionZone3PUsed == 1 && threePart,
-              a.m_exclusionZone3PPointCount, lines.yThreePart);
+              a.m_exclusionZone3PPointCount, a.m_exclusionZone3PX, a.m_exclusionZone3PY, lines.yThreePart);
   if (threePart) {
     const ThreePartResultReader reader(a);
     const double low = reader.RunMinimum(reader.CaseCount(false));
@@ -263,8 +285,10 @@ void COmvikView::PrintCriticalResultsSimple(CDC* dc, CPrintInfo*) {
   const ReportPageSelection selection(dc, text);
 
   CriticalPageLines lines;
-  if (m_reportSection[PRINT_CRITICAL_RESULTS] == 1)
+  if (m_reportSection[PRINT_CRITICAL_RESULTS] == 1) {
     PrintCriticalResultsText(dc, *this, text, heading, 0.0, 0.0, lines);
+    ++lines.line;  // an empty line, so the drawing's heading does not read as the text's last line
+  }
   ++lines.line;
 
   if (m_reportSection[PRINT_LAYOUT_DRAWING] == 1) {

@@ -1,6 +1,7 @@
 // The safety-map pages: the picture a results dialog captured into the settings folder, stretched
 // onto the page under its title.
 #include <algorithm>
+#include <cmath>
 
 #include "Bmp.h"
 #include "app/OmvikApp.h"
@@ -29,6 +30,12 @@ void COmvikView::PrintSafetyMap(CDC* dc, CPrintInfo* /*info*/, int kind) {
   page.Title(1200, -1050, map.title, true);
   // A missing or unreadable capture leaves the page with its title alone.
   CDIBSectionLite picture;
-  if (picture.Load(CaptureFilePath(theApp.m_settingsDirectory, map.file)))
-    picture.Stretch(dc, CPoint(800, -4000), CSize(10155, 6510));  // inside the page frame
+  if (!picture.Load(CaptureFilePath(theApp.m_settingsDirectory, map.file))) return;
+  // The picture keeps its proportions inside the box from (800, -4000), 10155 by 6510 twips
+  // (inside the page frame); stretched to the box, a capture of another shape was distorted.
+  const CSize pixels = picture.GetSize();
+  if (pixels.cx <= 0 || pixels.cy <= 0) return;
+  const double scale = std::min(10155.0 / pixels.cx, 6510.0 / pixels.cy);
+  picture.Stretch(dc, CPoint(800, -4000),
+                  CSize(static_cast<int>(std::lround(pixels.cx * scale)), static_cast<int>(std::lround(pixels.cy * scale))));
 }

@@ -2,6 +2,8 @@
 // share of T-max, whether rear-end pullout limits T-max, the pullout resistance, the coverage
 // ratio and, with facing units, the forces between them.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
@@ -13,47 +15,109 @@
 
 namespace {
 
-void PrintCaptions(CDC* dc, bool english, bool facing, int rhLeft) {
-  const CString m = english ? "[ ft ]" : "[ m ]";
-  const CString kn = english ? "[ lb/ft ]" : "[ kN/m ]";
-  const int y8 = ReportLineY(8), y9 = ReportLineY(9), y10 = ReportLineY(10), y11 = ReportLineY(11);
-  const int y12 = ReportLineY(12) - 40;  // the unit labels stand a little lower
-  dc->TextOut(1000, y9, "Layer");
-  dc->TextOut(1000, y10, "   #");
-  dc->TextOut(1600, y9, "Height");
-  dc->TextOut(1600, y10, "From");
-  dc->TextOut(1600, y11, "Toe");
-  dc->TextOut(1600, y12, m);
-  dc->TextOut(2600, y8, "     T-required");
-  dc->TextOut(2600, y10, "T-max");
-  dc->TextOut(2600, y12, kn);
-  dc->TextOut(3600, y9 - 100, "Located at");
-  dc->TextOut(3600, y10 - 100, "X from Toe");
-  dc->TextOut(3600, y12, m);
-  dc->TextOut(4600, y9, "Connection");
-  dc->TextOut(4600, y10, "load, To ");
-  dc->TextOut(4600, y11, "(front end)");
-  dc->TextOut(4600, y12, kn);
-  dc->TextOut(5600, y10, "To/T-max");
-  dc->TextOut(5600, ReportLineY(12), "[ % ]");
-  dc->TextOut(6600, y9, "T-max");
-  dc->TextOut(6600, y10, "affected by");
-  dc->TextOut(6600, y11, "rear-end");
-  dc->TextOut(6600, ReportLineY(12), "pullout");
-  dc->TextOut(7600, y8, "Input");
-  dc->TextOut(7600, y9, "pullout res.");
-  dc->TextOut(7600, y10, "at rear-end,");
-  dc->TextOut(7600, y11, "Tr-o");
-  dc->TextOut(7600, y12, kn);
-  dc->TextOut(8600, y10, "Coverage");
-  dc->TextOut(8600, y11, "ratio, Rc");
-  if (!facing) return;
-  dc->TextOut(9500, y8, "Calculated force between");
-  dc->TextOut(9600, y9, "stacked facing units");
-  dc->TextOut(9600, y11, "Rv");
-  dc->TextOut(9600, y12, kn);
-  dc->TextOut(rhLeft + 100, y11, "Rh");
-  dc->TextOut(rhLeft + 100, y12, kn);
+// The table is laid out on its own grid: columns 1000 twips apart from its left rule at 800 to
+// 9500, or to 11500 with the two facing columns. Where the page frame ends before that, the grid
+// and the font shrink together, so the whole table stands inside the frame.
+constexpr int kLeft = 800;
+constexpr int kFacingRight = 11500;
+constexpr int kPlainRight = 9500;
+constexpr int kRhRule = 10500;
+constexpr int kTextHeight = 190;
+constexpr int kCellPad = 30;  // between a text and the rule to its right
+
+enum class Unit { None, Length, Force };
+
+// A caption: left edge, text line, lowered by `drop` twips, and the rule that ends its cell.
+struct Caption {
+  int x, line, drop;
+  const char* text;
+  Unit unit;
+  int cellRight;
+  bool facing;
+};
+
+constexpr Caption kCaptions[] = {
+    {1000, 9, 0, "Layer", Unit::None, 1500, false},
+    {1000, 10, 0, "   #", Unit::None, 1500, false},
+    {1600, 9, 0, "Height", Unit::None, 2500, false},
+    {1600, 10, 0, "From", Unit::None, 2500, false},
+    {1600, 11, 0, "Toe", Unit::None, 2500, false},
+    {1600, 12, 40, nullptr, Unit::Length, 2500, false},
+    {2600, 8, 0, "     T-required", Unit::None, 4500, false},
+    {2600, 10, 0, "T-max", Unit::None, 3500, false},
+    {2600, 12, 40, nullptr, Unit::Force, 3500, false},
+    {3600, 9, 100, "Located at", Unit::None, 4500, false},
+    {3600, 10, 100, "X from Toe", Unit::None, 4500, false},
+    {3600, 12, 40, nullptr, Unit::Length, 4500, false},
+    {4600, 9, 0, "Connection", Unit::None, 5500, false},
+    {4600, 10, 0, "load, To ", Unit::None, 5500, false},
+    {4600, 11, 0, "(front end)", Unit::None, 5500, false},
+    {4600, 12, 40, nullptr, Unit::Force, 5500, false},
+    {5600, 10, 0, "To/T-max", Unit::None, 6500, false},
+    {5600, 12, 0, "[ % ]", Unit::None, 6500, false},
+    {6600, 9, 0, "T-max", Unit::None, 7500, false},
+    {6600, 10, 0, "affected by", Unit::None, 7500, false},
+    {6600, 11, 0, "rear-end", Unit::None, 7500, false},
+    {6600, 12, 0, "pullout", Unit::None, 7500, false},
+    {7600, 8, 0, "Input", Unit::None, 8500, false},
+    {7600, 9, 0, "pullout res.", Unit::None, 8500, false},
+    {7600, 10, 0, "at rear-end,", Unit::None, 8500, false},
+    {7600, 11, 0, "Tr-o", Unit::None, 8500, false},
+    {7600, 12, 40, nullptr, Unit::Force, 8500, false},
+    {8600, 10, 0, "Coverage", Unit::None, 9500, false},
+    {8600, 11, 0, "ratio, Rc", Unit::None, 9500, false},
+    // The heading over both facing columns stands clear of the rule it starts on.
+    {9600, 8, 0, "Calculated force between", Unit::None, kFacingRight, true},
+    {9600, 9, 0, "stacked facing units", Unit::None, kFacingRight, true},
+    {9600, 11, 0, "Rv", Unit::None, kRhRule, true},
+    {9600, 12, 40, nullptr, Unit::Force, kRhRule, true},
+    {10600, 11, 0, "Rh", Unit::None, kFacingRight, true},
+    {10600, 12, 40, nullptr, Unit::Force, kFacingRight, true},
+};
+
+// The cells of a row: left edge and the rule that ends the cell.
+struct Cell {
+  int x, cellRight;
+};
+constexpr Cell kCells[] = {{1000, 1500}, {1600, 2500}, {2600, 3500}, {3600, 4500}, {4600, 5500}, {5700, 6500},
+                           {6600, 7500}, {7600, 8500}, {8600, 9500}, {9600, kRhRule}, {10600, kFacingRight}};
+constexpr int kPlainCells = 9;
+
+CString CaptionText(const Caption& c, bool english) {
+  switch (c.unit) {
+    case Unit::Length: return english ? "[ ft ]" : "[ m ]";
+    case Unit::Force: return english ? "[ lb/ft ]" : "[ kN/m ]";
+    case Unit::None: break;
+  }
+  return c.text;
+}
+
+// The table's grid squeezed to end at `right`.
+struct TableGrid {
+  double kx = 1.0;
+  int X(int x) const { return kLeft + static_cast<int>(std::lround((x - kLeft) * kx)); }
+};
+
+std::vector<CString> RowTexts(const COmvikApp& a, int i, double lf, double ff, bool facing) {
+  const double tmax = a.m_tdTmax[i] * ff;
+  const double to = a.m_tdTo[i] * ff;
+  std::vector<CString> t{
+      CString::Formatted("%d", i + 1),
+      ReportNumber("%.2f", a.m_reinfElevation[i] * lf),
+      ReportNumber("%.2f", tmax),
+      ReportNumber("%.2f", a.m_tdTmaxX[i] * lf),
+      ReportNumber("%.2f", to),
+      tmax < 0.00001 ? CString("N/A") : ReportNumber("%.0f", 100.0 * to / tmax),
+      a.m_tdTmaxRearLimited[i] != 0 ? "Yes" : "No",
+      ReportNumber("%.2f", RearPulloutResistance(a, i) * ff),
+      // Top-Down runs with geosynthetic reinforcement only.
+      ReportNumber("%.2f", a.m_geoCoverageRatio[std::clamp(a.m_reinfTypeIndex[i], 0, 4)]),
+  };
+  if (facing) {
+    t.push_back(ReportNumber("%.2f", a.m_tdFacingVolumeAbove[i] * a.m_facingUnitWeight * ff));
+    t.push_back(ReportNumber("%.2f", a.m_tdFacingRh[i] * ff));
+  }
+  return t;
 }
 
 }  // namespace
@@ -61,10 +125,35 @@ void PrintCaptions(CDC* dc, bool english, bool facing, int rhLeft) {
 void COmvikView::PrintTopDownResults(CDC* dc, CPrintInfo* /*info*/, int part) {
   const COmvikApp& a = theApp;
   const bool facing = a.m_facingOn == 1;
-  // The facing columns share what the page frame leaves right of the others.
-  const int right = facing ? std::min(11500, ReportRuleRight(m_pageRightInset)) : 9500;
-  const int rhLeft = (9500 + right) / 2;
+  const bool english = m_reportEnglishUnits != 0;
+  const bool captions = ReportCaptionsShown();
+  const int naturalRight = facing ? kFacingRight : kPlainRight;
+  const int frameRight = ReportRuleRight(m_pageRightInset);
+  TableGrid grid;
+  if (naturalRight > frameRight) grid.kx = static_cast<double>(frameRight - kLeft) / (naturalRight - kLeft);
+  const int right = grid.X(naturalRight);
+
+  const int layers = std::clamp(m_reportLayerCount, 0, 100);
+  const ReportRows rows = part == 2 ? RowsWithin(50, 100, layers) : RowsWithin(0, 50, layers);
+  const double lf = m_reportLengthFactor, ff = m_reportForceLengthFactor;
+  std::vector<std::vector<CString>> cells;
+  for (int i = rows.first; i < rows.end; ++i) cells.push_back(RowTexts(a, i, lf, ff, facing));
+
   ResultsPage page(dc, 0, false);
+  // One font for the whole table, as large as lets every text end short of the rule after it.
+  double kf = 1.0;
+  auto fit = [&](int x, int cellRight, const CString& text) {
+    const int width = dc->GetTextExtent(text).cx;
+    if (width > 0) kf = std::min(kf, (grid.X(cellRight) - grid.X(x) - kCellPad) / static_cast<double>(width));
+  };
+  for (const Caption& c : kCaptions)
+    if (captions && (facing || !c.facing)) fit(c.x, c.cellRight, CaptionText(c, english));
+  for (const auto& row : cells)
+    for (size_t k = 0; k < row.size(); ++k) fit(kCells[k].x, kCells[k].cellRight, row[k]);
+  CFont tableFont;
+  CreateReportFont(tableFont, std::max(1, static_cast<int>(std::floor(kTextHeight * std::max(kf, 0.5)))),
+                   REPORT_WEIGHT_NORMAL);
+
   CPen thin(PS_SOLID, 2, RGB(0, 0, 0)), heavy(PS_SOLID, 20, RGB(0, 0, 0));
   CPen* before = dc->SelectObject(&heavy);
 
@@ -73,50 +162,39 @@ void COmvikView::PrintTopDownResults(CDC* dc, CPrintInfo* /*info*/, int part) {
   page.Title(1200, ReportLineY(5),
              "TABULATED RESULTS OF TOP-DOWN METHOD \u2013 STAGE I (\"Internal Stability\")",
              branding < 1 || branding > 3);
-  page.Rule(800, -1630, right, -1630);
-  page.Rule(800, -2890, right, -2890);
-  if (ReportCaptionsShown()) PrintCaptions(dc, m_reportEnglishUnits != 0, facing, rhLeft);
+  page.Rule(kLeft, -1630, right, -1630);
+  page.Rule(kLeft, -2890, right, -2890);
+  CFont* pageFont = dc->SelectObject(&tableFont);
+  if (captions)
+    for (const Caption& c : kCaptions)
+      if (facing || !c.facing) dc->TextOut(grid.X(c.x), ReportLineY(c.line) - c.drop, CaptionText(c, english));
   dc->SelectObject(&thin);
-  page.Rule(2500, -1910, 4500, -1910);
-  page.Rule(1500, -2530, 5500, -2530);
-  page.Rule(7500, -2530, 8500, -2530);
+  page.Rule(grid.X(2500), -1910, grid.X(4500), -1910);
+  page.Rule(grid.X(1500), -2530, grid.X(5500), -2530);
+  page.Rule(grid.X(7500), -2530, grid.X(8500), -2530);
   if (facing) {
-    page.Rule(9500, -2120, 11500, -2120);
-    page.Rule(9500, -2530, 11500, -2530);
+    page.Rule(grid.X(9500), -2120, right, -2120);
+    page.Rule(grid.X(9500), -2530, right, -2530);
   }
 
-  const int layers = std::clamp(m_reportLayerCount, 0, 100);
-  const ReportRows rows = part == 2 ? RowsWithin(50, 100, layers) : RowsWithin(0, 50, layers);
-  const double lf = m_reportLengthFactor, ff = m_reportForceLengthFactor;
   int line = 15;
-  for (int i = rows.first; i < rows.end; ++i, ++line) {
-    const int y = ReportLineY(line);
-    const double tmax = a.m_tdTmax[i] * ff;
-    const double to = a.m_tdTo[i] * ff;
-    dc->TextOut(1000, y, CString::Formatted("%d", i + 1));
-    dc->TextOut(1600, y, ReportNumber("%.2f", a.m_reinfElevation[i] * lf));
-    dc->TextOut(2600, y, ReportNumber("%.2f", tmax));
-    dc->TextOut(3600, y, ReportNumber("%.2f", a.m_tdTmaxX[i] * lf));
-    dc->TextOut(4600, y, ReportNumber("%.2f", to));
-    dc->TextOut(5700, y, tmax < 0.00001 ? CString("N/A") : ReportNumber("%.0f", 100.0 * to / tmax));
-    dc->TextOut(6600, y, a.m_tdTmaxRearLimited[i] != 0 ? "Yes" : "No");
-    dc->TextOut(7600, y, ReportNumber("%.2f", RearPulloutResistance(a, i) * ff));
-    // Top-Down runs with geosynthetic reinforcement only.
-    dc->TextOut(8600, y, ReportNumber("%.2f", a.m_geoCoverageRatio[std::clamp(a.m_reinfTypeIndex[i], 0, 4)]));
-    if (facing) {
-      dc->TextOut(9600, y, ReportNumber("%.2f", a.m_tdFacingVolumeAbove[i] * a.m_facingUnitWeight * ff));
-      dc->TextOut(rhLeft + 100, y, ReportNumber("%.2f", a.m_tdFacingRh[i] * ff));
-    }
+  for (const auto& row : cells) {
+    for (size_t k = 0; k < row.size() && (facing || k < kPlainCells); ++k)
+      dc->TextOut(grid.X(kCells[k].x), ReportLineY(line), row[k]);
+    ++line;
   }
+  dc->SelectObject(pageFont);
 
+  // The rules end, and a rule closes the table, below the last row's letters.
   dc->SelectObject(&heavy);
-  const int bottom = ReportLineY(line) + 50;
-  for (int x : {800, right, 1500, 2500, 4500, 5500, 6500, 7500, 8500}) page.Rule(x, -1630, x, bottom);
-  page.Rule(3500, -1900, 3500, bottom);
+  const int bottom = ReportLineY(line) - 90;
+  for (int x : {kLeft, 1500, 2500, 4500, 5500, 6500, 7500, 8500}) page.Rule(grid.X(x), -1630, grid.X(x), bottom);
+  page.Rule(right, -1630, right, bottom);
+  page.Rule(grid.X(3500), -1900, grid.X(3500), bottom);
   if (facing) {
-    page.Rule(9500, -1630, 9500, bottom);
-    page.Rule(rhLeft, -2110, rhLeft, bottom);
+    page.Rule(grid.X(9500), -1630, grid.X(9500), bottom);
+    page.Rule(grid.X(kRhRule), -2110, grid.X(kRhRule), bottom);
   }
-  page.Rule(800, bottom, right, bottom);
+  page.Rule(kLeft, bottom, right, bottom);
   dc->SelectObject(before);
 }

@@ -7,6 +7,10 @@
 #include "report/ReportFrame.h"
 #include "report/ReportNumbers.h"
 
+namespace {
+const COLORREF kShade = RGB(190, 190, 190);
+}
+
 ResultsPage::ResultsPage(CDC* dc, int penWidth, bool whiteBrush) : m_dc(dc) {
   CreateReportFont(m_text, 190, REPORT_WEIGHT_NORMAL);
   CreateReportFont(m_title, 200, REPORT_WEIGHT_SEMIBOLD);
@@ -51,11 +55,13 @@ void ResultsPage::Number(int rightX, int y, double value) {
 }
 
 void ResultsPage::Shade(int y) {
-  m_dc->SetBkColor(RGB(190, 190, 190));
+  // The band is as wide as a full stop, 164 blanks and a full stop would print, and only grey:
+  // written as text, its two full stops stood as stray dots at the ends of the row.
   CString band(".");
   for (int k = 0; k < 164; ++k) band += " ";
   band += ".";
-  m_dc->TextOut(800, y, band);
+  const CSize extent = m_dc->GetTextExtent(band);
+  m_dc->FillSolidRect(CRect(800, y, 800 + extent.cx, y - extent.cy), kShade);  // the cells' background too
 }
 
 void ResultsPage::Unshade() { m_dc->SetBkColor(RGB(255, 255, 255)); }

@@ -23,8 +23,8 @@ class ResultsPage {
   void Rule(int x1, int y1, int x2, int y2);
   // A number "%.2f" ending at `rightX`.
   void Number(int rightX, int y, double value);
-  // The shade of a critical row: a grey background behind a full stop, 164 blanks and a full
-  // stop at x = 800. The background stays grey for the cells of the row until Unshade.
+  // The shade of a critical row: a grey band from x = 800 as wide as a full stop, 164 blanks and
+  // a full stop. The background stays grey for the cells of the row until Unshade.
   void Shade(int y);
   void Unshade();
 

@@ -1,11 +1,15 @@
 #include "results/ResultsCanvas.h"
 
+#include "ui/PaintClient.h"
 #include "ui/SlopeDrawing.h"
 
 ResultsCanvas::ResultsCanvas(CDC& dc, int& clientWidth, int& clientHeight, int width, int height, const Area& area)
     : m_dc(dc), m_w(width), m_h(height) {
-  clientWidth = width;
-  clientHeight = height;
+  // A picture drawn for printing at a size of its own leaves the window's size as it was.
+  if (!PicturePrintSizeSet()) {
+    clientWidth = width;
+    clientHeight = height;
+  }
   m_left = m_w * area.left;
   m_right = m_w * area.right;
   m_top = m_h * area.top;

@@ -767,8 +767,11 @@ void CResultsDS_2Part::OnCaptureScreen() {
 }
 
 void CResultsDS_2Part::OnCaptureSafetyMap() {
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);  // the capture draws at a size of its own
+  // The legend stands inside the drawing area.
   CaptureSafetyMapForReport(*this, kCaptureHidden, std::size(kCaptureHidden), "Veldor2.bmp",
-                            theApp.m_slidingSafetyMapReady);
+                            theApp.m_slidingSafetyMapReady,
+                            PrintFrame{m_areaLeftFraction, m_areaRightFraction, m_areaTopFraction, m_areaBottomFraction});
 }
 
 void CResultsDS_2Part::OnHowToPrintReport() {

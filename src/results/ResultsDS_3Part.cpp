@@ -24,6 +24,7 @@
 #include "shell/HowPrintReport.h"
 #include "ui/DrawingFrame.h"
 #include "ui/PaintClient.h"
+#include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
 
 namespace {
@@ -447,6 +448,11 @@ void CResultsDS_3Part::OnCaptureScreen() {
 }
 
 void CResultsDS_3Part::OnCaptureSafetyMap() {
+  KeepClientSize(*this, m_clientWidth, m_clientHeight);  // the capture draws at a size of its own
+  // The figure and, left of it and reaching above it, the map's legend (from 0.1 of the width less
+  // its title's 10 pixels, and 0.2 of the height less 20), below the layer's information box.
   CaptureSafetyMapForReport(*this, kCaptureHidden, std::size(kCaptureHidden), "Veldor3.bmp",
-                            theApp.m_threePartSafetyMapReady);
+                            theApp.m_threePartSafetyMapReady,
+                            PrintFrame{std::min(m_figureLeft, 0.08), m_figureRight,
+                                       std::min(m_figureTop, m_infoBoxTop + m_infoBoxHeight + 0.005), m_figureBottom});
 }

@@ -444,7 +444,11 @@ void CResultsGlobal::OnDisplaySafetyMap() {
 // The rotational captures keep every control in the picture.
 void CResultsGlobal::OnCaptureSafetyMap() {
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
-  CaptureSafetyMapForReport(*this, nullptr, 0, "Veldor1.bmp", theApp.m_rotationalSafetyMapReady);
+  // The picture fills the client area, the legend at its left and the slope and the map beside it;
+  // above the simplified slope, whose crest stands at 0.35 of the height, the top fifth is empty.
+  PrintFrame frame;
+  if (Simplified()) frame.top = 0.2;
+  CaptureSafetyMapForReport(*this, nullptr, 0, "Veldor1.bmp", theApp.m_rotationalSafetyMapReady, frame);
 }
 
 void CResultsGlobal::OnCaptureScreen() {

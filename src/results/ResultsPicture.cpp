@@ -240,14 +240,15 @@ void StoreSavedView(COmvikApp& a, bool simplified, double zoom, double shiftY, d
   (simplified ? a.m_simpleViewShiftX : a.m_generalViewShiftX) = shiftX;
 }
 
-bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t count, const CString& path) {
+bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t count, const CString& path,
+                               const PrintFrame* print) {
   std::vector<bool> visible(count, false);
   for (std::size_t k = 0; k < count; ++k)
     if (CWnd* c = dlg.GetDlgItem(hidden[k])) {
       visible[k] = c->IsWindowVisible() != FALSE;
       c->ShowWindow(SW_HIDE);
     }
-  const bool written = CaptureResultsPicture(dlg, path);
+  const bool written = CaptureResultsPicture(dlg, path, print);
   for (std::size_t k = 0; k < count; ++k)
     if (CWnd* c = dlg.GetDlgItem(hidden[k])) c->ShowWindow(visible[k] ? SW_SHOW : SW_HIDE);
   return written;
@@ -273,8 +274,8 @@ bool CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count) {
 }
 
 void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
-                               int& readyFlag) {
-  if (!CaptureWithControlsHidden(dlg, hidden, count, CaptureFilePath(theApp.m_settingsDirectory, fileName)))
+                               int& readyFlag, const PrintFrame& frame) {
+  if (!CaptureWithControlsHidden(dlg, hidden, count, CaptureFilePath(theApp.m_settingsDirectory, fileName), &frame))
     return;  // nothing is ready
   readyFlag = 1;
   ShowCaptureNote();

@@ -11,6 +11,7 @@
 #include "CString.h"
 
 class CBitmapButton;
+struct PrintFrame;
 class CCmdUI;
 class CDialog;
 class COmvikApp;
@@ -86,14 +87,17 @@ void StoreSavedView(COmvikApp& app, bool simplified, double zoom, double shiftY,
 
 // The captures of a results dialog: its picture written with the `count` controls of `hidden`
 // hidden meanwhile, each shown again as it was; true when the file was written.
-bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t count, const CString& path);
+bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t count, const CString& path,
+                               const PrintFrame* print = nullptr);
 // "&Capture Screen as Bitmap File": the note on captures, then the file the user chooses; false
 // when the user chose none.
 bool CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count);
-// "Capture Safety Map for Printout": the picture as `fileName` in the settings folder; only a
-// written file sets `readyFlag` for the report and shows the note on captures.
+// "Capture Safety Map for Printout": the picture as `fileName` in the settings folder, drawn for
+// the report's page and framed to `frame`, the part of the picture that holds the slope, the map
+// and its legend; only a written file sets `readyFlag` for the report and shows the note on
+// captures.
 void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
-                               int& readyFlag);
+                               int& readyFlag, const PrintFrame& frame);
 
 // The text of the DISPLAY item of the normal-stress diagram by water and stress mode.
 CString NormalStressItemText(const COmvikApp& app);

@@ -5,11 +5,20 @@
 #include "DC.h"
 #include "Wnd.h"
 
+// The client size a picture is drawn for while it is rendered off-screen for printing at a size
+// of its own; 0 x 0 (the default) draws it for the window's client area.
+inline CSize& PicturePrintSize() {
+  static CSize size(0, 0);
+  return size;
+}
+inline bool PicturePrintSizeSet() { return PicturePrintSize().cx > 0 && PicturePrintSize().cy > 0; }
+
 template <class Paint>
 void PaintClient(CWnd& wnd, Paint&& paint) {
   CPaintDC dc(&wnd);
   CRect client;
   wnd.GetClientRect(&client);
+  if (PicturePrintSizeSet()) client = CRect(CPoint(0, 0), PicturePrintSize());
   paint(dc, client.Width(), client.Height());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/PictureCapture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "Files.h"
 #include "Gdi.h"
 #include "Wnd.h"
+#include "ui/PaintClient.h"
 
 namespace {
 
@@ -122,21 +125,59 @@ int WriteDibFile(DibBlock* dib, const CString& path) {
   return DIB_WRITTEN;
 }
 
-DibBlock CaptureClientToDib(CDialog& dlg) {
-  CRect client;
-  dlg.GetClientRect(&client);
-  if (client.Width() <= 0 || client.Height() <= 0 || client.Width() > 32768 || client.Height() > 32768) return {};
+namespace {
+
+// The picture drawn for a client area of `size`, of which `keep` is returned.
+DibBlock RenderPicture(CDialog& dlg, CSize size, const CRect& keep) {
   COLORREF back = RGB(240, 240, 240);
   const CDialog::CtlColors cc = dlg.QueryCtlColors(nullptr);
   if (cc.custom) back = cc.back;
   PixelImage picture;
-  picture.Resize(client.Width(), client.Height(), back);
+  picture.Resize(size.cx, size.cy, back);
   {
     std::unique_ptr<DCSurface> surface = platform::CreateImageSurface(picture);
     CDC dc(surface.get(), false);
     dlg.RoutePaint(&dc);
   }  // the surface completes the pixels here
-  return DibFromImage(picture);
+  if (keep == CRect(CPoint(0, 0), size)) return DibFromImage(picture);
+  PixelImage part;
+  part.Resize(keep.Width(), keep.Height(), back);
+  for (int y = 0; y < keep.Height(); ++y)
+    for (int x = 0; x < keep.Width(); ++x) part.Set(x, y, picture.Get(keep.left + x, keep.top + y));
+  return DibFromImage(part);
+}
+
+constexpr int kMaxCaptureSide = 32768;
+
+}  // namespace
+
+DibBlock CaptureClientToDib(CDialog& dlg) {
+  CRect client;
+  dlg.GetClientRect(&client);
+  if (client.Width() <= 0 || client.Height() <= 0 || client.Width() > kMaxCaptureSide ||
+      client.Height() > kMaxCaptureSide)
+    return {};
+  const CSize size(client.Width(), client.Height());
+  return RenderPicture(dlg, size, CRect(CPoint(0, 0), size));
+}
+
+DibBlock CapturePrintPictureToDib(CDialog& dlg, const PrintFrame& frame) {
+  const double across = frame.right - frame.left, down = frame.bottom - frame.top;
+  if (!(across > 0.05 && across <= 1.0 && down > 0.05 && down <= 1.0)) return {};
+  const CSize size(static_cast<int>(std::lround(PRINT_PICTURE_WIDTH / across)),
+                   static_cast<int>(std::lround(PRINT_PICTURE_HEIGHT / down)));
+  const int left = std::clamp(static_cast<int>(std::lround(frame.left * size.cx)), 0, size.cx - PRINT_PICTURE_WIDTH);
+  const int top = std::clamp(static_cast<int>(std::lround(frame.top * size.cy)), 0, size.cy - PRINT_PICTURE_HEIGHT);
+  PicturePrintSize() = size;
+  DibBlock dib;
+  try {
+    dib = RenderPicture(dlg, size, CRect(left, top, left + PRINT_PICTURE_WIDTH, top + PRINT_PICTURE_HEIGHT));
+  } catch (...) {
+    PicturePrintSize() = CSize(0, 0);
+    throw;
+  }
+  PicturePrintSize() = CSize(0, 0);
+  return dib;
 }
 
 CString CaptureFilePath(const CString& folder, const CString& name) {
@@ -146,12 +187,12 @@ CString CaptureFilePath(const CString& folder, const CString& name) {
   return path + name;
 }
 
-bool CaptureResultsPicture(CDialog& dlg, const CString& path) {
+bool CaptureResultsPicture(CDialog& dlg, const CString& path, const PrintFrame* print) {
   CWnd* x = dlg.GetDlgItem(CAPTURE_READOUT_X);
   CWnd* y = dlg.GetDlgItem(CAPTURE_READOUT_Y);
   if (x) x->ShowWindow(SW_HIDE);
   if (y) y->ShowWindow(SW_HIDE);
-  DibBlock dib = CaptureClientToDib(dlg);
+  DibBlock dib = print ? CapturePrintPictureToDib(dlg, *print) : CaptureClientToDib(dlg);
   const bool written = !dib.empty() && WriteDibFile(&dib, path) == DIB_WRITTEN;
   if (x) x->ShowWindow(SW_SHOW);
   if (y) y->ShowWindow(SW_SHOW);

@@ -46,8 +46,22 @@ int WriteDibFile(DibBlock* dib, const CString& path);
 // The dialog's picture as a DIB, rendered at its client size; empty when it has no client area.
 DibBlock CaptureClientToDib(CDialog& dlg);
 
+// What a capture for printing keeps of a picture: the part of the client area (fractions of its
+// width and height) that holds the drawing and its legend.
+struct PrintFrame {
+  double left = 0.0, right = 1.0, top = 0.0, bottom = 1.0;
+};
+// The kept part's size in pixels: the report's picture box (10155 x 6510 twips) in proportion, and
+// few enough pixels that the legend's 8-point text prints at 7 points or more.
+constexpr int PRINT_PICTURE_WIDTH = 720;
+constexpr int PRINT_PICTURE_HEIGHT = 462;
+// The dialog's picture drawn for printing: for a client area of such a size that `frame` of it
+// comes to PRINT_PICTURE_WIDTH x PRINT_PICTURE_HEIGHT pixels, which are kept.
+DibBlock CapturePrintPictureToDib(CDialog& dlg, const PrintFrame& frame);
+
 // `name` in the folder `folder` (the settings folder for the report's captures).
 CString CaptureFilePath(const CString& folder, const CString& name);
 
-// Writes the picture of `dlg` to `path`; true when the file was written.
-bool CaptureResultsPicture(CDialog& dlg, const CString& path);
+// Writes the picture of `dlg` to `path`, drawn for printing when `print` is given; true when the
+// file was written.
+bool CaptureResultsPicture(CDialog& dlg, const CString& path, const PrintFrame* print = nullptr);

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "WxBackend.h"
 #include "Print.h"
 #include "app/OmvikApp.h"
 #include "menu/OmvikDoc.h"
@@ -180,6 +182,95 @@ inline PdfCheck ReadPdf(const std::string& pdf, const std::string& pngPrefix) {
                c.text.end());
   CommandOutput("pdftoppm -png -r 60 '" + pdf + "' '" + pngPrefix + "'");
   return c;
+}
+
+// A word of a printed PDF as pdftotext places it: its page (from 1) and its box in points from the
+// page's top-left corner.
+struct PdfWord {
+  int page = 0;
+  std::string text;
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+inline std::vector<PdfWord> PdfWords(const std::string& pdf) {
+  std::vector<PdfWord> words;
+  const std::string html = CommandOutput("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+  int page = 0;
+  auto number = [&html](size_t from, const char* name) {
+    const size_t at = html.find(std::string(name) + "=\"", from);
+    return at == std::string::npos ? 0.0 : std::atof(html.c_str() + at + std::char_traits<char>::length(name) + 2);
+  };
+  for (size_t at = 0; (at = html.find('<', at)) != std::string::npos; ++at) {
+    if (html.compare(at, 6, "<page ") == 0) ++page;
+    if (html.compare(at, 6, "<word ") != 0) continue;
+    const size_t open = html.find('>', at), close = html.find("</word>", at);
+    if (open == std::string::npos || close == std::string::npos) break;
+    words.push_back({page, html.substr(open + 1, close - open - 1), number(at, "xMin"), number(at, "yMin"),
+                     number(at, "xMax"), number(at, "yMax")});
+  }
+  return words;
+}
+
+// A straight rule of a printed page, found on its picture at 144 dots per inch as a dark run of 20
+// points or more: upright at x = `at` from y `from` to `to`, or across at y = `at`; in points.
+struct PdfRule {
+  bool upright = false;
+  double at = 0, from = 0, to = 0;
+};
+
+inline std::vector<PdfRule> PdfRules(const std::string& pdf, int page) {
+  const std::string prefix = pdf + "-rules";
+  CommandOutput("pdftoppm -png -r 144 -singlefile -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                pdf + "' '" + prefix + "'");
+  PixelImage img;
+  platform::ReadPng((prefix + ".png").c_str(), img);
+  auto dark = [&img](int x, int y) {
+    const COLORREF c = img.Get(x, y);
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 330;
+  };
+  constexpr int kLongest = 40;  // pixels: 20 points
+  constexpr double kPoint = 0.5;  // points per pixel
+  std::vector<PdfRule> rules;
+  // Runs along each row (across) or each column (upright).
+  for (const bool upright : {false, true}) {
+    const int lines = upright ? img.width : img.height, length = upright ? img.height : img.width;
+    for (int line = 0; line < lines; ++line)
+      for (int at = 0; at < length;) {
+        int end = at;
+        while (end < length && (upright ? dark(line, end) : dark(end, line))) ++end;
+        if (end - at >= kLongest) rules.push_back({upright, (line + 0.5) * kPoint, at * kPoint, end * kPoint});
+        at = end + 1;
+      }
+  }
+  return rules;
+}
+
+// The words of `page` below `top` points that a rule below `top` runs through, or that end right of
+// `right` points: each described, none when every word stands clear.
+inline std::vector<std::string> WordsAcrossRules(const std::vector<PdfWord>& words, const std::vector<PdfRule>& rules,
+                                                 int page, double top, double right) {
+  constexpr double kTolerance = 0.75;  // points: a rule may touch a word's box
+  std::vector<std::string> out;
+  for (const PdfWord& w : words) {
+    if (w.page != page || w.yMin < top) continue;
+    auto describe = [&w](const std::string& what) {
+      return "\"" + w.text + "\" at (" + std::to_string(w.xMin) + ", " + std::to_string(w.yMin) + ") " + what;
+    };
+    if (w.xMax > right + kTolerance) out.push_back(describe("runs past " + std::to_string(right)));
+    for (const PdfRule& r : rules) {
+      if ((r.upright ? r.to : r.at) < top) continue;
+      const bool across = r.upright ? (r.at > w.xMin + kTolerance && r.at < w.xMax - kTolerance &&
+                                       r.from < w.yMax - kTolerance && r.to > w.yMin + kTolerance)
+                                    : (r.at > w.yMin + kTolerance && r.at < w.yMax - kTolerance &&
+                                       r.from < w.xMax - kTolerance && r.to > w.xMin + kTolerance);
+      if (across) {
+        out.push_back(describe(std::string(r.upright ? "crossed by an upright rule at x " : "cut by a rule at y ") +
+                               std::to_string(r.at)));
+        break;
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace report_gui

@@ -186,4 +186,83 @@ TEST(ReportResultsPages, TheTopDownTablePrintsToPdf) {
   EXPECT_TRUE(NonEmptyFile(Shot("report_topdown_table-1")));
 }
 
+// The first page holding the word `word`, or 0.
+int PageOf(const std::vector<report_gui::PdfWord>& words, const std::string& word) {
+  for (const auto& w : words)
+    if (w.text == word) return w.page;
+  return 0;
+}
+
+TEST(ReportResultsPages, PrintedTablesStandInsideTheirBordersAndNoRuleCutsARow) {
+  // The Top-Down table of 19 layers with its facing columns; the rotational, translational and
+  // critical-results pages of a project whose rotational and two-part searches excluded a square.
+  const std::string topDown = Out("tables_topdown.pdf"), results = Out("tables_results.pdf");
+  std::vector<report_gui::MenuPrint> jobs{
+      {[] {
+         TopDownProject();
+         Layers(theApp, 19);
+         for (int i = 0; i < 19; ++i) {
+           theApp.m_tdTmax[i] = 10.0 + i;
+           theApp.m_tdTo[i] = 5.0;
+           theApp.m_tdFacingVolumeAbove[i] = 0.1 * (19 - i);
+           theApp.m_tdFacingRh[i] = 1.5;
+         }
+       },
+       topDown},
+      {[] {
+         ResultsProject();
+         COmvikApp& a = theApp;
+         a.m_exclusionZoneGlobalUsed = a.m_exclusionZone2PUsed = 1;
+         a.m_exclusionZoneGlobalPointCount = a.m_exclusionZone2PPointCount = 4;
+         const double x[4] = {1, 3, 3, 1}, y[4] = {0, 0, 3, 3};
+         for (int k = 0; k < 10; ++k) {
+           a.m_exclusionZoneGlobalX[k] = a.m_exclusionZone2PX[k] = x[k < 4 ? k : 0];
+           a.m_exclusionZoneGlobalY[k] = a.m_exclusionZone2PY[k] = y[k < 4 ? k : 0];
+         }
+         for (int& section : a.m_printSection) section = 0;
+         for (int section : {PRINT_ROTATIONAL_RESULTS, PRINT_TRANSLATIONAL_RESULTS, PRINT_CRITICAL_RESULTS,
+                             PRINT_LAYOUT_DRAWING})
+           a.m_printSection[section] = 1;
+       },
+       results}};
+  ASSERT_TRUE(report_gui::PrintByFileMenu(jobs));
+  report_gui::ReadPdf(topDown, std::string(BinaryDir()) + "/screenshots/tables_topdown");
+  report_gui::ReadPdf(results, std::string(BinaryDir()) + "/screenshots/tables_results");
+
+  // The frame's right rule stands at 11200 twips from the printable area's left edge, a quarter
+  // inch in from the paper's: 578 points.
+  constexpr double kRight = (11200 + 360) / 20.0;
+  constexpr double kBelowHeader = 60.0;  // points: the page body, below the header's rules
+  const auto tdWords = report_gui::PdfWords(topDown);
+  EXPECT_EQ(PageOf(tdWords, "19"), 1) << "layer 19's row";
+  for (const std::string& fault :
+       report_gui::WordsAcrossRules(tdWords, report_gui::PdfRules(topDown, 1), 1, kBelowHeader, kRight))
+    ADD_FAILURE() << "Top-Down table: " << fault;
+
+  const auto words = report_gui::PdfWords(results);
+  const int rotational = PageOf(words, "(Theta-exit"), translational = PageOf(words, "Interface"),
+            critical = PageOf(words, "CRITICAL");
+  ASSERT_GT(rotational, 0);
+  ASSERT_GT(translational, 0);
+  ASSERT_GT(critical, 0);
+  for (const std::string& fault : report_gui::WordsAcrossRules(words, report_gui::PdfRules(results, rotational),
+                                                               rotational, kBelowHeader, kRight))
+    ADD_FAILURE() << "rotational results: " << fault;
+  // Below the figure at the top of the translational page (it ends 3590 twips down).
+  for (const std::string& fault : report_gui::WordsAcrossRules(
+           words, report_gui::PdfRules(results, translational), translational, (3590 + 360) / 20.0, kRight))
+    ADD_FAILURE() << "translational results: " << fault;
+  // The critical rows are shaded without a full stop at either end.
+  for (const auto& w : words) EXPECT_NE(w.text, ".") << "a stray dot on page " << w.page << " at " << w.xMin;
+  // The exclusion note stays inside the margin, and the square's corners are printed.
+  std::string criticalText;
+  for (const auto& w : words) {
+    if (w.page != critical) continue;
+    EXPECT_LE(w.xMax, kRight + 0.75) << w.text;
+    criticalText += w.text + " ";
+  }
+  for (const char* expected : {"excluded from this polygon:", "(1.00, 0.00) (3.00, 0.00) (3.00, 3.00) (1.00, 3.00)"})
+    EXPECT_NE(criticalText.find(expected), std::string::npos) << expected << "\n" << criticalText;
+}
+
 }  // namespace

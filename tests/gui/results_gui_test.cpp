@@ -7,6 +7,7 @@
 #include "ByHand.h"
 #include "GuiTestSupport.h"
 #include "Pixels.h"
+#include "ReportGuiSupport.h"
 #include "ResultProjects.h"
 
 #include <sys/stat.h>
@@ -15,8 +16,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../analysis/RotationalTestSlope.h"
 #include "analysis/run/RotationalRun.h"
@@ -27,6 +32,8 @@
 #include "WxBackend.h"
 #include "Bmp.h"
 #include "TestPaths.h"
+#include "ui/FsPalette.h"
+#include "ui/PictureCapture.h"
 
 namespace {
 
@@ -149,6 +156,46 @@ TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
   EXPECT_LT(theApp.m_rotCritFs, 999999.0);
 }
 
+// The ink rows of dark text in `area` of `img`: the height of each run of rows that hold ink.
+std::vector<int> InkRunHeights(const PixelImage& img, CRect area) {
+  std::vector<int> runs;
+  int run = 0;
+  for (int y = area.top; y <= area.bottom; ++y) {
+    bool ink = false;
+    for (int x = area.left; y < area.bottom && x < area.right && !ink; ++x) {
+      const COLORREF c = img.Get(x, y);
+      ink = GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+    }
+    if (ink) {
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  return runs;
+}
+
+// The images of a PDF as `pdfimages -list` gives them: width, height and resolution.
+struct PdfImage {
+  int width = 0, height = 0, xPpi = 0, yPpi = 0;
+};
+std::vector<PdfImage> PdfImages(const std::string& pdf) {
+  std::vector<PdfImage> out;
+  std::istringstream list(CommandOutput("pdfimages -list '" + pdf + "' 2>&1"));
+  std::string line;
+  while (std::getline(list, line)) {
+    std::istringstream row(line);
+    int page = 0, num = 0, comp = 0, bpc = 0;
+    std::string type, colour, enc, interp;
+    PdfImage img;
+    if (row >> page >> num >> type >> img.width >> img.height >> colour >> comp >> bpc >> enc >> interp >> num >> num >>
+        img.xPpi >> img.yPpi)
+      out.push_back(img);
+  }
+  return out;
+}
+
 TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
   result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
@@ -192,6 +239,61 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
   PixelImage capture;
   ASSERT_TRUE(platform::ReadBmpFile(CString(folder + "/Veldor1.bmp"), capture));
   EXPECT_GT(pixels::Count(capture, mapClass), 5000);
+  // The capture for printing is drawn for the page's picture box and framed to the slope, the map
+  // right of the legend and the whole legend: its ten boxes at x 50 to 100.
+  EXPECT_EQ(capture.width, PRINT_PICTURE_WIDTH);
+  EXPECT_EQ(capture.height, PRINT_PICTURE_HEIGHT);
+  EXPECT_GT(pixels::Count(capture, mapClass, CRect(200, 0, capture.width, capture.height)), 5000);
+  for (int k = 0; k < FS_CLASS_COUNT; ++k)
+    EXPECT_GT(pixels::Count(capture, FsClassColour(k), CRect(50, 0, 100, capture.height)), 500) << "legend box " << k;
+
+  // Printed by File > Print with the map ticked: the page holds the capture in its own proportions,
+  // and the legend's figures print at 7 points or more. Their size on paper: the 8-point font the
+  // legend is drawn in, by the height of its figures in the capture against the same figures drawn
+  // in that font, and by the capture's pixels per inch on the surface and on the page.
+  const std::string pdf = std::string(BinaryDir()) + "/results-gui-settings/safety_map_page.pdf";
+  std::vector<report_gui::MenuPrint> jobs{{[folder] {
+                                             COmvikApp& a = theApp;
+                                             a.m_settingsDirectory = CString(folder);
+                                             a.m_projectTitle = "Safety map";
+                                             a.m_canPrint = 1;
+                                             a.m_rotationalAnalysisDone = a.m_rotationalSafetyMapReady = 1;
+                                             for (int& section : a.m_printSection) section = 0;
+                                             a.m_printSection[PRINT_SAFETY_MAP_ROTATIONAL] = 1;
+                                           },
+                                           pdf}};
+  ASSERT_TRUE(report_gui::PrintByFileMenu(jobs));
+  const report_gui::PdfCheck printed = report_gui::ReadPdf(pdf, Shot("safety_map_page"));
+  EXPECT_NE(printed.text.find("SAFETYMAP:BISHOPROTATIONALANALYSISMODE"), std::string::npos) << printed.text;
+  const std::vector<PdfImage> images = PdfImages(pdf);
+  ASSERT_EQ(images.size(), 1u);
+  ASSERT_GT(images[0].xPpi, 0);
+  EXPECT_NEAR(images[0].xPpi, images[0].yPpi, 1) << "the picture keeps its proportions";
+  EXPECT_NEAR(double(images[0].width) / images[0].height, double(capture.width) / capture.height, 0.01);
+  // The capture's pixels per inch on the page (the PDF may hold it resampled).
+  const double pagePpi = capture.width / (double(images[0].width) / images[0].xPpi);
+
+  PixelImage reference;
+  reference.Resize(200, 40, RGB(255, 255, 255));
+  int surfacePpi = 0;
+  {
+    std::unique_ptr<DCSurface> surface = platform::CreateImageSurface(reference);
+    CDC dc(surface.get(), false);
+    CFont font;
+    font.CreatePointFont(80, L"MS Sans Serif");
+    dc.SelectObject(&font);
+    dc.TextOut(5, 5, CString("1.48"));
+    surfacePpi = dc.GetDeviceCaps(LOGPIXELSY);
+  }
+  const std::vector<int> figures = InkRunHeights(reference, CRect(0, 0, 200, 40));
+  ASSERT_EQ(figures.size(), 1u);
+  // The legend's values stand at x 120, one to each box line.
+  std::vector<int> legend = InkRunHeights(capture, CRect(118, 0, 170, capture.height));
+  ASSERT_GE(legend.size(), 10u);
+  std::sort(legend.begin(), legend.end());
+  const double legendPoints = 8.0 * legend[legend.size() / 2] / figures[0] * surfacePpi / pagePpi;
+  EXPECT_GE(legendPoints, 7.0) << "figures " << legend[legend.size() / 2] << " px against " << figures[0]
+                               << " px at 8 points, " << surfacePpi << " and " << pagePpi << " pixels per inch";
 }
 
 TEST(ResultsUnderWx, CriticalCircleDetailsAndTables) {

@@ -89,13 +89,15 @@ class PageTest : public ::testing::Test {
       r.emplace_back(op->pts[0].x, op->pts[0].y, op->pts[1].x, op->pts[1].y);
     return r;
   }
-  // The row shade: a text at x = 800 on an opaque grey background.
+  // The row shades: grey bands from x = 800 on the row's line. A shade draws no text of its own:
+  // a band written as a full stop, blanks and a full stop left stray dots at the row's ends.
   std::vector<int> ShadedLines() const {
     std::vector<int> lines;
+    for (const DrawOp* op : const_cast<CRecordingDC&>(dc).Rec().OfKind(DrawOp::FILLRECT))
+      if (op->brush.m_color == RGB(190, 190, 190) && op->pts[0].x == 800) lines.push_back(-op->pts[0].y / 210);
     for (const DrawOp* op : TextOps())
-      if (op->bkColor == RGB(190, 190, 190) && op->bkMode == OPAQUE && op->pts[0].x == 800 &&
-          op->text.GetLength() == 166)
-        lines.push_back(-op->pts[0].y / 210);
+      EXPECT_FALSE(op->bkColor == RGB(190, 190, 190) && op->text.Utf8().rfind(". ", 0) == 0)
+          << "a dotted shade on line " << -op->pts[0].y / 210;
     return lines;
   }
 

@@ -79,9 +79,9 @@ TEST_F(ReportCriticalGeneralTest, LinesOfTheTextAndTheDrawingHeading) {
   };
   const Case cases[] = {
       {"text only", 1, 0, 3, false, 6, 10, 14, -1},
-      {"text and drawing", 1, 1, 3, false, 5, 9, 13, 16},
+      {"text and drawing", 1, 1, 3, false, 5, 9, 13, 17},  // an empty line before the drawing
       {"drawing only", 0, 1, 3, false, -1, -1, -1, 4},
-      {"all three analyses, option 2", 1, 1, 2, true, 5, 9, 19, 27},
+      {"all three analyses, option 2", 1, 1, 2, true, 5, 9, 19, 28},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -230,7 +230,8 @@ TEST_F(ReportCriticalGeneralTest, ExclusionZonesAreALineOrAHatchedPolygonWithThe
     if (!c.text) continue;
     // The black core is drawn over the zone and over its mark.
     ASSERT_GE(core.size(), 2u);
-    const int yRot = -250 * 5, y3 = -250 * 13;
+    // The rotational note and its two points take two lines under the heading.
+    const int yRot = -250 * 5, y3 = -250 * 15;
     EXPECT_EQ(red[1]->pts, (std::vector<CPoint>{CPoint(9700, yRot - 700), CPoint(10100, yRot - 300)}));
     EXPECT_EQ(hatched[1]->pts, (std::vector<CPoint>{CPoint(9700, y3 - 700), CPoint(10100, y3 - 700),
                                                     CPoint(10100, y3 - 300), CPoint(9700, y3 - 300)}));

@@ -75,7 +75,7 @@ TEST_F(ReportCriticalSimplifiedTest, LinesOfTheTextAndTheDrawingHeading) {
   };
   const Case cases[] = {
       {"text only", 1, 0, 3, 6, 7, 10, 12, 14, -1},
-      {"text and drawing", 1, 1, 3, 5, 6, 9, 11, 13, 16},
+      {"text and drawing", 1, 1, 3, 5, 6, 9, 11, 13, 17},  // an empty line before the drawing
       {"drawing only", 0, 1, 3, -1, -1, -1, -1, -1, 5},
       {"option 2", 1, 0, 2, 6, 7, 10, 14, 16, -1},
   };
@@ -194,15 +194,61 @@ TEST_F(ReportCriticalSimplifiedTest, ExclusionZonesAreALineOrAHatchedPolygonWith
     EXPECT_EQ(hatched[0]->pts.size(), 10u);
     EXPECT_EQ(hatched[0]->pts[9], Mapped(0, 0));
     if (!c.text) continue;
-    const int yRot = -250 * 5, y2 = -250 * 9;
+    // Each note goes on the line under its heading, the zone's points on the next: the two-part
+    // heading stands two lines lower than without the notes.
+    const int yRot = -250 * 5, y2 = -250 * 11;
     EXPECT_EQ(red[1]->pts, (std::vector<CPoint>{CPoint(9700, yRot - 700), CPoint(10100, yRot - 300)}));
     EXPECT_EQ(hatched[1]->pts[0], CPoint(9700, y2 - 700));
-    EXPECT_NE(Text("Rotational (Circular Arc; Bishop) Stability Analysis with slip surfaces excluded from this line:"),
-              nullptr);
-    EXPECT_NE(Text("Translational (2-Part Wedge; Spencer), Direct Sliding, Stability Analysis with slip surfaces "
-                   "excluded from this polygon:"),
-              nullptr);
+    EXPECT_EQ(LineOf("Rotational (Circular Arc; Bishop) Stability Analysis"), 5);
+    EXPECT_EQ(LineOf("with slip surfaces excluded from this line:"), 6);
+    EXPECT_EQ(LineOf("(1.00, 1.00)"), 7);
+    EXPECT_EQ(LineOf("(2.00, 3.00)"), 7);
+    EXPECT_EQ(Text("Translational")->text.Utf8(),
+              "Translational (2-Part Wedge; Spencer), Direct Sliding, Stability Analysis");
+    EXPECT_EQ(LineOf("Translational"), 11);
+    EXPECT_EQ(LineOf("with slip surfaces excluded from this polygon:"), 12);
+    EXPECT_EQ(LineOf("(1.00, 2.00)"), 13);
     EXPECT_EQ(Text("Three-Part Wedge")->text.Utf8(), "Three-Part Wedge Stability Analysis");
+  }
+}
+
+TEST_F(ReportCriticalSimplifiedTest, AZoneNoteStaysInsideTheFrameAndListsTheZonesPointsInRowsOfFour) {
+  RotationalResults();
+  theApp.m_printSection[PRINT_LAYOUT_DRAWING] = 1;
+  theApp.m_exclusionZoneGlobalUsed = 1;
+  theApp.m_exclusionZoneGlobalPointCount = 10;
+  for (int k = 0; k < 10; ++k) {
+    theApp.m_exclusionZoneGlobalX[k] = -12.5 + k;
+    theApp.m_exclusionZoneGlobalY[k] = 130.0 - k;
+  }
+  Print();
+  EXPECT_EQ(Text("Rotational")->text.Utf8(), "Rotational (Circular Arc; Bishop) Stability Analysis");
+  EXPECT_EQ(LineOf("with slip surfaces excluded from this polygon:"), 6);
+  const DrawOp* unit = Text("[m]");
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->pts[0], CPoint(1200, -250 * 7));
+  std::vector<int> perLine(12, 0);
+  for (const DrawOp* op : rec.OfKind(DrawOp::TEXT))
+    if (op->text.Utf8().rfind("(", 0) == 0 && -op->pts[0].y / 250 < 12) ++perLine[-op->pts[0].y / 250];
+  EXPECT_EQ(perLine, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 4, 4, 2, 0, 0}));
+  const DrawOp* first = Text("(-12.50, 130.00)");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->pts[0], CPoint(1800, -250 * 7));
+  EXPECT_NE(Text("(-3.50, 121.00)"), nullptr);
+  EXPECT_EQ(LineOf("Minimum Factor of Safety"), 10);
+  // Every text ends inside the frame, and those beside the zone's legend mark end short of it.
+  const DrawOp* mark = nullptr;
+  for (const DrawOp* op : rec.OfKind(DrawOp::POLYGON))
+    if (op->pts.size() == 4 && op->pts[0].x == 9700) mark = op;
+  ASSERT_NE(mark, nullptr);
+  const int markTop = mark->pts[2].y, markBottom = mark->pts[0].y;
+  for (const DrawOp* op : rec.OfKind(DrawOp::TEXT)) {
+    const int right = op->pts[0].x + op->text.GetLength() * ((std::abs(op->font.lfHeight) + 1) / 2);
+    EXPECT_LE(right, 11200) << op->text.Utf8();
+    const int top = op->pts[0].y, bottom = top + op->font.lfHeight;
+    if (top > markBottom && bottom < markTop) {
+      EXPECT_LT(right, 9700) << op->text.Utf8();
+    }
   }
 }
 

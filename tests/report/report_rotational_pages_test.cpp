@@ -72,6 +72,11 @@ TEST_F(RotationalPages, TheFirstOfEqualMinimaIsShadedWithItsPlaceInTheDomain) {
   view.PrintRotationalResults(&dc, nullptr, 1);
   // Entry rows from line 15; the exit table's rows from line 7 + 10 + 5 + 2 + 8 = 32.
   EXPECT_EQ(ShadedLines(), (std::vector<int>{16, 32}));
+  for (const DrawOp* op : TextOps()) {  // the shaded row's cells stand on the shade, its status on white
+    if (op->pts[0].y == -210 * 16) {
+      EXPECT_EQ(op->bkColor, op->pts[0].x < 8800 ? RGB(190, 190, 190) : RGB(255, 255, 255)) << op->text.Utf8();
+    }
+  }
   EXPECT_TRUE(At("     OK           ", 8800, -210 * 16));
   EXPECT_TRUE(At(" ", 8800, -210 * 17));
   EXPECT_TRUE(EndsAt("N/A", 8600, -210 * 18));

@@ -14,16 +14,24 @@ using report_test::PageTest;
 
 class SafetyMapPage : public PageTest {};
 
-TEST_F(SafetyMapPage, ACapturedMapIsStretchedUnderItsTitle) {
+TEST_F(SafetyMapPage, ACapturedMapFillsItsBoxUnderItsTitleInItsOwnProportions) {
   SettingsFolderGuard folder;
-  PixelImage capture;
-  capture.Resize(40, 20, RGB(0, 128, 255));
-  ASSERT_TRUE(platform::WriteBmpFile(capture, CString(folder.Path("Veldor2.bmp"))));
-  view.PrintSafetyMap(&dc, nullptr, SAFETY_MAP_TWO_PART);
-  EXPECT_TRUE(At("SAFETY MAP:  SPENCER TRANSLATIONAL, 2-PART WEDGE", 1200, -1050));
-  ASSERT_EQ(Images().size(), 1u);
-  // The picture keeps its size and stays inside the page frame (its right rule at 11200).
-  EXPECT_EQ(Images()[0], CRect(800, -4000, 10955, -10510));
+  // A capture wider than the box fills its width, a taller one its height; neither is distorted,
+  // and both stay inside the page frame (its right rule at 11200).
+  const struct {
+    int w, h;
+    CRect placed;
+  } kCases[] = {{40, 20, CRect(800, -4000, 10955, -9078)}, {20, 40, CRect(800, -4000, 4055, -10510)}};
+  for (const auto& c : kCases) {
+    Clear();
+    PixelImage capture;
+    capture.Resize(c.w, c.h, RGB(0, 128, 255));
+    ASSERT_TRUE(platform::WriteBmpFile(capture, CString(folder.Path("Veldor2.bmp"))));
+    view.PrintSafetyMap(&dc, nullptr, SAFETY_MAP_TWO_PART);
+    EXPECT_TRUE(At("SAFETY MAP:  SPENCER TRANSLATIONAL, 2-PART WEDGE", 1200, -1050));
+    ASSERT_EQ(Images().size(), 1u);
+    EXPECT_EQ(Images()[0], c.placed) << c.w << " x " << c.h;
+  }
 }
 
 TEST_F(SafetyMapPage, AMissingOrDamagedFilePrintsTheTitleAlone) {

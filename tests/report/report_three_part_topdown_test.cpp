@@ -94,6 +94,33 @@ class TopDownTable : public report_test::PageTest {
       theApp.m_tdFacingRh[i] = 1.75;
     }
   }
+  // The table stands between x 800 and `right`: every rule ends there, every text of the table
+  // ends short of the first upright rule to its right beside it, and the lowest rule, which closes
+  // the table, lies below the last row's letters. Returns that rule's y.
+  int ExpectInsideBorders(int right) const {
+    std::vector<const DrawOp*> uprights, across;
+    for (const DrawOp* op : const_cast<CRecordingDC&>(dc).Rec().OfKind(DrawOp::LINE)) {
+      EXPECT_GE(std::min(op->pts[0].x, op->pts[1].x), 800);
+      EXPECT_LE(std::max(op->pts[0].x, op->pts[1].x), right);
+      (op->pts[0].x == op->pts[1].x ? uprights : across).push_back(op);
+    }
+    int closing = 0, lowestText = 0;
+    for (const DrawOp* op : across) closing = std::min(closing, static_cast<int>(op->pts[0].y));
+    for (const DrawOp* op : TextOps()) {
+      const int top = op->pts[0].y, bottom = top + op->font.lfHeight;
+      if (top > -1630) continue;  // the title above the table
+      lowestText = std::min(lowestText, bottom);
+      const int x = op->pts[0].x, end = x + op->text.GetLength() * ((std::abs(op->font.lfHeight) + 1) / 2);
+      int border = right;
+      for (const DrawOp* r : uprights) {
+        const int high = std::max(r->pts[0].y, r->pts[1].y), low = std::min(r->pts[0].y, r->pts[1].y);
+        if (r->pts[0].x > x && low < bottom && high > top) border = std::min(border, static_cast<int>(r->pts[0].x));
+      }
+      EXPECT_LE(end, border) << op->text.Utf8() << " at " << x << ", " << top;
+    }
+    EXPECT_LT(closing, lowestText) << "a rule cuts the last row";
+    return closing;
+  }
 };
 
 TEST_F(TopDownTable, ARowHoldsTheRatioThePulloutAndTheFacingForces) {
@@ -106,14 +133,13 @@ TEST_F(TopDownTable, ARowHoldsTheRatioThePulloutAndTheFacingForces) {
                                                   "5.00", "1.75"}));
   EXPECT_EQ(LineN(16), (std::vector<std::string>{"2", "0.80", "0.00", "1.50", "6.00", "N/A", "Yes", "30.00", "0.80",
                                                   "5.00", "1.75"}));
-  EXPECT_TRUE(At("N/A", 5700, -210 * 16));
-  // The facing columns end at the page frame's right rule (11200), and a rule closes the table
-  // under its last row.
+  // The facing columns would run past the page frame's right rule (11200): the table shrinks to
+  // end there, its texts each inside their cells, and a rule closes it under its last row.
   EXPECT_TRUE(HasLine(800, -1630, 11200, -1630));
-  EXPECT_TRUE(HasLine(11200, -1630, 11200, -210 * 17 + 50));
-  EXPECT_TRUE(HasLine(10350, -2110, 10350, -210 * 17 + 50));
-  EXPECT_TRUE(HasLine(800, -210 * 17 + 50, 11200, -210 * 17 + 50));
-  EXPECT_TRUE(At("1.75", 10450, -210 * 15));
+  EXPECT_EQ(ExpectInsideBorders(11200), -210 * 17 - 90);
+  EXPECT_TRUE(HasLine(11200, -1630, 11200, -210 * 17 - 90));
+  EXPECT_TRUE(HasLine(800, -210 * 17 - 90, 11200, -210 * 17 - 90));
+  EXPECT_NE(Text("Calculated force between"), nullptr);
 
   // English units convert lengths and forces; the ratio and Rc stay. Without facing the table ends
   // at 9500.
@@ -124,7 +150,8 @@ TEST_F(TopDownTable, ARowHoldsTheRatioThePulloutAndTheFacingForces) {
   EXPECT_EQ(LineN(15), (std::vector<std::string>{"1", "1.31", "548.15", "4.92", "411.11", "75", "No", "2055.57",
                                                   "0.80"}));
   EXPECT_TRUE(HasLine(800, -1630, 9500, -1630));
-  EXPECT_TRUE(HasLine(800, -210 * 17 + 50, 9500, -210 * 17 + 50));
+  EXPECT_EQ(ExpectInsideBorders(9500), -210 * 17 - 90);
+  EXPECT_TRUE(At("N/A", 5700, -210 * 16));  // the table fits: its grid stays as laid out
   EXPECT_EQ(Text("Rv"), nullptr);
   EXPECT_NE(Text("[ lb/ft ]"), nullptr);
 }
@@ -149,12 +176,13 @@ TEST_F(TopDownTable, FiftyLayersFitOnePageAndTheFiftyFirstRepeatsTheHeadings) {
   view.PrintTopDownResults(&dc, nullptr, 1);
   EXPECT_EQ(LineN(64)[0], "50");
   EXPECT_TRUE(LineN(65).empty());
+  EXPECT_GT(ExpectInsideBorders(9500), -14480);  // closed above the page's footer
   Clear();
   view.PrintTopDownResults(&dc, nullptr, 2);
   EXPECT_EQ(LineN(15)[0], "51");
   EXPECT_TRUE(LineN(16).empty());
   EXPECT_NE(Text("Connection"), nullptr);
-  EXPECT_TRUE(HasLine(800, -1630, 800, -210 * 16 + 50));
+  EXPECT_TRUE(HasLine(800, -1630, 800, -210 * 16 - 90));
 }
 
 TEST_F(TopDownTable, BrandingOneToThreeLeavesOutTheTitleAndOtherValuesOnlyTheCaptions) {

@@ -12,6 +12,7 @@
 #include "ResultsTestSupport.h"
 #include "app/SettingsFolderGuard.h"
 #include "analysis/run/RotationalResultReader.h"
+#include "ui/PictureCapture.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ std::pair<int, int> BmpSize(const std::string& path) {
   return {i32(18), i32(22)};
 }
 
-TEST_F(ResultsAfterRun, SafetyMapCaptureWritesTheFigureAtTheClientSizeForTheReport) {
+TEST_F(ResultsAfterRun, SafetyMapCaptureWritesTheFigureDrawnForTheReportsPage) {
   SettingsFolderGuard folder;
   OpenResults([&folder](headless::Driver& d, CResultsGlobal& dlg) {
     ExpectSafetyMapSettings(3.0);
@@ -257,10 +258,13 @@ TEST_F(ResultsAfterRun, SafetyMapCaptureWritesTheFigureAtTheClientSizeForTheRepo
     });
     d.Dialog().RouteCommand(32800);
     const CSize client = headless::ClientSizeOf(d.Dialog());
-    EXPECT_EQ(BmpSize(folder.Path("Veldor1.bmp")), std::make_pair(static_cast<int>(client.cx), static_cast<int>(client.cy)));
+    // Whatever the window's size, the picture is drawn for the page's picture box, and the
+    // window keeps its own size for its read-out.
+    EXPECT_EQ(BmpSize(folder.Path("Veldor1.bmp")), std::make_pair(PRINT_PICTURE_WIDTH, PRINT_PICTURE_HEIGHT));
     EXPECT_EQ(theApp.m_rotationalSafetyMapReady, 1);
     EXPECT_TRUE(d.Visible(1178));  // the read-out is shown again
     EXPECT_EQ(dlg.m_clientWidth, client.cx);
+    EXPECT_EQ(dlg.m_clientHeight, client.cy);
   });
 }
 

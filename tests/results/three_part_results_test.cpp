@@ -16,6 +16,7 @@
 #include "analysis/kernel/SpencerKernel.h"
 #include "app/SettingsFolderGuard.h"
 #include "ui/GeneralDomainPicture.h"
+#include "ui/PictureCapture.h"
 
 namespace {
 
@@ -491,7 +492,7 @@ TEST_F(ThreePartResults, CapturesWriteTheBitmapAndOnlyAWrittenOneIsReady) {
   COmvikApp& a = theApp;
   {
     SettingsFolderGuard folder;
-    OpenResults([&](headless::Driver& d, CResultsDS_3Part&) {
+    OpenResults([&](headless::Driver& d, CResultsDS_3Part& dlg) {
       ExpectWarning3300();
       headless::ExpectPress("CSafetyMap", IDOK);
       d.Dialog().RouteCommand(32804);
@@ -509,8 +510,9 @@ TEST_F(ThreePartResults, CapturesWriteTheBitmapAndOnlyAWrittenOneIsReady) {
                static_cast<unsigned>(static_cast<unsigned char>(bmp[at + 3])) << 24;
       };
       EXPECT_EQ(u32(2), bmp.size());
-      EXPECT_EQ(u32(18), static_cast<unsigned>(c.cx));
-      EXPECT_EQ(u32(22), static_cast<unsigned>(c.cy));
+      EXPECT_EQ(u32(18), static_cast<unsigned>(PRINT_PICTURE_WIDTH));  // drawn for the report's page
+      EXPECT_EQ(u32(22), static_cast<unsigned>(PRINT_PICTURE_HEIGHT));
+      EXPECT_EQ(dlg.m_clientWidth, c.cx);
       // Every hidden control is shown again.
       for (int id : {1086, 1301, 1181, 1180, 1017, 1016, 1015, 1013, 1014}) EXPECT_TRUE(d.Visible(id)) << id;
       // Switching the map again: the capture no longer counts.
