@@ -106,6 +106,7 @@ TEST(TabWalk, SoilDataOfASimplifiedSlopeTakesElevenValuesWithATabBetweenEach) {
   theApp.ResetProjectData();
   theApp.m_geometryMode = theApp.m_dataGeometryMode = GEOMETRY_SIMPLIFIED;
   CModifySoilSimple dlg;
+  int focusAfterFactors = 0;
   const int rc = DoModalByHand(dlg, [&] {
     if (!WaitForDialog(dlg)) return;
     ClickControl(dlg, 1095);  // unit weight of the reinforced soil
@@ -116,11 +117,14 @@ TEST(TabWalk, SoilDataOfASimplifiedSlopeTakesElevenValuesWithATabBetweenEach) {
       first = false;
       Type(value);
     }
+    Keys("Tab");  // on to the picture button beside the factors, which shows the focus
+    focusAfterFactors = OnMain([&] { return dlg.FocusId(); });
     EXPECT_TRUE(ShootTopDialog("keyboard_soil_data_tabs"));
     ClickControl(dlg, IDOK);
     ContinueWarnings();  // a cohesion above zero
   });
   EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(focusAfterFactors, 1213);
   const COmvikApp& a = theApp;
   EXPECT_DOUBLE_EQ(a.m_reinforcedSoilUnitWeight, 18);
   EXPECT_DOUBLE_EQ(a.m_reinforcedSoilFrictionAngle, 31);
