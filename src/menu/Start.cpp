@@ -7,6 +7,7 @@
 
 #include "App.h"
 #include "DialogInput.h"
+#include "DialogKeys.h"
 #include "shell/ModifyGeneralInfo.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "shell/ModifyUnits.h"
@@ -99,8 +100,10 @@ CStart::CStart(CWnd* parent)
       m_languageKind(theApp.m_isGermanText),
       m_analysisKind(theApp.m_topDownMode),
       m_designCodeKind(theApp.m_designCode) {
-  // A pending re-run starts at a movement anywhere over the menu, its buttons included.
+  // A pending re-run starts at a movement anywhere over the menu, its buttons included, or at a
+  // key pressed in it.
   SetMovesOverControls(*this);
+  SetKeyPreview(*this, [this](UINT) { return TakeKeyForRerun(); });
   for (int i = 0; i < 20; ++i) m_captions[i] = kEnglishCaptions[i];
   m_captions[9] = CString();
   m_captions[12] = CString();

@@ -137,6 +137,10 @@ class CStart : public COmvikDialog {
   // An opened project reaches the domains without the checks of the Input Data Menu's RETURN.
   bool ValuesUsable();
   void AfterResultsClosed();
+  // The re-run loop (StartRerun.cpp): whether a request waits, and serving the requests waiting.
+  bool RerunPending() const;
+  void ServePendingRerun();
+  bool TakeKeyForRerun();
   // A search domain accepted: the input counts as used, its run may start and its earlier results
   // are no longer valid.
   void DomainAccepted(int runButton, int resultsButton, int& doneFlag);

@@ -1,7 +1,8 @@
 // The re-run loop of the Main Menu. Results dialogs do not start runs: they leave a request (a
 // flag in the application object after a change of reinforcement or soil, or a value returned to
-// the Main Menu after "Rerun...") and close, and the next mouse movement over the Main Menu runs
-// the analysis again and shows its results, which may leave the next request.
+// the Main Menu after "Rerun...") and close, and the next mouse movement over the Main Menu, or the
+// next key pressed in it, runs the analysis again and shows its results, which may leave the next
+// request.
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
 #include "menu/Start.h"
@@ -26,6 +27,27 @@ class Busy {
 }  // namespace
 
 void CStart::OnMouseMove(UINT flags, CPoint pt) {
+  ServePendingRerun();
+  CDialog::OnMouseMove(flags, pt);
+}
+
+bool CStart::RerunPending() const {
+  const AnalysisDialogs& d = Dialogs();
+  for (int flag : {theApp.m_rerunRotReinf, theApp.m_rerunDsReinf, theApp.m_rerunDs3Reinf, theApp.m_rerunRotSoil,
+                   theApp.m_rerunDsSoil, theApp.m_rerunDs3Soil})
+    if (flag == 1) return true;
+  return (m_pendingRerunLayer != -1 && d.runDirectslid) || (m_pendingGlobalRerun != 0 && d.runGlobal);
+}
+
+// A key that finds a request waiting serves it and goes no further: it was meant for the request,
+// not for the button that has the focus.
+bool CStart::TakeKeyForRerun() {
+  if (m_servingRerun || !RerunPending()) return false;
+  ServePendingRerun();
+  return true;
+}
+
+void CStart::ServePendingRerun() {
   // The dialogs below are modal and disable the Main Menu; the guard keeps a backend that still
   // delivers a movement from serving a request twice.
   if (!m_servingRerun) {
@@ -93,7 +115,6 @@ void CStart::OnMouseMove(UINT flags, CPoint pt) {
       }
     }
   }
-  CDialog::OnMouseMove(flags, pt);
 }
 
 void CStart::RerunAfterMidRunChange(MidRunAnalysis analysis, int& requestFlag) {

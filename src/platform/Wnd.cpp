@@ -11,6 +11,7 @@
 
 #include "App.h"
 #include "DialogInput.h"
+#include "DialogKeys.h"
 #include "Backend.h"
 #include "Frame.h"
 
@@ -545,6 +546,7 @@ CDialog::CDialog(const wchar_t* templateName, CWnd* parent) {
 
 CDialog::~CDialog() {
   DialogsMovingOverControls().erase(this);
+  ForgetKeyPreview(*this);
   if (m_created && !m_modal) {
     GetBackend().DestroyWindow(this);
     m_created = false;
@@ -598,28 +600,11 @@ CWnd* CDialog::GetDlgItem(int id) const {
   return c->attached ? c->attached : c->wrapper.get();
 }
 
-namespace {
-bool TakesFocus(const ControlState& c) {
-  if (!c.enabled || !c.visible || (c.tpl.style & CS_NOTABSTOP)) return false;
-  switch (c.tpl.kind) {
-    case CtlKind::PushButton: case CtlKind::DefPushButton: case CtlKind::CheckBox:
-    case CtlKind::PushLikeCheck: case CtlKind::RadioButton: case CtlKind::Edit:
-    case CtlKind::OwnerButton: case CtlKind::ComboBox: case CtlKind::ListBox: case CtlKind::Grid:
-      return true;
-    default:
-      return false;
-  }
-}
-}  // namespace
-
+// The first tab stop: a radio group's chosen button, so that Space there changes nothing.
 void CDialog::SetInitialFocus() {
   if (m_focusId != 0) return;
-  for (const auto& c : m_controls) {
-    if (TakesFocus(*c)) {
-      GotoDlgCtrlId(c->tpl.id);
-      return;
-    }
-  }
+  const std::vector<ControlState*> stops = TabStops(*this);
+  if (!stops.empty()) GotoDlgCtrlId(stops.front()->tpl.id);
 }
 
 CWnd* CDialog::GetFocus() const { return m_focusId ? GetDlgItem(m_focusId) : nullptr; }
@@ -635,19 +620,7 @@ void CDialog::GotoDlgCtrlId(int id) {
   GetBackend().SyncFocus(this, c);
 }
 
-void CDialog::NextDlgCtrl() {
-  if (m_controls.empty()) return;
-  size_t n = m_controls.size(), start = 0;
-  for (size_t i = 0; i < n; ++i)
-    if (m_controls[i]->tpl.id == m_focusId) { start = i; break; }
-  for (size_t k = 1; k <= n; ++k) {
-    ControlState* c = m_controls[(start + k) % n].get();
-    if (TakesFocus(*c)) {
-      GotoDlgCtrlId(c->tpl.id);
-      return;
-    }
-  }
-}
+void CDialog::NextDlgCtrl() { RouteTab(*this, true, true); }
 
 int CDialog::GetDefID() const {
   for (const auto& c : m_controls)

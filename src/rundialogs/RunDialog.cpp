@@ -19,6 +19,8 @@ BOOL CRunDialog::OnInitDialog() {
   TakeProjectValues();
   UpdateData(FALSE);
   if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
+  // A window that opens under a still pointer hears no movement: the run starts once it shows.
+  CallAfterEvent([this] { StartRun(); });
   return TRUE;
 }
 
@@ -29,8 +31,9 @@ void CRunDialog::OnKeyDown(UINT) { StartRun(); }
 void CRunDialog::OnOK() { StartRun(); }
 
 void CRunDialog::StartRun() {
-  // The paints of the run deliver further movements and keys: the run starts exactly once.
-  if (m_runStarted != 0) return;
+  // The paints of the run deliver further movements and keys: the run starts exactly once, and
+  // never after Escape closed the dialog.
+  if (m_runStarted != 0 || HasEnded()) return;
   m_runStarted = 1;
   RunAnalysis();
   EndDialog(IDOK);

@@ -1,8 +1,8 @@
 // What the run dialogs of the rotational and the Top-Down analysis share: they compute nothing
-// until the mouse first moves over them or a key is pressed in them; that movement or key (or
-// Enter, which presses the hidden OK) runs the whole analysis synchronously,
+// until they are shown; the first of their showing, a mouse movement over them or a key pressed
+// in them (or Enter, which presses the hidden OK) runs the whole analysis synchronously,
 // exactly once, while the dialog shows its picture and the progress row, and the dialog then
-// closes itself with IDOK. Escape before any movement closes it without a run. The Main Menu
+// closes itself with IDOK. Escape before the run closes it without one. The Main Menu
 // reads m_runCompleted afterwards.
 #pragma once
 

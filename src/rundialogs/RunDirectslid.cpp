@@ -138,6 +138,8 @@ BOOL CRunDirectslid::OnInitDialog() {
   COmvikDialog::OnInitDialog();
   TakeProjectValues();
   if (CWnd* ok = GetDlgItem(IDOK)) ok->ShowWindow(SW_HIDE);
+  // A window that opens under a still pointer hears no movement: the run starts once it shows.
+  CallAfterEvent([this] { OnOK(); });
   return TRUE;
 }
 
@@ -146,8 +148,9 @@ void CRunDirectslid::OnMouseMove(UINT, CPoint) { OnOK(); }
 void CRunDirectslid::OnKeyDown(UINT) { OnOK(); }
 
 void CRunDirectslid::OnOK() {
-  // The paints of the run deliver further movements and keys: the run starts exactly once.
-  if (m_runStarted != 0) return;
+  // The paints of the run deliver further movements and keys: the run starts exactly once, and
+  // never after Escape closed the dialog.
+  if (m_runStarted != 0 || HasEnded()) return;
   m_runStarted = 1;
   PrepareTranslationalRun();
 }

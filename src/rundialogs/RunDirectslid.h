@@ -1,6 +1,7 @@
 // CRunDirectslid: the modal dialog of a translational run (two-part wedges along every layer and
-// the foundation interface, or three-part wedges). It computes nothing until the mouse first
-// moves over it or a key is pressed in it; that movement or key sets the run up and searches (TranslationalRun) synchronously,
+// the foundation interface, or three-part wedges). It computes nothing until it is shown; the
+// first of its showing, a mouse movement over it or a key pressed in it sets the run up and
+// searches (TranslationalRun) synchronously,
 // showing the slope and a growing row of '|' characters, and the dialog then closes itself with
 // IDOK. The Main Menu reads m_runCompleted and m_wedgeMiddleOutside afterwards.
 //

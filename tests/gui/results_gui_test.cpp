@@ -127,13 +127,9 @@ TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
     if (window.empty()) return;
     Click(window, "IDD_START", 1282);  // the rotational search domain, confirmed
     viewEnabledBeforeRun = OnMain([&] { return menu->GetDlgItem(1284)->IsWindowEnabled() != FALSE; });
-    // RUN: the run starts on the first pointer movement over its dialog, then the results open.
+    // RUN: the run starts as its dialog shows, the pointer left where it clicked RUN; then the
+    // results open.
     Click(window, "IDD_START", 1283);
-    const std::string run = WaitForWindow("^Running ROTATIONAL");
-    if (run.empty()) return;
-    const auto [px, py] = CentreOf(Template("IDD_RUN_GLOBAL"), 1303);
-    MoveTo(run, px - 4, py - 4);
-    MoveTo(run, px, py);
     std::string results = WaitForWindow("^Results of Bishop Analysis", 30000);
     if (results.empty()) return;
     ++resultsSeen;

@@ -56,13 +56,8 @@ TEST(ThreePartWalk, DomainsFromTheMainMenuByPointerAndKeys) {
   Click(lines, "IDD_3PART_SIMPLE_LINES", IDCANCEL);
   ASSERT_TRUE(WaitUntilGone("^Search Domain for  3-PART"));
 
-  Click(menu, "IDD_START", 1256);  // RUN
-  const std::string run = WaitForWindow("^Running 3-PART WEDGE$");
-  ASSERT_FALSE(run.empty());
-  // The run starts when the pointer moves over its dialog.
-  const auto [px, py] = CentreOf(Template("IDD_RUN_DIRECTSLID"), 1303);
-  MoveTo(run, px - 40, py - 20);
-  MoveTo(run, px, py);
+  // RUN: the run starts as its dialog shows, the pointer left where it clicked RUN.
+  Click(menu, "IDD_START", 1256);
   const std::string results = WaitForWindow("^Results 3-Part Wedge Analysis$", 60000);
   ASSERT_FALSE(results.empty()) << "the run did not open its results";
   Pause(800);

@@ -1,7 +1,7 @@
 // The Top-Down run and its results in the real program, reached as a user reaches them: a
 // general project with five geosynthetic layers opened with File > Open, the Baseline Solution,
-// the Top-Down search domain accepted, RUN started by the pointer moving over the run dialog
-// (shot while it works), the results window with the selected layer's diagrams and the tension
+// the Top-Down search domain accepted, RUN, which starts as its dialog shows with the pointer left
+// still, the results window with the selected layer's diagrams and the tension
 // map, and every table, chart and tension-map dialog opened by its button or from the window's
 // menu bar. Screenshots go to build/screenshots/topdown_*.png.
 #include <gtest/gtest.h>
@@ -72,15 +72,8 @@ TEST(TopDownRunUnderWx, RunResultsWindowAndEveryTableByPointerAndKeys) {
   Click(domain, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Search Domain"));
 
-  // RUN: the first movement of the pointer over the dialog starts it.
+  // RUN: the run starts as its dialog shows, the pointer left where it clicked RUN.
   Click(w.menu, "IDD_START", kTdRun);
-  const std::string run = WaitForWindow("^Running ROTATIONAL ANALYSIS");
-  ASSERT_FALSE(run.empty());
-  Pause(300);
-  Screenshot("topdown_run_waiting");
-  MoveTo(run, 300, 150);
-  Pause(700);
-  Screenshot("topdown_run");
   const std::string results = WaitForWindow(kResultsTitle, 60000);
   ASSERT_FALSE(results.empty()) << "the run did not end with the results window";
 

@@ -1,7 +1,7 @@
 // The translational run under the wx backend. A user chooses the geometry and the material of a
 // reinforced simplified slope in the Main Menu, confirms the direct-sliding domain with its
-// defaults and presses RUN, all by real pointer events; the run starts when the pointer moves
-// over the run dialog and hands over to the results (a stand-in here: the two-part results
+// defaults and presses RUN, all by real pointer events; the run starts as its dialog shows, the
+// pointer left still, and hands over to the results (a stand-in here: the two-part results
 // dialog does not exist yet, so the Main Menu runs in this process with a stand-in hook). The
 // run dialogs' pictures, the Kh_y run dialog and the captured Kh_y, which the results open, are
 // shown in this process. Screenshots go to build/screenshots/ds_run_*.png and ds_khy_*.png.
@@ -87,23 +87,27 @@ void TieredProject() {
 // The pointer rests in a corner: a run dialog shown under it would start at once.
 void PointerAway() { Run("xdotool mousemove 0 0"); }
 
-// A run dialog shown until it has painted, shot as `shot` and closed by its title bar's close
-// box (a pointer movement over it or a key would start the run); what the shot shows of the
-// slope: its pixels of the project's soil colours.
-long ShowShootAndClose(CDialog& run, const char* title, const char* shot) {
+// A run dialog shown until it has painted and shot as `shot`; what the shot shows of the slope:
+// its pixels of the project's soil colours. The Kh_y dialog waits for its OK and is closed by its
+// title bar's close box; a run starts as its dialog shows, so the project given it holds a value
+// that its run refuses at once: the refusal's message stands over the dialog for the shot, and
+// Enter takes it away.
+long ShowShootAndClose(CDialog& run, const char* title, const char* shot, bool refused) {
   const COmvikApp& a = theApp;
   const COLORREF soils[3] = {a.m_soilColour[0], a.m_soilColour[1], a.m_soilColour[2]};
   long soil = -1;
   const int rc = DoModalByHand(run, [&] {
     const std::string window = WaitForWindow(title);
     if (window.empty()) return;
+    if (refused && WaitForWindow("^Omvik\\+$").empty()) return;
     ShootWindow(window, shot);
     soil = pixels::Count(pixels::Read(Shot(shot)),
                          [&](COLORREF c) { return c == soils[0] || c == soils[1] || c == soils[2]; });
-    ClickCloseBox(window);
+    if (refused) Keys("Return");
+    else ClickCloseBox(window);
     EXPECT_TRUE(WaitUntilGone(title)) << title;
   });
-  EXPECT_EQ(rc, IDCANCEL) << title;
+  EXPECT_EQ(rc, refused ? IDOK : IDCANCEL) << title;
   return soil;
 }
 
@@ -112,18 +116,20 @@ TEST(TranslationalRunUnderWx, RunDialogsShowTheSlope) {
   SimplifiedProject();
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   {
+    CRunDS_KHY khy;
+    EXPECT_GT(ShowShootAndClose(khy, "^Compute  Kh_y$", "ds_khy_run", false), 1000);
+  }
+  theApp.m_reinforcedSoilUnitWeight = std::nan("");
+  {
     CRunDirectslid run;
-    EXPECT_GT(ShowShootAndClose(run, "^Running TRANSLATIONAL ANALYSIS$", "ds_run_simple"), 1000);
+    EXPECT_GT(ShowShootAndClose(run, "^Running TRANSLATIONAL ANALYSIS$", "ds_run_simple", true), 1000);
     EXPECT_EQ(run.m_runCompleted, 0);
   }
-  {
-    CRunDS_KHY khy;
-    EXPECT_GT(ShowShootAndClose(khy, "^Compute  Kh_y$", "ds_khy_run"), 1000);
-  }
   TieredProject();
+  theApp.m_soilUnitWeight[0] = std::nan("");
   {
     CRunDirectslid run;
-    EXPECT_GT(ShowShootAndClose(run, "^Running TRANSLATIONAL ANALYSIS$", "ds_run_general"), 1000);
+    EXPECT_GT(ShowShootAndClose(run, "^Running TRANSLATIONAL ANALYSIS$", "ds_run_general", true), 1000);
     EXPECT_EQ(run.m_runCompleted, 0);
   }
 }
@@ -192,17 +198,8 @@ TEST(TranslationalRunUnderWx, UserRunsTheTwoPartAnalysisFromTheMainMenu) {
       Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", IDOK);
       EXPECT_TRUE(WaitUntilGone("^Search Domain for"));
     }
-    Click(window, "IDD_START", 1286);  // RUN
-    const std::string run = WaitForWindow("^Running TRANSLATIONAL ANALYSIS$");
-    if (!run.empty()) {
-      Screenshot("ds_run_from_main_menu");
-      // The dialog may have opened under the pointer: a movement onto its picture.
-      const auto [px, py] = CentreOf(Template("IDD_RUN_DIRECTSLID"), 1303);
-      MoveTo(run, px - 40, py - 20);
-      MoveTo(run, px, py);
-      EXPECT_TRUE(WaitUntilGone("^Running TRANSLATIONAL ANALYSIS$", 60000)) << "the run did not start";
-    }
-    for (int waited = 0; resultsOpened == 0 && waited < 5000; waited += 100) Pause(100);
+    Click(window, "IDD_START", 1286);  // RUN, the pointer left on it: the run starts as it shows
+    for (int waited = 0; resultsOpened == 0 && waited < 60000; waited += 100) Pause(100);
   });
   delete menu;
   CStart::Dialogs() = saved;

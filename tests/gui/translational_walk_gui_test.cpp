@@ -1,7 +1,7 @@
 // A user's road through the translational analyses of the real program, with real pointer and
 // key events only. First the two-part wedges: File > New, a reinforced simplified slope through
-// its dialogs, the direct-sliding domain with its defaults, RUN with the pointer on the run
-// dialog's picture, the results and their read-out, the tabulated results exported to a workbook,
+// its dialogs, the direct-sliding domain with its defaults, RUN with the pointer left still (the
+// run starts as its dialog shows), the results and their read-out, the tabulated results exported to a workbook,
 // a re-run of one layer from the results through the Main Menu, VIEW RESULTS and Save As. Then
 // the three-part wedge domains of a general and of a tiered slope opened with File > Open.
 // Screenshots go to build/screenshots/tw_*.png.
@@ -47,12 +47,6 @@ std::vector<LayerRow> LayerRowsInWorkbook(const std::string& path) {
 
 // Moves the pointer onto the picture of a run dialog that waits for it, from a little aside: the
 // dialog may have opened under the pointer.
-void StartRunAtThePicture(const std::string& run) {
-  const auto [px, py] = CentreOf(Template("IDD_RUN_DIRECTSLID"), 1303);
-  MoveTo(run, px - 40, py - 20);
-  MoveTo(run, px, py);
-}
-
 std::pair<int, int> WindowSize(const std::string& window) {
   const std::string geometry = "xdotool getwindowgeometry --shell " + window;
   return {std::atoi(Run(geometry + " | sed -n 's/^WIDTH=//p'").c_str()),
@@ -141,13 +135,9 @@ TEST(TranslationalWalk, TwoPartWedgesFromNewProjectToReRunByPointerAndKeys) {
   Click(domain, "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
 
-  Click(menu, "IDD_START", 1286);  // RUN
-  std::string run = WaitForWindow("^Running TRANSLATIONAL ANALYSIS$");
-  ASSERT_FALSE(run.empty());
-  Screenshot("tw_03_run_waiting");
-  StartRunAtThePicture(run);
+  Click(menu, "IDD_START", 1286);  // RUN, the pointer left on it
   std::string results = WaitForWindow("^Results of Translational Analysis", 30000);
-  ASSERT_FALSE(results.empty()) << "the run did not start with the pointer on the picture";
+  ASSERT_FALSE(results.empty()) << "the run did not start as its dialog showed";
   Pause(700);
 
   // The results fill the screen; the read-out follows the pointer over the slope.
@@ -183,12 +173,8 @@ TEST(TranslationalWalk, TwoPartWedgesFromNewProjectToReRunByPointerAndKeys) {
   const int mx = DluToPixelX(300), my = DluToPixelY(284);
   MoveTo(menu, mx, my);
   MoveTo(menu, mx + 5, my);
-  run = WaitForWindow("^Running TRANSLATIONAL ANALYSIS$");
-  ASSERT_FALSE(run.empty()) << "the re-run did not start from the Main Menu";
-  Screenshot("tw_08_rerun_waiting");
-  StartRunAtThePicture(run);
   results = WaitForWindow("^Results of Translational Analysis", 30000);
-  ASSERT_FALSE(results.empty());
+  ASSERT_FALSE(results.empty()) << "the re-run did not start from the Main Menu";
   Pause(700);
   ExportLayerTable(results, rerunTable, "tw_09_tabulated_after_rerun");
   Click(results, "IDD_RESULTS_DS_2PART", IDOK);

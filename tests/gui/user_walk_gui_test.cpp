@@ -1,9 +1,9 @@
 // A new user's first road through the real program, with real pointer and key events only:
 // start, accept the first screen, File > New, a simplified 8 m slope at 35 degrees with one
 // soil everywhere, the rotational search domain with its defaults and an exclusion zone drawn
-// but switched off, RUN with the pointer resting on the run dialog's picture, the results and
+// but switched off, RUN with the pointer left still, the results and
 // their table exported to a workbook, a soil replaced from the results and its re-run started by
-// the pointer coming to rest on a Main Menu button and a key in the run dialog, the drawing exported as a DXF file, the
+// the pointer coming to rest on a Main Menu button, the drawing exported as a DXF file, the
 // report previewed, Save As, close, Open; a sibling program's data file imported and the general geometry it makes
 // exported too; exit. A screenshot of each step goes to build/screenshots/walk_*.png, the export
 // and import dialogs to create_dxf_file_simple.png, import_from_tesk.png and
@@ -15,8 +15,8 @@
 // wherever a user may: a water point typed into its cell just after the click and committed by
 // Enter; in the tabulated X1, X2 and N of the translational domain a value
 // committed by Enter and letters refused; the targeted factors of the
-// Top-Down domain typed before Facing Elements is ticked, kept; the Top-Down RUN started by a key
-// press. Its screenshots: build/screenshots/walk_general_*.png.
+// Top-Down domain typed before Facing Elements is ticked, kept; the Top-Down RUN started as its
+// dialog shows, no key pressed. Its screenshots: build/screenshots/walk_general_*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,17 +139,10 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   Click(domain, "IDD_GLOBAL_SIMPLE_DOMAIN", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
 
-  // RUN: the run starts at the first movement of the pointer over its dialog; the pointer comes
-  // to rest on the dialog's picture and stays there.
+  // RUN: the run starts as its dialog shows, the pointer left where it clicked RUN.
   Click(menu, "IDD_START", 1283);
-  const std::string run = WaitForWindow("^Running ROTATIONAL");
-  ASSERT_FALSE(run.empty());
-  const auto [px, py] = CentreOf(Template("IDD_RUN_GLOBAL"), 1303);
-  MoveTo(run, px - 4, py - 4);
-  Screenshot("walk_07_run_waiting");
-  MoveTo(run, px, py);
   const std::string results = WaitForWindow("^Results of Bishop Analysis", 30000);
-  ASSERT_FALSE(results.empty()) << "the run did not start with the pointer on the picture";
+  ASSERT_FALSE(results.empty()) << "the run did not start as its dialog showed";
   Pause(700);
   Screenshot("walk_08_results_safety_map");
 
@@ -177,13 +170,9 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
   Pause(500);
   MoveTo(menu, CentreOf(Template("IDD_START"), 1003).first, CentreOf(Template("IDD_START"), 1003).second);
-  const std::string rerunDialog = WaitForWindow("^Running ROTATIONAL", 10000);
-  ASSERT_FALSE(rerunDialog.empty()) << "the re-run waited although the pointer moved onto the Main Menu";
-  // The run dialog opens under the resting pointer and waits again: a key starts it.
-  Screenshot("walk_08b_rerun_waiting");
-  Keys("space");
+  // The run dialog opens under the resting pointer and starts as it shows.
   const std::string rerun = WaitForWindow("^Results of Bishop Analysis", 30000);
-  ASSERT_FALSE(rerun.empty()) << "a key in the run dialog did not start the re-run";
+  ASSERT_FALSE(rerun.empty()) << "the re-run waited although the pointer moved onto the Main Menu";
   Click(rerun, "IDD_RESULTS_GLOBAL", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
 
@@ -345,7 +334,7 @@ std::pair<int, int> PhreaticCell(int col, int row) {
   return {x0 + kRowNumbersPx + (col - 1) * kColumnPx + kColumnPx / 2, y0 + kHeaderPx + (row - 1) * kRowPx + kRowPx / 2};
 }
 
-TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) {
+TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsAsItsDialogShows) {
   const std::string scratch = ScratchFolder();
   const std::string project = scratch + "/wall.QRDp";
   WriteGeneralWall(project);
@@ -435,18 +424,12 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsByAKey) 
   Click(topDown, "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Search Domain for  ROTATIONAL"));
 
-  // RUN by the keyboard: the pointer stays where it clicked RUN, clear of the run dialog, and
-  // the run waits until a key is pressed.
+  // RUN: the pointer stays where it clicked RUN, clear of the run dialog, no key is pressed, and
+  // the run starts as its dialog shows.
   Click(w.menu, "IDD_START", 1289);
-  const std::string run = WaitForWindow("^Running ROTATIONAL");
-  ASSERT_FALSE(run.empty());
-  Pause(700);
-  Screenshot("walk_general_run_waiting_for_a_key");
-  EXPECT_TRUE(FindWindow("^Top .* Down Results$").empty()) << "the run started before any key";
-  Keys("space");
   const std::string results = WaitForWindow("^Top .* Down Results$", 60000);
-  ASSERT_FALSE(results.empty()) << "a key in the run dialog did not start the run";
-  Screenshot("walk_general_run_by_key_results");
+  ASSERT_FALSE(results.empty()) << "the run waited for the pointer or a key";
+  Screenshot("walk_general_run_results");
   Click(results, "IDD_LARGE_FIGURE", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Top .* Down Results$"));
 

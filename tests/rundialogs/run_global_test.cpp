@@ -160,6 +160,7 @@ TEST_F(RunGlobalDialog, GeneralPictureDrawsTheSoilsFromTheRedFrame) {
     d.Escape();
   });
   CRunGlobal dlg;
+  dlg.m_runStarted = 1;  // held back: the picture alone is looked at
   dlg.DoModal();
 }
 
@@ -172,6 +173,7 @@ TEST_F(RunGlobalDialog, AFrameWithoutHeightDrawsNoSlope) {
     d.Escape();
   });
   CRunGlobal dlg;
+  dlg.m_runStarted = 1;  // held back: the picture alone is looked at
   dlg.DoModal();
 }
 

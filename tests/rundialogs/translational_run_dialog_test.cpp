@@ -209,6 +209,10 @@ TEST_F(TranslationalRunDialog, KhyOkWithoutSeismicityClosesAndChangesNoCoefficie
 
 // --- Pictures ------------------------------------------------------------------------------------
 
+// The run, which starts as its dialog shows, held back: these tests look at the picture alone.
+void HoldRun(CRunDirectslid& dlg) { dlg.m_runStarted = 1; }
+void HoldRun(CRunDS_KHY&) {}
+
 // The recording of the dialog's picture as it is first shown.
 template <class Dialog>
 RecordingSurface PaintOf(const char* name) {
@@ -218,6 +222,7 @@ RecordingSurface PaintOf(const char* name) {
     d.Escape();
   });
   Dialog dlg;
+  HoldRun(dlg);
   dlg.DoModal();
   return rec;
 }

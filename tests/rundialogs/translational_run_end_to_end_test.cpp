@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "DialogKeys.h"
 #include "rundialogs/RunDirectslid.h"
 #include "analysis/run/TranslationalRun.h"
 #include "analysis/TranslationalTestSlope.h"
@@ -116,7 +117,7 @@ TEST_F(TranslationalEndToEnd, EveryLayersCriticalWedgeStandsOnItsLayerAndTheGrou
   EXPECT_EQ(converged, a.m_numReinfLayers + 1);
 }
 
-TEST_F(TranslationalEndToEnd, ARerunChosenInTheResultsRunsThatLayerAtTheNextMouseMovement) {
+TEST_F(TranslationalEndToEnd, ARerunChosenInTheResultsRunsThatLayerAtTheNextMouseMovementOrKey) {
   COmvikApp& a = theApp;
   transtest::ConfigureReinforcedSlope(a, 4, 2);
   a.m_translationalMode = TRANS_MODE_DEFINING;
@@ -142,16 +143,30 @@ TEST_F(TranslationalEndToEnd, ARerunChosenInTheResultsRunsThatLayerAtTheNextMous
     rerunLayer = static_cast<CRunDirectslid&>(d.Dialog()).m_rerunLayer;
     d.MouseMove(10, 10);
   });
+  m_rerunAnswer = 1;  // the results of the re-run ask for layer 1 next
   Menu().MouseMove(5, 5);
   EXPECT_EQ(rerunLayer, 2);
   EXPECT_EQ(m_resultsOpened, 2);
-  EXPECT_FALSE(Menu().Visible(kRerunMark));
+  EXPECT_TRUE(Menu().Visible(kRerunMark));
   // One layer searched: fewer trials than the complete run, the other layers' results kept.
   EXPECT_GT(a.m_dsWedgeCount, 0);
   EXPECT_LT(a.m_dsWedgeCount, complete);
   EXPECT_LT(otherLayer, FS_NOT_FEASIBLE);
   EXPECT_EQ(a.m_dsLayerFs[1], otherLayer);
   EXPECT_LT(a.m_dsLayerFs[2], FS_NOT_FEASIBLE);
+
+  // A key serves the next request as a movement does and goes no further; with nothing waiting
+  // a key goes on to the control that has the focus.
+  headless::Expect("CRunDirectslid", [&](headless::Driver& d) {
+    rerunLayer = static_cast<CRunDirectslid&>(d.Dialog()).m_rerunLayer;
+    d.MouseMove(10, 10);
+  });
+  EXPECT_TRUE(PreviewKey(Menu().Dialog(), ' '));
+  EXPECT_EQ(rerunLayer, 1);
+  EXPECT_EQ(m_resultsOpened, 3);
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
+  EXPECT_FALSE(PreviewKey(Menu().Dialog(), ' '));
+  EXPECT_EQ(m_resultsOpened, 3);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "App.h"
 #include "Backend.h"
 #include "DialogInput.h"
+#include "DialogKeys.h"
 #include "Frame.h"
 #include "ButtonFaces.h"
 #include "CursorPictures.h"
@@ -135,9 +136,10 @@ void PassMouseToParent(wxWindow* w) {
 
 class FaceButton : public wxWindow {
  public:
+  // Made in two steps, so that the toolkit asks this class whether it takes the focus.
   FaceButton(wxWindow* parent, CDialog* dlg, ControlState* ctl, const wxRect& r, bool clickable)
-      : wxWindow(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE | wxWANTS_CHARS),
-        m_dlg(dlg), m_ctl(ctl), m_clickable(clickable) {
+      : m_dlg(dlg), m_ctl(ctl), m_clickable(clickable) {
+    Create(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE | (clickable ? wxWANTS_CHARS : 0));
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &FaceButton::OnPaintEvt, this);
     if (clickable) {
@@ -154,10 +156,24 @@ class FaceButton : public wxWindow {
         if (inside && m_ctl->enabled) m_dlg->RouteButtonClick(m_ctl->tpl.id);
       });
       Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_pressed = false; });
+      // Space presses the button that has the focus, as it presses any push button.
+      Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+        if (e.GetKeyCode() == WXK_SPACE && !e.HasAnyModifiers() && m_ctl->enabled) m_dlg->RouteButtonClick(m_ctl->tpl.id);
+        else e.Skip();
+      });
+      for (const auto& t : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS}) {
+        Bind(t, [this](wxFocusEvent& e) {
+          Refresh();
+          e.Skip();
+        });
+      }
     } else {
       PassMouseToParent(this);
     }
   }
+
+  // A picture is no control: neither a click nor a key gives it the focus.
+  bool AcceptsFocus() const override { return m_clickable; }
 
  private:
   void OnPaintEvt(wxPaintEvent&) {
@@ -168,6 +184,12 @@ class FaceButton : public wxWindow {
     CRect r(0, 0, s.x, s.y);
     if (m_clickable) {
       DrawButtonFace(dc, m_ctl->bitmapName, r, m_pressed, m_ctl->enabled);
+      if (HasFocus()) {
+        // The button with the focus shows it, as a push button does, with a dotted rectangle.
+        pdc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        pdc.SetBrush(*wxTRANSPARENT_BRUSH);
+        pdc.DrawRectangle(2, 2, s.x - 4, s.y - 4);
+      }
     } else {
       dc.FillSolidRect(r, RGB(240, 240, 240));
       DrawButtonFace(dc, m_ctl->bitmapName, r, false, true);
@@ -182,8 +204,8 @@ class FaceButton : public wxWindow {
 // A frame control: a rectangle outline (an etched or black frame of the template).
 class FramePanel : public wxWindow {
  public:
-  FramePanel(wxWindow* parent, const wxRect& r)
-      : wxWindow(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE | wxTRANSPARENT_WINDOW) {
+  FramePanel(wxWindow* parent, const wxRect& r) {
+    Create(parent, wxID_ANY, r.GetPosition(), r.GetSize(), wxBORDER_NONE | wxTRANSPARENT_WINDOW);
     PassMouseToParent(this);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
       wxPaintDC dc(this);
@@ -193,6 +215,7 @@ class FramePanel : public wxWindow {
       dc.DrawRectangle(0, 0, s.x, s.y);
     });
   }
+  bool AcceptsFocus() const override { return false; }
 };
 
 // A GTK or GLib function by name: the toolkit's development headers are not installed.
@@ -292,6 +315,15 @@ class ControlHost {
     m_self->Bind(wxEVT_RIGHT_DOWN, mouse(CDialog::MOUSE_RDOWN));
     m_self->Bind(wxEVT_RIGHT_UP, mouse(CDialog::MOUSE_RUP));
     m_self->Bind(wxEVT_LEFT_DCLICK, mouse(CDialog::MOUSE_LDBL));
+    // The toolkit's own moves to the next control (a grid left by Tab at its last cell) take the
+    // dialog's tab order, as Tab itself does.
+    m_self->Bind(wxEVT_NAVIGATION_KEY, [this](wxNavigationKeyEvent& e) {
+      if (e.IsWindowChange()) {
+        e.Skip();
+        return;
+      }
+      RouteTab(*m_dlg, e.GetDirection());
+    });
   }
 
   wxWindow* m_self;
@@ -427,6 +459,7 @@ class DialogWindow : public wxDialog, public ControlHost {
 
   void OnCharHook(wxKeyEvent& e) {
     const int key = e.GetKeyCode();
+    if (PreviewKey(*m_dlg, static_cast<UINT>(key))) return;
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE) && IsWxGridCellEditor(wxWindow::FindFocus())) {
       e.Skip();
       return;
@@ -448,6 +481,16 @@ class DialogWindow : public wxDialog, public ControlHost {
       case WXK_F1:
         m_dlg->RouteHelp();
         return;
+      case WXK_TAB: {
+        // A grid moves between its cells itself and hands Tab on at its last one.
+        ControlState* f = m_dlg->FocusedControl();
+        if ((f && f->tpl.kind == CtlKind::Grid) || e.ControlDown() || e.AltDown()) {
+          e.Skip();
+          return;
+        }
+        RouteTab(*m_dlg, !e.ShiftDown());
+        return;
+      }
       default:
         m_dlg->OnKeyDown(static_cast<UINT>(key));
         if (!m_dlg->HasEnded()) e.Skip();  // a key that ended the dialog goes no further
