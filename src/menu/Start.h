@@ -136,6 +136,9 @@ class CStart : public COmvikDialog {
   bool SoilLayersConsistent();
   // An opened project reaches the domains without the checks of the Input Data Menu's RETURN.
   bool ValuesUsable();
+  // A layer that leaves the ground is nothing the Top-Down search can solve for: its domain refuses
+  // it as RETURN does (an opened project reaches the domain without RETURN).
+  bool LayersEmbedded();
   void AfterResultsClosed();
   // A search domain accepted: the input counts as used, its run may start and its earlier results
   // are no longer valid.
