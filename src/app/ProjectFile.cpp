@@ -296,8 +296,8 @@ void Read(CArchive& ar, Project& app, ProjectFileImage& image) {
   ArchiveReader reader(ar, image);
   int version = 0;
   ar >> version;
-  // A later program's file may mean something else by the same bytes.
-  if (version > PROJECT_FILE_VERSION) throw CArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+  // A later version is read as this one; content that then does not fit is refused by the
+  // checks below as any malformed file is.
   image.Stage(app.m_loadedFileVersion, version);
   if (version >= 2) reader.Text(app.m_savedByVersionText);
   reader.FixedText();

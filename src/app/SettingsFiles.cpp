@@ -34,14 +34,17 @@ bool ReadSettingsLines(const CString& path, std::vector<CString>& lines) {
   return true;
 }
 
-bool WriteSettingsLines(const CString& path, const std::vector<CString>& lines) {
-  if (path.IsEmpty()) return false;
+bool WriteSettingsLines(const CString& path, const std::vector<CString>& lines, int* error) {
+  if (path.IsEmpty()) {
+    if (error) *error = ENOENT;  // no settings folder
+    return false;
+  }
   std::string data;
   for (const CString& line : lines) {
     data += platform::ToWindows1252(line);
     data += '\n';
   }
-  return platform::WriteFileReplacing(path, data);
+  return platform::WriteFileReplacing(path, data, error);
 }
 
 bool ScanLeadingInteger(const CString& line, int* value) {

@@ -17,8 +17,9 @@ CString SettingsFilePath(const char* name);
 bool ReadSettingsLines(const CString& path, std::vector<CString>& lines);
 
 // Replaces the file with the given lines, each followed by a line feed. The text goes to a
-// temporary file first and is renamed over the old one, so a failed write leaves the old file.
-bool WriteSettingsLines(const CString& path, const std::vector<CString>& lines);
+// temporary file first and is renamed over the old one, so a failed write leaves the old file;
+// `error` (when given) then receives its errno value.
+bool WriteSettingsLines(const CString& path, const std::vector<CString>& lines, int* error = nullptr);
 
 // The decimal integer at the start of a line, after any blanks, as "%d" reads it: false when the
 // line starts with no number or the number lies outside the range of an int.

@@ -127,7 +127,7 @@ bool CCreateDXFfile::FinishFile() {
   }
   int error = 0;
   if (!platform::WriteFileReplacing(m_dxfPath, text, &error)) {
-    AfxMessageBox(CString("The DXF file could not be written:\n") + m_dxfPath + "\n" + platform::WriteFailureText(error),
+    AfxMessageBox(platform::WithWriteFailure(CString("The DXF file could not be written:\n") + m_dxfPath, error),
                   MB_ICONEXCLAMATION);
     return false;
   }

@@ -1,6 +1,7 @@
 #include "input/DataBaseDialog.h"
 
 #include "CommonDialogs.h"
+#include "Files.h"
 #include "app/ProjectDocument.h"
 #include "input/DatabaseProblem.h"
 #include "input/InputDialogCommon.h"
@@ -109,8 +110,10 @@ bool CDataBaseDialog::ObtainFile() {
     save.m_ofn.lpstrInitialDir = theApp.m_startupDirectory;
     if (save.DoModal() != IDOK) return false;
     const CString path = save.GetPathName();
-    if (!CreateDatabaseFile(path, m_kind.kind, m_unitSystem, m_table)) {
-      AfxMessageBox(CString("The database file could not be created:\n") + path, MB_ICONEXCLAMATION);
+    int error = 0;
+    if (!CreateDatabaseFile(path, m_kind.kind, m_unitSystem, m_table, &error)) {
+      AfxMessageBox(platform::WithWriteFailure(CString("The database file could not be created:\n") + path, error),
+                    MB_ICONEXCLAMATION);
       return false;
     }
     theApp.m_databaseFilePath = path;
@@ -262,9 +265,11 @@ void CDataBaseDialog::OnSave() {
     AfxMessageBox(text, MB_ICONEXCLAMATION);
     return;
   }
-  if (!WriteDatabaseFile(theApp.m_databaseFilePath, m_kind.kind, m_table, m_unitSystem)) {
-    AfxMessageBox(CString("The database file could not be written:\n") + theApp.m_databaseFilePath +
-                      "\nThe file was not changed.",
+  int error = 0;
+  if (!WriteDatabaseFile(theApp.m_databaseFilePath, m_kind.kind, m_table, m_unitSystem, &error)) {
+    AfxMessageBox(platform::WithWriteFailure(CString("The database file could not be written:\n") + theApp.m_databaseFilePath +
+                                                 "\nThe file was not changed.",
+                                             error),
                   MB_ICONEXCLAMATION);
     return;
   }

@@ -36,7 +36,9 @@ int SoilColorButtonId(int layer) {
   return 1041 + layer;  // 1052 for layer 11 to 1066 for layer 25
 }
 
-bool WriteLayerColors(const COLORREF colours[25]) { return WriteSoilColourLines(LAYER_COLORS_FILE_NAME, colours, 25); }
+bool WriteLayerColors(const COLORREF colours[25], int* error) {
+  return WriteSoilColourLines(LAYER_COLORS_FILE_NAME, colours, 25, error);
+}
 
 bool ReadLayerColors(COLORREF colours[25]) {
   std::vector<CString> lines;
@@ -95,8 +97,8 @@ void CModifySoilColors::OnDefault() {
 }
 
 void CModifySoilColors::OnSaveForNewProjects() {
-  if (!WriteLayerColors(m_colour))
-    AfxMessageBox(CString("The colours could not be saved in ") + LAYER_COLORS_FILE_NAME + ".", MB_ICONEXCLAMATION);
+  int error = 0;
+  if (!WriteLayerColors(m_colour, &error)) ShowSoilColoursNotSaved(LAYER_COLORS_FILE_NAME, error);
 }
 
 void CModifySoilColors::OnRetrieveSavedColors() {

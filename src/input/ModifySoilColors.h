@@ -10,7 +10,7 @@
 constexpr const char* LAYER_COLORS_FILE_NAME = "NewColorSet.INF";
 
 // Writes the 25 colours; false when the file cannot be written.
-bool WriteLayerColors(const COLORREF colours[25]);
+bool WriteLayerColors(const COLORREF colours[25], int* error = nullptr);
 // Reads the saved set into `colours`: false, changing nothing, when the file cannot be read. A
 // line without a colour, and every layer past the end of a short file, takes the colour before it.
 bool ReadLayerColors(COLORREF colours[25]);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DialogInput.h"
+#include "Files.h"
 #include "app/CommonGrid.h"
 #include "app/SettingsFiles.h"
 #include "input/InputDialogCommon.h"
@@ -317,8 +318,10 @@ void CPagesSetting::OnSaveSettings() {
   std::vector<CString> lines;
   for (double v : {m_upperY / f, m_lowerY / f, m_leftX / f, m_rightX / f, m_layerShiftY / f, m_viewShiftX, m_viewShiftY})
     lines.push_back(CString::Formatted("%d\r", FileValue(v)));
-  if (!WriteSettingsLines(SettingsFilePath(FRAME_SETTINGS_FILE_NAME), lines))
-    AfxMessageBox(CString("The settings could not be saved in ") + FRAME_SETTINGS_FILE_NAME + ".", MB_ICONEXCLAMATION);
+  int error = 0;
+  if (!WriteSettingsLines(SettingsFilePath(FRAME_SETTINGS_FILE_NAME), lines, &error))
+    AfxMessageBox(platform::WithWriteFailure(CString("The settings could not be saved in ") + FRAME_SETTINGS_FILE_NAME + ".", error),
+                  MB_ICONEXCLAMATION);
 }
 
 void CPagesSetting::OnOkClicked() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -192,10 +193,14 @@ std::string DatabaseFileBytes(DatabaseKind kind, const DatabaseTable& table, int
   return out;
 }
 
-bool WriteDatabaseFile(const CString& path, DatabaseKind kind, const DatabaseTable& table, int unitSystem) {
-  if (path.IsEmpty()) return false;
+bool WriteDatabaseFile(const CString& path, DatabaseKind kind, const DatabaseTable& table, int unitSystem, int* error) {
+  if (error) *error = 0;
+  if (path.IsEmpty()) {
+    if (error) *error = ENOENT;
+    return false;
+  }
   if (CheckDatabaseTable(kind, table, unitSystem).fault != DatabaseTableFault::None) return false;
-  return platform::WriteFileReplacing(path, DatabaseFileBytes(kind, table, unitSystem));
+  return platform::WriteFileReplacing(path, DatabaseFileBytes(kind, table, unitSystem), error);
 }
 
 DatabaseTable NewDatabaseTable(DatabaseKind kind, int unitSystem) {
@@ -211,9 +216,9 @@ DatabaseTable NewDatabaseTable(DatabaseKind kind, int unitSystem) {
   return table;
 }
 
-bool CreateDatabaseFile(const CString& path, DatabaseKind kind, int unitSystem, DatabaseTable& table) {
+bool CreateDatabaseFile(const CString& path, DatabaseKind kind, int unitSystem, DatabaseTable& table, int* error) {
   DatabaseTable fresh = NewDatabaseTable(kind, unitSystem);
-  if (!WriteDatabaseFile(path, kind, fresh, unitSystem)) return false;
+  if (!WriteDatabaseFile(path, kind, fresh, unitSystem, error)) return false;
   table = std::move(fresh);
   return true;
 }

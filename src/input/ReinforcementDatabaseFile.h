@@ -79,11 +79,14 @@ DatabaseTableCheck CheckDatabaseTable(DatabaseKind kind, const DatabaseTable& ta
 // The bytes of the file for a table.
 std::string DatabaseFileBytes(DatabaseKind kind, const DatabaseTable& table, int unitSystem);
 // Writes the table to a temporary file and renames it over `path`; false (the old file kept)
-// when it cannot be written or the table cannot be stored.
-bool WriteDatabaseFile(const CString& path, DatabaseKind kind, const DatabaseTable& table, int unitSystem);
+// when it cannot be written or the table cannot be stored. `error` (when given) receives the
+// errno value of a write that failed, 0 otherwise.
+bool WriteDatabaseFile(const CString& path, DatabaseKind kind, const DatabaseTable& table, int unitSystem,
+                       int* error = nullptr);
 // The one-entry table of a new file ("DummyLayer #1").
 DatabaseTable NewDatabaseTable(DatabaseKind kind, int unitSystem);
 // Whether a database file is named and can be opened.
 bool DatabaseFileReadable(const CString& path);
 // Writes a new file holding that entry; `table` receives it. False when it cannot be written.
-bool CreateDatabaseFile(const CString& path, DatabaseKind kind, int unitSystem, DatabaseTable& table);
+bool CreateDatabaseFile(const CString& path, DatabaseKind kind, int unitSystem, DatabaseTable& table,
+                        int* error = nullptr);

@@ -31,7 +31,9 @@ bool ParseColour(const CString& line, COLORREF* colour) {
 
 }  // namespace
 
-bool WriteSimpleSoilColors(const COLORREF colours[3]) { return WriteSoilColourLines(SOIL_COLORS_FILE_NAME, colours, 3); }
+bool WriteSimpleSoilColors(const COLORREF colours[3], int* error) {
+  return WriteSoilColourLines(SOIL_COLORS_FILE_NAME, colours, 3, error);
+}
 
 SoilColorsRead ReadSimpleSoilColors(COLORREF colours[3]) {
   std::vector<CString> lines;
@@ -102,8 +104,8 @@ void CSimpleSoilColors::OnDefault() {
 }
 
 void CSimpleSoilColors::OnSaveForNewProjects() {
-  if (!WriteSimpleSoilColors(m_pendingColour))
-    AfxMessageBox(CString("The colours could not be saved in ") + SOIL_COLORS_FILE_NAME + ".", MB_ICONEXCLAMATION);
+  int error = 0;
+  if (!WriteSimpleSoilColors(m_pendingColour, &error)) ShowSoilColoursNotSaved(SOIL_COLORS_FILE_NAME, error);
 }
 
 void CSimpleSoilColors::OnRetrieveSavedColors() {

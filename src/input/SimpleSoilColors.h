@@ -11,7 +11,7 @@ constexpr const char* SOIL_COLORS_FILE_NAME = "ColorSimple.INF";
 constexpr COLORREF DEFAULT_SIMPLE_SOIL_COLOURS[3] = {8454143, 4227327, 28637};
 
 // Writes the three colours; false when the file cannot be written.
-bool WriteSimpleSoilColors(const COLORREF colours[3]);
+bool WriteSimpleSoilColors(const COLORREF colours[3], int* error = nullptr);
 // Reads the three colours into `colours` only when the whole file holds three colours.
 enum class SoilColorsRead { OK, MISSING, INVALID };
 SoilColorsRead ReadSimpleSoilColors(COLORREF colours[3]);

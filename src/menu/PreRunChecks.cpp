@@ -307,7 +307,23 @@ void FindLayerLeavingGround(const COmvikApp& app, const Grid& g, const double* g
   }
 }
 
+PreRunMessage LeavingGroundMessage(const GroundFindings& found, double factor) {
+  PreRunMessage m = Message(26070, found.leavingLayer + 1);
+  m.x2 = found.exitX * factor;
+  m.xe = found.rearX;
+  m.length = found.exitX * factor - found.frontAndToe - 0.004;
+  return m;
+}
+
 }  // namespace
+
+std::optional<PreRunMessage> FindLayerNotEmbedded(const COmvikApp& app, double lengthFactor) {
+  if (app.m_geometryMode != GEOMETRY_GENERAL && app.m_geometryMode != GEOMETRY_TIERED) return std::nullopt;
+  GroundFindings found;
+  FindLayerLeavingGround(app, Grid(app), app.m_gridY[0], lengthFactor, ComputeFinalReinforcementLayout(app), found);
+  if (!found.leavesGround) return std::nullopt;
+  return LeavingGroundMessage(found, lengthFactor);
+}
 
 PreRunOutcome RunPreRunChecks(COmvikApp& app, const PreRunSettings& settings,
                               const std::function<bool()>& continueAfterWarning1230) {
@@ -357,13 +373,7 @@ PreRunOutcome RunPreRunChecks(COmvikApp& app, const PreRunSettings& settings,
   }
   const int total = layout.numLayers + belowCount;
   if (total > kMaxLayers) return fail(Message(2605, total));
-  if (found.leavesGround) {
-    PreRunMessage m = Message(26070, found.leavingLayer + 1);
-    m.x2 = found.exitX * factor;
-    m.xe = found.rearX;
-    m.length = found.exitX * factor - found.frontAndToe - 0.004;
-    return fail(m);
-  }
+  if (found.leavesGround) return fail(LeavingGroundMessage(found, factor));
   if (found.crossing) {
     PreRunMessage m = Message(1301, found.crossing->point);
     m.layer = found.crossing->layer;

@@ -69,6 +69,10 @@ struct PreRunMessage {
 // plain text rides along), otherwise a message of its own that names the value.
 std::optional<PreRunMessage> FindUnusablePreRunValue(const COmvikApp& app);
 
+// The first reinforcement layer of the general or tiered geometry that leaves the ground before its
+// rear end, as RETURN reports it (Error 26070, values in display units by `lengthFactor`).
+std::optional<PreRunMessage> FindLayerNotEmbedded(const COmvikApp& app, double lengthFactor);
+
 // What the Input Data Menu holds for its RETURN.
 struct PreRunSettings {
   double lengthFactor = 1.0;  // metres to display units, for the message values

@@ -136,6 +136,9 @@ class CStart : public COmvikDialog {
   bool SoilLayersConsistent();
   // An opened project reaches the domains without the checks of the Input Data Menu's RETURN.
   bool ValuesUsable();
+  // A layer that leaves the ground is nothing the Top-Down search can solve for: its domain refuses
+  // it as RETURN does (an opened project reaches the domain without RETURN).
+  bool LayersEmbedded();
   void AfterResultsClosed();
   // The re-run loop (StartRerun.cpp): whether a request waits, and serving the requests waiting.
   bool RerunPending() const;

@@ -12,6 +12,7 @@
 #include "menu/PreRunChecks.h"
 #include "menu/Start.h"
 #include "menu/StartControls.h"
+#include "ui/DisplayFactors.h"
 #include "menu/Test.h"
 
 using namespace start_controls;
@@ -62,6 +63,13 @@ bool CStart::ValuesUsable() {
   const std::optional<PreRunMessage> unusable = FindUnusablePreRunValue(theApp);
   if (!unusable) return true;
   ShowPreRunMessage(*unusable);
+  return false;
+}
+
+bool CStart::LayersEmbedded() {
+  const std::optional<PreRunMessage> loose = FindLayerNotEmbedded(theApp, DisplayFactors::Current().length);
+  if (!loose) return true;
+  ShowPreRunMessage(*loose);
   return false;
 }
 
@@ -293,7 +301,7 @@ void CStart::OnTopDownDomain() {
     ShowMessage(&CPolicing::SetError1160);
     return;
   }
-  if (!ValuesUsable()) return;
+  if (!ValuesUsable() || !LayersEmbedded()) return;
   if (Dialogs().globalComplexDomUpDown() != IDOK) return;
   DomainAccepted(kTdRun, kTdResults, theApp.m_rotationalAnalysisDone);
 }

@@ -1,7 +1,15 @@
 #include "CString.h"
 
+#include <sys/types.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <string>
 #include <cwctype>
 #include <ostream>
 #include <vector>
@@ -57,17 +65,137 @@ std::string CString::ToUtf8(std::wstring_view s) {
   return out;
 }
 
+namespace {
+
+// The word every dialog, table and picture shows for a number no run can use.
+constexpr const char* kUnusableNumber = "N/A";
+// A number whose digits run past this is no value of a project; the widest real one, "%.15g" of
+// a double, takes 23.
+constexpr std::size_t kMaxNumberChars = 24;
+
+template <class T>
+std::string FormatOne(const std::string& spec, T value) {
+  const int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+  if (n <= 0) return std::string();
+  std::string out(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(out.data(), out.size(), spec.c_str(), value);
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+// One floating conversion: as printf gives it, or the unusable word (in the same field width)
+// for a value that is not finite or whose digits would fill a screen.
+template <class T>
+std::string FormatFloating(const std::string& flags, int width, const std::string& rest, T value) {
+  const std::string bare = FormatOne("%" + flags + rest, value);
+  if (std::isfinite(static_cast<long double>(value)) && bare.size() <= kMaxNumberChars)
+    return width > 0 ? FormatOne("%" + flags + std::to_string(width) + rest, value) : bare;
+  const bool left = flags.find('-') != std::string::npos;
+  return FormatOne(std::string(left ? "%-" : "%") + std::to_string(width) + "s", kUnusableNumber);
+}
+
+}  // namespace
+
+// printf's formatting, one conversion at a time, so that every floating conversion goes through
+// FormatFloating.
 CString CString::FormatV(const char* fmt, va_list ap) {
-  va_list ap2;
-  va_copy(ap2, ap);
-  char small[256];
-  int n = std::vsnprintf(small, sizeof small, fmt, ap);
-  if (n < 0) { va_end(ap2); return CString(); }
-  if (static_cast<size_t>(n) < sizeof small) { va_end(ap2); return CString(std::string(small, static_cast<size_t>(n))); }
-  std::vector<char> big(static_cast<size_t>(n) + 1);
-  std::vsnprintf(big.data(), big.size(), fmt, ap2);
-  va_end(ap2);
-  return CString(std::string(big.data(), static_cast<size_t>(n)));
+  va_list args;
+  va_copy(args, ap);
+  std::string out;
+  const char* p = fmt;
+  while (*p) {
+    if (*p != '%') {
+      out += *p++;
+      continue;
+    }
+    ++p;
+    if (*p == '%') {
+      out += '%';
+      ++p;
+      continue;
+    }
+    std::string flags;
+    while (*p && std::strchr("-+ #0'", *p)) flags += *p++;
+    int width = 0;
+    if (*p == '*') {
+      width = va_arg(args, int);
+      if (width < 0) {
+        flags += '-';
+        width = -width;
+      }
+      ++p;
+    } else {
+      while (*p >= '0' && *p <= '9') width = width * 10 + (*p++ - '0');
+    }
+    std::string precision;
+    if (*p == '.') {
+      ++p;
+      int digits = 0;
+      if (*p == '*') {
+        digits = va_arg(args, int);
+        ++p;
+      } else {
+        while (*p >= '0' && *p <= '9') digits = digits * 10 + (*p++ - '0');
+      }
+      // A negative precision is taken as if it were left out.
+      if (digits >= 0) precision = "." + std::to_string(digits);
+    }
+    std::string length;
+    while (*p && std::strchr("hlLqjzt", *p)) length += *p++;
+    const char conversion = *p;
+    if (!conversion) break;
+    ++p;
+    const std::string rest = precision + length + conversion;
+    const std::string spec = "%" + flags + (width > 0 ? std::to_string(width) : std::string()) + rest;
+    switch (conversion) {
+      case 'd':
+      case 'i':
+        if (length == "l") out += FormatOne(spec, va_arg(args, long));
+        else if (length == "ll" || length == "q") out += FormatOne(spec, va_arg(args, long long));
+        else if (length == "j") out += FormatOne(spec, va_arg(args, intmax_t));
+        else if (length == "z") out += FormatOne(spec, va_arg(args, ssize_t));
+        else if (length == "t") out += FormatOne(spec, va_arg(args, ptrdiff_t));
+        else out += FormatOne(spec, va_arg(args, int));
+        break;
+      case 'o':
+      case 'u':
+      case 'x':
+      case 'X':
+        if (length == "l") out += FormatOne(spec, va_arg(args, unsigned long));
+        else if (length == "ll" || length == "q") out += FormatOne(spec, va_arg(args, unsigned long long));
+        else if (length == "j") out += FormatOne(spec, va_arg(args, uintmax_t));
+        else if (length == "z") out += FormatOne(spec, va_arg(args, size_t));
+        else if (length == "t") out += FormatOne(spec, va_arg(args, ptrdiff_t));
+        else out += FormatOne(spec, va_arg(args, unsigned int));
+        break;
+      case 'c':
+        if (length == "l") out += FormatOne(spec, va_arg(args, wint_t));
+        else out += FormatOne(spec, va_arg(args, int));
+        break;
+      case 's':
+        if (length == "l") out += FormatOne(spec, va_arg(args, const wchar_t*));
+        else out += FormatOne(spec, va_arg(args, const char*));
+        break;
+      case 'p': out += FormatOne(spec, va_arg(args, void*)); break;
+      case 'n': (void)va_arg(args, void*); break;  // nothing is written back
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A':
+        if (length == "L") out += FormatFloating(flags, width, rest, va_arg(args, long double));
+        else out += FormatFloating(flags, width, rest, va_arg(args, double));
+        break;
+      default:  // not a conversion: shown as written
+        out += "%" + flags + (width > 0 ? std::to_string(width) : std::string()) + rest;
+        break;
+    }
+  }
+  va_end(args);
+  return CString(out);
 }
 
 void CString::Format(const char* fmt, ...) {

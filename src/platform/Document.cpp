@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 
 #include "App.h"
@@ -34,6 +35,18 @@ std::vector<CDocument*>& OpenList() {
 std::unique_ptr<CRecentFileList>& RecentList() {
   static std::unique_ptr<CRecentFileList> list;
   return list;
+}
+
+// A save that the file system refused: the framework's text for the cause, then why. A pipe or a
+// folder at the name is no file-system failure the framework names; its own save failure stands
+// for it, with the path.
+CString SaveFailureText(const CString& path, int error) {
+  if (error == ENXIO || error == EISDIR)
+    return platform::WithWriteFailure(CString(AFX_TEXT_FAILED_TO_SAVE_DOC) + "\n" + path, error);
+  const CFileException failure(CFileException::OsErrorToException(error), error, path);
+  // The framework's text for a full disk says it all.
+  if (failure.m_cause == CFileException::diskFull) return failure.GetErrorMessage();
+  return platform::WithWriteFailure(failure.GetErrorMessage(), error);
 }
 
 }  // namespace
@@ -117,8 +130,10 @@ BOOL CDocument::OnSaveDocument(const CString& path) {
     const std::vector<BYTE> bytes = file.Data();
     int error = 0;
     if (!platform::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                      &error))
-      throw CFileException(CFileException::OsErrorToException(error), error, path);
+                                      &error)) {
+      AfxMessageBox(SaveFailureText(path, error), MB_ICONEXCLAMATION);
+      return FALSE;
+    }
   } catch (const CException& e) {
     ReportSaveLoadException(path, &e, TRUE, AFX_TEXT_FAILED_TO_SAVE_DOC);
     return FALSE;

@@ -40,6 +40,13 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Whether the user may write the file `st` describes. The kernel lets the superuser write any
+// file, so a file its owner has made read-only is taken as the owner meant it: not to be written.
+bool UserMayWrite(const std::string& path, const struct stat& st) {
+  if (::access(path.c_str(), W_OK) != 0) return false;
+  return st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR) != 0;
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(const CString& target) : m_target(target.Utf8()) {
@@ -57,6 +64,12 @@ FileReplacement::FileReplacement(const CString& target) : m_target(target.Utf8()
   if (::lstat(m_target.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
     if (!S_ISREG(st.st_mode)) {
       Fail(S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
+      return;
+    }
+    // Renaming over a file needs only the folder's permission; a write-protected file is kept as
+    // a program that opens its target for writing would keep it.
+    if (!UserMayWrite(m_target, st)) {
+      Fail(EACCES);
       return;
     }
     mode = st.st_mode & 07777;
@@ -140,13 +153,17 @@ CString WriteFailureText(int error) {
     case ENOENT:
     case ENOTDIR: return "The folder does not exist.";
     case EACCES:
-    case EPERM:
-    case EROFS: return "Writing there is not allowed.";
+    case EPERM: return "The file or its folder is write-protected.";
+    case EROFS: return "The disk is read-only.";
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return "The disk is full.";
     default: return CString(std::string(std::strerror(error)) + ".");
   }
+}
+
+CString WithWriteFailure(const CString& message, int error) {
+  return error == 0 ? message : message + "\n" + WriteFailureText(error);
 }
 
 bool EnsureDirectory(const CString& path) {

@@ -20,7 +20,8 @@ bool DirectoryExists(const CString& path);
 // target by a rename once all of them are written and on the disk, so that a failed write leaves
 // every file as it was. A link at the target is followed: the link stays and the file it names is
 // replaced. A target that is there and is not a regular file is refused before anything is
-// created: errno EISDIR for a folder, ENXIO for anything else (a FIFO, a socket, a device).
+// created: errno EISDIR for a folder, ENXIO for anything else (a FIFO, a socket, a device); so
+// is a file its user may not write (EACCES).
 class FileReplacement {
  public:
   explicit FileReplacement(const CString& target);
@@ -51,6 +52,8 @@ class FileReplacement {
 bool WriteFileReplacing(const CString& path, std::string_view bytes, int* error = nullptr);
 // Why a write failed, in a sentence for the message that reports it.
 CString WriteFailureText(int error);
+// `message` followed, on a line of its own, by why the write failed (nothing more for error 0).
+CString WithWriteFailure(const CString& message, int error);
 
 // Opens `path` with the open(2) flags given, only when it is a regular file or, with O_CREAT,
 // does not exist yet. Anything else is refused as a missing file (errno ENOENT; EISDIR for a

@@ -520,8 +520,7 @@ BOOL CFpspread1::SaveToFile(const CString& path, BOOL) {
   }
   int error = 0;
   if (!platform::WriteFileReplacing(SystemPath(path), out.str(), &error)) {
-    AfxMessageBox(CString("The sheet file could not be written:\n") + SystemPath(path) + "\n" +
-                      platform::WriteFailureText(error),
+    AfxMessageBox(platform::WithWriteFailure(CString("The sheet file could not be written:\n") + SystemPath(path), error),
                   MB_ICONEXCLAMATION);
     return FALSE;
   }
@@ -536,7 +535,7 @@ BOOL CFpspread1::ExportToExcelEx(const CString& path, const CString&, long) {
   CString target = SystemPath(path);
   int error = 0;
   if (WriteGridXlsx(*this, target, &error)) return TRUE;
-  AfxMessageBox(CString("The spreadsheet file could not be written:\n") + target + "\n" + platform::WriteFailureText(error),
+  AfxMessageBox(platform::WithWriteFailure(CString("The spreadsheet file could not be written:\n") + target, error),
                 MB_ICONEXCLAMATION);
   return FALSE;
 }

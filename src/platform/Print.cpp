@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App.h"
+#include "Files.h"
 
 namespace platform {
 
@@ -134,8 +135,10 @@ bool DocumentPrinter::EndDoc() {
 }  // namespace
 
 PrintOutcome PrintNow(PrintJob& job) {
+  job.writeError = 0;
   PrintOutcome outcome = GetPrintService().Print(job);
-  if (outcome == PrintOutcome::Failed) AfxMessageBox("The document could not be printed.", MB_OK | MB_ICONERROR);
+  if (outcome == PrintOutcome::Failed)
+    AfxMessageBox(WithWriteFailure("The document could not be printed.", job.writeError), MB_OK | MB_ICONERROR);
   return outcome;
 }
 

@@ -153,6 +153,8 @@ class PrintJob {
   bool prompt = true;             // a backend whose print dialog is part of printing shows it
   // A print without prompt goes into this PDF file when one is named (no printer is asked).
   CString outputFile;
+  // Why a backend could not write the job's file (an errno value); 0 when it did or wrote none.
+  int writeError = 0;
   // Pages drawn ahead for a device of this resolution and size (CPrintDialog documents); the
   // device scales them to its own. 0: the pages are drawn for the device itself.
   int layoutDpi = 0;

@@ -85,7 +85,8 @@ DibBlock DibFromImage(const PixelImage& image) {
   return dib;
 }
 
-int WriteDibFile(DibBlock* dib, const CString& path) {
+int WriteDibFile(DibBlock* dib, const CString& path, int* error) {
+  if (error) *error = 0;
   if (!dib) return DIB_NO_BLOCK;
   if (path.IsEmpty()) return DIB_CANNOT_WRITE;
   // The header's own size field must lie in the block before anything is read from it.
@@ -120,7 +121,8 @@ int WriteDibFile(DibBlock* dib, const CString& path) {
   Put16(file, 0);
   Put32(file, static_cast<std::uint32_t>(headerPart + kFileHeaderBytes));
   file.insert(file.end(), dib->begin(), dib->begin() + static_cast<std::ptrdiff_t>(rest));
-  if (!platform::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size())))
+  if (!platform::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()),
+                                    error))
     return DIB_CANNOT_WRITE;
   return DIB_WRITTEN;
 }
@@ -193,11 +195,13 @@ bool CaptureResultsPicture(CDialog& dlg, const CString& path, const PrintFrame* 
   if (x) x->ShowWindow(SW_HIDE);
   if (y) y->ShowWindow(SW_HIDE);
   DibBlock dib = print ? CapturePrintPictureToDib(dlg, *print) : CaptureClientToDib(dlg);
-  const bool written = !dib.empty() && WriteDibFile(&dib, path) == DIB_WRITTEN;
+  int error = 0;
+  const bool written = !dib.empty() && WriteDibFile(&dib, path, &error) == DIB_WRITTEN;
   if (x) x->ShowWindow(SW_SHOW);
   if (y) y->ShowWindow(SW_SHOW);
   if (!written)
-    AfxMessageBox(CString("The picture could not be written:\n") + (path.IsEmpty() ? CString("(no folder)") : path),
+    AfxMessageBox(platform::WithWriteFailure(
+                      CString("The picture could not be written:\n") + (path.IsEmpty() ? CString("(no folder)") : path), error),
                   MB_ICONEXCLAMATION);
   return written;
 }

@@ -41,7 +41,8 @@ DibBlock DibFromImage(const PixelImage& image);
 // computed from its width, height and bits and stored into the block's header. The file goes
 // through a temporary file renamed over `path`, so a refused or failed write leaves an earlier
 // file as it was.
-int WriteDibFile(DibBlock* dib, const CString& path);
+// `error` (when given) receives the errno value of a write that failed, 0 otherwise.
+int WriteDibFile(DibBlock* dib, const CString& path, int* error = nullptr);
 
 // The dialog's picture as a DIB, rendered at its client size; empty when it has no client area.
 DibBlock CaptureClientToDib(CDialog& dlg);

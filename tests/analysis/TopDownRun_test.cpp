@@ -195,7 +195,9 @@ TEST_F(TopDownRunTest, DriverCopiesThePulloutUnderTheVerticalSeismicFactor) {
   a.m_kvFactorDown = 0.3;
   a.m_circleStartFrom = a.m_circleStartTo = 15.0;
   a.m_numStartPoints = 1;
-  ASSERT_TRUE(RunTopDownAnalysis(a));
+  // Level ground gives the search no circle to try, so the run has no result; the pullout along
+  // the layer is copied before the search all the same.
+  EXPECT_FALSE(RunTopDownAnalysis(a));
   const double fv = 1.03;
   const double perMetre = 2.0 * 0.9 * 0.8 * 0.8 / 1.5 * (18.0 * fv * 2.0 * std::tan(30.0 * 0.017453292519444445) + 2.0);
   for (int k = 0; k <= 10; ++k) {

@@ -218,10 +218,24 @@ TEST_F(ProjectFileFormat, OlderVersionsLackTheirLaterItems) {
     EXPECT_EQ(theApp.m_slopeHeight, 6.0);
   }
 
-  // A later version is refused rather than guessed at.
-  Bytes v8 = v7;
-  PutInt(v8, 0, 8);
-  EXPECT_EQ(ReadFailure(v8), CArchiveException::badSchema);
+  // A later version is read as version 7; what then does not fit is refused as in any file.
+  theApp.m_dsSlidingOption = 1;
+  theApp.m_dsSlidingLayerOn[3] = 1;
+  theApp.m_tdStiffnessJ[0] = 600.0;
+  const std::vector<StoredValue> saved = SnapshotAllItems();
+  for (int version : {8, 1000}) {
+    SCOPED_TRACE(version);
+    Bytes later = v7;
+    PutInt(later, 0, version);
+    later.insert(later.end(), {1, 2, 3});  // bytes after the last item are not read
+    theApp.m_tdStiffnessJ[0] = 123.0;
+    ReadBytes(later).TakeOver();
+    EXPECT_EQ(theApp.m_loadedFileVersion, version);
+    EXPECT_TRUE(SameValues(saved, SnapshotAllItems()));
+
+    Bytes cut(later.begin(), later.end() - 900);  // without most of item 298
+    EXPECT_EQ(ReadFailure(cut), CArchiveException::endOfFile);
+  }
 }
 
 TEST_F(ProjectFileFormat, NarrowStringsAreReadAndWrittenBackWide) {

@@ -152,9 +152,12 @@ TEST(PrintUnderWx, APdfIsWrittenOnlyToItsTarget) {
       dc.LineTo(600, 600);
     }
   };
-  hostile::CheckHostileTargets([](const std::string& path, bool) {
+  hostile::CheckHostileTargets([](const std::string& path, bool expectWritten) {
     OneLine job;
-    return platform::PrintJobToPdf(job, CString(path));
+    const bool written = platform::PrintJobToPdf(job, CString(path));
+    // A refusal leaves its reason for the message that reports it.
+    EXPECT_EQ(job.writeError != 0, !expectWritten);
+    return written;
   });
 }
 

@@ -629,7 +629,7 @@ TEST_F(FrameTest, SettingsFileRoundTripInWholeMetresAndDefaultsWithoutIt) {
     EXPECT_EQ(dlg.m_rightX, 70.0);
     EXPECT_EQ(dlg.m_viewShiftY, 70.0);
     theApp.m_settingsDirectory.Empty();
-    headless::ExpectMessageBox(IDOK, "could not be saved");
+    headless::ExpectMessageBox(IDOK, CString("could not be saved in ") + FRAME_SETTINGS_FILE_NAME + ".\nThe folder does not exist.");
     d.Press(1111);
     d.Escape();
   });

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "GeometryTestSupport.h"
+#include "Archive.h"
+#include "app/ProjectFile.h"
 #include "input/ModifyGeometrySimple.h"
 
 namespace {
@@ -348,6 +353,46 @@ TEST_F(SimpleGeometryTest, ReadOutFollowsThePointerInsideTheDrawingArea) {
     d.Type(kH, "0");
     d.MouseMove(475, 144);
     EXPECT_EQ(d.Text(1178), CString("X = N/A"));
+    d.Press(IDCANCEL);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-edited file holding values no run can use, opened as the project reader opens any: its
+// dialog shows the program's word for them, never "nan", "inf" or a number of 300 digits, in its
+// fields and its picture.
+TEST_F(SimpleGeometryTest, UnusableValuesOfAnOpenedFileShowAsNA) {
+  theApp.m_slopeHeight = std::nan("");
+  theApp.m_crestWidthA = std::numeric_limits<double>::infinity();
+  theApp.m_surchargeLoad[1] = -std::numeric_limits<double>::infinity();
+  theApp.m_surchargeLoad[0] = 1e308;
+  CMemFile out;
+  {
+    CArchive ar(&out, CArchive::store);
+    WriteProjectFile(ar, theApp);
+    ar.Close();
+  }
+  const std::vector<BYTE> bytes = out.Data();
+  theApp.ResetProjectData();
+  CMemFile in(bytes.data(), bytes.size());
+  CArchive ar(&in, CArchive::load);
+  ReadProjectFile(ar, theApp).TakeOver();
+  ASSERT_TRUE(std::isnan(theApp.m_slopeHeight));
+
+  Run([](headless::Driver& d) {
+    EXPECT_EQ(d.Text(kH), CString("N/A"));
+    EXPECT_EQ(d.Text(kA), CString("N/A"));
+    EXPECT_EQ(d.Text(kQ2), CString("N/A"));
+    EXPECT_EQ(d.Text(kQ1), CString("1e+308"));
+    for (const DrawOp* text : d.Paint().OfKind(DrawOp::TEXT)) {
+      const std::string s = text->text.Utf8();
+      EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+      EXPECT_EQ(s.find("inf"), std::string::npos) << s;
+      EXPECT_LT(s.size(), 40u) << s;
+    }
     d.Press(IDCANCEL);
   });
 }

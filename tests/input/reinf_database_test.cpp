@@ -471,11 +471,11 @@ TEST_F(DatabaseDialogTest, HostileFilesAreRefusedWithTheirMessageAndNeverOverwri
 TEST_F(DatabaseDialogTest, FailedSaveSaysSoAndKeepsTheDialogOpen) {
   const std::string path = Path("gone/x.txt");
   theApp.m_databaseFilePath = CString(path);  // a file that does not exist any more
-  headless::Expect("CDataBaseGeosynthetic", [](headless::Driver& d) {
+  headless::Expect("CDataBaseGeosynthetic", [path](headless::Driver& d) {
     EditCell(d.Dialog(), 1003, 1, 1, "One");
     const char* values[] = {"10", "1", "1", "1", "1", "1"};
     for (long c = 2; c <= 7; ++c) EditCell(d.Dialog(), 1003, c, 1, values[c - 2]);
-    headless::ExpectMessageBox(IDOK, "could not be written");
+    headless::ExpectMessageBox(IDOK, "could not be written:\n" + path + "\nThe file was not changed.\nThe folder does not exist.");
     d.Press(IDOK);
     EXPECT_FALSE(d.Ended());
     d.Press(IDCANCEL);

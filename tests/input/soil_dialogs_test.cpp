@@ -289,7 +289,8 @@ TEST_F(SoilColorsTest, DamagedFileChangesNothing) {
 TEST_F(SoilColorsTest, SaveWithoutADataFolderSaysSo) {
   theApp.m_settingsDirectory.Empty();
   Run<CSimpleSoilColors>("CSimpleSoilColors", [](headless::Driver& d) {
-    headless::ExpectMessageBox(IDOK, "could not be saved");
+    headless::ExpectMessageBox(IDOK, CString("The colours could not be saved in ") + SOIL_COLORS_FILE_NAME +
+                                         ".\nThe folder does not exist.");
     d.Press(1108);
     d.Help();
     d.Press(IDCANCEL);

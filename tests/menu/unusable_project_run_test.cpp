@@ -12,6 +12,7 @@
 #include "analysis/RotationalTestSlope.h"
 #include "app/ProjectFileSupport.h"
 #include "menu/MainMenuSupport.h"
+#include "results/TopDownProject.h"
 #include "search/DomainTestSupport.h"
 
 namespace {
@@ -212,6 +213,22 @@ TEST_F(UnusableProjectRun, TopDownDomainRefusesWhatNoRunCanUse) {
     EXPECT_EQ(theApp.m_canPrint, 0);
     m_template->CloseAllDocuments();
   }
+}
+
+// Level ground with the layers in the air, opened from its file (no RETURN has checked it): the
+// Top-Down domain refuses it as RETURN does; no run starts and nothing counts as done.
+TEST_F(UnusableProjectRun, LayersOutOfTheGroundAreRefusedByTheDomainsThatNeedThem) {
+  topdown_project::MakeFlatGroundProject(theApp);
+  headless::Driver menu = OpenSaved("flat.QRDp");
+  menu.Press(kBaseline);
+  ASSERT_TRUE(menu.Enabled(kTdDomain));
+  ExpectConfirmation("Error No.26070");
+  menu.Press(kTdDomain);
+  EXPECT_FALSE(menu.Enabled(kTdRun));
+  EXPECT_FALSE(menu.Enabled(kTdResults));
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+  EXPECT_EQ(theApp.m_canPrint, 0);
+  m_template->CloseAllDocuments();
 }
 
 }  // namespace

@@ -73,6 +73,18 @@ inline void CheckHostileTargets(const Writer& write) {
   const std::vector<Case> cases = {
       {"nothing in the way", "target.out", true, "in/target.out", [](const fs::path&) {}},
       {"an older file", "target.out", true, "in/target.out", [&](const fs::path& r) { file(r / "in/target.out", "old"); }},
+      // A file its user may not write stays, as it would for a writer that opened it. The owner's
+      // write bit decides even for the superuser, to whom the kernel allows every write.
+      {"a write-protected older file", "target.out", false, "",
+       [&](const fs::path& r) {
+         file(r / "in/target.out", "old");
+         fs::permissions(r / "in/target.out", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       }},
+      {"a link at the target to a write-protected file", "target.out", false, "",
+       [&](const fs::path& r) {
+         fs::permissions(r / "away/victim", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         link(r / "away/victim", r / "in/target.out");
+       }},
       {"a FIFO at the target", "target.out", false, "", [&](const fs::path& r) { fifo(r / "in/target.out"); }},
       {"a folder at the target", "target.out", false, "",
        [&](const fs::path& r) { fs::create_directory(r / "in/target.out"); }},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,6 +128,34 @@ TEST_F(DocumentTest, ASaveWritesOnlyItsTargetWhateverLiesInTheWay) {
     if (!expectWritten) headless::ExpectMessageBox(IDOK, CString(path));
     return doc->OnSaveDocument(CString(path)) != FALSE;
   });
+}
+
+// The framework's text where it names the cause, then why the save was refused; the file at the
+// name stays as it was.
+TEST_F(DocumentTest, ARefusedSaveSaysWhy) {
+  NumberDoc* doc = NewDoc();
+  doc->value = 9;
+  ASSERT_EQ(::mkfifo(Path("pipe.num").Utf8().c_str(), 0600), 0);
+  std::filesystem::create_directory(Path("folder.num").Utf8());
+  std::ofstream(Path("kept.num").Utf8(), std::ios::binary) << "old";
+  std::filesystem::permissions(Path("kept.num").Utf8(), std::filesystem::perms::owner_read);
+  const struct {
+    const char* name;
+    CString text;
+  } cases[] = {
+      {"pipe.num", "Failed to save document.\n" + Path("pipe.num") +
+                       "\nThe name belongs to something that is not a file (a pipe or a device)."},
+      {"folder.num", "Failed to save document.\n" + Path("folder.num") + "\nA folder of that name is in the way."},
+      {"kept.num", "Access to " + Path("kept.num") + " was denied.\nThe file or its folder is write-protected."},
+      {"none/x.num", Path("none/x.num") + " was not found.\nThe folder does not exist."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless::ExpectMessageBox(IDOK, c.text);
+    EXPECT_FALSE(doc->OnSaveDocument(Path(c.name)));
+    EXPECT_EQ(headless::LastRecord(headless::Record::MESSAGE_BOX)->text, c.text);
+  }
+  EXPECT_EQ(ReadAll(Path("kept.num")), "old");
 }
 
 TEST_F(DocumentTest, OpeningReadsTheFileAndReportsFailures) {

@@ -106,6 +106,11 @@ TEST_F(FilesTest, EveryWriteGoesThroughAFreshTemporaryToARegularFileOnly) {
   EXPECT_EQ(error, EISDIR);
   EXPECT_FALSE(platform::WriteFileReplacing(CString(Path("none/x")), "x", &error));
   EXPECT_EQ(platform::WriteFailureText(error), CString("The folder does not exist."));
+  ASSERT_EQ(chmod(Path("plain").c_str(), 0444), 0);
+  EXPECT_FALSE(platform::WriteFileReplacing(CString(Path("plain")), "x", &error));
+  EXPECT_EQ(error, EACCES);
+  EXPECT_EQ(platform::WithWriteFailure("Not saved.", error), CString("Not saved.\nThe file or its folder is write-protected."));
+  EXPECT_EQ(platform::WithWriteFailure("Not saved.", 0), CString("Not saved."));
 }
 
 TEST_F(FilesTest, AReplacementKeepsTheOldFilesPermissionsAndIsDiscardedUnlessCommitted) {

@@ -2,7 +2,11 @@
 // print dialog's own printer device context; every page is a recording.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DC.h"
@@ -237,3 +241,35 @@ TEST_F(PrintTest, PrintDialogRangeSelectsTheDocumentsPages) {
 }
 
 }  // namespace
+
+// A print that could not write its file says why.
+TEST_F(PrintTest, AFailedPrintSaysWhy) {
+  struct FailingService : platform::PrintService {
+    int error = 0;
+    bool ChoosePrinter(platform::PrintChoice&) override { return true; }
+    platform::PageSetup DefaultPage() override { return {}; }
+    std::unique_ptr<DCSurface> CreateTextMeasure(const platform::PageSetup&) override { return nullptr; }
+    platform::PrintOutcome Print(platform::PrintJob& job) override {
+      job.writeError = error;
+      return platform::PrintOutcome::Failed;
+    }
+    bool StartPreview(std::shared_ptr<platform::PrintJob>, std::function<void()>) override { return false; }
+    bool PreviewOpen() const override { return false; }
+    void ClosePreview() override {}
+  } service;
+  struct OnePage : platform::PrintJob {
+    void DrawPage(CDC&, UINT) override {}
+  } job;
+  platform::SetPrintService(&service);
+  for (const auto& [error, text] : {std::pair<int, const char*>{ENXIO,
+                                                                 "The document could not be printed.\nThe name belongs to "
+                                                                 "something that is not a file (a pipe or a device)."},
+                                    {ENOSPC, "The document could not be printed.\nThe disk is full."},
+                                    {0, "The document could not be printed."}}) {
+    service.error = error;
+    headless::ExpectMessageBox(IDOK, text);
+    EXPECT_EQ(platform::PrintNow(job), platform::PrintOutcome::Failed);
+    EXPECT_EQ(headless::LastRecord(headless::Record::MESSAGE_BOX)->text, CString(text));
+  }
+  platform::SetPrintService(nullptr);
+}

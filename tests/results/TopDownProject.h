@@ -80,4 +80,14 @@ inline void MakeProject(COmvikApp& a, int layers = 5) {
   a.m_tdTargetFs = 1.3;
 }
 
+// The same project on level ground: (0, 0), (10, 0), (20, 0), (40, 0), the toe at point 2, two
+// layers (1 m and 5 m above it) that lie in the air, no facing. No Top-Down circle can enter the
+// ground above the point where it would leave the face: the search has no circle to try.
+inline void MakeFlatGroundProject(COmvikApp& a) {
+  MakeProject(a, 2);
+  for (int i = 0; i < 105; ++i) a.m_layerBoundaryY[0][i] = 0.0;
+  BuildCommonGrid(a, CommonGridRule{1});
+  a.m_facingOn = 0;
+}
+
 }  // namespace topdown_project

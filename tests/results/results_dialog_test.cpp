@@ -273,8 +273,9 @@ TEST_F(ResultsAfterRun, ACaptureThatCannotBeWrittenSaysSoAndMarksNothingReady) {
   OpenResults([](headless::Driver& d, CResultsGlobal&) {
     ExpectSafetyMapSettings(3.0);
     d.Dialog().RouteCommand(32784);
-    headless::ExpectMessageBox(IDOK, "could not be written");
+    headless::ExpectMessageBox(IDOK, "could not be written:\n/nonexistent/omvik/folder/");
     d.Dialog().RouteCommand(32800);
+    EXPECT_NE(headless::LastRecord(headless::Record::MESSAGE_BOX)->text.Find(CString(".bmp\nThe folder does not exist.")), -1);
     EXPECT_EQ(theApp.m_rotationalSafetyMapReady, 0);
   });
 }

@@ -279,6 +279,38 @@ TEST(AbsurdProjectRuns, TopDownSearchThatMeetsOverflowedCirclesHasNoResult) {
   EXPECT_EQ(search.m_runCompleted, 0);
 }
 
+// Level ground with the layers in the air: every Top-Down circle would enter the ground below the
+// point where it leaves the face, so the search tries none. It has no result, as a search whose
+// every circle failed: no done flag, no Tmax, and the entry point says so.
+TEST(AbsurdProjectRuns, ATopDownRunThatTriesNoCircleHasNoResult) {
+  auto app = tdtest::GeneralSlope([](double) { return 0.0; }, 1, 10.0, 4);
+  COmvikApp& a = *app;
+  a.m_gridX[3] = 40.0;
+  BuildProfileGeneral(a);
+  for (const double e : {1.0, 5.0}) tdtest::AddLayer(a, e, 0.0, 7.0, 5.0);
+  a.m_numStartPoints = 3;
+  a.m_circleStartFrom = 12.0;
+  a.m_circleStartTo = 20.0;
+  a.m_circleExitFrom = a.m_circleExitTo = 0.0;
+  a.m_rotationalAnalysisDone = 1;
+  a.m_tdTmax[0] = 7.0;
+
+  TopDownRun run(a);
+  run.TakeProjectValues();
+  run.RunTopDownAnalysis();
+  EXPECT_EQ(run.m_kernelEvaluations, 0);
+  EXPECT_EQ(run.m_runCompleted, 0);
+  EXPECT_EQ(run.m_failedLayer, -1);
+  EXPECT_TRUE(run.m_refusal.IsEmpty());
+  EXPECT_EQ(a.m_rotationalAnalysisDone, 0);
+  EXPECT_EQ(a.m_tdTmax[0], 0.0);
+  EXPECT_FALSE(EntryPointCompletes(Analysis::kTopDown, a));
+
+  // The same project with no layer at all: nothing to search either.
+  a.m_numReinfLayers = 0;
+  EXPECT_FALSE(EntryPointCompletes(Analysis::kTopDown, a));
+}
+
 TEST(AbsurdProjectRuns, FailureMessagesSayWhyThereIsNoResult) {
   const struct {
     RunTrials trials;

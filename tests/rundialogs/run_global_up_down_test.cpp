@@ -84,4 +84,19 @@ TEST_F(RunGlobalUpDownDialog, AProjectNoRunCanUseIsRefusedWithAMessageNamingTheV
   EXPECT_EQ(theApp.m_tdPointForce[2][3], 0.0) << "an earlier run's forces are no result of this one";
 }
 
+// A run that tries no circle has no result: the user is told, and nothing counts as done.
+TEST_F(RunGlobalUpDownDialog, ARunThatTriesNoCircleSaysSoAndHasNoResult) {
+  topdown_project::MakeFlatGroundProject(theApp);
+  theApp.m_tdTmax[0] = 7.0;
+  headless::Expect("CRunGlobalUpDown", [](headless::Driver& d) {
+    headless::ExpectMessageBox(IDOK, "No trial circle gave a required tensile force, so the analysis has no results.");
+    d.MouseMove(10, 10);
+  });
+  CRunGlobalUpDown dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_runCompleted, 0);
+  EXPECT_EQ(theApp.m_rotationalAnalysisDone, 0);
+  EXPECT_EQ(theApp.m_tdTmax[0], 0.0);
+}
+
 }  // namespace

@@ -168,7 +168,9 @@ int TopDownSearch::RunTopDownSearch() {
 
   // The wait cursor ends with the search, also when a layer failed.
   SetCursor(IDC_ARROW);
-  if (failed < 0 && m_droppedCircles == 0) {
+  // A search that tried no circle (entry and exit at one height leave no angle to walk) found
+  // nothing: it has no result, as a search whose every circle failed.
+  if (failed < 0 && m_droppedCircles == 0 && m_kernelEvaluations > 0) {
     for (int i = 0; i < m_searched; ++i) a.m_tdTmaxRearLimited[i] = m_rearLimited[i];
     m_runCompleted = 1;
   } else {

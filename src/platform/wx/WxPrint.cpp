@@ -435,7 +435,10 @@ bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
                                                                      paper.y * kPrinterDpi / 72.0, kPrinterDpi),
                                                        kPrinterDpi};
   FileReplacement file(pdfPath);
-  if (!file.IsOpen()) return false;
+  if (!file.IsOpen()) {
+    job.writeError = file.Error();
+    return false;
+  }
   const CairoWrite write = [](void* to, const unsigned char* data, unsigned int length) {
     return static_cast<FileReplacement*>(to)->Write(std::string_view(reinterpret_cast<const char*>(data), length))
                ? 0
@@ -473,7 +476,9 @@ bool PrintJobToPdf(PrintJob& job, const CString& pdfPath) {
   c.surfaceFinish(surface);
   ok = ok && c.surfaceStatus(surface) == 0;
   c.surfaceDestroy(surface);
-  return ok && file.Commit();
+  if (ok && file.Commit()) return true;
+  job.writeError = file.Error();
+  return false;
 }
 
 CString OpenContextMenuItems() {
