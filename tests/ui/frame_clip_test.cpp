@@ -14,6 +14,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "input/FacingElements_UpDown.h"
+#include "input/ModifyCrackComplex.h"
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
 #include "ui/SoilPageFigure.h"
@@ -125,6 +126,45 @@ TEST(FrameClip, SoilPageFigure) {
   theApp.ResetProjectData();
 }
 
+// The slope pictures of the simplified and tiered geometry dialogs, zoomed in six times: only the
+// colour swatches under the soil buttons stand beside the picture.
+TEST(FrameClip, SimplifiedAndTieredSlopeDrawings) {
+  theApp.ResetProjectData();
+  SlopeViewFrame frame;
+  frame.areaLeft = 0.3;
+  frame.areaRight = 0.98;
+  frame.areaTop = 0.05;
+  frame.areaBottom = 0.6;
+  frame.zoom = 6;
+  frame.showGridlines = 1;
+  const SlopeFramePixels px = FramePixels(frame, 800, 500);
+  const CRect area = ToPixelRect(px.left, px.top, px.right, px.bottom);
+  SimplifiedSlopeScene simple;
+  simple.height = 6;
+  simple.faceAngle = 60;
+  simple.crestWidthA = 20;
+  simple.surcharge[0] = 10;
+  CRecordingDC dc(CSize(800, 500));
+  DrawSimplifiedSlope(dc, theApp, simple, frame, 800, 500);
+  const int swatchTop = ToPixel(0.635 * 500);
+  EXPECT_EQ(Outside(dc.Rec(), area,
+                    [&](const DrawOp& op) { return op.kind == DrawOp::FILLRECT && op.pts[0].y == swatchTop; }),
+            std::vector<std::string>{});
+  EXPECT_GT(ClippedOps(dc.Rec()), 5u);
+
+  TieredSlopeScene tiers;
+  tiers.tierCount = 2;
+  for (int k = 0; k < 2; ++k) {
+    tiers.height[k] = 4;
+    tiers.faceAngle[k] = 70;
+    tiers.topOffset[k] = 3;
+  }
+  CRecordingDC tiered(CSize(800, 500));
+  DrawTieredSlope(tiered, theApp, tiers, frame, 800, 500);
+  EXPECT_EQ(Outside(tiered.Rec(), area), std::vector<std::string>{});
+  EXPECT_GT(ClippedOps(tiered.Rec()), 5u);
+}
+
 class DialogFrameClip : public zone_test::ZoneTest {
  protected:
   // Paints the dialog of class `Dialog` once it is open and returns the recording and the frame
@@ -233,6 +273,24 @@ TEST_F(DialogFrameClip, TopDownFacing) {
         const auto& g = static_cast<CFacingElementsDialog&>(d);
         return FractionFrame(g, g.m_frameLeft, g.m_frameTop, g.m_frameRight, g.m_frameBottom);
       },
+      frame);
+  EXPECT_EQ(Outside(rec, frame), std::vector<std::string>{});
+  EXPECT_GT(ClippedOps(rec), 0u);
+}
+
+// The dialogs with the drawing frame beside their fields (water, loads, crack): the tension
+// crack of a general slope seen at eight times the fitting zoom.
+TEST_F(DialogFrameClip, FrameInputDialogs) {
+  FarGeneralScene();
+  theApp.m_hasTensionCrack = 1;
+  theApp.m_crackDepth = 3.0;
+  theApp.m_crackMinDistance = 5.0;
+  theApp.m_surchargeLoad[0] = 10.0;
+  theApp.m_surchargeStartX[0] = -500.0;
+  theApp.m_surchargeEndX[0] = 500.0;
+  CRect frame;
+  const RecordingSurface rec = PaintOf<CModifyCrackComplex>(
+      "CModifyCrackComplex", [](CDialog& d) { return static_cast<CFrameInputDialog&>(d).View().AreaRect(); },
       frame);
   EXPECT_EQ(Outside(rec, frame), std::vector<std::string>{});
   EXPECT_GT(ClippedOps(rec), 0u);
