@@ -145,6 +145,9 @@ void CFacingElementsDialog::InvalidateDrawingArea() {
 void CFacingElementsDialog::OnPaint() {
   CPaintDC dc(this);
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
+  const double w = m_clientWidth, h = m_clientHeight;
+  const FrameClip clip(dc, CRect(FramePx(m_frameLeft * w), FramePx(m_frameTop * h), FramePx(m_frameRight * w),
+                                 FramePx(m_frameBottom * h)));
   DrawFigure(dc, FigureView());
 }
 

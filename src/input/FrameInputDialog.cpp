@@ -112,6 +112,7 @@ void CFrameInputDialog::OnPaint() {
   CPaintDC dc(this);
   ReadFieldsQuietly();
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
+  const FrameClip clip(dc, View().AreaRect());
   Draw(dc);
 }
 

@@ -143,6 +143,7 @@ void CPagesSetting::OnPaint() {
   KeepClientSize();
   const CRect area = DrawingArea();
   dc.FillSolidRect(area, kAreaColour);
+  const FrameClip clip(dc, area);
 
   CPen outline(PS_SOLID, 1, RGB(0, 0, 0));
   CPen* oldPen = dc.SelectObject(&outline);

@@ -172,6 +172,7 @@ void CPoliceGeometry::Paint(CDC& dc) {
   CPen* oldPen = dc.SelectObject(&blackPen);
 
   dc.FillSolidRect(CRect(P(left, top), P(right, bottom)), kSky);
+  const FrameClip clip(dc, CRect(P(left, top), P(right, bottom)));
 
   const int n = std::clamp(app.m_gridPointCount, 0, kGridSlots);
   const int layers = std::clamp(m_numSoilLayers, 0, kLayerRows);

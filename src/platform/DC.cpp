@@ -1,5 +1,6 @@
 #include "DC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -285,6 +286,59 @@ BOOL CDC::RestoreDC(int saved) {
   return TRUE;
 }
 
+namespace {
+// The device pixels of a logical rectangle, whichever way the mapping turns its axes.
+CRect DeviceBox(const DCState& st, const CRect& r) {
+  const CPoint a = st.ToDevice(r.TopLeft()), b = st.ToDevice(r.BottomRight());
+  return CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
+CRect Intersection(const CRect& a, const CRect& b) {
+  CRect r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom));
+  if (r.right < r.left) r.right = r.left;
+  if (r.bottom < r.top) r.bottom = r.top;
+  return r;
+}
+}  // namespace
+
+int CDC::IntersectClipRect(int l, int t, int r, int b) {
+  const CRect box = DeviceBox(m_st, CRect(l, t, r, b));
+  SetDeviceClip(true, m_st.clipped ? Intersection(m_st.clipBox, box) : box);
+  return m_st.clipBox.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int CDC::SelectClipRgn(std::nullptr_t) {
+  SetDeviceClip(false, CRect());
+  return SIMPLEREGION;
+}
+
+int CDC::GetClipBox(CRect* r) const {
+  CRect box = m_st.clipBox;
+  if (!m_st.clipped) {
+    const CSize size = m_surface ? m_surface->DeviceSize() : CSize();
+    box = CRect(0, 0, size.cx, size.cy);
+  }
+  const CPoint a = m_st.ToLogical(box.TopLeft()), b = m_st.ToLogical(box.BottomRight());
+  *r = CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+  return box.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+void CDC::SetDeviceClip(bool clipped, const CRect& box) {
+  m_st.clipped = clipped;
+  m_st.clipBox = clipped ? box : CRect();
+}
+
+FrameClip::FrameClip(CDC& dc, const CRect& frame)
+    : m_dc(dc), m_clipped(dc.State().clipped), m_box(dc.State().clipBox) {
+  // The frame's right and bottom edges are pixels of the frame: the clip ends one pixel beyond.
+  CRect box = DeviceBox(dc.State(), frame);
+  box.right += 1;
+  box.bottom += 1;
+  dc.SetDeviceClip(true, m_clipped ? Intersection(m_box, box) : box);
+}
+
+FrameClip::~FrameClip() { m_dc.SetDeviceClip(m_clipped, m_box); }
+
 CPoint CDC::MoveTo(int x, int y) { CPoint o = m_pos; m_pos = CPoint(x, y); return o; }
 
 BOOL CDC::LineTo(int x, int y) {
@@ -469,73 +523,110 @@ DrawOp RecordingSurface::Make(DrawOp::Kind k, const DCState& st) const {
   return op;
 }
 
+void RecordingSurface::Keep(DrawOp op, const DCState& st) {
+  op.clipped = st.clipped;
+  op.clipBox = st.clipBox;
+  if (op.kind == DrawOp::TEXT) {
+    const CSize ext = TextExtent(op.text, st);
+    const int w = static_cast<int>(std::lround(ext.cx * std::fabs(st.ScaleX())));
+    const int h = static_cast<int>(std::lround(ext.cy * std::fabs(st.ScaleY())));
+    CPoint d = st.ToDevice(op.pts[0]);
+    const int turn = ((st.font.lfEscapement % 3600) + 3600) % 3600;
+    if (turn == 900) {
+      op.bounds = CRect(d.x, d.y - w, d.x + h, d.y);
+    } else if (turn == 2700) {
+      op.bounds = CRect(d.x - h, d.y, d.x, d.y + w);
+    } else {
+      if ((st.textAlign & TA_CENTER) == TA_CENTER) d.x -= w / 2;
+      else if (st.textAlign & TA_RIGHT) d.x -= w;
+      if ((st.textAlign & TA_BASELINE) == TA_BASELINE) d.y -= h * 4 / 5;
+      else if (st.textAlign & TA_BOTTOM) d.y -= h;
+      op.bounds = CRect(d.x, d.y, d.x + w, d.y + h);
+    }
+  } else if (!op.pts.empty()) {
+    // Arcs, pies and images: their rectangle (the first two points).
+    const size_t n = op.kind == DrawOp::ARC || op.kind == DrawOp::PIE || op.kind == DrawOp::IMAGE ? 2 : op.pts.size();
+    CPoint lo = st.ToDevice(op.pts[0]), hi = lo;
+    for (size_t i = 1; i < n; ++i) {
+      const CPoint d = st.ToDevice(op.pts[i]);
+      lo = CPoint(std::min(lo.x, d.x), std::min(lo.y, d.y));
+      hi = CPoint(std::max(hi.x, d.x), std::max(hi.y, d.y));
+    }
+    op.bounds = CRect(lo.x, lo.y, hi.x + 1, hi.y + 1);
+  }
+  if (op.clipped && op.Visible().IsRectEmpty()) return;
+  ops.push_back(std::move(op));
+}
+
+CRect DrawOp::Visible() const { return clipped ? Intersection(bounds, clipBox) : bounds; }
+
 void RecordingSurface::Line(CPoint a, CPoint b, const DCState& st) {
   DrawOp op = Make(DrawOp::LINE, st);
   op.pts = {a, b};
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::Polyline(const CPoint* pts, int n, const DCState& st) {
   DrawOp op = Make(DrawOp::POLYLINE, st);
   op.pts.assign(pts, pts + n);
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::Polygon(const CPoint* pts, int n, const DCState& st) {
   DrawOp op = Make(DrawOp::POLYGON, st);
   op.pts.assign(pts, pts + n);
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::Rectangle(const CRect& r, const DCState& st) {
   DrawOp op = Make(DrawOp::RECTANGLE, st);
   op.pts = {r.TopLeft(), r.BottomRight()};
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::Ellipse(const CRect& r, const DCState& st) {
   DrawOp op = Make(DrawOp::ELLIPSE, st);
   op.pts = {r.TopLeft(), r.BottomRight()};
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::Arc(const CRect& r, CPoint s, CPoint e, const DCState& st) {
   DrawOp op = Make(DrawOp::ARC, st);
   op.pts = {r.TopLeft(), r.BottomRight(), s, e};
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::Pie(const CRect& r, CPoint s, CPoint e, const DCState& st) {
   DrawOp op = Make(DrawOp::PIE, st);
   op.pts = {r.TopLeft(), r.BottomRight(), s, e};
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::FillRect(const CRect& r, const CBrush& b, const DCState& st) {
   DrawOp op = Make(DrawOp::FILLRECT, st);
   op.brush = b;
   op.pts = {r.TopLeft(), r.BottomRight()};
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::Text(CPoint p, const CString& text, const DCState& st) {
   DrawOp op = Make(DrawOp::TEXT, st);
   op.pts = {p};
   op.text = text;
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::SetPixel(CPoint p, COLORREF c, const DCState& st) {
   DrawOp op = Make(DrawOp::PIXEL, st);
   op.pts = {p};
   op.textColor = c;
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 void RecordingSurface::Image(const CRect& dest, const PixelImage& img, const DCState& st) {
   DrawOp op = Make(DrawOp::IMAGE, st);
   op.pts = {dest.TopLeft(), dest.BottomRight(), CPoint(img.width, img.height)};
-  ops.push_back(std::move(op));
+  Keep(std::move(op), st);
 }
 
 CSize RecordingSurface::TextExtent(const CString& text, const DCState& st) {

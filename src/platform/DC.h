@@ -4,6 +4,7 @@
 // image, or the recording surface that tests read back.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ constexpr int R2_NOTXORPEN = 10;
 constexpr int R2_XORPEN = 7;
 constexpr DWORD SRCCOPY = 0x00CC0020;
 
+// Clip region kinds, as the clip calls return them.
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
 struct TEXTMETRIC {
   int tmHeight = 0, tmAscent = 0, tmDescent = 0, tmAveCharWidth = 0, tmMaxCharWidth = 0,
       tmExternalLeading = 0, tmInternalLeading = 0;
@@ -86,6 +91,9 @@ struct DCState {
   CPoint windowOrg, viewportOrg;
   CSize windowExt{1, 1}, viewportExt{1, 1};
   int dpiX = 96, dpiY = 96;
+  // While `clipped`, a primitive marks only the device pixels inside clipBox.
+  bool clipped = false;
+  CRect clipBox;
 
   // Logical to device, as the framework maps: (l - windowOrg) * viewportExt / windowExt + viewportOrg.
   double ScaleX() const;
@@ -177,6 +185,13 @@ class CDC {
   int GetDeviceCaps(int index) const;
   int SaveDC();
   BOOL RestoreDC(int saved);
+  // Clipping: IntersectClipRect narrows the clip to the logical rectangle r (the right and
+  // bottom edges outside), SelectClipRgn(nullptr) removes it, GetClipBox gives it in logical
+  // units (the whole device when there is none).
+  int IntersectClipRect(int l, int t, int r, int b);
+  int IntersectClipRect(const CRect& r) { return IntersectClipRect(r.left, r.top, r.right, r.bottom); }
+  int SelectClipRgn(std::nullptr_t);
+  int GetClipBox(CRect* r) const;
 
   CPoint MoveTo(int x, int y);
   CPoint MoveTo(CPoint p) { return MoveTo(p.x, p.y); }
@@ -218,6 +233,8 @@ class CDC {
   int AbortDoc();
 
   const DCState& State() const { return m_st; }
+  // The clip in device pixels, as FrameClip takes and gives it back.
+  void SetDeviceClip(bool clipped, const CRect& box);
 
  protected:
   LOGFONT ResolveFont(const CFont& f) const;
@@ -231,6 +248,22 @@ class CDC {
   CBitmap* m_selBitmap = nullptr;
   std::vector<std::pair<DCState, CPoint>> m_saved;
   std::unique_ptr<DCSurface> m_memSurface;
+};
+
+// Keeps what is drawn on `dc` while it lives inside `frame` (logical units, right and bottom edges
+// included, as a frame's outline is drawn); the clip from before comes back after. A picture
+// sets one over its frame so that nothing of its scene lands on the dialog around it.
+class FrameClip {
+ public:
+  FrameClip(CDC& dc, const CRect& frame);
+  ~FrameClip();
+  FrameClip(const FrameClip&) = delete;
+  FrameClip& operator=(const FrameClip&) = delete;
+
+ private:
+  CDC& m_dc;
+  bool m_clipped;
+  CRect m_box;
 };
 
 // A DC for painting a window's client area (between BeginPaint and EndPaint).
@@ -265,6 +298,13 @@ struct DrawOp {
   int bkMode = OPAQUE;
   UINT textAlign = 0;
   int mapMode = MM_TEXT;
+  // Device pixels the primitive covers (pen widths aside; a text its extent), and the clip it
+  // was drawn with. A primitive wholly outside its clip is not recorded.
+  CRect bounds;
+  bool clipped = false;
+  CRect clipBox;
+  // The device pixels that can show: bounds, cut by the clip.
+  CRect Visible() const;
   std::string Describe() const;
 };
 
@@ -297,6 +337,9 @@ class RecordingSurface : public DCSurface {
 
  private:
   DrawOp Make(DrawOp::Kind k, const DCState& st) const;
+  // Keeps op, with the device bounds of its logical points `pts` (text: its box), unless the clip
+  // leaves nothing of it.
+  void Keep(DrawOp op, const DCState& st);
   CSize m_size;
   int m_dpi;
 };

@@ -161,6 +161,7 @@ struct RotationalResultsDrawing::Tools {
   CPen blue1{PS_SOLID, 1, kBlue};
   CPen blue3{PS_SOLID, 3, kBlue};
   CPen red1{PS_SOLID, 1, kRed};
+  CPen white3{PS_SOLID, 3, kWhite};
   CPen white1{PS_SOLID, 1, kWhite};
   CPen purple1{PS_SOLID, 1, kPurple};
   CPen silver1{PS_SOLID, 1, kSilver};
@@ -360,6 +361,15 @@ void RotationalResultsDrawing::CriticalCircle() {
     m_dc.Arc(ToPixel(X(xc - r)), ToPixel(Y(yc + r)), ToPixel(X(xc + r)), ToPixel(Y(yc - r)),
              ToPixel(X(a.m_rotCritXDown)), ToPixel(Y(a.m_rotCritYDown)), ToPixel(X(a.m_rotCritXUp)),
              ToPixel(Y(a.m_rotCritYUp)));
+  }
+  if (r > 0.0 && m_dlg.m_showSafetyMap == 1) {
+    // Over the map the circle runs through the band of its own red, which hides the chords and
+    // all but scraps of the white arc: a white edge along its whole length keeps it in sight.
+    CPoint pts[kArcPoints];
+    ArcPoints(xc, yc, r, a.m_rotCritXUp, a.m_rotCritYUp, a.m_rotCritXDown, a.m_rotCritYDown, true,
+              [this](double x, double y) { return ToPixel(X(x), Y(y)); }, pts);
+    m_dc.SelectObject(&m_tools->white3);
+    m_dc.Polyline(pts, kArcPoints);
   }
   m_dc.SelectObject(&m_tools->red1);
   Circle(xc, yc, r, a.m_rotCritXUp, a.m_rotCritYUp, a.m_rotCritXDown, a.m_rotCritYDown, true);
@@ -835,7 +845,14 @@ void RotationalResultsDrawing::SimplifiedSoilLegend() {
   if (m_app.m_reinforcementChoice == REINF_NONE) return;
   SoilLegendRow rows[3];
   for (int k = 0; k < 3; ++k) rows[k] = {(0.775 + 0.04 * k) * m_h, (0.77 + 0.04 * k) * m_h, (0.8 + 0.04 * k) * m_h};
-  DrawSoilLegend(m_dc, m_app, 0.5 * m_w, 0.624 * m_w, 0.97 * m_w, rows);
+  // The legend stands over the foundation soil. Its boxes are swatches as wide as those of the
+  // other pictures' legends, not bands to the right edge, and they stand on a panel of the
+  // window's colour, so that the foundation soil's swatch does not melt into the soil around it.
+  const double textX = 0.5 * m_w, left = 0.624 * m_w, right = left + 0.031 * m_w, margin = 6;
+  m_dc.SelectObject(&m_tools->silver1);
+  m_dc.SelectObject(&m_tools->background);
+  m_dc.Rectangle(ToPixelRect(textX - margin, rows[0].top - margin, right + margin, rows[2].bottom + margin));
+  DrawSoilLegend(m_dc, m_app, textX, left, right, rows);
   m_dc.SelectObject(&m_tools->silver1);
   m_dc.SelectObject(&m_tools->silver);
 }

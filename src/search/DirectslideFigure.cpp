@@ -9,6 +9,7 @@
 #include "res/ControlIds.h"
 #include "search/DirectslideCommon.h"
 #include "search/DomainCommon.h"
+#include "ui/SlopeDrawing.h"
 #include "ui/PaintClient.h"
 
 using namespace directslide_ids;
@@ -83,6 +84,8 @@ void CDirectslideFigureDialog::RedrawFrame() {
 void CDirectslideFigureDialog::OnPaint() {
   CPaintDC dc(this);
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
+  const double w = m_clientWidth, h = m_clientHeight;
+  const FrameClip clip(dc, ToPixelRect(m_frameLeft * w, m_frameTop * h, m_frameRight * w, m_frameBottom * h));
   DomainMapping toe;
   if (Mapping(toe)) {
     PaintFigure(dc, toe);

@@ -295,6 +295,7 @@ bool CExclusionZoneDialog::PixelToDrawing(CPoint pt, double& x, double& y) const
 void CExclusionZoneDialog::OnPaint() {
   CPaintDC dc(this);
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
+  const FrameClip clip(dc, View().AreaRect());
   if (Simplified()) DrawZoneFigureSimplified(dc);
   else DrawZoneFigureGeneral(dc);
 }

@@ -16,6 +16,7 @@
 #include "search/DomainCompanions.h"
 #include "search/UpDown_OtherPoints.h"
 #include "app/FacingExtent.h"
+#include "ui/SlopeDrawing.h"
 #include "ui/PaintClient.h"
 
 namespace {
@@ -405,6 +406,7 @@ void CGlobalComplexDomUpDown::OnPaint() {
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
   const GeneralDomainTransform t = Transform();
   if (!t.Valid()) return;
+  const FrameClip clip(dc, ToPixelRect(t.L(), t.T(), t.R(), t.B()));
   const double lf = m_lengthFactor;
   const double xt = m_ground.ToeX(), yt = m_ground.ToeY();
   const DomainMapping toe = t.FromToe(m_ground);

@@ -12,6 +12,7 @@
 #include "res/ControlIds.h"
 #include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
+#include "ui/SlopeDrawing.h"
 #include "ui/PaintClient.h"
 
 namespace {
@@ -153,6 +154,7 @@ void CGlobalComplexDomain::OnPaint() {
   const GeneralDomainTransform t = Transform();
   // A red frame without height has no scale: nothing is drawn to scale.
   if (!t.Valid()) return;
+  const FrameClip clip(dc, ToPixelRect(t.L(), t.T(), t.R(), t.B()));
   const double xt = m_ground.ToeX(), yt = m_ground.ToeY();
   const DomainMapping toe = t.FromToe(m_ground);
 

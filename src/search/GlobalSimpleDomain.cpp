@@ -12,6 +12,7 @@
 #include "res/ControlIds.h"
 #include "search/DomainCommon.h"
 #include "search/DomainCompanions.h"
+#include "ui/SlopeDrawing.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/PaintClient.h"
 
@@ -204,6 +205,7 @@ void CGlobalSimpleDomain::OnPaint() {
   // A slope without height has no scale: nothing is drawn to scale.
   if (!(map.s > 0.0) || !std::isfinite(map.s)) return;
   const double L = m_frameLeft * w, R = m_frameRight * w, T = m_frameTop * h, Bm = m_frameBottom * h;
+  const FrameClip clip(dc, ToPixelRect(L, T, R, Bm));
 
   SimplifiedPictureParams p = SlopePictureParamsOf(*this);
   p.PlacePixels(map.s, map.x0, map.y0, L, R, T, Bm, w, h);

@@ -13,6 +13,7 @@
 #include "res/ControlIds.h"
 #include "search/DomainCommon.h"
 #include "search/ThreePartDomainPicture.h"
+#include "ui/SlopeDrawing.h"
 #include "ui/GeneralDomainPicture.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/PaintClient.h"
@@ -334,6 +335,7 @@ void CRerunDirectSlide_3Part::OnPaint() {
   if (!Scaled()) return;
   const double w = m_clientWidth, h = m_clientHeight;
   const double L = w * m_frameLeftRatio, R = w * m_frameRightRatio, T = h * m_frameTopRatio, B = h * m_frameBottomRatio;
+  const FrameClip clip(dc, ToPixelRect(L, T, R, B));
   const DomainMapping map = ToeMapping();
   if (General()) {
     const GeneralDomainTransform t = RerunTransform(*this, m_clientWidth, m_clientHeight);

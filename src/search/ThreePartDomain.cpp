@@ -17,6 +17,7 @@
 #include "search/ThreePartDomainPicture.h"
 #include "shell/Question3PartLines.h"
 #include "shell/Question3PartMesh.h"
+#include "ui/SlopeDrawing.h"
 #include "ui/SimplifiedSlopePicture.h"
 #include "ui/PaintClient.h"
 #include "ui/SceneGround.h"
@@ -518,6 +519,7 @@ void CThreePartDomainDialog::OnPaint() {
   if (!Scaled()) return;
   const double w = m_clientWidth, h = m_clientHeight;
   const double L = w * m_frameLeftRatio, R = w * m_frameRightRatio, T = h * m_frameTopRatio, B = h * m_frameBottomRatio;
+  const FrameClip clip(dc, ToPixelRect(L, T, R, B));
   const DomainMapping map = ToeMapping();
   double xt = 0, yt = 0;
   ToeOffset(xt, yt);

@@ -1,5 +1,6 @@
 #include "ui/SceneGround.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -111,11 +112,43 @@ void DrawToeMarker(CDC& dc, const SceneMap& map, double x, double y, const ToeMa
 void DrawToePointer(CDC& dc, const SceneMap& map, double x, double y, const ToePointerStyle& style) {
   const double xt = map.X(x), yt = map.Y(y);
   const double u = map.Unit(), v = -map.Up() * map.Unit();  // v: a screen pixel downwards
-  auto P = [&](double right, double down) { return ToPixel(xt + right * u, yt + down * v); };
+  const CString caption("Toe point");
+  // Inside a clipped frame the pointer and its caption turn to the first side, from the upper
+  // left round, where all of them stay inside: a toe at the frame's edge keeps its label whole.
+  double fx = 1, fy = 1;
+  double textW = 0, textH = 0;
+  if (style.caption) {
+    const CSize ext = dc.GetTextExtent(caption);
+    textW = ext.cx / u;
+    textH = ext.cy / u;
+  }
+  if (dc.State().clipped) {
+    CRect box;
+    dc.GetClipBox(&box);
+    auto fits = [&](double sx, double sy) {
+      auto in = [&](double right, double down) {
+        const double px = xt + right * u, py = yt + down * v;
+        return px >= box.left && px <= box.right && py >= box.top && py <= box.bottom;
+      };
+      const double cx = sx > 0 ? style.captionRight : -style.captionRight - textW;
+      const double cy = sy > 0 ? style.captionDown : -style.captionDown - textH;
+      return in(-35 * sx, -35 * sy) && (!style.caption || (in(cx, cy) && in(cx + textW, cy + textH)));
+    };
+    const double turns[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (const auto& t : turns)
+      if (fits(t[0], t[1])) {
+        fx = t[0];
+        fy = t[1];
+        break;
+      }
+  }
+  auto P = [&](double right, double down) { return ToPixel(xt + fx * right * u, yt + fy * down * v); };
   if (style.caption) {
     dc.SetTextColor(kBlack);
-    const CPoint at = P(style.captionRight, style.captionDown);
-    dc.TextOut(at.x, at.y, CString("Toe point"));
+    const double cx = fx > 0 ? style.captionRight : -style.captionRight - textW;
+    const double cy = fy > 0 ? style.captionDown : -style.captionDown - textH;
+    const CPoint at = ToPixel(xt + cx * u, yt + cy * v);
+    dc.TextOut(at.x, at.y, caption);
   }
   dc.MoveTo(P(-35, -35));
   dc.LineTo(P(-5, -5));
@@ -133,10 +166,28 @@ void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* X, const d
   const Selection selected(dc, &dotPen, &dot);
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   const COLORREF oldText = dc.SetTextColor(kBlack);
+  // Points close together (the short segments of a crest) would print their numbers over one
+  // another: a number that would cover one printed before goes down a line until it is clear.
+  std::vector<CRect> printed;
   for (int i = 0; i < count; ++i) {
     const double x = map.X(X[i]), y = map.Y(Y[i]);
     dc.Ellipse(ToPixel(x - r), ToPixel(y - r), ToPixel(x + r), ToPixel(y + r));
-    dc.TextOut(ToPixel(x + 7 * u), ToPixel(y + 5 * v), CString::Formatted("%d", i + 1));
+    const CString number = CString::Formatted("%d", i + 1);
+    const CSize ext = dc.GetTextExtent(number);
+    const double lineDown = ext.cy / u + 1;
+    double down = 5;
+    auto box = [&](double d) {
+      const CPoint a = ToPixel(x + 7 * u, y + d * v), b(a.x + ext.cx, ToPixel(y + (d + ext.cy / u) * v));
+      return CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    };
+    auto covers = [&](const CRect& b) {
+      for (const CRect& p : printed)
+        if (b.left < p.right && p.left < b.right && b.top < p.bottom && p.top < b.bottom) return true;
+      return false;
+    };
+    for (int tries = 0; tries < count && covers(box(down)); ++tries) down += lineDown;
+    printed.push_back(box(down));
+    dc.TextOut(ToPixel(x + 7 * u), ToPixel(y + down * v), number);
   }
   dc.SelectObject(&white);
   for (int i = 0; style.dropLines && i < count; ++i) {

@@ -80,7 +80,8 @@ struct ToePointerStyle {
 };
 
 // The pointer of the "Toe point" label, with the selected pen: from 35 pixels up and left of the
-// toe to 5 pixels from it, with its head; the caption first, leaving the text colour black.
+// toe to 5 pixels from it, with its head; the caption first, leaving the text colour black. On a
+// clipped device it comes from another corner where the upper left would leave the clip.
 void DrawToePointer(CDC& dc, const SceneMap& map, double x, double y, const ToePointerStyle& style = {});
 
 // --- Predefined points ---------------------------------------------------------------------------
@@ -93,7 +94,8 @@ struct PredefinedPointStyle {
 };
 
 // At each of the `count` ground points a dot with its number (counted from 1) in black on a
-// transparent background, its top-left corner 7 pixels right of and 5 below the point; then,
+// transparent background, its top-left corner 7 pixels right of and 5 below the point (further
+// down, a line at a time, where it would cover a number printed before); then,
 // when asked, a white line from every point straight down to the device ordinate `bottom`. The
 // objects, the background mode and the text colour of before are restored.
 void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* x, const double* y, int count, double bottom,

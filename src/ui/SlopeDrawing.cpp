@@ -176,6 +176,7 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
     dc.FillRect(CRect(ToPixel(swatchX[k][0] * W), ToPixel(0.635 * Hc), ToPixel(swatchX[k][1] * W), ToPixel(0.71 * Hc)),
                 &brush);
   }
+  const FrameClip clip(dc, ToPixelRect(px.left, px.top, px.right, px.bottom));
 
   const double s = SimpleDrawingScale(sc, frame, height);
   if (!UsableScale(s)) {
@@ -313,6 +314,7 @@ void DrawTieredSlope(CDC& dc, const COmvikApp& app, const TieredSlopeScene& sc, 
   const int tiers = std::clamp(sc.tierCount, 0, MAX_TIERS);
   const double total = sc.TotalHeight();
   const double s = TieredScale(frame.zoom, height, total);
+  const FrameClip clip(dc, ToPixelRect(px.left, px.top, px.right, px.bottom));
   CFont font;
   font.CreatePointFont(80, L"MS Sans Serif");
   CFont* oldFont = dc.SelectObject(&font);

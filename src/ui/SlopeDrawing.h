@@ -81,6 +81,10 @@ inline int ToPixel(double v) {
   return static_cast<int>(std::clamp(v, -kPixelLimit, kPixelLimit));
 }
 inline CPoint ToPixel(double x, double y) { return CPoint(ToPixel(x), ToPixel(y)); }
+// A picture's frame from its edges in pixels, each truncated as ToPixel does.
+inline CRect ToPixelRect(double left, double top, double right, double bottom) {
+  return CRect(ToPixel(left), ToPixel(top), ToPixel(right), ToPixel(bottom));
+}
 
 // Solid grey lines every 15 pixels across the drawing area, fixed on the screen.
 void DrawGridlines(CDC& dc, const SlopeFramePixels& px);

@@ -113,15 +113,19 @@ void DrawSoilPageFigure(CDC& dc, const COmvikApp& app, const SoilPageView& view)
   CFont* oldFont = dc.SelectObject(&font);
   CPen* oldPen = dc.SelectObject(&black);
 
+  const CRect frame(FramePx(0.32 * W(v)), FramePx(0.84 * H(v) - 0.741 * H(v)), FramePx(0.32 * W(v) + 0.68 * W(v)),
+                    FramePx(0.84 * H(v)));
   CBrush sky(kSky);
-  dc.FillRect(CRect(FramePx(0.32 * W(v)), FramePx(0.84 * H(v) - 0.741 * H(v)), FramePx(0.32 * W(v) + 0.68 * W(v)),
-                    FramePx(0.84 * H(v))),
-              &sky);
+  dc.FillRect(frame, &sky);
   const SoilPageMapping map(app, v);
-  if (map.Valid()) DrawLayers(dc, app, v, map);
+  if (map.Valid()) {
+    const FrameClip clip(dc, frame);
+    DrawLayers(dc, app, v, map);
+  }
   CBrush swatch(SoilColour(app, layer));
   dc.FillRect(SoilPageSwatchRect(v), &swatch);
   if (map.Valid()) {
+    const FrameClip clip(dc, frame);
     DrawPointMarks(dc, app, v, map);
     if (v.showGridlines) {
       SlopeFramePixels px;

@@ -5,6 +5,7 @@
 #include "ui/DrawingFrame.h"
 #include "ui/SceneGround.h"
 #include "ui/SceneReinforcement.h"
+#include "ui/SlopeDrawing.h"
 
 GeneralDomainTransform TopDownLayoutTransform(const COmvikApp& app, const TopDownLayoutView& v) {
   GeneralDomainFrame frame;
@@ -34,31 +35,35 @@ void DrawTopDownLayoutFigure(CDC& dc, const COmvikApp& app, const TopDownLayoutV
   pens.stripCaptionY = 0.01;
   pens.piezometricLines = false;
   GeneralDomainPicture picture(dc, app, ground, t, 0, v.lineLoadFactor, v.width, v.height, pens);
-  picture.Begin();
-  picture.DrawWaterRegion();
-  picture.DrawSoilLayers();
-  picture.DrawSurcharges();
-  picture.DrawStripLoads();
+  {
+    // The layer count line stands below the picture; the rest stays in it.
+    const FrameClip clip(dc, ToPixelRect(t.L(), t.T(), t.R(), t.B()));
+    picture.Begin();
+    picture.DrawWaterRegion();
+    picture.DrawSoilLayers();
+    picture.DrawSurcharges();
+    picture.DrawStripLoads();
 
-  picture.DrawToeMarker();
-  const double s = t.S();
-  const double xt = t.X0() + ground.ToeX() * s, yt = t.Y0() - ground.ToeY() * s;
-  dc.SetBkMode(TRANSPARENT);
-  DrawToePointer(dc, DeviceScene(), xt, yt);
+    picture.DrawToeMarker();
+    const double s = t.S();
+    const double xt = t.X0() + ground.ToeX() * s, yt = t.Y0() - ground.ToeY() * s;
+    dc.SetBkMode(TRANSPARENT);
+    DrawToePointer(dc, DeviceScene(), xt, yt);
 
-  std::vector<ReinfLine> lines;
-  for (const TopDownLayoutLayer& layer : layers) {
-    double front = 0.0;
-    LayerMeetsFace(app, layer.elevation, &front);
-    lines.push_back({xt + front * s, layer.elevation, layer.length, layer.type - 1});
+    std::vector<ReinfLine> lines;
+    for (const TopDownLayoutLayer& layer : layers) {
+      double front = 0.0;
+      LayerMeetsFace(app, layer.elevation, &front);
+      lines.push_back({xt + front * s, layer.elevation, layer.length, layer.type - 1});
+    }
+    // A layer of no length shows as a short black stub out of the slope.
+    DrawTickedReinfLines(dc, app, PixelFronts{yt, s}, lines, ReinfPenWidthFor(static_cast<int>(lines.size())), true,
+                         black, [&](size_t i) { return layers[i].rearPullout > 0.0001; });
+
+    picture.DrawWaterLines();
+    picture.DrawCrack();
   }
-  // A layer of no length shows as a short black stub out of the slope.
-  DrawTickedReinfLines(dc, app, PixelFronts{yt, s}, lines, ReinfPenWidthFor(static_cast<int>(lines.size())), true,
-                       black, [&](size_t i) { return layers[i].rearPullout > 0.0001; });
-
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(black);
   dc.TextOut(FramePx(v.textX * v.width), FramePx(v.textY * v.height), v.text);
-  picture.DrawWaterLines();
-  picture.DrawCrack();
 }

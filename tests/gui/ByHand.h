@@ -264,6 +264,17 @@ inline int ShootAndClose(CDialog& dlg, const char* titleRegex, const char* shot,
   });
 }
 
+// DISPLAY > Display Safety Map of a rotational results dialog `dlg`, its settings taken as stored;
+// false when the settings did not open.
+inline bool DisplaySafetyMap(CDialog& dlg) {
+  Keys("alt+d");
+  Keys("m");  // the map's settings come first
+  if (WaitForDialogOver(&dlg).empty()) return false;
+  ClickInTopDialog(IDOK);
+  Pause(800);
+  return true;
+}
+
 // Moves the pointer, through the X server, to the client point `pt` of `dlg`.
 // It comes from a few pixels away, so that the window sees it move even where it already was.
 inline void PointAt(CWnd& dlg, CPoint pt) {

@@ -207,11 +207,7 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
     const std::string window = WaitForWindow("^Results of Bishop Analysis");
     if (window.empty()) return;
     Pause(500);
-    Keys("alt+d");
-    Keys("m");  // Display Safety Map: its settings first
-    if (WaitForDialogOver(&dlg).empty()) return;
-    ClickInTopDialog(IDOK);  // the settings as stored
-    Pause(800);
+    if (!DisplaySafetyMap(dlg)) return;
     shown = OnMain([&] { return dlg.m_showSafetyMap; });
     ShootWindow(window, "results_safety_map");
     // CAPTURE SAFETY MAP, a menu title without a mnemonic, is clicked where it shows.

@@ -181,6 +181,8 @@ TEST_F(PoliceGeometryTest, PondedWaterIsHatchedAndPiezometricLinesAreNot) {
 
   a.m_waterOption = WATER_PIEZOMETRIC;
   a.m_numPiezoLines = 2;
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 4; ++i) a.m_piezoLineY[k][i] = 3.0 - k;  // inside the red frame
   Show([&](headless::Driver& d) { rec = d.Paint(); });
   EXPECT_EQ(rec.OfKind(DrawOp::POLYGON).size(), 2u);
   const auto polylines = rec.OfKind(DrawOp::POLYLINE);

@@ -105,6 +105,7 @@ TEST_F(ZoneFigureTest, TheHatchedZoneOfTenSlotsOnlyWithYes) {
 
 TEST_F(ZoneFigureTest, StripLoadsInThePensOfEachDialog) {
   SimplifiedAt100PixelsPerMetre();
+  theApp.m_simpleViewScale = 25.0 / 21.0;  // 25 pixels per metre: the loads on the crest in the picture
   theApp.m_useStripLoads = 1;
   for (int k = 0; k < 3; ++k) {
     theApp.m_stripForce[k] = 10.0;
@@ -167,8 +168,12 @@ TEST_F(ZoneFigureTest, TheCriticalCircleOfTheLastRotationalRun) {
     d.Press(IDCANCEL);
   });
 
-  // A circle about (1, 8) of radius 8.06 from the toe region (-1, 0.2) up to (8, 4.1): the red
-  // polyline of 101 segments from end to end, the white arc on its box, the dot at the centre.
+  // A circle about (1, 8) of radius 8.06 from the toe region (-1, 0.2) up to (8, 4.1), seen at 25
+  // pixels per metre so that all of it lies in the picture: the red polyline of 101 segments from
+  // end to end, the white arc on its box, the dot at the centre.
+  theApp.m_simpleViewScale = 25.0 / 21.0;
+  auto X25 = [](double x) { return static_cast<int>(413.0 + 25.0 * x); };
+  auto Y25 = [](double y) { return static_cast<int>(302.0 - 25.0 * y); };
   COmvikApp& a = theApp;
   a.m_rotCritXc = 1.0;
   a.m_rotCritYc = 8.0;
@@ -196,11 +201,11 @@ TEST_F(ZoneFigureTest, TheCriticalCircleOfTheLastRotationalRun) {
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0]->pen.m_color, RGB(255, 255, 255));
     const double r = a.m_rotCritRadius;
-    EXPECT_EQ(arcs[0]->pts[0].x, static_cast<int>(413.0 + 100.0 * (1.0 - r)));
-    EXPECT_EQ(arcs[0]->pts[2], CPoint(X(-1.0), Y(0.2)));  // from the lower end
+    EXPECT_EQ(arcs[0]->pts[0].x, static_cast<int>(413.0 + 25.0 * (1.0 - r)));
+    EXPECT_EQ(arcs[0]->pts[2], CPoint(X25(-1.0), Y25(0.2)));  // from the lower end
     const auto dots = redDots(rec);
     ASSERT_EQ(dots.size(), 1u);
-    EXPECT_EQ(dots[0]->pts[0], CPoint(X(1) - 2, Y(8) - 2));
+    EXPECT_EQ(dots[0]->pts[0], CPoint(X25(1) - 2, Y25(8) - 2));
     EXPECT_EQ(dots[0]->brush.m_color, RGB(251, 222, 179));  // no legend without reinforcement
     EXPECT_TRUE(rec.Texts("Reinforced soil").empty());
     d.Press(IDCANCEL);

@@ -80,6 +80,55 @@ TEST(SceneGround, ToePointerOnScreenAndOnPaper) {
   EXPECT_EQ(lines[2]->pts, Points({{970, 1030}, {920, 1120}}));
 }
 
+// Inside a clipped frame the pointer comes from the first corner, from the upper left round, that
+// keeps it and its caption inside: a toe on the frame's left edge points from the upper right, one
+// in the frame's upper left corner from below right.
+TEST(SceneGround, ToePointerTurnsToStayInsideItsFrame) {
+  struct Case {
+    const char* name;
+    CPoint toe;
+    bool captionRight, captionBelow;
+  };
+  const Case cases[] = {{"room on the upper left", {200, 200}, false, false},
+                        {"on the left edge", {100, 200}, true, false},
+                        {"in the upper left corner", {102, 60}, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRecordingDC dc;
+    const FrameClip clip(dc, CRect(100, 50, 400, 300));
+    DrawToePointer(dc, DeviceScene(), c.toe.x, c.toe.y);
+    const auto caption = dc.Rec().Texts("Toe point");
+    ASSERT_EQ(caption.size(), 1u);
+    const CRect box = caption[0]->bounds;
+    EXPECT_EQ(caption[0]->Visible(), box) << "the caption is whole";
+    EXPECT_EQ(box.left > c.toe.x, c.captionRight);
+    EXPECT_EQ(box.top > c.toe.y, c.captionBelow);
+    const auto shaft = dc.Rec().OfKind(DrawOp::LINE);
+    ASSERT_EQ(shaft.size(), 1u);
+    EXPECT_EQ(shaft[0]->Visible(), shaft[0]->bounds) << "the arrow is whole";
+  }
+}
+
+// Points a few pixels apart (a crest of short segments) print their numbers one under another,
+// none over another; numbers of points far apart stay 7 pixels right of and 5 below their point.
+TEST(SceneGround, PredefinedPointNumbersDoNotPrintOverOneAnother) {
+  const double X[6] = {10, 100, 102, 104, 106, 200}, Y[6] = {50, 50, 50, 51, 50, 50};
+  CRecordingDC dc;
+  DrawPredefinedPoints(dc, DeviceScene(), X, Y, 6, 300);
+  std::vector<const DrawOp*> numbers;
+  for (const DrawOp* op : dc.Rec().OfKind(DrawOp::TEXT)) numbers.push_back(op);
+  ASSERT_EQ(numbers.size(), 6u);
+  EXPECT_EQ(numbers[0]->pts[0], CPoint(17, 55));
+  EXPECT_EQ(numbers[1]->pts[0], CPoint(107, 55));
+  EXPECT_EQ(numbers[5]->pts[0], CPoint(207, 55));
+  for (size_t i = 0; i < numbers.size(); ++i)
+    for (size_t j = i + 1; j < numbers.size(); ++j) {
+      const CRect &a = numbers[i]->bounds, &b = numbers[j]->bounds;
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << i + 1 << " and " << j + 1;
+    }
+}
+
 // A rise of 25 units gives a 30-unit bar ticked every 10; where its lower end would pass 0.6 of
 // the width, a 5-unit bar with ticks 0 and 5 stands instead.
 TEST(SceneGround, ScaleBarLengthFollowsTheRiseAfterTheToe) {

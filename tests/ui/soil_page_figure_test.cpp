@@ -155,6 +155,8 @@ TEST_F(SoilPageFigureTest, ZoomMagnifiesAboutTheWindowCorner) {
 }
 
 TEST_F(SoilPageFigureTest, ModesMarkThePagesOwnPoints) {
+  // All three points of the page's layer inside the window (one left of it would not show).
+  theApp.m_layerBoundaryXEdit[1][0] = 85;
   struct Case {
     int mode, held;
     size_t yellowDiscs, blueRimmed, red, squares;

@@ -43,6 +43,17 @@ wxPoint Dev(const DCState& st, CPoint p) {
 }
 }  // namespace
 
+void WxSurface::Clip(const DCState& st) {
+  if (st.clipped == m_clipped && (!st.clipped || st.clipBox == m_clipBox)) return;
+  // wx narrows an existing region: a new clip starts from none.
+  if (m_clipped) m_dc->DestroyClippingRegion();
+  m_clipped = st.clipped;
+  m_clipBox = st.clipBox;
+  if (m_clipped)
+    m_dc->SetClippingRegion(wxRect(m_clipBox.left, m_clipBox.top, std::max(0, m_clipBox.Width()),
+                                   std::max(0, m_clipBox.Height())));
+}
+
 void WxSurface::Apply(const DCState& st, bool fill) {
   // Pen: widths are logical units; dashed styles apply to thin pens only, as on the original platform.
   const CPen& p = st.pen;
@@ -129,6 +140,7 @@ class EdgeMode {
 }  // namespace
 
 void WxSurface::Line(CPoint a, CPoint b, const DCState& st) {
+  Clip(st);
   const EdgeMode edges(m_dc, st);
   Apply(st, false);
   m_dc->DrawLine(Dev(st, a), Dev(st, b));
@@ -150,6 +162,7 @@ int WxSurface::DevicePolyline(const CPoint* pts, int n, const DCState& st, size_
 }
 
 void WxSurface::Polyline(const CPoint* pts, int n, const DCState& st) {
+  Clip(st);
   if (n < 2) return;
   const EdgeMode edges(m_dc, st);
   Apply(st, false);
@@ -158,6 +171,7 @@ void WxSurface::Polyline(const CPoint* pts, int n, const DCState& st) {
 }
 
 void WxSurface::PolyPolyline(const CPoint* pts, const DWORD* counts, int count, const DCState& st) {
+  Clip(st);
   if (count <= 0) return;
   Apply(st, false);
   // A batch is a mass of thin lines (a safety map): hard-edged strokes, as a pixel display draws
@@ -176,6 +190,7 @@ void WxSurface::PolyPolyline(const CPoint* pts, const DWORD* counts, int count, 
 }
 
 void WxSurface::Polygon(const CPoint* pts, int n, const DCState& st) {
+  Clip(st);
   Apply(st, true);
   m_points.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) m_points[static_cast<size_t>(i)] = Dev(st, pts[i]);
@@ -189,11 +204,13 @@ static wxRect DevRect(const DCState& st, const CRect& r) {
 }
 
 void WxSurface::Rectangle(const CRect& r, const DCState& st) {
+  Clip(st);
   Apply(st, true);
   m_dc->DrawRectangle(DevRect(st, r));
 }
 
 void WxSurface::Ellipse(const CRect& r, const DCState& st) {
+  Clip(st);
   Apply(st, true);
   m_dc->DrawEllipse(DevRect(st, r));
 }
@@ -204,6 +221,7 @@ static double DevAngle(const wxRect& rr, wxPoint p) {
 }
 
 void WxSurface::Arc(const CRect& r, CPoint s, CPoint e, const DCState& st) {
+  Clip(st);
   const EdgeMode edges(m_dc, st);
   Apply(st, false);
   wxRect rr = DevRect(st, r);
@@ -214,6 +232,7 @@ void WxSurface::Arc(const CRect& r, CPoint s, CPoint e, const DCState& st) {
 }
 
 void WxSurface::Pie(const CRect& r, CPoint s, CPoint e, const DCState& st) {
+  Clip(st);
   Apply(st, true);
   wxRect rr = DevRect(st, r);
   double a1 = DevAngle(rr, Dev(st, s)), a2 = DevAngle(rr, Dev(st, e));
@@ -222,6 +241,7 @@ void WxSurface::Pie(const CRect& r, CPoint s, CPoint e, const DCState& st) {
 }
 
 void WxSurface::FillRect(const CRect& r, const CBrush& b, const DCState& st) {
+  Clip(st);
   DCState s = st;
   s.brush = b;
   s.pen = CPen(PS_NULL, 1, 0);
@@ -247,6 +267,7 @@ wxFont WxSurface::MakeFont(const DCState& st) const {
 }
 
 void WxSurface::Text(CPoint p, const CString& text, const DCState& st) {
+  Clip(st);
   wxFont font = MakeFont(st);
   m_dc->SetFont(font);
   m_dc->SetTextForeground(ToWx(st.textColor));
@@ -270,6 +291,7 @@ void WxSurface::Text(CPoint p, const CString& text, const DCState& st) {
 }
 
 void WxSurface::SetPixel(CPoint p, COLORREF c, const DCState& st) {
+  Clip(st);
   m_dc->SetPen(wxPen(ToWx(c), 1));
   m_penKept = false;
   m_dc->DrawPoint(Dev(st, p));
@@ -378,6 +400,7 @@ bool DrawNearest(void* native, int width, int height, bool transparency, FillRow
 }  // namespace
 
 void WxSurface::Image(const CRect& dest, const PixelImage& img, const DCState& st) {
+  Clip(st);
   if (img.width <= 0 || img.height <= 0) return;
   wxRect rr = DevRect(st, dest);
   if (rr.width <= 0 || rr.height <= 0) return;
@@ -426,6 +449,7 @@ bool WxSurface::TakesIndexedImage(const DCState& st) const {
 }
 
 void WxSurface::Indexed(CPoint topLeft, const IndexedImage& img, const DCState& st) {
+  Clip(st);
   if (img.width <= 0 || img.height <= 0 || !TakesIndexedImage(st)) return;
   if (img.index.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height)) return;
   std::uint32_t colour[256] = {};  // kClear and unused indices stay transparent

@@ -43,6 +43,8 @@ class WxSurface : public DCSurface {
 
  private:
   void Apply(const DCState& st, bool fill);
+  // Sets the wxDC's clipping region to the state's clip when it differs from the one set last.
+  void Clip(const DCState& st);
   // The device points of a polyline into m_points from `start` on, without repeats of the point
   // before (a stroke through the same pixel twice draws nothing more); returns how many.
   int DevicePolyline(const CPoint* pts, int n, const DCState& st, size_t start);
@@ -71,6 +73,8 @@ class WxSurface : public DCSurface {
   BrushKey m_brushKey;
   wxPen m_pen;
   wxBrush m_brush;
+  bool m_clipped = false;
+  CRect m_clipBox;
   std::vector<wxPoint> m_points;  // the device points of the polyline or polygon being drawn
 };
 

@@ -1,0 +1,391 @@
+// Pictures stay inside their frames under the wx backend: slopes, zones, loads and markers that
+// reach beyond the view, shown in the soil-layer page (before and after a click on Fit), the
+// rotational exclusion zone, the rotational search domain and the Top-Down facing dialog. Every
+// pixel of the dialog outside the picture's frame and outside its controls keeps the dialog's
+// background colour. The Bishop results show their soil legend as small filled swatches, and the
+// critical circle over the safety map as one continuous arc.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../search/DomainTestSupport.h"
+#include "ByHand.h"
+#include "GuiTestSupport.h"
+#include "Pixels.h"
+#include "ResultProjects.h"
+#include "analysis/run/RotationalRun.h"
+#include "app/AppConstants.h"
+#include "app/ExclusionZone.h"
+#include "app/OmvikApp.h"
+#include "input/FacingElements_UpDown.h"
+#include "input/ModifySoils.h"
+#include "input/SoilLayerPage.h"
+#include "results/ResultsGlobal.h"
+#include "search/ExclusionZoneGlobal.h"
+#include "search/GlobalComplexDomain.h"
+#include "ui/FsPalette.h"
+
+namespace {
+
+using namespace user;
+
+// Where a dialog's client area lies in its screenshot, and what of it a stray mark may not touch.
+struct ClientArea {
+  CPoint origin;       // the client's top-left pixel in the screenshot
+  CSize size;
+  CRect frame;         // the picture's frame, client pixels (right and bottom edges in it)
+  std::vector<CRect> controls;  // client pixels, each already widened by the toolkit's margins
+};
+
+// The controls of `tpl` that show, in client pixels, widened by 3 pixels (the toolkit draws a
+// control's focus ring and frame a little beyond its template rectangle). A group box or frame is
+// its outline and caption only: what lies inside it is the dialog's own background.
+std::vector<CRect> ControlsOf(const DialogTemplate& tpl) {
+  std::vector<CRect> out;
+  for (const ControlTemplate& c : tpl.controls) {
+    if (c.style & CS_HIDDEN) continue;
+    const CRect r(DluToPixelX(c.x) - 3, DluToPixelY(c.y) - 3, DluToPixelX(c.x + c.cx) + 3, DluToPixelY(c.y + c.cy) + 3);
+    if (c.kind == CtlKind::Frame || c.kind == CtlKind::GroupBox) {
+      out.emplace_back(r.left, r.top, r.right, r.top + 18);
+      out.emplace_back(r.left, r.bottom - 6, r.right, r.bottom);
+      out.emplace_back(r.left, r.top, r.left + 6, r.bottom);
+      out.emplace_back(r.right - 6, r.top, r.right, r.bottom);
+    } else {
+      out.push_back(r);
+    }
+  }
+  return out;
+}
+
+// Pixels of the client area outside the frame and the controls that differ from the colour most
+// of them show (the dialog's background); each is a mark of the picture that left its frame. The
+// box around them (client pixels) says where they are.
+struct Stray {
+  long count = -1;
+  CRect box;
+};
+std::ostream& operator<<(std::ostream& os, const Stray& s) {
+  return os << s.count << " pixels in (" << s.box.left << ", " << s.box.top << ") - (" << s.box.right << ", "
+            << s.box.bottom << ")";
+}
+Stray StrayPixels(const std::string& shot, const ClientArea& a) {
+  const PixelImage img = pixels::Read(shot);
+  auto free = [&](int x, int y) {
+    if (x >= a.frame.left && x <= a.frame.right && y >= a.frame.top && y <= a.frame.bottom) return false;
+    for (const CRect& r : a.controls)
+      if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return false;
+    return true;
+  };
+  std::map<COLORREF, long> seen;
+  for (int y = 0; y < a.size.cy; ++y)
+    for (int x = 0; x < a.size.cx; ++x)
+      if (free(x, y)) ++seen[img.Get(a.origin.x + x, a.origin.y + y)];
+  COLORREF background = 0;
+  long most = -1;
+  for (const auto& [c, n] : seen)
+    if (n > most) most = n, background = c;
+  Stray out;
+  out.count = 0;
+  out.box = CRect(a.size.cx, a.size.cy, 0, 0);
+  for (int y = 0; y < a.size.cy; ++y)
+    for (int x = 0; x < a.size.cx; ++x)
+      if (free(x, y) && img.Get(a.origin.x + x, a.origin.y + y) != background) {
+        ++out.count;
+        out.box = CRect(std::min(out.box.left, x), std::min(out.box.top, y), std::max(out.box.right, x + 1),
+                        std::max(out.box.bottom, y + 1));
+      }
+  return out;
+}
+
+// The client area of the modal dialog `dlg` in its own screenshot (a dialog without a menu: the
+// screenshot is its client area).
+ClientArea AreaOf(CDialog& dlg, const DialogTemplate& tpl, const CRect& frame) {
+  ClientArea a;
+  const CRect client = OnMain([&] {
+    CRect r;
+    dlg.GetClientRect(&r);
+    return r;
+  });
+  a.size = CSize(client.Width(), client.Height());
+  a.frame = frame;
+  a.controls = ControlsOf(tpl);
+  // The help button the window adds at its top right corner.
+  a.controls.emplace_back(a.size.cx - 40, 0, a.size.cx, 26);
+  return a;
+}
+
+CRect Fractions(const CSize& client, double left, double top, double right, double bottom) {
+  return CRect(static_cast<int>(left * client.cx), static_cast<int>(top * client.cy),
+               static_cast<int>(right * client.cx), static_cast<int>(bottom * client.cy));
+}
+
+// Shows `dlg` of template `tpl`, saves its screenshot `shot` once it has been painted and closes
+// it with Cancel; the stray pixels around the frame `frameOf` gives (read on the main thread) and
+// the frame. A dialog that did not open or close leaves the count at -1.
+struct Shown {
+  Stray stray;
+  CRect frame;
+};
+Shown ShootAndCount(CDialog& dlg, const char* tpl, const char* shot, const std::function<CRect()>& frameOf) {
+  Shown out;
+  const int rc = DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    Pause(500);
+    out.frame = OnMain(frameOf);
+    const ClientArea area = AreaOf(dlg, Template(tpl), out.frame);
+    EXPECT_TRUE(ShootTopDialog(shot));
+    out.stray = StrayPixels(Shot(shot), area);
+    ClickControl(dlg, IDCANCEL);
+  });
+  EXPECT_EQ(rc, IDCANCEL) << shot;
+  return out;
+}
+
+const COLORREF kLayer1 = RGB(250, 120, 210), kLayer2 = RGB(120, 200, 90);
+
+// The soil-layer pages: layer 1 through (70, 100) (100, 100) (110, 110) (150, 110) with the toe at
+// its first point, layer 2 at 97; the page's window as a new project has it.
+TEST(PictureFramesUnderWx, SoilPageKeepsItsLayersAndToeInsideTheFrame) {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_geometryMode = GEOMETRY_GENERAL;
+  a.m_numSoilLayers = a.m_numProfileLayers = 2;
+  const double x1[4] = {70, 100, 110, 150}, y1[4] = {100, 100, 110, 110};
+  for (int k = 0; k < 105; ++k) {
+    a.m_layerBoundaryX[0][k] = k < 4 ? x1[k] : 150 + k;
+    a.m_layerBoundaryY[0][k] = k < 4 ? y1[k] : 110;
+    a.m_layerBoundaryX[1][k] = k < 2 ? 70 + 80 * k : 150 + k;
+    a.m_layerBoundaryY[1][k] = 97;
+  }
+  a.m_layerPointCount[0] = 4;
+  a.m_layerPointCount[1] = 2;
+  a.m_toePointIndex = 0;
+  a.m_soilColour[0] = kLayer1;
+  a.m_soilColour[1] = kLayer2;
+  CModifySoils sheet("Soil Profile -- General Structure");
+  ClientArea page;
+  Stray strayBefore, strayAfter;
+  long layerPixels = 0;
+  const int rc = DoModalByHand(sheet, [&] {
+    if (!WaitForDialog(sheet)) return;
+    Pause(500);
+    CPropertyPage* p = OnMain([&] { return sheet.GetActivePage(); });
+    // The page's client area inside the sheet's screenshot.
+    const CPoint origin = OnMain([&] {
+      CPoint pageOrigin(0, 0), sheetOrigin(0, 0);
+      p->ClientToScreen(&pageOrigin);
+      sheet.ClientToScreen(&sheetOrigin);
+      return CPoint(pageOrigin.x - sheetOrigin.x, pageOrigin.y - sheetOrigin.y);
+    });
+    page = AreaOf(*p, Template("IDD_PAGE1"), CRect());
+    page.origin = origin;
+    page.frame = Fractions(page.size, 0.32, 0.84 - 0.741, 1.0, 0.84);
+    // The colour swatch of the layer stands beside the table.
+    CRect swatch = Fractions(page.size, 0.013, 0.228, 0.185, 0.295);
+    swatch.InflateRect(2, 2);
+    page.controls.push_back(swatch);
+    EXPECT_TRUE(ShootTopDialog("frames_soil_page"));
+    strayBefore = StrayPixels(Shot("frames_soil_page"), page);
+    ClickControl(*p, 1017);  // Fit
+    Pause(500);
+    EXPECT_TRUE(ShootTopDialog("frames_soil_page_fit"));
+    strayAfter = StrayPixels(Shot("frames_soil_page_fit"), page);
+    const PixelImage img = pixels::Read(Shot("frames_soil_page_fit"));
+    const CRect f(page.origin.x + page.frame.left, page.origin.y + page.frame.top, page.origin.x + page.frame.right,
+                  page.origin.y + page.frame.bottom);
+    layerPixels = pixels::Count(img, kLayer1, f) + pixels::Count(img, kLayer2, f);
+    Keys("Escape");
+  });
+  EXPECT_EQ(rc, IDCANCEL);
+  EXPECT_EQ(strayBefore.count, 0) << "marks of the picture outside its frame before Fit: " << strayBefore;
+  EXPECT_EQ(strayAfter.count, 0) << "marks of the picture outside its frame after Fit: " << strayAfter;
+  EXPECT_GT(layerPixels, 1000) << "the layers show inside the frame";
+  theApp.ResetProjectData();
+}
+
+// The general slope of the search-domain tests, its soils in colours no control shows.
+void GeneralSlope() {
+  theApp.ResetProjectData();
+  domain_test::GeneralSlope(theApp);
+  theApp.m_generalViewZoom = 0.75;
+  theApp.m_soilColour[0] = kLayer1;
+  theApp.m_soilColour[1] = kLayer2;
+}
+
+void ZoneOf(ExclusionZoneBlock z, const std::vector<std::pair<double, double>>& pts) {
+  z.used = EXCLUSION_ZONE_YES;
+  z.count = static_cast<int>(pts.size());
+  for (int i = 0; i < EXCLUSION_ZONE_MAX_POINTS; ++i) {
+    const auto& p = pts[static_cast<size_t>(i) < pts.size() ? static_cast<size_t>(i) : 0];
+    z.x[i] = p.first;
+    z.y[i] = p.second;
+  }
+}
+
+// The rotational exclusion zone (30, 80) (30, 130) (160, 130) (160, 80) and a narrow one
+// (103 .. 105, 80 .. 130), far larger than the view: the hatch stays in the picture.
+TEST(PictureFramesUnderWx, ExclusionZoneHatchStaysInThePicture) {
+  struct Case {
+    const char* shot;
+    std::vector<std::pair<double, double>> zone;
+  };
+  const Case cases[] = {{"frames_zone_wide", {{30, 80}, {30, 130}, {160, 130}, {160, 80}}},
+                        {"frames_zone_narrow", {{103, 80}, {103, 130}, {105, 130}, {105, 80}}}};
+  for (const Case& c : cases) {
+    GeneralSlope();
+    // Measured from the toe: the zone reaches over the whole view.
+    std::vector<std::pair<double, double>> fromToe;
+    for (const auto& [x, y] : c.zone) fromToe.emplace_back((x - 100) / 4.0, (y - 100) / 4.0);
+    ZoneOf(GlobalExclusionZone(theApp), fromToe);
+    CExclusionZoneGlobal dlg;
+    const Shown shown =
+        ShootAndCount(dlg, "IDD_EXCLUSION_ZONE_GLOBAL", c.shot, [&] { return dlg.View().AreaRect(); });
+    EXPECT_EQ(shown.stray.count, 0) << c.shot << ": the hatch outside the picture: " << shown.stray;
+    EXPECT_GT(pixels::Count(pixels::Read(Shot(c.shot)), RGB(0, 0, 0), shown.frame), 200)
+        << c.shot << ": the hatch inside it";
+  }
+  theApp.ResetProjectData();
+}
+
+// The rotational search domain with the zone and the exit range starting 40 m in front of the
+// toe: the exit points, the "X3" marker and the hatch stay in the picture.
+TEST(PictureFramesUnderWx, SearchDomainMarkersAndZoneStayInThePicture) {
+  GeneralSlope();
+  ZoneOf(GlobalExclusionZone(theApp), {{-17.5, -5}, {-17.5, 7.5}, {15, 7.5}, {15, -5}});
+  COmvikApp& a = theApp;
+  a.m_circleStartFrom = 22.0;
+  a.m_circleStartTo = 38.0;
+  a.m_numStartPoints = 5;
+  a.m_circleExitFrom = -40.0;
+  a.m_circleExitTo = 9.0;
+  a.m_numExitPoints = 5;
+  CGlobalComplexDomain dlg;
+  const Shown shown = ShootAndCount(dlg, "IDD_GLOBAL_COMPLEX_DOMAIN", "frames_domain", [&] {
+    const GeneralDomainFrame& f = dlg.m_frame;
+    return Fractions(CSize(dlg.m_clientWidth, dlg.m_clientHeight), f.left, f.top, f.right, f.bottom);
+  });
+  EXPECT_EQ(shown.stray.count, 0) << shown.stray;
+  theApp.ResetProjectData();
+}
+
+// The Top-Down facing dialog of a tiered slope with a surcharge reaching far in front of the toe
+// and the water table below the view: arrows and water line stay in the picture (the predefined
+// points bunched on the crest shown for review).
+TEST(PictureFramesUnderWx, FacingPictureKeepsLoadsAndWaterInside) {
+  GeneralSlope();
+  COmvikApp& a = theApp;
+  a.m_geometryMode = GEOMETRY_TIERED;
+  // Points 9 to 14 close together at the crest.
+  const double gx[14] = {0, 4, 7, 10, 12, 14, 16, 18, 19.6, 19.7, 19.8, 19.9, 20.0, 40};
+  for (int i = 0; i < 14; ++i) {
+    a.m_gridX[i] = gx[i];
+    a.m_gridY[0][i] = gx[i] <= 10 ? 2.0 : std::min(12.0, 2.0 + (gx[i] - 10));
+    a.m_gridY[1][i] = -2.0;
+    a.m_gridPhreaticY[i] = -40.0;
+  }
+  a.m_gridPointCount = 14;
+  a.m_toeGridIndex = 3;
+  a.m_waterOption = WATER_PHREATIC;
+  a.m_surchargeLoad[0] = 10.0;
+  a.m_surchargeStartX[0] = -60.0;
+  a.m_surchargeEndX[0] = 30.0;
+  CFacingElements_UpDown dlg;
+  const Shown shown = ShootAndCount(dlg, "IDD_FACING_ELEMENTS_UP_DOWN", "frames_facing", [&] {
+    return Fractions(CSize(dlg.m_clientWidth, dlg.m_clientHeight), dlg.m_frameLeft, dlg.m_frameTop,
+                     dlg.m_frameRight, dlg.m_frameBottom);
+  });
+  EXPECT_EQ(shown.stray.count, 0) << shown.stray;
+  theApp.ResetProjectData();
+}
+
+// The Bishop results of a simplified slope: each soil of the legend a small swatch filled in its
+// colour on a panel, not a band stretched over the foundation soil.
+TEST(PictureFramesUnderWx, BishopResultsLegendShowsThreeFilledSwatches) {
+  result_projects::Rotational();
+  theApp.m_soilColour[0] = RGB(230, 180, 60);
+  theApp.m_soilColour[1] = RGB(160, 110, 70);
+  theApp.m_soilColour[2] = RGB(100, 150, 200);
+  ASSERT_TRUE(RunRotationalAnalysis(theApp));
+  CResultsGlobal dlg;
+  std::vector<long> swatchWidths;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results of Bishop Analysis");
+    if (window.empty()) return;
+    Pause(800);
+    ShootWindow(window, "frames_bishop_legend");
+    const PixelImage img = pixels::Read(Shot("frames_bishop_legend"));
+    // Each soil's colour along the row of its legend entry, right of the legend texts: the
+    // longest run is the swatch (the foundation soil's own area lies outside the panel).
+    for (int k = 0; k < 3; ++k) {
+      const int y = static_cast<int>((0.785 + 0.04 * k) * img.height);
+      long longest = 0, run = 0;
+      for (int x = img.width / 2; x < img.width * 72 / 100; ++x) {
+        run = img.Get(x, y) == theApp.m_soilColour[k] ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+      swatchWidths.push_back(longest);
+    }
+    Click(window, "IDD_RESULTS_GLOBAL", IDOK);
+  });
+  platform::RunEventLoop();
+  EXPECT_EQ(rc, IDOK);
+  ASSERT_EQ(swatchWidths.size(), 3u);
+  for (long w : swatchWidths) {
+    EXPECT_GT(w, 10);
+    EXPECT_LT(w, 80);
+  }
+}
+
+// The critical circle over the safety map: white along its whole length, where before only scraps
+// of its white arc showed through the red band of the lowest factors.
+TEST(PictureFramesUnderWx, CriticalCircleOverTheSafetyMapIsOneContinuousArc) {
+  result_projects::Rotational();
+  ASSERT_TRUE(RunRotationalAnalysis(theApp));
+  CResultsGlobal dlg;
+  int misses = -1, samples = 0;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results of Bishop Analysis");
+    if (window.empty()) return;
+    Pause(500);
+    if (!DisplaySafetyMap(dlg)) return;
+    EXPECT_TRUE(ShootTopDialog("frames_safety_map_circle"));
+    const PixelImage img = pixels::Read(Shot("frames_safety_map_circle"));
+    const CRect client = OnMain([&] {
+      CRect r;
+      dlg.GetClientRect(&r);
+      return r;
+    });
+    const ResultsFrame t = OnMain([&] { return dlg.FrameFor(client.Width(), client.Height()); });
+    // The client area lies at the bottom right of the screenshot (the menu row above it).
+    const int ox = img.width - client.Width(), oy = img.height - client.Height();
+    const COmvikApp& a = theApp;
+    const double xc = a.m_rotCritXc, yc = a.m_rotCritYc, r = a.m_rotCritRadius;
+    const double t1 = std::atan2(a.m_rotCritXDown - xc, yc - a.m_rotCritYDown);
+    const double t2 = std::atan2(a.m_rotCritXUp - xc, yc - a.m_rotCritYUp);
+    misses = 0;
+    // The ends aside, where the arc meets the ground and the dots of the points.
+    for (int k = 5; k <= 95; ++k, ++samples) {
+      const double th = t1 + (t2 - t1) * k / 100.0;
+      const int px = ox + static_cast<int>(t.xt + (xc + r * std::sin(th)) * t.s);
+      const int py = oy + static_cast<int>(t.yt - (yc - r * std::cos(th)) * t.s);
+      // A white edge along the circle: white pixels on both sides of its red line, a few of them in
+      // the 5 x 5 pixels around each point, where scraps of a broken arc leave one or none.
+      int white = 0;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) white += img.Get(px + dx, py + dy) == RGB(255, 255, 255);
+      misses += white < 4;
+    }
+    Click(window, "IDD_RESULTS_GLOBAL", IDOK);
+  });
+  platform::RunEventLoop();
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_GT(samples, 80);
+  EXPECT_EQ(misses, 0) << "points of the critical circle without its white edge";
+}
+
+}  // namespace
