@@ -1,6 +1,8 @@
 #include "CString.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <cstdio>
 #include <cwctype>
 #include <ostream>
@@ -57,17 +59,64 @@ std::string CString::ToUtf8(std::wstring_view s) {
   return out;
 }
 
+namespace {
+
+// Whether a format has a floating-point conversion (only those can print a negative zero).
+bool HasFloatConversion(const char* fmt) {
+  for (const char* p = fmt; *p; ++p) {
+    if (*p != '%') continue;
+    ++p;
+    if (*p == '%') continue;
+    while (*p && !std::strchr("diouxXeEfFgGaAcspn", *p)) ++p;
+    if (*p && std::strchr("eEfFgGaA", *p)) return true;
+    if (!*p) break;
+  }
+  return false;
+}
+
+// A number that rounds to zero shows without a sign: "-0.00" is "0.00", "-0" is "0". A minus
+// that follows a letter or digit (a range, a date) is no sign.
+std::string DropNegativeZeros(std::string s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '-' || (i > 0 && (std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '.'))) continue;
+    size_t j = i + 1;
+    bool digit = false, nonzero = false;
+    while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) {
+      digit = digit || s[j] != '.';
+      nonzero = nonzero || (s[j] >= '1' && s[j] <= '9');
+      ++j;
+    }
+    if (!digit || nonzero) continue;
+    if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {  // the exponent of a zero says nothing
+      size_t k = j + 1;
+      if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+      while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) ++k;
+      j = k;
+    }
+    if (j < s.size() && std::isalnum(static_cast<unsigned char>(s[j]))) continue;
+    s.erase(i, 1);
+  }
+  return s;
+}
+
+}  // namespace
+
 CString CString::FormatV(const char* fmt, va_list ap) {
   va_list ap2;
   va_copy(ap2, ap);
   char small[256];
   int n = std::vsnprintf(small, sizeof small, fmt, ap);
   if (n < 0) { va_end(ap2); return CString(); }
-  if (static_cast<size_t>(n) < sizeof small) { va_end(ap2); return CString(std::string(small, static_cast<size_t>(n))); }
-  std::vector<char> big(static_cast<size_t>(n) + 1);
-  std::vsnprintf(big.data(), big.size(), fmt, ap2);
+  std::string out;
+  if (static_cast<size_t>(n) < sizeof small) {
+    out.assign(small, static_cast<size_t>(n));
+  } else {
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), fmt, ap2);
+    out.assign(big.data(), static_cast<size_t>(n));
+  }
   va_end(ap2);
-  return CString(std::string(big.data(), static_cast<size_t>(n)));
+  return CString(HasFloatConversion(fmt) ? DropNegativeZeros(std::move(out)) : out);
 }
 
 void CString::Format(const char* fmt, ...) {
