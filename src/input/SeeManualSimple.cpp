@@ -38,7 +38,9 @@ void CSeeManualSimple::Draw(CDC& dc) {
   opt.originTextX = 0.05;
   opt.dimensionExtension = 75;
   opt.dimensionLine = 60;
-  opt.dimensionLabel = 80;
+  // The label starts right of the layer table, which covers the picture's left part up to a
+  // little left of the toe's default place.
+  opt.dimensionLabel = 66;
   dc.SetTextColor(RGB(0, 0, 255));
   SimplifiedFramePainter frame(dc, scene, view, opt);
   if (!DrawSimplifiedGround(frame)) return;
