@@ -12,8 +12,9 @@ struct Span {
   size_t begin, end;  // [begin, end) in the paragraph
 };
 
-// The words of one paragraph (no line breaks in it) as spans.
-std::vector<Span> WordSpans(const std::wstring& para) {
+// The words of one paragraph (no line breaks in it) as spans; `units` joins a bracketed part
+// into one word.
+std::vector<Span> WordSpans(const std::wstring& para, bool units = true) {
   std::vector<Span> words;
   size_t i = 0;
   while (i < para.size()) {
@@ -23,7 +24,7 @@ std::vector<Span> WordSpans(const std::wstring& para) {
     int depth = 0;
     for (; i < para.size(); ++i) {
       const wchar_t c = para[i];
-      if (c == L'[') ++depth;
+      if (c == L'[' && units) ++depth;
       else if (c == L']' && depth > 0) --depth;
       else if (c == L' ' && depth == 0) break;
     }
@@ -58,34 +59,47 @@ std::vector<CString> TextWords(const CString& text) {
   return words;
 }
 
+namespace {
+
+void BreakParagraph(const std::wstring& para, bool units, int width, const TextMeasure& measure, LongWord longWord,
+                    std::vector<CString>& out) {
+  const std::vector<Span> words = WordSpans(para, units);
+  if (words.empty()) {
+    out.emplace_back();
+    return;
+  }
+  size_t first = 0;  // first word of the line being set
+  while (first < words.size()) {
+    size_t last = first;  // the line holds words first..last
+    while (last + 1 < words.size() &&
+           measure(CString(para.substr(words[first].begin, words[last + 1].end - words[first].begin))) <= width)
+      ++last;
+    CString line(para.substr(words[first].begin, words[last].end - words[first].begin));
+    if (longWord == LongWord::Cut && last == first && measure(line) > width) {
+      // A unit wider than the line breaks at its own blanks before any word is cut.
+      if (units && line.wstr().find(L' ') != std::wstring::npos) {
+        BreakParagraph(line.wstr(), false, width, measure, longWord, out);
+        first = last + 1;
+        continue;
+      }
+      while (line.GetLength() > 1 && measure(line) > width) {
+        int n = line.GetLength() - 1;
+        while (n > 1 && measure(line.Left(n)) > width) --n;
+        out.push_back(line.Left(n));
+        line = line.Mid(n);
+        while (line.GetLength() > 1 && line[0] == L' ') line = line.Mid(1);
+      }
+    }
+    out.push_back(line);
+    first = last + 1;
+  }
+}
+
+}  // namespace
+
 std::vector<CString> BreakLines(const CString& text, int width, const TextMeasure& measure, LongWord longWord) {
   std::vector<CString> out;
-  for (const std::wstring& para : Paragraphs(text.wstr())) {
-    const std::vector<Span> words = WordSpans(para);
-    if (words.empty()) {
-      out.emplace_back();
-      continue;
-    }
-    size_t first = 0;  // first word of the line being set
-    while (first < words.size()) {
-      size_t last = first;  // the line holds words first..last
-      while (last + 1 < words.size() &&
-             measure(CString(para.substr(words[first].begin, words[last + 1].end - words[first].begin))) <= width)
-        ++last;
-      CString line(para.substr(words[first].begin, words[last].end - words[first].begin));
-      if (longWord == LongWord::Cut && last == first) {
-        while (line.GetLength() > 1 && measure(line) > width) {
-          int n = line.GetLength() - 1;
-          while (n > 1 && measure(line.Left(n)) > width) --n;
-          out.push_back(line.Left(n));
-          line = line.Mid(n);
-          while (line.GetLength() > 1 && line[0] == L' ') line = line.Mid(1);
-        }
-      }
-      out.push_back(line);
-      first = last + 1;
-    }
-  }
+  for (const std::wstring& para : Paragraphs(text.wstr())) BreakParagraph(para, true, width, measure, longWord, out);
   return out;
 }
 

@@ -150,6 +150,7 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
   const std::string circle = Shot("looks_critical_circle");
   CSize statusCell;
   std::vector<CString> baseOfSlice, thetaUnit;
+  std::string verticalImbalance;
   std::vector<CRect> blankStatusCells;  // on the rows of the second colour
   WhenOpen("CResultsTabulatedGlobal", [&](CDialog* table) {
     platform::CallLater(300, [&, table] {
@@ -166,7 +167,12 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
   WhenOpen(
       "CResultsGlobalSlices1",
       [&](CDialog* slices) {
-        platform::CallLater(300, [&, slices] { baseOfSlice = CheckHeaders(slices->GetDlgItem(1042), 1, 0); });
+        platform::CallLater(300, [&, slices] {
+          baseOfSlice = CheckHeaders(slices->GetDlgItem(1042), 1, 0);
+          CString text;
+          if (CWnd* vertical = slices->GetDlgItem(1022)) vertical->GetWindowText(text);
+          verticalImbalance = text.Utf8();
+        });
       },
       200);
   WalkWhileModal(dlg, [&] {
@@ -210,6 +216,8 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
     EXPECT_EQ(pixels::Count(screen, RGB(206, 255, 255), cell), 0) << "blank status cell at " << cell.top;
   }
   EXPECT_EQ(thetaUnit, std::vector<CString>{CString("[ degrees ]")});
+  // This circle's vertical imbalance rounds to zero: it reads 0, not -0.
+  EXPECT_EQ(verticalImbalance, "Imbalance in global vertical force equilibrium = 0 kN/m.");
   ASSERT_EQ(baseOfSlice.size(), 1u);
   EXPECT_EQ(baseOfSlice[0], CString("B A S E   O F   S L I C E"));
 }

@@ -48,6 +48,9 @@ TEST(TextFit, BreaksBetweenWordsAndKeepsABracketedUnitWhole) {
       // A word longer than the line stands alone, or on paper is cut at the edge.
       {"No Convergence here", 6, LongWord::Whole, {"No", "Convergence", "here"}},
       {"No Convergence", 6, LongWord::Cut, {"No", "Conver", "gence"}},
+      // On paper a unit wider than the whole line breaks at its own blanks before a word is cut.
+      {"Zeta [ degrees ]", 9, LongWord::Cut, {"Zeta", "[ degrees", "]"}},
+      {"Zeta [ degrees ]", 11, LongWord::Cut, {"Zeta", "[ degrees ]"}},
       // An unclosed bracket does not join the rest of the text into one word.
       {"[ open bracket", 6, LongWord::Whole, {"[ open", "bracket"}},
   };
