@@ -154,9 +154,8 @@ void CResultsTabulatedGlobal::FillGrid(CFpspread1& grid, const PointTable& t, in
     grid.SetPictureOption137(0);
     // A blank status shows the row's own colour: its picture would stand as a box in it.
     const UINT bitmap = StatusBitmap(s);
-    if (bitmap == kBlankStatus) grid.SetCellPicture(CBitmap());
     for (int p = 0; p < 14; ++p)
-      if (kPictureIds[p] == bitmap && bitmap != kBlankStatus) grid.SetCellPicture(m_pictures[p]);
+      if (kPictureIds[p] == bitmap) grid.SetCellPicture(bitmap == kBlankStatus ? CBitmap() : m_pictures[p]);
   }
   if (lowest >= 0) ColourCell(grid, 4, lowest + 1, RESULT_LOWEST_COLOUR);
   LockBlock(grid, 10, 1, n);
