@@ -204,8 +204,16 @@ void CDataBaseDialog::OnGridEdit(long col, long row) {
   if (IsPickMode()) return;
   m_grid.SetCol(col);
   m_grid.SetRow(row);
-  m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
-  if (col >= 2 && col <= 7) m_grid.SetCellDecimals(2);
+  // A typed line looks like the lines read from the file: the name on the left, each number in
+  // its column's format, where that format shows the very number typed.
+  m_grid.SetCellHAlign(col == 1 ? GRID_HALIGN_LEFT : GRID_HALIGN_RIGHT);
+  if (col >= 2 && col <= 7) {
+    m_grid.SetCellDecimals(2);
+    double typed = 0, shown = 0;
+    const CString text = m_grid.GetValue();
+    const CString formatted = ParseDoubleText(text, &typed) ? CString::Formatted(m_kind.formats[col - 2], typed) : text;
+    if (formatted != text && ParseDoubleText(formatted, &shown) && shown == typed) m_grid.SetValue(formatted);
+  }
   m_entryCount = static_cast<int>(m_grid.GetDataRowCount());
 }
 

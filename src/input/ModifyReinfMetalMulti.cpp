@@ -20,6 +20,8 @@ void CModifyReinfMetalMulti::SetUpTypeGrid() {
   ::SetUpTypeGrid(m_grid, kMetalNameHeader, kMetalTypeHeader, 5, decimals, english);
 }
 
+long CModifyReinfMetalMulti::EditedDecimals(long col) const { return col == 3 && m_units.english ? 3 : 2; }
+
 const char* CModifyReinfMetalMulti::RowFormat(long col, bool afterPick) const {
   if (col == 3 && !afterPick && m_units.english) return "%.3f";
   return "%.2f";

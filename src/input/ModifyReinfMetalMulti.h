@@ -12,7 +12,8 @@ class CModifyReinfMetalMulti : public CReinfMultiTypeDialog {
  protected:
   void SetUpTypeGrid() override;
   void OnInteraction() override;
-  long EditedDecimals(long col) const override { return col == 3 ? 3 : 2; }
+  // An edited Ac shows the decimals of the rows written on opening (3 only in English units).
+  long EditedDecimals(long col) const override;
   const char* RowFormat(long col, bool afterPick) const override;
   void OnCalculator();
 };

@@ -13,7 +13,9 @@ const TypeGridHeader kMetalTypeHeader{
     {"Yield Strength of Steel,\nFy", "Design\nCross-Section\nArea of Each\nMat,  Ac", "Gross Width\nof Mat,  b",
      "Yield Strength Recuction\nFactor,\nRFy", "Additional Reduction Factor,\n\nRFa", "Coverage\nRatio, Rc\nRc=b/Sh"},
     &kMetalGridUnits,
-    {17, 10, 11, 9, 9, 9, 8}};
+    // The name column a character narrower than written, so that at our font every column, the
+    // coverage ratio last, fits the grid without scrolling.
+    {16, 10, 11, 9, 9, 9, 8}};
 
 void SetUpTypeGridHeader(CFpspread1& grid, const char* nameHeader, const TypeGridHeader& header, bool english) {
   grid.SetColHeaderRows(5);

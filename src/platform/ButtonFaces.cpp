@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "TextFit.h"
+
 namespace {
 
 const COLORREF kFace = RGB(225, 225, 225);
@@ -104,37 +106,20 @@ void CrossHair(CDC& dc, const CRect& r, COLORREF ink) {
   dc.SelectObject(op);
 }
 
-// A bold word or two centred in r. The words stay inside r: the letters get smaller where the
-// line is too long, down to 7 px, and a line still too long is broken in two at its middle blank.
+// A bold word or two centred in r. The words stay inside r: they break between words and the
+// letters get smaller where they would not fit, down to 7 px.
 void Label(CDC& dc, const CRect& r, const CString& text, COLORREF ink, int heightPx = 0) {
-  constexpr int kSmallest = 7;
-  int height = heightPx > 0 ? heightPx : std::max(8, std::min(12, r.Height() / 2));
   CFont font;
-  auto select = [&](int h) {
-    font.DeleteObject();
-    LOGFONT lf;
-    lf.lfHeight = -h;
-    lf.lfWeight = FW_BOLD;
-    lf.lfFaceName = "MS Sans Serif";
-    font.CreateFontIndirect(lf);
-    return dc.SelectObject(&font);
-  };
-  CFont* of = select(height);
-  while (height > kSmallest && dc.GetTextExtent(text).cx > r.Width()) select(--height);
+  LOGFONT lf;
+  lf.lfHeight = -(heightPx > 0 ? heightPx : std::max(8, std::min(12, r.Height() / 2)));
+  lf.lfWeight = FW_BOLD;
+  lf.lfFaceName = "MS Sans Serif";
+  font.CreateFontIndirect(lf);
+  CFont* of = dc.SelectObject(&font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(ink);
-  int blank = -1;
-  for (int i = text.Find(L' '); i >= 0; i = text.Find(L' ', i + 1))
-    if (blank < 0 || std::abs(2 * i - text.GetLength()) < std::abs(2 * blank - text.GetLength())) blank = i;
-  if (dc.GetTextExtent(text).cx > r.Width() && blank > 0) {
-    CRect upper(r.left, r.top, r.right, r.top + r.Height() / 2);
-    CRect lower(r.left, upper.bottom, r.right, r.bottom);
-    dc.DrawText(text.Left(blank), &upper, DT_CENTER | DT_BOTTOM | DT_SINGLELINE);
-    dc.DrawText(text.Mid(blank + 1), &lower, DT_CENTER | DT_SINGLELINE);
-  } else {
-    CRect rr = r;
-    dc.DrawText(text, &rr, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  }
+  CRect rr = r;
+  DrawFittedText(dc, text, &rr, DT_CENTER | DT_VCENTER | DT_WORDBREAK, 7);
   dc.SelectObject(of);
 }
 

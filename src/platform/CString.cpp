@@ -83,10 +83,24 @@ std::string FormatOne(const std::string& spec, T value) {
   return out;
 }
 
+// Whether a formatted number shows no digit but zeros before its exponent.
+bool IsZeroMantissa(const std::string& shown) {
+  for (const char c : shown) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return false;
+  }
+  return true;
+}
+
 // One floating conversion: as printf gives it, or the unusable word (in the same field width)
 // for a value that is not finite or whose digits would fill a screen.
 template <class T>
 std::string FormatFloating(const std::string& flags, int width, const std::string& rest, T value) {
+  // A number that rounds to zero shows without a sign: "-0.00" is "0.00".
+  const bool hex = rest.back() == 'a' || rest.back() == 'A';
+  if (std::isfinite(static_cast<long double>(value)) && std::signbit(value) && !hex &&
+      IsZeroMantissa(FormatOne("%" + rest, value)))
+    value = T(0);
   const std::string bare = FormatOne("%" + flags + rest, value);
   if (std::isfinite(static_cast<long double>(value)) && bare.size() <= kMaxNumberChars)
     return width > 0 ? FormatOne("%" + flags + std::to_string(width) + rest, value) : bare;

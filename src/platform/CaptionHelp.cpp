@@ -1,5 +1,6 @@
 #include "CaptionHelp.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,9 +22,10 @@ CaptionHelpRegistrar::CaptionHelpRegistrar(std::initializer_list<const char*> te
 
 bool HasCaptionHelp(const DialogTemplate& t) { return Names().count(t.name.Utf8()) != 0; }
 
-CaptionHelpPlace PlaceCaptionHelpButton(const DialogTemplate& t) {
+CaptionHelpPlace PlaceCaptionHelpButton(const DialogTemplate& t, CSize size) {
   const int w = DluToPixelX(t.cx), h = DluToPixelY(t.cy);
-  const int right = w - kMarginPx - kSizePx, bottom = h - kMarginPx - kSizePx;
+  const int cx = std::max<int>(kSizePx, size.cx), cy = std::max<int>(kSizePx, size.cy);
+  const int right = w - kMarginPx - cx, bottom = h - kMarginPx - cy;
   auto free = [&](const CRect& r) {
     for (const ControlTemplate& ctl : t.controls) {
       if ((ctl.style & CS_HIDDEN) || ctl.id == kResourceNameLabel) continue;
@@ -41,8 +43,8 @@ CaptionHelpPlace PlaceCaptionHelpButton(const DialogTemplate& t) {
   for (int y = kMarginPx; y <= bottom; y += kStep) candidates.emplace_back(right, y);
   for (int y = kMarginPx; y <= bottom; y += kStep) candidates.emplace_back(kMarginPx, y);
   for (const CPoint& p : candidates) {
-    const CRect r(p.x, p.y, p.x + kSizePx, p.y + kSizePx);
+    const CRect r(p.x, p.y, p.x + cx, p.y + cy);
     if (free(r)) return {r, p.x > w / 2, true};
   }
-  return {CRect(right, kMarginPx, right + kSizePx, kMarginPx + kSizePx), true, false};
+  return {CRect(right, kMarginPx, right + cx, kMarginPx + cy), true, false};
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Backend.h"
+#include "TextFit.h"
 #include "Wnd.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -402,7 +403,32 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
   return TRUE;
 }
 
+// With DT_WORDBREAK (and no DT_SINGLELINE) the text breaks between words into lines no wider than
+// r (BreakLines), placed as a block by DT_VCENTER or DT_BOTTOM; DT_CALCRECT then gives r the
+// block's height and its widest line's width.
 int CDC::DrawText(const CString& text, CRect* r, UINT format) {
+  if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
+    const std::vector<CString> lines =
+        BreakLines(text, r->Width(), [this](const CString& s) { return GetTextExtent(s).cx; });
+    const int lineH = GetTextExtent(CString("Hg")).cy;
+    const int block = static_cast<int>(lines.size()) * lineH;
+    if (format & DT_CALCRECT) {
+      int widest = 0;
+      for (const CString& line : lines) widest = std::max(widest, GetTextExtent(line).cx);
+      r->right = r->left + widest;
+      r->bottom = r->top + block;
+      return block;
+    }
+    int y = r->top;
+    if (format & DT_VCENTER) y = r->top + (r->Height() - block) / 2;
+    else if (format & DT_BOTTOM) y = r->bottom - block;
+    for (const CString& line : lines) {
+      CRect box(r->left, y, r->right, y + lineH);
+      DrawText(line, &box, (format & (DT_CENTER | DT_RIGHT)) | DT_SINGLELINE);
+      y += lineH;
+    }
+    return block;
+  }
   CSize ext = GetTextExtent(text);
   int lineH = ext.cy;
   if (format & DT_CALCRECT) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "App.h"
+#include "TextFit.h"
 
 namespace {
 
@@ -47,44 +48,10 @@ LOGFONT Arial(int heightTwips) {
 // Layout works downwards from the paper's top; MM_TWIPS counts upwards.
 CRect Logical(const CRect& r) { return CRect(r.left, -r.top, r.right, -r.bottom); }
 
-// Splits a text into the lines it takes at `width`, as the grid's view wraps header texts: its
-// own line breaks kept, words moved to the next line, a word wider than the cell broken at the
-// edge.
+// Splits a text into the lines it takes at `width`, as the grid's view wraps header texts; a
+// word wider than the cell is broken at the edge, since paper cannot widen the column.
 std::vector<CString> WrapLines(const CDC& dc, const CString& text, int width) {
-  std::vector<CString> out;
-  auto fits = [&](const CString& s) { return dc.GetTextExtent(s).cx <= width; };
-  const std::wstring& all = text.wstr();
-  size_t start = 0;
-  while (true) {
-    size_t end = all.find(L'\n', start);
-    std::wstring para = all.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
-    CString line;
-    size_t i = 0;
-    while (i < para.size()) {
-      while (i < para.size() && para[i] == L' ') ++i;
-      if (i >= para.size()) break;
-      size_t j = para.find(L' ', i);
-      CString word(para.substr(i, j == std::wstring::npos ? std::wstring::npos : j - i));
-      i = j == std::wstring::npos ? para.size() : j;
-      CString tryLine = line.IsEmpty() ? word : line + " " + word;
-      if (!line.IsEmpty() && !fits(tryLine)) {
-        out.push_back(line);
-        line = word;
-      } else {
-        line = tryLine;
-      }
-      while (line.GetLength() > 1 && !fits(line)) {
-        int n = line.GetLength() - 1;
-        while (n > 1 && !fits(line.Left(n))) --n;
-        out.push_back(line.Left(n));
-        line = line.Mid(n);
-      }
-    }
-    out.push_back(line);
-    if (end == std::wstring::npos) break;
-    start = end + 1;
-  }
-  return out;
+  return BreakLines(text, width, [&dc](const CString& s) { return dc.GetTextExtent(s).cx; }, LongWord::Cut);
 }
 
 // The text cut to `width`, as a cell that does not overflow shows it.

@@ -76,12 +76,20 @@ CString StatusPaneText(CFrameWnd* frame, int pane);
 // The rectangle of a control in the window that holds it, in pixels, as shown (GUI tests).
 CRect ControlRectOf(CWnd* control);
 
+// The caption help button ("?") of a dialog in its client area, and a window's client size, in
+// pixels as shown (GUI tests); empty when there is none.
+CRect CaptionHelpButtonRect(CWnd* dialog);
+CSize ClientSizeOf(CWnd* wnd);
+// The point size a button's, check box's or radio button's caption is drawn at (GUI tests).
+double LabelPointSize(CWnd* control);
+
 // Where the toolkit cuts a control's text (GUI tests): empty when every label of the control shows
 // whole inside it, else what the cut label needs and what it has.
 CString TextClipping(CWnd* control);
 
 // What a grid control shows (GUI tests), in its model's numbering: the lines of a header cell
-// (header row k, 0 the first) as drawn, and the size of a data cell in pixels.
+// (header row k, 0 the first) as drawn, and the size of a data cell in pixels (column 0: its row
+// number).
 std::vector<CString> GridHeaderLines(CWnd* grid, long col, int k);
 CSize GridCellSize(CWnd* grid, long col, long row);
 // Where a data cell (column 0: its row number) shows on the screen, scrolled into view first.

@@ -10,6 +10,7 @@
 
 #include "CString.h"
 #include "DC.h"
+#include "TextFit.h"
 
 // Selects into `dc` the font `lf`, set smaller where `text` would span more than `room` pixels
 // (not below `minPx`), so that a picture's words stay inside it side to side. Returns the font
@@ -17,15 +18,7 @@
 inline CFont* SelectFittingFont(CDC& dc, CFont& font, LOGFONT lf, const CString& text, int room, int minPx) {
   font.CreateFontIndirect(lf);
   CFont* old = dc.SelectObject(&font);
-  int height = std::abs(lf.lfHeight);
-  for (int i = 0; i < 8 && room > 0 && height > minPx; ++i) {
-    const int wide = dc.GetTextExtent(text).cx;
-    if (wide <= room) break;
-    height = std::max(minPx, std::min(height - 1, height * room / wide));
-    lf.lfHeight = -height;
-    font.CreateFontIndirect(lf);
-    dc.SelectObject(&font);
-  }
+  if (room > 0) FitSelectedFont(dc, font, text, CSize(room, 0), DT_SINGLELINE, minPx);
   return old;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ButtonFaces.h"
 #include "DC.h"
+#include "TextFit.h"
 #include "ui/FsPalette.h"
 
 namespace {
@@ -25,32 +26,10 @@ void Box(CDC& dc, const CRect& r, COLORREF back, COLORREF frame) {
   dc.SelectObject(op);
 }
 
-// `text` broken between words into lines no wider than `width`.
-std::vector<CString> WordLines(CDC& dc, const CString& text, int width) {
-  std::vector<CString> lines;
-  CString line;
-  int start = 0;
-  while (start < text.GetLength()) {
-    int end = text.Find(' ', start);
-    if (end < 0) end = text.GetLength();
-    const CString word = text.Mid(start, end - start);
-    start = end + 1;
-    if (word.IsEmpty()) continue;
-    const CString wider = line.IsEmpty() ? word : line + " " + word;
-    if (!line.IsEmpty() && dc.GetTextExtent(wider).cx > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = wider;
-    }
-  }
-  if (!line.IsEmpty()) lines.push_back(line);
-  return lines;
-}
-
-// With DT_WORDBREAK the text breaks between words to the box's width and is set smaller, down
-// to 6 px, until its lines fit the box.
-void Lines(CDC& dc, const CRect& r, const char* text, COLORREF colour, int height, UINT format) {
+// With DT_WORDBREAK the text breaks between words to the box's width; fitted (DT_WORDBREAK, or a
+// `smallest` height given) it is set smaller, down to `smallest` px (6 with DT_WORDBREAK), until it
+// fits the box, a pixel clear of its sides.
+void Lines(CDC& dc, const CRect& r, const char* text, COLORREF colour, int height, UINT format, int smallest = 0) {
   CFont font;
   LOGFONT lf;
   lf.lfHeight = -height;
@@ -59,30 +38,12 @@ void Lines(CDC& dc, const CRect& r, const char* text, COLORREF colour, int heigh
   CFont* of = dc.SelectObject(&font);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colour);
-  if (!(format & DT_WORDBREAK)) {
-    CRect box = r;
+  CRect box = r;
+  if ((format & DT_WORDBREAK) || smallest > 0) {
+    box.DeflateRect(2, 0);
+    DrawFittedText(dc, text, &box, format, smallest > 0 ? smallest : 6);
+  } else {
     dc.DrawText(text, &box, format);
-    dc.SelectObject(of);
-    return;
-  }
-  const int width = r.Width() - 4;  // inside the frame, a pixel clear of it
-  std::vector<CString> lines;
-  int lineHeight = 0;
-  for (;; lf.lfHeight = -(--height)) {
-    font.CreateFontIndirect(lf);
-    dc.SelectObject(&font);
-    lines = WordLines(dc, CString(text), width);
-    lineHeight = dc.GetTextExtent(CString("Hg")).cy;
-    bool fits = static_cast<int>(lines.size()) * lineHeight <= r.Height();
-    for (const CString& line : lines) fits = fits && dc.GetTextExtent(line).cx <= width;
-    if (fits || height <= 6) break;
-  }
-  const int block = static_cast<int>(lines.size()) * lineHeight;
-  int y = (format & DT_VCENTER) ? r.top + (r.Height() - block) / 2 : r.top;
-  for (const CString& line : lines) {
-    CRect box(r.left, y, r.right, y + lineHeight);
-    dc.DrawText(line, &box, (format & (DT_CENTER | DT_RIGHT)) | DT_SINGLELINE);
-    y += lineHeight;
   }
   dc.SelectObject(of);
 }
@@ -269,11 +230,14 @@ const PictureRegistrar kNotation376("#376", DrawNotation3);
 
 // --- Two-part results.
 
-// A STATUS picture of the two-part table: the text centred in `colour` on cyan.
+// A STATUS picture of the two-part table: the text centred in `colour` on cyan, in letters as
+// large as the table's own (8 pt at 96 pixels per inch) where the picture is high enough.
 template <const char* text, COLORREF colour>
 void DrawWedgeStatus(CDC& dc, const CRect& r) {
+  constexpr int kCellLetters = 11;
   Box(dc, r, kCyan, kCyan);
-  Lines(dc, r, text, colour, std::max(8, std::min(10, r.Height() - 6)), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  Lines(dc, r, text, colour, std::max(8, std::min(kCellLetters, r.Height() - 4)), DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+        8);
 }
 
 constexpr char kXbFront[] = "Xb on front boundary of search domain  NOTE 20";
@@ -374,19 +338,7 @@ constexpr char kSpecifiedPointsTitle[] = "Critical Results for the Specified (X,
 // A table title in dark blue, in the largest font up to the picture's height that fits its width.
 template <const char* text>
 void DrawFittedTitle(CDC& dc, const CRect& r) {
-  int height = std::max(9, r.Height() - 2);
-  for (; height > 8; --height) {
-    CFont font;
-    LOGFONT lf;
-    lf.lfHeight = -height;
-    lf.lfFaceName = "MS Sans Serif";
-    font.CreateFontIndirect(lf);
-    CFont* of = dc.SelectObject(&font);
-    const int width = dc.GetTextExtent(text).cx;
-    dc.SelectObject(of);
-    if (width <= r.Width()) break;
-  }
-  Lines(dc, r, text, RGB(0, 0, 128), height, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  Lines(dc, r, text, RGB(0, 0, 128), std::max(9, r.Height() - 2), DT_CENTER | DT_VCENTER | DT_SINGLELINE, 8);
 }
 
 // A three-part wedge: the slope, the left and right search zones (meshes or lines of points), the

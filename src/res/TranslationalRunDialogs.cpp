@@ -35,7 +35,8 @@ const DialogTemplate kCapturedKhy{
         {
             {CtlKind::OwnerButton, 1043, "PRINT_TABLE", 7, 5, 12, 11},
             {CtlKind::OwnerButton, 1044, "EXCEL", 25, 5, 12, 11},
-            {CtlKind::Grid, 1167, "", 7, 19, 88, 160},
+            // Wide enough for a column that shows "No Convergence" whole at our font.
+            {CtlKind::Grid, 1167, "", 7, 19, 100, 160},
             {CtlKind::Static, 1168, "Captured Kh_y at\nToe elevation: 0.123\nor Fs(static) < 1.0", 7, 183, 100, 26,
              CS_CENTER | CS_MULTILINE},
             {CtlKind::PushButton, 1164, "Toe Elevation", 150, 214, 60, 14},

@@ -301,9 +301,11 @@ std::vector<ControlTemplate> SurchargeControls() {
     c.insert(c.end(), zone.begin(), zone.end());
   }
   const std::vector<ControlTemplate> rest = {
-      {CtlKind::Static, IDC_STATIC, "Surcharge loads Q1, Q2, Q3:", 15, 217, 125, 8},
-      {CtlKind::Static, IDC_STATIC, "1. May affect tensile load in reinforcement.", 15, 225, 128, 8},
-      {CtlKind::Static, IDC_STATIC, "2. Ignored in calculation pullout resistance.", 15, 233, 128, 8},
+      // The notes run on under the picture, clear of the read-outs and the move buttons: at 128
+      // units our font wraps them and their second lines are lost.
+      {CtlKind::Static, IDC_STATIC, "Surcharge loads Q1, Q2, Q3:", 15, 215, 125, 8},
+      {CtlKind::Static, IDC_STATIC, "1. May affect tensile load in reinforcement.", 15, 223, 190, 8},
+      {CtlKind::Static, IDC_STATIC, "2. Ignored in calculation pullout resistance.", 15, 231, 190, 8},
       {CtlKind::Bitmap, IDC_STATIC, "OMEGA_SIGN", 66, 243, 52, 34},
       {CtlKind::Frame, IDC_STATIC, "", 146, 7, 347, 208, CS_HIDDEN},
       {CtlKind::Static, 1178, "12345678", 211, 229, 80, 8},

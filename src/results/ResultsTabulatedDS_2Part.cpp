@@ -64,13 +64,16 @@ void CResultsTabulatedDS_2Part::FillTables() {
   const COmvikApp& a = theApp;
   m_question.AutoLoad(kQuestion, this);
   LoadGridButtons();
-  LoadCellPicture(m_bmpWithinLimits, 476, 227, 14);
-  LoadCellPicture(m_bmpRearBoundary, 470, 227, 14);
-  LoadCellPicture(m_bmpFrontBoundary, 469, 227, 14);
-  LoadCellPicture(m_bmpZetaHigh, 474, 227, 14);
-  LoadCellPicture(m_bmpZetaLow, 473, 227, 14);
-  LoadCellPicture(m_bmpNoConvergence, 471, 227, 14);
-  LoadCellPicture(m_bmpNotFeasible, 472, 227, 14);
+  // The STATUS pictures hold their text in letters as large as the table's, in a row of its
+  // height.
+  constexpr int kStatusWidth = 264, kStatusHeight = 16;
+  LoadCellPicture(m_bmpWithinLimits, 476, kStatusWidth, kStatusHeight);
+  LoadCellPicture(m_bmpRearBoundary, 470, kStatusWidth, kStatusHeight);
+  LoadCellPicture(m_bmpFrontBoundary, 469, kStatusWidth, kStatusHeight);
+  LoadCellPicture(m_bmpZetaHigh, 474, kStatusWidth, kStatusHeight);
+  LoadCellPicture(m_bmpZetaLow, 473, kStatusWidth, kStatusHeight);
+  LoadCellPicture(m_bmpNoConvergence, 471, kStatusWidth, kStatusHeight);
+  LoadCellPicture(m_bmpNotFeasible, 472, kStatusWidth, kStatusHeight);
 
   // The lowest factor of safety: ties keep the foundation or the earlier layer.
   const int layers = std::clamp(a.m_numReinfLayers, 0, 100);

@@ -14,7 +14,8 @@ namespace {
 constexpr int kQuestion1 = 1238, kQuestion2 = 1239;
 
 // The status pictures in the order they are loaded.
-constexpr UINT kPictureIds[14] = {475, 450, 451, 452, 453, 455, 456, 459, 462, 463, 464, 465, 466, 467};
+constexpr UINT kBlankStatus = 475;
+constexpr UINT kPictureIds[14] = {kBlankStatus, 450, 451, 452, 453, 455, 456, 459, 462, 463, 464, 465, 466, 467};
 
 }  // namespace
 
@@ -79,7 +80,7 @@ UINT CResultsTabulatedGlobal::StatusBitmap(int status) {
     case 96: return 467;
     case 13: return 451;
     case 14: return 452;
-    default: return 475;
+    default: return kBlankStatus;
   }
 }
 
@@ -151,9 +152,10 @@ void CResultsTabulatedGlobal::FillGrid(CFpspread1& grid, const PointTable& t, in
     grid.SetCol2(10);
     grid.SetCellType(GRID_CELL_TYPE_PICTURE);
     grid.SetPictureOption137(0);
+    // A blank status shows the row's own colour: its picture would stand as a box in it.
     const UINT bitmap = StatusBitmap(s);
     for (int p = 0; p < 14; ++p)
-      if (kPictureIds[p] == bitmap) grid.SetCellPicture(m_pictures[p]);
+      if (kPictureIds[p] == bitmap) grid.SetCellPicture(bitmap == kBlankStatus ? CBitmap() : m_pictures[p]);
   }
   if (lowest >= 0) ColourCell(grid, 4, lowest + 1, RESULT_LOWEST_COLOUR);
   LockBlock(grid, 10, 1, n);

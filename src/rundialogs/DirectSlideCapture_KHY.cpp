@@ -88,7 +88,7 @@ void CDirectSlideCapture_KHY::FillTables() {
   g.SetRow(GRID_HEADER_ROW);
   g.SetCol(1);
   g.SetText("Captured\nKh_y");
-  g.SetColWidth(1, 11.0);
+  g.SetColWidth(1, 14.0);  // "No Convergence" whole
   g.SetMaxCols(1);
   // Twenty rows at least; a project with more layers shows every layer's row.
   const int n = LayerCount();

@@ -1,9 +1,12 @@
 // Every dialog template built under wx, as the program builds it: each control shows its whole
-// text inside its rectangle, no control covers another one that its template keeps apart, and
-// the faces of owner-drawn buttons and the pictures we draw keep their words inside, side to side.
+// text inside its rectangle, no control covers another one that its template keeps apart, the
+// faces of owner-drawn buttons and the pictures we draw keep their words inside, side to side,
+// and the header rows the tables write break only between words, never inside a unit.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +14,12 @@
 #include "ButtonFaces.h"
 #include "DC.h"
 #include "DialogTemplate.h"
+#include "Grid.h"
 #include "GuiTestSupport.h"
 #include "Wnd.h"
 #include "WxBackend.h"
+#include "input/ReinfTypeGrid.h"
+#include "results/CircleTableColumns.h"
 
 namespace {
 
@@ -142,6 +148,106 @@ TEST(DialogTemplatesUnderWx, OwnerDrawnButtonsAndPicturesKeepTheirWordsInsideSid
     }
   }
   EXPECT_GT(faces, 100);
+}
+
+// The check boxes of the Top-Down results window are wide enough for their captions: each is set
+// at the dialog's own font size, none smaller than its neighbours.
+TEST(DialogTemplatesUnderWx, TopDownCheckBoxesShowTheirCaptionsAtTheDialogsFontSize) {
+  const DialogTemplate* t = FindDialogTemplate(CString("IDD_LARGE_FIGURE"));
+  ASSERT_NE(t, nullptr);
+  CDialog dlg(t->id);
+  std::vector<std::pair<std::string, double>> sizes;
+  platform::CallLater(300, [&] {
+    if (platform::TopModalDialog() != &dlg) return;
+    for (const ControlTemplate& c : t->controls)
+      if (c.kind == CtlKind::CheckBox && !(c.style & (CS_MULTILINE | CS_HIDDEN)))
+        sizes.emplace_back(c.text.Utf8(), platform::LabelPointSize(dlg.GetDlgItem(c.id)));
+    dlg.EndDialog(IDCANCEL);
+  });
+  dlg.DoModal();
+  platform::RunEventLoop();
+  ASSERT_GE(sizes.size(), 10u);
+  for (const auto& [caption, points] : sizes) EXPECT_NEAR(points, 8.0, 0.05) << caption;
+}
+
+// A dialog of a template with a grid, whose header rows are written by one of the tables' own
+// header writers.
+class HeaderHost : public CDialog {
+ public:
+  HeaderHost(UINT id, int gridId, std::function<void(CFpspread1&)> fill)
+      : CDialog(id), m_gridId(gridId), m_fill(std::move(fill)) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    m_fill(m_grid);
+    return TRUE;
+  }
+  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, m_gridId, m_grid); }
+  CFpspread1 m_grid;
+
+ private:
+  int m_gridId;
+  std::function<void(CFpspread1&)> m_fill;
+};
+
+std::string Words(const std::string& text) {
+  std::istringstream in(text);
+  std::string out;
+  for (std::string w; in >> w;) out += w + " ";
+  return out;
+}
+
+TEST(DialogTemplatesUnderWx, GridHeadersBreakOnlyBetweenWordsAndKeepEveryUnitWhole) {
+  struct Table {
+    const char* name;
+    std::function<void(CFpspread1&)> fill;
+  };
+  const Table tables[] = {
+      {"circle table, SI", [](CFpspread1& g) { CircleTableColumns(g, false, true); }},
+      {"circle table, English", [](CFpspread1& g) { CircleTableColumns(g, true, true); }},
+      {"geosynthetic types, SI", [](CFpspread1& g) { SetUpTypeGridHeader(g, "Name", kGeoTypeHeader, false); }},
+      {"metallic types, English", [](CFpspread1& g) { SetUpTypeGridHeader(g, "Name", kMetalTypeHeader, true); }},
+      {"a unit in a narrow column",
+       [](CFpspread1& g) {
+         g.SetColHeaderRows(2);
+         g.SetMaxCols(2);
+         for (long c = 1; c <= 2; ++c) {
+           g.SetCol(c);
+           g.SetRow(GRID_HEADER_ROW);
+           g.SetText("Zeta(L)");
+           g.SetRow(GRID_HEADER_ROW + 1);
+           g.SetText("[ degrees ]");
+           g.SetColWidth(c, 4.0);
+         }
+       }},
+  };
+  int cells = 0;
+  for (const Table& table : tables) {
+    HeaderHost dlg(FindDialogTemplate(CString("IDD_RESULTS_TABULATED_GLOBAL"))->id, 2376, table.fill);
+    platform::CallLater(200, [&] {
+      if (platform::TopModalDialog() != &dlg) return;
+      CWnd* grid = dlg.GetDlgItem(2376);
+      for (int k = 0; k < static_cast<int>(dlg.m_grid.HeaderRowCount()); ++k)
+        for (long c = 0; c <= dlg.m_grid.ColCount(); ++c) {
+          const std::vector<CString> lines = platform::GridHeaderLines(grid, c, k);
+          if (lines.empty()) continue;
+          ++cells;
+          const std::string text = dlg.m_grid.DisplayText(c, GRID_HEADER_ROW + k).Utf8();
+          std::string shown;
+          for (const CString& line : lines) shown += line.Utf8() + "\n";
+          const std::string where = std::string(table.name) + ", header (" + std::to_string(c) + ", " +
+                                    std::to_string(k) + ") drawn as\n" + shown;
+          EXPECT_EQ(Words(shown), Words(text)) << where;
+          for (size_t open = text.find('['); open != std::string::npos; open = text.find('[', open + 1)) {
+            const std::string unit = text.substr(open, text.find(']', open) - open + 1);
+            EXPECT_NE(shown.find(unit), std::string::npos) << where << "the unit " << unit << " breaks";
+          }
+        }
+      dlg.EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    platform::RunEventLoop();
+  }
+  EXPECT_GT(cells, 25);
 }
 
 }  // namespace

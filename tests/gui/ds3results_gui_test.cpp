@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "../analysis/TranslationalTestSlope.h"
 #include "ByHand.h"
@@ -109,6 +110,14 @@ TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
   CResultsDS_3Part dlg;
   int slicesShown = 0, thrust = 0, map = 0, allWedges = 0, layer = -1;
   std::string tabulated, slices, more;
+  // The angles' unit stands whole on one line of its header cell, in both tables.
+  std::vector<std::vector<CString>> angleUnits;
+  WhenOpen("CResultsTabulatedDS_3Part", [&](CDialog* table) {
+    platform::CallLater(300, [&, table] {
+      for (int grid : {2376, 2377})
+        for (long col : {3L, 8L}) angleUnits.push_back(platform::GridHeaderLines(table->GetDlgItem(grid), col, 2));
+    });
+  });
   const int rc = DoModalByHand(dlg, [&] {
     const std::string window = WaitForWindow("^Results.*3-Part Wedge Analysis");
     if (window.empty()) return;
@@ -149,6 +158,8 @@ TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
   EXPECT_EQ(slices, "CResultsDS_Slice_3Part");
   EXPECT_EQ(more, "CResultsDS_SliceMore_3Part");
   EXPECT_GT(pixels::Count(pixels::Read(Shot("ds3_results_safety_map")), pixels::SafetyMapClass), 5000);
+  ASSERT_EQ(angleUnits.size(), 4u);
+  for (const std::vector<CString>& lines : angleUnits) EXPECT_EQ(lines, std::vector<CString>{CString("[ degrees ]")});
 }
 
 TEST(ThreePartResultsUnderWx, GeneralSlopeWithScaleSlicesAndMap) {

@@ -17,6 +17,7 @@
 #include "../analysis/RotationalTestSlope.h"
 #include "../analysis/TranslationalTestSlope.h"
 #include "Grid.h"
+#include "Pixels.h"
 #include "ResultProjects.h"
 #include "UserInput.h"
 #include "analysis/run/RotationalRun.h"
@@ -25,6 +26,8 @@
 #include "exchange/CreateDXFfile.h"
 #include "results/ResultsDS_2Part.h"
 #include "results/ResultsGlobal.h"
+#include "results/ResultsTabulatedGlobal.h"
+#include "analysis/run/RotationalResultReader.h"
 
 namespace {
 
@@ -81,6 +84,41 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// How tall the first letter or digit of a cell stands on the screen: the rows from the highest to
+// the lowest ink (a pixel darker than the cells' pale backgrounds and grid lines) in the first
+// three columns that hold ink.
+int FirstGlyphHeight(const PixelImage& img, CRect area) {
+  area.DeflateRect(2, 1);
+  const CRect a = pixels::Clip(img, area);
+  auto ink = [&](int x, int y) {
+    const COLORREF c = img.Get(x, y);
+    return std::min({GetRValue(c), GetGValue(c), GetBValue(c)}) < 120;
+  };
+  for (int x = a.left; x < a.right; ++x) {
+    bool any = false;
+    for (int y = a.top; y < a.bottom && !any; ++y) any = ink(x, y);
+    if (!any) continue;
+    int top = a.bottom, bottom = a.top;
+    for (int cx = x; cx < std::min<int>(x + 3, a.right); ++cx)
+      for (int y = a.top; y < a.bottom; ++y)
+        if (ink(cx, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+    return bottom - top + 1;
+  }
+  return 0;
+}
+
+// Every bracketed unit of a header ("[ degrees ]") stands whole on one of its drawn lines.
+void ExpectUnitsWhole(const std::string& text, const std::vector<CString>& lines, const std::string& where) {
+  for (size_t open = text.find('['); open != std::string::npos; open = text.find('[', open + 1)) {
+    const size_t close = text.find(']', open);
+    if (close == std::string::npos) break;
+    const std::string unit = text.substr(open, close - open + 1);
+    bool whole = false;
+    for (const CString& line : lines) whole = whole || line.Utf8().find(unit) != std::string::npos;
+    EXPECT_TRUE(whole) << where << ": the unit \"" << unit << "\" breaks";
+  }
+}
+
 // Every header cell of a grid control: its lines break only between words, and a text with runs
 // of blanks keeps them. Returns the lines of header cell (col, k).
 std::vector<CString> CheckHeaders(CWnd* gridWnd, long col, int k) {
@@ -96,6 +134,7 @@ std::vector<CString> CheckHeaders(CWnd* gridWnd, long col, int k) {
       for (const CString& line : lines) joined += line.Utf8() + "\n";
       if (!lines.empty()) {
         EXPECT_EQ(Words(joined), Words(text)) << "header (" << c << ", " << row << ") drawn as\n" << joined;
+        ExpectUnitsWhole(text, lines, "header (" + std::to_string(c) + ", " + std::to_string(row) + ")");
       }
       if (c == col && row == k) wanted = lines;
     }
@@ -110,14 +149,30 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
   CResultsGlobal dlg;
   const std::string circle = Shot("looks_critical_circle");
   CSize statusCell;
-  std::vector<CString> baseOfSlice;
+  std::vector<CString> baseOfSlice, thetaUnit;
+  std::string verticalImbalance;
+  std::vector<CRect> blankStatusCells;  // on the rows of the second colour
   WhenOpen("CResultsTabulatedGlobal", [&](CDialog* table) {
-    platform::CallLater(300, [&, table] { statusCell = platform::GridCellSize(table->GetDlgItem(2376), 10, 1); });
+    platform::CallLater(300, [&, table] {
+      thetaUnit = CheckHeaders(table->GetDlgItem(2376), 9, 2);
+      const auto* t = static_cast<CResultsTabulatedGlobal*>(table);
+      for (long row = 1; row <= RotationalResultReader(theApp).EntryCount() && row <= 7; ++row) {
+        const bool blank = CResultsTabulatedGlobal::StatusBitmap(t->m_upperStatus[row - 1]) == 475;
+        if (!blank && statusCell == CSize()) statusCell = platform::GridCellSize(table->GetDlgItem(2376), 10, row);
+        if (blank && row % 2 == 0)
+          blankStatusCells.push_back(platform::GridCellScreenRect(table->GetDlgItem(2376), 10, row));
+      }
+    });
   });
   WhenOpen(
       "CResultsGlobalSlices1",
       [&](CDialog* slices) {
-        platform::CallLater(300, [&, slices] { baseOfSlice = CheckHeaders(slices->GetDlgItem(1042), 1, 0); });
+        platform::CallLater(300, [&, slices] {
+          baseOfSlice = CheckHeaders(slices->GetDlgItem(1042), 1, 0);
+          CString text;
+          if (CWnd* vertical = slices->GetDlgItem(1022)) vertical->GetWindowText(text);
+          verticalImbalance = text.Utf8();
+        });
       },
       200);
   WalkWhileModal(dlg, [&] {
@@ -132,6 +187,7 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
     if (table.empty()) return;
     ShootWindow(table, "looks_rotational_table");
     Pause(600);
+    Screenshot("looks_rotational_table_screen");
     Click(table, "IDD_RESULTS_TABULATED_GLOBAL", IDOK);
     EXPECT_TRUE(WaitUntilGone("^Tabulated Results$"));
     // RESULTS > Slice Information.
@@ -147,9 +203,21 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
   });
   // The red chords of the circle stay red beside the white arc drawn along them.
   EXPECT_GT(RedPixelsOffLevelLines(circle), 150) << circle;
-  // The STATUS picture of the rotational table (130 x 22) shows whole.
-  EXPECT_GE(statusCell.cx, 132);
-  EXPECT_GE(statusCell.cy, 24);
+  // A STATUS picture of the rotational table (130 x 22) shows whole, at its own size.
+  if (statusCell != CSize()) {
+    EXPECT_GE(statusCell.cx, 133);
+    EXPECT_GE(statusCell.cy, 25);
+  }
+  // A blank STATUS shows its row's own colour, with no box of the other row colour in it.
+  const PixelImage screen = pixels::Read(Shot("looks_rotational_table_screen"));
+  EXPECT_FALSE(blankStatusCells.empty());
+  for (CRect cell : blankStatusCells) {
+    cell.DeflateRect(1, 1);
+    EXPECT_EQ(pixels::Count(screen, RGB(206, 255, 255), cell), 0) << "blank status cell at " << cell.top;
+  }
+  EXPECT_EQ(thetaUnit, std::vector<CString>{CString("[ degrees ]")});
+  // This circle's vertical imbalance rounds to zero: it reads 0, not -0.
+  EXPECT_EQ(verticalImbalance, "Imbalance in global vertical force equilibrium = 0 kN/m.");
   ASSERT_EQ(baseOfSlice.size(), 1u);
   EXPECT_EQ(baseOfSlice[0], CString("B A S E   O F   S L I C E"));
 }
@@ -161,10 +229,15 @@ TEST(ResultLooks, TwoPartStatusColumnShowsItsPicturesAtTheirOwnSize) {
 
   CResultsDS_2Part dlg;
   CSize foundation, layer;
+  CRect statusText, xbDigits;
+  std::vector<CString> zetaUnit;
   WhenOpen("CResultsTabulatedDS_2Part", [&](CDialog* table) {
     platform::CallLater(300, [&, table] {
       foundation = platform::GridCellSize(table->GetDlgItem(2376), 7, 1);
       layer = platform::GridCellSize(table->GetDlgItem(2377), 7, 1);
+      zetaUnit = CheckHeaders(table->GetDlgItem(2377), 5, 2);
+      statusText = platform::GridCellScreenRect(table->GetDlgItem(2377), 7, 1);
+      xbDigits = platform::GridCellScreenRect(table->GetDlgItem(2377), 3, 1);
     });
   });
   WalkWhileModal(dlg, [&] {
@@ -177,25 +250,39 @@ TEST(ResultLooks, TwoPartStatusColumnShowsItsPicturesAtTheirOwnSize) {
     if (table.empty()) return;
     ShootWindow(table, "looks_two_part_status");
     Pause(600);
+    Screenshot("looks_two_part_status_screen");
     Click(table, "IDD_RESULTS_TABULATED_DS_2PART", IDOK);
     EXPECT_TRUE(WaitUntilGone("^Tabulated Results -- 2-Part Wedge$"));
     Click(results, "IDD_RESULTS_DS_2PART", IDOK);
   });
-  // The pictures are 227 x 14 pixels: the cells hold them whole.
-  EXPECT_GE(foundation.cx, 229);
-  EXPECT_GE(foundation.cy, 16);
-  EXPECT_GE(layer.cx, 229);
-  EXPECT_GE(layer.cy, 16);
+  // The cells hold the pictures (264 x 16) whole, and the STATUS reads in letters as tall as the
+  // table's own: its first letter stands at least as high as the first digit of Xb in its row.
+  EXPECT_GE(foundation.cx, 267);
+  EXPECT_GE(foundation.cy, 19);
+  EXPECT_GE(layer.cx, 267);
+  EXPECT_GE(layer.cy, 19);
+  const PixelImage screen = pixels::Read(Shot("looks_two_part_status_screen"));
+  const int digits = FirstGlyphHeight(screen, xbDigits), status = FirstGlyphHeight(screen, statusText);
+  EXPECT_GE(digits, 7) << "the Xb cell shows its digits";
+  EXPECT_GE(status, digits - 1) << "STATUS letters " << status << " px tall beside digits of " << digits;
+  EXPECT_EQ(zetaUnit, std::vector<CString>{CString("[ degrees ]")});
 }
 
-TEST(ResultLooks, DxfExportDialogOpensAndTogglesWithoutToolkitErrors) {
+TEST(ResultLooks, DxfExportDialogTogglesWithoutToolkitErrorsAndKeepsItsBoxesInOneColumn) {
   result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   CCreateDXFfile dlg;
   // The box is read on the program's own thread, every 100 ms while the dialog is up: a single
   // read at a fixed time raced the click on a loaded machine.
   std::atomic<bool> soilsCleared{false};
+  CRect twoPart, threePart, rotational;
   WhenOpen("CCreateDXFfile", [&](CDialog* open) {
+    platform::CallLater(300, [&, open] {
+      if (platform::TopModalDialog() != open) return;
+      twoPart = platform::ControlRectOf(open->GetDlgItem(1287));
+      threePart = platform::ControlRectOf(open->GetDlgItem(1286));
+      rotational = platform::ControlRectOf(open->GetDlgItem(1288));
+    });
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [&soilsCleared, open, weak = std::weak_ptr<std::function<void()>>(poll)] {
       if (platform::TopModalDialog() != open) return;
@@ -215,6 +302,10 @@ TEST(ResultLooks, DxfExportDialogOpensAndTogglesWithoutToolkitErrors) {
     EXPECT_TRUE(WaitUntilGone("^Create \\.DXF File$"));
   });
   EXPECT_TRUE(soilsCleared) << "the click on Soil Layers did not reach its check box";
+  // The long multi-line caption breaks beside its box, which stays in the column of the others.
+  EXPECT_FALSE(twoPart.IsRectEmpty());
+  EXPECT_EQ(twoPart.right, threePart.right);
+  EXPECT_EQ(twoPart.right, rotational.right);
 }
 
 }  // namespace

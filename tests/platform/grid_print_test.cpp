@@ -328,6 +328,25 @@ TEST_F(GridPrintTest, LongHeaderTextsWrapAndTheirRowGrowsAboveTheData) {
   EXPECT_EQ(texts.size(), 3u + 1u + 2u);
 }
 
+TEST_F(GridPrintTest, AUnitInBracketsPrintsWholeOnOneLineOfItsHeader) {
+  // Width 11: 1000 twips, 910 inside; "[ degrees ]" takes 880, "Zeta [ degrees ]" 1280.
+  CFpspread1 g;
+  g.SetMaxCols(1);
+  g.SetMaxRows(1);
+  g.SetColHeaderRows(1);
+  g.SetColWidth(1, 11);
+  Write(g, 1, GRID_HEADER_ROW, "Zeta [ degrees ]");
+  g.SetPrintOption405(1);
+  EXPECT_TRUE(g.PrintSheet(1));
+  std::vector<RecordingSurface> pages = PrintedPages();
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<Text> texts = TextsOf(pages[0]);
+  const Text* name = Find(texts, "Zeta");
+  const Text* unit = Find(texts, "[ degrees ]");
+  ASSERT_TRUE(name && unit);
+  EXPECT_EQ(unit->y, name->y - 160);
+}
+
 TEST_F(GridPrintTest, OutOfRangeScaleAndMarginStillPrintEveryRowOnThePaper) {
   CFpspread1 g;
   SetUpTable(g, 40);

@@ -27,6 +27,7 @@
 #include "ButtonFaces.h"
 #include "CursorPictures.h"
 #include "CaptionHelp.h"
+#include "TextFit.h"
 #include "Wnd.h"
 #include "wx/WxPrint.h"
 #include "wx/WxSurface.h"
@@ -73,8 +74,8 @@ WxBackend* g_wx = nullptr;
 
 void SetButtonLabelFont(wxWindow* w, const wxFont& font);
 
-// A multi-line push button breaks its caption between words to fit its width, as multi-line
-// buttons of the framework do; line breaks written in the caption stay where they are. A
+// A multi-line push button or check box breaks its caption between words to fit its width, as
+// multi-line buttons of the framework do; line breaks written in the caption stay where they are. A
 // one-line caption longer than its button, check box or radio button is set a little smaller,
 // down to 7 pt: our font is wider than the one the templates were laid out for.
 wxString FitButtonLabel(wxWindow* w, const ControlState* c, const wxString& text) {
@@ -86,32 +87,26 @@ wxString FitButtonLabel(wxWindow* w, const ControlState* c, const wxString& text
     wxFont font = w->GetParent()->GetFont();
     // The compact theme's padding and border and a pixel a side, or the box or circle and its margin.
     const int room = c->rectPx.Width() - (button ? 8 : 22);
-    int need = 0, height = 0;
-    w->GetTextExtent(wxControl::RemoveMnemonics(text), &need, &height, nullptr, nullptr, &font);
-    if (room > 0 && need > room)
-      font.SetFractionalPointSize(std::max(7.0, font.GetFractionalPointSize() * room / need));
+    const wxString shown = wxControl::RemoveMnemonics(text);
+    const double points = font.GetFractionalPointSize();
+    auto fits = [&](int tenths) {
+      font.SetFractionalPointSize(tenths / 10.0);
+      int need = 0, height = 0;
+      w->GetTextExtent(shown, &need, &height, nullptr, nullptr, &font);
+      return need <= room;
+    };
+    const int tenths = static_cast<int>(points * 10 + 0.5);
+    if (room > 0) font.SetFractionalPointSize(LargestFittingSize(tenths, std::min(tenths, 70), fits) / 10.0);
     SetButtonLabelFont(w, font);
     w->InvalidateBestSize();
     return text;
   }
-  if (!button) return text;
-  const int room = std::max(10, c->rectPx.Width() - 12);
+  // A multi-line check box breaks its caption beside its box, so that the box stays in place.
+  const int room = std::max(10, c->rectPx.Width() - (button ? 12 : 22));
   wxString out;
-  const wxArrayString lines = wxSplit(text, '\n', '\0');
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += '\n';
-    wxString line;
-    for (const wxString& word : wxSplit(lines[i], ' ', '\0')) {
-      const wxString wider = line.empty() ? word : line + ' ' + word;
-      if (!line.empty() && w->GetTextExtent(wider).x > room) {
-        out += line + '\n';
-        line = word;
-      } else {
-        line = wider;
-      }
-    }
-    out += line;
-  }
+  const std::vector<CString> lines =
+      BreakLines(CString(text.ToStdWstring()), room, [w](const CString& s) { return w->GetTextExtent(wxString(s.wstr())).x; });
+  for (size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\n" : "") + wxString(lines[i].wstr());
   return out;
 }
 
@@ -238,6 +233,22 @@ void SetButtonLabelFont(wxWindow* w, const wxFont& font) {
   void* description = fromString(desc.utf8_str());
   override(label, description);
   release(description);
+}
+
+// The smallest size a widget may have: wx's best size, or GTK's own minimum where larger. A label
+// font just changed reaches GTK's minimum only when GTK next updates its styles: until then that
+// minimum may exceed wx's best size.
+wxSize SmallestSize(wxWindow* w) {
+  wxSize need = w->GetBestSize();
+  auto minWidth = GtkFn<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_width");
+  auto minHeight = GtkFn<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
+  if (minWidth && minHeight && w->GetHandle()) {
+    int width = 0, height = 0;
+    minWidth(w->GetHandle(), &width, nullptr);
+    minHeight(w->GetHandle(), &height, nullptr);
+    need.IncTo(wxSize(width, height));
+  }
+  return need;
 }
 
 // The dialog's text colour for a check box or radio button goes to its label alone, through a CSS
@@ -441,17 +452,24 @@ class DialogWindow : public wxDialog, public ControlHost {
   }
 
   // The caption's help button, which GTK's title bars do not have: a "?" button in a free corner
-  // of the client area that enters help mode.
+  // of the client area that enters help mode, placed at the size the toolkit gives it so that at
+  // an edge it stays whole inside.
   void AddCaptionHelpButton(const DialogTemplate& t) {
-    m_helpPlace = PlaceCaptionHelpButton(t);
+    m_helpButton = new wxButton(this, wxID_ANY, "?", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    const wxSize need = SmallestSize(m_helpButton);
+    m_helpPlace = PlaceCaptionHelpButton(t, CSize(need.x, need.y));
     const CRect& r = m_helpPlace.rect;
-    m_helpButton = new wxButton(this, wxID_ANY, "?", wxPoint(r.left, r.top + m_menuHeight), wxSize(r.Width(), r.Height()),
-                                wxBU_EXACTFIT);
+    m_helpButton->SetSize(r.left, r.top + m_menuHeight, r.Width(), r.Height());
     m_helpButton->SetToolTip("Help on a control: click here, then on the control");
     m_helpButton->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { wxhelp::EnterHelpMode(); });
   }
   wxButton* m_helpButton = nullptr;
   CaptionHelpPlace m_helpPlace;
+
+ public:
+  wxButton* HelpButton() const { return m_helpButton; }
+
+ private:
 
   static constexpr int kMenuIdBase = 21000;
   wxPanel* m_menuBar = nullptr;
@@ -613,8 +631,8 @@ class WxBackend : public Backend {
       }
       case CtlKind::CheckBox:
         static_cast<wxCheckBox*>(w)->SetValue(c->checked != 0);
+        text = FitButtonLabel(w, c, text);
         if (w->GetLabel() != text) w->SetLabel(text);
-        FitButtonLabel(w, c, text);
         break;
       case CtlKind::PushLikeCheck:
         static_cast<wxToggleButton*>(w)->SetValue(c->checked != 0);
@@ -631,8 +649,8 @@ class WxBackend : public Backend {
         auto* b = static_cast<wxRadioButton*>(w);
         if (c->checked) b->SetValue(true);
         else if (b->GetValue()) dw->m_noneOfGroup.at(c)->SetValue(true);
+        text = FitButtonLabel(w, c, text);
         if (w->GetLabel() != text) w->SetLabel(text);
-        FitButtonLabel(w, c, text);
         break;
       }
       case CtlKind::OwnerButton:
@@ -1027,7 +1045,8 @@ class WxBackend : public Backend {
       if (c->tpl.kind == CtlKind::CheckBox || c->tpl.kind == CtlKind::RadioButton) {
         // Sized before the window first lays out: a dialog may show itself during its own
         // initialisation, before its controls are synchronised.
-        FitButtonLabel(cw, c, text);
+        const wxString shown = FitButtonLabel(cw, c, text);
+        if (cw->GetLabel() != shown) cw->SetLabel(shown);
         const wxRect want = AtLeastMinimum(cw, c, r);
         if (cw->GetRect() != want) cw->SetSize(want);
       }
@@ -1079,17 +1098,7 @@ class WxBackend : public Backend {
     if (c->tpl.kind == CtlKind::ComboBox) r.height = w->GetBestSize().y;
     if (c->tpl.kind != CtlKind::CheckBox && c->tpl.kind != CtlKind::RadioButton) return r;
     if (c->tpl.style & CS_PUSHLIKE) return r;
-    // A label font just changed reaches GTK's own minimum only when GTK next updates its styles:
-    // until then that minimum may exceed wx's best size.
-    wxSize need = w->GetBestSize();
-    auto minWidth = GtkFn<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_width");
-    auto minHeight = GtkFn<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_height");
-    if (minWidth && minHeight && w->GetHandle()) {
-      int width = 0, height = 0;
-      minWidth(w->GetHandle(), &width, nullptr);
-      minHeight(w->GetHandle(), &height, nullptr);
-      need.IncTo(wxSize(width, height));
-    }
+    const wxSize need = SmallestSize(w);
     if (r.width < need.x) r.width = need.x;
     if (r.height < need.y) {
       r.y -= (need.y - r.height) / 2;
@@ -1396,6 +1405,31 @@ CRect ControlRectOf(CWnd* control) {
   if (!w) return CRect();
   const wxRect r = w->GetRect();
   return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+CRect CaptionHelpButtonRect(CWnd* dialog) {
+  auto* d = dynamic_cast<DialogWindow*>(WxWindowOf(dialog));
+  if (!d || !d->HelpButton()) return CRect();
+  const wxRect r = d->HelpButton()->GetRect();
+  return CRect(r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+double LabelPointSize(CWnd* control) {
+  auto child = GtkFn<void* (*)(void*)>("gtk_bin_get_child");
+  auto context = GtkFn<void* (*)(void*)>("gtk_widget_get_pango_context");
+  auto description = GtkFn<void* (*)(void*)>("pango_context_get_font_description");
+  auto size = GtkFn<int (*)(void*)>("pango_font_description_get_size");
+  wxWindow* w = WxWindowOf(control);
+  if (!w || !w->GetHandle() || !child || !context || !description || !size) return 0;
+  void* label = child(w->GetHandle());
+  void* ctx = label ? context(label) : nullptr;
+  void* font = ctx ? description(ctx) : nullptr;
+  return font ? size(font) / 1024.0 : 0;  // in Pango's units of 1/1024 point
+}
+
+CSize ClientSizeOf(CWnd* wnd) {
+  wxWindow* w = WxWindowOf(wnd);
+  return w ? CSize(w->GetClientSize().x, w->GetClientSize().y) : CSize();
 }
 
 std::vector<CString> GridHeaderLines(CWnd* grid, long col, int k) { return WxGridHeaderLines(WxWindowOf(grid), col, k); }

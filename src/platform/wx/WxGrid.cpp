@@ -3,13 +3,13 @@
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/image.h>
-#include <wx/tokenzr.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "Grid.h"
+#include "TextFit.h"
 
 namespace {
 
@@ -25,8 +25,9 @@ int WxAlign(long halign) {
   }
 }
 
-// Room a picture cell keeps around its picture, in pixels (the grid lines).
-constexpr int kPictureMargin = 2;
+// Room a picture cell keeps around its picture, in pixels, and the grid line that the cell's size
+// includes but its drawing rectangle does not: a cell this much larger shows its picture 1:1.
+constexpr int kPictureMargin = 2, kGridLine = 1;
 
 // Draws a picture cell: the picture centred, scaled down when the cell is smaller; a picture
 // known only by its name shows the name, so that a missing picture is seen.
@@ -164,39 +165,22 @@ class WxGridView : public wxGrid {
     return static_cast<int>(m_model->ColWidth(col) * m_charWidth + 0.5) + 8;
   }
 
-  // Splits a text into the lines it shows at `width` pixels: its own line breaks kept, a line
-  // broken only after a run of blanks, the blanks within a line kept as written. A word wider
-  // than `width` stands alone on its line (its column is widened to hold it).
+  static TextMeasure Measure(wxDC& dc) {
+    return [&dc](const CString& s) { return dc.GetTextExtent(WxText(s)).x; };
+  }
+
+  // The lines a header text shows at `width` pixels (BreakLines). A word wider than `width`
+  // stands alone on its line (its column is widened to hold it).
   static wxArrayString WrapLines(wxDC& dc, const wxString& text, int width) {
     wxArrayString out;
-    wxStringTokenizer paragraphs(text, "\n", wxTOKEN_RET_EMPTY_ALL);
-    while (paragraphs.HasMoreTokens()) {
-      const wxString para = paragraphs.GetNextToken();
-      size_t start = 0;
-      while (start < para.length()) {
-        // The longest run of words from `start` that fits, ending before a blank.
-        size_t end = wxString::npos;
-        for (size_t at = start; at <= para.length(); ++at) {
-          if (at < para.length() && (para[at] != ' ' || at == start || para[at - 1] == ' ')) continue;
-          if (end != wxString::npos && dc.GetTextExtent(para.Mid(start, at - start)).x > width) break;
-          end = at;
-        }
-        out.Add(para.Mid(start, end - start));
-        start = end;
-        while (start < para.length() && para[start] == ' ') ++start;
-      }
-      if (para.empty()) out.Add(wxString());
-    }
+    for (const CString& line : BreakLines(CString(text.ToStdWstring()), width, Measure(dc))) out.Add(WxText(line));
     if (out.empty()) out.Add(wxString());
     return out;
   }
 
-  // Width of the widest word of a text, in pixels.
+  // Width of the widest word of a text (a bracketed unit is one word), in pixels.
   static int WidestWord(wxDC& dc, const wxString& text) {
-    int widest = 0;
-    wxStringTokenizer words(text, " \n", wxTOKEN_STRTOK);
-    while (words.HasMoreTokens()) widest = std::max(widest, dc.GetTextExtent(words.GetNextToken()).x);
-    return widest;
+    return ::WidestWord(CString(text.ToStdWstring()), Measure(dc));
   }
 
   // Columns widened where a header word would not fit its cell: the last column of a span takes
@@ -340,8 +324,8 @@ class WxGridView : public wxGrid {
           if (look.picture) {
             int& w = colPx[static_cast<size_t>(c)];
             int& h = rowPx[static_cast<size_t>(r)];
-            w = std::max(w, look.picture->width + kPictureMargin);
-            h = std::max(h, look.picture->height + kPictureMargin);
+            w = std::max(w, look.picture->width + kPictureMargin + kGridLine);
+            h = std::max(h, look.picture->height + kPictureMargin + kGridLine);
           }
         }
         SetAttr(r, c, attr);
@@ -496,8 +480,9 @@ std::vector<CString> WxGridHeaderLines(wxWindow* view, long col, int k) {
 
 CSize WxGridCellSize(wxWindow* view, long col, long row) {
   auto* v = dynamic_cast<wxGrid*>(view);
-  if (!v || col < 1 || row < 1 || col > v->GetNumberCols() || row > v->GetNumberRows()) return CSize();
-  return CSize(v->GetColSize(static_cast<int>(col - 1)), v->GetRowSize(static_cast<int>(row - 1)));
+  if (!v || col < 0 || row < 1 || col > v->GetNumberCols() || row > v->GetNumberRows()) return CSize();
+  const int height = v->GetRowSize(static_cast<int>(row - 1));
+  return CSize(col == 0 ? v->GetRowLabelSize() : v->GetColSize(static_cast<int>(col - 1)), height);
 }
 
 CRect WxGridCellScreenRect(wxWindow* view, long col, long row) {
