@@ -109,7 +109,7 @@ void TwoPartResultsDrawing::PaintSimplified() {
   CriticalWedge();
   Slices();
   if (a.m_reinforcementChoice != REINF_NONE)
-    slope.DrawSoilLegend(m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction, m_dlg.m_areaBottomFraction);
+    slope.DrawSoilLegend(m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction, m_dlg.m_areaBottomFraction, true);
   slope.DrawHeightDimension();
   FsDistributionAndStresses();
   slope.DrawFacing();

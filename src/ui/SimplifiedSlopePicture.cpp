@@ -300,7 +300,7 @@ void SimplifiedSlopePicture::DrawAxes() {
   DrawToeAxes(m_dc, DeviceScene(), m_p.x0, m_p.y0, style);
 }
 
-void SimplifiedSlopePicture::DrawSoilLegend(double l, double r, double b) {
+void SimplifiedSlopePicture::DrawSoilLegend(double l, double r, double b, bool onPanel) {
   static const double kTop[3] = {0.163, 0.123, 0.083};
   static const double kBottom[3] = {0.133, 0.093, 0.053};
   const double w = m_p.width, h = m_p.height;
@@ -310,7 +310,21 @@ void SimplifiedSlopePicture::DrawSoilLegend(double l, double r, double b) {
     rows[k].bottom = (b - kBottom[k]) * h;
   }
   m_dc.SetBkColor(m_p.background);
-  ::DrawSoilLegend(m_dc, m_app, (l + 0.494) * w, (l + 0.624) * w, (r - 0.03) * w, rows);
+  const double textX = (l + 0.494) * w, left = (l + 0.624) * w;
+  double right = (r - 0.03) * w;
+  if (onPanel) {
+    right = std::min(right, left + 0.06 * w);
+    const double margin = 6;
+    CBrush panel(m_p.background);
+    CPen edge(PS_SOLID, 1, RGB(192, 192, 192));
+    CBrush* ob = m_dc.SelectObject(&panel);
+    CPen* op = m_dc.SelectObject(&edge);
+    m_dc.Rectangle(ToPixel(textX - margin), ToPixel(rows[0].top - margin), ToPixel(right + margin),
+                   ToPixel(rows[2].bottom + margin));
+    m_dc.SelectObject(ob);
+    m_dc.SelectObject(op);
+  }
+  ::DrawSoilLegend(m_dc, m_app, textX, left, right, rows);
   m_dc.SelectObject(m_oldBrush);
   m_dc.SelectObject(m_oldPen);
 }

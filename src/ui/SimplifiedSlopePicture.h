@@ -113,8 +113,10 @@ class SimplifiedSlopePicture {
   // 3. Axes at the toe.
   void DrawAxes();
   // The legend of the three soil colours beside the figure's lower right corner; l, r and b are
-  // the left, right and bottom edges of the figure as fractions of the client area.
-  void DrawSoilLegend(double l, double r, double b);
+  // the left, right and bottom edges of the figure as fractions of the client area. On a panel,
+  // the swatches keep a small width and stand on the background colour, so that a swatch over
+  // the soil of its own colour still shows.
+  void DrawSoilLegend(double l, double r, double b, bool onPanel = false);
   // 4. Height dimension.
   void DrawHeightDimension();
   // 5. Facing units or panels.
