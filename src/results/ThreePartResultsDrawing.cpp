@@ -129,7 +129,8 @@ void Figure::Simplified() {
   SafetyMap();
   TensileResistance();
   CriticalWedge();
-  if (d.m_showAllWedges == 0 && reinforced) slope.DrawSoilLegend(d.m_figureLeft, d.m_figureRight, d.m_figureBottom, true);
+  if (d.m_showAllWedges == 0 && reinforced)
+    slope.DrawSoilLegend(d.m_figureLeft, d.m_figureRight, d.m_figureBottom, true);
   NoWedgeWarning();
   slope.DrawHeightDimension();
   ZoneOutline();
