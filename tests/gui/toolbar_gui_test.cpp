@@ -270,8 +270,8 @@ TEST(ToolbarUnderWx, ToolbarDockedLeftAndFloatedIsKeptAfterARestart) {
 }
 
 // A user toolbar made in the customisation dialog (New...), given the New and Open buttons,
-// shows under the Standard toolbar and comes back after a restart.
-TEST(ToolbarUnderWx, UserToolbarWithButtonsIsKeptAfterARestart) {
+// shows under the Standard toolbar and comes back after a restart; Delete takes it away.
+TEST(ToolbarUnderWx, UserToolbarWithButtonsIsKeptAfterARestartAndDeleted) {
   using namespace user;
   const std::string scratch = ScratchFolder();
   const int secondRow = kTop + kHeight + 2;
@@ -282,7 +282,7 @@ TEST(ToolbarUnderWx, UserToolbarWithButtonsIsKeptAfterARestart) {
               "+0+" + std::to_string(secondRow) + " +repage " + user::Quoted(path));
     return path;
   };
-  std::string before, made, restarted;
+  std::string before, made, restarted, deleted;
   {
     Program program(scratch);
     const std::string frame = StartFrame();
@@ -313,10 +313,22 @@ TEST(ToolbarUnderWx, UserToolbarWithButtonsIsKeptAfterARestart) {
     ASSERT_FALSE(frame.empty());
     MoveTo(frame, 600, 300);
     restarted = secondRowStrip(frame, "user_toolbar_restarted");
+    // Chosen in the dialog's toolbar list and deleted, it goes.
+    const CustomizeDialog dialog = OpenCustomize(frame);
+    ASSERT_FALSE(dialog.id.empty());
+    ClickAt(dialog.id, 155, 20);  // the toolbar list
+    Pause(300);
+    Keys("Down Return");  // Mine
+    ClickAt(dialog.id, 437, 20);  // Delete
+    ClickAt(dialog.id, kCloseX, kCloseY);
+    ASSERT_TRUE(WaitUntilGone("^Customize$"));
+    MoveTo(frame, 600, 300);
+    deleted = secondRowStrip(frame, "user_toolbar_deleted");
     EXPECT_TRUE(ExitByMenu(frame, program));
   }
   EXPECT_GT(DifferentPixels(before, made), 100) << "no user toolbar shows under the Standard toolbar";
   EXPECT_EQ(DifferentPixels(made, restarted), 0) << "the restarted program forgot the user toolbar";
+  EXPECT_EQ(DifferentPixels(before, deleted), 0) << "the deleted user toolbar still shows";
 }
 
 // With a project open, a right click on the toolbar's free part, and one on a disabled button,
@@ -361,4 +373,29 @@ TEST(ToolbarUnderWx, ToolbarMenuOpensAnywhereOnTheBarWithAProjectOpen) {
   EXPECT_FALSE(WaitForWindow("^Windows$", 5000).empty()) << "the frame's menu did not answer while Customize was open";
   Keys("Escape");
   EXPECT_FALSE(FindWindow("^Customize$").empty());
+}
+
+// The visual style stored in the settings colours the toolbar: the Office 2007 black style (216)
+// and the Office 2003 style (208) draw its background differently, and the stored id stays.
+TEST(ToolbarUnderWx, ToolbarTakesTheStoredVisualStyle) {
+  using namespace user;
+  std::vector<COLORREF> backgrounds;
+  for (const char* look : {"216", "208"}) {
+    const std::string scratch = ScratchFolder();
+    user::Run("mkdir -p " + Quoted(scratch + "/config/omvik"));
+    user::Run("printf '[Settings]\\nApplicationLook=" + std::string(look) + "\\n' > " + Quoted(scratch + "/config/omvik/settings.ini"));
+    {
+      Program program(scratch);
+      const std::string frame = StartFrame();
+      ASSERT_FALSE(frame.empty());
+      MoveTo(frame, 600, 300);
+      const PixelImage strip = pixels::Read(toolbar::Strip(frame, std::string("toolbar_look_") + look));
+      ASSERT_GT(strip.height, 20);
+      backgrounds.push_back(strip.Get(1, 20));
+      EXPECT_TRUE(ExitByMenu(frame, program));
+    }
+    EXPECT_NE(user::Run("grep -c '^ApplicationLook=" + std::string(look) + "$' " + Quoted(scratch + "/config/omvik/settings.ini")), "0");
+  }
+  ASSERT_EQ(backgrounds.size(), 2u);
+  EXPECT_GT(toolbar::Distance(backgrounds[0], backgrounds[1]), 30) << "both styles draw the toolbar alike";
 }

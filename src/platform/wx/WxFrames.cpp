@@ -811,8 +811,11 @@ class WxFrames : public FrameService {
         std::vector<int> styles(frame->m_statusPanes.size(), wxSB_SUNKEN);
         sb->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
       }
-      // The status bar takes the light colour of the bars' look.
-      const wxColour back = LookOf(frame->m_barLook).top;
+      // The status bar takes the middle colour of the bars' look, so it stands out from the
+      // client area above it.
+      const BarLook look = LookOf(frame->m_barLook);
+      const wxColour back((look.top.Red() + look.bottom.Red()) / 2, (look.top.Green() + look.bottom.Green()) / 2,
+                          (look.top.Blue() + look.bottom.Blue()) / 2);
       if (sb->GetBackgroundColour() != back) {
         sb->SetBackgroundColour(back);
         sb->Refresh();
