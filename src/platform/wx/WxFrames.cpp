@@ -7,6 +7,7 @@
 #include <wx/wx.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -377,10 +378,12 @@ class FrameWindow : public wxFrame {
     for (const auto& [id, bar] : m_bars) {
       wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
       if (!pane.IsOk() || !pane.IsFloating() || !pane.IsShown() || !pane.frame) continue;
+      // Only a bar over the client area: one left beside the frame stays where it was put.
       const wxRect r = pane.frame->GetScreenRect();
-      if (r.GetLeft() <= client.GetLeft() + kReach) pane.Dock().Left();
-      else if (r.GetRight() >= client.GetRight() - kReach) pane.Dock().Right();
-      else if (r.GetBottom() >= client.GetBottom() - kReach) pane.Dock().Bottom();
+      if (!r.Intersects(client)) continue;
+      if (std::abs(r.GetLeft() - client.GetLeft()) <= kReach) pane.Dock().Left();
+      else if (std::abs(r.GetRight() - client.GetRight()) <= kReach) pane.Dock().Right();
+      else if (std::abs(r.GetBottom() - client.GetBottom()) <= kReach) pane.Dock().Bottom();
       else continue;
       pane.Row(0).Position(0);
       docked = true;
