@@ -3,11 +3,13 @@
 // keyboard map gives Scroll Lock a lock state; the test server's map gives it none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GuiTestSupport.h"
 #include "ReportGuiSupport.h"
+#include "ToolbarPixels.h"
 #include "app/OmvikApp.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -103,13 +105,29 @@ TEST(StatusBarUnderWx, ViewMenuShowsTheBarsCheckMarks) {
   EXPECT_TRUE(after.toolbar);
 }
 
-// The message pane says "Ready" while nothing is pointed at, and the prompt of the menu item the
-// pointer rests on: File > Create ".DXF" file of an open project has one, File > Close none.
+// The message pane says "Ready" while nothing is pointed at, and the prompt of the menu item or
+// tool button the pointer rests on: File > Create ".DXF" file of an open project and the DXF
+// export button have one, File > Close and the other buttons none.
 TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   CMainFrame* frame = report_gui::StartProgram();
   ASSERT_NE(frame, nullptr);
   CString idle, onDxf, onClose, afterMenu;
   CRect dxf, fileClose;
+  // Then the pointer rests on each tool button in turn.
+  std::string frameId;
+  std::vector<CPoint> tools;
+  std::vector<CString> onTools;
+  std::function<void(size_t)> hover = [&](size_t k) {
+    if (k == tools.size()) {
+      report_gui::ExitProgram(frame);
+      return;
+    }
+    user::MoveTo(frameId, tools[k].x, tools[k].y);
+    platform::CallLater(500, [&, k] {
+      onTools.push_back(platform::StatusPaneText(frame, 0));
+      hover(k + 1);
+    });
+  };
   platform::CallLater(800, [&] {
     CSplashWnd::HideSplashScreen();
     idle = platform::StatusPaneText(frame, 0);
@@ -132,7 +150,9 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
                 report_gui::Keys("Escape");
                 platform::CallLater(600, [&] {
                   afterMenu = platform::StatusPaneText(frame, 0);
-                  report_gui::ExitProgram(frame);
+                  frameId = user::Run("xdotool getactivewindow");
+                  tools = toolbar::Centres(frameId);
+                  hover(0);
                 });
               });
             });
@@ -149,4 +169,12 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   EXPECT_EQ(onDxf, CString("Create DXF file. Can be used with AutoCAD"));
   EXPECT_EQ(onClose, CString());
   EXPECT_EQ(afterMenu, CString("Ready"));
+  // The DXF export button has the prompt.
+  EXPECT_GE(tools.size(), 8u);
+  EXPECT_EQ(std::count(onTools.begin(), onTools.end(), CString("Create DXF file. Can be used with AutoCAD")), 1);
+  // The other buttons show no prompt: the pane is blank or keeps the idle text.
+  for (size_t k = 0; k < onTools.size(); ++k)
+    EXPECT_TRUE(onTools[k].IsEmpty() || onTools[k] == CString("Ready") ||
+                onTools[k] == CString("Create DXF file. Can be used with AutoCAD"))
+        << "button " << k << ": " << onTools[k].Utf8();
 }
