@@ -63,6 +63,12 @@ BOOL StartProgram() {
   }
   app.m_pMainWnd = frame;
   frame->DragAcceptFiles();
+  // The Main Menu stays for the whole project: the windows dialog does not close it.
+  frame->m_windowsKeptOpen = [] {
+    std::vector<CWnd*> kept;
+    if (theApp.m_mainMenuDialog) kept.push_back(theApp.m_mainMenuDialog);
+    return kept;
+  };
   // Automation does not exist here: such a start shows no window and ends. The unregister
   // switch removes the desktop registration and ends; any other start writes it again.
   if (unregister) {

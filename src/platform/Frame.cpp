@@ -179,10 +179,13 @@ void CFrameWnd::SetStatusText(int pane, const CString& text) {
   GetFrameService().SyncBars(this);
 }
 
-bool CFrameWnd::CustomizeToolBar() {
-  if (!GetFrameService().CustomizeToolBar(this)) return false;
-  GetFrameService().SyncBars(this);
-  return true;
+void CFrameWnd::CustomizeToolBar() { GetFrameService().CustomizeToolBar(this); }
+
+CString CFrameWnd::BarLayout() { return GetFrameService().BarLayout(this); }
+
+void CFrameWnd::SetBarLook(int lookId) {
+  m_barLook = lookId;
+  if (m_created) GetFrameService().SyncBars(this);
 }
 
 void CFrameWnd::ShowToolBar(bool show) {

@@ -47,6 +47,17 @@ struct ToolbarTemplate {
   std::vector<ToolbarButton> buttons;
 };
 
+// A toolbar the user made in the customisation dialog: its id (one of kUserToolbarIds), its name,
+// and its buttons as indices into the frame's toolbar template, in the order shown.
+struct UserToolbar {
+  UINT id = 0;
+  CString name;
+  std::vector<int> buttons;
+  bool operator==(const UserToolbar& o) const { return id == o.id && name == o.name && buttons == o.buttons; }
+};
+constexpr UINT kFirstUserToolbarId = 59432;
+constexpr int kUserToolbarCount = 10;
+
 const MenuTemplate* FindMenuTemplate(UINT id);
 const ToolbarTemplate* FindToolbarTemplate(UINT id);
 struct MenuTemplateRegistrar {
@@ -110,14 +121,31 @@ class CFrameWnd : public CWnd {
   void ShowStatusBar(bool show);
   bool m_toolbarShown = false, m_statusShown = false;
   UINT m_toolbarId = 0;
+  CString m_toolbarName;  // its name where bars are listed and on its floating window
   // The toolbar's buttons as the user arranged them: indices into the toolbar template, in the
   // order shown; a button left out is hidden. Empty: the template as it stands.
   std::vector<int> m_toolbarLayout;
   // The menu a right click on the toolbar opens (0: none).
   UINT m_toolbarMenuId = 0;
-  // The customisation dialog of the toolbar: show, hide and order its buttons. True when the
-  // user confirmed it (m_toolbarLayout then holds the new arrangement, already shown).
-  bool CustomizeToolBar();
+  // The customisation dialog of the toolbars, non-modal: shows, hides and orders the buttons,
+  // gives them user images, makes, renames and deletes user toolbars. Each change is shown at
+  // once and reported through OnToolbarsCustomized.
+  void CustomizeToolBar();
+  virtual void OnToolbarsCustomized() {}
+  // The toolbars the user made (at most kUserToolbarCount).
+  std::vector<UserToolbar> m_userToolbars;
+  // Where the bars are docked or floating, in the backend's own words (empty: the toolbars
+  // docked at the top). Set before the bars are made; BarLayout() tells the layout shown now.
+  CString m_barLayout;
+  CString BarLayout();
+  // The visual style of the bars (ids 205 to 218) where the backend draws them itself.
+  int m_barLook = 0;
+  void SetBarLook(int lookId);
+  // The message pane's text while the pointer is over no command, and each command's prompt there.
+  CString m_idleText;
+  std::map<UINT, CString> m_commandPrompts;
+  // Windows the windows dialog may not close (their own close leaves them open).
+  std::function<std::vector<CWnd*>()> m_windowsKeptOpen;
   // Pictures the user gave toolbar buttons: template index -> index into m_userImages.
   std::map<int, int> m_toolbarImages;
   std::vector<PixelImage> m_userImages;
@@ -194,8 +222,10 @@ class FrameService {
   virtual void SyncMenu(CFrameWnd* frame) = 0;
   virtual void SyncBars(CFrameWnd* frame) = 0;
   virtual bool CreatePopup(CPopupWnd* wnd, const CRect& rect) = 0;
-  // Asks for a new arrangement of the frame's toolbar into m_toolbarLayout; false when cancelled.
-  virtual bool CustomizeToolBar(CFrameWnd*) { return false; }
+  // Opens the non-modal customisation dialog of the frame's toolbars (raises it when open).
+  virtual void CustomizeToolBar(CFrameWnd*) {}
+  // The docking layout shown now (CFrameWnd::m_barLayout's words).
+  virtual CString BarLayout(CFrameWnd* frame) { return frame->m_barLayout; }
   // The windows dialog: the program's open windows, one of them brought forward or closed.
   virtual void ShowWindowsDialog(CFrameWnd*) {}
 };

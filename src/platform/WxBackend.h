@@ -72,6 +72,11 @@ CRect HelpLinkScreenRect(const CString& href);
 CRect ScreenRectOf(CWnd* wnd);
 // The text a pane of the frame's status bar shows now.
 CString StatusPaneText(CFrameWnd* frame, int pane);
+// Whether the frame's menu bar shows the item of command `id` with a check mark.
+bool MenuItemChecked(CFrameWnd* frame, UINT id);
+// Where the item of command `id` of the frame's menu bar shows on the screen while its menu is
+// open; empty when it does not show.
+CRect MenuItemScreenRect(CFrameWnd* frame, UINT id);
 
 // The rectangle of a control in the window that holds it, in pixels, as shown (GUI tests).
 CRect ControlRectOf(CWnd* control);

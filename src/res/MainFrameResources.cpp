@@ -1,6 +1,7 @@
 // Menu 128 and the toolbar of the main frame.
 #include "Frame.h"
 #include "res/MainFrameIds.h"
+#include "res/MainFramePrompts.h"
 #include "res/DocumentIds.h"
 
 namespace {
@@ -50,7 +51,7 @@ const ToolbarTemplate kToolbar{
      {ID_FILE_PRINT, "PRINT", "Print"},
      {ID_FILE_PRINT_PREVIEW, "PREVIEW", "Print Preview"},
      {},
-     {ID_DXF_EXPORT, "DXF", "DXF export"},
+     {ID_DXF_EXPORT, "DXF", "Creat DXF file"},
      {ID_IMPORT, "IMPORT", "Import"},
      {},
      {ID_APP_ABOUT, "ABOUT", "About"},
@@ -117,3 +118,10 @@ const MenuTemplate kMenu130{
     }};
 const MenuTemplateRegistrar kMenu130Reg(kMenu130);
 }  // namespace
+
+const char* const kIdleMessage = "Ready";
+
+const std::map<UINT, CString>& CommandPrompts() {
+  static const std::map<UINT, CString> prompts{{ID_DXF_EXPORT, "Create DXF file. Can be used with AutoCAD"}};
+  return prompts;
+}

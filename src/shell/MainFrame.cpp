@@ -1,5 +1,6 @@
 #include "shell/MainFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
 #include "res/DocumentIds.h"
+#include "res/MainFramePrompts.h"
 #include "shell/SplashWnd.h"
 
 namespace {
@@ -111,6 +113,12 @@ namespace {
 constexpr const char* kToolbarSection = "Toolbar";
 constexpr const char* kToolbarButtons = "Buttons";
 constexpr const char* kToolbarImages = "Images";
+// The user toolbars' ids, and per id ("Name59432", "Buttons59432") its name and buttons.
+constexpr const char* kUserToolbarList = "UserToolbars";
+constexpr const char* kUserToolbarName = "Name";
+constexpr const char* kUserToolbarButtons = "Buttons";
+// Where the bars are docked or float.
+constexpr const char* kBarLayout = "Layout";
 constexpr const char* kMenusSection = "Menus";
 constexpr const char* kMenusPersonal = "RecentlyUsedFirst";
 constexpr const char* kMenusUsed = "Used";
@@ -140,16 +148,44 @@ void WriteNumberList(const char* section, const char* entry, const Numbers& numb
 }
 }  // namespace
 
-void CMainFrame::OnViewCustomize() {
-  if (!CustomizeToolBar()) return;
+void CMainFrame::OnViewCustomize() { CustomizeToolBar(); }
+
+void CMainFrame::OnToolbarsCustomized() {
   WriteNumberList(kToolbarSection, kToolbarButtons, m_toolbarLayout);
   std::vector<int> images;
   for (const auto& [button, image] : m_toolbarImages) images.insert(images.end(), {button, image});
   WriteNumberList(kToolbarSection, kToolbarImages, images);
   theApp.WriteProfileInt(kMenusSection, kMenusPersonal, m_personalMenus ? 1 : 0);
+  std::vector<UINT> ids;
+  for (const UserToolbar& bar : m_userToolbars) {
+    ids.push_back(bar.id);
+    const CString key = CString::Formatted("%u", bar.id);
+    theApp.WriteProfileString(kToolbarSection, kUserToolbarName + key, bar.name);
+    WriteNumberList(kToolbarSection, (kUserToolbarButtons + key).Utf8().c_str(), bar.buttons);
+  }
+  WriteNumberList(kToolbarSection, kUserToolbarList, ids);
+  theApp.WriteProfileString(kToolbarSection, kBarLayout, BarLayout());
 }
 
 void CMainFrame::OnCommandFirstUsed(UINT) { WriteNumberList(kMenusSection, kMenusUsed, m_usedCommands); }
+
+void CMainFrame::LoadUserToolbars() {
+  m_userToolbars.clear();
+  for (int id : ReadNumberList(kToolbarSection, kUserToolbarList)) {
+    const UINT uid = static_cast<UINT>(id);
+    const bool known = std::any_of(m_userToolbars.begin(), m_userToolbars.end(),
+                                   [uid](const UserToolbar& b) { return b.id == uid; });
+    // Only the ids kept for user toolbars, each once.
+    if (uid < kFirstUserToolbarId || uid >= kFirstUserToolbarId + kUserToolbarCount || known) continue;
+    const CString key = CString::Formatted("%u", uid);
+    UserToolbar bar;
+    bar.id = uid;
+    bar.name = theApp.GetProfileString(kToolbarSection, kUserToolbarName + key);
+    if (bar.name.IsEmpty()) bar.name = CString::Formatted("Custom %d", static_cast<int>(uid - kFirstUserToolbarId + 1));
+    bar.buttons = ReadNumberList(kToolbarSection, (kUserToolbarButtons + key).Utf8().c_str());
+    m_userToolbars.push_back(std::move(bar));
+  }
+}
 
 int CMainFrame::OnCreate() {
   OnApplicationLook(theApp.m_appLook);
@@ -159,9 +195,14 @@ int CMainFrame::OnCreate() {
   const std::vector<int> images = ReadNumberList(kToolbarSection, kToolbarImages);
   for (size_t i = 0; i + 1 < images.size(); i += 2) m_toolbarImages[images[i]] = images[i + 1];
   if (m_userImages.empty()) LoadUserImages("UserImages.bmp", kUserImagesMaxBytes, m_userImages);
+  LoadUserToolbars();
+  m_barLayout = theApp.GetProfileString(kToolbarSection, kBarLayout);
   m_toolbarMenuId = IDR_TOOLBAR_MENU;
+  m_toolbarName = "Standard";
+  m_idleText = kIdleMessage;
+  m_commandPrompts = CommandPrompts();
   if (!CreateToolBar(theApp.m_hiColorIcons ? IDR_MAINFRAME_256 : IDR_MAINFRAME)) return -1;
-  if (!CreateStatusBar({CString(), CString("CAP"), CString("NUM"), CString("SCRL")})) return -1;
+  if (!CreateStatusBar({m_idleText, CString("CAP"), CString("NUM"), CString("SCRL")})) return -1;
   // The basic commands of the personalised menus; 208 to 218 are visual-style ids.
   m_basicCommands = {ID_FILE_NEW, ID_FILE_OPEN,  ID_FILE_SAVE,       ID_FILE_PRINT,   ID_APP_EXIT, ID_EDIT_CUT,
                      ID_EDIT_PASTE, ID_EDIT_UNDO, ID_APP_ABOUT, ID_VIEW_STATUS_BAR, ID_VIEW_TOOLBAR, 208,
@@ -179,6 +220,7 @@ void CMainFrame::OnClose() {
     if (!t->SaveAllModified()) return;
     t->CloseAllDocuments();
   }
+  theApp.WriteProfileString(kToolbarSection, kBarLayout, BarLayout());
   DestroyWindow();
 }
 
@@ -188,5 +230,6 @@ void CMainFrame::WinHelp() { platform::ShowHelpTopic("Structure_of_Help.htm"); }
 
 void CMainFrame::OnApplicationLook(int lookId) {
   theApp.m_appLook = lookId;
+  SetBarLook(lookId);
   theApp.WriteProfileInt("Settings", "ApplicationLook", lookId);
 }

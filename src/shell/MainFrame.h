@@ -31,11 +31,17 @@ class CMainFrame : public CFrameWnd {
   // items and tool buttons included.
   void WinHelp();
   void OnCommandHelp(UINT id) override;
-  // The visual style id; only stored on this platform, where the desktop theme draws the frame.
+  // The visual style id, stored and given to the bars the program draws itself (the toolbars);
+  // the desktop theme draws the rest of the frame.
   void OnApplicationLook(int lookId);
-  // Customize... (126): the toolbar's buttons shown, hidden, ordered and given user images, and
-  // the menus' personalisation, kept in the settings.
+  // Customize... (126): the non-modal customisation dialog of the toolbars.
   void OnViewCustomize();
+  // Every change made there is kept in the settings: the toolbars' buttons, their user images,
+  // the user toolbars, where the bars stand and the menus' personalisation.
+  void OnToolbarsCustomized() override;
+  // The user toolbars as the settings keep them: ids outside 59432 to 59441 and repeated ids are
+  // left out.
+  void LoadUserToolbars();
   // Used commands are kept in the settings for the personalised menus.
   void OnCommandFirstUsed(UINT id) override;
 };

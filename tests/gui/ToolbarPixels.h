@@ -30,21 +30,22 @@ inline int Distance(COLORREF a, COLORREF b) {
 }
 
 // The centres of the tool buttons from left to right, in client pixels of the frame. A face is
-// 16 pixels wide; the separators' thin lines are not buttons. The pointer is moved off the
+// 16 pixels wide; the separators' thin lines and the gripper are not buttons, nor is the dock
+// beyond the bar's end. The bar's background may run from one colour to another downwards: each
+// row is compared with its own colour at the bar's left edge. The pointer is moved off the
 // toolbar first, so no button is drawn raised.
 inline std::vector<CPoint> Centres(const std::string& frame) {
   user::MoveTo(frame, 600, 300);
   const PixelImage img = pixels::Read(Strip(frame, "toolbar_find_buttons"));
   std::vector<CPoint> centres;
   if (img.width == 0) return centres;
-  const COLORREF background = img.Get(img.width - 1, img.height / 2);
   int runStart = -1;
   for (int x = 0; x <= img.width; ++x) {
     bool ink = false;
-    for (int y = 0; x < img.width && y < img.height && !ink; ++y) ink = Distance(img.Get(x, y), background) > 60;
+    for (int y = 0; x < img.width && y < img.height && !ink; ++y) ink = Distance(img.Get(x, y), img.Get(1, y)) > 60;
     if (ink && runStart < 0) runStart = x;
     if (!ink && runStart >= 0) {
-      if (x - runStart >= 10) centres.emplace_back((runStart + x) / 2, kTop + kHeight / 2);
+      if (x - runStart >= 10 && x - runStart <= 26) centres.emplace_back((runStart + x) / 2, kTop + kHeight / 2);
       runStart = -1;
     }
   }

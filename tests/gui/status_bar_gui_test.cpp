@@ -3,14 +3,17 @@
 // keyboard map gives Scroll Lock a lock state; the test server's map gives it none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GuiTestSupport.h"
 #include "ReportGuiSupport.h"
+#include "ToolbarPixels.h"
 #include "app/OmvikApp.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "res/MainFrameIds.h"
 
 TEST(StatusBarUnderWx, LockKeyPanesFollowTheLockKeys) {
   CMainFrame* frame = report_gui::StartProgram();
@@ -51,4 +54,127 @@ TEST(StatusBarUnderWx, LockKeyPanesFollowTheLockKeys) {
     EXPECT_EQ(seen[k].on, CString(names[k])) << seen[k].key;
     EXPECT_EQ(seen[k].off, CString()) << seen[k].key;
   }
+}
+
+namespace {
+// A click on the frame's status bar gives the frame the focus.
+void ClickFrame(CMainFrame* frame) {
+  const CRect r = platform::ScreenRectOf(frame);
+  platform::ClickAtScreen(CPoint(r.left + 60, r.bottom - 10));
+}
+void PointerTo(CPoint p) { CommandOutput("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y)); }
+}  // namespace
+
+// View > Status Bar and View > Toolbar, opened by real keys, show check marks that follow the bars.
+TEST(StatusBarUnderWx, ViewMenuShowsTheBarsCheckMarks) {
+  CMainFrame* frame = report_gui::StartProgram();
+  ASSERT_NE(frame, nullptr);
+  struct Checks {
+    bool status = false, toolbar = false;
+  } before, after{true, false};
+  auto read = [frame](Checks& c) {
+    c.status = platform::MenuItemChecked(frame, ID_VIEW_STATUS_BAR);
+    c.toolbar = platform::MenuItemChecked(frame, ID_VIEW_TOOLBAR);
+  };
+  platform::CallLater(800, [&] {
+    CSplashWnd::HideSplashScreen();
+    ClickFrame(frame);
+    platform::CallLater(300, [&] {
+      report_gui::Keys("alt+v");
+      platform::CallLater(600, [&] {
+        read(before);
+        CommandOutput("import -window root " + Shot("view_menu_checked"));
+        report_gui::Keys("s");  // Status Bar: hides the bar
+        platform::CallLater(500, [&] {
+          report_gui::Keys("alt+v");
+          platform::CallLater(600, [&] {
+            read(after);
+            CommandOutput("import -window root " + Shot("view_menu_status_bar_off"));
+            report_gui::Keys("Escape");
+            platform::CallLater(300, [&] { report_gui::ExitProgram(frame); });
+          });
+        });
+      });
+    });
+  });
+  platform::RunEventLoop();
+  report_gui::EndProgram(frame);
+  EXPECT_TRUE(before.status);
+  EXPECT_TRUE(before.toolbar);
+  EXPECT_FALSE(after.status) << "the check stayed after the status bar was hidden";
+  EXPECT_TRUE(after.toolbar);
+}
+
+// The message pane says "Ready" while nothing is pointed at, and the prompt of the menu item or
+// tool button the pointer rests on: File > Create ".DXF" file of an open project and the DXF
+// export button have one, File > Close and the other buttons none.
+TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
+  CMainFrame* frame = report_gui::StartProgram();
+  ASSERT_NE(frame, nullptr);
+  CString idle, onDxf, onClose, afterMenu;
+  CRect dxf, fileClose;
+  // Then the pointer rests on each tool button in turn.
+  std::string frameId;
+  std::vector<CPoint> tools;
+  std::vector<CString> onTools;
+  std::function<void(size_t)> hover = [&](size_t k) {
+    if (k == tools.size()) {
+      report_gui::ExitProgram(frame);
+      return;
+    }
+    user::MoveTo(frameId, tools[k].x, tools[k].y);
+    platform::CallLater(500, [&, k] {
+      onTools.push_back(platform::StatusPaneText(frame, 0));
+      hover(k + 1);
+    });
+  };
+  platform::CallLater(800, [&] {
+    CSplashWnd::HideSplashScreen();
+    idle = platform::StatusPaneText(frame, 0);
+    report_gui::FileMenuItem(frame, "n");
+    report_gui::When([] { return theApp.m_mainMenuDialog != nullptr; }, [&] {
+      platform::CallLater(800, [&] {
+        ClickFrame(frame);
+        platform::CallLater(300, [&] {
+          report_gui::Keys("alt+f");
+          platform::CallLater(600, [&] {
+            dxf = platform::MenuItemScreenRect(frame, ID_DXF_EXPORT);
+            fileClose = platform::MenuItemScreenRect(frame, ID_FILE_CLOSE);
+            PointerTo(dxf.CenterPoint());
+            platform::CallLater(600, [&] {
+              onDxf = platform::StatusPaneText(frame, 0);
+              CommandOutput("import -window root " + Shot("status_prompt_dxf"));
+              PointerTo(fileClose.CenterPoint());
+              platform::CallLater(600, [&] {
+                onClose = platform::StatusPaneText(frame, 0);
+                report_gui::Keys("Escape");
+                platform::CallLater(600, [&] {
+                  afterMenu = platform::StatusPaneText(frame, 0);
+                  frameId = user::Run("xdotool getactivewindow");
+                  tools = toolbar::Centres(frameId);
+                  hover(0);
+                });
+              });
+            });
+          });
+        });
+      });
+    });
+  });
+  platform::RunEventLoop();
+  report_gui::EndProgram(frame);
+  EXPECT_EQ(idle, CString("Ready"));
+  ASSERT_FALSE(dxf.IsRectEmpty()) << "the File menu did not show the DXF item";
+  ASSERT_FALSE(fileClose.IsRectEmpty());
+  EXPECT_EQ(onDxf, CString("Create DXF file. Can be used with AutoCAD"));
+  EXPECT_EQ(onClose, CString());
+  EXPECT_EQ(afterMenu, CString("Ready"));
+  // The DXF export button has the prompt.
+  EXPECT_GE(tools.size(), 8u);
+  EXPECT_EQ(std::count(onTools.begin(), onTools.end(), CString("Create DXF file. Can be used with AutoCAD")), 1);
+  // The other buttons show no prompt: the pane is blank or keeps the idle text.
+  for (size_t k = 0; k < onTools.size(); ++k)
+    EXPECT_TRUE(onTools[k].IsEmpty() || onTools[k] == CString("Ready") ||
+                onTools[k] == CString("Create DXF file. Can be used with AutoCAD"))
+        << "button " << k << ": " << onTools[k].Utf8();
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -25,12 +26,15 @@ long DifferentPixels(const std::string& a, const std::string& b) {
   return std::atol(CommandOutput("compare -metric AE " + user::Quoted(a) + " " + user::Quoted(b) + " null: 2>&1").c_str());
 }
 
-// The customisation dialog, opened by a right click on the toolbar and Customize..., with its
-// size (its controls are found from its corners).
+// The customisation dialog, opened by a right click on the toolbar and Customize...
 struct CustomizeDialog {
   std::string id;
   int width = 0, height = 0;
 };
+// Its controls stand at fixed places: the tick of the list's first row (rows follow each other
+// 23 pixels apart), the picture of the selected button, the menus' box and Close.
+constexpr int kFirstTickX = 21, kFirstRowY = 78, kRowHeight = 23;
+constexpr int kPictureX = 280, kPictureY = 336, kPersonalX = 14, kPersonalY = 368, kCloseX = 432, kCloseY = 398;
 CustomizeDialog OpenCustomize(const std::string& frame, const char* shot = nullptr) {
   using namespace user;
   MoveTo(frame, 12, kTop + kHeight / 2);
@@ -72,9 +76,9 @@ TEST(ToolbarUnderWx, CustomizedToolbarIsKeptAfterARestart) {
     before = Strip(frame, "toolbar_before");
     const CustomizeDialog dialog = OpenCustomize(frame, "toolbar_menu");
     ASSERT_FALSE(dialog.id.empty());
-    ClickAt(dialog.id, 18, 49);  // the tick of "New", the list's first row
+    ClickAt(dialog.id, kFirstTickX, kFirstRowY);  // the tick of "New", the list's first row
     Screenshot("toolbar_customize");
-    ClickAt(dialog.id, dialog.width - 62, dialog.height - 24);  // OK
+    ClickAt(dialog.id, kCloseX, kCloseY);
     ASSERT_TRUE(WaitUntilGone("^Customize$"));
     customised = Strip(frame, "toolbar_customised");
     ASSERT_TRUE(ExitByMenu(frame, program));
@@ -149,13 +153,13 @@ TEST(ToolbarUnderWx, UserImageOnAButtonAndPersonalisedMenusAreKeptAfterARestart)
 
     const CustomizeDialog dialog = OpenCustomize(frame);
     ASSERT_FALSE(dialog.id.empty());
-    ClickAt(dialog.id, 60, 47);  // "New", the list's first row
-    ClickAt(dialog.id, dialog.width - 68, dialog.height - 92);  // its picture
+    ClickAt(dialog.id, 80, kFirstRowY);  // "New", the list's first row
+    ClickAt(dialog.id, kPictureX, kPictureY);
     Pause(300);
     Keys("Down Return");  // User image 1
-    ClickAt(dialog.id, 14, dialog.height - 68);  // Menus show recently used commands first
+    ClickAt(dialog.id, kPersonalX, kPersonalY);  // Menus show recently used commands first
     Screenshot("toolbar_customize_picture");
-    ClickAt(dialog.id, dialog.width - 62, dialog.height - 24);  // OK
+    ClickAt(dialog.id, kCloseX, kCloseY);
     ASSERT_TRUE(WaitUntilGone("^Customize$"));
     EXPECT_GT(RedInFirstTool(frame), 100) << "the user image is not on the New button";
 
@@ -179,4 +183,219 @@ TEST(ToolbarUnderWx, UserImageOnAButtonAndPersonalisedMenusAreKeptAfterARestart)
     EXPECT_TRUE(ExitByMenu(frame, program));
   }
   EXPECT_EQ(chdir(here), 0);
+}
+
+namespace {
+
+// Starts the program on `scratch`'s settings, past the first screen and the splash window.
+std::string StartFrame() {
+  using namespace user;
+  const std::string frame = AcceptFirstScreen();
+  if (frame.empty()) return frame;
+  Keys("Escape");  // the splash window
+  Pause(500);
+  return frame;
+}
+
+// Drags with the left button from one point of `window` to another, in small steps, as a hand does.
+void Drag(const std::string& window, int x0, int y0, int x1, int y1) {
+  using namespace user;
+  MoveTo(window, x0, y0);
+  Pause(200);
+  user::Run("xdotool mousedown 1");
+  for (int step = 1; step <= 10; ++step) {
+    MoveTo(window, x0 + (x1 - x0) * step / 10, y0 + (y1 - y0) * step / 10);
+    Pause(80);
+  }
+  Pause(300);
+  user::Run("xdotool mouseup 1");
+  Pause(800);
+}
+
+// Ink of tool faces in the frame's left margin, below the menu bar, where a toolbar docked on
+// the left side stands (the client area's border line at its very edge left out).
+long InkOnTheLeft(const std::string& frame, const char* shot) {
+  user::Pause(500);
+  const std::string path = Shot(shot);
+  user::Run("import -window " + frame + " -crop 40x400+0+" + std::to_string(toolbar::kTop + 30) + " +repage " +
+            user::Quoted(path));
+  const PixelImage img = pixels::Read(path);
+  long ink = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 3; x < 30 && x < img.width; ++x) ink += toolbar::Distance(img.Get(x, y), img.Get(img.width - 1, y)) > 200;
+  return ink;
+}
+
+}  // namespace
+
+// The Standard toolbar dragged by its gripper to the frame's left side docks there and stays
+// there after a restart; dragged from there into the middle of the screen it floats in a window
+// of its own, also after the next restart.
+TEST(ToolbarUnderWx, ToolbarDockedLeftAndFloatedIsKeptAfterARestart) {
+  using namespace user;
+  const std::string scratch = ScratchFolder();
+  {
+    Program program(scratch);
+    const std::string frame = StartFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_EQ(InkOnTheLeft(frame, "docking_left_before"), 0);
+    Drag(frame, 3, kTop + kHeight / 2, 1, 400);  // the gripper at the bar's left end
+    Screenshot("docking_left");
+    EXPECT_GT(InkOnTheLeft(frame, "docking_left_docked"), 100) << "the toolbar did not dock on the left";
+    ASSERT_TRUE(ExitByMenu(frame, program));
+  }
+  {
+    Program program(scratch);
+    const std::string frame = StartFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_GT(InkOnTheLeft(frame, "docking_left_restarted"), 100) << "the restarted program forgot the left side";
+    for (const CPoint& tool : toolbar::Centres(frame)) EXPECT_LT(tool.x, 40) << "the toolbar still shows at the top";
+    Drag(frame, 12, kTop - 2, 600, 400);  // the gripper at the docked bar's top
+    Screenshot("docking_floating");
+    EXPECT_FALSE(WaitForWindow("^Standard$", 3000).empty()) << "the toolbar did not float";
+    ASSERT_TRUE(ExitByMenu(frame, program));
+  }
+  {
+    Program program(scratch);
+    const std::string frame = StartFrame();
+    ASSERT_FALSE(frame.empty());
+    const std::string floating = WaitForWindow("^Standard$", 5000);
+    EXPECT_FALSE(floating.empty()) << "the restarted program forgot the floating toolbar";
+    Screenshot("docking_floating_restarted");
+    const std::vector<std::string> stack = StackingOrder();
+    const auto above = std::find(stack.begin(), stack.end(), floating), below = std::find(stack.begin(), stack.end(), frame);
+    EXPECT_TRUE(above != stack.end() && below != stack.end() && above > below) << "the floating toolbar is hidden under the frame";
+    EXPECT_TRUE(ExitByMenu(frame, program));
+  }
+}
+
+// A user toolbar made in the customisation dialog (New...), given the New and Open buttons,
+// shows under the Standard toolbar and comes back after a restart; Delete takes it away.
+TEST(ToolbarUnderWx, UserToolbarWithButtonsIsKeptAfterARestartAndDeleted) {
+  using namespace user;
+  const std::string scratch = ScratchFolder();
+  const int secondRow = kTop + kHeight + 2;
+  auto secondRowStrip = [&](const std::string& frame, const std::string& name) {
+    Pause(500);
+    const std::string path = Shot(name.c_str());
+    user::Run("import -window " + frame + " -crop " + std::to_string(toolbar::kWidth) + "x" + std::to_string(kHeight) +
+              "+0+" + std::to_string(secondRow) + " +repage " + user::Quoted(path));
+    return path;
+  };
+  std::string before, made, restarted, deleted;
+  {
+    Program program(scratch);
+    const std::string frame = StartFrame();
+    ASSERT_FALSE(frame.empty());
+    MoveTo(frame, 600, 300);
+    before = secondRowStrip(frame, "user_toolbar_before");
+    const CustomizeDialog dialog = OpenCustomize(frame);
+    ASSERT_FALSE(dialog.id.empty());
+    ClickAt(dialog.id, 283, 20);  // New...
+    ASSERT_FALSE(WaitForWindow("^New Toolbar$").empty());
+    Keys("ctrl+a");
+    Type("Mine");
+    Keys("Return");
+    ASSERT_TRUE(WaitUntilGone("^New Toolbar$"));
+    ClickAt(dialog.id, kFirstTickX, kFirstRowY);               // New
+    ClickAt(dialog.id, kFirstTickX, kFirstRowY + kRowHeight);  // Open
+    Screenshot("user_toolbar_customize");
+    ClickAt(dialog.id, kCloseX, kCloseY);
+    ASSERT_TRUE(WaitUntilGone("^Customize$"));
+    MoveTo(frame, 600, 300);
+    made = secondRowStrip(frame, "user_toolbar_made");
+    Screenshot("user_toolbar_frame");
+    ASSERT_TRUE(ExitByMenu(frame, program));
+  }
+  {
+    Program program(scratch);
+    const std::string frame = StartFrame();
+    ASSERT_FALSE(frame.empty());
+    MoveTo(frame, 600, 300);
+    restarted = secondRowStrip(frame, "user_toolbar_restarted");
+    // Chosen in the dialog's toolbar list and deleted, it goes.
+    const CustomizeDialog dialog = OpenCustomize(frame);
+    ASSERT_FALSE(dialog.id.empty());
+    ClickAt(dialog.id, 155, 20);  // the toolbar list
+    Pause(300);
+    Keys("Down Return");  // Mine
+    ClickAt(dialog.id, 437, 20);  // Delete
+    ClickAt(dialog.id, kCloseX, kCloseY);
+    ASSERT_TRUE(WaitUntilGone("^Customize$"));
+    MoveTo(frame, 600, 300);
+    deleted = secondRowStrip(frame, "user_toolbar_deleted");
+    EXPECT_TRUE(ExitByMenu(frame, program));
+  }
+  EXPECT_GT(DifferentPixels(before, made), 100) << "no user toolbar shows under the Standard toolbar";
+  EXPECT_EQ(DifferentPixels(made, restarted), 0) << "the restarted program forgot the user toolbar";
+  EXPECT_EQ(DifferentPixels(before, deleted), 0) << "the deleted user toolbar still shows";
+}
+
+// With a project open, a right click on the toolbar's free part, and one on a disabled button,
+// opens the toolbar menu; its Customize... opens the dialog, which leaves the frame and the Main
+// Menu usable while it is open.
+TEST(ToolbarUnderWx, ToolbarMenuOpensAnywhereOnTheBarWithAProjectOpen) {
+  using namespace user;
+  const std::string scratch = ScratchFolder();
+  Program program(scratch);
+  const ProjectWindows w = StartNewProject();
+  ASSERT_FALSE(w.menu.empty());
+  const std::vector<CPoint> tools = toolbar::Centres(w.frame);
+  ASSERT_FALSE(tools.empty());
+  ASSERT_GE(tools.size(), 5u);
+  // The gap of the separator after Save, the dock's free part right of the bar, and New, disabled
+  // while a project is open.
+  const CPoint separator((tools[3].x + tools[4].x) / 2, kTop + kHeight / 2);
+  for (const CPoint& at : {separator, CPoint(tools.back().x + 60, kTop + kHeight / 2), tools.front()}) {
+    MoveTo(w.frame, at.x, at.y);
+    Pause(200);
+    user::Run("xdotool click 3");
+    Pause(500);
+    Screenshot("toolbar_menu_project_open");
+    Keys("Up Return");  // Customize...
+    const std::string dialog = WaitForWindow("^Customize$", 5000);
+    ASSERT_FALSE(dialog.empty()) << "no toolbar menu at " << at.x << "," << at.y;
+    ClickAt(dialog, kCloseX, kCloseY);
+    ASSERT_TRUE(WaitUntilGone("^Customize$"));
+  }
+  // Non-modal: the Main Menu takes F1 and the frame its menus while the dialog is open.
+  MoveTo(w.frame, tools.back().x + 60, kTop + kHeight / 2);
+  user::Run("xdotool click 3");
+  Pause(500);
+  Keys("Up Return");
+  ASSERT_FALSE(WaitForWindow("^Customize$").empty());
+  ClickAt(w.menu, 10, 10);
+  Keys("F1");
+  EXPECT_FALSE(WaitForWindow("^Omvik\\+ Help", 5000).empty()) << "the Main Menu did not answer while Customize was open";
+  ClickStatusBar(w.frame);
+  Keys("alt+w");
+  Keys("w");
+  EXPECT_FALSE(WaitForWindow("^Windows$", 5000).empty()) << "the frame's menu did not answer while Customize was open";
+  Keys("Escape");
+  EXPECT_FALSE(FindWindow("^Customize$").empty());
+}
+
+// The visual style stored in the settings colours the toolbar: the Office 2007 black style (216)
+// and the Office 2003 style (208) draw its background differently, and the stored id stays.
+TEST(ToolbarUnderWx, ToolbarTakesTheStoredVisualStyle) {
+  using namespace user;
+  std::vector<COLORREF> backgrounds;
+  for (const char* look : {"216", "208"}) {
+    const std::string scratch = ScratchFolder();
+    user::Run("mkdir -p " + Quoted(scratch + "/config/omvik"));
+    user::Run("printf '[Settings]\\nApplicationLook=" + std::string(look) + "\\n' > " + Quoted(scratch + "/config/omvik/settings.ini"));
+    {
+      Program program(scratch);
+      const std::string frame = StartFrame();
+      ASSERT_FALSE(frame.empty());
+      MoveTo(frame, 600, 300);
+      const PixelImage strip = pixels::Read(toolbar::Strip(frame, std::string("toolbar_look_") + look));
+      ASSERT_GT(strip.height, 20);
+      backgrounds.push_back(strip.Get(1, 20));
+      EXPECT_TRUE(ExitByMenu(frame, program));
+    }
+    EXPECT_NE(user::Run("grep -c '^ApplicationLook=" + std::string(look) + "$' " + Quoted(scratch + "/config/omvik/settings.ini")), "0");
+  }
+  ASSERT_EQ(backgrounds.size(), 2u);
+  EXPECT_GT(toolbar::Distance(backgrounds[0], backgrounds[1]), 30) << "both styles draw the toolbar alike";
 }

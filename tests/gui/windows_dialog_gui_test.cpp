@@ -44,6 +44,16 @@ TEST(WindowsDialog, ClosesTheChosenWindowAndActivatesAnother) {
   Pause(300);
   EXPECT_EQ(TitleOf(user::Run("xdotool getactivewindow")), "Main Menu");
 
+  // Close Window is disabled for the Main Menu, which stays for the whole project.
+  dialog = OpenWindowsDialog(w.frame);
+  ASSERT_FALSE(dialog.empty());
+  Keys("Down alt+c");
+  Pause(500);
+  EXPECT_FALSE(FindWindow("^Windows$").empty()) << "Close Window acted on the Main Menu";
+  Keys("Escape");
+  EXPECT_TRUE(WaitUntilGone("^Windows$"));
+  EXPECT_FALSE(FindWindow("^Main Menu$").empty());
+
   // OK (here Escape) leaves every window as it was.
   dialog = OpenWindowsDialog(w.frame);
   ASSERT_FALSE(dialog.empty());

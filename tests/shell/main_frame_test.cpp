@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "shell/MainFrame.h"
 #include "app/OmvikApp.h"
@@ -170,6 +171,46 @@ TEST(MainFrame, ToolbarPicturesAndPersonalisedMenusComeFromTheSettings) {
 
   frame->RouteFrameCommand(ID_VIEW_TOOLBAR);
   EXPECT_EQ(theApp.GetProfileString("Menus", "Used"), CString("57606,59392"));
+  delete frame;
+  headless::Reset();
+  platform::SetProfilePath(CString());
+  std::remove(path.c_str());
+}
+
+// The user toolbars and where the bars stand come from the settings and go back to them: ids
+// outside 59432 to 59441 and repeated ids are left out, a toolbar without a name gets one, and
+// a second start reads what the first one wrote (the layout written when the frame closes).
+TEST(MainFrame, UserToolbarsAndTheBarLayoutAreKeptInTheSettings) {
+  const std::string path = testing::TempDir() + "omvik-user-toolbars.ini";
+  std::remove(path.c_str());
+  platform::SetProfilePath(CString(path.c_str()));
+  theApp.WriteProfileString("Toolbar", "UserToolbars", "59433,59432,59433,59442,100");
+  theApp.WriteProfileString("Toolbar", "Name59433", "Mine");
+  theApp.WriteProfileString("Toolbar", "Buttons59433", "0,5");
+  theApp.WriteProfileString("Toolbar", "Buttons59432", "x");  // not a list: no buttons
+  theApp.WriteProfileString("Toolbar", "Layout", "name=bar59392;dir=4");
+  auto start = [] {
+    headless::Reset();
+    headless::ExpectPress("CFirstScreen", 1116);
+    auto* frame = new CMainFrame();
+    EXPECT_TRUE(frame->LoadFrame(IDR_MAINFRAME, "Omvik"));
+    return frame;
+  };
+  CMainFrame* frame = start();
+  const std::vector<UserToolbar> read{{59433, "Mine", {0, 5}}, {59432, "Custom 1", {}}};
+  EXPECT_EQ(frame->m_userToolbars, read);
+  EXPECT_EQ(frame->m_barLayout, CString("name=bar59392;dir=4"));
+
+  // What the customisation dialog does: one toolbar deleted, the other renamed and given a button.
+  frame->m_userToolbars = {{59432, "Tools", {3}}};
+  frame->OnToolbarsCustomized();
+  frame->m_barLayout = "name=bar59432;dir=2";
+  frame->OnClose();
+  delete frame;
+
+  frame = start();
+  EXPECT_EQ(frame->m_userToolbars, (std::vector<UserToolbar>{{59432, "Tools", {3}}}));
+  EXPECT_EQ(frame->m_barLayout, CString("name=bar59432;dir=2"));
   delete frame;
   headless::Reset();
   platform::SetProfilePath(CString());

@@ -1,10 +1,13 @@
 // Frames and pop-up windows under wxWidgets.
 #include <dlfcn.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/dockart.h>
+#include <wx/aui/framemanager.h>
 #include <wx/dcbuffer.h>
-#include <wx/rearrangectrl.h>
 #include <wx/wx.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +15,7 @@
 #include "App.h"
 #include "Backend.h"
 #include "ButtonFaces.h"
+#include "WxBackend.h"
 #include "Frame.h"
 #include "wx/WxHelp.h"
 #include "wx/WxSurface.h"
@@ -55,17 +59,22 @@ wxBitmap ButtonBitmap(const CFrameWnd* frame, int index, const CString& face) {
   return FaceBitmap(face, kUserImageWidth, kUserImageHeight);
 }
 
-// `commands` collects the wx ids of the items, the only ids whose state the frame answers.
-wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>& recent, std::set<int>& commands) {
+// `commands` collects the wx ids of the items, the only ids whose state the frame answers. An item
+// whose update handler sets a check is a check item; a command with a prompt gives it as the
+// item's help, which the frame shows in the status bar's message pane while the item is selected.
+wxMenu* BuildMenu(CFrameWnd* frame, const std::vector<MenuItem>& items, const std::vector<CString>& recent,
+                  std::set<int>& commands) {
   auto* m = new wxMenu();
   auto append = [&](UINT id, const wxString& text) {
-    m->Append(ToWxId(id), text);
+    const auto prompt = frame->m_commandPrompts.find(id);
+    const wxString help = prompt == frame->m_commandPrompts.end() ? wxString() : Wx(prompt->second);
+    m->Append(ToWxId(id), text, help, frame->QueryCommand(id).m_checkSet ? wxITEM_CHECK : wxITEM_NORMAL);
     commands.insert(ToWxId(id));
   };
   for (const auto& it : items) {
     switch (it.kind) {
       case MenuItem::SEPARATOR: m->AppendSeparator(); break;
-      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(it.items, recent, commands), Wx(it.text)); break;
+      case MenuItem::POPUP: m->AppendSubMenu(BuildMenu(frame, it.items, recent, commands), Wx(it.text)); break;
       case MenuItem::COMMAND: append(it.id, Wx(it.text)); break;
       case MenuItem::RECENT_FILES:
         if (recent.empty()) append(it.id, Wx(it.text));
@@ -80,6 +89,41 @@ wxMenu* BuildMenu(const std::vector<MenuItem>& items, const std::vector<CString>
   }
   return m;
 }
+
+// The look of the toolbars for the visual style ids 205 to 218: a background running from `top`
+// to `bottom`, and the colour of the dock around the bars. The basic and Windows styles keep the
+// desktop's own button face; any other id looks as the blue style.
+struct BarLook {
+  wxColour top, bottom, dock;
+};
+BarLook LookOf(int lookId) {
+  const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  switch (lookId) {
+    case 205: case 207: return {face, face, face};
+    case 206: return {wxColour(252, 252, 249), wxColour(236, 233, 226), wxColour(236, 233, 226)};
+    case 208: return {wxColour(221, 236, 254), wxColour(129, 169, 226), wxColour(196, 218, 250)};
+    case 209: return {wxColour(250, 249, 245), wxColour(192, 192, 168), wxColour(229, 229, 215)};
+    case 210: return {wxColour(250, 250, 253), wxColour(196, 203, 219), wxColour(233, 236, 250)};
+    case 216: return {wxColour(235, 235, 235), wxColour(150, 150, 150), wxColour(83, 83, 83)};
+    case 217: return {wxColour(243, 245, 248), wxColour(198, 202, 214), wxColour(222, 226, 235)};
+    case 218: return {wxColour(236, 242, 248), wxColour(184, 201, 221), wxColour(211, 222, 235)};
+    default: return {wxColour(227, 239, 255), wxColour(175, 210, 255), wxColour(191, 219, 255)};
+  }
+}
+
+class LookArt : public wxAuiGenericToolBarArt {
+ public:
+  explicit LookArt(int lookId) : m_look(lookId) {}
+  wxAuiToolBarArt* Clone() override { return new LookArt(m_look); }
+  void DrawBackground(wxDC& dc, wxWindow*, const wxRect& rect) override {
+    const BarLook look = LookOf(m_look);
+    dc.GradientFillLinear(rect, look.top, look.bottom, wxSOUTH);
+  }
+  void DrawPlainBackground(wxDC& dc, wxWindow* wnd, const wxRect& rect) override { DrawBackground(dc, wnd, rect); }
+
+ private:
+  int m_look;
+};
 
 // The lock keys' states as the toolkit's keymap holds them (GTK's functions, taken from the
 // library wx already loaded).
@@ -111,6 +155,21 @@ CString PaneText(const CString& pane, const LockKeys& keys) {
   return on ? pane : CString();
 }
 
+// The template indices a bar shows: `layout` without indices outside the template; an empty
+// layout of the Standard toolbar stands for the whole template.
+std::vector<int> ShownButtons(const std::vector<int>& layout, const ToolbarTemplate& t, bool emptyIsAll) {
+  std::vector<int> shown;
+  const int count = static_cast<int>(t.buttons.size());
+  if (layout.empty() && emptyIsAll)
+    for (int i = 0; i < count; ++i) shown.push_back(i);
+  for (int i : layout)
+    if (i >= 0 && i < count) shown.push_back(i);
+  return shown;
+}
+
+// The Standard toolbar's id (the framework's toolbar id); user toolbars have their own.
+constexpr UINT kStandardBar = 59392;
+
 class FrameWindow : public wxFrame {
  public:
   explicit FrameWindow(CFrameWnd* frame)
@@ -125,6 +184,24 @@ class FrameWindow : public wxFrame {
     // An empty panel over the client area takes the focus when the frame is active: without a
     // focused window in it, GTK gives the frame's keys to no wx window at all.
     m_keyTarget = new wxPanel(this, wxID_ANY);
+    // The bars dock on any side of the client area and float; the dragged bar's place is hinted.
+    m_aui.SetManagedWindow(this);
+    m_aui.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_VENETIAN_BLINDS_HINT);
+    m_aui.AddPane(m_keyTarget, wxAuiPaneInfo().Name("client").CenterPane());
+    m_aui.Update();
+    Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& e) {
+      // A floating bar's close box: the Standard toolbar is hidden as View > Toolbar hides it; a
+      // user toolbar stays (the customisation dialog deletes it).
+      if (e.GetPane() && e.GetPane()->name == BarName(kStandardBar)) {
+        m_frame->m_toolbarShown = false;
+        e.Skip();
+        return;
+      }
+      e.Veto();
+    });
+    // The frame's own surface around the client area is the docks the bars stand in: a right
+    // click there opens the toolbar menu as one on a bar does.
+    Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { ShowToolbarMenu(this); });
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
       if (e.GetActive()) CallAfter([this] { if (!FindFocus() || FindFocus() == this) m_keyTarget->SetFocus(); });
       e.Skip();
@@ -138,20 +215,7 @@ class FrameWindow : public wxFrame {
       }
       e.Skip();
     });
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) {
-      // The frame, its bars and its other windows ask for their own state too; answering them
-      // from the command table would disable the whole window. Only menu and tool commands are
-      // answered, and never a window's own id, which may equal a command's wx id.
-      auto* asker = wxDynamicCast(e.GetEventObject(), wxWindow);
-      if (!m_commandIds.count(e.GetId()) || (asker && asker->GetId() == e.GetId())) {
-        e.Skip();
-        return;
-      }
-      CCmdUI ui = m_frame->QueryCommand(FromWxId(e.GetId()));
-      e.Enable(ui.m_enabled);
-      if (e.IsCheckable()) e.Check(ui.m_checked != 0);
-      if (ui.m_textSet) e.SetText(Wx(ui.m_text));
-    });
+    Bind(wxEVT_UPDATE_UI, &FrameWindow::AnswerUpdate, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
       if (e.CanVeto()) e.Veto();
       m_frame->OnClose();
@@ -164,6 +228,7 @@ class FrameWindow : public wxFrame {
         GetFrameService().SyncMenu(m_frame);
       }
       if (CurrentLockKeys() != m_shownLocks) ShowStatusPanes();
+      DockBarsAtEdges();
       e.Skip();
     });
     Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) { m_menuOpen = true; e.Skip(); });
@@ -175,6 +240,157 @@ class FrameWindow : public wxFrame {
       m_frame->OnDropFiles(files);
     });
   }
+  ~FrameWindow() override { m_aui.UnInit(); }
+
+  // The frame, its bars and its other windows ask for their own state too; answering them from
+  // the command table would disable the whole window. Only menu and tool commands are answered,
+  // and never a window's own id, which may equal a command's wx id.
+  void AnswerUpdate(wxUpdateUIEvent& e) {
+    auto* asker = wxDynamicCast(e.GetEventObject(), wxWindow);
+    if (!m_commandIds.count(e.GetId()) || (asker && asker->GetId() == e.GetId())) {
+      e.Skip();
+      return;
+    }
+    CCmdUI ui = m_frame->QueryCommand(FromWxId(e.GetId()));
+    e.Enable(ui.m_enabled);
+    if (e.IsCheckable()) e.Check(ui.m_checked != 0);
+    if (ui.m_textSet) e.SetText(Wx(ui.m_text));
+  }
+
+  // The pane name of a bar by its id.
+  static wxString BarName(UINT id) { return wxString::Format("bar%u", id); }
+
+  // The toolbar menu at the pointer, over `bar`.
+  void ShowToolbarMenu(wxWindow* bar) {
+    const MenuTemplate* menu = m_frame->m_toolbarMenuId ? FindMenuTemplate(m_frame->m_toolbarMenuId) : nullptr;
+    if (!menu || menu->popups.empty()) return;
+    ShowMenuOf(bar, menu->popups.front().items);
+  }
+  // A pop-up menu of frame commands at the pointer; the chosen one runs as from the menu bar.
+  void ShowMenuOf(wxWindow* at, const std::vector<MenuItem>& items) {
+    std::set<int> ids;
+    std::unique_ptr<wxMenu> popup(BuildMenu(m_frame, items, {}, ids));
+    m_commandIds.insert(ids.begin(), ids.end());
+    // The items show their state as the menu bar's do.
+    for (wxMenuItem* item : popup->GetMenuItems()) {
+      if (item->IsSeparator()) continue;
+      const CCmdUI ui = m_frame->QueryCommand(FromWxId(item->GetId()));
+      item->Enable(ui.m_enabled);
+      if (item->IsCheckable()) item->Check(ui.m_checked != 0);
+    }
+    const int chosen = at->GetPopupMenuSelectionFromUser(*popup, at->ScreenToClient(wxGetMousePosition()));
+    if (chosen != wxID_NONE) Command(FromWxId(chosen));
+  }
+
+  // The status bar's message pane follows the pointer over a bar's buttons: the command's prompt
+  // while on a button, the text from before when it leaves.
+  void PointerOverTool(wxAuiToolBar* bar, const wxPoint& at) {
+    wxAuiToolBarItem* item = bar->FindToolByPosition(at.x, at.y);
+    const int id = item && item->GetKind() == wxITEM_NORMAL ? item->GetId() : wxID_NONE;
+    if (id == m_pointedTool) return;
+    m_pointedTool = id;
+    if (id == wxID_NONE) {
+      DoGiveHelp(wxString(), false);
+      return;
+    }
+    const auto prompt = m_frame->m_commandPrompts.find(FromWxId(id));
+    DoGiveHelp(prompt == m_frame->m_commandPrompts.end() ? wxString() : Wx(prompt->second), true);
+  }
+
+  // Quick customisation: a button dragged with Alt held moves to the place it is dropped on, on
+  // its own bar or another; dropped off every bar, it leaves its bar.
+  struct QuickDrag {
+    UINT bar = 0;
+    int at = -1;
+  };
+  QuickDrag m_drag;
+  UINT BarIdOf(const wxWindow* bar) const {
+    for (const auto& [id, shown] : m_bars)
+      if (shown.first == bar) return id;
+    return 0;
+  }
+  static int ToolIndexAt(wxAuiToolBar* bar, const wxPoint& at) {
+    wxAuiToolBarItem* item = bar->FindToolByPosition(at.x, at.y);
+    for (size_t i = 0; item && i < bar->GetToolCount(); ++i)
+      if (bar->FindToolByIndex(static_cast<int>(i)) == item) return static_cast<int>(i);
+    return -1;
+  }
+  // The frame's list of a bar's buttons, set to `buttons`.
+  void SetButtons(UINT bar, const std::vector<int>& buttons) {
+    if (bar == kStandardBar) {
+      // No button left: the toolbar is hidden (View > Toolbar shows all its buttons again).
+      if (buttons.empty()) m_frame->m_toolbarShown = false;
+      m_frame->m_toolbarLayout = buttons;
+      return;
+    }
+    for (UserToolbar& u : m_frame->m_userToolbars)
+      if (u.id == bar) u.buttons = buttons;
+  }
+  bool BeginQuickDrag(wxAuiToolBar* bar, const wxPoint& at) {
+    m_drag = {BarIdOf(bar), ToolIndexAt(bar, at)};
+    if (!m_drag.bar || m_drag.at < 0) {
+      m_drag = {};
+      return false;
+    }
+    bar->CaptureMouse();
+    return true;
+  }
+  void EndQuickDrag(wxAuiToolBar* bar, const wxPoint& at) {
+    if (bar->HasCapture()) bar->ReleaseMouse();
+    const QuickDrag drag = m_drag;
+    m_drag = {};
+    std::vector<int> from = m_bars[drag.bar].second.buttons;
+    if (drag.at < 0 || drag.at >= static_cast<int>(from.size())) return;
+    const wxPoint screen = bar->ClientToScreen(at);
+    wxAuiToolBar* target = nullptr;
+    for (const auto& [id, shown] : m_bars)
+      if (shown.first->IsShownOnScreen() && shown.first->GetScreenRect().Contains(screen)) target = shown.first;
+    const int button = from[static_cast<size_t>(drag.at)];
+    from.erase(from.begin() + drag.at);
+    SetButtons(drag.bar, from);
+    if (target) {
+      const UINT to = BarIdOf(target);
+      std::vector<int> buttons = to == drag.bar ? from : m_bars[to].second.buttons;
+      int place = ToolIndexAt(target, target->ScreenToClient(screen));
+      if (place < 0 || place > static_cast<int>(buttons.size())) place = static_cast<int>(buttons.size());
+      buttons.insert(buttons.begin() + place, button);
+      SetButtons(to, buttons);
+    }
+    GetFrameService().SyncBars(m_frame);
+    m_frame->OnToolbarsCustomized();
+  }
+
+  // A toolbar dropped against the left, right or bottom edge of the client area docks on that
+  // side. The toolkit docks a bar only where the pointer leaves the client area, which it cannot
+  // at the screen's edge when the frame is maximised.
+  void DockBarsAtEdges() {
+    if (m_bars.empty()) return;
+    // Bars floating from the last session were shown before the frame: they come over it once.
+    if (!m_floatingRaised && IsShownOnScreen()) {
+      m_floatingRaised = true;
+      for (const auto& [id, bar] : m_bars)
+        if (wxAuiPaneInfo& pane = m_aui.GetPane(bar.first); pane.IsOk() && pane.IsFloating() && pane.frame) pane.frame->Raise();
+    }
+    if (wxGetMouseState().LeftIsDown()) return;
+    const wxRect client(ClientToScreen(wxPoint(0, 0)), GetClientSize());
+    constexpr int kReach = 8;
+    bool docked = false;
+    for (const auto& [id, bar] : m_bars) {
+      wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
+      if (!pane.IsOk() || !pane.IsFloating() || !pane.IsShown() || !pane.frame) continue;
+      // Only a bar over the client area: one left beside the frame stays where it was put.
+      const wxRect r = pane.frame->GetScreenRect();
+      if (!r.Intersects(client)) continue;
+      if (std::abs(r.GetLeft() - client.GetLeft()) <= kReach) pane.Dock().Left();
+      else if (std::abs(r.GetRight() - client.GetRight()) <= kReach) pane.Dock().Right();
+      else if (std::abs(r.GetBottom() - client.GetBottom()) <= kReach) pane.Dock().Bottom();
+      else continue;
+      pane.Row(0).Position(0);
+      docked = true;
+    }
+    if (docked) m_aui.Update();
+  }
+
   void ShowStatusPanes() {
     wxStatusBar* sb = GetStatusBar();
     if (!sb) return;
@@ -194,14 +410,27 @@ class FrameWindow : public wxFrame {
     m_frame->RouteFrameCommand(id);
   }
   CFrameWnd* m_frame;
-  std::vector<int> m_shownToolbarLayout;
-  std::map<int, int> m_shownToolbarImages;
   LockKeys m_shownLocks;
   std::vector<std::pair<wxAcceleratorEntry, UINT>> m_keys;
   wxPanel* m_keyTarget = nullptr;
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
   std::set<int> m_commandIds;
+  wxAuiManager m_aui;
+  // The toolbars by id (the Standard toolbar's is kStandardBar), and what each shows.
+  struct BarContent {
+    CString name;
+    std::vector<int> buttons;
+    std::map<int, int> images;
+    int look = 0;
+    bool operator==(const BarContent& o) const {
+      return name == o.name && buttons == o.buttons && images == o.images && look == o.look;
+    }
+  };
+  std::map<UINT, std::pair<wxAuiToolBar*, BarContent>> m_bars;
+  bool m_layoutApplied = false, m_floatingRaised = false;
+  int m_pointedTool = wxID_NONE;
+  wxDialog* m_customize = nullptr;
 };
 
 // Floats over its owner only (as an owned pop-up does), so a dialog shown later covers it.
@@ -228,11 +457,12 @@ class PopupWindow : public wxFrame {
 
 // The program's open windows by title, the main frame first. Activate brings the chosen one
 // forward, Close Window asks it to close as its own close box would; either ends the dialog first,
-// so a window that goes away (the frame itself) never takes the dialog with it.
+// so a window that goes away (the frame itself) never takes the dialog with it. Close Window is
+// disabled for a window in `keptOpen`, whose own close leaves it open.
 class WindowsDialog : public wxDialog {
  public:
   enum Action { NONE, ACTIVATE, CLOSE };
-  explicit WindowsDialog(wxWindow* frame) : wxDialog(frame, wxID_ANY, "Windows") {
+  WindowsDialog(wxWindow* frame, const std::set<wxWindow*>& keptOpen) : wxDialog(frame, wxID_ANY, "Windows") {
     for (wxWindow* w : wxTopLevelWindows) {
       if (w == this || !w->IsShown() || w->GetLabel().empty()) continue;
       if (w == frame) m_windows.insert(m_windows.begin(), w);
@@ -256,6 +486,15 @@ class WindowsDialog : public wxDialog {
       m_action = a;
       EndModal(wxID_OK);
     };
+    auto closable = [this, close, keptOpen] {
+      const int at = m_list->GetSelection();
+      close->Enable(at != wxNOT_FOUND && !keptOpen.count(m_windows[static_cast<size_t>(at)]));
+    };
+    closable();
+    m_list->Bind(wxEVT_LISTBOX, [closable](wxCommandEvent& e) {
+      closable();
+      e.Skip();
+    });
     activate->Bind(wxEVT_BUTTON, [choose](wxCommandEvent&) { choose(ACTIVATE); });
     close->Bind(wxEVT_BUTTON, [choose](wxCommandEvent&) { choose(CLOSE); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [choose](wxCommandEvent&) { choose(ACTIVATE); });
@@ -275,6 +514,270 @@ class WindowsDialog : public wxDialog {
   wxListBox* m_list;
 };
 
+// Routes a bar's clicks, states, right clicks and pointer moves to its frame, docked or floating.
+void BindBar(FrameWindow* w, wxAuiToolBar* tb) {
+  tb->Bind(wxEVT_MENU, [w](wxCommandEvent& e) { w->Command(FromWxId(e.GetId())); });
+  tb->Bind(wxEVT_UPDATE_UI, [w](wxUpdateUIEvent& e) { w->AnswerUpdate(e); });
+  // Anywhere on the bar, its free part and disabled buttons included.
+  tb->Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [w, tb](wxAuiToolBarEvent&) { w->ShowToolbarMenu(tb); });
+  // The bar's end button: the same menu, with Customize...
+  tb->Bind(wxEVT_AUITOOLBAR_OVERFLOW_CLICK, [w, tb](wxAuiToolBarEvent&) { w->ShowToolbarMenu(tb); });
+  tb->Bind(wxEVT_LEFT_DOWN, [w, tb](wxMouseEvent& e) {
+    if (!e.AltDown() || !w->BeginQuickDrag(tb, e.GetPosition())) e.Skip();
+  });
+  tb->Bind(wxEVT_LEFT_UP, [w, tb](wxMouseEvent& e) {
+    if (w->m_drag.bar) w->EndQuickDrag(tb, e.GetPosition());
+    else e.Skip();
+  });
+  tb->Bind(wxEVT_MOUSE_CAPTURE_LOST, [w](wxMouseCaptureLostEvent&) { w->m_drag = {}; });
+  tb->Bind(wxEVT_MOTION, [w, tb](wxMouseEvent& e) {
+    w->PointerOverTool(tb, e.GetPosition());
+    e.Skip();
+  });
+  tb->Bind(wxEVT_LEAVE_WINDOW, [w, tb](wxMouseEvent& e) {
+    w->PointerOverTool(tb, wxPoint(-1, -1));
+    e.Skip();
+  });
+}
+
+// The toolbars as the frame describes them: the Standard toolbar and the user toolbars, each
+// rebuilt when its buttons, pictures or look changed. The docking layout the frame brought from
+// the settings is applied once, when the bars first exist.
+void SyncToolbars(CFrameWnd* frame, FrameWindow* w) {
+  const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr;
+  std::map<UINT, FrameWindow::BarContent> want;
+  if (t) {
+    want[kStandardBar] = {frame->m_toolbarName, ShownButtons(frame->m_toolbarLayout, *t, true), frame->m_toolbarImages,
+                          frame->m_barLook};
+    for (const UserToolbar& u : frame->m_userToolbars)
+      want[u.id] = {u.name, ShownButtons(u.buttons, *t, false), frame->m_toolbarImages, frame->m_barLook};
+  }
+  for (auto it = w->m_bars.begin(); it != w->m_bars.end();) {
+    if (want.count(it->first)) {
+      ++it;
+      continue;
+    }
+    w->m_aui.DetachPane(it->second.first);
+    it->second.first->Destroy();
+    it = w->m_bars.erase(it);
+  }
+  if (!t) return;
+  int position = 0;
+  for (const auto& [id, content] : want) {
+    auto found = w->m_bars.find(id);
+    if (found == w->m_bars.end()) {
+      auto* tb = new wxAuiToolBar(w, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER | wxAUI_TB_OVERFLOW);
+      BindBar(w, tb);
+      w->m_aui.AddPane(tb, wxAuiPaneInfo()
+                               .Name(FrameWindow::BarName(id))
+                               .Caption(Wx(content.name))
+                               .ToolbarPane()
+                               .Top()
+                               .Row(id == kStandardBar ? 0 : 1)
+                               .Position(position++));
+      found = w->m_bars.emplace(id, std::make_pair(tb, FrameWindow::BarContent{})).first;
+    }
+    if (found->second.second == content) continue;
+    wxAuiToolBar* tb = found->second.first;
+    tb->Clear();
+    tb->SetArtProvider(new LookArt(content.look));
+    tb->SetToolBitmapSize(wxSize(kUserImageWidth, kUserImageHeight));
+    for (int index : content.buttons) {
+      const ToolbarButton& b = t->buttons[static_cast<size_t>(index)];
+      if (b.id == 0) {
+        tb->AddSeparator();
+      } else {
+        tb->AddTool(ToWxId(b.id), Wx(b.tooltip), ButtonBitmap(frame, index, b.face), Wx(b.tooltip));
+        w->m_commandIds.insert(ToWxId(b.id));
+      }
+    }
+    tb->Realize();
+    wxAuiPaneInfo& pane = w->m_aui.GetPane(tb);
+    pane.Caption(Wx(content.name)).BestSize(tb->GetBestSize());
+    if (pane.IsFloating()) pane.FloatingSize(wxDefaultSize);
+    found->second.second = content;
+  }
+  if (!w->m_layoutApplied) {
+    w->m_layoutApplied = true;
+    if (!frame->m_barLayout.IsEmpty()) w->m_aui.LoadPerspective(Wx(frame->m_barLayout), false);
+    w->m_aui.GetPane("client").Show();
+    // A floating bar starts across, whatever way it stood when it was left: its window fits that.
+    for (const auto& [id, bar] : w->m_bars)
+      if (wxAuiPaneInfo& pane = w->m_aui.GetPane(bar.first); pane.IsFloating())
+        pane.BestSize(bar.first->GetBestSize()).FloatingSize(wxDefaultSize);
+  }
+  for (const auto& [id, content] : want)
+    w->m_aui.GetPane(w->m_bars[id].first).Show(id != kStandardBar || (frame->m_toolbarShown && !content.buttons.empty()));
+  w->m_aui.GetArtProvider()->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, LookOf(frame->m_barLook).dock);
+  w->m_aui.Update();
+}
+
+// The customisation dialog of the toolbars, non-modal: the frame and the other windows stay
+// usable while it is open. Every change shows on the bars at once and is reported to the frame.
+class CustomizeDialog : public wxDialog {
+ public:
+  CustomizeDialog(FrameWindow* w, CFrameWnd* frame, const ToolbarTemplate& t)
+      : wxDialog(w, wxID_ANY, "Customize"), m_window(w), m_frame(frame), m_t(t) {
+    SetClientSize(480, 420);
+    new wxStaticText(this, wxID_ANY, "Toolbar:", wxPoint(8, 12));
+    m_bar = new wxChoice(this, wxID_ANY, wxPoint(70, 6), wxSize(170, -1));
+    m_new = new wxButton(this, wxID_ANY, "&New...", wxPoint(248, 6), wxSize(70, 28));
+    m_rename = new wxButton(this, wxID_ANY, "&Rename...", wxPoint(322, 6), wxSize(76, 28));
+    m_delete = new wxButton(this, wxID_ANY, "&Delete", wxPoint(402, 6), wxSize(70, 28));
+    new wxStaticText(this, wxID_ANY, "Buttons of the toolbar (ticked: shown):", wxPoint(8, 46));
+    m_list = new wxCheckListBox(this, wxID_ANY, wxPoint(8, 66), wxSize(340, 250));
+    m_up = new wxButton(this, wxID_ANY, "Move &Up", wxPoint(356, 66), wxSize(116, 28));
+    m_down = new wxButton(this, wxID_ANY, "Move Do&wn", wxPoint(356, 100), wxSize(116, 28));
+    new wxStaticText(this, wxID_ANY, "Picture of the selected button:", wxPoint(8, 330));
+    m_picture = new wxChoice(this, wxID_ANY, wxPoint(214, 324), wxSize(134, -1));
+    m_picture->Append("Its own picture");
+    for (size_t i = 0; i < frame->m_userImages.size(); ++i)
+      m_picture->Append(wxString::Format("User image %d", static_cast<int>(i + 1)));
+    m_personal = new wxCheckBox(this, wxID_ANY, "Menus show recently used commands first", wxPoint(8, 360));
+    m_personal->SetValue(frame->m_personalMenus);
+    auto* close = new wxButton(this, wxID_CLOSE, "Close", wxPoint(392, 384), wxSize(80, 28));
+    SetEscapeId(wxID_CLOSE);
+
+    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+      m_window->m_customize = nullptr;
+      Destroy();
+    });
+    m_bar->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FillButtons(); });
+    m_new->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { NewBar(); });
+    m_rename->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RenameBar(); });
+    m_delete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteBar(); });
+    m_list->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent&) { Apply(); });
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowPicture(); });
+    m_up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Move(-1); });
+    m_down->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Move(1); });
+    m_picture->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+      const int button = SelectedButton();
+      if (button < 0) return;
+      if (m_picture->GetSelection() <= 0) m_frame->m_toolbarImages.erase(button);
+      else m_frame->m_toolbarImages[button] = m_picture->GetSelection() - 1;
+      Apply();
+    });
+    m_personal->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+      m_frame->m_personalMenus = m_personal->GetValue();
+      m_frame->m_menuStale = true;
+      Apply();
+    });
+    FillBars(0);
+  }
+
+ private:
+  // The bar chosen: 0 the Standard toolbar, k the user toolbar k - 1.
+  UserToolbar* ChosenUserBar() {
+    const int at = m_bar->GetSelection();
+    return at >= 1 && at <= static_cast<int>(m_frame->m_userToolbars.size()) ? &m_frame->m_userToolbars[static_cast<size_t>(at - 1)]
+                                                                              : nullptr;
+  }
+  void FillBars(int select) {
+    m_bar->Clear();
+    m_bar->Append(Wx(m_frame->m_toolbarName));
+    for (const UserToolbar& u : m_frame->m_userToolbars) m_bar->Append(Wx(u.name));
+    m_bar->SetSelection(select);
+    FillButtons();
+  }
+  // The chosen bar's buttons, ticked in their order, then the template's other entries.
+  void FillButtons() {
+    UserToolbar* user = ChosenUserBar();
+    const std::vector<int> shown = user ? ShownButtons(user->buttons, m_t, false) : ShownButtons(m_frame->m_toolbarLayout, m_t, true);
+    m_rows = shown;
+    for (int index = 0; index < static_cast<int>(m_t.buttons.size()); ++index)
+      if (std::find(shown.begin(), shown.end(), index) == shown.end()) m_rows.push_back(index);
+    m_list->Clear();
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+      const ToolbarButton& b = m_t.buttons[static_cast<size_t>(m_rows[row])];
+      m_list->Append(b.id == 0 ? wxString("Separator") : Wx(b.tooltip));
+      m_list->Check(static_cast<unsigned>(row), row < shown.size());
+    }
+    m_rename->Enable(user != nullptr);
+    m_delete->Enable(user != nullptr);
+    m_new->Enable(m_frame->m_userToolbars.size() < static_cast<size_t>(kUserToolbarCount));
+    ShowPicture();
+  }
+  int SelectedButton() const {
+    const int row = m_list->GetSelection();
+    if (row == wxNOT_FOUND || row >= static_cast<int>(m_rows.size())) return -1;
+    const int index = m_rows[static_cast<size_t>(row)];
+    return m_t.buttons[static_cast<size_t>(index)].id == 0 ? -1 : index;
+  }
+  void ShowPicture() {
+    const int button = SelectedButton();
+    const auto given = m_frame->m_toolbarImages.find(button);
+    const int image = given == m_frame->m_toolbarImages.end() ? -1 : given->second;
+    m_picture->SetSelection(image >= 0 && image < static_cast<int>(m_frame->m_userImages.size()) ? image + 1 : 0);
+    m_picture->Enable(button >= 0 && !m_frame->m_userImages.empty());
+  }
+  void Move(int by) {
+    const int row = m_list->GetSelection();
+    const int to = row + by;
+    if (row == wxNOT_FOUND || to < 0 || to >= static_cast<int>(m_rows.size())) return;
+    const bool checkedRow = m_list->IsChecked(static_cast<unsigned>(row)), checkedTo = m_list->IsChecked(static_cast<unsigned>(to));
+    const wxString labelRow = m_list->GetString(static_cast<unsigned>(row)), labelTo = m_list->GetString(static_cast<unsigned>(to));
+    std::swap(m_rows[static_cast<size_t>(row)], m_rows[static_cast<size_t>(to)]);
+    m_list->SetString(static_cast<unsigned>(row), labelTo);
+    m_list->SetString(static_cast<unsigned>(to), labelRow);
+    m_list->Check(static_cast<unsigned>(row), checkedTo);
+    m_list->Check(static_cast<unsigned>(to), checkedRow);
+    m_list->SetSelection(to);
+    Apply();
+  }
+  // The ticked rows in their order become the chosen bar's buttons; the bars show it at once.
+  void Apply() {
+    std::vector<int> layout;
+    for (size_t row = 0; row < m_rows.size(); ++row)
+      if (m_list->IsChecked(static_cast<unsigned>(row))) layout.push_back(m_rows[row]);
+    UserToolbar* user = ChosenUserBar();
+    m_window->SetButtons(user ? user->id : kStandardBar, layout);
+    GetFrameService().SyncBars(m_frame);
+    m_frame->OnToolbarsCustomized();
+  }
+  void NewBar() {
+    if (m_frame->m_userToolbars.size() >= static_cast<size_t>(kUserToolbarCount)) return;
+    UINT id = kFirstUserToolbarId;
+    auto taken = [this](UINT candidate) {
+      return std::any_of(m_frame->m_userToolbars.begin(), m_frame->m_userToolbars.end(),
+                         [candidate](const UserToolbar& u) { return u.id == candidate; });
+    };
+    while (taken(id)) ++id;
+    const wxString name = wxGetTextFromUser("Toolbar name:", "New Toolbar",
+                                            wxString::Format("Custom %u", id - kFirstUserToolbarId + 1), this);
+    if (name.empty()) return;
+    m_frame->m_userToolbars.push_back({id, CString(name.utf8_str().data()), {}});
+    FillBars(static_cast<int>(m_frame->m_userToolbars.size()));
+    Apply();
+  }
+  void RenameBar() {
+    UserToolbar* user = ChosenUserBar();
+    if (!user) return;
+    const wxString name = wxGetTextFromUser("Toolbar name:", "Rename Toolbar", Wx(user->name), this);
+    if (name.empty()) return;
+    user->name = CString(name.utf8_str().data());
+    FillBars(m_bar->GetSelection());
+    Apply();
+  }
+  void DeleteBar() {
+    const int at = m_bar->GetSelection();
+    if (!ChosenUserBar()) return;
+    m_frame->m_userToolbars.erase(m_frame->m_userToolbars.begin() + (at - 1));
+    FillBars(0);
+    Apply();
+  }
+
+  FrameWindow* m_window;
+  CFrameWnd* m_frame;
+  const ToolbarTemplate& m_t;
+  std::vector<int> m_rows;  // the template index of each row
+  wxChoice* m_bar;
+  wxButton *m_new, *m_rename, *m_delete, *m_up, *m_down;
+  wxCheckListBox* m_list;
+  wxChoice* m_picture;
+  wxCheckBox* m_personal;
+};
+
 class WxFrames : public FrameService {
  public:
   bool CreateFrame(CFrameWnd* frame) override {
@@ -292,7 +795,7 @@ class WxFrames : public FrameService {
     auto* bar = new wxMenuBar();
     std::set<int> commands = ToolIds(frame);
     for (const auto& popup : frame->ShownMenu())
-      bar->Append(BuildMenu(popup.items, w->m_shownRecent, commands), Wx(popup.text));
+      bar->Append(BuildMenu(frame, popup.items, w->m_shownRecent, commands), Wx(popup.text));
     w->m_commandIds = std::move(commands);
     wxMenuBar* old = w->GetMenuBar();
     w->SetMenuBar(bar);
@@ -302,44 +805,24 @@ class WxFrames : public FrameService {
   void SyncBars(CFrameWnd* frame) override {
     auto* w = Win(frame);
     if (!w) return;
-    // A new arrangement of the buttons or their pictures builds the toolbar again.
-    if (w->GetToolBar() &&
-        (w->m_shownToolbarLayout != frame->m_toolbarLayout || w->m_shownToolbarImages != frame->m_toolbarImages)) {
-      wxToolBar* old = w->GetToolBar();
-      w->SetToolBar(nullptr);
-      old->Destroy();
-    }
-    if (frame->m_toolbarId && !w->GetToolBar()) {
-      if (const ToolbarTemplate* t = FindToolbarTemplate(frame->m_toolbarId)) {
-        wxToolBar* tb = w->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
-        tb->SetToolBitmapSize(wxSize(16, 15));
-        for (int index : Layout(frame, *t)) {
-          const ToolbarButton& b = t->buttons[static_cast<size_t>(index)];
-          if (b.id == 0) tb->AddSeparator();
-          else tb->AddTool(ToWxId(b.id), Wx(b.tooltip), ButtonBitmap(frame, index, b.face), Wx(b.tooltip));
-        }
-        tb->Realize();
-        w->m_shownToolbarLayout = frame->m_toolbarLayout;
-        w->m_shownToolbarImages = frame->m_toolbarImages;
-        // A right click on a button or on the bar's free part opens the toolbar's menu.
-        auto toolbarMenu = [frame, tb] {
-          const MenuTemplate* menu = frame->m_toolbarMenuId ? FindMenuTemplate(frame->m_toolbarMenuId) : nullptr;
-          if (!menu || menu->popups.empty()) return;
-          std::set<int> ids;
-          std::unique_ptr<wxMenu> popup(BuildMenu(menu->popups.front().items, {}, ids));
-          if (auto* fw = Win(frame)) fw->m_commandIds.insert(ids.begin(), ids.end());
-          tb->PopupMenu(popup.get(), tb->ScreenToClient(wxGetMousePosition()));
-        };
-        tb->Bind(wxEVT_TOOL_RCLICKED, [toolbarMenu](wxCommandEvent&) { toolbarMenu(); });
-        tb->Bind(wxEVT_RIGHT_UP, [toolbarMenu](wxMouseEvent&) { toolbarMenu(); });
-        const std::set<int> tools = ToolIds(frame);
-        w->m_commandIds.insert(tools.begin(), tools.end());
-      }
-    }
-    if (wxToolBar* tb = w->GetToolBar()) tb->Show(frame->m_toolbarShown);
+    SyncToolbars(frame, w);
     if (!frame->m_statusPanes.empty()) {
       wxStatusBar* sb = w->GetStatusBar();
-      if (!sb) sb = w->CreateStatusBar(static_cast<int>(frame->m_statusPanes.size()));
+      if (!sb) {
+        sb = w->CreateStatusBar(static_cast<int>(frame->m_statusPanes.size()));
+        // Each pane sunk into the bar, so the panes show where the theme draws a flat bar.
+        std::vector<int> styles(frame->m_statusPanes.size(), wxSB_SUNKEN);
+        sb->SetStatusStyles(static_cast<int>(styles.size()), styles.data());
+      }
+      // The status bar takes the middle colour of the bars' look, so it stands out from the
+      // client area above it.
+      const BarLook look = LookOf(frame->m_barLook);
+      const wxColour back((look.top.Red() + look.bottom.Red()) / 2, (look.top.Green() + look.bottom.Green()) / 2,
+                          (look.top.Blue() + look.bottom.Blue()) / 2);
+      if (sb->GetBackgroundColour() != back) {
+        sb->SetBackgroundColour(back);
+        sb->Refresh();
+      }
       std::vector<int> widths(frame->m_statusPanes.size(), 60);
       widths[0] = -1;
       sb->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
@@ -349,89 +832,20 @@ class WxFrames : public FrameService {
     w->SendSizeEvent();
   }
 
-  bool CustomizeToolBar(CFrameWnd* frame) override {
-    const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr;
-    if (!t) return false;
-    // Every button of the template: the shown ones in their order, then the hidden ones.
-    const std::vector<int> shown = Layout(frame, *t);
-    wxArrayInt order;
-    wxArrayString labels;
-    std::vector<int> indexOfItem;
-    auto add = [&](int index, bool on) {
-      const ToolbarButton& b = t->buttons[static_cast<size_t>(index)];
-      labels.Add(b.id == 0 ? wxString("Separator") : Wx(b.tooltip));
-      const int item = static_cast<int>(indexOfItem.size());
-      order.Add(on ? item : ~item);
-      indexOfItem.push_back(index);
-    };
-    for (int index : shown) add(index, true);
-    for (int index = 0; index < static_cast<int>(t->buttons.size()); ++index)
-      if (std::find(shown.begin(), shown.end(), index) == shown.end()) add(index, false);
-    // The picture of the selected button (its own or a user image), and the menus' personalisation.
-    // What the dialog's handlers use is made before the dialog, so it outlives the dialog's windows.
-    std::map<int, int> images = frame->m_toolbarImages;
-    wxRearrangeList* list = nullptr;
-    wxChoice* picture = nullptr;
-    auto selectedButton = [&]() -> int {
-      // The rows move as the user orders them: a row's entry in the current order names its item.
-      const int row = list->GetSelection();
-      const wxArrayInt& current = list->GetCurrentOrder();
-      if (row == wxNOT_FOUND || row >= static_cast<int>(current.size())) return -1;
-      const int item = current[static_cast<size_t>(row)] < 0 ? ~current[static_cast<size_t>(row)] : current[static_cast<size_t>(row)];
-      if (item >= static_cast<int>(indexOfItem.size())) return -1;
-      const int index = indexOfItem[static_cast<size_t>(item)];
-      return t->buttons[static_cast<size_t>(index)].id == 0 ? -1 : index;
-    };
-    auto showPicture = [&] {
-      const int button = selectedButton();
-      const auto given = images.find(button);
-      const int image = given == images.end() ? -1 : given->second;
-      picture->SetSelection(image >= 0 && image < static_cast<int>(frame->m_userImages.size()) ? image + 1 : 0);
-      picture->Enable(button >= 0 && !frame->m_userImages.empty());
-    };
-    wxRearrangeDialog dialog(Win(frame), "Show, hide and order the buttons of the toolbar", "Customize", order, labels);
-    auto* extra = new wxPanel(&dialog);
-    auto* pictureLabel = new wxStaticText(extra, wxID_ANY, "Picture of the selected button:");
-    picture = new wxChoice(extra, wxID_ANY);
-    picture->Append("Its own picture");
-    for (size_t i = 0; i < frame->m_userImages.size(); ++i)
-      picture->Append(wxString::Format("User image %d", static_cast<int>(i + 1)));
-    auto* personal = new wxCheckBox(extra, wxID_ANY, "Menus show recently used commands first");
-    personal->SetValue(frame->m_personalMenus);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* pictureRow = new wxBoxSizer(wxHORIZONTAL);
-    pictureRow->Add(pictureLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    pictureRow->Add(picture, 1);
-    column->Add(pictureRow, 0, wxEXPAND | wxBOTTOM, 6);
-    column->Add(personal);
-    extra->SetSizer(column);
-    dialog.AddExtraControls(extra);
-    list = dialog.GetList();
-    list->Bind(wxEVT_LISTBOX, [&](wxCommandEvent& e) { showPicture(); e.Skip(); });
-    picture->Bind(wxEVT_CHOICE, [&](wxCommandEvent&) {
-      const int button = selectedButton();
-      if (button < 0) return;
-      if (picture->GetSelection() <= 0) images.erase(button);
-      else images[button] = picture->GetSelection() - 1;
-    });
-    showPicture();
-    if (dialog.ShowModal() != wxID_OK) return false;
-    std::vector<int> layout;
-    for (int item : dialog.GetOrder())
-      if (item >= 0 && item < static_cast<int>(indexOfItem.size())) layout.push_back(indexOfItem[static_cast<size_t>(item)]);
-    // No button left: the toolbar is hidden (View > Toolbar shows all its buttons again).
-    if (layout.empty()) frame->m_toolbarShown = false;
-    frame->m_toolbarLayout = layout;
-    frame->m_toolbarImages = images;
-    if (frame->m_personalMenus != personal->GetValue()) {
-      frame->m_personalMenus = personal->GetValue();
-      frame->m_menuStale = true;
-    }
-    return true;
+  CString BarLayout(CFrameWnd* frame) override {
+    auto* w = Win(frame);
+    if (!w) return frame->m_barLayout;
+    return CString(w->m_aui.SavePerspective().utf8_str().data());
   }
 
+  void CustomizeToolBar(CFrameWnd* frame) override;
+
   void ShowWindowsDialog(CFrameWnd* frame) override {
-    WindowsDialog dialog(Win(frame));
+    std::set<wxWindow*> keptOpen;
+    if (frame->m_windowsKeptOpen)
+      for (CWnd* kept : frame->m_windowsKeptOpen())
+        if (wxWindow* k = platform::WxWindowOf(kept)) keptOpen.insert(k);
+    WindowsDialog dialog(Win(frame), keptOpen);
     dialog.ShowModal();
     wxWindow* w = dialog.Chosen();
     if (!w) return;
@@ -458,19 +872,6 @@ class WxFrames : public FrameService {
   }
 
  private:
-  // The template indices the toolbar shows: the user's arrangement (indices outside the template
-  // are dropped), or every button of the template.
-  static std::vector<int> Layout(CFrameWnd* frame, const ToolbarTemplate& t) {
-    std::vector<int> layout;
-    if (frame->m_toolbarLayout.empty()) {
-      for (int i = 0; i < static_cast<int>(t.buttons.size()); ++i) layout.push_back(i);
-      return layout;
-    }
-    for (int i : frame->m_toolbarLayout)
-      if (i >= 0 && i < static_cast<int>(t.buttons.size())) layout.push_back(i);
-    return layout;
-  }
-
   static std::set<int> ToolIds(CFrameWnd* frame) {
     std::set<int> ids;
     if (const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr)
@@ -481,6 +882,17 @@ class WxFrames : public FrameService {
   static FrameWindow* Win(CFrameWnd* f) { return dynamic_cast<FrameWindow*>(static_cast<wxObject*>(f->m_backend)); }
 };
 
+void WxFrames::CustomizeToolBar(CFrameWnd* frame) {
+  auto* w = Win(frame);
+  const ToolbarTemplate* t = frame->m_toolbarId ? FindToolbarTemplate(frame->m_toolbarId) : nullptr;
+  if (!w || !t) return;
+  if (!w->m_customize) {
+    w->m_customize = new CustomizeDialog(w, frame, *t);
+    w->m_customize->Show();
+  }
+  w->m_customize->Raise();
+}
+
 }  // namespace
 
 namespace platform {
@@ -489,6 +901,39 @@ CString StatusPaneText(CFrameWnd* frame, int pane) {
   wxStatusBar* sb = w ? w->GetStatusBar() : nullptr;
   if (!sb || pane < 0 || pane >= sb->GetFieldsCount()) return CString();
   return CString(sb->GetStatusText(pane).utf8_str().data());
+}
+
+bool MenuItemChecked(CFrameWnd* frame, UINT id) {
+  auto* w = frame ? dynamic_cast<wxFrame*>(static_cast<wxObject*>(frame->m_backend)) : nullptr;
+  wxMenuItem* item = w && w->GetMenuBar() ? w->GetMenuBar()->FindItem(ToWxId(id)) : nullptr;
+  return item && item->IsCheckable() && item->IsChecked();
+}
+
+CRect MenuItemScreenRect(CFrameWnd* frame, UINT id) {
+  auto* w = frame ? dynamic_cast<wxFrame*>(static_cast<wxObject*>(frame->m_backend)) : nullptr;
+  wxMenuItem* item = w && w->GetMenuBar() ? w->GetMenuBar()->FindItem(ToWxId(id)) : nullptr;
+  if (!item || !item->GetMenuItem()) return CRect();
+  // GTK's own functions, from the library wx already loaded.
+  struct Allocation {
+    int x, y, width, height;
+  };
+  using IsVisible = int (*)(void*);
+  using GetAllocation = void (*)(void*, Allocation*);
+  using GetWindow = void* (*)(void*);
+  using GetOrigin = int (*)(void*, int*, int*);
+  static auto visible = reinterpret_cast<IsVisible>(dlsym(RTLD_DEFAULT, "gtk_widget_is_visible"));
+  static auto allocation = reinterpret_cast<GetAllocation>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocation"));
+  static auto windowOf = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+  static auto origin = reinterpret_cast<GetOrigin>(dlsym(RTLD_DEFAULT, "gdk_window_get_origin"));
+  void* widget = item->GetMenuItem();
+  if (!visible || !allocation || !windowOf || !origin || !visible(widget)) return CRect();
+  void* window = windowOf(widget);
+  if (!window) return CRect();
+  Allocation a{};
+  allocation(widget, &a);
+  int x = 0, y = 0;
+  origin(window, &x, &y);
+  return CRect(x + a.x, y + a.y, x + a.x + a.width, y + a.y + a.height);
 }
 
 void InstallWxFrames() {
