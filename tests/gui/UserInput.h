@@ -77,6 +77,15 @@ inline std::string WaitForWindow(const std::string& titleRegex, int ms = 10000) 
   return "";
 }
 
+// Whether the window takes the keyboard within the time; a loaded machine gives it late.
+inline bool WaitForFocus(const std::string& window, int ms = 5000) {
+  for (int waited = 0; waited < ms; waited += 100) {
+    if (Run("xdotool getwindowfocus") == window) return true;
+    Pause(100);
+  }
+  return false;
+}
+
 inline bool WaitUntilGone(const std::string& titleRegex, int ms = 10000) {
   for (int waited = 0; waited < ms; waited += 100) {
     if (FindWindow(titleRegex).empty()) return true;

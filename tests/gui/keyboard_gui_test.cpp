@@ -147,7 +147,7 @@ TEST(KeyboardFocus, AGeneralProjectOpensWithTheFocusOnItsGeometrySoASpaceSwitche
   Program omvik(scratch);
   const ProjectWindows w = StartWithProject(project);
   ASSERT_FALSE(w.menu.empty());
-  EXPECT_EQ(user::Run("xdotool getwindowfocus"), w.menu) << "the Main Menu does not have the keyboard";
+  EXPECT_TRUE(WaitForFocus(w.menu)) << "the Main Menu does not have the keyboard";
   Pause(300);
   ShootWindow(w.menu, "keyboard_general_project_opened");
   Keys("space");
@@ -179,6 +179,7 @@ TEST(KeyboardFocus, AKeyInTheMainMenuServesAPendingRerun) {
     PointerToCorner();
     OnMain([&] { menu->m_pendingGlobalRerun = 1; });  // as "Re-Run X3-->X4" in the results leaves it
     Pause(500);
+    EXPECT_TRUE(WaitForFocus(FindWindow("^Main Menu$"))) << "the Main Menu does not have the keyboard";
     EXPECT_EQ(runs, 0) << "served without a key";
     Keys("space");
     for (int waited = 0; runs == 0 && waited < 5000; waited += 100) Pause(100);
