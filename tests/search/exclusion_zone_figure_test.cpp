@@ -185,7 +185,8 @@ TEST_F(ZoneFigureTest, TheCriticalCircleOfTheLastRotationalRun) {
   a.m_rotCritFs = 1.35;
   a.m_rotationalAnalysisDone = 1;
   Run<CExclusionZone2P>([&](headless::Driver& d) {
-    const auto dots = redDots(d.Paint());
+    const RecordingSurface rec = d.Paint();  // the dots point into it
+    const auto dots = redDots(rec);
     ASSERT_EQ(dots.size(), 1u);
     // Filled like the foundation soil beside the legend.
     EXPECT_EQ(dots[0]->brush.m_color, RGB(theApp.GetColorComponent(1, theApp.m_soilColour[2]),
