@@ -74,11 +74,11 @@ constexpr const char* kUnusableNumber = "N/A";
 constexpr std::size_t kMaxNumberChars = 24;
 
 template <class T>
-std::string FormatOne(const std::string& spec, T value) {
-  const int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+std::string FormatOne(const std::string& directive, T value) {
+  const int n = std::snprintf(nullptr, 0, directive.c_str(), value);
   if (n <= 0) return std::string();
   std::string out(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(out.data(), out.size(), spec.c_str(), value);
+  std::snprintf(out.data(), out.size(), directive.c_str(), value);
   out.resize(static_cast<std::size_t>(n));
   return out;
 }
@@ -160,37 +160,37 @@ CString CString::FormatV(const char* fmt, va_list ap) {
     if (!conversion) break;
     ++p;
     const std::string rest = precision + length + conversion;
-    const std::string spec = "%" + flags + (width > 0 ? std::to_string(width) : std::string()) + rest;
+    const std::string directive = "%" + flags + (width > 0 ? std::to_string(width) : std::string()) + rest;
     switch (conversion) {
       case 'd':
       case 'i':
-        if (length == "l") out += FormatOne(spec, va_arg(args, long));
-        else if (length == "ll" || length == "q") out += FormatOne(spec, va_arg(args, long long));
-        else if (length == "j") out += FormatOne(spec, va_arg(args, intmax_t));
-        else if (length == "z") out += FormatOne(spec, va_arg(args, ssize_t));
-        else if (length == "t") out += FormatOne(spec, va_arg(args, ptrdiff_t));
-        else out += FormatOne(spec, va_arg(args, int));
+        if (length == "l") out += FormatOne(directive, va_arg(args, long));
+        else if (length == "ll" || length == "q") out += FormatOne(directive, va_arg(args, long long));
+        else if (length == "j") out += FormatOne(directive, va_arg(args, intmax_t));
+        else if (length == "z") out += FormatOne(directive, va_arg(args, ssize_t));
+        else if (length == "t") out += FormatOne(directive, va_arg(args, ptrdiff_t));
+        else out += FormatOne(directive, va_arg(args, int));
         break;
       case 'o':
       case 'u':
       case 'x':
       case 'X':
-        if (length == "l") out += FormatOne(spec, va_arg(args, unsigned long));
-        else if (length == "ll" || length == "q") out += FormatOne(spec, va_arg(args, unsigned long long));
-        else if (length == "j") out += FormatOne(spec, va_arg(args, uintmax_t));
-        else if (length == "z") out += FormatOne(spec, va_arg(args, size_t));
-        else if (length == "t") out += FormatOne(spec, va_arg(args, ptrdiff_t));
-        else out += FormatOne(spec, va_arg(args, unsigned int));
+        if (length == "l") out += FormatOne(directive, va_arg(args, unsigned long));
+        else if (length == "ll" || length == "q") out += FormatOne(directive, va_arg(args, unsigned long long));
+        else if (length == "j") out += FormatOne(directive, va_arg(args, uintmax_t));
+        else if (length == "z") out += FormatOne(directive, va_arg(args, size_t));
+        else if (length == "t") out += FormatOne(directive, va_arg(args, ptrdiff_t));
+        else out += FormatOne(directive, va_arg(args, unsigned int));
         break;
       case 'c':
-        if (length == "l") out += FormatOne(spec, va_arg(args, wint_t));
-        else out += FormatOne(spec, va_arg(args, int));
+        if (length == "l") out += FormatOne(directive, va_arg(args, wint_t));
+        else out += FormatOne(directive, va_arg(args, int));
         break;
       case 's':
-        if (length == "l") out += FormatOne(spec, va_arg(args, const wchar_t*));
-        else out += FormatOne(spec, va_arg(args, const char*));
+        if (length == "l") out += FormatOne(directive, va_arg(args, const wchar_t*));
+        else out += FormatOne(directive, va_arg(args, const char*));
         break;
-      case 'p': out += FormatOne(spec, va_arg(args, void*)); break;
+      case 'p': out += FormatOne(directive, va_arg(args, void*)); break;
       case 'n': (void)va_arg(args, void*); break;  // nothing is written back
       case 'f':
       case 'F':

@@ -848,11 +848,8 @@ void RotationalResultsDrawing::SimplifiedSoilLegend() {
   // The legend stands over the foundation soil. Its boxes are swatches as wide as those of the
   // other pictures' legends, not bands to the right edge, and they stand on a panel of the
   // window's colour, so that the foundation soil's swatch does not melt into the soil around it.
-  const double textX = 0.5 * m_w, left = 0.624 * m_w, right = left + 0.031 * m_w, margin = 6;
-  m_dc.SelectObject(&m_tools->silver1);
-  m_dc.SelectObject(&m_tools->background);
-  m_dc.Rectangle(ToPixelRect(textX - margin, rows[0].top - margin, right + margin, rows[2].bottom + margin));
-  DrawSoilLegend(m_dc, m_app, textX, left, right, rows);
+  const double left = 0.624 * m_w;
+  DrawSoilLegendOnPanel(m_dc, m_app, 0.5 * m_w, left, left + 0.031 * m_w, rows, kBackground);
   m_dc.SelectObject(&m_tools->silver1);
   m_dc.SelectObject(&m_tools->silver);
 }

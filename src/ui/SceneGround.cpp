@@ -268,6 +268,20 @@ void DrawSoilLegend(CDC& dc, const COmvikApp& app, double textX, double left, do
   dc.SelectObject(op);
 }
 
+void DrawSoilLegendOnPanel(CDC& dc, const COmvikApp& app, double textX, double left, double right,
+                           const SoilLegendRow (&rows)[3], COLORREF panel) {
+  constexpr double kMargin = 6;
+  CBrush fill(panel);
+  CPen edge(PS_SOLID, 1, RGB(192, 192, 192));
+  CBrush* ob = dc.SelectObject(&fill);
+  CPen* op = dc.SelectObject(&edge);
+  dc.Rectangle(ToPixel(textX - kMargin), ToPixel(rows[0].top - kMargin), ToPixel(right + kMargin),
+               ToPixel(rows[2].bottom + kMargin));
+  dc.SelectObject(ob);
+  dc.SelectObject(op);
+  DrawSoilLegend(dc, app, textX, left, right, rows);
+}
+
 // --- Scale bar -----------------------------------------------------------------------------------
 
 void DrawScaleBar(CDC& dc, double left, double top, double width, double s, double rise, double lengthFactor,

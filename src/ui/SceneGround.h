@@ -141,6 +141,10 @@ struct SoilLegendRow {
 };
 void DrawSoilLegend(CDC& dc, const COmvikApp& app, double textX, double left, double right,
                     const SoilLegendRow (&rows)[3]);
+// The same legend on a panel of the colour `panel`, edged in grey 6 pixels round its rows, so
+// that a swatch over the soil of its own colour still shows.
+void DrawSoilLegendOnPanel(CDC& dc, const COmvikApp& app, double textX, double left, double right,
+                           const SoilLegendRow (&rows)[3], COLORREF panel);
 
 // --- Scale bar -----------------------------------------------------------------------------------
 

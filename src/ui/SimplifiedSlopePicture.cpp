@@ -310,21 +310,11 @@ void SimplifiedSlopePicture::DrawSoilLegend(double l, double r, double b, bool o
     rows[k].bottom = (b - kBottom[k]) * h;
   }
   m_dc.SetBkColor(m_p.background);
-  const double textX = (l + 0.494) * w, left = (l + 0.624) * w;
-  double right = (r - 0.03) * w;
-  if (onPanel) {
-    right = std::min(right, left + 0.06 * w);
-    const double margin = 6;
-    CBrush panel(m_p.background);
-    CPen edge(PS_SOLID, 1, RGB(192, 192, 192));
-    CBrush* ob = m_dc.SelectObject(&panel);
-    CPen* op = m_dc.SelectObject(&edge);
-    m_dc.Rectangle(ToPixel(textX - margin), ToPixel(rows[0].top - margin), ToPixel(right + margin),
-                   ToPixel(rows[2].bottom + margin));
-    m_dc.SelectObject(ob);
-    m_dc.SelectObject(op);
-  }
-  ::DrawSoilLegend(m_dc, m_app, textX, left, right, rows);
+  const double textX = (l + 0.494) * w, left = (l + 0.624) * w, right = (r - 0.03) * w;
+  if (onPanel)
+    DrawSoilLegendOnPanel(m_dc, m_app, textX, left, std::min(right, left + 0.06 * w), rows, m_p.background);
+  else
+    ::DrawSoilLegend(m_dc, m_app, textX, left, right, rows);
   m_dc.SelectObject(m_oldBrush);
   m_dc.SelectObject(m_oldPen);
 }
