@@ -96,4 +96,14 @@ inline void ThreePartLines(COmvikApp& a, int nLeft, int nRight) {
   a.m_wedge3LineLeftZetaStep = 10.0;
 }
 
+// The two-part exclusion zone of four corners, used; the unused slots repeat the first corner.
+inline void TwoPartZone(COmvikApp& a, const double (&x)[4], const double (&y)[4]) {
+  a.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
+  a.m_exclusionZone2PPointCount = 4;
+  for (int k = 0; k < 10; ++k) {
+    a.m_exclusionZone2PX[k] = x[k < 4 ? k : 0];
+    a.m_exclusionZone2PY[k] = y[k < 4 ? k : 0];
+  }
+}
+
 }  // namespace transtest

@@ -140,13 +140,7 @@ TEST(TranslationalSearch, TrialsCrossingTheExclusionZoneAreNeitherSolvedNorStore
   COmvikApp& a = *app;
   ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
   const int without = a.m_dsWedgeCount;
-  a.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
-  a.m_exclusionZone2PPointCount = 4;
-  const double zx[4] = {11.0, 14.0, 14.0, 11.0}, zy[4] = {6.0, 6.0, 9.0, 9.0};
-  for (int k = 0; k < 10; ++k) {
-    a.m_exclusionZone2PX[k] = zx[k < 4 ? k : 0];
-    a.m_exclusionZone2PY[k] = zy[k < 4 ? k : 0];
-  }
+  transtest::TwoPartZone(a, {11.0, 14.0, 14.0, 11.0}, {6.0, 6.0, 9.0, 9.0});
   ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
   EXPECT_LT(a.m_dsWedgeCount, without);
   for (int s = 0; s < a.m_dsWedgeCount; ++s) {
@@ -168,13 +162,7 @@ TEST(TranslationalSearch, WedgesWhollyInsideTheExclusionZoneAreExcluded) {
   ASSERT_EQ(a.m_reinfElevation[1], 5.0);
   ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
   ASSERT_FALSE(TrialsAt(a, 5.0).empty());
-  a.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
-  a.m_exclusionZone2PPointCount = 4;
-  const double zx[4] = {4.0, 30.0, 30.0, 4.0}, zy[4] = {4.8, 4.8, 11.0, 11.0};
-  for (int k = 0; k < 10; ++k) {
-    a.m_exclusionZone2PX[k] = zx[k < 4 ? k : 0];
-    a.m_exclusionZone2PY[k] = zy[k < 4 ? k : 0];
-  }
+  transtest::TwoPartZone(a, {4.0, 30.0, 30.0, 4.0}, {4.8, 4.8, 11.0, 11.0});
   ASSERT_EQ(RunTranslationalAnalysis(a, -1), 1);
   EXPECT_TRUE(TrialsAt(a, 5.0).empty());
   // No trial of the layer was solved: it keeps the start value of its minimum.

@@ -118,13 +118,7 @@ TEST(SimplifiedResultsUnderWx, ThreePartTablesKeepTheirButtonsOffTheSketch) {
 TEST(SimplifiedResultsUnderWx, TwoPartTableSaysWhereNoWedgeWasAdmissible) {
   result_projects::TwoPart();
   COmvikApp& a = theApp;
-  a.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
-  a.m_exclusionZone2PPointCount = 4;
-  const double zx[4] = {4.0, 30.0, 30.0, 4.0}, zy[4] = {4.8, 4.8, 11.0, 11.0};
-  for (int k = 0; k < 10; ++k) {
-    a.m_exclusionZone2PX[k] = zx[k < 4 ? k : 0];
-    a.m_exclusionZone2PY[k] = zy[k < 4 ? k : 0];
-  }
+  transtest::TwoPartZone(a, {4.0, 30.0, 30.0, 4.0}, {4.8, 4.8, 11.0, 11.0});
   ASSERT_EQ(RunTranslationalAnalysis(a, -1, {}), 1);
   a.m_translationalMode = TRANS_MODE_TWO_PART;
   CResultsDS_2Part dlg;

@@ -66,13 +66,7 @@ TEST_F(TranslationalRunDialog, FirstMouseMovementRunsOnceAndClosesTheDialog) {
 
 TEST_F(TranslationalRunDialog, RunsWithoutAnAdmissibleWedgeSaySoAndAreNotComplete) {
   // An exclusion zone along the face, 0.5 to 1.5 m behind it, that every wedge's base crosses.
-  theApp.m_exclusionZone2PUsed = EXCLUSION_ZONE_YES;
-  theApp.m_exclusionZone2PPointCount = 4;
-  const double zx[4] = {-0.5, 0.5, 12.5, 11.5}, zy[4] = {-1.0, -1.0, 11.0, 11.0};
-  for (int k = 0; k < 10; ++k) {
-    theApp.m_exclusionZone2PX[k] = zx[k < 4 ? k : 0];
-    theApp.m_exclusionZone2PY[k] = zy[k < 4 ? k : 0];
-  }
+  transtest::TwoPartZone(theApp, {-0.5, 0.5, 12.5, 11.5}, {-1.0, -1.0, 11.0, 11.0});
   for (int mode : {TRANS_MODE_TWO_PART, TRANS_MODE_THREE_PART}) {
     SCOPED_TRACE(mode);
     if (mode == TRANS_MODE_THREE_PART) {
