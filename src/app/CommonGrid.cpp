@@ -63,20 +63,20 @@ double NextAbscissa(const COmvikApp& app, const CommonGridRule& rule, double pre
   return c;
 }
 
-// Interpolates the stored piezometric lines, held at the old grid abscissas, onto the new ones.
-void ReinterpolatePiezometricLines(COmvikApp& app, const std::vector<double>& oldX) {
+}  // namespace
+
+void ReinterpolatePiezometricLines(COmvikApp& app, const double* oldX, int oldCount, double shiftX, double shiftY) {
   const int lines = std::clamp(app.m_numPiezoLines, 0, kPiezoLines);
-  const int oldCount = static_cast<int>(oldX.size());
+  oldCount = std::clamp(oldCount, 0, kPiezoPoints);
   if (lines == 0 || oldCount == 0) return;
   const int newCount = std::min(app.m_gridPointCount, kPiezoPoints);
   std::vector<double> old(static_cast<size_t>(oldCount));
   for (int k = 0; k < lines; ++k) {
     std::copy_n(app.m_piezoLineY[k], oldCount, old.begin());
-    for (int i = 0; i < newCount; ++i) app.m_piezoLineY[k][i] = ElevationAt(oldX.data(), old.data(), oldCount, app.m_gridX[i]);
+    for (int i = 0; i < newCount; ++i)
+      app.m_piezoLineY[k][i] = ElevationAt(oldX, old.data(), oldCount, app.m_gridX[i] - shiftX) + shiftY;
   }
 }
-
-}  // namespace
 
 int CountCommonGridAbscissas(const COmvikApp& app, const CommonGridRule& rule) {
   int count = 0;
@@ -120,7 +120,7 @@ int BuildCommonGrid(COmvikApp& app, const CommonGridRule& rule) {
       break;
     }
   }
-  ReinterpolatePiezometricLines(app, oldX);
+  ReinterpolatePiezometricLines(app, oldX.data(), static_cast<int>(oldX.size()));
   return total;
 }
 

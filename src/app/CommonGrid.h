@@ -30,6 +30,11 @@ int CountCommonGridAbscissas(const COmvikApp& app, const CommonGridRule& rule);
 // exceed 100; with none at all the grid is left as it was and 0 is returned.
 int BuildCommonGrid(COmvikApp& app, const CommonGridRule& rule);
 
+// Interpolates the stored piezometric lines, held at the abscissas `oldX` (`oldCount` of them),
+// onto the current grid, with the lines moved by (shiftX, shiftY) metres on the way.
+void ReinterpolatePiezometricLines(COmvikApp& app, const double* oldX, int oldCount, double shiftX = 0.0,
+                                   double shiftY = 0.0);
+
 // The grid of the three boundaries an import of a sibling program's file leaves; sets
 // m_layerGeometryDefined and m_xGridBuilt. Returns false, changing nothing, when the three
 // boundaries hold no point at all.

@@ -3,9 +3,11 @@
 #include "input/WrittenGridCells.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "App.h"
 #include "app/AppConstants.h"
+#include "app/CommonGrid.h"
 #include "res/ControlIds.h"
 #include "shell/DefenitionsSemiComplex.h"
 #include "ui/DialogColors.h"
@@ -360,7 +362,15 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
   in.toeY = m_toeY.ShownValue();
   in.lengthFactor = m_lengthFactor;
   m_shownTierCount = m_tierCount;
+  const int toeBefore = std::clamp(theApp.m_toeGridIndex, 0, GRID_SLOTS - 1);
+  const double toeXBefore = theApp.m_gridX[toeBefore], toeYBefore = theApp.m_gridY[0][toeBefore];
+  const std::vector<double> gridBefore(theApp.m_gridX, theApp.m_gridX + std::clamp(theApp.m_gridPointCount, 0, MAX_GRID_ABSCISSAS));
   if (!ConvertTieredGeometry(theApp, in)) return;
+  const int toe = theApp.m_toeGridIndex;
+  FollowTieredGeometry(theApp, theApp.m_gridX[toe] - toeXBefore, theApp.m_gridY[0][toe] - toeYBefore,
+                       gridBefore.data(), static_cast<int>(gridBefore.size()));
+  // A changed geometry asks for a fresh direct-sliding domain, as the other geometries do.
+  theApp.m_geometryChangedForSliding = 1;
   // Cells the user left alone keep the stored value exactly.
   double* stored[5] = {theApp.m_tierHeight, theApp.m_tierSlope, theApp.m_tierTopOffset, theApp.m_tierBackBottom,
                        theApp.m_tierBackTop};

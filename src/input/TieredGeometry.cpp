@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/AppConstants.h"
+#include "app/CommonGrid.h"
 #include "app/OmvikApp.h"
 
 namespace {
@@ -156,4 +158,24 @@ bool ConvertTieredGeometry(COmvikApp& app, const TieredGeometryInput& in) {
     for (int l = 0; l < 10; ++l) app.m_sectionY[l][p] = app.m_gridY[l][p];
   }
   return true;
+}
+
+void FollowTieredGeometry(COmvikApp& app, double shiftX, double shiftY, const double* oldGridX, int oldCount) {
+  // A toe typed back as it was shown moves nothing.
+  constexpr double kStill = 1e-6;
+  if (std::fabs(shiftX) < kStill) shiftX = 0;
+  if (std::fabs(shiftY) < kStill) shiftY = 0;
+  if (shiftX != 0 || shiftY != 0) {
+    for (int i = 0; i < static_cast<int>(std::size(app.m_phreaticX)); ++i) {
+      app.m_phreaticX[i] += shiftX;
+      app.m_phreaticY[i] += shiftY;
+    }
+    for (int z = 0; z < static_cast<int>(std::size(app.m_surchargeStartX)); ++z) {
+      app.m_surchargeStartX[z] += shiftX;
+      app.m_surchargeEndX[z] += shiftX;
+    }
+  }
+  ReinterpolatePiezometricLines(app, oldGridX, oldCount, shiftX, shiftY);
+  if (app.m_waterOption == WATER_PHREATIC && app.m_phreaticDefined == 1)
+    BuildCommonGrid(app, CommonGridRule{app.m_numProfileLayers, false, true});
 }

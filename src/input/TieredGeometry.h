@@ -37,3 +37,10 @@ void BuildTierPolylines(const TieredGeometryInput& in, TierPolylines& out);
 // layer boundaries and sections (all in metres). A tier count outside 1 .. TIER_TABLE_SIZE
 // writes nothing and returns false.
 bool ConvertTieredGeometry(COmvikApp& app, const TieredGeometryInput& in);
+
+// After a conversion that moved the toe by (shiftX, shiftY) metres: every input given in absolute
+// coordinates of the drawing (the phreatic points, the surcharge limits) moves with the slope, as
+// the inputs stored relative to the toe do; the piezometric lines, held at the grid abscissas
+// `oldGridX` of the geometry before, are carried onto the new grid; and the phreatic surface in
+// use is laid onto the new grid as the water dialog's OK lays it.
+void FollowTieredGeometry(COmvikApp& app, double shiftX, double shiftY, const double* oldGridX, int oldCount);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "GeometryTestSupport.h"
 #include "Grid.h"
@@ -151,6 +152,22 @@ TEST_F(TieredConversionTest, CountOutsideTheTableWritesNothing) {
   }
   EXPECT_EQ(theApp.m_gridX[1], before);
   EXPECT_NE(theApp.m_dataGeometryMode, GEOMETRY_TIERED);
+}
+
+TEST_F(TieredConversionTest, PiezometricLinesFollowTheMovedToeOntoTheNewGrid) {
+  ASSERT_TRUE(ConvertTieredGeometry(theApp, OneVerticalTier()));
+  const int before = theApp.m_gridPointCount;
+  std::vector<double> oldX(theApp.m_gridX, theApp.m_gridX + before);
+  // A sloping line is carried exactly by interpolation: y = 1 + x / 10 on the old grid.
+  theApp.m_numPiezoLines = 1;
+  for (int i = 0; i < before; ++i) theApp.m_piezoLineY[0][i] = 1 + oldX[i] / 10;
+  TieredGeometryInput in = OneVerticalTier();
+  in.toeX = 12;
+  in.toeY = 3;
+  ASSERT_TRUE(ConvertTieredGeometry(theApp, in));
+  FollowTieredGeometry(theApp, 12, 3, oldX.data(), before);
+  for (int i = 0; i < theApp.m_gridPointCount; ++i)
+    EXPECT_NEAR(theApp.m_piezoLineY[0][i], 1 + (theApp.m_gridX[i] - 12) / 10 + 3, 1e-9) << i;
 }
 
 // --- The dialog --------------------------------------------------------------------------------
@@ -386,6 +403,46 @@ TEST_F(TieredDialogTest, CancelChangesNothingAndTheViewIsNotKept) {
     EXPECT_EQ(dlg.m_shiftX, 0.0);
     d.Press(IDCANCEL);
   });
+}
+
+TEST_F(TieredDialogTest, MovingTheToeCarriesTheAbsoluteInputsAndAsksForTheDefaultDomain) {
+  // Water and loads placed against the slope of the toe at (20, 2).
+  theApp.m_waterOption = WATER_PHREATIC;
+  theApp.m_phreaticDefined = 1;
+  theApp.m_phreaticPointCount = 2;
+  theApp.m_phreaticX[0] = 18;
+  theApp.m_phreaticY[0] = 1;
+  theApp.m_phreaticX[1] = 40;
+  theApp.m_phreaticY[1] = 5;
+  theApp.m_surchargeStartX[0] = 30;
+  theApp.m_surchargeEndX[0] = 35;
+  theApp.m_geometryChangedForSliding = 0;
+
+  ASSERT_EQ(Run([](headless::Driver& d) {
+              d.Type(kToeX, "50");
+              d.Type(kToeY, "20");
+              d.Press(IDOK);
+            }),
+            IDOK);
+  EXPECT_DOUBLE_EQ(theApp.m_gridX[theApp.m_toeGridIndex], 50.0);
+  EXPECT_DOUBLE_EQ(theApp.m_phreaticX[0], 48.0);
+  EXPECT_DOUBLE_EQ(theApp.m_phreaticY[0], 19.0);
+  EXPECT_DOUBLE_EQ(theApp.m_phreaticX[1], 70.0);
+  EXPECT_DOUBLE_EQ(theApp.m_phreaticY[1], 23.0);
+  EXPECT_DOUBLE_EQ(theApp.m_surchargeStartX[0], 60.0);
+  EXPECT_DOUBLE_EQ(theApp.m_surchargeEndX[0], 65.0);
+  // The water on the grid is the moved surface.
+  const int toe = theApp.m_toeGridIndex;
+  EXPECT_NEAR(theApp.m_gridPhreaticY[toe], 19.0 + 4.0 * 2 / 22, 1e-9);
+  EXPECT_EQ(theApp.m_geometryChangedForSliding, 1);
+
+  // Pressed again with the toe left as shown, nothing moves.
+  ASSERT_EQ(Run([](headless::Driver& d) {
+              d.Press(IDOK);
+            }),
+            IDOK);
+  EXPECT_DOUBLE_EQ(theApp.m_phreaticX[0], 48.0);
+  EXPECT_DOUBLE_EQ(theApp.m_surchargeStartX[0], 60.0);
 }
 
 TEST_F(TieredDialogTest, ReadOutIsAbsoluteWithThePrecisionOfTheDisplay) {
