@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,34 @@ void Drag(const std::string& window, int x0, int y0, int x1, int y1) {
   Pause(800);
 }
 
+// Drags with the left button between two points of the screen, in small steps.
+void DragOnScreen(int x0, int y0, int x1, int y1) {
+  using namespace user;
+  user::Run("xdotool mousemove " + std::to_string(x0) + " " + std::to_string(y0));
+  Pause(200);
+  user::Run("xdotool mousedown 1");
+  for (int step = 1; step <= 10; ++step) {
+    user::Run("xdotool mousemove " + std::to_string(x0 + (x1 - x0) * step / 10) + " " +
+              std::to_string(y0 + (y1 - y0) * step / 10));
+    Pause(80);
+  }
+  Pause(300);
+  user::Run("xdotool mouseup 1");
+  Pause(800);
+}
+
+// A window's size, and where it stands on the screen.
+std::pair<int, int> WindowSize(const std::string& window) {
+  const std::string geometry = "xdotool getwindowgeometry --shell " + window;
+  return {std::atoi(user::Run(geometry + " | sed -n 's/^WIDTH=//p'").c_str()),
+          std::atoi(user::Run(geometry + " | sed -n 's/^HEIGHT=//p'").c_str())};
+}
+CPoint ScreenPosition(const std::string& window) {
+  const std::string geometry = "xdotool getwindowgeometry --shell " + window;
+  return CPoint(std::atoi(user::Run(geometry + " | sed -n 's/^X=//p'").c_str()),
+                std::atoi(user::Run(geometry + " | sed -n 's/^Y=//p'").c_str()));
+}
+
 // Ink of tool faces in the frame's left margin, below the menu bar, where a toolbar docked on
 // the left side stands (the client area's border line at its very edge left out).
 long InkOnTheLeft(const std::string& frame, const char* shot) {
@@ -313,6 +342,17 @@ TEST(ToolbarUnderWx, UserToolbarWithButtonsIsKeptAfterARestartAndDeleted) {
     ASSERT_FALSE(frame.empty());
     MoveTo(frame, 600, 300);
     restarted = secondRowStrip(frame, "user_toolbar_restarted");
+    // The toolbar menu lists it after Standard, ticked: its entry hides it and shows it again.
+    for (const char* shot : {"user_toolbar_hidden_by_menu", "user_toolbar_shown_by_menu"}) {
+      MoveTo(frame, 12, kTop + kHeight / 2);
+      Pause(100);
+      user::Run("xdotool click 3");
+      Pause(500);
+      Keys("Down Down Return");
+      MoveTo(frame, 600, 300);
+      const std::string strip = secondRowStrip(frame, shot);
+      EXPECT_EQ(DifferentPixels(strip, shot == std::string("user_toolbar_hidden_by_menu") ? before : made), 0) << shot;
+    }
     // Chosen in the dialog's toolbar list and deleted, it goes.
     const CustomizeDialog dialog = OpenCustomize(frame);
     ASSERT_FALSE(dialog.id.empty());
@@ -373,6 +413,80 @@ TEST(ToolbarUnderWx, ToolbarMenuOpensAnywhereOnTheBarWithAProjectOpen) {
   EXPECT_FALSE(WaitForWindow("^Windows$", 5000).empty()) << "the frame's menu did not answer while Customize was open";
   Keys("Escape");
   EXPECT_FALSE(FindWindow("^Customize$").empty());
+}
+
+// Where the Standard toolbar stands after the program ended: the side it docks at (1 top,
+// 2 right, 3 bottom, 4 left) as the stored layout gives it, or 0 when it floats.
+int StoredDockSide(const std::string& scratch) {
+  const std::string pane = user::Run("grep -rho 'name=bar59392;[^|]*' " + user::Quoted(scratch + "/config") + " | head -n 1");
+  const auto field = [&](const char* key) {
+    const size_t at = pane.find(key);
+    return at == std::string::npos ? -1 : std::atoi(pane.c_str() + at + std::strlen(key));
+  };
+  const int state = field(";state="), dir = field(";dir=");
+  if (state < 0 || dir < 0) return -1;
+  return (state & 1) != 0 ? 0 : dir;  // the state's lowest bit: floating
+}
+
+// The Standard toolbar dragged by its gripper with the pointer released a few pixels from an
+// edge of the frame docks at that edge, on each of the four sides; dropped with most of it beyond
+// the screen's edge, a floating bar is brought wholly onto the screen.
+TEST(ToolbarUnderWx, ToolbarDroppedNearAnEdgeDocksThereAndAFloatingBarStaysOnTheScreen) {
+  using namespace user;
+  struct Case {
+    const char* name;
+    int side;
+  } cases[] = {{"right", 2}, {"bottom", 3}, {"left", 4}, {"top", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string scratch = ScratchFolder();
+    Program program(scratch);
+    const std::string frame = StartFrame();
+    ASSERT_FALSE(frame.empty());
+    const auto [width, height] = WindowSize(frame);
+    switch (c.side) {
+      case 2: Drag(frame, 3, kTop + kHeight / 2, width - 3, 400); break;
+      case 3: Drag(frame, 3, kTop + kHeight / 2, 600, height - 12); break;
+      case 4: Drag(frame, 3, kTop + kHeight / 2, 2, 400); break;
+      default: {
+        // Floated first, then taken by its caption to just under the frame's menu bar.
+        Drag(frame, 3, kTop + kHeight / 2, 500, 500);
+        const std::string floating = WaitForWindow("^Standard$");
+        ASSERT_FALSE(floating.empty()) << "the toolbar did not float";
+        Pause(500);
+        const CPoint bar = ScreenPosition(floating);
+        // Where the docked bar's top row stood, as the screen counts it.
+        MoveTo(frame, 600, kTop + 2);
+        const std::string at = user::Run("xdotool getmouselocation --shell");
+        const int tx = std::atoi(at.c_str() + at.find("X=") + 2), ty = std::atoi(at.c_str() + at.find("Y=") + 2);
+        DragOnScreen(bar.x + 40, bar.y + 6, tx, ty);
+        break;
+      }
+    }
+    Screenshot((std::string("docking_edge_") + c.name).c_str());
+    ASSERT_TRUE(ExitByMenu(frame, program));
+    EXPECT_EQ(StoredDockSide(scratch), c.side) << "dropped at the " << c.name << " edge";
+  }
+
+  // Dropped with the gripper 150 pixels from the screen's right edge, far from every edge of the
+  // frame's client area, the bar floats and comes wholly onto the screen.
+  const std::string scratch = ScratchFolder();
+  Program program(scratch);
+  const std::string frame = StartFrame();
+  ASSERT_FALSE(frame.empty());
+  const auto [width, height] = WindowSize(frame);
+  Drag(frame, 3, kTop + kHeight / 2, width - 150, height / 2);
+  const std::string floating = WaitForWindow("^Standard$");
+  ASSERT_FALSE(floating.empty()) << "the toolbar did not float";
+  Pause(500);
+  Screenshot("docking_floating_on_screen");
+  const int x = ScreenPosition(floating).x;
+  const auto [fw, fh] = WindowSize(floating);
+  const int screen = std::atoi(user::Run("xdotool getdisplaygeometry").c_str());
+  EXPECT_GE(x, 0);
+  EXPECT_LE(x + fw, screen) << "the floating bar runs off the screen";
+  EXPECT_GT(fw, 3 * fh) << "the floating bar does not lie across";
+  EXPECT_TRUE(ExitByMenu(frame, program));
 }
 
 // The visual style stored in the settings colours the toolbar: the Office 2007 black style (216)

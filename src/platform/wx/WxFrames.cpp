@@ -2,12 +2,14 @@
 #include <dlfcn.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/dockart.h>
+#include <wx/display.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcbuffer.h>
 #include <wx/wx.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -170,6 +172,28 @@ std::vector<int> ShownButtons(const std::vector<int>& layout, const ToolbarTempl
 // The Standard toolbar's id (the framework's toolbar id); user toolbars have their own.
 constexpr UINT kStandardBar = 59392;
 
+// The docking manager of the frame's bars. While a dragged bar would dock at an edge of the frame
+// by our drop rule, that edge's hint stands, whatever the toolkit's own rule would hint.
+class BarManager : public wxAuiManager {
+ public:
+  void ShowEdgeHint(const wxRect& r) {
+    m_edge = r;
+    wxAuiManager::ShowHint(r);
+  }
+  void ClearEdgeHint() {
+    if (m_edge.IsEmpty()) return;
+    m_edge = wxRect();
+    wxAuiManager::HideHint();
+  }
+  void ShowHint(const wxRect& r) override { wxAuiManager::ShowHint(m_edge.IsEmpty() ? r : m_edge); }
+  void HideHint() override {
+    if (m_edge.IsEmpty()) wxAuiManager::HideHint();
+  }
+
+ private:
+  wxRect m_edge;
+};
+
 class FrameWindow : public wxFrame {
  public:
   explicit FrameWindow(CFrameWnd* frame)
@@ -261,13 +285,34 @@ class FrameWindow : public wxFrame {
   static wxString BarName(UINT id) { return wxString::Format("bar%u", id); }
 
   // The toolbar menu at the pointer, over `bar`.
+  // Every user toolbar follows the Standard toolbar's entry, with its check mark, and is shown or
+  // hidden from there.
   void ShowToolbarMenu(wxWindow* bar) {
     const MenuTemplate* menu = m_frame->m_toolbarMenuId ? FindMenuTemplate(m_frame->m_toolbarMenuId) : nullptr;
     if (!menu || menu->popups.empty()) return;
-    ShowMenuOf(bar, menu->popups.front().items);
+    std::map<int, wxAuiToolBar*> userBars;
+    ShowMenuOf(bar, menu->popups.front().items, [&](wxMenu& popup) {
+      size_t at = 1;
+      for (const auto& [id, shown] : m_bars) {
+        if (id == kStandardBar) continue;
+        const int item = kFirstUserBarItem + static_cast<int>(userBars.size());
+        popup.InsertCheckItem(at++, item, Wx(shown.second.name))->Check(m_aui.GetPane(shown.first).IsShown());
+        userBars[item] = shown.first;
+      }
+    }, [&](int chosen) {
+      const auto found = userBars.find(chosen);
+      if (found == userBars.end()) return false;
+      wxAuiPaneInfo& pane = m_aui.GetPane(found->second);
+      pane.Show(!pane.IsShown());
+      m_aui.Update();
+      return true;
+    });
   }
+  static constexpr int kFirstUserBarItem = wxID_HIGHEST + 900;
   // A pop-up menu of frame commands at the pointer; the chosen one runs as from the menu bar.
-  void ShowMenuOf(wxWindow* at, const std::vector<MenuItem>& items) {
+  // `extend` adds entries of its own, which `take` answers when one of them is chosen.
+  void ShowMenuOf(wxWindow* at, const std::vector<MenuItem>& items, const std::function<void(wxMenu&)>& extend = {},
+                  const std::function<bool(int)>& take = {}) {
     std::set<int> ids;
     std::unique_ptr<wxMenu> popup(BuildMenu(m_frame, items, {}, ids));
     m_commandIds.insert(ids.begin(), ids.end());
@@ -278,8 +323,10 @@ class FrameWindow : public wxFrame {
       item->Enable(ui.m_enabled);
       if (item->IsCheckable()) item->Check(ui.m_checked != 0);
     }
+    if (extend) extend(*popup);
     const int chosen = at->GetPopupMenuSelectionFromUser(*popup, at->ScreenToClient(wxGetMousePosition()));
-    if (chosen != wxID_NONE) Command(FromWxId(chosen));
+    if (chosen == wxID_NONE || (take && take(chosen))) return;
+    Command(FromWxId(chosen));
   }
 
   // The status bar's message pane follows the pointer over a bar's buttons: the command's prompt
@@ -360,9 +407,37 @@ class FrameWindow : public wxFrame {
     m_frame->OnToolbarsCustomized();
   }
 
-  // A toolbar dropped against the left, right or bottom edge of the client area docks on that
-  // side. The toolkit docks a bar only where the pointer leaves the client area, which it cannot
-  // at the screen's edge when the frame is maximised.
+  // A toolbar dropped with the pointer near an edge of the client area docks at that edge,
+  // wherever on the bar it was gripped: the toolkit docks a bar only where the pointer leaves the
+  // client area, which it cannot at the screen's edge when the frame is maximised. While the bar
+  // is dragged, the edge it would dock at is hinted. A bar left floating stays on the screen, and
+  // lies across so that its caption shows.
+  static constexpr int kDropReach = 24;
+  int EdgeNear(const wxPoint& at) const {
+    const wxRect client(ClientToScreen(wxPoint(0, 0)), GetClientSize());
+    if (!wxRect(client).Inflate(kDropReach).Contains(at)) return wxALL;
+    if (std::abs(at.x - client.GetLeft()) <= kDropReach) return wxLEFT;
+    if (std::abs(at.x - client.GetRight()) <= kDropReach) return wxRIGHT;
+    if (std::abs(at.y - client.GetTop()) <= kDropReach) return wxTOP;
+    if (std::abs(at.y - client.GetBottom()) <= kDropReach) return wxBOTTOM;
+    return wxALL;
+  }
+  wxRect EdgeStrip(int side, const wxSize& bar) const {
+    const wxRect client(ClientToScreen(wxPoint(0, 0)), GetClientSize());
+    const int across = std::max(std::min(bar.x, bar.y), 20);
+    switch (side) {
+      case wxLEFT: return wxRect(client.GetLeft(), client.GetTop(), across, client.GetHeight());
+      case wxRIGHT: return wxRect(client.GetRight() - across + 1, client.GetTop(), across, client.GetHeight());
+      case wxTOP: return wxRect(client.GetLeft(), client.GetTop(), client.GetWidth(), across);
+      default: return wxRect(client.GetLeft(), client.GetBottom() - across + 1, client.GetWidth(), across);
+    }
+  }
+  wxAuiPaneInfo* FloatingPaneOf(wxWindow* frame) {
+    for (const auto& [id, bar] : m_bars)
+      if (wxAuiPaneInfo& pane = m_aui.GetPane(bar.first); pane.IsOk() && pane.IsFloating() && pane.frame == frame)
+        return &pane;
+    return nullptr;
+  }
   void DockBarsAtEdges() {
     if (m_bars.empty()) return;
     // Bars floating from the last session were shown before the frame: they come over it once.
@@ -371,24 +446,74 @@ class FrameWindow : public wxFrame {
       for (const auto& [id, bar] : m_bars)
         if (wxAuiPaneInfo& pane = m_aui.GetPane(bar.first); pane.IsOk() && pane.IsFloating() && pane.frame) pane.frame->Raise();
     }
-    if (wxGetMouseState().LeftIsDown()) return;
-    const wxRect client(ClientToScreen(wxPoint(0, 0)), GetClientSize());
-    constexpr int kReach = 8;
-    bool docked = false;
+    const wxPoint pointer = wxGetMousePosition();
+    if (wxGetMouseState().LeftIsDown()) {
+      // The dragged bar is the floating one whose window moves under the held button.
+      for (const auto& [id, bar] : m_bars) {
+        wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
+        if (!pane.IsOk() || !pane.IsFloating() || !pane.frame) continue;
+        const wxPoint at = pane.frame->GetScreenPosition();
+        if (pane.frame == m_draggedBar || (m_draggedBar == nullptr && pane.frame->GetScreenRect().Inflate(kDropReach).Contains(pointer))) {
+          if (m_draggedBar == nullptr) {
+            m_draggedBar = pane.frame;
+            m_draggedFrom = at;
+          }
+          break;
+        }
+      }
+      if (m_draggedBar && m_draggedBar->GetScreenPosition() != m_draggedFrom) {
+        m_dropSide = EdgeNear(pointer);
+        if (m_dropSide == wxALL) m_aui.ClearEdgeHint();
+        else m_aui.ShowEdgeHint(EdgeStrip(m_dropSide, m_draggedBar->GetSize()));
+      }
+      return;
+    }
+    wxWindow* dropped = m_draggedBar;
+    const int side = m_dropSide;
+    m_draggedBar = nullptr;
+    m_dropSide = wxALL;
+    m_aui.ClearEdgeHint();
+    bool changed = false;
+    if (wxAuiPaneInfo* pane = dropped ? FloatingPaneOf(dropped) : nullptr; pane && side != wxALL) {
+      switch (side) {
+        case wxLEFT: pane->Dock().Left(); break;
+        case wxRIGHT: pane->Dock().Right(); break;
+        case wxTOP: pane->Dock().Top(); break;
+        default: pane->Dock().Bottom(); break;
+      }
+      pane->Row(0).Position(0);
+      changed = true;
+    }
     for (const auto& [id, bar] : m_bars) {
       wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
       if (!pane.IsOk() || !pane.IsFloating() || !pane.IsShown() || !pane.frame) continue;
-      // Only a bar over the client area: one left beside the frame stays where it was put.
-      const wxRect r = pane.frame->GetScreenRect();
-      if (!r.Intersects(client)) continue;
-      if (std::abs(r.GetLeft() - client.GetLeft()) <= kReach) pane.Dock().Left();
-      else if (std::abs(r.GetRight() - client.GetRight()) <= kReach) pane.Dock().Right();
-      else if (std::abs(r.GetBottom() - client.GetBottom()) <= kReach) pane.Dock().Bottom();
-      else continue;
-      pane.Row(0).Position(0);
-      docked = true;
+      changed |= LayAcross(pane, bar.first);
+      KeepOnScreen(pane);
     }
-    if (docked) m_aui.Update();
+    if (changed) m_aui.Update();
+  }
+  // A bar that floats after standing at a side lies across again, so that its window has room for
+  // its caption.
+  static bool LayAcross(wxAuiPaneInfo& pane, wxAuiToolBar* tb) {
+    if (!tb->HasFlag(wxAUI_TB_VERTICAL) && tb->GetToolBarFits() && pane.frame->GetClientSize().x >= tb->GetBestSize().x)
+      return false;
+    tb->SetWindowStyleFlag((tb->GetWindowStyleFlag() & ~wxAUI_TB_VERTICAL) | wxAUI_TB_HORIZONTAL);
+    tb->Realize();
+    const wxSize best = tb->GetBestSize();
+    pane.BestSize(best).FloatingSize(wxDefaultSize);
+    pane.frame->SetClientSize(best);
+    return true;
+  }
+  static void KeepOnScreen(wxAuiPaneInfo& pane) {
+    const int display = wxDisplay::GetFromWindow(pane.frame);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect r = pane.frame->GetScreenRect();
+    wxPoint at = r.GetPosition();
+    at.x = std::max(screen.GetLeft(), std::min(at.x, screen.GetRight() + 1 - r.width));
+    at.y = std::max(screen.GetTop(), std::min(at.y, screen.GetBottom() + 1 - r.height));
+    if (at == r.GetPosition()) return;
+    pane.frame->Move(at);
+    pane.FloatingPosition(at);
   }
 
   void ShowStatusPanes() {
@@ -416,7 +541,12 @@ class FrameWindow : public wxFrame {
   std::vector<CString> m_shownRecent;
   bool m_menuOpen = false;
   std::set<int> m_commandIds;
-  wxAuiManager m_aui;
+  BarManager m_aui;
+  // The floating bar being dragged, where its window stood at the last look, and the edge the
+  // pointer is near (wxALL: none).
+  wxWindow* m_draggedBar = nullptr;
+  wxPoint m_draggedFrom;
+  int m_dropSide = wxALL;
   // The toolbars by id (the Standard toolbar's is kStandardBar), and what each shows.
   struct BarContent {
     CString name;
@@ -606,8 +736,9 @@ void SyncToolbars(CFrameWnd* frame, FrameWindow* w) {
       if (wxAuiPaneInfo& pane = w->m_aui.GetPane(bar.first); pane.IsFloating())
         pane.BestSize(bar.first->GetBestSize()).FloatingSize(wxDefaultSize);
   }
-  for (const auto& [id, content] : want)
-    w->m_aui.GetPane(w->m_bars[id].first).Show(id != kStandardBar || (frame->m_toolbarShown && !content.buttons.empty()));
+  // A user toolbar stays as its menu entry left it.
+  if (const auto standard = want.find(kStandardBar); standard != want.end())
+    w->m_aui.GetPane(w->m_bars[kStandardBar].first).Show(frame->m_toolbarShown && !standard->second.buttons.empty());
   w->m_aui.GetArtProvider()->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, LookOf(frame->m_barLook).dock);
   w->m_aui.Update();
 }
