@@ -410,8 +410,7 @@ class FrameWindow : public wxFrame {
   // A toolbar dropped with the pointer near an edge of the client area docks at that edge,
   // wherever on the bar it was gripped: the toolkit docks a bar only where the pointer leaves the
   // client area, which it cannot at the screen's edge when the frame is maximised. While the bar
-  // is dragged, the edge it would dock at is hinted. A bar left floating stays on the screen, and
-  // lies across so that its caption shows.
+  // is dragged, the edge it would dock at is hinted. A bar left floating stays on the screen.
   static constexpr int kDropReach = 24;
   int EdgeNear(const wxPoint& at) const {
     const wxRect client(ClientToScreen(wxPoint(0, 0)), GetClientSize());
@@ -487,22 +486,9 @@ class FrameWindow : public wxFrame {
     for (const auto& [id, bar] : m_bars) {
       wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
       if (!pane.IsOk() || !pane.IsFloating() || !pane.IsShown() || !pane.frame) continue;
-      changed |= LayAcross(pane, bar.first);
       KeepOnScreen(pane);
     }
     if (changed) m_aui.Update();
-  }
-  // A bar that floats after standing at a side lies across again, so that its window has room for
-  // its caption.
-  static bool LayAcross(wxAuiPaneInfo& pane, wxAuiToolBar* tb) {
-    if (!tb->HasFlag(wxAUI_TB_VERTICAL) && tb->GetToolBarFits() && pane.frame->GetClientSize().x >= tb->GetBestSize().x)
-      return false;
-    tb->SetWindowStyleFlag((tb->GetWindowStyleFlag() & ~wxAUI_TB_VERTICAL) | wxAUI_TB_HORIZONTAL);
-    tb->Realize();
-    const wxSize best = tb->GetBestSize();
-    pane.BestSize(best).FloatingSize(wxDefaultSize);
-    pane.frame->SetClientSize(best);
-    return true;
   }
   static void KeepOnScreen(wxAuiPaneInfo& pane) {
     const int display = wxDisplay::GetFromWindow(pane.frame);
