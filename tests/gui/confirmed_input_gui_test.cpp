@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "Archive.h"
 #include "GeneralProject.h"
@@ -24,24 +22,6 @@
 namespace {
 
 using namespace user;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The lowest value of the factor-of-safety column of a workbook, read by Debian's python.
-double LowestFactorInWorkbook(const std::string& path) {
-  const std::string script =
-      "import openpyxl,sys\n"
-      "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-      "rows=list(ws.iter_rows(values_only=True))\n"
-      "col=[i for i,v in enumerate(rows[0]) if v and 'fs' in str(v).lower().replace(' ','').replace('.','')]\n"
-      "vals=[r[col[0]] for r in rows[1:] if col and isinstance(r[col[0]],(int,float))]\n"
-      "print(min(vals) if vals else 'none')\n";
-  const std::string out = Run("/usr/bin/python3 -c " + Quoted(script) + " " + Quoted(path));
-  return out.empty() || out == "none" ? NAN : std::atof(out.c_str());
-}
 
 // RETURN of the Input Data Menu, past the two-choice warnings it may bring.
 void ReturnFromInputData(const std::string& input) {
@@ -111,12 +91,7 @@ void WriteWallWithGeogrids(const std::string& path) {
     a.m_soilFrictionAngle[j] = 30.0;
     a.m_soilCohesion[j] = 2.0;
   }
-  CFile file;
-  ASSERT_TRUE(file.Open(CString(path), CFile::modeCreate | CFile::modeWrite));
-  CArchive ar(&file, CArchive::store);
-  WriteProjectFile(ar, a);
-  ar.Close();
-  file.Close();
+  WriteTheProject(path);
 }
 
 TEST(ConfirmedInput, CancelledMultipleTypesLeavesTheSingleTypeLayersAndTheirRun) {
@@ -185,10 +160,7 @@ TEST(ConfirmedInput, ImportedFileRunsAtOnceWithItsWaterTable) {
   const auto [frame, menu] = StartNewProject();
   ASSERT_FALSE(menu.empty());
 
-  // File > Import a OVK ... : "x" selects Create ".DXF" file, the import is the item below it.
-  FileMenu(frame, "x");
-  Keys("Down");
-  Keys("Return");
+  FileMenuItem(frame, 1);  // File > Import a OVK ...
   const std::string import = WaitForWindow("^Import data file created by Tesk");
   ASSERT_FALSE(import.empty());
   TypeInto(import, "IDD_IMPORT_FROM_TESK", 1274, "50");
