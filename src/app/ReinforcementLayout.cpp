@@ -76,6 +76,27 @@ void ClearComputedLayout(COmvikApp& app, double* frontX, double* rearX) {
   }
 }
 
+void StoreMultiTypeLayout(COmvikApp& app, int layers, int typeCount, const CString* typeNames) {
+  const int n = CutInto(layers, 0, MAX_REINF_LAYERS);
+  ClearComputedLayout(app, app.m_reinfFrontX, app.m_reinfRearX);
+  for (int i = 0; i < n; ++i) {
+    const double e = app.m_reinfTableElevation[i];
+    app.m_reinfElevation[i] = e;
+    app.m_reinfFrontPercent[i] = app.m_reinfTableFrontPercent[i];
+    app.m_reinfLength[i] = app.m_reinfTableLength[i];
+    double front = 0;
+    FindLayerFrontX(app, e, &front);  // no rising segment: the front stays at the toe
+    app.m_reinfFrontX[i] = front;
+    app.m_reinfRearX[i] = front + app.m_reinfTableLength[i];
+    const int type = CutInto(app.m_reinfTableType[i], 1, MAX_REINF_TYPES);
+    app.m_reinfTypeNumber[i] = app.m_reinfTableType[i];
+    app.m_reinfTypeName[i] = typeNames[type - 1];
+    app.m_reinfTypeIndex[i] = type - 1;
+  }
+  app.m_numReinfLayers = n;
+  app.m_numReinfTypes = typeCount;
+}
+
 double GeoLongTermStrength(double tult, double rfid, double rfd, double rfc, double rfa, double rc) {
   const double product = rfid * rfd * rfc * rfa;
   if (product < 1e-6) return 0.0;

@@ -42,6 +42,13 @@ bool FindLayerFrontX(const double* gridX, const double* groundY, int count, int 
                      double* frontX);
 bool FindLayerFrontX(const COmvikApp& app, double elevation, double* frontX);
 
+// What the multiple-type dialog's OK derives from its layer table (the first `layers` rows of the
+// table members, cut into 0..100) and its `typeCount` types named `typeNames` (by type number from
+// 1): the computed layout, every slot emptied first, each layer at its row's elevation, length and
+// front-end percentage with its front where it meets the ground; each layer's type number, name
+// and index; and the number of types.
+void StoreMultiTypeLayout(COmvikApp& app, int layers, int typeCount, const CString* typeNames);
+
 // Long-term strength of a geosynthetic type: Tult * Rc / (RFid * RFd * RFc * RFa); 0 when the
 // product of the factors is below 1e-6.
 double GeoLongTermStrength(double tult, double rfid, double rfd, double rfc, double rfa, double rc);

@@ -9,9 +9,12 @@
 #include "Archive.h"
 #include "Files.h"
 #include "app/AppConstants.h"
+#include "app/CommonGrid.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
+#include "app/ReinforcementLayout.h"
+#include "app/WaterSurface.h"
 
 namespace {
 
@@ -450,6 +453,25 @@ void Apply(const OvkRecord& r, double toeX, double toeY, Project& a) {
   a.m_rotationalSafetyMapReady = a.m_slidingSafetyMapReady = a.m_threePartSafetyMapReady = 0;
 }
 
+// What the Input Data Menu and the dialogs' OK derive from the values the import set, so that the
+// project runs at once as it does after they were confirmed: the common grid of the three
+// boundaries, the layout of the multiple types as their dialog stores it, and the water as the
+// water dialogs store it.
+void DeriveAsTheDialogs(const OvkRecord& r, COmvikApp& a) {
+  BuildCommonGrid(a);
+  CString names[MAX_REINF_TYPES];
+  for (int t = 0; t < MAX_REINF_TYPES; ++t)
+    names[t] = ShownTypeName(r.Geosynthetic() ? a.m_geoTypeName[t] : a.m_metalTypeName[t]);
+  StoreMultiTypeLayout(a, r.layerCount, r.typeCount, names);
+  if (!r.hasWater || r.waterOption == WATER_NONE) return;
+  if (r.waterOption == WATER_PHREATIC) {
+    const double xs[2] = {a.m_phreaticX[0], a.m_phreaticX[1]}, ys[2] = {a.m_phreaticY[0], a.m_phreaticY[1]};
+    StorePhreaticSurface(a, xs, ys, 2);
+  }
+  // The water choice holds a line count its field accepts.
+  StoreWaterChoice(a, r.waterOption, std::clamp(a.m_numPiezoLines, 2, 20));
+}
+
 }  // namespace
 
 OvkReadResult ParseOvkFile(std::string_view bytes, int currentLayerRows, OvkRecord& record) {
@@ -487,7 +509,10 @@ CString OvkRefusalText(const OvkReadResult& result, const CString& path) {
   return text;
 }
 
-void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, COmvikApp& app) { Apply(record, toeX, toeY, app); }
+void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, COmvikApp& app) {
+  Apply(record, toeX, toeY, app);
+  DeriveAsTheDialogs(record, app);
+}
 void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, ProjectMembers& project) {
   Apply(record, toeX, toeY, project);
 }

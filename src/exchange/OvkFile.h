@@ -100,7 +100,9 @@ OvkReadResult ReadOvkFile(const CString& path, int currentLayerRows, OvkRecord& 
 CString OvkRefusalText(const OvkReadResult& result, const CString& path);
 
 // Replaces the input data of the project with the record: a general geometry of three layers whose
-// toe lands on (toeX, toeY), metres. Clears the analysis-done, print and map-ready flags; the common
-// grid is left for the Input Data Menu to build.
+// toe lands on (toeX, toeY), metres. Clears the analysis-done, print and map-ready flags. The
+// application object also gets what the dialogs' OK derive from those values (the common grid,
+// the water), so it runs as it does after they were confirmed; the members alone get only what
+// the file holds.
 void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, COmvikApp& app);
 void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, ProjectMembers& project);

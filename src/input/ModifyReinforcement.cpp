@@ -1,5 +1,6 @@
 #include "input/ModifyReinforcement.h"
 
+#include "app/InputSnapshot.h"
 #include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyReinfGeoMulti.h"
@@ -68,15 +69,27 @@ void CModifyReinforcement::OnMultipleTypes() {
                 RunModal<CModifyReinfMetalMulti>, RunModal<CModifyReinfGeoMulti>);
 }
 
-void CModifyReinforcement::OnTypesChoice(int choice, const std::function<void()>& topDown, INT_PTR (*metallic)(),
+void CModifyReinforcement::OnTypesChoice(int choice, const std::function<INT_PTR()>& topDown, INT_PTR (*metallic)(),
                                          INT_PTR (*geosynthetic)()) {
+  // The type dialog reads the choice it was opened for; a Cancel there (or in a dialog it opened
+  // and confirmed on the way) leaves the project as the click found it.
+  const ProjectInputSnapshot before(theApp);
+  theApp.m_reinforcementChoice = choice;
+  ShowMarkers(choice);
+  INT_PTR result = IDCANCEL;
+  if (theApp.m_topDownMode == 1) result = RunNeighbour(topDown);
+  else if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) result = metallic();
+  else result = geosynthetic();
+  if (result != IDOK) {
+    before.Restore(theApp);
+    ShowMarkers(m_choice);
+    UpdateData(FALSE);
+    return;
+  }
   theApp.m_inputModified = 1;
   theApp.m_reinforcementChoice = choice;
+  m_choice = choice;
   MarkProjectModified();
-  ShowMarkers(choice);
-  if (theApp.m_topDownMode == 1) RunNeighbour(topDown);
-  else if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) metallic();
-  else geosynthetic();
   CDialog::OnOK();
 }
 
@@ -99,8 +112,8 @@ void CModifyReinforcement::OnOK() {
 ReinforcementNeighbours& ReinforcementNeighbourDialogs() {
   static ReinforcementNeighbours dialogs = [] {
     ReinforcementNeighbours d;
-    d.reinfGeoSingleUpDown = [] { RunModal<CReinfGeoSingle_UpDown>(); };
-    d.reinfComplexUpDown = [] { RunModal<CReinfComplex_Up_Down>(); };
+    d.reinfGeoSingleUpDown = RunModal<CReinfGeoSingle_UpDown>;
+    d.reinfComplexUpDown = RunModal<CReinfComplex_Up_Down>;
     return d;
   }();
   return dialogs;

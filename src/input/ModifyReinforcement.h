@@ -1,6 +1,6 @@
-// The reinforcement choice: a single type, several types or none. The radios write the choice at
-// once and lead on to the type dialog of the material (or to the Top-Down input); OK only checks
-// that a choice exists.
+// The reinforcement choice: a single type, several types or none. The type radios lead on to the
+// type dialog of the material (or to the Top-Down input) and take effect when that dialog is
+// confirmed; "none" takes effect at once. OK only checks that a choice exists.
 #pragma once
 
 #include <functional>
@@ -23,8 +23,10 @@ class CModifyReinforcement : public COmvikDialog {
 
   void OnSingleType();
   void OnMultipleTypes();
-  // Writes the choice and opens its dialog: the Top-Down one, or the type dialog of the material.
-  void OnTypesChoice(int choice, const std::function<void()>& topDown, INT_PTR (*metallic)(), INT_PTR (*geosynthetic)());
+  // Opens the dialog of the choice (the Top-Down one, or the type dialog of the material); its OK
+  // writes the choice and closes this dialog, its Cancel leaves the project as it was.
+  void OnTypesChoice(int choice, const std::function<INT_PTR()>& topDown, INT_PTR (*metallic)(),
+                     INT_PTR (*geosynthetic)());
   void OnNoReinforcement();
   void ShowMarkers(int choice);
 };

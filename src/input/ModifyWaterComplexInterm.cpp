@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/WaterSurface.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyWaterComplexPiezo.h"
 #include "input/ModifyWaterQuick.h"
@@ -64,9 +65,15 @@ void CModifyWaterComplexInterm::OnOption(int option) {
 }
 
 void CModifyWaterComplexInterm::OnPhreatic() {
+  const int before = m_option;
   OnOption(WATER_PHREATIC);
   CModifyWaterQuick phreatic;
-  phreatic.DoModal();
+  if (phreatic.DoModal() == IDOK) return;
+  // The phreatic surface is chosen when its dialog is confirmed; a Cancel there leaves the
+  // option that stood before the click.
+  OnOption(before);
+  const int radios[] = {kNone, kPhreatic, kPiezometric};
+  for (int k = 0; k < 3; ++k) CheckDlgButton(radios[k], k == before ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CModifyWaterComplexInterm::OnPiezometricLines() {
@@ -103,8 +110,6 @@ void CModifyWaterComplexInterm::OnOkCommand() {
       }
     }
   }
-  theApp.m_waterOption = m_option;
-  theApp.m_numPiezoLines = m_lineCount;
-  theApp.m_phreaticDefined = m_option == WATER_NONE ? 0 : 1;
+  StoreWaterChoice(theApp, m_option, m_lineCount);
   EndDialog(IDOK);
 }

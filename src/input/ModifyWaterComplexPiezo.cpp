@@ -251,8 +251,8 @@ void CModifyWaterComplexPiezo::Draw(CDC& dc) {
   DrawGroundFigure(dc, scene, opt, &m_gridCopy);
 }
 
-void CModifyWaterComplexPiezo::OpenMixedAnalysis() {
+INT_PTR CModifyWaterComplexPiezo::OpenMixedAnalysis() {
   CModifyWaterMixComplex mixed;
   mixed.m_numLayers = m_numLayers;
-  mixed.DoModal();
+  return mixed.DoModal();
 }

@@ -30,7 +30,7 @@ class CModifyWaterComplexPiezo : public CWaterInputDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
   void Draw(CDC& dc) override;
-  void OpenMixedAnalysis() override;
+  INT_PTR OpenMixedAnalysis() override;
 
  private:
   void SetUpPointGrid();

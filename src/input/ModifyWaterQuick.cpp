@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "app/CommonGrid.h"
+#include "app/WaterSurface.h"
 #include "input/InputDialogCommon.h"
 #include "input/ModifyWaterMixComplex.h"
 
 namespace {
-
-CommonGridRule PhreaticGridRule() { return CommonGridRule{theApp.m_numProfileLayers, false, true}; }
 
 // The number of distinct grid abscissas the layers and these phreatic points would give. The
 // points stand in the project only while they are counted.
@@ -22,7 +21,7 @@ int GridAbscissasWith(const double* xs, const double* ys, int n) {
   std::copy_n(ys, n, a.m_phreaticY);
   a.m_phreaticPointCount = n;
   a.m_phreaticDefined = 1;
-  const int sets = CountCommonGridAbscissas(a, PhreaticGridRule());
+  const int sets = CountCommonGridAbscissas(a, PhreaticGridRule(a));
   std::copy_n(oldX, PHREATIC_TABLE_POINTS, a.m_phreaticX);
   std::copy_n(oldY, PHREATIC_TABLE_POINTS, a.m_phreaticY);
   a.m_phreaticPointCount = count;
@@ -65,16 +64,8 @@ bool CModifyWaterQuick::CheckPoints(const double* xs, const double* ys, int n) {
 }
 
 void CModifyWaterQuick::Store(const double* xs, const double* ys, int n) {
-  COmvikApp& a = theApp;
-  a.m_phreaticDefined = 1;
-  a.m_waterOption = WATER_PHREATIC;
-  for (int i = 0; n > 0 && i < PHREATIC_TABLE_POINTS; ++i) {
-    a.m_phreaticX[i] = xs[std::min(i, n - 1)];
-    a.m_phreaticY[i] = ys[std::min(i, n - 1)];
-  }
-  a.m_phreaticPointCount = n;
   StoreUnitWeightAndAnalysis();
-  BuildCommonGrid(a, PhreaticGridRule());
+  StorePhreaticSurface(theApp, xs, ys, n);
 }
 
 void CModifyWaterQuick::Draw(CDC& dc) {
@@ -104,8 +95,8 @@ void CModifyWaterQuick::Draw(CDC& dc) {
   frame.DrawMarkers();
 }
 
-void CModifyWaterQuick::OpenMixedAnalysis() {
+INT_PTR CModifyWaterQuick::OpenMixedAnalysis() {
   CModifyWaterMixComplex mixed;
   mixed.m_numLayers = theApp.m_numProfileLayers;
-  mixed.DoModal();
+  return mixed.DoModal();
 }

@@ -18,5 +18,5 @@ class CModifyWaterQuick : public CPhreaticSurfaceDialog {
   bool CheckPoints(const double* xs, const double* ys, int n) override;
   void Store(const double* xs, const double* ys, int n) override;
   void Draw(CDC& dc) override;
-  void OpenMixedAnalysis() override;
+  INT_PTR OpenMixedAnalysis() override;
 };

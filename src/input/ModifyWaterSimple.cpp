@@ -66,7 +66,7 @@ void CModifyWaterSimple::Draw(CDC& dc) {
   DrawGroundFigure(dc, scene, opt, nullptr);
 }
 
-void CModifyWaterSimple::OpenMixedAnalysis() {
+INT_PTR CModifyWaterSimple::OpenMixedAnalysis() {
   CModifyWaterMixSimple mixed;
-  mixed.DoModal();
+  return mixed.DoModal();
 }

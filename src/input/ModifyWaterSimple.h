@@ -20,7 +20,7 @@ class CModifyWaterSimple : public CPhreaticSurfaceDialog {
   int EnterMovesTo(int focusId) const override;
   void Store(const double* xs, const double* ys, int n) override;
   void Draw(CDC& dc) override;
-  void OpenMixedAnalysis() override;
+  INT_PTR OpenMixedAnalysis() override;
 
   FrameScene Scene() const override;
 };

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "Grid.h"
+#include "app/WaterSurface.h"
 #include "input/PointTable.h"
 #include "input/WaterInputDialog.h"
 
-constexpr int PHREATIC_TABLE_POINTS = 10;
+constexpr int PHREATIC_TABLE_POINTS = PHREATIC_STORED_POINTS;
 
 class CPhreaticSurfaceDialog : public CWaterInputDialog {
  public:

@@ -241,41 +241,15 @@ void CReinfMultiTypeDialog::OnOK() {
     return;
   }
 
-  // 4: the computed layout from the table, every slot cleared first.
-  for (int i = 0; i < MAX_REINF_LAYERS; ++i) {
-    theApp.m_reinfElevation[i] = 0;
-    theApp.m_reinfLength[i] = 0;
-    theApp.m_reinfTypeNumber[i] = -1;
-    theApp.m_reinfTypeName[i] = "---";
-    theApp.m_reinfFrontX[i] = 0;
-    theApp.m_reinfRearX[i] = 0;
-  }
-  for (int i = 0; i < n; ++i) {
-    const double e = theApp.m_reinfTableElevation[i];
-    theApp.m_reinfElevation[i] = e;
-    theApp.m_reinfFrontPercent[i] = theApp.m_reinfTableFrontPercent[i];
-    theApp.m_reinfLength[i] = theApp.m_reinfTableLength[i];
-    double front = 0;
-    FindLayerFrontX(theApp, e, &front);  // no rising segment: the front stays at the toe
-    theApp.m_reinfFrontX[i] = front;
-    theApp.m_reinfRearX[i] = front + theApp.m_reinfTableLength[i];
-  }
-  theApp.m_numReinfLayers = n;
   theApp.m_hasLayersBelowToe = m_belowToe;
   // 5, 6: the types.
   for (int k = 0; k < m_typeCount; ++k) StoreReinfType(m_material, k, m_typeName[k], m_typeStored[k]);
   // An unused slot is counted as unused again at the next opening, whatever name it keeps.
   for (int k = m_typeCount; k < 5; ++k) ClearReinfType(m_material, k, m_material.unusedNameAfterOk);
-  // 8: the layers' types.
-  for (int i = 0; i < n; ++i) {
-    const int type = theApp.m_reinfTableType[i];
-    theApp.m_reinfTypeNumber[i] = type;
-    theApp.m_reinfTypeName[i] = m_typeName[type - 1];
-    theApp.m_reinfTypeIndex[i] = type - 1;
-  }
+  // 4, 8: the computed layout from the table and the layers' types (checked above to be defined).
+  StoreMultiTypeLayout(theApp, n, m_typeCount, m_typeName);
   // 9, 10.
   RemindAtOk(zeroStrength);
-  theApp.m_numReinfTypes = m_typeCount;
   CDialog::OnOK();
 }
 

@@ -4,14 +4,14 @@
 
 #include <functional>
 
+#include "AfxTypes.h"
+
 struct ReinforcementNeighbours {
-  std::function<void()> reinfGeoSingleUpDown;  // CReinfGeoSingle_UpDown, modal, nothing read back
-  std::function<void()> reinfComplexUpDown;    // CReinfComplex_Up_Down, modal, nothing read back
+  std::function<INT_PTR()> reinfGeoSingleUpDown;  // CReinfGeoSingle_UpDown, modal; its result
+  std::function<INT_PTR()> reinfComplexUpDown;    // CReinfComplex_Up_Down, modal; its result
 };
 
 ReinforcementNeighbours& ReinforcementNeighbourDialogs();
 
-// Runs an installed dialog; nothing when it is not installed.
-inline void RunNeighbour(const std::function<void()>& dialog) {
-  if (dialog) dialog();
-}
+// Runs an installed dialog and gives its result; IDCANCEL when it is not installed.
+inline INT_PTR RunNeighbour(const std::function<INT_PTR()>& dialog) { return dialog ? dialog() : IDCANCEL; }

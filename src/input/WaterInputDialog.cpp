@@ -78,10 +78,16 @@ void CWaterInputDialog::ShowModifyMixed(bool shown) {
 }
 
 void CWaterInputDialog::OnAnalysisType(int type) {
+  const int before = m_analysisType;
   ShowModifyMixed(type == STRESS_MIXED);
   m_analysisType = type;
   UpdateData(FALSE);
-  if (type == STRESS_MIXED) OpenMixedAnalysis();
+  // The mixed analysis is chosen when its dialog is confirmed; a Cancel there leaves the choice
+  // that stood before the click.
+  if (type != STRESS_MIXED || OpenMixedAnalysis() == IDOK) return;
+  m_analysisType = before;
+  ShowModifyMixed(before == STRESS_MIXED);
+  CheckRadioButton(IDC_EFFECTIVE, IDC_MIXED, IDC_EFFECTIVE + before);
 }
 
 bool CWaterInputDialog::ReadForm() { return m_unitWeight.Read() && UpdateData(TRUE) != FALSE; }

@@ -28,7 +28,8 @@ class CWaterInputDialog : public CFrameInputDialog {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* dx) override;
 
-  virtual void OpenMixedAnalysis() = 0;
+  // Opens the mixed-analysis dialog; its result.
+  virtual INT_PTR OpenMixedAnalysis() = 0;
   FrameScene Scene() const override;
   void ReadFieldsQuietly() override;
   void OnViewChanged(int id) override;

@@ -207,7 +207,7 @@ void COmvikDoc::OnImportFile() {
     for (int id : {1099, 1100}) ShowControl(menu, id, SW_HIDE);
     for (int id : {1256, 1257}) EnableControl(*menu, id, false);
   }
-  theApp.m_xGridBuilt = 0;
+  // The import built the common grid with its water; it is not built again without it.
 }
 
 void COmvikDoc::OnUpdateImportFile(bool& enabled) const { enabled = static_cast<bool>(DocumentDialogs().importFromTesk); }

@@ -514,7 +514,7 @@ TEST_F(ProjectDocument, DialogCommandsChooseTheirDialogByTheProject) {
   EXPECT_EQ(opened, (std::vector<std::string>{"pages4", "geo DataBase", "metal DataBase"}));
 }
 
-TEST_F(ProjectDocument, AnImportThatSucceedsAsksForTheGridToBeBuilt) {
+TEST_F(ProjectDocument, AnImportKeepsTheGridItBuilt) {
   COmvikDoc* doc = NewProject();
   INT_PTR answer = IDCANCEL;
   COmvikDoc::DocumentDialogs().importFromTesk = [&] { return answer; };
@@ -524,9 +524,10 @@ TEST_F(ProjectDocument, AnImportThatSucceedsAsksForTheGridToBeBuilt) {
   theApp.m_xGridBuilt = 1;
   doc->OnImportFile();
   EXPECT_EQ(theApp.m_xGridBuilt, 1);
+  // The import builds the grid with the water it sets; a rebuild without the water would lose it.
   answer = IDOK;
   doc->OnImportFile();
-  EXPECT_EQ(theApp.m_xGridBuilt, 0);
+  EXPECT_EQ(theApp.m_xGridBuilt, 1);
 }
 
 TEST_F(ProjectDocument, HelpAndManualCommandsOpenTheirTopicsAndFiles) {

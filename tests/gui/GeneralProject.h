@@ -13,6 +13,16 @@
 
 namespace user {
 
+// The project in the application object, written to `path` as File > Save writes it.
+inline void WriteTheProject(const std::string& path) {
+  CFile file;
+  ASSERT_TRUE(file.Open(CString(path), CFile::modeCreate | CFile::modeWrite));
+  CArchive ar(&file, CArchive::store);
+  WriteProjectFile(ar, theApp);
+  ar.Close();
+  file.Close();
+}
+
 // The ground rises from 110 m (x 70 to 90) to 128 m (x 115 to 170); the second and third
 // boundaries follow below it, and every further one lies level, 3 m below the one above.
 inline void WriteGeneralProject(const std::string& path, int layers = 3) {
@@ -41,12 +51,7 @@ inline void WriteGeneralProject(const std::string& path, int layers = 3) {
   a.m_layerGeometryDefined = 1;
   a.m_phreaticDefined = 0;
   BuildCommonGrid(a, CommonGridRule{layers});
-  CFile file;
-  ASSERT_TRUE(file.Open(CString(path), CFile::modeCreate | CFile::modeWrite));
-  CArchive ar(&file, CArchive::store);
-  WriteProjectFile(ar, a);
-  ar.Close();
-  file.Close();
+  WriteTheProject(path);
 }
 
 }  // namespace user

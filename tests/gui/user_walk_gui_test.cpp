@@ -36,35 +36,6 @@ namespace {
 
 using namespace user;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// File > an item the keys cannot name alone: "x" names both Create ".DXF" file and Exit, so it
-// only selects the next of them after the item the menu opens on, the one taken last. After an
-// item above Create ".DXF" file that is Create ".DXF" file; `downs` more items down, Return takes
-// the one selected.
-void FileMenuItem(const std::string& frame, int downs) {
-  FileMenu(frame, "x");
-  for (int i = 0; i < downs; ++i) Keys("Down");
-  Keys("Return");
-}
-
-// The minimum of the factor-of-safety column of the first sheet of a workbook, read back by
-// Debian's python with openpyxl.
-double LowestFactorInWorkbook(const std::string& path) {
-  const std::string script =
-      "import openpyxl,sys\n"
-      "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-      "rows=list(ws.iter_rows(values_only=True))\n"
-      "col=[i for i,v in enumerate(rows[0]) if v and 'fs' in str(v).lower().replace(' ','').replace('.','')]\n"
-      "vals=[r[col[0]] for r in rows[1:] if col and isinstance(r[col[0]],(int,float))]\n"
-      "print(min(vals) if vals else 'none')\n";
-  const std::string out = Run("/usr/bin/python3 -c " + Quoted(script) + " " + Quoted(path));
-  return out.empty() || out == "none" ? NAN : std::atof(out.c_str());
-}
-
 TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   const std::string scratch = ScratchFolder();
   const std::string project = scratch + "/slope.QRDp", again = scratch + "/again.QRDp";

@@ -1,8 +1,14 @@
-// The reinforcement choice: the radios write the choice at once and lead on to the type dialog of
-// the analysis panel and the material; OK only checks that a choice exists.
+// The reinforcement choice: the type radios lead on to the type dialog of the analysis panel and
+// the material and take effect when it is confirmed; "none" takes effect at once; OK only checks
+// that a choice exists.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "Archive.h"
 #include "ReinfTestSupport.h"
+#include "app/ProjectFile.h"
 #include "input/ModifyReinforcement.h"
 #include "input/ReinforcementNeighbours.h"
 
@@ -12,6 +18,15 @@ using reinf_test::ExpectNumbered;
 
 constexpr int kSingle = 1011, kMultiple = 1012, kNone = 1014;
 constexpr int kMarkSingle = 1015, kMarkMultiple = 1013, kMarkNone = 1016;
+
+// The project as its file holds it.
+std::vector<BYTE> Saved() {
+  CMemFile file;
+  CArchive ar(&file, CArchive::store);
+  WriteProjectFile(ar, theApp);
+  ar.Close();
+  return file.Data();
+}
 
 class ChoiceTest : public reinf_test::ProjectTest {
  protected:
@@ -40,7 +55,7 @@ TEST_F(ChoiceTest, NewProjectShowsNoChoiceAndOkAsksForOne) {
   EXPECT_EQ(theApp.m_inputModified, 1);
 }
 
-TEST_F(ChoiceTest, EachRadioOpensTheDialogOfItsMaterialAndCloses) {
+TEST_F(ChoiceTest, EachRadioOpensTheDialogOfItsMaterialAndTakesEffectWithItsOk) {
   struct Case {
     int material, radio;
     const char* dialog;
@@ -54,22 +69,76 @@ TEST_F(ChoiceTest, EachRadioOpensTheDialogOfItsMaterialAndCloses) {
   for (const Case& c : cases) {
     theApp.m_reinforcementChoice = REINF_NOT_CHOSEN;
     theApp.m_reinforcementMaterial = c.material;
-    // The type dialog is cancelled: the choice stays written and this dialog closes.
+    theApp.m_infoBoxDisplay[INFO_BOX_REINF_PARAMETERS] = "NOSHOW";
+    // The type dialog is cancelled: no choice yet, and this dialog stays open as it was.
     EXPECT_EQ(Run([&](headless::Driver& d) {
                 headless::Expect(c.dialog, [](headless::Driver& t) { t.Press(IDCANCEL); });
+                d.Press(c.radio);
+                EXPECT_FALSE(d.Ended());
+                EXPECT_EQ(theApp.m_reinforcementChoice, REINF_NOT_CHOSEN);
+                EXPECT_EQ(d.Checked(kSingle) + d.Checked(kMultiple) + d.Checked(kNone), 0);
+                EXPECT_FALSE(d.Visible(kMarkSingle) || d.Visible(kMarkMultiple) || d.Visible(kMarkNone));
+                ExpectNumbered("Error No.1187");
+                d.Press(IDOK);
+                EXPECT_FALSE(d.Ended());
+                // Confirmed: the choice is written and this dialog closes.
+                headless::ExpectPress(c.dialog, IDOK);
                 d.Press(c.radio);
               }),
               IDOK)
         << c.dialog;
     EXPECT_EQ(theApp.m_reinforcementChoice, c.choice) << c.dialog;
+    EXPECT_EQ(theApp.m_inputModified, 1);
+  }
+}
+
+// Clicking "Multiple Types" on a single-type project and leaving the type dialog by Cancel,
+// Escape or the close box, after a nested dialog stored its values on the way, leaves the
+// project as the click found it.
+TEST_F(ChoiceTest, CancelledTypeDialogLeavesTheProjectAsItWas) {
+  const std::function<void(headless::Driver&)> leave[] = {[](headless::Driver& t) { t.Press(IDCANCEL); },
+                                                           [](headless::Driver& t) { t.Escape(); },
+                                                           [](headless::Driver& t) { t.Close(); }};
+  theApp.m_reinforcementMaterial = MATERIAL_GEOSYNTHETIC;
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  theApp.m_inputModified = 0;
+  const std::vector<BYTE> before = Saved();
+  for (const auto& how : leave) {
+    EXPECT_EQ(Run([&how, &before](headless::Driver& d) {
+                headless::Expect("CModifyReinfGeoMulti", [&how, &before](headless::Driver& t) {
+                  headless::Expect("CModifyDesignParamGeoMulti", [](headless::Driver& p) {
+                    p.Type(1215, "2.5");
+                    p.Press(IDOK);
+                  });
+                  t.Press(1096);
+                  EXPECT_NE(Saved(), before);
+                  how(t);
+                });
+                d.Press(kMultiple);
+                EXPECT_EQ(d.Checked(kSingle), 1);
+                EXPECT_EQ(d.Checked(kMultiple), 0);
+                EXPECT_TRUE(d.Visible(kMarkSingle));
+                EXPECT_FALSE(d.Visible(kMarkMultiple));
+                d.Press(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(theApp.m_reinforcementChoice, REINF_SINGLE_TYPE);
+    EXPECT_EQ(theApp.m_inputModified, 0);
+    EXPECT_TRUE(Saved() == before);
   }
 }
 
 TEST_F(ChoiceTest, TopDownModeOpensTheTopDownInputWhateverTheMaterial) {
   int singles = 0, multiples = 0;
   const ReinforcementNeighbours wired = ReinforcementNeighbourDialogs();
-  ReinforcementNeighbourDialogs().reinfGeoSingleUpDown = [&] { ++singles; };
-  ReinforcementNeighbourDialogs().reinfComplexUpDown = [&] { ++multiples; };
+  ReinforcementNeighbourDialogs().reinfGeoSingleUpDown = [&]() -> INT_PTR {
+    ++singles;
+    return IDOK;
+  };
+  ReinforcementNeighbourDialogs().reinfComplexUpDown = [&]() -> INT_PTR {
+    ++multiples;
+    return IDOK;
+  };
   theApp.m_topDownMode = 1;
   theApp.m_reinforcementMaterial = MATERIAL_METALLIC;
   Run([](headless::Driver& d) { d.Press(kSingle); });

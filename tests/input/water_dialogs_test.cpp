@@ -384,12 +384,66 @@ TEST_F(WaterDialogs, MixedAnalysisStoresItsOwnChoicesWhateverTheWaterDialogDoes)
     headless::Expect("CModifyWaterMixComplex", [](headless::Driver& m) {
       EXPECT_TRUE(m.Enabled(1213));   // layer 2
       EXPECT_FALSE(m.Enabled(1215));  // layer 3
-      m.Press(IDCANCEL);
+      m.Press(IDOK);
     });
     d.Press(kMixed);
     d.Press(IDOK);
   });
   EXPECT_EQ(theApp.m_analysisStressMode, STRESS_MIXED);
+}
+
+// A radio that opens a dialog takes effect when that dialog is confirmed: Cancel, Escape or the
+// close box there put the radios back as the click found them, and the OK that follows stores
+// the earlier choice.
+TEST_F(WaterDialogs, ChoiceThatOpensADialogIsUndoneWhenThatDialogIsCancelled) {
+  const std::function<void(headless::Driver&)> leave[] = {[](headless::Driver& m) { m.Press(IDCANCEL); },
+                                                           [](headless::Driver& m) { m.Escape(); },
+                                                           [](headless::Driver& m) { m.Close(); }};
+  for (const auto& how : leave) {
+    // The mixed analysis of the three water dialogs that offer it.
+    theApp.m_analysisStressMode = STRESS_TOTAL;
+    theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+    auto mixedCancelled = [&how](const char* mixDialog) {
+      return [&how, mixDialog](headless::Driver& d) {
+        headless::Expect(mixDialog, how);
+        d.Press(kMixed);
+        EXPECT_EQ(d.Checked(kMixed), 0);
+        EXPECT_EQ(d.Checked(1252), 1);
+        EXPECT_FALSE(d.Visible(kModifyMixed));
+        d.Press(IDOK);
+      };
+    };
+    EXPECT_EQ(Run<CModifyWaterSimple>(mixedCancelled("CModifyWaterMixSimple")), IDOK);
+    EXPECT_EQ(theApp.m_analysisStressMode, STRESS_TOTAL);
+    MakeGeneralGeometry();
+    EXPECT_EQ(Run<CModifyWaterQuick>(mixedCancelled("CModifyWaterMixComplex")), IDOK);
+    EXPECT_EQ(theApp.m_analysisStressMode, STRESS_TOTAL);
+    theApp.m_numPiezoLines = 2;
+    for (int k = 0; k < 2; ++k)
+      for (int i = 0; i < 100; ++i) theApp.m_piezoLineY[k][i] = -1.0 - k;
+    EXPECT_EQ(Run<CModifyWaterComplexPiezo>(mixedCancelled("CModifyWaterMixComplex"),
+                                            [](CModifyWaterComplexPiezo& p) { p.m_numLines = 2; }),
+              IDOK);
+    EXPECT_EQ(theApp.m_analysisStressMode, STRESS_TOTAL);
+
+    // The phreatic surface of the water choice, from no water and from piezometric lines.
+    for (int option : {WATER_NONE, WATER_PIEZOMETRIC}) {
+      theApp.m_waterOption = option;
+      theApp.m_phreaticDefined = option == WATER_NONE ? 0 : 1;
+      EXPECT_EQ(Run<CModifyWaterComplexInterm>([&how, option](headless::Driver& d) {
+                  headless::Expect("CModifyWaterQuick", how);
+                  d.Press(1136);
+                  EXPECT_EQ(d.Checked(1136), 0);
+                  EXPECT_EQ(d.Checked(option == WATER_NONE ? kNo : 1137), 1);
+                  EXPECT_FALSE(d.Visible(1035));
+                  EXPECT_EQ(d.Visible(kLineCount), option == WATER_PIEZOMETRIC);
+                  d.Press(IDOK);
+                }),
+                IDOK);
+      EXPECT_EQ(theApp.m_waterOption, option);
+      EXPECT_EQ(theApp.m_phreaticDefined, option == WATER_NONE ? 0 : 1);
+    }
+  }
 }
 
 TEST_F(WaterDialogs, SimplifiedDrawingShowsTheWorkingSurfaceAndOnlyTheCrackLine) {

@@ -143,10 +143,15 @@ TEST_F(TopDownInputWalkTest, TheSingleTypeAndTheDomainsFacingButtonOpenTheirDial
     d.Press(kReinforcement);
     d.Escape();
   });
-  headless::Expect("CModifyReinforcement", [](headless::Driver& d) { d.Press(1011); });
-  headless::ExpectPress("CReinfGeoSingle_UpDown", IDCANCEL);
+  headless::Expect("CModifyReinforcement", [](headless::Driver& d) {
+    headless::ExpectPress("CReinfGeoSingle_UpDown", IDCANCEL);
+    d.Press(1011);
+    // The single type takes effect only when its dialog is confirmed.
+    EXPECT_FALSE(d.Ended());
+    d.Close();
+  });
   Menu().Press(kInputData);
-  EXPECT_EQ(theApp.m_reinforcementChoice, REINF_SINGLE_TYPE);
+  EXPECT_EQ(theApp.m_reinforcementChoice, REINF_NOT_CHOSEN);
 
   ASSERT_TRUE(SearchDomainCompanions::Get().facingElementsUpDown);
   headless::Expect("CFacingElements_UpDown", [](headless::Driver& d) {

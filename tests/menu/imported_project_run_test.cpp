@@ -1,0 +1,168 @@
+// A sibling program's file imported through File > Import and run at once: the rotational run
+// gives what it gives after every dialog that edits an imported block was confirmed with OK, and
+// the water the file holds stands where its points put it (not over the whole slope).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "TestPaths.h"
+#include "app/CommonGrid.h"
+#include "app/ProjectFileSupport.h"
+#include "app/SettingsFolderGuard.h"
+#include "menu/MainMenuSupport.h"
+#include "menu/OmvikDoc.h"
+#include "shell/ModifyUnits.h"
+
+namespace {
+
+using namespace main_menu_test;
+
+// Input Data Menu.
+constexpr int kSlopeGeometry = 1041, kSurcharge = 1099, kWaterPressure = 1085, kSeismic = 1124;
+constexpr int kReinforcement = 1125, kGeneralInformation = 1020, kDesigner = 1026;
+constexpr int kNoWater = 1062, kModifyPhreatic = 1035, kMultiple = 1012, kViewStrips = 1253, kMinFs = 1210;
+
+std::string Fixture() { return std::string(SourceDir()) + "/tests/exchange/fixtures/slope_with_water.OVK"; }
+
+// What a rotational run left.
+struct RunResult {
+  double fs = FS_NO_RESULT;
+  double xc = 0, yc = 0, radius = 0;
+  int trials = 0;
+};
+
+class ImportedProjectRun : public project_file_test::ProjectTest {
+ protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    InstallMainMenu();
+    COmvikDoc::DocumentDialogs().importFromTesk = m_savedDialogs.importFromTesk;  // the program's import
+    ASSERT_TRUE(WriteUnitsFile(UNITS_SI));
+  }
+
+  static headless::Driver Menu() { return headless::Driver(*theApp.m_mainMenuDialog); }
+
+  // File > New, then File > Import with the toe at (50, 20).
+  void NewProjectFromTheFile() {
+    COmvikDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    headless::Expect("CImportFromTesk", [](headless::Driver& d) {
+      d.Type(1274, "50").Type(1275, "20").Press(IDOK);
+      EXPECT_TRUE(d.Ended());
+    });
+    headless::ExpectFileDialog(CString(Fixture()));
+    doc->OnImportFile();
+    ASSERT_EQ(theApp.m_geometryMode, GEOMETRY_GENERAL);
+  }
+
+  // The Input Data Menu driven by `steps`, closed by RETURN past the warning about the
+  // interface strength of facing elements.
+  static void InputData(const std::function<void(headless::Driver&)>& steps) {
+    headless::Expect("CModifyInputAnalysis", [&steps](headless::Driver& input) {
+      steps(input);
+      if (theApp.m_facingOn == 1 || input.Checked(1022) == 1) {
+        headless::Expect("CPoliceWarning2", [](headless::Driver& w) { w.Press(IDOK); });
+      }
+      input.Press(IDOK);
+      EXPECT_TRUE(input.Ended()) << "RETURN refused the input";
+    });
+    Menu().Press(kInputData);
+  }
+
+  // The domain as offered, OK, RUN and the results.
+  static RunResult RunWithTheOfferedDomain() {
+    headless::Expect("CGlobalComplexDomain", [](headless::Driver& d) { d.Press(IDOK); });
+    Menu().Press(kRotDomain);
+    EXPECT_TRUE(Menu().Enabled(kRotRun));
+    headless::Expect("CRunGlobal", [](headless::Driver& d) { d.MouseMove(10, 10); });
+    CString shown;
+    headless::Expect("CResultsGlobal", [&shown](headless::Driver& d) {
+      shown = d.Text(kMinFs);
+      d.Press(IDOK);
+    });
+    Menu().Press(kRotRun);
+    EXPECT_TRUE(Menu().Enabled(kRotResults));
+    RunResult r;
+    r.fs = theApp.m_rotCritFs;
+    r.xc = theApp.m_rotCritXc;
+    r.yc = theApp.m_rotCritYc;
+    r.radius = theApp.m_rotCritRadius;
+    r.trials = theApp.m_rotTrialCount;
+    EXPECT_EQ(shown, CString::Formatted("Minimum factor of safety = %.2f", r.fs));
+    return r;
+  }
+
+  SettingsFolderGuard m_settings;
+};
+
+// Every dialog that edits a block the import fills, opened and confirmed as it stands.
+void ConfirmEveryImportedBlock(headless::Driver& input) {
+  headless::Expect("CNumOfSoilLayers", [](headless::Driver& d) { d.Press(IDOK); });
+  input.Press(kSlopeGeometry);
+  headless::Expect("CModifySurchargeComplex", [](headless::Driver& d) {
+    // The file's third strip has no width, which the strip dialog's OK refuses (Error 1121): the
+    // strips are looked at and left as they are.
+    headless::ExpectPress("CModifyStripComplex", IDCANCEL);
+    d.Press(kViewStrips);
+    d.Press(IDOK);
+  });
+  input.Press(kSurcharge);
+  headless::Expect("CModifyWaterComplexInterm", [](headless::Driver& d) {
+    headless::ExpectPress("CModifyWaterQuick", IDOK);
+    d.Press(kModifyPhreatic);
+    d.Press(IDOK);
+  });
+  input.Press(kWaterPressure);
+  headless::ExpectPress("CModifySeismicity", IDOK);
+  input.Press(kSeismic);
+  headless::Expect("CModifyReinforcement", [](headless::Driver& d) {
+    headless::Expect("CModifyReinfMetalMulti", [](headless::Driver& t) {  // the file's metal mats
+      headless::ExpectPress("CShowNoshowParam", IDOK);  // the reminder of the interaction values
+      t.Press(IDOK);
+    });
+    d.Press(kMultiple);
+  });
+  input.Press(kReinforcement);
+  // The file names no designer, whom the identification asks for.
+  headless::Expect("CModifyGeneralInfo", [](headless::Driver& d) { d.Type(kDesigner, "A. Engineer").Press(IDOK); });
+  input.Press(kGeneralInformation);
+}
+
+TEST_F(ImportedProjectRun, RunsAtOnceToWhatItGivesAfterTheDialogsWereConfirmed) {
+  NewProjectFromTheFile();
+  // The water table of the file, 3 m below the crest, lies on the common grid as it does after
+  // the water dialog's OK: below the ground behind the toe, a thin pond in front of it.
+  EXPECT_EQ(theApp.m_waterOption, WATER_PHREATIC);
+  EXPECT_EQ(theApp.m_phreaticDefined, 1);
+  for (int i = 0; i < theApp.m_gridPointCount; ++i) {
+    const double x = theApp.m_gridX[i];
+    EXPECT_NEAR(theApp.m_gridPhreaticY[i], 19.0 + 4.0 * (x - 30.0) / 50.0, 1e-9) << x;
+  }
+  InputData([](headless::Driver&) {});
+  const RunResult imported = RunWithTheOfferedDomain();
+  ASSERT_LT(imported.fs, FS_NO_RESULT) << "the imported project found no circle";
+  m_template->CloseAllDocuments();
+
+  NewProjectFromTheFile();
+  InputData(ConfirmEveryImportedBlock);
+  const RunResult confirmed = RunWithTheOfferedDomain();
+  EXPECT_DOUBLE_EQ(imported.fs, confirmed.fs);
+  EXPECT_DOUBLE_EQ(imported.xc, confirmed.xc);
+  EXPECT_DOUBLE_EQ(imported.yc, confirmed.yc);
+  EXPECT_DOUBLE_EQ(imported.radius, confirmed.radius);
+  EXPECT_EQ(imported.trials, confirmed.trials);
+
+  // Without the water the same slope is safer, as it is with no water in the file.
+  InputData([](headless::Driver& input) {
+    headless::Expect("CModifyWaterComplexInterm", [](headless::Driver& d) {
+      d.Press(kNoWater);
+      d.Press(IDOK);
+    });
+    input.Press(kWaterPressure);
+  });
+  EXPECT_GT(RunWithTheOfferedDomain().fs, confirmed.fs);
+}
+
+}  // namespace
