@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/CommonGrid.h"
 #include "app/OmvikApp.h"
+#include "app/WaterSurface.h"
 
 namespace {
 
@@ -177,5 +178,5 @@ void FollowTieredGeometry(COmvikApp& app, double shiftX, double shiftY, const do
   }
   ReinterpolatePiezometricLines(app, oldGridX, oldCount, shiftX, shiftY);
   if (app.m_waterOption == WATER_PHREATIC && app.m_phreaticDefined == 1)
-    BuildCommonGrid(app, CommonGridRule{app.m_numProfileLayers, false, true});
+    BuildCommonGrid(app, PhreaticGridRule(app));
 }
