@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "DialogKeys.h"
 #include "Grid.h"
 #include "TextFit.h"
 
@@ -392,7 +393,7 @@ class WxGridView : public wxGrid {
   // decides, which walks the cells that take input before it leaves the grid.
   void OnTabbing(wxGridEvent& e) {
     if (IsCellEditControlEnabled()) DisableCellEditControl();
-    Navigate(e.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+    if (m_model && m_model->OwnerDialog()) RouteTab(*m_model->OwnerDialog(), !e.ShiftDown());
   }
 
   // The current cell shows while the grid has the focus; a grid that gets the focus on a cell
