@@ -33,8 +33,8 @@ TEST(SplashUnderPointer, AClickOnTheFrameTakesItAwayAndTheMenusAnswer) {
   EXPECT_FALSE(WaitForWindow("^Main Menu$").empty()) << "File > New did nothing";
 }
 
-// The first click, on the menu bar's File, only takes the splash window away: no menu opens, so an
-// N typed next is not File > New. The menus answer the next click.
+// The first click, on the menu bar's File, only takes the splash window away: no menu opens, so Down
+// and Return pressed next do not choose File > New. The menus answer the next click.
 TEST(SplashUnderPointer, AClickOnTheMenuBarOnlyTakesItAway) {
   const std::string scratch = ScratchFolder();
   Program omvik(scratch);
@@ -46,12 +46,14 @@ TEST(SplashUnderPointer, AClickOnTheMenuBarOnlyTakesItAway) {
   Pause(500);
   EXPECT_EQ(VisibleProgramWindows(), withSplash - 1) << "the splash window is still shown";
   Screenshot("splash_click_menu_bar");
-  Keys("n");
-  EXPECT_TRUE(WaitForWindow("^Main Menu$", 1500).empty()) << "the click also opened the File menu";
+  Keys("Down Return");
+  Pause(1500);
+  EXPECT_TRUE(FindWindow("^Main Menu$").empty()) << "the click also opened the File menu";
 
   ClickAt(frame, 18, 10);
   Pause(300);
-  Keys("n");
+  Screenshot("splash_click_menu_bar_again");
+  Keys("Down Return");
   EXPECT_FALSE(WaitForWindow("^Main Menu$").empty()) << "File > New did nothing";
 }
 
