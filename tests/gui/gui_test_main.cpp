@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
   int rc = RUN_ALL_TESTS();
   platform::ShutdownWxBackend();
   if (const int criticals = watch.Finish()) {
-    std::printf("FAILED: %d Gtk-CRITICAL line(s) on stderr\n", criticals);
+    std::printf("FAILED: %d Gtk-CRITICAL or Gdk-CRITICAL line(s) on stderr\n", criticals);
     rc = 1;
   }
   return rc;

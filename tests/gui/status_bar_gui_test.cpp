@@ -180,7 +180,7 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   std::set<std::string> prompts;
   for (const Item& i : items) {
     EXPECT_FALSE(i.rect.IsRectEmpty()) << "menu item " << i.id << " did not show";
-    EXPECT_FALSE(i.prompt.IsEmpty() || i.prompt == CString("Ready")) << "menu item " << i.id << " has no prompt";
+    EXPECT_FALSE(i.prompt.IsEmpty() || i.prompt == CString("Ready")) << "menu item " << i.id << " has no prompt: \"" << i.prompt.Utf8() << "\"";
     prompts.insert(i.prompt.Utf8());
   }
   EXPECT_EQ(prompts.size(), items.size()) << "two items share a prompt";
@@ -190,7 +190,7 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   EXPECT_GE(tools.size(), 11u);
   std::set<std::string> toolPrompts;
   for (size_t k = 0; k < onTools.size(); ++k) {
-    EXPECT_FALSE(onTools[k].IsEmpty() || onTools[k] == CString("Ready")) << "button " << k << " has no prompt";
+    EXPECT_FALSE(onTools[k].IsEmpty() || onTools[k] == CString("Ready")) << "button " << k << " has no prompt: \"" << onTools[k].Utf8() << "\"";
     toolPrompts.insert(onTools[k].Utf8());
   }
   EXPECT_EQ(toolPrompts.size(), onTools.size()) << "two buttons share a prompt";

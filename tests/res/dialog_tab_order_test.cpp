@@ -67,6 +67,7 @@ std::vector<const ControlState*> Round(CDialog& dlg, std::vector<std::string>& p
   const std::string name = dlg.Template().name.Utf8();
   const ControlState* last = start;
   bool left = false;  // Tab has left the first control
+  std::pair<long, long> lastCell{0, 0};  // (row, col) of the grid cell reached last
   for (size_t step = 0; step <= dlg.Controls().size() * (kInputCells.size() + 1); ++step) {
     RouteTab(dlg, true);
     const ControlState* c = dlg.FindControl(dlg.FocusId());
@@ -80,7 +81,11 @@ std::vector<const ControlState*> Round(CDialog& dlg, std::vector<std::string>& p
         problems.push_back(name + " grid " + std::to_string(c->tpl.id) + ": Tab stops on cell (" +
                            std::to_string(cell.first) + ", " + std::to_string(cell.second) + "), which takes no input");
       if (cells) cells->push_back({c, cell});
-      if (c == last) continue;  // still in the grid
+      // Still in the grid, unless Tab left it and came straight back in (it is the only stop).
+      const bool reentered = c == last && std::make_pair(cell.second, cell.first) <= lastCell;
+      lastCell = {cell.second, cell.first};
+      if (c == last && !reentered) continue;
+      left = left || reentered;
     }
     left = left || c != start;
     last = c;
@@ -89,7 +94,8 @@ std::vector<const ControlState*> Round(CDialog& dlg, std::vector<std::string>& p
     if (!c->enabled) problems.push_back(what + " takes the focus while disabled");
     if (c->rectPx.Width() <= 0 || c->rectPx.Height() <= 0) problems.push_back(what + " takes the focus with no size");
     if (!TakesInput(c->tpl.kind)) problems.push_back(what + " takes the focus but takes no input");
-    if (c == start && left) return visited;
+    // Back at the first focus (a grid there is left first, then come back to).
+    if (c == start && (left || !GridIn(c))) return visited;
     visited.push_back(c);
   }
   problems.push_back(name + ": Tab does not come round to the first focus");
@@ -120,6 +126,7 @@ TEST(DialogTabOrder, EveryTemplatesRoundVisitsEachInputControlOnceInOrderAndPass
         ++walked;
         std::vector<Step> cells;
         std::vector<const ControlState*> round = Round(w, problems, &cells);
+        round.insert(round.begin(), w.FindControl(w.FocusId()));
         // Each grid of the round: every cell that takes input, in reading order, from its first.
         for (const ControlState* g : round) {
           if (!GridIn(g) || !g->visible || !g->enabled) continue;
@@ -146,7 +153,6 @@ TEST(DialogTabOrder, EveryTemplatesRoundVisitsEachInputControlOnceInOrderAndPass
             w.RouteFocus(round.front()->tpl.id);
           }
         }
-        round.insert(round.begin(), w.FindControl(w.FocusId()));
         // From the first stop on in template order, each input control that may take the focus
         // once (a radio group counts once).
         std::set<const ControlState*> seen;
