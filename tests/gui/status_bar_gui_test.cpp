@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,6 +121,8 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
     CRect rect;
     CString prompt;
   };
+  // New and Open first, before a project is open: a project open makes them unavailable, and the
+  // toolkit highlights no unavailable item.
   std::vector<Item> items = {{"alt+f", ID_FILE_NEW, {}, {}},          {"alt+f", ID_FILE_OPEN, {}, {}},
                              {"alt+f", ID_FILE_CLOSE, {}, {}},        {"alt+f", ID_FILE_PRINT_SETUP, {}, {}},
                              {"alt+f", ID_DXF_EXPORT, {}, {}},        {"alt+f", ID_APP_EXIT, {}, {}},
@@ -130,6 +133,9 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   std::string frameId;
   std::vector<CPoint> tools;
   std::vector<CString> onTools;
+  std::vector<bool> toolEnabled;
+  const UINT toolIds[] = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE,     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                          ID_DXF_EXPORT, ID_IMPORT,    ID_APP_ABOUT,  ID_CONTEXT_HELP, ID_APP_EXIT};
   std::function<void(size_t)> hover = [&](size_t k) {
     if (k == tools.size()) {
       report_gui::ExitProgram(frame);
@@ -138,6 +144,7 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
     user::MoveTo(frameId, tools[k].x, tools[k].y);
     platform::CallLater(500, [&, k] {
       onTools.push_back(platform::StatusPaneText(frame, 0));
+      toolEnabled.push_back(k < std::size(toolIds) && frame->QueryCommand(toolIds[k]).m_enabled);
       hover(k + 1);
     });
   };
@@ -161,6 +168,14 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
           if (items[k].id == ID_DXF_EXPORT) CommandOutput("import -window root " + Shot("status_prompt_dxf"));
           if (items[k].id == ID_WINDOW_MANAGER) CommandOutput("import -window root " + Shot("status_prompt_windows"));
           report_gui::Keys("Escape");
+          if (k + 1 == 2) {  // New and Open read: now File > New
+            platform::CallLater(400, [&] {
+              report_gui::FileMenuItem(frame, "n");
+              report_gui::When([] { return theApp.m_mainMenuDialog != nullptr; },
+                               [&] { platform::CallLater(800, [&] { item(2); }); });
+            });
+            return;
+          }
           platform::CallLater(400, [&, k] { item(k + 1); });
         });
       });
@@ -169,10 +184,7 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   platform::CallLater(800, [&] {
     CSplashWnd::HideSplashScreen();
     idle = platform::StatusPaneText(frame, 0);
-    report_gui::FileMenuItem(frame, "n");
-    report_gui::When([] { return theApp.m_mainMenuDialog != nullptr; }, [&] {
-      platform::CallLater(800, [&] { item(0); });
-    });
+    item(0);
   });
   platform::RunEventLoop();
   report_gui::EndProgram(frame);
@@ -186,13 +198,17 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   EXPECT_EQ(prompts.size(), items.size()) << "two items share a prompt";
   EXPECT_EQ(items[4].prompt, CString("Create DXF file. Can be used with AutoCAD"));
   EXPECT_EQ(afterMenu, CString("Ready"));
-  // Every button has its own prompt.
+  // Every button that is available has its own prompt.
   EXPECT_GE(tools.size(), 11u);
   std::set<std::string> toolPrompts;
+  size_t available = 0;
   for (size_t k = 0; k < onTools.size(); ++k) {
+    if (!toolEnabled[k]) continue;
+    ++available;
     EXPECT_FALSE(onTools[k].IsEmpty() || onTools[k] == CString("Ready")) << "button " << k << " has no prompt: \"" << onTools[k].Utf8() << "\"";
     toolPrompts.insert(onTools[k].Utf8());
   }
-  EXPECT_EQ(toolPrompts.size(), onTools.size()) << "two buttons share a prompt";
+  EXPECT_GE(available, 6u);
+  EXPECT_EQ(toolPrompts.size(), available) << "two buttons share a prompt";
   EXPECT_EQ(std::count(onTools.begin(), onTools.end(), CString("Create DXF file. Can be used with AutoCAD")), 1);
 }
