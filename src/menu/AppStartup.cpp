@@ -8,6 +8,7 @@
 #include "app/OmvikApp.h"
 #include "shell/SplashWnd.h"
 #include "menu/Start.h"
+#include "res/MainFrameIds.h"
 
 namespace {
 std::unique_ptr<CDocTemplate> g_docTemplate;
@@ -68,6 +69,10 @@ BOOL StartProgram() {
     std::vector<CWnd*> kept;
     if (theApp.m_mainMenuDialog) kept.push_back(theApp.m_mainMenuDialog);
     return kept;
+  };
+  // The frame's entry there stands for the project: Close Window closes it as File > Close does.
+  frame->m_closeOwnEntry = [frame] {
+    return COmvikDoc::GetProjectDocument() != nullptr && frame->RouteFrameCommand(ID_FILE_CLOSE);
   };
   // Automation does not exist here: such a start shows no window and ends. The unregister
   // switch removes the desktop registration and ends; any other start writes it again.

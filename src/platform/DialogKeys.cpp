@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "Backend.h"
+#include "Grid.h"
 #include "PropertySheet.h"
 
 bool IsTabStop(const ControlState& c) {
   if (!c.enabled || !c.visible || (c.tpl.style & CS_NOTABSTOP)) return false;
   if (c.rectPx.Width() <= 0 || c.rectPx.Height() <= 0) return false;
+  // Tab stops at a grid's cells that take input: a grid with none is passed by.
+  if (const auto* grid = dynamic_cast<const CFpspread1*>(c.attached); grid && !grid->HasInputCell()) return false;
   switch (c.tpl.kind) {
     case CtlKind::PushButton: case CtlKind::DefPushButton: case CtlKind::CheckBox:
     case CtlKind::PushLikeCheck: case CtlKind::RadioButton: case CtlKind::Edit:
@@ -90,6 +93,13 @@ void RouteTab(CDialog& dlg, bool forward, bool ownStopsOnly) {
       focused = true;
     }
   }
+  // Inside a grid, Tab walks its cells first.
+  for (CDialog* d : chain) {
+    if (ControlState* f = d->FindControl(d->FocusId())) {
+      if (auto* grid = dynamic_cast<CFpspread1*>(f->attached); grid && grid->TabWithin(forward)) return;
+      break;
+    }
+  }
   if (stops.empty()) return;
   const Stop* to = forward ? &stops.front() : &stops.back();
   if (focused) {
@@ -111,7 +121,9 @@ void RouteTab(CDialog& dlg, bool forward, bool ownStopsOnly) {
   }
   const int id = to->ctl->tpl.id;
   to->dlg->RouteFocus(id);
-  if (to->dlg->FocusId() == id) GetBackend().SyncFocus(to->dlg, to->ctl);
+  if (to->dlg->FocusId() != id) return;
+  if (auto* grid = dynamic_cast<CFpspread1*>(to->ctl->attached)) grid->EnterByTab(forward);
+  GetBackend().SyncFocus(to->dlg, to->ctl);
 }
 
 void SetKeyPreview(const CDialog& dlg, std::function<bool(UINT)> take) { KeyPreviews()[&dlg] = std::move(take); }

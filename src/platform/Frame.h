@@ -146,6 +146,9 @@ class CFrameWnd : public CWnd {
   std::map<UINT, CString> m_commandPrompts;
   // Windows the windows dialog may not close (their own close leaves them open).
   std::function<std::vector<CWnd*>()> m_windowsKeptOpen;
+  // Close Window on the frame's own entry: true when this took the close (a project's window closes
+  // the project and leaves the program running); false lets the frame close as its close box would.
+  std::function<bool()> m_closeOwnEntry;
   // Pictures the user gave toolbar buttons: template index -> index into m_userImages.
   std::map<int, int> m_toolbarImages;
   std::vector<PixelImage> m_userImages;

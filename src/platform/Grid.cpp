@@ -497,6 +497,48 @@ void CFpspread1::UserClickCell(long col, long row) {
   Raise(m_onClicked, col, row);
 }
 
+bool CFpspread1::TakesInput(long col, long row) const {
+  if (!CanUserEdit(col, row)) return false;
+  const GridSpan* s = SpanAt(col, row);
+  return !s || (s->col == col && s->row == row);
+}
+
+bool CFpspread1::HasInputCell() const {
+  for (long r = 1; r <= RowCount(); ++r)
+    for (long c = 1; c <= m_colCount; ++c)
+      if (TakesInput(c, r)) return true;
+  return false;
+}
+
+void CFpspread1::SetUserCursor(long col, long row) {
+  m_cursorCol = col;
+  m_cursorRow = row;
+}
+
+bool CFpspread1::TabWithin(bool forward) {
+  const long cols = m_colCount, rows = RowCount();
+  if (cols < 1 || rows < 1) return false;
+  // Cells in reading order, 0 .. cols * rows - 1; a cursor outside the data starts before the first
+  // (after the last).
+  const bool inside = m_cursorCol >= 1 && m_cursorCol <= cols && m_cursorRow >= 1 && m_cursorRow <= rows;
+  const long last = cols * rows;
+  long k = inside ? (m_cursorRow - 1) * cols + (m_cursorCol - 1) : (forward ? -1 : last);
+  for (k += forward ? 1 : -1; k >= 0 && k < last; k += forward ? 1 : -1) {
+    const long c = k % cols + 1, r = k / cols + 1;
+    if (!TakesInput(c, r)) continue;
+    m_cursorCol = c;
+    m_cursorRow = r;
+    Changed(GRID_CHANGED_CURSOR);
+    return true;
+  }
+  return false;
+}
+
+void CFpspread1::EnterByTab(bool forward) {
+  m_cursorCol = m_cursorRow = 0;
+  TabWithin(forward);
+}
+
 // ---- print, working file, export
 
 BOOL CFpspread1::PrintSheet(long flags) {

@@ -126,6 +126,7 @@ enum GridChange : unsigned {
   GRID_CHANGED_CELLS = 1,   // texts or looks
   GRID_CHANGED_LAYOUT = 2,  // row or column counts, header rows, spans, widths
   GRID_CHANGED_ACTIVE = 4,  // the active cell
+  GRID_CHANGED_CURSOR = 8,  // the user's current cell, moved by the keyboard
 };
 
 // The observer a toolkit view implements. Refresh may be called many times in a row while
@@ -260,6 +261,22 @@ class CFpspread1 : public CWnd {
   // Raises CellClicked for a shown cell (header cells and row numbers included).
   void UserClickCell(long col, long row);
 
+  // The user's current cell (the cell cursor), which the keyboard moves; 0, 0 while there is none.
+  // A view reports the cell the user picked with SetUserCursor, which tells it nothing back.
+  long CursorCol() const { return m_cursorCol; }
+  long CursorRow() const { return m_cursorRow; }
+  void SetUserCursor(long col, long row);
+  // A cell takes input when the user may edit it and no span covers it from another cell.
+  bool TakesInput(long col, long row) const;
+  bool HasInputCell() const;
+  // Tab (forward) or Shift+Tab in the grid: the cursor moves to the next (previous) cell that takes
+  // input, row after row; false, with the cursor left alone, when there is none and the grid is
+  // left for the next control.
+  bool TabWithin(bool forward);
+  // The grid takes the focus by Tab (forward) or Shift+Tab: the cursor goes to its first (last)
+  // cell that takes input.
+  void EnterByTab(bool forward);
+
   // Reading the sheet (views, export, tests).
   long HeaderRowCount() const { return m_headerRows; }
   long RowCount() const;  // data rows shown
@@ -325,6 +342,7 @@ class CFpspread1 : public CWnd {
   GridPrintRequest m_print;
   int m_printCount = 0;
   CellHandler m_onEdited, m_onClicked;
+  long m_cursorCol = 0, m_cursorRow = 0;
   GridView* m_view = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "DialogKeys.h"
 #include "Backend.h"
 #include "Frame.h"
+#include "Grid.h"
 
 // ---------------------------------------------------------------------------------------------
 // CWnd
@@ -809,6 +810,9 @@ void CDialog::RouteFocus(int id) {
   if (m_focusId != id) return;  // a kill-focus handler moved the focus elsewhere
   if (ControlState* n = FindControl(id)) {
     if (n->tpl.kind == CtlKind::Edit) RouteCommand(id, EN_SETFOCUS);
+    // A grid takes the focus on a cell that takes input.
+    if (auto* grid = dynamic_cast<CFpspread1*>(n->attached); grid && !grid->TakesInput(grid->CursorCol(), grid->CursorRow()))
+      grid->EnterByTab(true);
   }
 }
 

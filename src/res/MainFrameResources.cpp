@@ -121,7 +121,47 @@ const MenuTemplateRegistrar kMenu130Reg(kMenu130);
 
 const char* const kIdleMessage = "Ready";
 
+// The status bar's one-line prompt for each command of the frame's menus and toolbar.
 const std::map<UINT, CString>& CommandPrompts() {
-  static const std::map<UINT, CString> prompts{{ID_DXF_EXPORT, "Create DXF file. Can be used with AutoCAD"}};
+  static const std::map<UINT, CString> prompts = [] {
+    std::map<UINT, CString> p{
+        {ID_DXF_EXPORT, "Create DXF file. Can be used with AutoCAD"},
+        {ID_FILE_NEW, "Start a new slope project"},
+        {ID_FILE_OPEN, "Open a saved slope project"},
+        {ID_FILE_CLOSE, "Close the project, offering to save its changes"},
+        {ID_FILE_SAVE, "Save the project under its name"},
+        {DocumentCommands::ID_FILE_SAVE_AS, "Save the project under a new name"},
+        {ID_FILE_PRINT, "Print the report of the project"},
+        {ID_FILE_PRINT_PREVIEW, "Show the report's pages as they will print"},
+        {ID_FILE_PRINT_SETUP, "Choose the printer, the paper and its orientation"},
+        {ID_IMPORT, "Import a project file made by another program"},
+        {ID_APP_EXIT, "Quit the program, offering to save the project"},
+        {ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
+        {ID_VIEW_TOOLBAR, "Show or hide the toolbar"},
+        {ID_VIEW_CUSTOMIZE, "Change the toolbar's buttons or make a toolbar of your own"},
+        {ID_WINDOW_MANAGER, "List the open windows to show or close one"},
+        {ID_HELP_FINDER, "Open the help's table of contents"},
+        {ID_WORKING_WITH_OMVIK, "How to work with the program, step by step"},
+        {ID_APP_ABOUT, "Show the program's version and copyright"},
+        {ID_CONTEXT_HELP, "Click here, then on a part of the window to read its help"},
+        {ID_HELP, "Show the help on what you are doing"},
+        {DocumentCommands::ID_SOIL_PROPERTIES, "Edit the list of soil types and their properties"},
+        {DocumentCommands::ID_GRAPHIC_SCALE, "Set the scale of the slope drawings"},
+        {DocumentCommands::ID_SOIL_COLORS, "Choose the colour of each soil in the drawings"},
+        {DocumentCommands::ID_REINFORCEMENT_COLORS, "Choose the colours of the reinforcement in the drawings"},
+        {DocumentCommands::ID_UNITS, "Switch the project between SI and English units"},
+        {DocumentCommands::ID_INFO_BOXES_ON, "Show every information box again"},
+        {DocumentCommands::ID_INFO_BOXES_OFF, "Stop showing the information boxes"},
+        {DocumentCommands::ID_DATABASE, "Edit a database of reinforcement products"},
+        {DocumentCommands::ID_HELP_EXAMPLE_COMPLEX, "A worked example of a slope in general geometry"},
+        {DocumentCommands::ID_HELP_EXAMPLE_SAFETY_MAP, "A worked example of a safety map"},
+        {DocumentCommands::ID_MANUAL_NHI_00_043, "Open the design manual FHWA-NHI-00-043"},
+        {DocumentCommands::ID_MANUAL_NHI_00_044, "Open the design manual FHWA-NHI-00-044"},
+        {DocumentCommands::ID_MANUAL_HIF_17_004, "Open the design manual FHWA-HIF-17-004"},
+        {DocumentCommands::ID_MANUAL_DESIGN_FRAMEWORK, "Open the design framework manuscript"},
+    };
+    for (UINT k = 0; k < 16; ++k) p[ID_FILE_MRU_FILE1 + k] = "Open this project";
+    return p;
+  }();
   return prompts;
 }

@@ -21,6 +21,11 @@
 namespace {
 
 // Copies everything written to stderr on to the real stderr and counts the Gtk-CRITICAL lines.
+// A Gdk-CRITICAL line is the same kind of misuse, one layer down.
+bool IsCritical(const std::string& line) {
+  return line.find("Gtk-CRITICAL") != std::string::npos || line.find("Gdk-CRITICAL") != std::string::npos;
+}
+
 class StderrWatch {
  public:
   StderrWatch() {
@@ -40,11 +45,11 @@ class StderrWatch {
             line += buf[i];
             continue;
           }
-          if (line.find("Gtk-CRITICAL") != std::string::npos) ++m_criticals;
+          if (IsCritical(line)) ++m_criticals;
           line.clear();
         }
       }
-      if (line.find("Gtk-CRITICAL") != std::string::npos) ++m_criticals;
+      if (IsCritical(line)) ++m_criticals;
       close(in);
       m_done = true;
     });
@@ -99,7 +104,7 @@ class CriticalNamer : public ::testing::EmptyTestEventListener {
     fflush(stderr);
     usleep(50000);
     if (g_watch->Seen() > m_before)
-      std::printf("Gtk-CRITICAL on stderr during %s.%s\n", info.test_suite_name(), info.name());
+      std::printf("Gtk-CRITICAL or Gdk-CRITICAL on stderr during %s.%s\n", info.test_suite_name(), info.name());
   }
 };
 
@@ -126,7 +131,7 @@ int main(int argc, char** argv) {
   int rc = RUN_ALL_TESTS();
   platform::ShutdownWxBackend();
   if (const int criticals = watch.Finish()) {
-    std::printf("FAILED: %d Gtk-CRITICAL line(s) on stderr\n", criticals);
+    std::printf("FAILED: %d Gtk-CRITICAL or Gdk-CRITICAL line(s) on stderr\n", criticals);
     rc = 1;
   }
   return rc;

@@ -113,6 +113,38 @@ TEST(ReinforcementUnderWx, AcCalculatorTransfersOnlyCheckedValues) {
   EXPECT_NEAR(dlg.m_acMm2, 231.49, 0.005);
 }
 
+// A click that leaves a refused field for another field: its range message shows over the click,
+// Return answers it, and the toolkit is left with no broken pointer state (the test fails on a
+// Gdk-CRITICAL line); the refused value stays in its field, which has the focus again.
+TEST(ReinforcementUnderWx, AcCalculatorRangeMessageFromAClickOnAnotherField) {
+  theApp.ResetProjectData();
+  CMetalAcCalculator dlg;
+  dlg.m_mode = AC_CALCULATOR_MULTI;
+  constexpr int kZ3 = 1174, kType = 1183;
+  bool message = false;
+  std::string refused;
+  int focus = 0;
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Calculating Ac$");
+    if (window.empty()) return;
+    ClickControl(dlg, kZ3);
+    Keys("ctrl+a");
+    Type("1");
+    ClickControl(dlg, kType);
+    message = !WaitForWindow("^Omvik\\+$").empty();
+    Keys("Return");
+    WaitUntilGone("^Omvik\\+$");
+    Pause(500);
+    refused = TextOf(dlg, kZ3);
+    focus = OnMain([&] { return dlg.FocusId(); });
+    Keys("Escape");
+  });
+  EXPECT_TRUE(message) << "no range message";
+  EXPECT_EQ(refused, "1");
+  EXPECT_EQ(focus, kZ3);
+  EXPECT_EQ(rc, IDCANCEL);
+}
+
 TEST(ReinforcementUnderWx, ManualLayoutGridDrawsTheLayersOverTheGeneralSlope) {
   theApp.ResetProjectData();
   theApp.m_geometryMode = GEOMETRY_GENERAL;

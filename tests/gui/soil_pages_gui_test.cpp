@@ -22,6 +22,7 @@
 #include "app/ProjectFile.h"
 #include "input/ModifySoils.h"
 #include "input/SoilLayerPage.h"
+#include "Grid.h"
 #include "WxBackend.h"
 
 namespace {
@@ -95,6 +96,52 @@ TEST(SoilPagesUnderWx, PagesOneTwoAndThirteenAreCaptured) {
   theApp.ResetProjectData();
 }
 
+// Layer #1 by the keyboard: from Cohesion, Tab goes to Change Color and the next Tab into the point
+// table, whose current cell shows at once on its first cell that takes input; values typed there
+// with Tabs fill the first point and go on to the second.
+TEST(SoilPagesUnderWx, TabFromChangeColorGoesIntoThePointTableAtItsFirstInputCell) {
+  MakeSlope();
+  CModifySoils sheet("Soil Profile -- General Structure");
+  std::pair<long, long> entered, after;
+  int focus = 0;
+  CString x1, y1;
+  const int rc = DoModalByHand(sheet, [&] {
+    if (!WaitForDialog(sheet)) return;
+    CPropertyPage* page = OnMain([&] { return sheet.GetActivePage(); });
+    ClickControl(*page, 1200);  // Cohesion
+    Keys("Tab");
+    Keys("Tab");
+    Pause(300);
+    EXPECT_TRUE(ShootTopDialog("soil_page_tab_into_table"));
+    OnMain([&] {
+      const CFpspread1* grid = GridOf(*page, 1003);
+      focus = page->FocusId();
+      if (grid) entered = {grid->CursorCol(), grid->CursorRow()};
+      return 0;
+    });
+    Type("0.5");
+    Keys("Tab");
+    Type("19.5");
+    Keys("Tab");
+    Pause(300);
+    OnMain([&] {
+      const CFpspread1* grid = GridOf(*page, 1003);
+      if (!grid) return 0;
+      after = {grid->CursorCol(), grid->CursorRow()};
+      x1 = grid->CellText(entered.first, entered.second);
+      y1 = grid->CellText(entered.first + 1, entered.second);
+      return 0;
+    });
+    Keys("Escape");
+  });
+  EXPECT_EQ(rc, IDCANCEL);
+  EXPECT_EQ(focus, 1003) << "the second Tab did not reach the point table";
+  EXPECT_EQ(entered.second, 1L) << "the table was entered on row " << entered.second;
+  EXPECT_EQ(x1, CString("0.5"));
+  EXPECT_EQ(y1, CString("19.5"));
+  EXPECT_EQ(after.second, 2L) << "Tab after the first point's two values did not go on to the second";
+  theApp.ResetProjectData();
+}
 
 // The cell (col, row) of the point table of the page shown: the grid's row numbers are 38 pixels
 // wide, its columns 55, its four header rows 76 pixels high and its rows 19.

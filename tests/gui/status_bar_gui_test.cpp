@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,17 +109,33 @@ TEST(StatusBarUnderWx, ViewMenuShowsTheBarsCheckMarks) {
 }
 
 // The message pane says "Ready" while nothing is pointed at, and the prompt of the menu item or
-// tool button the pointer rests on: File > Create ".DXF" file of an open project and the DXF
-// export button have one, File > Close and the other buttons none.
+// tool button the pointer rests on: each item of the File, View, Window and Help Options menus of an
+// open project and each tool button has its own.
 TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   CMainFrame* frame = report_gui::StartProgram();
   ASSERT_NE(frame, nullptr);
-  CString idle, onDxf, onClose, afterMenu;
-  CRect dxf, fileClose;
+  CString idle, afterMenu;
+  struct Item {
+    const char* menuKey;
+    UINT id;
+    CRect rect;
+    CString prompt;
+  };
+  // New and Open first, before a project is open: a project open makes them unavailable, and the
+  // toolkit highlights no unavailable item.
+  std::vector<Item> items = {{"alt+f", ID_FILE_NEW, {}, {}},          {"alt+f", ID_FILE_OPEN, {}, {}},
+                             {"alt+f", ID_FILE_CLOSE, {}, {}},        {"alt+f", ID_FILE_PRINT_SETUP, {}, {}},
+                             {"alt+f", ID_DXF_EXPORT, {}, {}},        {"alt+f", ID_APP_EXIT, {}, {}},
+                             {"alt+v", ID_VIEW_STATUS_BAR, {}, {}},   {"alt+v", ID_VIEW_TOOLBAR, {}, {}},
+                             {"alt+w", ID_WINDOW_MANAGER, {}, {}},    {"alt+h", ID_HELP_FINDER, {}, {}},
+                             {"alt+h", ID_WORKING_WITH_OMVIK, {}, {}}, {"alt+h", ID_APP_ABOUT, {}, {}}};
   // Then the pointer rests on each tool button in turn.
   std::string frameId;
   std::vector<CPoint> tools;
   std::vector<CString> onTools;
+  std::vector<bool> toolEnabled;
+  const UINT toolIds[] = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE,     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                          ID_DXF_EXPORT, ID_IMPORT,    ID_APP_ABOUT,  ID_CONTEXT_HELP, ID_APP_EXIT};
   std::function<void(size_t)> hover = [&](size_t k) {
     if (k == tools.size()) {
       report_gui::ExitProgram(frame);
@@ -125,56 +144,71 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
     user::MoveTo(frameId, tools[k].x, tools[k].y);
     platform::CallLater(500, [&, k] {
       onTools.push_back(platform::StatusPaneText(frame, 0));
+      toolEnabled.push_back(k < std::size(toolIds) && frame->QueryCommand(toolIds[k]).m_enabled);
       hover(k + 1);
+    });
+  };
+  // Each menu item: its menu opened by its mnemonic, the pointer on the item, the pane read.
+  std::function<void(size_t)> item = [&](size_t k) {
+    if (k == items.size()) {
+      afterMenu = platform::StatusPaneText(frame, 0);
+      frameId = user::Run("xdotool getactivewindow");
+      tools = toolbar::Centres(frameId);
+      hover(0);
+      return;
+    }
+    ClickFrame(frame);
+    platform::CallLater(300, [&, k] {
+      report_gui::Keys(items[k].menuKey);
+      platform::CallLater(600, [&, k] {
+        items[k].rect = platform::MenuItemScreenRect(frame, items[k].id);
+        PointerTo(items[k].rect.CenterPoint());
+        platform::CallLater(600, [&, k] {
+          items[k].prompt = platform::StatusPaneText(frame, 0);
+          if (items[k].id == ID_DXF_EXPORT) CommandOutput("import -window root " + Shot("status_prompt_dxf"));
+          if (items[k].id == ID_WINDOW_MANAGER) CommandOutput("import -window root " + Shot("status_prompt_windows"));
+          report_gui::Keys("Escape");
+          if (k + 1 == 2) {  // New and Open read: now File > New
+            platform::CallLater(400, [&] {
+              report_gui::FileMenuItem(frame, "n");
+              report_gui::When([] { return theApp.m_mainMenuDialog != nullptr; },
+                               [&] { platform::CallLater(800, [&] { item(2); }); });
+            });
+            return;
+          }
+          platform::CallLater(400, [&, k] { item(k + 1); });
+        });
+      });
     });
   };
   platform::CallLater(800, [&] {
     CSplashWnd::HideSplashScreen();
     idle = platform::StatusPaneText(frame, 0);
-    report_gui::FileMenuItem(frame, "n");
-    report_gui::When([] { return theApp.m_mainMenuDialog != nullptr; }, [&] {
-      platform::CallLater(800, [&] {
-        ClickFrame(frame);
-        platform::CallLater(300, [&] {
-          report_gui::Keys("alt+f");
-          platform::CallLater(600, [&] {
-            dxf = platform::MenuItemScreenRect(frame, ID_DXF_EXPORT);
-            fileClose = platform::MenuItemScreenRect(frame, ID_FILE_CLOSE);
-            PointerTo(dxf.CenterPoint());
-            platform::CallLater(600, [&] {
-              onDxf = platform::StatusPaneText(frame, 0);
-              CommandOutput("import -window root " + Shot("status_prompt_dxf"));
-              PointerTo(fileClose.CenterPoint());
-              platform::CallLater(600, [&] {
-                onClose = platform::StatusPaneText(frame, 0);
-                report_gui::Keys("Escape");
-                platform::CallLater(600, [&] {
-                  afterMenu = platform::StatusPaneText(frame, 0);
-                  frameId = user::Run("xdotool getactivewindow");
-                  tools = toolbar::Centres(frameId);
-                  hover(0);
-                });
-              });
-            });
-          });
-        });
-      });
-    });
+    item(0);
   });
   platform::RunEventLoop();
   report_gui::EndProgram(frame);
   EXPECT_EQ(idle, CString("Ready"));
-  ASSERT_FALSE(dxf.IsRectEmpty()) << "the File menu did not show the DXF item";
-  ASSERT_FALSE(fileClose.IsRectEmpty());
-  EXPECT_EQ(onDxf, CString("Create DXF file. Can be used with AutoCAD"));
-  EXPECT_EQ(onClose, CString());
+  std::set<std::string> prompts;
+  for (const Item& i : items) {
+    EXPECT_FALSE(i.rect.IsRectEmpty()) << "menu item " << i.id << " did not show";
+    EXPECT_FALSE(i.prompt.IsEmpty() || i.prompt == CString("Ready")) << "menu item " << i.id << " has no prompt: \"" << i.prompt.Utf8() << "\"";
+    prompts.insert(i.prompt.Utf8());
+  }
+  EXPECT_EQ(prompts.size(), items.size()) << "two items share a prompt";
+  EXPECT_EQ(items[4].prompt, CString("Create DXF file. Can be used with AutoCAD"));
   EXPECT_EQ(afterMenu, CString("Ready"));
-  // The DXF export button has the prompt.
-  EXPECT_GE(tools.size(), 8u);
+  // Every button that is available has its own prompt.
+  EXPECT_GE(tools.size(), 11u);
+  std::set<std::string> toolPrompts;
+  size_t available = 0;
+  for (size_t k = 0; k < onTools.size(); ++k) {
+    if (!toolEnabled[k]) continue;
+    ++available;
+    EXPECT_FALSE(onTools[k].IsEmpty() || onTools[k] == CString("Ready")) << "button " << k << " has no prompt: \"" << onTools[k].Utf8() << "\"";
+    toolPrompts.insert(onTools[k].Utf8());
+  }
+  EXPECT_GE(available, 6u);
+  EXPECT_EQ(toolPrompts.size(), available) << "two buttons share a prompt";
   EXPECT_EQ(std::count(onTools.begin(), onTools.end(), CString("Create DXF file. Can be used with AutoCAD")), 1);
-  // The other buttons show no prompt: the pane is blank or keeps the idle text.
-  for (size_t k = 0; k < onTools.size(); ++k)
-    EXPECT_TRUE(onTools[k].IsEmpty() || onTools[k] == CString("Ready") ||
-                onTools[k] == CString("Create DXF file. Can be used with AutoCAD"))
-        << "button " << k << ": " << onTools[k].Utf8();
 }

@@ -352,7 +352,7 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsAsItsDia
   ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused the wall";
 
   // The translational domain under Global Stability: DEFAULT, then the tabulated input (N of the
-  // foundation, Tab into the grid): X2 of layer 1 typed over and committed by Enter, as in any
+  // foundation, Tab into the grid at X1 of layer 1): X2 of layer 1 typed over and committed by Enter, as in any
   // spreadsheet, the dialog staying open; then "abc" typed into X1 of layer 1 and Enter: the
   // number cell refuses it, and X1 keeps its DEFAULT.
   Click(w.menu, "IDD_START", 1285);
@@ -363,8 +363,8 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsAsItsDia
   const std::string table = WaitForWindow("X1,  X2  and  N$");
   ASSERT_FALSE(table.empty());
   Click(table, "IDD_KERROW_INPUT", 1291);
-  Keys("Tab");
-  Keys("Right Right Right Right");
+  Keys("Tab");  // into the grid at X1 of layer 1, its first cell that takes input
+  Keys("Right");
   Type("18.5");
   Keys("Return");
   Pause(300);

@@ -63,4 +63,27 @@ TEST(WindowsDialog, ClosesTheChosenWindowAndActivatesAnother) {
   EXPECT_NE(TitleOf(w.frame).find("Omvik"), std::string::npos);
 }
 
+// Close Window on the project's own entry (the frame, listed first) closes the project as File >
+// Close does, and the program keeps running with its frame.
+TEST(WindowsDialog, CloseWindowOnTheProjectClosesTheProjectAndKeepsTheProgram) {
+  const std::string scratch = ScratchFolder();
+  Program omvik(scratch);
+  const ProjectWindows w = StartNewProject();
+  ASSERT_FALSE(w.menu.empty());
+  const std::string title = TitleOf(w.frame);
+  EXPECT_NE(title.find("Omvik1"), std::string::npos) << title;
+  ASSERT_FALSE(OpenWindowsDialog(w.frame).empty());
+  Keys("alt+c");
+  EXPECT_TRUE(WaitUntilGone("^Windows$"));
+  EXPECT_TRUE(WaitUntilGone("^Main Menu$")) << "the project stayed open";
+  Pause(500);
+  EXPECT_FALSE(omvik.Exited(0)) << "Close Window ended the program";
+  EXPECT_FALSE(FindWindow("^Omvik").empty()) << "the frame went";
+  EXPECT_EQ(TitleOf(w.frame).find("Omvik1"), std::string::npos) << "the frame still names the project";
+  Screenshot("windows_dialog_project_closed");
+  // The program still answers: File > New opens a project again.
+  FileMenu(w.frame, "n");
+  EXPECT_FALSE(WaitForWindow("^Main Menu$").empty());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DialogKeys.h"
+#include "Grid.h"
 #include "PropertySheet.h"
 #include "headless/Headless.h"
 
@@ -52,7 +53,14 @@ const DialogTemplate kMenu{9653, "IDD_TAB_MENU", 100, 60, "Menu", "MS Shell Dlg"
                                {CtlKind::RadioButton, kDense, "&GENERAL", 50, 7, 40, 12, CS_PUSHLIKE},
                                {CtlKind::PushButton, IDOK, "OK", 7, 40, 40, 14},
                            }};
-const DialogTemplateRegistrar kRegSoil(kSoil), kRegPage(kPage), kRegMenu(kMenu);
+const DialogTemplate kTables{9654, "IDD_TAB_TABLES", 200, 120, "Tables", "MS Shell Dlg", 8, DS_MODALFRAME, 0, 0,
+                             {
+                                 {CtlKind::Edit, kWeight, "", 7, 7, 40, 14},
+                                 {CtlKind::Grid, 1020, "", 7, 25, 90, 40},
+                                 {CtlKind::Grid, 1021, "", 100, 25, 90, 40},
+                                 {CtlKind::PushButton, IDOK, "OK", 110, 102, 40, 14},
+                             }};
+const DialogTemplateRegistrar kRegSoil(kSoil), kRegPage(kPage), kRegMenu(kMenu), kRegTables(kTables);
 
 class CTabSoil : public CDialog {
  public:
@@ -168,6 +176,52 @@ TEST_F(TabOrder, APageAndItsSheetsButtonsMakeOneRound) {
     d.Escape();
   });
   sheet.DoModal();
+}
+
+// A table of results (every cell locked) is passed by; in a table with cells that take input the
+// focus comes in on its first such cell and stays on such cells, and a table whose cells are
+// locked while it has the focus is left by the next Tab.
+TEST_F(TabOrder, ATableIsAStopOnlyWhereSomeCellTakesInput) {
+  struct CTables : CDialog {
+    CTables() : CDialog(9654u) {}
+    CFpspread1 m_results, m_points;
+    void DoDataExchange(CDataExchange* dx) override {
+      DDX_Control(dx, 1020, m_results);
+      DDX_Control(dx, 1021, m_points);
+    }
+    BOOL OnInitDialog() override {
+      CDialog::OnInitDialog();
+      for (CFpspread1* g : {&m_results, &m_points}) {
+        g->SetMaxCols(2);
+        g->SetMaxRows(2);
+      }
+      m_results.SetBlockMode(TRUE);
+      m_results.SetBlockOption97(TRUE);  // the whole sheet
+      m_results.SetBlockMode(FALSE);
+      m_points.SetCol(1);
+      m_points.SetRow(1);
+      m_points.SetBlockOption97(TRUE);  // the first cell only
+      return TRUE;
+    }
+  } dlg;
+  headless::Expect("", [&dlg](headless::Driver& d) {
+    EXPECT_EQ(d.FocusId(), kWeight);
+    EXPECT_EQ(Walk(d, 1), std::vector<int>{1021}) << "the locked table is a stop";
+    EXPECT_EQ(std::make_pair(dlg.m_points.CursorCol(), dlg.m_points.CursorRow()), std::make_pair(2L, 1L));
+    EXPECT_EQ(Walk(d, 2), (std::vector<int>{1021, 1021}));
+    EXPECT_EQ(std::make_pair(dlg.m_points.CursorCol(), dlg.m_points.CursorRow()), std::make_pair(2L, 2L));
+    EXPECT_EQ(Walk(d, 1), std::vector<int>{IDOK});
+    EXPECT_EQ(Walk(d, 2, false), (std::vector<int>{1021, 1021}));
+    EXPECT_EQ(std::make_pair(dlg.m_points.CursorCol(), dlg.m_points.CursorRow()), std::make_pair(1L, 2L));
+    dlg.m_points.SetBlockMode(TRUE);
+    dlg.m_points.SetCol(GRID_ALL);
+    dlg.m_points.SetRow(GRID_ALL);
+    dlg.m_points.SetBlockOption97(TRUE);
+    dlg.m_points.SetBlockMode(FALSE);
+    EXPECT_EQ(Walk(d, 1), std::vector<int>{IDOK});
+    d.Escape();
+  });
+  dlg.DoModal();
 }
 
 }  // namespace

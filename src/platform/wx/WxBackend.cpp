@@ -219,6 +219,20 @@ Fn GtkFn(const char* name) {
   return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
 }
 
+// Whether the toolkit is handling a pointer press now (the event it dispatches).
+bool InPointerPress() {
+  static auto current = GtkFn<void* (*)()>("gtk_get_current_event");
+  static auto type = GtkFn<int (*)(const void*)>("gdk_event_get_event_type");
+  static auto release = GtkFn<void (*)(void*)>("gdk_event_free");
+  if (!current || !type || !release) return false;
+  void* event = current();
+  if (!event) return false;
+  const int t = type(event);
+  release(event);
+  constexpr int kButtonPress = 4, kDoublePress = 5, kTriplePress = 6, kTouchBegin = 37;
+  return t == kButtonPress || t == kDoublePress || t == kTriplePress || t == kTouchBegin;
+}
+
 // The font of a push button's caption, on the label inside it (wx's own font of the button does
 // not reach that label here).
 void SetButtonLabelFont(wxWindow* w, const wxFont& font) {
@@ -1034,9 +1048,16 @@ class WxBackend : public Backend {
         cw->Bind(wxEVT_MOTION, moved);
         cw->Bind(wxEVT_ENTER_WINDOW, moved);
       }
-      cw->Bind(wxEVT_SET_FOCUS, [dlg, id](wxFocusEvent& e) {
-        dlg->RouteFocus(id);
+      cw->Bind(wxEVT_SET_FOCUS, [dlg, id, cw, field = c->tpl.kind == CtlKind::Edit](wxFocusEvent& e) {
         e.Skip();
+        // A field clicked into takes the focus inside the toolkit's handling of the press: a
+        // message of the field left, shown from there, would take the press's pointer state away
+        // under it. The focus moves once the press is handled.
+        if (field && InPointerPress()) {
+          cw->CallAfter([dlg, id] { dlg->RouteFocus(id); });
+          return;
+        }
+        dlg->RouteFocus(id);
       });
       cw->Enable(c->enabled);
       cw->Show(c->visible);

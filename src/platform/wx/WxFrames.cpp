@@ -967,6 +967,7 @@ class WxFrames : public FrameService {
     wxWindow* w = dialog.Chosen();
     if (!w) return;
     if (dialog.m_action == WindowsDialog::CLOSE) {
+      if (w == Win(frame) && frame->m_closeOwnEntry && frame->m_closeOwnEntry()) return;
       w->Close();
     } else if (auto* top = wxDynamicCast(w, wxTopLevelWindow)) {
       if (top->IsIconized()) top->Iconize(false);
@@ -1074,7 +1075,18 @@ int FilterAppEvent(wxEvent& e) {
   MSG msg;
   if (t == wxEVT_MENU_OPEN) {
     msg.message = MSG::LBUTTON_DOWN;
-    if (CWinAppEx* app = AfxGetApp()) app->PreTranslateMessage(&msg);
+    CWinAppEx* app = AfxGetApp();
+    // A click the application took (the one that hides the splash window) opens no menu: the bar's
+    // menu the toolkit opened closes again.
+    if (app && app->PreTranslateMessage(&msg)) {
+      wxMenu* menu = static_cast<wxMenuEvent&>(e).GetMenu();
+      if (wxMenuBar* bar = menu ? menu->GetMenuBar() : nullptr) {
+        using Cancel = void (*)(void*);
+        static auto cancel = reinterpret_cast<Cancel>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_cancel"));
+        // Called on the bar itself: a bar destroyed first takes the call with it.
+        if (cancel) bar->CallAfter([bar] { cancel(bar->GetHandle()); });
+      }
+    }
     return -1;
   }
   if (t == wxEVT_KEY_DOWN || t == wxEVT_CHAR_HOOK) msg.message = MSG::KEY_DOWN;

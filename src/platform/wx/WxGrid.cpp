@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "DialogKeys.h"
 #include "Grid.h"
 #include "TextFit.h"
 
@@ -102,8 +103,10 @@ class WxGridView : public wxGrid {
     Bind(wxEVT_GRID_CELL_CHANGED, &WxGridView::OnChanged, this);
     Bind(wxEVT_GRID_EDITOR_HIDDEN, &WxGridView::OnEditorHidden, this);
     Bind(wxEVT_GRID_SELECT_CELL, &WxGridView::OnSelect, this);
+    Bind(wxEVT_GRID_TABBING, &WxGridView::OnTabbing, this);
     Bind(wxEVT_KEY_DOWN, &WxGridView::OnKey, this);
     Bind(wxEVT_CHILD_FOCUS, &WxGridView::OnChildFocus, this);
+    GetGridWindow()->Bind(wxEVT_SET_FOCUS, &WxGridView::OnFocusIn, this);
   }
 
   ~WxGridView() override {
@@ -134,7 +137,11 @@ class WxGridView : public wxGrid {
   class Observer : public GridView {
    public:
     explicit Observer(WxGridView* v) : m_v(v) {}
-    void Refresh(unsigned changes) override { m_v->Schedule(changes); }
+    void Refresh(unsigned changes) override {
+      // The keyboard's moves show at once: the next key goes to the cell they reached.
+      if (changes & GRID_CHANGED_CURSOR) m_v->FollowCursor();
+      if (changes & ~GRID_CHANGED_CURSOR) m_v->Schedule(changes & ~GRID_CHANGED_CURSOR);
+    }
     void ModelDestroyed() override {
       m_v->m_model = nullptr;
       m_v->EnableEditing(false);
@@ -350,8 +357,9 @@ class WxGridView : public wxGrid {
 
     // The cursor shows once the user picks a cell; a program that addresses a header row
     // leaves no data cell current.
-    if ((changes & GRID_CHANGED_ACTIVE) && m_model->IsHeaderRow(m_model->GetRow())) ShowCursor(false);
+    if ((changes & GRID_CHANGED_ACTIVE) && m_model->IsHeaderRow(m_model->GetRow()) && !HasFocusWithin()) ShowCursor(false);
     EndBatch();
+    if (m_cursorPending) FollowCursor();
     ForceRefresh();
     GetGridColLabelWindow()->Refresh();
     GetGridCornerLabelWindow()->Refresh();
@@ -360,6 +368,41 @@ class WxGridView : public wxGrid {
   void ShowCursor(bool show) {
     SetCellHighlightPenWidth(show ? 2 : 0);
     SetCellHighlightROPenWidth(show ? 1 : 0);
+  }
+
+  bool HasFocusWithin() const {
+    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+      if (w == this) return true;
+    return false;
+  }
+
+  // The model's cursor, moved by the keyboard, becomes the grid's current cell; a cell the grid
+  // does not have yet (rows the program adds) is reached after the next Sync.
+  void FollowCursor() {
+    if (!m_model) return;
+    const int r = static_cast<int>(m_model->CursorRow() - 1), c = static_cast<int>(m_model->CursorCol() - 1);
+    m_cursorPending = r >= GetNumberRows() || c >= GetNumberCols();
+    if (m_cursorPending || r < 0 || c < 0) return;
+    if (IsCellEditControlEnabled()) DisableCellEditControl();
+    ShowCursor(true);
+    if (GetGridCursorRow() != r || GetGridCursorCol() != c) SetGridCursor(r, c);
+    MakeCellVisible(r, c);
+  }
+
+  // Tab and Shift+Tab: the cell being edited keeps what was typed, then the dialog's tab order
+  // decides, which walks the cells that take input before it leaves the grid.
+  void OnTabbing(wxGridEvent& e) {
+    if (IsCellEditControlEnabled()) DisableCellEditControl();
+    if (m_model && m_model->OwnerDialog()) RouteTab(*m_model->OwnerDialog(), !e.ShiftDown());
+  }
+
+  // The current cell shows while the grid has the focus; a grid that gets the focus on a cell
+  // that takes no input moves to its first one that does.
+  void OnFocusIn(wxFocusEvent& e) {
+    e.Skip();
+    if (!m_model || !m_model->HasInputCell()) return;
+    ShowCursor(true);
+    if (!m_model->TakesInput(ModelCol(GetGridCursorCol()), ModelRow(GetGridCursorRow()))) m_model->EnterByTab(true);
   }
 
   void Click(long col, long row) {
@@ -397,6 +440,7 @@ class WxGridView : public wxGrid {
 
   void OnSelect(wxGridEvent& e) {
     e.Skip();
+    if (m_model) m_model->SetUserCursor(ModelCol(e.GetCol()), ModelRow(e.GetRow()));
     if (m_userActs) ShowCursor(true);
   }
 
@@ -447,6 +491,7 @@ class WxGridView : public wxGrid {
   unsigned m_changes = 0;
   bool m_scheduled = false;
   bool m_syncAfterEdit = false;
+  bool m_cursorPending = false;  // the model's cursor waits for rows the view has not yet
   bool m_userActs = false;  // the user has used the keyboard in the grid
   std::vector<int> m_headerHeights;  // pixels, one per header row
   int m_charWidth = 6;
