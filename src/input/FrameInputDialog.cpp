@@ -112,8 +112,12 @@ void CFrameInputDialog::OnPaint() {
   CPaintDC dc(this);
   ReadFieldsQuietly();
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
-  const FrameClip clip(dc, View().AreaRect());
-  Draw(dc);
+  const FrameView view = View();
+  {
+    const FrameClip clip(dc, view.AreaRect());
+    Draw(dc);
+  }
+  DrawFrameOutline(dc, view.AreaRect(), view.clientWidth, view.clientHeight);
 }
 
 void CFrameInputDialog::OnMouseMove(UINT, CPoint pt) {

@@ -8,6 +8,7 @@
 #include "App.h"
 #include "DialogInput.h"
 #include "DialogKeys.h"
+#include "DialogTemplate.h"
 #include "shell/ModifyGeneralInfo.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "shell/ModifyUnits.h"
@@ -235,7 +236,17 @@ bool CStart::IsShown(int id) const {
   return w && w->IsWindowVisible();
 }
 
-void CStart::ShowRerunMark(bool show) { Show(kRerunMark, show); }
+void CStart::ShowRerunMark(bool show) { ShowRerunMark(show, m_pendingRerunLayer != -1 && m_pendingGlobalRerun == 0); }
+
+void CStart::ShowRerunMark(bool show, bool translational) {
+  if (CWnd* mark = GetDlgItem(kRerunMark); mark && show) {
+    // The same place in either group: below the buttons, 84 units in from the group's left side.
+    const int left = translational ? 386 : 90, top = 214, width = 120, height = 50;
+    mark->MoveWindow(DluToPixelX(left), DluToPixelY(top), DluToPixelX(left + width) - DluToPixelX(left),
+                     DluToPixelY(top + height) - DluToPixelY(top));
+  }
+  Show(kRerunMark, show);
+}
 
 bool CStart::DialogAvailable(int id) const {
   const AnalysisDialogs& d = Dialogs();

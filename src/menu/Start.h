@@ -122,7 +122,10 @@ class CStart : public COmvikDialog {
   void Enable(int id, bool on);
   void Show(int id, bool show);
   bool IsShown(int id) const;
+  // The pending re-run mark, in the group of the analysis that waits: the translational group for a
+  // layer, interface or single-wedge re-run, the rotational group otherwise.
   void ShowRerunMark(bool show);
+  void ShowRerunMark(bool show, bool translational);
   bool DialogAvailable(int id) const;
   void PreparePanel(Panel panel);
   void ClearPanel(Panel panel);

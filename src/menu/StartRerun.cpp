@@ -65,7 +65,7 @@ void CStart::ServePendingRerun() {
     };
     for (const Request& r : requests) {
       if (*r.flag != 1) continue;
-      ShowRerunMark(true);
+      ShowRerunMark(true, r.analysis != MIDRUN_ROTATIONAL);
       RerunAfterMidRunChange(r.analysis, *r.flag);
       ShowRerunMark(false);
       break;

@@ -227,7 +227,8 @@ void DrawLayoutCriticalSurfaces(CDC& dc, const COmvikApp& app, const LayoutMappi
   dc.SelectObject(old);
 }
 
-void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const SceneMap& map, const CriticalPageLines& lines) {
+void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const SceneMap& map, const CriticalPageLines& lines,
+                              const CRect& frame) {
   struct Zone {
     int used, done, count;
     const double* x;
@@ -252,8 +253,11 @@ void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const SceneMap& map
       CPen* old = dc.SelectObject(&wide);
       for (CPen* pen : {&wide, &core}) {
         dc.SelectObject(pen);
-        dc.MoveTo(map.P(z.x[0], z.y[0]));
-        dc.LineTo(map.P(z.x[1], z.y[1]));
+        {
+          const FrameClip clip(dc, frame);
+          dc.MoveTo(map.P(z.x[0], z.y[0]));
+          dc.LineTo(map.P(z.x[1], z.y[1]));
+        }
         if (mark) {
           dc.MoveTo(9700, yh - 700);
           dc.LineTo(10100, yh - 300);
@@ -268,6 +272,7 @@ void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const SceneMap& map
       style.hatch = z.hatch;
       style.outlineWidth = 2;
       style.restoreBkMode = true;
+      style.frame = &frame;
       if (mark) {
         style.legendMark = square;
         style.legendMarkPoints = 4;
@@ -302,10 +307,13 @@ void COmvikView::PrintCriticalResultsSimple(CDC* dc, CPrintInfo*) {
       const SceneMapOf<LayoutToe> map(toe, LAYOUT_TWIPS_PER_PIXEL, 1.0);
       const bool ran = a.m_slidingAnalysisDone == 1 || a.m_rotationalAnalysisDone == 1;
       figure.DrawSoilZones(ran ? ReportLongestLayer(a) : 0.01);
-      DrawLayoutReinforcement(*dc, a, a.m_reinfFrontXSimple, map);
-      DrawLayoutCriticalSurfaces(*dc, a, at);
+      {
+        const FrameClip clip(*dc, figure.Frame());
+        DrawLayoutReinforcement(*dc, a, a.m_reinfFrontXSimple, map);
+        DrawLayoutCriticalSurfaces(*dc, a, at);
+      }
       figure.DrawScale(ReportScaleText{true, &text});
-      DrawLayoutExclusionZones(*dc, a, map, lines);
+      DrawLayoutExclusionZones(*dc, a, map, lines, figure.Frame());
       figure.DrawFacing();
     }
   }

@@ -44,4 +44,5 @@ void DrawLayoutReinforcement(CDC& dc, const COmvikApp& app, const double* frontX
 void DrawLayoutCriticalSurfaces(CDC& dc, const COmvikApp& app, const LayoutMapping& at);
 // The exclusion zones of the analyses that ran, each with its legend mark beside the heading that
 // announced it; a zone whose heading was not printed gets no mark.
-void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const SceneMap& map, const CriticalPageLines& lines);
+void DrawLayoutExclusionZones(CDC& dc, const COmvikApp& app, const SceneMap& map, const CriticalPageLines& lines,
+                              const CRect& frame);

@@ -18,8 +18,11 @@ void COmvikView::DrawReinforcementLayout(CDC* dc, int part, int lineNumber, int 
   CreateReportFont(text, 210, REPORT_WEIGHT_NORMAL);
 
   figure.DrawLayers();
-  DrawLayoutReinforcement(*dc, a, a.m_reinfFrontX, map);
-  DrawLayoutCriticalSurfaces(*dc, a, at);
+  {
+    const FrameClip clip(*dc, figure.Frame());
+    DrawLayoutReinforcement(*dc, a, a.m_reinfFrontX, map);
+    DrawLayoutCriticalSurfaces(*dc, a, at);
+  }
   figure.DrawFacing();
   DrawTopDownOverlays(dc, part, lineNumber);
   figure.DrawScale(ReportScaleText{true, &text});
@@ -27,5 +30,5 @@ void COmvikView::DrawReinforcementLayout(CDC* dc, int part, int lineNumber, int 
   headings.yRotational = yR;
   headings.yTwoPart = y2;
   headings.yThreePart = y3;
-  DrawLayoutExclusionZones(*dc, a, map, headings);
+  DrawLayoutExclusionZones(*dc, a, map, headings, figure.Frame());
 }

@@ -8,6 +8,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "app/ExportGeometry.h"
+#include "report/ReportFrame.h"
 #include "ui/DrawingFrame.h"
 #include "ui/FacingUnits.h"
 #include "ui/GroundMarks.h"
@@ -71,6 +72,9 @@ WaterLineStyle ReportWaterStyle() {
 }
 
 bool Usable(double s) { return std::isfinite(s) && s > 0.0; }
+
+// The right end of a figure's frame: the page frame's rules (the report's right inset is 300).
+constexpr int kFrameRight = ReportRuleRight(300);
 
 }  // namespace
 
@@ -155,6 +159,7 @@ ReportSimplifiedSlope::ReportSimplifiedSlope(CDC& dc, const COmvikApp& app, cons
   m_b = sec.B * m_s;
   m_r = sec.rise * m_s;
   m_xr = std::max(11000.0, kToeX + m_w + m_a + m_b);
+  m_frame = CRect(static_cast<int>(kLeft), static_cast<int>(kTop), kFrameRight, static_cast<int>(kBottom));
   SelectBasePen();
 }
 
@@ -172,6 +177,7 @@ void ReportSimplifiedSlope::Draw() {
 
 void ReportSimplifiedSlope::DrawSoilZones(double longestLayer) {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   const double X0 = kToeX, Y0 = kToeY;
   const double Cx = X0 + m_w, Cy = Y0 + m_h, Ex = Cx + m_a, Kx = Ex + m_b, Ky = Cy + m_r;
   const CPoint T = P(X0, Y0);
@@ -210,6 +216,7 @@ void ReportSimplifiedSlope::DrawSoilZones(double longestLayer) {
 
 void ReportSimplifiedSlope::DrawSurcharges() {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   const double* q = m_app.m_surchargeLoad;
   const double factor = SurchargeArrowFactor(q, 800.0);
   const double Cx = kToeX + m_w, Cy = kToeY + m_h, Ex = Cx + m_a, Kx = Ex + m_b;
@@ -220,6 +227,7 @@ void ReportSimplifiedSlope::DrawSurcharges() {
 
 void ReportSimplifiedSlope::DrawStripLoads() {
   if (!m_valid || m_app.m_useStripLoads != 1) return;
+  const FrameClip clip(m_dc, m_frame);
   const double Cx = kToeX + m_w, Cy = kToeY + m_h;
   const SimplifiedTwips twips{m_s};
   const SceneMapOf<SimplifiedTwips> map(twips, kTwipsPerPixel, kUp);
@@ -238,6 +246,7 @@ void ReportSimplifiedSlope::DrawStripLoads() {
 
 void ReportSimplifiedSlope::DrawCrackLines() {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   const SimplifiedSection sec = SimplifiedSection::Of(m_app);
   const double rightX = (m_xr - kToeX) / m_s;
   DrawCrack(kToeX, kToeY, m_s,
@@ -246,6 +255,7 @@ void ReportSimplifiedSlope::DrawCrackLines() {
 
 void ReportSimplifiedSlope::DrawPhreaticLine() {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   DrawWaterLines(m_dc, OriginScaleScene(kToeX, kToeY, m_s, true), WaterScene::OfSimplified(m_app), {kLeft, m_xr, kBottom},
                  ReportWaterStyle());
 }
@@ -258,6 +268,7 @@ void ReportSimplifiedSlope::DrawScale(const ReportScaleText& text) {
 
 void ReportSimplifiedSlope::DrawFacing() {
   if (!m_valid || m_app.m_facingOn != 1) return;
+  const FrameClip clip(m_dc, m_frame);
   FacingUnitStyle style = FacingUnitStyle::Of(m_app, m_s);
   style.penWidth = 2;
   style.yUp = true;
@@ -273,6 +284,8 @@ ReportGeneralSlope::ReportGeneralSlope(CDC& dc, const COmvikApp& app, const Repo
   m_k = kWindowHeight / (app.m_frameUpperY - app.m_frameLowerY);
   m_valid = m_n > 0 && Usable(m_k);
   if (!m_valid) return;
+  // Below the page's header, above the window's lower side, from its left side to the page frame.
+  m_frame = CRect(static_cast<int>(kLeft), -620, kFrameRight, static_cast<int>(kBottom));
   SelectBasePen();
 }
 
@@ -296,6 +309,7 @@ void ReportGeneralSlope::Draw(bool captions) {
 
 void ReportGeneralSlope::DrawLayers() {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   const SceneMapOf<ReportGeneralSlope> map(*this, 10.0, 1.0);
   SoilLayerStyle style;
   style.left = kLeft;
@@ -310,6 +324,7 @@ void ReportGeneralSlope::DrawLayers() {
 
 void ReportGeneralSlope::DrawSurcharges() {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   const COmvikApp& a = m_app;
   const double factor = SurchargeArrowFactor(a.m_surchargeLoad, 800.0);
   const double spacing[3] = {140, 120, 100};
@@ -336,6 +351,7 @@ void ReportGeneralSlope::DrawSurcharges() {
 
 void ReportGeneralSlope::DrawToeMarker(bool caption) {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   const DeviceScene page(10.0, 1.0);
   const double tx = ToeX(), ty = ToeY();
   ::DrawToeMarker(m_dc, page, tx, ty, ToeMarkerStyle{3.5, 3});
@@ -355,6 +371,7 @@ void ReportGeneralSlope::DrawToeMarker(bool caption) {
 
 void ReportGeneralSlope::DrawStripLoads() {
   if (!m_valid || m_app.m_useStripLoads != 1) return;
+  const FrameClip clip(m_dc, m_frame);
   const COmvikApp& a = m_app;
   for (int n = 0; n < 3; ++n) {
     if (!(a.m_stripForce[n] * m_units.forceLength > 0.001)) continue;
@@ -368,6 +385,7 @@ void ReportGeneralSlope::DrawStripLoads() {
 
 void ReportGeneralSlope::DrawCrackLines() {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   const COmvikApp& a = m_app;
   double x[100] = {}, y[100] = {};
   for (int i = 0; i < m_n; ++i) {
@@ -380,13 +398,16 @@ void ReportGeneralSlope::DrawCrackLines() {
 
 void ReportGeneralSlope::DrawWater() {
   if (!m_valid) return;
-  // Not clipped: a first grid point left of the edge makes the line run back to it.
+  const FrameClip clip(m_dc, m_frame);
+  // The lines run through the grid points as given; the frame keeps what lies left of its edge off
+  // the paper.
   DrawWaterLines(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 1.0, 1.0), WaterScene::OfGrid(m_app, m_n),
                  {kLeft, m_xr, kBottom}, ReportWaterStyle());
 }
 
 void ReportGeneralSlope::DrawGroundPoints() {
   if (!m_valid) return;
+  const FrameClip clip(m_dc, m_frame);
   m_dc.SetTextColor(kBlack);
   PredefinedPointStyle style;
   style.colour = kBlack;
@@ -408,6 +429,7 @@ void ReportGeneralSlope::DrawScale(const ReportScaleText& text) {
 
 void ReportGeneralSlope::DrawFacing() {
   if (!m_valid || m_app.m_facingOn != 1) return;
+  const FrameClip clip(m_dc, m_frame);
   FacingUnitStyle style = FacingUnitStyle::Of(m_app, m_k);
   style.penWidth = 3;
   style.yUp = true;

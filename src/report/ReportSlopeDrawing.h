@@ -72,6 +72,9 @@ class ReportSlopeFigure {
   // The right edge in twips: 11000, or further where the slope reaches further (the general
   // slope: the furthest grid point once the soil layers are drawn).
   double RightEdge() const { return m_xr; }
+  // The figure's frame on the page (twips): what its scene draws stays inside it, on paper as on
+  // screen. The scale bar and the marks beside the page's headings lie outside on purpose.
+  const CRect& Frame() const { return m_frame; }
 
  protected:
   ReportSlopeFigure(CDC& dc, const COmvikApp& app, const ReportDrawingUnits& units);
@@ -88,6 +91,7 @@ class ReportSlopeFigure {
   bool m_valid = false;
   bool m_bw = false;
   double m_xr = 11000;
+  CRect m_frame;
 
  private:
   CPen m_basePen{PS_SOLID, 2, RGB(0, 0, 0)};

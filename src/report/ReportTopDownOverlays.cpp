@@ -49,6 +49,7 @@ void COmvikView::DrawTopDownOverlays(CDC* dc, int part, int lineNumber) {
   if (drawStrokes) {
     CPen red(PS_SOLID, 3, RGB(255, 0, 0));
     CPen* old = dc->SelectObject(&red);
+    const FrameClip clip(*dc, figure.Frame());
     const double perKn = a.m_tdForceDrawScale / 50.0 * K;
     for (int k = 0; k < layers; ++k) {
       for (int j = 0; j < segments; ++j) {
@@ -70,6 +71,7 @@ void COmvikView::DrawTopDownOverlays(CDC* dc, int part, int lineNumber) {
     CPen* oldPen = dc->SelectObject(&pens[0]);
     CBrush* oldBrush = dc->SelectObject(&brushes[0]);
     for (int k = 0; k < layers; ++k) {
+      const FrameClip clip(*dc, figure.Frame());
       // Half the gap to each neighbouring layer, whichever side of it that layer lies (layers
       // below the toe follow those above it), 10 at most: bands of 100 twips or less.
       const double above = k == 0 ? 10.0 : std::fabs(layerY(k) - layerY(k - 1)) / 2.0;
@@ -113,6 +115,7 @@ void COmvikView::DrawTopDownOverlays(CDC* dc, int part, int lineNumber) {
   if (drawLocus) {
     CPen black(PS_SOLID, 2, RGB(0, 0, 0));
     CPen* old = dc->SelectObject(&black);
+    const FrameClip clip(*dc, figure.Frame());
     for (int k = 0; k < layers; ++k) {
       const double x = tx + a.m_tdTmaxX[k] * K, y = layerY(k);
       const CPoint square[5] = {{Twips(x - 30), Twips(y - 30)}, {Twips(x - 30), Twips(y + 30)}, {Twips(x + 30), Twips(y + 30)},

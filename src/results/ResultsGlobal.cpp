@@ -471,6 +471,21 @@ void CResultsGlobal::OnTableLast10() {
 // ---------------------------------------------------------------------------------------------
 // Pointer
 
+int CResultsGlobal::FsChartDrop(double height) const {
+  // The charts' tops stand at 1 % of the height; the controls above them end at their bottom.
+  int lowest = 0;
+  for (int id : {IDOK, 1210, 1221}) {
+    const CWnd* c = GetDlgItem(id);
+    if (!c || !c->IsWindowVisible()) continue;
+    CRect r;
+    c->GetWindowRect(&r);
+    ScreenToClient(&r);
+    lowest = std::max(lowest, r.bottom);
+  }
+  constexpr int kGap = 6;
+  return std::max(0, lowest + kGap - static_cast<int>(0.01 * height));
+}
+
 bool CResultsGlobal::FsReadout(CPoint pt, CString& text) const {
   const COmvikApp& a = theApp;
   const RotationalResultReader reader(a);
@@ -494,7 +509,8 @@ bool CResultsGlobal::FsReadout(CPoint pt, CString& text) const {
   const double ds = ns > 1 ? t.s * (m_startTo - m_startFrom) / (ns - 1) : 10.0;
   double fs = 0.0;
   bool found = false;
-  if (a0 <= px && px <= b0 && pt.y < 120 && ns > 0) {
+  const int drop = FsChartDrop(client.Height());
+  if (a0 <= px && px <= b0 && pt.y < 120 + drop && ns > 0) {
     fs = a.m_rotEntryFs[pick(a0, b0, ds, ns)];
     found = true;
   } else {
@@ -509,7 +525,7 @@ bool CResultsGlobal::FsReadout(CPoint pt, CString& text) const {
       d0 = Trunc(clusterPx(ne - 1));
       de = 10.0;
     }
-    if (c0 <= px && px <= d0 && pt.y < 90 && ne > 0) {
+    if (c0 <= px && px <= d0 && pt.y < 90 + drop && ne > 0) {
       int j = 0;
       if (!reader.ExitClusters()) {
         j = pick(c0, d0, de, ne);

@@ -102,6 +102,9 @@ class CResultsGlobal : public CResultsPictureDialog {
   using Transform = ResultsFrame;
   ResultsFrame FrameFor(int width, int height) const override;
   Transform TransformFor(int width, int height) const { return FrameFor(width, height); }
+  // How far the Fs distribution charts stand lowered (pixels), so that they lie below the OK
+  // button and the result boxes at the top of a picture `height` pixels high.
+  int FsChartDrop(double height) const;
 
  protected:
   // Handlers of the buttons and menu commands.

@@ -16,8 +16,19 @@
 #include "results/SafetyMap.h"
 #include "ui/DrawingFrame.h"
 #include "ui/FsPalette.h"
+#include "ui/PaintClient.h"
 #include "ui/PictureCapture.h"
 #include "ui/SlopeDrawing.h"
+
+namespace {
+// The safety-map legend's column: its title from 40 pixels on, its boxes and values up to 170.
+constexpr double kLegendColumnRight = 215;
+}  // namespace
+
+double PrintAreaLeft(double areaLeft, int width) {
+  if (!PicturePrintSizeSet() || width <= 0) return areaLeft;
+  return std::max(areaLeft, std::min(kLegendColumnRight / width, 0.5));
+}
 
 ResultsFrame ResultsFrameFor(const COmvikApp& a, double slopeHeight, double zoom, double shiftX, double shiftY,
                              const ResultsLayout& layout, int width, int height) {
@@ -39,6 +50,17 @@ ResultsFrame ResultsFrameFor(const COmvikApp& a, double slopeHeight, double zoom
     const int toe = std::clamp(a.m_toeGridIndex, 0, n - 1);
     t.xt = t.ox + a.m_gridX[toe] * t.s;
     t.yt = t.oy - a.m_gridY[0][toe] * t.s;
+  }
+  // For printing: the area from the legend's column on, everything drawn smaller about the toe's
+  // height so that what stood at the area's left side now stands at its new one.
+  const double left = w * PrintAreaLeft(layout.areaLeft, width);
+  if (left > t.left && t.right > left) {
+    const double k = (t.right - left) / (t.right - t.left);
+    auto x = [&](double v) { return left + (v - t.left) * k; };
+    auto y = [&](double v) { return t.yt + (v - t.yt) * k; };
+    t.ox = x(t.ox), t.xt = x(t.xt), t.oy = y(t.oy);
+    t.s *= k;
+    t.left = left;
   }
   if (!UsableScale(t.s)) t.s = 0.0;
   return t;

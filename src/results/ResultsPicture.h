@@ -39,8 +39,13 @@ struct ResultsLayout {
 // Simplified geometry: s = h / H x 0.25 x zoom, the toe at (toeAtX w + shiftX, toeAtY h + shiftY).
 // General and tiered geometry: s = areaBottom h / (frame height) x zoom, the shifts acting once in
 // metres and once in pixels.
+// Drawn for printing, the picture leaves the safety-map legend a column of its own at its left:
+// the drawing area starts right of it, and the slope is drawn smaller by the same proportion.
 ResultsFrame ResultsFrameFor(const COmvikApp& app, double slopeHeight, double zoom, double shiftX, double shiftY,
                              const ResultsLayout& layout, int width, int height);
+// The left side of the drawing area (a fraction of `width`) of a picture drawn for printing, right
+// of the legend's column; `areaLeft` on the screen.
+double PrintAreaLeft(double areaLeft, int width);
 
 // The seven picture buttons of a results window, in the order their faces are loaded: zoom in and
 // out, fit, moves left, right, up and down.

@@ -176,7 +176,7 @@ struct RotationalResultsDrawing::Tools {
 RotationalResultsDrawing::RotationalResultsDrawing(CDC& dc, const COmvikApp& app, CResultsGlobal& dlg, int width,
                                                    int height)
     : ResultsCanvas(dc, dlg.m_clientWidth, dlg.m_clientHeight, width, height,
-                    {dlg.m_areaLeft, dlg.m_areaRight, dlg.m_areaTop, dlg.m_areaBottom}),
+                    {PrintAreaLeft(dlg.m_areaLeft, width), dlg.m_areaRight, dlg.m_areaTop, dlg.m_areaBottom}),
       m_app(app),
       m_dlg(dlg) {}
 
@@ -394,16 +394,20 @@ void RotationalResultsDrawing::FsDistribution() {
     x3 = exits > 0 ? clusterPx(0) : x3;
     x4 = exits > 0 ? clusterPx(exits - 1) : x4;
   }
-  const double top = 0.01 * m_h, bottom = 0.15 * m_h;
+  m_chartDrop = m_dlg.FsChartDrop(m_h);
+  const double top = 0.01 * m_h + m_chartDrop, bottom = 0.15 * m_h + m_chartDrop;
 
   Text(x1 - 8, bottom, "x1");
   Text(x2 - 8, bottom, "x2");
-  Text(x1 - 18, 0.08 * m_h, "Fs");
-  Text(x1 - 18, top, "3.0");
   Text(x3 - 8, bottom, clusters ? "Start" : "x3");
   Text(x4 - 8, bottom, clusters ? "End" : "x4");
-  Text(x3 - 18, 0.08 * m_h, "Fs");
-  Text(x3 - 18, top, "3.0");
+  // The axis labels end left of the axis line.
+  const UINT align = m_dc.SetTextAlign(TA_RIGHT | TA_TOP);
+  for (const double x : {x1, x3}) {
+    Text(x - 4, 0.08 * m_h + m_chartDrop, "Fs");
+    Text(x - 4, top, "3.0");
+  }
+  m_dc.SetTextAlign(align);
   m_dc.SelectObject(&m_tools->black1);
   Line(x1 - 1, bottom, x1 - 1, top);
   Line(x3 - 1, bottom, x3 - 1, top);
@@ -429,7 +433,7 @@ void RotationalResultsDrawing::FsPoints(const double* fs, int count, double xFir
                                         const double* clusterX, int crit, bool exitPoints) {
   const double range = std::max(m_dlg.m_pointFsHigh - m_dlg.m_pointFsLow, 0.000001);
   const double q = 0.1 * m_h / range;
-  const double base = 0.12 * m_h, bottom = 0.15 * m_h;
+  const double base = 0.12 * m_h + m_chartDrop, bottom = 0.15 * m_h + m_chartDrop;
   const double g = count > 1 ? (xLast - xFirst) / (count - 1) : 0.0;
   bool previousHadResult = false;
   for (int i = 0; i < count; ++i) {

@@ -121,6 +121,7 @@ class RotationalResultsDrawing : private ResultsCanvas {
 
   const COmvikApp& m_app;
   CResultsGlobal& m_dlg;
+  double m_chartDrop = 0;  // pixels the Fs distribution charts stand lowered
   bool m_general = false;
   double m_s = 0;           // pixels per metre
   double m_ox = 0, m_oy = 0;  // world origin (general)

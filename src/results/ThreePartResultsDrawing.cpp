@@ -54,7 +54,7 @@ class Figure : private ResultsCanvas {
  public:
   Figure(CDC& dc, const COmvikApp& app, CResultsDS_3Part& dlg, int width, int height)
       : ResultsCanvas(dc, dlg.m_clientWidth, dlg.m_clientHeight, width, height,
-                      {dlg.m_figureLeft, dlg.m_figureRight, dlg.m_figureTop, dlg.m_figureBottom}),
+                      {PrintAreaLeft(dlg.m_figureLeft, width), dlg.m_figureRight, dlg.m_figureTop, dlg.m_figureBottom}),
         m_app(app),
         m_dlg(dlg),
         m_tools(dc, app) {

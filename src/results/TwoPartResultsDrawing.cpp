@@ -58,7 +58,8 @@ struct TwoPartResultsDrawing::Tools : WedgeResultsPens {
 TwoPartResultsDrawing::TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CResultsDS_2Part& dlg, int width,
                                              int height)
     : ResultsCanvas(dc, dlg.m_clientWidth, dlg.m_clientHeight, width, height,
-                    {dlg.m_areaLeftFraction, dlg.m_areaRightFraction, dlg.m_areaTopFraction, dlg.m_areaBottomFraction}),
+                    {PrintAreaLeft(dlg.m_areaLeftFraction, width), dlg.m_areaRightFraction, dlg.m_areaTopFraction,
+                     dlg.m_areaBottomFraction}),
       m_app(app),
       m_dlg(dlg) {
   const ResultsFrame f = dlg.FrameFor(width, height);

@@ -295,9 +295,13 @@ bool CExclusionZoneDialog::PixelToDrawing(CPoint pt, double& x, double& y) const
 void CExclusionZoneDialog::OnPaint() {
   CPaintDC dc(this);
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
-  const FrameClip clip(dc, View().AreaRect());
-  if (Simplified()) DrawZoneFigureSimplified(dc);
-  else DrawZoneFigureGeneral(dc);
+  const FrameView view = View();
+  {
+    const FrameClip clip(dc, view.AreaRect());
+    if (Simplified()) DrawZoneFigureSimplified(dc);
+    else DrawZoneFigureGeneral(dc);
+  }
+  DrawFrameOutline(dc, view.AreaRect(), view.clientWidth, view.clientHeight);
 }
 
 void CExclusionZoneDialog::OnMouseMove(UINT, CPoint pt) {

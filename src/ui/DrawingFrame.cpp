@@ -76,6 +76,16 @@ FrameScene FrameScene::FromApp(const COmvikApp& app) {
 
 int FramePx(double v) { return ToPixel(v); }
 
+void DrawFrameOutline(CDC& dc, const CRect& frame, int clientWidth, int clientHeight) {
+  const int right = std::min(frame.right, clientWidth - 1), bottom = std::min(frame.bottom, clientHeight - 1);
+  CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+  CPen* old = dc.SelectObject(&black);
+  const CPoint box[5] = {{frame.left, frame.top}, {right, frame.top}, {right, bottom}, {frame.left, bottom},
+                         {frame.left, frame.top}};
+  dc.Polyline(box, 5);
+  dc.SelectObject(old);
+}
+
 CRect FrameView::AreaRect() const {
   return CRect(FramePx(Left()), FramePx(Top()), FramePx(Right()), FramePx(Bottom()));
 }

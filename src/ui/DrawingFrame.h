@@ -116,6 +116,10 @@ bool ApplyFrameViewButton(FrameView& view, int id, bool general);
 // A pixel coordinate handed to a drawing call: truncated toward zero, kept inside int.
 int FramePx(double v);
 
+// The outline of a picture's frame, one black pixel wide; a side that would fall beyond the client
+// area of `clientWidth` x `clientHeight` pixels stands on its last pixel, so that it shows.
+void DrawFrameOutline(CDC& dc, const CRect& frame, int clientWidth, int clientHeight);
+
 // General mapping: s = zoom * (Hc * bottom) / (upper - lower) pixels per metre.
 struct GeneralMapping {
   GeneralMapping(const FrameScene& scene, const FrameView& view);

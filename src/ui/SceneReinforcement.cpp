@@ -128,7 +128,12 @@ void DrawExclusionZoneShape(CDC& dc, const SceneMap& map, const double* x, const
   const int oldMode = dc.SetBkMode(TRANSPARENT);
   CBrush* oldBrush = dc.SelectObject(&hatch);
   CPen* oldPen = dc.SelectObject(&pen);
-  dc.Polygon(pts, EXCLUSION_ZONE_MAX_POINTS);
+  if (style.frame) {
+    const FrameClip clip(dc, *style.frame);
+    dc.Polygon(pts, EXCLUSION_ZONE_MAX_POINTS);
+  } else {
+    dc.Polygon(pts, EXCLUSION_ZONE_MAX_POINTS);
+  }
   if (style.legendMark) dc.Polygon(style.legendMark, style.legendMarkPoints);
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);

@@ -91,6 +91,9 @@ struct ExclusionZoneStyle {
   // A legend square drawn in the same hatch and outline after the zone (device points).
   const CPoint* legendMark = nullptr;
   int legendMarkPoints = 0;
+  // The figure's frame (logical units), when the zone is to stay inside it; its legend mark,
+  // beside the page's heading, is not cut by it.
+  const CRect* frame = nullptr;
 };
 void DrawExclusionZoneShape(CDC& dc, const SceneMap& map, const double* x, const double* y,
                             const ExclusionZoneStyle& style);

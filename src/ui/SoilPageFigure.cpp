@@ -139,6 +139,7 @@ void DrawSoilPageFigure(CDC& dc, const COmvikApp& app, const SoilPageView& view)
     }
     DrawToe(dc, app, v, map);
   }
+  DrawFrameOutline(dc, frame, static_cast<int>(W(v)), static_cast<int>(H(v)));
   dc.SelectObject(oldFont);
   dc.SelectObject(oldPen);
 }

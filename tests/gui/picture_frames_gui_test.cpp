@@ -389,3 +389,57 @@ TEST(PictureFramesUnderWx, CriticalCircleOverTheSafetyMapIsOneContinuousArc) {
 }
 
 }  // namespace
+
+namespace {
+
+// The results windows: the Fs distribution charts of a Bishop run stand clear of the OK button and
+// of the grey boxes of the minimum factor of safety and the radius, which the window keeps at its
+// top. (The charts lie over the picture on purpose: they are drawn above the slope.)
+TEST(PictureFramesUnderWx, FsDistributionChartsStandClearOfTheControls) {
+  result_projects::Rotational();
+  ASSERT_TRUE(RunRotationalAnalysis(theApp));
+  CResultsGlobal dlg;
+  long chart = -1;
+  int chartTop = -1, controlsBottom = -1;  // client pixels
+  const int rc = DoModalByHand(dlg, [&] {
+    const std::string window = WaitForWindow("^Results of Bishop Analysis");
+    if (window.empty()) return;
+    Pause(500);
+    Keys("alt+r");
+    Keys("f");
+    Pause(800);
+    EXPECT_TRUE(ShootTopDialog("frames_fs_distribution"));
+    const PixelImage img = pixels::Read(Shot("frames_fs_distribution"));
+    const CRect client = OnMain([&] {
+      CRect r;
+      dlg.GetClientRect(&r);
+      return r;
+    });
+    const int ox = img.width - client.Width(), oy = img.height - client.Height();
+    // The charts' green bands: a control over them hides part of them, not their extent.
+    const COLORREF band = RGB(0, 255, 0);
+    chart = pixels::Count(img, band, CRect(ox, oy, img.width, img.height));
+    for (int y = oy; y < img.height && chartTop < 0; ++y)
+      for (int x = ox; x < img.width; ++x)
+        if (img.Get(x, y) == band) {
+          chartTop = y - oy;
+          break;
+        }
+    for (int id : {IDOK, 1210, 1221}) {
+      const CRect r = OnMain([&] {
+        CRect w;
+        dlg.GetDlgItem(id)->GetWindowRect(&w);
+        dlg.ScreenToClient(&w);
+        return w;
+      });
+      controlsBottom = std::max(controlsBottom, static_cast<int>(r.bottom));
+    }
+    Click(window, "IDD_RESULTS_GLOBAL", IDOK);
+  });
+  platform::RunEventLoop();
+  EXPECT_EQ(rc, IDOK);
+  EXPECT_GT(chart, 500) << "the two charts show";
+  EXPECT_GT(chartTop, controlsBottom) << "the charts start below the OK button and the result boxes";
+}
+
+}  // namespace

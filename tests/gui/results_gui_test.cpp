@@ -238,6 +238,9 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
   EXPECT_GT(pixels::Count(capture, mapClass, CRect(200, 0, capture.width, capture.height)), 5000);
   for (int k = 0; k < FS_CLASS_COUNT; ++k)
     EXPECT_GT(pixels::Count(capture, FsClassColour(k), CRect(50, 0, 100, capture.height)), 500) << "legend box " << k;
+  // The legend has its column of its own: no soil of the slope reaches into it.
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(pixels::Count(capture, theApp.m_soilColour[k], CRect(0, 0, 200, capture.height)), 0) << "soil " << k;
 
   // Printed by File > Print with the map ticked: the page holds the capture in its own proportions,
   // and the legend's figures print at 7 points or more. Their size on paper: the 8-point font the

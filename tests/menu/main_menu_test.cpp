@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "DialogTemplate.h"
 #include "MainMenuSupport.h"
 #include "menu/OmvikDoc.h"
 #include "messages/Policing.h"
@@ -491,6 +492,36 @@ TEST_F(MainMenuTest, ASingleWedgeReRunOpensTheThreePartResultsAsSuch) {
   Menu().MouseMove(10, 10);
   EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 9988", "CResultsDS_3Part 9988"}));
   EXPECT_FALSE(Menu().Visible(kRerunMark));
+}
+
+// The pending re-run mark stands in the group of the analysis that waits for it: a three-part
+// re-run in the translational group, a rotational one in the rotational group.
+TEST_F(MainMenuTest, ThePendingReRunMarkStandsInTheGroupOfItsAnalysis) {
+  MakeSimplifiedProject();
+  OpenMenu();
+  auto markRect = [this] {
+    CRect r;
+    m_menu->GetDlgItem(kRerunMark)->GetWindowRect(&r);
+    m_menu->ScreenToClient(&r);
+    return r;
+  };
+  // The groups' sides: rotational from 6 to 296 units, translational from 302 to 591.
+  const int rotRight = DluToPixelX(296), transLeft = DluToPixelX(302), transRight = DluToPixelX(591);
+  m_fakes.threePartRerunAnswer = 9988;
+  Menu().Press(kMesh).Press(k3pRun);
+  ASSERT_TRUE(Menu().Visible(kRerunMark));
+  CRect r = markRect();
+  EXPECT_GE(r.left, transLeft);
+  EXPECT_LE(r.right, transRight);
+  m_fakes.threePartRerunAnswer = -1;
+  Menu().MouseMove(10, 10);
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
+
+  m_fakes.globalRerunAnswer = 1;
+  Menu().Press(kRotDomain).Press(kRotRun);
+  ASSERT_TRUE(Menu().Visible(kRerunMark));
+  r = markRect();
+  EXPECT_LE(r.right, rotRight);
 }
 
 TEST_F(MainMenuTest, ASingleWedgeThatIsNotAnalysedIsNoSingleWedgeResult) {

@@ -351,9 +351,10 @@ TEST_F(ReportGeneralSlopeTest, AStripLeftOfTheGridStandsAtTheFirstPointsLevel) {
   theApp.m_stripWidth[0] = 1.0;
   theApp.m_stripDistance[0] = -6.0;  // x = -2, left of the first grid point
   theApp.m_stripForce[1] = 0.001;    // not a load
+  theApp.m_frameLeftX = -4.0;        // the window reaches further left: the strip is drawn
   const auto bars = WithPen(Draw(), DrawOp::LINE, 50, RGB(0, 0, 255));
   ASSERT_EQ(bars.size(), 2u);  // footing and shaft of one strip
-  EXPECT_EQ(bars[0]->pts[0], CPoint(int(X(-2) - 375), int(Y(2))));
+  EXPECT_EQ(bars[0]->pts[0], CPoint(int(X(-2) + 4 * 750 - 375), int(Y(2))));
 }
 
 TEST_F(ReportGeneralSlopeTest, BlackAndWhiteTurnsSoilsAndLoadsButNotTheWater) {
@@ -363,6 +364,8 @@ TEST_F(ReportGeneralSlopeTest, BlackAndWhiteTurnsSoilsAndLoadsButNotTheWater) {
   theApp.m_surchargeEndX[0] = 7.0;
   theApp.m_waterOption = WATER_PIEZOMETRIC;
   theApp.m_numPiezoLines = 3;
+  for (int k = 0; k < 3; ++k)  // inside the window: the drawing keeps to its frame
+    for (int i = 0; i < 4; ++i) theApp.m_piezoLineY[k][i] = 1.0 + k;
   Draw();
   for (const DrawOp* op : rec.OfKind(DrawOp::POLYGON)) {
     if (op->pen.m_width == 2) {

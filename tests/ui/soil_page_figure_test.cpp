@@ -102,7 +102,9 @@ TEST_F(SoilPageFigureTest, ToeMarkerLabelAndArrowStandAtTheToeOfLayerOne) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back()->pts[0], CPoint(337, 241));
   EXPECT_EQ(lines.back()->pts[1], CPoint(367, 271));
-  const auto heads = rec.OfKind(DrawOp::POLYLINE);
+  std::vector<const DrawOp*> heads;  // the frame's outline aside
+  for (const DrawOp* op : rec.OfKind(DrawOp::POLYLINE))
+    if (op->pts.size() == 3u) heads.push_back(op);
   ASSERT_EQ(heads.size(), 1u);
   EXPECT_EQ(heads[0]->pts, (std::vector<CPoint>{{360, 268}, {369, 273}, {364, 264}}));
 }

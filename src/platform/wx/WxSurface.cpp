@@ -45,13 +45,22 @@ wxPoint Dev(const DCState& st, CPoint p) {
 
 void WxSurface::Clip(const DCState& st) {
   if (st.clipped == m_clipped && (!st.clipped || st.clipBox == m_clipBox)) return;
-  // wx narrows an existing region: a new clip starts from none.
-  if (m_clipped) m_dc->DestroyClippingRegion();
+  const bool was = m_clipped;
   m_clipped = st.clipped;
   m_clipBox = st.clipBox;
-  if (m_clipped)
-    m_dc->SetClippingRegion(wxRect(m_clipBox.left, m_clipBox.top, std::max(0, m_clipBox.Width()),
-                                   std::max(0, m_clipBox.Height())));
+  const wxRect box(m_clipBox.left, m_clipBox.top, std::max(0, m_clipBox.Width()), std::max(0, m_clipBox.Height()));
+  // A graphics context (a printed page, a PDF, a picture drawn off-screen) is clipped on the
+  // context itself: its wx DC, made from a context of unknown size, would clip everything drawn
+  // after a region was taken away.
+  if (auto* gcdc = dynamic_cast<wxGCDC*>(m_dc); gcdc && gcdc->GetGraphicsContext()) {
+    wxGraphicsContext* gc = gcdc->GetGraphicsContext();
+    if (was) gc->ResetClip();
+    if (m_clipped) gc->Clip(box.x, box.y, box.width, box.height);
+    return;
+  }
+  // wx narrows an existing region: a new clip starts from none.
+  if (was) m_dc->DestroyClippingRegion();
+  if (m_clipped) m_dc->SetClippingRegion(box);
 }
 
 void WxSurface::Apply(const DCState& st, bool fill) {

@@ -1,0 +1,301 @@
+// The whole report printed at once, every section ticked, with exclusion zones, water and loads
+// that reach beyond the drawings: every page's ink stays inside the page frame, and below and left
+// of a slope drawing only the scale bar stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CriticalResultsFixture.h"
+#include "ReportTestSupport.h"
+#include "Gdi.h"
+#include "Print.h"
+#include "app/SettingsFolderGuard.h"
+#include "menu/OmvikDoc.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "shell/StartedProgramGuard.h"
+#include "report/ReportFrame.h"
+#include "ui/PictureCapture.h"
+
+namespace {
+
+// Twips of a page to the device pixels its recording holds, read off the page frame's own rules:
+// the header's lower rule at y = -620 and the footer's upper one at y = -14480, both from x = 500 to
+// 11200.
+struct PageScale {
+  bool found = false;
+  double x0 = 0, sx = 1, y0 = 0, sy = 1;
+  int X(double twipsX) const { return static_cast<int>(std::lround(x0 + sx * twipsX)); }
+  int Y(double twipsY) const { return static_cast<int>(std::lround(y0 + sy * twipsY)); }
+};
+
+PageScale ScaleOf(const RecordingSurface& page) {
+  const DrawOp* top = nullptr;
+  const DrawOp* bottom = nullptr;
+  for (const DrawOp& op : page.ops) {
+    if (op.kind != DrawOp::LINE || op.pts[0].x != 500 || op.pts[1].x != 11200) continue;
+    if (op.pts[0].y == -620) top = &op;
+    if (op.pts[0].y == -14480) bottom = &op;
+  }
+  PageScale s;
+  if (!top || !bottom) return s;
+  s.found = true;
+  s.sx = (top->bounds.right - 1 - top->bounds.left) / (11200.0 - 500.0);
+  s.x0 = top->bounds.left - s.sx * 500.0;
+  s.sy = (bottom->bounds.top - top->bounds.top) / (-14480.0 + 620.0);
+  s.y0 = top->bounds.top - s.sy * -620.0;
+  return s;
+}
+
+// A box in twips (left, top, right, bottom; y grows upwards) in the page's device pixels.
+CRect Device(const PageScale& s, int l, int t, int r, int b) { return CRect(s.X(l), s.Y(t), s.X(r), s.Y(b)); }
+
+bool Inside(const CRect& ink, const CRect& box, int slack) {
+  return ink.left >= box.left - slack && ink.right <= box.right + slack && ink.top >= box.top - slack &&
+         ink.bottom <= box.bottom + slack;
+}
+// The part of `a` inside `b`, empty when they do not meet.
+CRect Common(const CRect& a, const CRect& b) {
+  return CRect(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom));
+}
+
+bool HasText(const RecordingSurface& page, const char* prefix) {
+  for (const DrawOp& op : page.ops)
+    if (op.kind == DrawOp::TEXT && op.text.Utf8().rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+// The slope drawing a page holds: its frame's left and lower edges (twips), as the report's
+// drawings lay them out.
+struct Figure {
+  bool shown = false;
+  int left = 0, bottom = 0;
+};
+Figure FigureOf(const RecordingSurface& page, bool simplified) {
+  if (!HasText(page, "DRAWING OF SPECIFIED GEOMETRY") && !HasText(page, "REINFORCEMENT LAYOUT: DRAWING")) return {};
+  return simplified ? Figure{true, 1000, -12500} : Figure{true, 500, -13000};
+}
+
+// What of each page with a slope drawing lies where it may not: non-text ink of the page's body
+// (below the header, above the footer) outside the drawing's frame, which runs from its left edge
+// to the page frame's right rule and from the header down to its lower edge. Named exceptions: the
+// scale bar below the frame, and the pictures and texts of the page, which are no part of the
+// drawing.
+std::vector<std::string> StrayInk(const std::vector<RecordingSurface>& pages, bool simplified) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const RecordingSurface& page = pages[i];
+    const Figure fig = FigureOf(page, simplified);
+    if (!fig.shown) continue;
+    const PageScale s = ScaleOf(page);
+    if (!s.found) {
+      out.push_back("page " + std::to_string(i + 1) + ": no page frame");
+      continue;
+    }
+    const int slack = std::max(2, static_cast<int>(std::ceil(std::fabs(s.sx) * 30)));  // a wide pen's half width
+    const CRect body = Device(s, 0, -630, REPORT_PAGE_WIDTH, -14470);  // the frame's rules aside
+    const CRect frame = Device(s, fig.left, -620, 11200, fig.bottom);
+    // The scale bar with "SCALE:", its labels and its unit: from (2000, -13200) down to -14000.
+    const CRect scaleBar = Device(s, 1900, -13150, 11200, -14050);
+    for (const DrawOp& op : page.ops) {
+      if (op.kind == DrawOp::PAGE || op.kind == DrawOp::TEXT || op.kind == DrawOp::IMAGE) continue;
+      const CRect ink = Common(op.Visible(), body);
+      if (ink.IsRectEmpty() || Inside(ink, frame, slack) || Inside(ink, scaleBar, slack)) continue;
+      std::ostringstream os;
+      os << "page " << i + 1 << ": " << op.Describe() << " inks (" << ink.left << ", " << ink.top << ") - ("
+         << ink.right << ", " << ink.bottom << "), the frame is (" << frame.left << ", " << frame.top << ") - ("
+         << frame.right << ", " << frame.bottom << ")";
+      out.push_back(os.str());
+    }
+  }
+  return out;
+}
+
+// The program started with the first screen accepted and a new project open.
+class ReportInk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset();
+    headless::ExpectPress("CFirstScreen", 1116);
+    ASSERT_TRUE(theApp.InitInstance());
+    m_frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+    ASSERT_NE(m_frame, nullptr);
+    CSplashWnd::HideSplashScreen();
+    ASSERT_TRUE(m_frame->RouteFrameCommand(ID_FILE_NEW));
+    m_settings = std::make_unique<SettingsFolderGuard>();
+  }
+  void TearDown() override {
+    m_settings.reset();
+    if (m_frame) {
+      if (COmvikDoc* doc = COmvikDoc::GetProjectDocument(); doc && doc->IsModified())
+        headless::ExpectMessageBox(IDNO, "Save changes");
+      m_frame->RouteFrameCommand(ID_APP_EXIT);
+      theApp.ExitInstance();
+      theApp.m_pMainWnd = nullptr;
+      delete m_frame;
+    }
+    headless::Reset();
+    theApp.ResetProjectData();
+  }
+
+  // Safety-map captures of every analysis: a picture with a frame around it.
+  void CaptureMaps() {
+    PixelImage img;
+    img.Resize(PRINT_PICTURE_WIDTH, PRINT_PICTURE_HEIGHT, RGB(240, 240, 240));
+    for (int x = 0; x < img.width; ++x) img.Set(x, 0, RGB(0, 0, 0)), img.Set(x, img.height - 1, RGB(0, 0, 0));
+    for (const char* name : {"Veldor1.bmp", "Veldor2.bmp", "Veldor3.bmp"}) {
+      DibBlock dib = DibFromImage(img);
+      ASSERT_EQ(WriteDibFile(&dib, CString(m_settings->Path(name))), DIB_WRITTEN);
+    }
+    theApp.m_rotationalSafetyMapReady = theApp.m_slidingSafetyMapReady = theApp.m_threePartSafetyMapReady = 1;
+  }
+
+  // Every section ticked; the stored choices printed without a dialog.
+  std::vector<RecordingSurface> PrintAll() {
+    for (int& s : theApp.m_printSection) s = 1;
+    theApp.m_printTopDownTable = 1;
+    theApp.m_canPrint = 1;
+    theApp.m_projectFilePath = "/scratch/ink/slope.QRDp";
+    headless::ClearRecords();
+    EXPECT_TRUE(m_frame->RouteFrameCommand(COmvikDoc::ID_FILE_PRINT_DIRECT));
+    const auto jobs = headless::RecordsOf(headless::Record::PRINT_JOB);
+    EXPECT_EQ(jobs.size(), 1u);
+    return jobs.empty() ? std::vector<RecordingSurface>{} : jobs.front().pages;
+  }
+
+  CMainFrame* m_frame = nullptr;
+  StartedProgramGuard m_started;
+  std::unique_ptr<SettingsFolderGuard> m_settings;
+};
+
+// Zones of all three analyses, relative to the toe: the rotational one from 70 m to 40 m in front
+// of it (left of the window), the two-part one reaching far below the window's lower side, the
+// three-part one far to the right.
+void ZonesAroundTheSlope() {
+  COmvikApp& a = theApp;
+  const double rx[4] = {-70, -70, -40, -40}, ry[4] = {-20, 30, 30, -20};
+  const double tx[4] = {-5, -5, 5, 5}, ty[4] = {-80, -1, -1, -80};
+  const double hx[4] = {20, 20, 200, 200}, hy[4] = {-30, 2, 2, -30};
+  for (int k = 0; k < 10; ++k) {
+    const int i = k < 4 ? k : 0;
+    a.m_exclusionZoneGlobalX[k] = rx[i], a.m_exclusionZoneGlobalY[k] = ry[i];
+    a.m_exclusionZone2PX[k] = tx[i], a.m_exclusionZone2PY[k] = ty[i];
+    a.m_exclusionZone3PX[k] = hx[i], a.m_exclusionZone3PY[k] = hy[i];
+  }
+  a.m_exclusionZoneGlobalUsed = a.m_exclusionZone2PUsed = a.m_exclusionZone3PUsed = 1;
+  a.m_exclusionZoneGlobalPointCount = a.m_exclusionZone2PPointCount = a.m_exclusionZone3PPointCount = 4;
+}
+
+// Water, surcharges, strip loads, a crack and facing, reinforcement of two types.
+void LoadsWaterAndReinforcement(double toeX) {
+  COmvikApp& a = theApp;
+  a.m_waterOption = WATER_PHREATIC;
+  a.m_surchargeLoad[0] = 12.0, a.m_surchargeStartX[0] = toeX + 3, a.m_surchargeEndX[0] = toeX + 400;
+  a.m_useStripLoads = 1;
+  a.m_stripForce[1] = 40.0, a.m_stripWidth[1] = 1.0, a.m_stripDistance[1] = 9.0;
+  a.m_hasTensionCrack = 1, a.m_crackDepth = 1.2, a.m_crackMinDistance = 5.0;
+  a.m_facingOn = 1, a.m_facingType = FACING_BLOCKS, a.m_facingUnitDepth = 0.3, a.m_facingUnitHeight = 0.5;
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_numReinfLayers = 4;
+  for (int k = 0; k < 4; ++k) {
+    a.m_reinfElevation[k] = 0.5 + 1.5 * k;
+    a.m_reinfFrontX[k] = a.m_reinfFrontXSimple[k] = 0.2 * k;
+    a.m_reinfLength[k] = k == 3 ? 300.0 : 6.0;  // the top one far beyond the page
+    a.m_reinfTypeIndex[k] = k % 2;
+  }
+}
+
+// The general slope of a general geometry starting at x = 70 m, its toe at (100, 100).
+void GeneralSlopeFrom70() {
+  COmvikApp& a = theApp;
+  a.m_geometryMode = GEOMETRY_GENERAL;
+  a.m_geometryInputKind = GEOMETRY_INPUT_POINTS;
+  a.m_frameLeftX = 70, a.m_frameLowerY = 80, a.m_frameUpperY = 125;
+  const double x[5] = {70, 100, 110, 140, 150}, y[5] = {100, 100, 110, 110, 111};
+  a.m_gridPointCount = 5;
+  a.m_numSoilLayers = a.m_numProfileLayers = 2;
+  for (int i = 0; i < 5; ++i) {
+    a.m_gridX[i] = x[i];
+    a.m_gridY[0][i] = y[i];
+    a.m_gridY[1][i] = 95;
+    a.m_gridPhreaticY[i] = 60 + 12 * i;  // from below the window to above the crest
+  }
+  a.m_toeGridIndex = 1;
+  a.m_facingToPoint = 2, a.m_facingPointCount = 3, a.m_facingFromPoint = 1;
+  LoadsWaterAndReinforcement(100);
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
+TEST_F(ReportInk, GeneralReportWithEveryAnalysisKeepsItsInkInsideTheFrames) {
+  GeneralSlopeFrom70();
+  report_test::RotationalResults();
+  report_test::WedgeResults();
+  ZonesAroundTheSlope();
+  CaptureMaps();
+  const std::vector<RecordingSurface> pages = PrintAll();
+  ASSERT_GE(pages.size(), 8u);
+  int drawings = 0;
+  for (const RecordingSurface& p : pages) drawings += FigureOf(p, false).shown;
+  EXPECT_GE(drawings, 2) << "the geometry drawing and the layout drawing";
+  const std::vector<std::string> stray = StrayInk(pages, false);
+  EXPECT_TRUE(stray.empty()) << stray.size() << " marks out of place:\n" << Listed(stray);
+}
+
+TEST_F(ReportInk, TopDownReportKeepsItsOverlaysInsideTheFrames) {
+  GeneralSlopeFrom70();
+  COmvikApp& a = theApp;
+  a.m_topDownMode = ANALYSIS_BASELINE_TOP_DOWN;
+  a.m_rotationalAnalysisDone = 1;  // the Top-Down run
+  a.m_numStartPoints = 0;
+  a.m_tdForceDrawScale = 2.0;
+  for (int c = 0; c < 10; ++c) a.m_tdTensionClassOn[c] = 1;
+  for (int c = 0; c <= 10; ++c) a.m_tdTensionBound[c] = 10.0 - c;
+  a.m_topDownPointsPerLayer = 4;
+  for (int k = 0; k < 4; ++k) {
+    for (int j = 0; j < 4; ++j) {
+      a.m_tdPointX[k][j] = -80.0 + 60.0 * j;  // from far left of the window to far right of the page
+      a.m_tdPointTension[k][j] = 2.0 + j;
+    }
+    a.m_tdTmaxX[k] = -60.0;
+  }
+  ZonesAroundTheSlope();
+  const std::vector<RecordingSurface> pages = PrintAll();
+  int drawings = 0;
+  for (const RecordingSurface& p : pages) drawings += FigureOf(p, false).shown;
+  EXPECT_GE(drawings, 3) << "the geometry drawing and the two layout drawings";
+  const std::vector<std::string> stray = StrayInk(pages, false);
+  EXPECT_TRUE(stray.empty()) << stray.size() << " marks out of place:\n" << Listed(stray);
+}
+
+TEST_F(ReportInk, SimplifiedReportKeepsItsInkInsideTheFrames) {
+  COmvikApp& a = theApp;
+  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  a.m_slopeHeight = 6.0, a.m_slopeAngle = 70.0, a.m_crestWidthA = 2.0, a.m_crestWidthB = 4.0;
+  a.m_backslopeAngle = 15.0, a.m_toeSlopeAngle = 5.0;
+  LoadsWaterAndReinforcement(0);
+  a.m_surchargeLoad[1] = 15.0, a.m_surchargeLoad[2] = 5.0;
+  a.m_simplePhreaticPointCount = 3;
+  const double wx[3] = {-90, 3, 120}, wy[3] = {-40, 2, 4};
+  for (int j = 0; j < 10; ++j) a.m_simplePhreaticX[j] = wx[std::min(j, 2)], a.m_simplePhreaticY[j] = wy[std::min(j, 2)];
+  report_test::RotationalResults();
+  report_test::WedgeResults();
+  ZonesAroundTheSlope();
+  CaptureMaps();
+  const std::vector<RecordingSurface> pages = PrintAll();
+  int drawings = 0;
+  for (const RecordingSurface& p : pages) drawings += FigureOf(p, true).shown;
+  EXPECT_GE(drawings, 2) << "the geometry drawing and the layout drawing";
+  const std::vector<std::string> stray = StrayInk(pages, true);
+  EXPECT_TRUE(stray.empty()) << stray.size() << " marks out of place:\n" << Listed(stray);
+}
+
+}  // namespace
