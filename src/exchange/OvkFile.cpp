@@ -10,6 +10,7 @@
 #include "Files.h"
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
+#include "app/DiscardResults.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
 
@@ -445,9 +446,8 @@ void Apply(const OvkRecord& r, double toeX, double toeY, Project& a) {
   }
 
   // Nothing run before describes the new input.
-  a.m_rotationalAnalysisDone = a.m_slidingAnalysisDone = a.m_threePartAnalysisDone = 0;
+  DiscardAllResults(a);
   a.m_canPrint = 0;
-  a.m_rotationalSafetyMapReady = a.m_slidingSafetyMapReady = a.m_threePartSafetyMapReady = 0;
 }
 
 }  // namespace
