@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "app/AppConstants.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
+#include "res/StatusTexts.h"
 
 namespace {
 constexpr int kLayers = 100;  // the per-layer arrays; entry 100 of the wedge arrays is the toe
@@ -40,6 +42,7 @@ WedgeStatus TranslationalStatus(const COmvikApp& app, int surface) {
   const int s = std::clamp(surface, 0, kLayers);
   const double fs = app.m_dsLayerFs[s];
   if (fs == FS_NOT_ANALYSED) return WedgeStatus::NotCalculated;
+  if (fs == FS_NOT_SOLVED) return WedgeStatus::NotFeasible;
   if (fs >= FS_NO_RESULT) return WedgeStatus::NoConvergence;
   const bool simplified = app.m_geometryMode == GEOMETRY_SIMPLIFIED;
   const double x1 = simplified ? app.m_dsTrialX1[s] : app.m_dsTrialX1General[s];
@@ -57,11 +60,14 @@ const char* WedgeStatusText(WedgeStatus status) {
   switch (status) {
     case WedgeStatus::NotCalculated: return "Not Calculated";
     case WedgeStatus::NoConvergence: return "No convergence";
+    case WedgeStatus::NotFeasible: return StatusPictureText(472);
     case WedgeStatus::OnEdge: return "Minimum on Edge";
     case WedgeStatus::Ok: break;
   }
   return "   OK";
 }
+
+bool WedgeStatusHasWedge(WedgeStatus status) { return status == WedgeStatus::OnEdge || status == WedgeStatus::Ok; }
 
 namespace {
 double BaseAngle(double dy, double dx) {
