@@ -584,6 +584,7 @@ void TranslationalRun::Search(int first, int end) {
                         a.m_ds3WedgeFs, a.m_ds3WedgeFsMap})
         std::fill(t, t + TRIAL_STORE_SIZE, 0.0);
       ClearThreePartResults();
+      a.m_threePartSafetyMapReady = 0;
     } else {
       a.m_dsWedgeCount = 0;
       for (double* t : {a.m_dsWedgeX1, a.m_dsWedgeX2, a.m_dsWedgeX3, a.m_dsWedgeY1, a.m_dsWedgeY2,
