@@ -6,6 +6,7 @@
 #include "app/AppConstants.h"
 #include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
+#include "report/ReportFrame.h"
 #include "res/StatusTexts.h"
 
 namespace {
@@ -65,6 +66,21 @@ const char* WedgeStatusText(WedgeStatus status) {
     case WedgeStatus::Ok: break;
   }
   return "   OK";
+}
+
+void ReportStatusCaption(CDC* dc, int x, int y, const CString& text) {
+  constexpr int kBorder = 11150;  // a little inside the frame's rule at 11200
+  const int room = kBorder - x;
+  const int width = dc->GetTextExtent(text).cx;
+  if (width <= room || room <= 0) return ReportCaption(dc, x, y, text);
+  TEXTMETRIC tm{};
+  dc->GetTextMetrics(&tm);
+  CFont narrow;
+  CreateReportFont(narrow, std::max(1, static_cast<int>(static_cast<long>(tm.tmHeight) * room / width)),
+                   REPORT_WEIGHT_NORMAL);
+  CFont* old = dc->SelectObject(&narrow);
+  ReportCaption(dc, x, y, text);
+  dc->SelectObject(old);
 }
 
 bool WedgeStatusHasWedge(WedgeStatus status) { return status == WedgeStatus::OnEdge || status == WedgeStatus::Ok; }

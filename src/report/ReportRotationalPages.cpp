@@ -108,7 +108,7 @@ int PrintCircleTable(ResultsPage& page, const CircleTable& table, int t, double 
       else
         status = table.exit ? "On extreme X-exit" : "On extreme X-entry";
     }
-    ReportCaption(dc, 8800, y, status);
+    ReportStatusCaption(dc, 8800, y, status);
   }
 
   const int m = table.rows;

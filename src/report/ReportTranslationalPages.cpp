@@ -113,7 +113,7 @@ void COmvikView::PrintTranslationalResults(CDC* dc, CPrintInfo* /*info*/, int pa
     const WedgeStatus status = TranslationalStatus(a, DS_FOUNDATION);
     row.Wedge(a, DS_FOUNDATION, status, y);
     page.Unshade();
-    ReportCaption(dc, 9400, y, WedgeStatusText(status));
+    ReportStatusCaption(dc, 9400, y, WedgeStatusText(status));
     lastLine = r + 7;
   }
 
@@ -129,7 +129,7 @@ void COmvikView::PrintTranslationalResults(CDC* dc, CPrintInfo* /*info*/, int pa
     const WedgeStatus status = TranslationalStatus(a, i);
     row.Wedge(a, i, status, y);
     page.Unshade();
-    ReportCaption(dc, 9400, y, WedgeStatusText(status));
+    ReportStatusCaption(dc, 9400, y, WedgeStatusText(status));
     lastLine = line;
   }
 

@@ -139,6 +139,18 @@ TEST_F(RotationalPages, EachRowPrintsTheStatusItsScreenRowShows) {
     EXPECT_TRUE(At(r.words, 8800, -210 * (15 + k))) << k;
   }
   EXPECT_EQ(Count("#10 - Overhanging Cliff"), 0);
+
+  // The longest status stays inside the table's border, in a narrower font where it must.
+  Clear();
+  theApp.m_rotEntryStatus[1] = 80;
+  view.PrintRotationalResults(&dc, nullptr, 1);
+  const DrawOp* longest = Text("m-alpha near or below zero  Note #50");
+  ASSERT_NE(longest, nullptr);
+  CRecordingDC probe(CSize(12000, 16000));
+  CFont font;
+  font.CreateFontIndirect(longest->font);
+  probe.SelectObject(&font);
+  EXPECT_LE(8800 + probe.GetTextExtent(longest->text).cx, 11200);
 }
 
 TEST_F(RotationalPages, GeneralGeometryAddsTheToeToCoordinatesButNotToRadii) {

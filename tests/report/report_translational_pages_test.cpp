@@ -166,9 +166,19 @@ TEST_F(TranslationalPages, ALayerWithoutAFeasibleWedgePrintsWhatItsScreenRowShow
   EXPECT_TRUE(At(screen.Utf8(), 9400, -210 * layer2));
   for (int x : {4400, 5200, 6000, 6800, 7600, 8400, 9000}) EXPECT_TRUE(EndsAt("N/A", x, -210 * layer2)) << x;
   EXPECT_TRUE(EndsAt("1.00", 3400, -210 * layer2));  // the elevation stays, as on the screen
-  for (const DrawOp* op : TextOps())
-    if (op->pts[0].y == -210 * layer2) EXPECT_NE(op->text.Utf8(), "0.00");
+  for (const DrawOp* op : TextOps()) {
+    if (op->pts[0].y == -210 * layer2) {
+      EXPECT_NE(op->text.Utf8(), "0.00");
+    }
+  }
   EXPECT_EQ(Text("No convergence"), nullptr);
+  // The words stay inside the table's border, in a narrower font where they must.
+  const DrawOp* words = Text(screen.Utf8());
+  CRecordingDC probe(CSize(12000, 16000));
+  CFont font;
+  font.CreateFontIndirect(words->font);
+  probe.SelectObject(&font);
+  EXPECT_LE(9400 + probe.GetTextExtent(words->text).cx, 11200);
 }
 
 }  // namespace
