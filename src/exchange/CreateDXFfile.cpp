@@ -1,5 +1,6 @@
 #include "exchange/CreateDXFfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -117,8 +118,17 @@ void CCreateDXFfile::OnOkClicked() {
 
 bool CCreateDXFfile::FinishFile() {
   WriteGroupPair("0", "ENDSEC", "0", "EOF");
+  // The header gives the extents of what was drawn, so that a CAD program's "zoom extents"
+  // shows the drawing; an empty drawing keeps the small default window.
+  std::string drawing;
+  drawing.swap(m_dxfFile);
+  if (m_hasExtent)
+    WriteHeaderSection(m_extentMinX, m_extentMinY, m_extentMaxX, m_extentMaxY);
+  else
+    WriteHeaderSection(-3, -3, 15, 15);
   std::string text;
   text.swap(m_dxfFile);
+  text += drawing;
   if (m_nonFinite) {
     AfxMessageBox("The geometry gives no finite coordinates (a slope angle or a frame of zero?), so it cannot be "
                   "drawn.\nNo DXF file was written.",
@@ -257,8 +267,24 @@ void CCreateDXFfile::EndSection() { WriteGroup("0", "ENDSEC"); }
 
 void CCreateDXFfile::BeginEntitiesSection() { WriteGroupPair("0", "SECTION", "2", "ENTITIES"); }
 
+void CCreateDXFfile::Extend(double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;  // FinishFile refuses the drawing anyway
+  if (!m_hasExtent) {
+    m_extentMinX = m_extentMaxX = x;
+    m_extentMinY = m_extentMaxY = y;
+    m_hasExtent = true;
+    return;
+  }
+  m_extentMinX = std::min(m_extentMinX, x);
+  m_extentMaxX = std::max(m_extentMaxX, x);
+  m_extentMinY = std::min(m_extentMinY, y);
+  m_extentMaxY = std::max(m_extentMaxY, y);
+}
+
 void CCreateDXFfile::WriteLine(double x1, double y1, double z1, double x2, double y2, double z2,
                                const std::string& layer) {
+  Extend(x1, y1);
+  Extend(x2, y2);
   WriteGroupPair("0", "LINE", "8", layer);
   WriteRealGroups3("10", x1, "20", y1, "30", z1);
   WriteRealGroups3("11", x2, "21", y2, "31", z2);
@@ -272,6 +298,7 @@ void CCreateDXFfile::BeginPolyline(const std::string& layer, double width) {
 
 void CCreateDXFfile::WriteVertex(double x, double y, double z, double startWidth, double endWidth,
                                  const std::string& layer) {
+  Extend(x, y);
   WriteGroupPair("0", "VERTEX", "8", layer);
   WriteRealGroups3("10", x, "20", y, "30", z);
   WriteRealGroups2("40", startWidth, "41", endWidth);

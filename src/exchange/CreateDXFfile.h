@@ -22,7 +22,7 @@ class CCreateDXFfile : public COmvikDialog {
   int m_isEnglish;
   int m_clientWidth;
   int m_clientHeight;
-  std::string m_dxfFile;  // the text of the file while OK composes it
+  std::string m_dxfFile;  // the text of the file while OK composes it (the header comes last)
   int m_exportSoilLayers;
   int m_exportReinforcement;
   int m_exportCriticalCircle;
@@ -51,6 +51,12 @@ class CCreateDXFfile : public COmvikDialog {
   void OnOkClicked();
   void OnOptionClicked();
   void OnDefaultClicked();
+
+  // The drawing's extents, widened by every point of an entity written; the header that
+  // FinishFile puts in front of the drawing gives them.
+  double m_extentMinX = 0.0, m_extentMinY = 0.0, m_extentMaxX = 0.0, m_extentMaxY = 0.0;
+  bool m_hasExtent = false;
+  void Extend(double x, double y);
 
   // Writer: group emitters.
   void WriteGroup(const char* code, const std::string& value);

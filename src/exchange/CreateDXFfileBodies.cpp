@@ -27,7 +27,7 @@ void CCreateDXFfile::WriteFrame(const CString& path, bool general) {
   m_dxfPath = path;
   m_dxfFile.clear();
   m_nonFinite = false;
-  WriteHeaderSection(-3, -3, 15, 15);
+  m_hasExtent = false;
   BeginTablesSection(6);
   WriteLayer("LINES", 1);
   WriteLayer("TEXT", 7);
@@ -56,6 +56,8 @@ void CCreateDXFfile::WriteFrame(const CString& path, bool general) {
   WriteLine(0, 0, 0, 0, 5, 0, "LINES");
   EndBlock();
   EndSection();
+  // The block's own line is no part of the drawing's extents.
+  m_hasExtent = false;
   BeginEntitiesSection();
   m_isEnglish = theApp.m_unitSystem;
 }

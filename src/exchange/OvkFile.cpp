@@ -11,6 +11,7 @@
 #include "app/AppConstants.h"
 #include "app/CommonGrid.h"
 #include "app/NumericHelpers.h"
+#include "app/DiscardResults.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
 #include "app/ReinforcementLayout.h"
@@ -448,9 +449,8 @@ void Apply(const OvkRecord& r, double toeX, double toeY, Project& a) {
   }
 
   // Nothing run before describes the new input.
-  a.m_rotationalAnalysisDone = a.m_slidingAnalysisDone = a.m_threePartAnalysisDone = 0;
+  DiscardAllResults(a);
   a.m_canPrint = 0;
-  a.m_rotationalSafetyMapReady = a.m_slidingSafetyMapReady = a.m_threePartSafetyMapReady = 0;
 }
 
 // What the Input Data Menu and the dialogs' OK derive from the values the import set, so that the

@@ -12,6 +12,7 @@
 #include "shell/ModifyGeneralInfo.h"
 #include "menu/ModifyInputAnalysis.h"
 #include "shell/ModifyUnits.h"
+#include "app/DiscardResults.h"
 #include "app/OmvikApp.h"
 #include "menu/OmvikDoc.h"
 #include "messages/Policing.h"
@@ -207,9 +208,7 @@ BOOL CStart::OnInitDialog() {
   for (int id : {kGlobalStability, kBaselineSolution}) Show(id, g == GEOMETRY_GENERAL);
   for (int id : {kMeshMark, kLinesMark}) Show(id, false);
   ShowRerunMark(false);
-  theApp.m_rotationalAnalysisDone = 0;
-  theApp.m_slidingAnalysisDone = 0;
-  theApp.m_threePartAnalysisDone = 0;
+  DiscardAllResults(theApp);
 
   SetCaptions(m_languageKind == 1, false);
   UpdateData(FALSE);
@@ -271,19 +270,19 @@ bool CStart::DialogAvailable(int id) const {
 
 void CStart::PreparePanel(Panel panel) {
   // The domain buttons on, run and results off, and the panel's results no longer valid.
-  auto prepare = [this](std::initializer_list<int> domains, int run, int results, int& done) {
+  auto prepare = [this](std::initializer_list<int> domains, int run, int results, ResultsKind kind) {
     for (int id : domains) Enable(id, true);
     Enable(run, false);
     Enable(results, false);
-    done = 0;
+    DiscardResults(theApp, kind);
   };
   switch (panel) {
-    case PANEL_ROTATIONAL: prepare({kRotDomain}, kRotRun, kRotResults, theApp.m_rotationalAnalysisDone); break;
-    case PANEL_TOP_DOWN: prepare({kTdDomain}, kTdRun, kTdResults, theApp.m_rotationalAnalysisDone); break;
+    case PANEL_ROTATIONAL: prepare({kRotDomain}, kRotRun, kRotResults, RESULTS_ROTATIONAL); break;
+    case PANEL_TOP_DOWN: prepare({kTdDomain}, kTdRun, kTdResults, RESULTS_ROTATIONAL); break;
     case PANEL_TRANSLATIONAL:
-      prepare({kTransDomain}, kTransRun, kTransResults, theApp.m_slidingAnalysisDone);
+      prepare({kTransDomain}, kTransRun, kTransResults, RESULTS_TWO_PART);
       break;
-    case PANEL_THREE_PART: prepare({kMesh, kLines}, k3pRun, k3pResults, theApp.m_threePartAnalysisDone); break;
+    case PANEL_THREE_PART: prepare({kMesh, kLines}, k3pRun, k3pResults, RESULTS_THREE_PART); break;
   }
 }
 
@@ -291,19 +290,19 @@ void CStart::ClearPanel(Panel panel) {
   switch (panel) {
     case PANEL_ROTATIONAL:
       for (int id : {kRotDomain, kRotRun, kRotResults}) Enable(id, false);
-      theApp.m_rotationalAnalysisDone = 0;
+      DiscardResults(theApp, RESULTS_ROTATIONAL);
       break;
     case PANEL_TOP_DOWN:
       for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
-      theApp.m_rotationalAnalysisDone = 0;
+      DiscardResults(theApp, RESULTS_ROTATIONAL);
       break;
     case PANEL_TRANSLATIONAL:
       for (int id : {kTransDomain, kTransRun, kTransResults}) Enable(id, false);
-      theApp.m_slidingAnalysisDone = 0;
+      DiscardResults(theApp, RESULTS_TWO_PART);
       break;
     case PANEL_THREE_PART:
       for (int id : {kMesh, kLines, k3pRun, k3pResults}) Enable(id, false);
-      theApp.m_threePartAnalysisDone = 0;
+      DiscardResults(theApp, RESULTS_THREE_PART);
       break;
   }
 }
@@ -348,7 +347,7 @@ void CStart::OnGeometryRadio(int kind) {
         for (int id : {kRotRun, kRotResults, kTdRun, kTdResults}) Enable(id, false);
         PreparePanel(PANEL_TRANSLATIONAL);
         PreparePanel(PANEL_THREE_PART);
-        theApp.m_rotationalAnalysisDone = 0;
+        DiscardResults(theApp, RESULTS_ROTATIONAL);
         m_panelGeometryKind = GEOMETRY_GENERAL;
       } else if (a == 0) {
         for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
@@ -379,7 +378,7 @@ void CStart::OnGeometryRadio(int kind) {
     if (kind == GEOMETRY_SIMPLIFIED) {
       for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
     }
-    theApp.m_rotationalAnalysisDone = 0;
+    DiscardResults(theApp, RESULTS_ROTATIONAL);
   }
 
   m_geometryKind = kind;
@@ -393,6 +392,7 @@ void CStart::OnGeometryRadio(int kind) {
     box.SetError2601(previous == GEOMETRY_SIMPLIFIED ? 1 : previous == GEOMETRY_GENERAL ? 2 : 3);
     box.DoModal();
     for (int id : {kRotDomain, kTransDomain, kMesh, kLines}) Enable(id, false);
+    DiscardAllResults(theApp);
   }
   m_previousGeometryKind = m_geometryKind;
 }
@@ -471,7 +471,7 @@ void CStart::OnInputData() {
     Enable(kRotDomain, true);
     for (int id : {kRotRun, kRotResults}) Enable(id, false);
   }
-  theApp.m_rotationalAnalysisDone = 0;
+  DiscardResults(theApp, RESULTS_ROTATIONAL);
   if (theApp.m_topDownMode != 1) {
     PreparePanel(PANEL_TRANSLATIONAL);
     PreparePanel(PANEL_THREE_PART);

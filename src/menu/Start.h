@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "Wnd.h"
+#include "app/DiscardResults.h"
 #include "ui/OmvikDialog.h"
 
 class COmvikApp;
@@ -149,9 +150,9 @@ class CStart : public COmvikDialog {
   bool TakeKeyForRerun();
   // A search domain accepted: the input counts as used, its run may start and its earlier results
   // are no longer valid.
-  void DomainAccepted(int runButton, int resultsButton, int& doneFlag);
+  void DomainAccepted(int runButton, int resultsButton, ResultsKind kind);
   // A run that did not complete: its results are not valid and nothing of it can be printed.
-  void RunNotCompleted(int resultsButton, int& doneFlag);
+  void RunNotCompleted(int resultsButton, ResultsKind kind);
 
   CBitmapButton m_projectIdButton;
   bool m_servingRerun = false;

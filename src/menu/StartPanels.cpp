@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "shell/HelpSteepSlope.h"
+#include "app/DiscardResults.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
 #include "menu/ModifyInputAnalysis.h"
@@ -81,18 +82,18 @@ void CStart::AfterResultsClosed() {
   UpdateData(FALSE);
 }
 
-void CStart::DomainAccepted(int runButton, int resultsButton, int& doneFlag) {
+void CStart::DomainAccepted(int runButton, int resultsButton, ResultsKind kind) {
   theApp.m_canPrint = 0;
   theApp.m_inputModified = 0;
   m_inputModified = 0;
   Enable(runButton, true);
   Enable(resultsButton, false);
-  doneFlag = 0;
+  DiscardResults(theApp, kind);
 }
 
-void CStart::RunNotCompleted(int resultsButton, int& doneFlag) {
+void CStart::RunNotCompleted(int resultsButton, ResultsKind kind) {
   Enable(resultsButton, false);
-  doneFlag = 0;
+  DiscardResults(theApp, kind);
   theApp.m_canPrint = 0;
 }
 
@@ -105,15 +106,16 @@ void CStart::OnRotationalDomain() {
   const AnalysisDialogs& d = Dialogs();
   const INT_PTR result = theApp.m_geometryMode == GEOMETRY_SIMPLIFIED ? d.globalSimpleDomain() : d.globalComplexDomain();
   if (result != IDOK) return;
-  DomainAccepted(kRotRun, kRotResults, theApp.m_rotationalAnalysisDone);
+  DomainAccepted(kRotRun, kRotResults, RESULTS_ROTATIONAL);
 }
 
 void CStart::OnRotationalRun() {
   if (!DialogAvailable(kRotRun)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingGlobalRerun = 0;
+  DiscardResults(theApp, RESULTS_ROTATIONAL);
   if (d.runGlobal() != 1) {
-    RunNotCompleted(kRotResults, theApp.m_rotationalAnalysisDone);
+    RunNotCompleted(kRotResults, RESULTS_ROTATIONAL);
     return;
   }
   m_pendingGlobalRerun = d.resultsGlobal();
@@ -144,7 +146,7 @@ void CStart::OnTranslationalDomain() {
   const AnalysisDialogs& d = Dialogs();
   const INT_PTR result = simplified ? d.directslideSimpleDomain() : d.directslideComplexDomain();
   if (result != IDOK) return;
-  DomainAccepted(kTransRun, kTransResults, theApp.m_slidingAnalysisDone);
+  DomainAccepted(kTransRun, kTransResults, RESULTS_TWO_PART);
 }
 
 void CStart::OnTranslationalRun() {
@@ -155,9 +157,10 @@ void CStart::OnTranslationalRun() {
   theApp.m_slidingRunState = 0;
   if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED) BuildProfileSimplified();
   else BuildProfileGeneral();
+  DiscardResults(theApp, RESULTS_TWO_PART);
   const DirectslidRun run = d.runDirectslid(-1);
   if (run.runCompleted != 1) {
-    RunNotCompleted(kTransResults, theApp.m_slidingAnalysisDone);
+    RunNotCompleted(kTransResults, RESULTS_TWO_PART);
     return;
   }
   Enable(kTransResults, true);
@@ -208,7 +211,7 @@ void CStart::OnThreePartDomain(int domainKind) {
   if (mesh) result = simplified ? d.threePartSimpleMesh() : d.threePartComplexMesh();
   else result = simplified ? d.threePartSimpleLines() : d.threePartComplexLines();
   if (result != IDOK) return restoreKind();
-  DomainAccepted(k3pRun, k3pResults, theApp.m_threePartAnalysisDone);
+  DomainAccepted(k3pRun, k3pResults, RESULTS_THREE_PART);
 }
 
 void CStart::OnThreePartRun() {
@@ -221,10 +224,11 @@ void CStart::OnThreePartRun() {
   theApp.m_wedge3SingleRerun = 0;
   if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED) BuildProfileSimplified();
   else BuildProfileGeneral();
+  DiscardResults(theApp, RESULTS_THREE_PART);
   const DirectslidRun run = d.runDirectslid(-1);
   if (run.wedgeMiddleOutside == 1) ShowMessage(&CPolicing::SetError2229);
   if (run.runCompleted != 1) {
-    RunNotCompleted(k3pResults, theApp.m_threePartAnalysisDone);
+    RunNotCompleted(k3pResults, RESULTS_THREE_PART);
     return;
   }
   Enable(k3pResults, true);
@@ -254,7 +258,7 @@ void CStart::OnGlobalStability() {
   Enable(kRotDomain, true);
   for (int id : {kRotRun, kRotResults}) Enable(id, false);
   for (int id : {kTransDomain, kMesh, kLines}) Enable(id, true);
-  theApp.m_rotationalAnalysisDone = 0;
+  DiscardResults(theApp, RESULTS_ROTATIONAL);
   UpdateData(FALSE);
 }
 
@@ -279,9 +283,7 @@ void CStart::OnBaselineSolution() {
     for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
     ShowMessage(&CPolicing::SetError1160);
   } else {
-    theApp.m_rotationalAnalysisDone = 0;
-    theApp.m_slidingAnalysisDone = 0;
-    theApp.m_threePartAnalysisDone = 0;
+    DiscardAllResults(theApp);
   }
   UpdateData(FALSE);
 }
@@ -303,15 +305,16 @@ void CStart::OnTopDownDomain() {
   }
   if (!ValuesUsable() || !LayersEmbedded()) return;
   if (Dialogs().globalComplexDomUpDown() != IDOK) return;
-  DomainAccepted(kTdRun, kTdResults, theApp.m_rotationalAnalysisDone);
+  DomainAccepted(kTdRun, kTdResults, RESULTS_ROTATIONAL);
 }
 
 void CStart::OnTopDownRun() {
   if (!DialogAvailable(kTdRun)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingGlobalRerun = 0;
+  DiscardResults(theApp, RESULTS_ROTATIONAL);
   if (d.runGlobalUpDown() != 1) {
-    RunNotCompleted(kTdResults, theApp.m_rotationalAnalysisDone);
+    RunNotCompleted(kTdResults, RESULTS_ROTATIONAL);
     return;
   }
   IsSteepFace();
@@ -320,7 +323,7 @@ void CStart::OnTopDownRun() {
     note.DoModal();
     if (note.m_continueToResults == 0) {
       Enable(kTdResults, false);
-      theApp.m_rotationalAnalysisDone = 0;
+      DiscardResults(theApp, RESULTS_ROTATIONAL);
       return;
     }
     Enable(kTdResults, true);

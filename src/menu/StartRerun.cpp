@@ -88,19 +88,25 @@ void CStart::ServePendingRerun() {
           m_pendingRerunLayer = d.resultsDS3Part(m_pendingRerunLayer);
         }
         ShowRerunMark(m_pendingRerunLayer != -1);
-      } else {
-        // A re-run that fails is dropped, so that it does not open again at every movement; a
-        // single wedge that was not analysed is no single-wedge result.
-        if (m_pendingRerunLayer == 9988) theApp.m_threePartRerunDone = 0;
+      } else if (m_pendingRerunLayer == 9988) {
+        // A single wedge that gave nothing leaves the results the user had (the run kept them),
+        // and they count as a single-wedge result only if they were one.
+        theApp.m_threePartRerunDone = theApp.m_wedge3SingleRerun;
         m_pendingRerunLayer = -1;
         ShowRerunMark(false);
-        if (twoPart) RunNotCompleted(kTransResults, theApp.m_slidingAnalysisDone);
-        else RunNotCompleted(k3pResults, theApp.m_threePartAnalysisDone);
+      } else {
+        // A re-run that fails is dropped, so that it does not open again at every movement.
+        m_pendingRerunLayer = -1;
+        ShowRerunMark(false);
+        if (twoPart) RunNotCompleted(kTransResults, RESULTS_TWO_PART);
+        else RunNotCompleted(k3pResults, RESULTS_THREE_PART);
       }
     }
 
     // 3. A rotational re-run with the search ranges stored by the re-run dialog.
     if (m_pendingGlobalRerun != 0 && d.runGlobal) {
+      // The map captured from the earlier results does not show the new ones.
+      DiscardResults(theApp, RESULTS_ROTATIONAL);
       if (d.runGlobal() == 1) {
         if (d.resultsGlobal) m_pendingGlobalRerun = d.resultsGlobal();
         ShowRerunMark(m_pendingGlobalRerun != 0);
@@ -111,7 +117,7 @@ void CStart::ServePendingRerun() {
         m_pendingGlobalRerun = 0;
         ShowRerunMark(false);
         Enable(kRotRun, true);
-        RunNotCompleted(kRotResults, theApp.m_rotationalAnalysisDone);
+        RunNotCompleted(kRotResults, RESULTS_ROTATIONAL);
       }
     }
   }
@@ -120,6 +126,10 @@ void CStart::ServePendingRerun() {
 void CStart::RerunAfterMidRunChange(MidRunAnalysis analysis, int& requestFlag) {
   const AnalysisDialogs& d = Dialogs();
   bool completed = false;
+  // The change made the earlier results, and what was captured from them, invalid.
+  static constexpr ResultsKind kKinds[] = {RESULTS_ROTATIONAL, RESULTS_TWO_PART, RESULTS_THREE_PART};
+  const ResultsKind kind = kKinds[analysis == MIDRUN_ROTATIONAL ? 0 : analysis == MIDRUN_TWO_PART ? 1 : 2];
+  DiscardResults(theApp, kind);
   if (analysis == MIDRUN_ROTATIONAL) {
     completed = d.runGlobal && d.runGlobal() == 1;
   } else {
@@ -130,13 +140,14 @@ void CStart::RerunAfterMidRunChange(MidRunAnalysis analysis, int& requestFlag) {
   if (!completed) {
     // The change made the earlier results invalid, and this run left none.
     switch (analysis) {
-      case MIDRUN_ROTATIONAL: RunNotCompleted(kRotResults, theApp.m_rotationalAnalysisDone); break;
-      case MIDRUN_TWO_PART: RunNotCompleted(kTransResults, theApp.m_slidingAnalysisDone); break;
-      case MIDRUN_THREE_PART: RunNotCompleted(k3pResults, theApp.m_threePartAnalysisDone); break;
+      case MIDRUN_ROTATIONAL: RunNotCompleted(kRotResults, RESULTS_ROTATIONAL); break;
+      case MIDRUN_TWO_PART: RunNotCompleted(kTransResults, RESULTS_TWO_PART); break;
+      case MIDRUN_THREE_PART: RunNotCompleted(k3pResults, RESULTS_THREE_PART); break;
     }
     ShowRerunMark(false);
     return;
   }
+  AnalysisDoneFlag(theApp, kind) = 1;
   // A complete three-part run after a change is no single-wedge result any more.
   if (analysis == MIDRUN_THREE_PART) {
     theApp.m_wedge3SingleRerun = 0;

@@ -121,11 +121,12 @@ class XlsxWriter {
       for (long c = 1; c <= cols; ++c) {
         if (covered.count({c, r})) continue;
         GridCellLook look = m_grid.Look(c, r);
-        if (look.type == GRID_CELL_TYPE_PICTURE) {
+        CString text = m_grid.CellText(c, r);
+        // A picture that carries its words is exported as the words, which a sheet can read.
+        if (look.type == GRID_CELL_TYPE_PICTURE && CString(text).Trim().IsEmpty()) {
           WritePicture(ws, xrow(r), c, look);
           continue;
         }
-        CString text = m_grid.CellText(c, r);
         if (CString(text).Trim().IsEmpty()) continue;
         double v = 0;
         if (ParseDoubleText(text, &v)) {

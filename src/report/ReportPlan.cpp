@@ -159,9 +159,10 @@ bool SectionAvailable(const COmvikApp& app, int section) {
     case PRINT_THREE_PART_RESULTS: return app.m_threePartAnalysisDone != 0;
     case PRINT_STRENGTH_DISTRIBUTION:
     case PRINT_LAYOUT_TABLE: return app.m_reinforcementChoice != REINF_NONE;
-    case PRINT_SAFETY_MAP_ROTATIONAL: return app.m_rotationalSafetyMapReady != 0;
-    case PRINT_SAFETY_MAP_TRANSLATIONAL: return app.m_slidingSafetyMapReady != 0;
-    case PRINT_SAFETY_MAP_THREE_PART: return app.m_threePartSafetyMapReady != 0;
+    // A capture belongs to the results it was taken from.
+    case PRINT_SAFETY_MAP_ROTATIONAL: return app.m_rotationalSafetyMapReady != 0 && app.m_rotationalAnalysisDone != 0;
+    case PRINT_SAFETY_MAP_TRANSLATIONAL: return app.m_slidingSafetyMapReady != 0 && app.m_slidingAnalysisDone != 0;
+    case PRINT_SAFETY_MAP_THREE_PART: return app.m_threePartSafetyMapReady != 0 && app.m_threePartAnalysisDone != 0;
     default: return true;
   }
 }

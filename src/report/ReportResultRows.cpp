@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "app/AppConstants.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
+#include "report/ReportFrame.h"
+#include "res/StatusTexts.h"
 
 namespace {
 constexpr int kLayers = 100;  // the per-layer arrays; entry 100 of the wedge arrays is the toe
@@ -40,6 +43,7 @@ WedgeStatus TranslationalStatus(const COmvikApp& app, int surface) {
   const int s = std::clamp(surface, 0, kLayers);
   const double fs = app.m_dsLayerFs[s];
   if (fs == FS_NOT_ANALYSED) return WedgeStatus::NotCalculated;
+  if (fs == FS_NOT_SOLVED) return WedgeStatus::NotFeasible;
   if (fs >= FS_NO_RESULT) return WedgeStatus::NoConvergence;
   const bool simplified = app.m_geometryMode == GEOMETRY_SIMPLIFIED;
   const double x1 = simplified ? app.m_dsTrialX1[s] : app.m_dsTrialX1General[s];
@@ -57,11 +61,29 @@ const char* WedgeStatusText(WedgeStatus status) {
   switch (status) {
     case WedgeStatus::NotCalculated: return "Not Calculated";
     case WedgeStatus::NoConvergence: return "No convergence";
+    case WedgeStatus::NotFeasible: return StatusPictureText(472);
     case WedgeStatus::OnEdge: return "Minimum on Edge";
     case WedgeStatus::Ok: break;
   }
   return "   OK";
 }
+
+void ReportStatusCaption(CDC* dc, int x, int y, const CString& text) {
+  constexpr int kBorder = 11150;  // a little inside the frame's rule at 11200
+  const int room = kBorder - x;
+  const int width = dc->GetTextExtent(text).cx;
+  if (width <= room || room <= 0) return ReportCaption(dc, x, y, text);
+  TEXTMETRIC tm{};
+  dc->GetTextMetrics(&tm);
+  CFont narrow;
+  CreateReportFont(narrow, std::max(1, static_cast<int>(static_cast<long>(tm.tmHeight) * room / width)),
+                   REPORT_WEIGHT_NORMAL);
+  CFont* old = dc->SelectObject(&narrow);
+  ReportCaption(dc, x, y, text);
+  dc->SelectObject(old);
+}
+
+bool WedgeStatusHasWedge(WedgeStatus status) { return status == WedgeStatus::OnEdge || status == WedgeStatus::Ok; }
 
 namespace {
 double BaseAngle(double dy, double dx) {

@@ -5,7 +5,9 @@
 
 #include <array>
 
+class CDC;
 class COmvikApp;
+class CString;
 
 // The rows [first, end) of one page of a table.
 struct ReportRows {
@@ -26,9 +28,16 @@ ReportRows StrengthDistributionRows(int part, int layerCount);
 int FirstLowestResultRow(const double* fs, int rows);
 
 // Status of a critical two-part wedge, surface 0..99 a layer and 100 the toe interface.
-enum class WedgeStatus { NotCalculated, NoConvergence, OnEdge, Ok };
+// NotFeasible: every wedge of the surface was refused (an exclusion zone), as the screen's row says.
+enum class WedgeStatus { NotCalculated, NoConvergence, NotFeasible, OnEdge, Ok };
 WedgeStatus TranslationalStatus(const COmvikApp& app, int surface);
 const char* WedgeStatusText(WedgeStatus status);
+// A row of one of these has no wedge: its screen row shows N/A in every column.
+bool WedgeStatusHasWedge(WedgeStatus status);
+
+// The STATUS words of a results table's row, from `x` to the table's right border: a text wider
+// than that is written in a font narrowed to fit, so that no word crosses the border.
+void ReportStatusCaption(CDC* dc, int x, int y, const CString& text);
 
 // Base angles of the critical three-part wedge in degrees: of the left base (points 3 to 0) and
 // of the right base (points 1 to 2); 0 for a base whose ends differ in height by less than 0.0001.

@@ -9,6 +9,8 @@
 #include "report/ReportNumbers.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
+#include "res/StatusTexts.h"
+#include "results/ResultsTabulatedGlobal.h"
 #include "analysis/run/RotationalResultReader.h"
 
 namespace {
@@ -18,16 +20,28 @@ struct CircleTable {
   bool exit;
   int rows;
   const double *xFirst, *yFirst, *xSecond, *ySecond, *xc, *yc, *radius, *fs;
+  // What the screen's STATUS column is read from: the stored status, the exit angle and the
+  // lower end's height.
+  const int* status;
+  const double *theta, *yDown;
 };
 
 CircleTable EntryTable(const COmvikApp& a, int rows) {
   return {false, rows, a.m_rotEntryXUp, a.m_rotEntryYUp, a.m_rotEntryXDown, a.m_rotEntryYDown,
-          a.m_rotEntryXc, a.m_rotEntryYc, a.m_rotEntryRadius, a.m_rotEntryFs};
+          a.m_rotEntryXc, a.m_rotEntryYc, a.m_rotEntryRadius, a.m_rotEntryFs,
+          a.m_rotEntryStatus, a.m_rotEntryTheta, a.m_rotEntryYDown};
 }
 
 CircleTable ExitTable(const COmvikApp& a, int rows) {
   return {true, rows, a.m_rotExitXDown, a.m_rotExitYDown, a.m_rotExitXUp, a.m_rotExitYUp,
-          a.m_rotExitXc, a.m_rotExitYc, a.m_rotExitRadius, a.m_rotExitFs};
+          a.m_rotExitXc, a.m_rotExitYc, a.m_rotExitRadius, a.m_rotExitFs,
+          a.m_rotExitStatus, a.m_rotExitTheta, a.m_rotExitYDown};
+}
+
+// The words of the row's STATUS picture on the screen.
+CString ScreenStatusText(const CircleTable& t, int k) {
+  const int status = CResultsTabulatedGlobal::RowStatus(t.fs[k], t.status[k], t.theta[k], t.yDown[k], t.yc[k]);
+  return StatusPictureText(CResultsTabulatedGlobal::StatusBitmap(status));
 }
 
 constexpr double kMarker = 999999.0;  // above it a row holds no admissible circle
@@ -85,14 +99,16 @@ int PrintCircleTable(ResultsPage& page, const CircleTable& table, int t, double 
     else
       page.Number(8600, y, table.fs[k]);
     page.Unshade();
-    CString status = table.fs[k] > kMarker ? "#10 - Overhanging Cliff" : " ";
+    // A row says what its screen row says; the lowest keeps its place in the search domain.
+    CString status = ScreenStatusText(table, k);
+    if (status.IsEmpty()) status = " ";
     if (k == critical) {
       if (k != 0 && k != table.rows - 1)
         status = "     OK           ";
       else
         status = table.exit ? "On extreme X-exit" : "On extreme X-entry";
     }
-    ReportCaption(dc, 8800, y, status);
+    ReportStatusCaption(dc, 8800, y, status);
   }
 
   const int m = table.rows;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "app/AppConstants.h"
@@ -83,12 +84,27 @@ void DrawReportScaleBar(CDC& dc, double u, double sizeForBar, bool english, int 
   constexpr double x0 = 2000;
   if (text.caption) dc.TextOut(2000, -13200, CString("SCALE:"));
   if (text.labelFont) dc.SelectObject(text.labelFont);
-  int length = 30, division = 5, labelStep = 5, labelShift = -1, unitAt = 32;
+  // The steps a bar may label, each dividing its length, the first its own.
+  static constexpr int kSteps30[] = {5, 10, 15, 30}, kSteps6[] = {2, 3, 6}, kSteps10[] = {2, 5, 10};
+  int length = 30, division = 5, labelShift = -1, unitAt = 32;
+  std::span<const int> labelSteps = kSteps30;
   if (sizeForBar <= 9) {
-    length = 6, division = 1, labelStep = 2, labelShift = 0, unitAt = 6;
+    length = 6, division = 1, labelShift = 0, unitAt = 6;
+    labelSteps = kSteps6;
   } else if (sizeForBar < 30) {
-    length = 10, division = 1, labelStep = 2, labelShift = 0, unitAt = 11;
+    length = 10, division = 1, labelShift = 0, unitAt = 11;
+    labelSteps = kSteps10;
   }
+  // On a small scale the labels of every division would run together: label fewer ticks, so that
+  // between two labels stays at least half a digit's width.
+  const int widest = dc.GetTextExtent(CString::Formatted("%d", length)).cx;
+  const int gap = std::max(1, dc.GetTextExtent(CString("0")).cx / 2);
+  int labelStep = length;
+  for (int step : labelSteps)
+    if (step * u >= widest + gap) {
+      labelStep = step;
+      break;
+    }
   for (int v = 0; v <= length; v += labelStep)
     dc.TextOut(FramePx(x0 + (v + labelShift) * u), -13600, CString::Formatted("%d", v));
   dc.TextOut(FramePx(x0 + unitAt * u + 120), -13600, CString(english ? "[ft]" : "[m]"));

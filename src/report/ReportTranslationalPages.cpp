@@ -55,6 +55,19 @@ struct WedgeRowPrinter {
     page.Number(rightX, y, x * factor + toe.x);
     page.Number(rightY, y, yValue * factor + toe.y);
   }
+
+  // The wedge's three points and its factor of safety; a row without a wedge shows N/A in each,
+  // as its screen row does (zeros would read as a wedge at the origin).
+  void Wedge(const COmvikApp& a, int s, WedgeStatus status, int y) const {
+    if (!WedgeStatusHasWedge(status)) {
+      for (int x : {4400, 5200, 6000, 6800, 7600, 8400, 9000}) TextRightAligned(page.dc(), x, y, "N/A");
+      return;
+    }
+    Point(4400, 5200, y, a.m_dsLayerXa[s], a.m_dsLayerYa[s]);
+    Point(6000, 6800, y, a.m_dsLayerXb[s], a.m_dsLayerYb[s]);
+    Point(7600, 8400, y, a.m_dsLayerXc[s], a.m_dsLayerYc[s]);
+    page.Number(9000, y, a.m_dsLayerFs[s]);
+  }
 };
 
 }  // namespace
@@ -97,20 +110,10 @@ void COmvikView::PrintTranslationalResults(CDC* dc, CPrintInfo* /*info*/, int pa
     if (critical == DS_FOUNDATION) page.Shade(y);
     ReportCaption(dc, 1000, y, "At toe elevation");
     TextRightAligned(dc, 3400, y, "0.00");
-    constexpr int s = DS_FOUNDATION;
-    row.Point(4400, 5200, y, a.m_dsLayerXa[s], a.m_dsLayerYa[s]);
-    row.Point(6000, 6800, y, a.m_dsLayerXb[s], a.m_dsLayerYb[s]);
-    const WedgeStatus status = TranslationalStatus(a, s);
-    if (status == WedgeStatus::NotCalculated) {
-      dc->TextOut(8900, y, "N/A");
-    } else if (status == WedgeStatus::NoConvergence) {
-      for (int x : {7500, 8300, 8900}) dc->TextOut(x, y, "N/A");
-    } else {
-      row.Point(7600, 8400, y, a.m_dsLayerXc[s], a.m_dsLayerYc[s]);
-      page.Number(9000, y, a.m_dsLayerFs[s]);
-    }
+    const WedgeStatus status = TranslationalStatus(a, DS_FOUNDATION);
+    row.Wedge(a, DS_FOUNDATION, status, y);
     page.Unshade();
-    ReportCaption(dc, 9400, y, WedgeStatusText(status));
+    ReportStatusCaption(dc, 9400, y, WedgeStatusText(status));
     lastLine = r + 7;
   }
 
@@ -123,16 +126,10 @@ void COmvikView::PrintTranslationalResults(CDC* dc, CPrintInfo* /*info*/, int pa
     const CString number = CString::Formatted("%d", i + 1);
     dc->TextOut(1000, y, ReportCaptionsShown() ? CString("Reinf. Layer #") + number : number);
     page.Number(3400, y, a.m_reinfElevation[i] * f);
-    row.Point(4400, 5200, y, a.m_dsLayerXa[i], a.m_dsLayerYa[i]);
-    row.Point(6000, 6800, y, a.m_dsLayerXb[i], a.m_dsLayerYb[i]);
-    row.Point(7600, 8400, y, a.m_dsLayerXc[i], a.m_dsLayerYc[i]);
     const WedgeStatus status = TranslationalStatus(a, i);
-    if (status == WedgeStatus::NotCalculated || status == WedgeStatus::NoConvergence)
-      TextRightAligned(dc, 9000, y, "N/A");
-    else
-      page.Number(9000, y, a.m_dsLayerFs[i]);
+    row.Wedge(a, i, status, y);
     page.Unshade();
-    ReportCaption(dc, 9400, y, WedgeStatusText(status));
+    ReportStatusCaption(dc, 9400, y, WedgeStatusText(status));
     lastLine = line;
   }
 

@@ -9,6 +9,7 @@
 #include "ButtonFaces.h"
 #include "DC.h"
 #include "TextFit.h"
+#include "res/StatusTexts.h"
 #include "ui/FsPalette.h"
 
 namespace {
@@ -99,19 +100,7 @@ void DrawStatus(CDC& dc, const CRect& r) {
 
 void DrawBlankStatus(CDC& dc, const CRect& r) { Box(dc, r, kCyan, kCyan); }
 
-constexpr char kOverhanging[] = "Overhanging cliff  Note #10";
-constexpr char kOutside[] = "Circle outside the slope  Note #20";
-constexpr char kNotFeasible22[] = "Circle is not feasible  Note #22";
-constexpr char kNotFeasible25[] = "Circle is not feasible  Note #25";
-constexpr char kNotConverging[] = "Fs not converging  Note #30";
-constexpr char kNegative[] = "Negative Fs  Note #40";
-constexpr char kMAlpha[] = "m-alpha near or below zero  Note #50";
-constexpr char kShallow[] = "Shallow critical circle  Note #60";
-constexpr char kParadox[] = "Paradoxical situation  Note #85";
-constexpr char kUnreinforced[] = "Unreinforced Bishop  Note #95";
-constexpr char kNotNeeded[] = "Reinforcement not needed  Note #96";
-constexpr char kThetaExit[] = "theta - exit  (click)  Note #13";
-constexpr char kThetaEntry[] = "theta - entry at limit  Note #14";
+using namespace status_texts;
 
 // The notation figures: a slope line, circles and their marked ends.
 struct Figure {
@@ -240,13 +229,6 @@ void DrawWedgeStatus(CDC& dc, const CRect& r) {
         8);
 }
 
-constexpr char kXbFront[] = "Xb on front boundary of search domain  NOTE 20";
-constexpr char kXbRear[] = "Xb on rear boundary of search domain  NOTE 25";
-constexpr char kNoConvergence[] = "No Convergence";
-constexpr char kNotFeasible[] = "Two part wedge is not feasible";
-constexpr char kZetaLow[] = "\xCE\xB6 \xE2\x89\xA4 21\xC2\xB0 (on boundary of search)   NOTE 35";
-constexpr char kZetaHigh[] = "\xCE\xB6 \xE2\x89\xA5 89\xC2\xB0 (on boundary of search)   NOTE 30";
-constexpr char kWithin[] = "Xb within the limits of X1 and X2";
 constexpr char kNotConverged30[] = "The results of this run did not converge after 30 iterations.";
 
 // A notice: the text in `colour` on red.

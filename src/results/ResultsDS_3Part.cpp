@@ -434,7 +434,8 @@ void CResultsDS_3Part::OnRerun() {
   theApp.m_translationalMode = TRANS_MODE_THREE_PART;
   CRerunDirectSlide_3Part rerun;
   if (rerun.DoModal() != IDOK) return;
-  theApp.m_wedge3SingleRerun = 1;
+  // The run marks the results as a single wedge's once it found one: until then they are the
+  // results the user had.
   m_rerunLayer = WEDGE3_SINGLE_RERUN;
   CDialog::OnOK();
 }

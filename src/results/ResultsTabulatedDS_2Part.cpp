@@ -7,6 +7,7 @@
 #include "analysis/run/TranslationalRun.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "res/StatusTexts.h"
 #include "results/TwoPartResultReader.h"
 
 namespace {
@@ -48,14 +49,26 @@ CString CResultsTabulatedDS_2Part::StatusTopic(int status) {
   }
 }
 
-CBitmap& CResultsTabulatedDS_2Part::StatusPicture(int status) {
+UINT CResultsTabulatedDS_2Part::StatusPictureId(int status) {
   switch (status) {
-    case DS_STATUS_NO_WEDGE: return m_bmpNoConvergence;
-    case DS_STATUS_NOT_FEASIBLE: return m_bmpNotFeasible;
-    case DS_STATUS_XB_AT_X1: return m_bmpFrontBoundary;
-    case DS_STATUS_XB_AT_X2: return m_bmpRearBoundary;
-    case DS_STATUS_ZETA_HIGH: return m_bmpZetaHigh;
-    case DS_STATUS_ZETA_LOW: return m_bmpZetaLow;
+    case DS_STATUS_NO_WEDGE: return 471;
+    case DS_STATUS_NOT_FEASIBLE: return 472;
+    case DS_STATUS_XB_AT_X1: return 469;
+    case DS_STATUS_XB_AT_X2: return 470;
+    case DS_STATUS_ZETA_HIGH: return 474;
+    case DS_STATUS_ZETA_LOW: return 473;
+    default: return 476;
+  }
+}
+
+CBitmap& CResultsTabulatedDS_2Part::StatusPicture(int status) {
+  switch (StatusPictureId(status)) {
+    case 471: return m_bmpNoConvergence;
+    case 472: return m_bmpNotFeasible;
+    case 469: return m_bmpFrontBoundary;
+    case 470: return m_bmpRearBoundary;
+    case 474: return m_bmpZetaHigh;
+    case 473: return m_bmpZetaLow;
     default: return m_bmpWithinLimits;
   }
 }
@@ -133,6 +146,8 @@ void CResultsTabulatedDS_2Part::FillGrid(CFpspread1& grid, int rows, int sheetRo
     WriteCell(grid, 4, r, number((a.m_dsLayerXc[k] + toeX) * lf, "%.2f"));
     WriteCell(grid, 5, r, number(a.m_dsLayerZeta[k], "%.2f"));
     WriteCell(grid, 6, r, number(a.m_dsLayerFs[k], "%.3f"));
+    // The status picture's words stand in its cell too: an export writes them.
+    WriteCell(grid, 7, r, StatusPictureText(StatusPictureId(m_layerStatus[k])));
     grid.SetCol(7);
     grid.SetCol2(7);
     grid.SetCellHAlign(GRID_HALIGN_CENTER);

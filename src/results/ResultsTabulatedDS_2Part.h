@@ -29,6 +29,8 @@ class CResultsTabulatedDS_2Part : public CResultGridsDialog {
   static int Status(double fs, double xb, double x1, double x2, double zeta);
   // The note a status picture opens; empty for codes without one.
   static CString StatusTopic(int status);
+  // The STATUS picture of a status.
+  static UINT StatusPictureId(int status);
 
   void OnGridClick2376(long col, long row);
   void OnGridClick2377(long col, long row);

@@ -6,6 +6,7 @@
 #include "App.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "res/StatusTexts.h"
 #include "results/CircleTableColumns.h"
 #include "analysis/run/RotationalResultReader.h"
 
@@ -142,6 +143,8 @@ void CResultsTabulatedGlobal::FillGrid(CFpspread1& grid, const PointTable& t, in
     WriteCell(grid, 7, row, shown ? CString::Formatted("%.2f", (t.xUp[k] + x0) * L) : na);
     WriteCell(grid, 8, row, shown ? CString::Formatted("%.2f", (t.yUp[k] + y0) * L) : na);
     WriteCell(grid, 9, row, shown ? CString::Formatted("%.1f", t.theta[k]) : na);
+    // The status picture's words stand in its cell too: an export writes them.
+    WriteCell(grid, 10, row, StatusPictureText(StatusBitmap(s)));
     // The coordinates of the row's own point stand out in white.
     const long ownX = upper ? 7 : 5;
     ColourCell(grid, ownX, row, RGB(255, 255, 255));

@@ -53,6 +53,9 @@ CRect CRunDialog::ClientOfPaint() { return KeepClientSize(*this, m_clientWidth, 
 
 CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials,
                        bool exclusionZoneInUse) {
+  constexpr const char* kKept = "The results of the earlier run are kept.";
+  if (trials == RunTrials::kSingleWedgeRerun && (!refusal.IsEmpty() || droppedTrials > 0))
+    return RunFailureText(RunTrials::kWedges, refusal, droppedTrials, exclusionZoneInUse) + "\n" + kKept;
   if (!refusal.IsEmpty()) return refusal;
   const char* what = trials == RunTrials::kWedges ? "wedge" : "circle";
   const char* check =
@@ -78,6 +81,10 @@ CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTri
       return CString("No trial circle gave a required tensile force, so the analysis has no results.\n") + check;
     case RunTrials::kYieldLevels:
       return CString("No level gave a seismic yield coefficient, so the search has no results.\n") + check;
+    case RunTrials::kSingleWedgeRerun:
+      return CString("The three-part wedge given for the re-run gave no factor of safety, so the re-run has no "
+                     "result. ") +
+             kKept + "\n" + check;
   }
   return CString();
 }

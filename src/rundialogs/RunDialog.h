@@ -16,8 +16,9 @@
 constexpr int kRunPicture = 1303;
 
 // What a run that did not complete tells the user: why it was refused, how many trials it
-// dropped because their values overflowed, or that no trial gave a result.
-enum class RunTrials { kCircles, kWedges, kTopDownCircles, kYieldLevels };
+// dropped because their values overflowed, or that no trial gave a result. A single-wedge re-run
+// that gives nothing keeps the earlier results, and its text says so.
+enum class RunTrials { kCircles, kWedges, kTopDownCircles, kYieldLevels, kSingleWedgeRerun };
 CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTrials,
                        bool exclusionZoneInUse = false);
 void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials,

@@ -163,7 +163,10 @@ void CRunDirectslid::PrepareTranslationalRun() {
   if (m_runCompleted != 1) {
     const int zoneUsed = theApp.m_translationalMode == TRANS_MODE_THREE_PART ? theApp.m_exclusionZone3PUsed
                                                                               : theApp.m_exclusionZone2PUsed;
-    ShowRunFailure(RunTrials::kWedges, m_run->m_refusal, m_run->m_droppedTrials, zoneUsed == EXCLUSION_ZONE_YES);
+    const RunTrials trials = m_rerunLayer == 9988 && theApp.m_translationalMode == TRANS_MODE_THREE_PART
+                                 ? RunTrials::kSingleWedgeRerun
+                                 : RunTrials::kWedges;
+    ShowRunFailure(trials, m_run->m_refusal, m_run->m_droppedTrials, zoneUsed == EXCLUSION_ZONE_YES);
   }
   CDialog::OnOK();
 }

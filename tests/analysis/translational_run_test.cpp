@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "TranslationalTestSlope.h"
 #include "app/ExclusionZone.h"
@@ -285,15 +286,52 @@ TEST(TranslationalSearch, SingleThreePartWedgeIsSolvedIntoTheFirstRow) {
   for (int p = 1; p < 12; ++p) EXPECT_EQ(a.m_ds3CaseFs[p], FS_NO_PAIR_RESULT);
   EXPECT_EQ(run->m_wedgeMiddleOutside, 0);
 
-  // The same wedge with its middle part above the ground is what Error 2229 reports.
-  a.m_wedge3RerunLeftY = 2.0;
-  a.m_wedge3RerunRightY = 6.0;
+}
+
+TEST(TranslationalSearch, ASingleThreePartWedgeThatGivesNothingLeavesTheResultsTheUserHad) {
+  auto app = transtest::ReinforcedSlope(2, 2);
+  COmvikApp& a = *app;
+  transtest::ThreePartLines(a, 3, 4);
+  a.m_translationalMode = TRANS_MODE_THREE_PART;
+  ASSERT_EQ(StartRun(a, -1)->m_runCompleted, 1);
+  a.m_threePartAnalysisDone = 1;  // as the Main Menu sets it
+  a.m_threePartSafetyMapReady = 1;  // and a capture of the map
+  const int count = a.m_ds3WedgeCount;
+  const std::vector<double> cases(a.m_ds3CaseFs, a.m_ds3CaseFs + 12), critical(a.m_wedge3CriticalX, a.m_wedge3CriticalX + 4),
+      slices(a.m_ds3SliceX, a.m_ds3SliceX + 100), stored(a.m_ds3WedgeFs, a.m_ds3WedgeFs + count);
+  const double theta = a.m_ds3CritTheta;
+  ASSERT_GT(count, 1);
+
+  // A wedge with its middle part above the ground (what Error 2229 reports) has no result.
   a.m_wedge3RerunLeftX = 4.0;
+  a.m_wedge3RerunLeftY = 2.0;
   a.m_wedge3RerunRightX = 5.0;
-  run = StartRun(a, 9988);
-  EXPECT_EQ(a.m_ds3WedgeCount, 0);
+  a.m_wedge3RerunRightY = 6.0;
+  a.m_wedge3RerunRightZeta = 55.0;
+  a.m_wedge3RerunLeftZeta = 30.0;
+  const auto run = StartRun(a, 9988);
+  EXPECT_EQ(run->m_runCompleted, 0);
   EXPECT_EQ(run->m_wedgeMiddleOutside, 1);
-  EXPECT_EQ(a.m_ds3CaseFs[0], FS_NO_PAIR_RESULT);
+  EXPECT_EQ(a.m_ds3WedgeCount, count);
+  EXPECT_EQ(std::vector<double>(a.m_ds3CaseFs, a.m_ds3CaseFs + 12), cases);
+  EXPECT_EQ(std::vector<double>(a.m_wedge3CriticalX, a.m_wedge3CriticalX + 4), critical);
+  EXPECT_EQ(std::vector<double>(a.m_ds3SliceX, a.m_ds3SliceX + 100), slices);
+  EXPECT_EQ(std::vector<double>(a.m_ds3WedgeFs, a.m_ds3WedgeFs + count), stored);
+  EXPECT_EQ(a.m_ds3CritTheta, theta);
+  EXPECT_EQ(a.m_threePartAnalysisDone, 1);
+  EXPECT_EQ(a.m_threePartSafetyMapReady, 1);
+  EXPECT_EQ(a.m_wedge3SingleRerun, 0);
+
+  // One that gives a result replaces them, and they are a single wedge's.
+  a.m_wedge3RerunLeftX = 1.0;
+  a.m_wedge3RerunLeftY = -0.5;
+  a.m_wedge3RerunRightX = 8.0;
+  a.m_wedge3RerunRightY = -1.0;
+  EXPECT_EQ(StartRun(a, 9988)->m_runCompleted, 1);
+  EXPECT_EQ(a.m_ds3WedgeCount, 1);
+  EXPECT_EQ(a.m_ds3CaseXLeft[0], 1.0);
+  EXPECT_EQ(a.m_wedge3SingleRerun, 1);
+  EXPECT_EQ(a.m_threePartSafetyMapReady, 0);
 }
 
 }  // namespace

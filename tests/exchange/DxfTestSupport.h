@@ -41,6 +41,8 @@ struct Entity {
 struct Drawing {
   bool read = false;
   int auditErrors = -1;
+  bool hasExtents = false;
+  double extMin[2] = {0, 0}, extMax[2] = {0, 0};  // the header's $EXTMIN and $EXTMAX
   std::vector<std::pair<std::string, int>> layers;
   std::vector<std::string> blocks;
   std::vector<Entity> entities;
@@ -70,6 +72,9 @@ inline Drawing ReadBack(const std::string& path) {
     f >> kind;
     if (kind == "AUDIT") {
       f >> d.auditErrors;
+    } else if (kind == "EXTENTS") {
+      f >> d.extMin[0] >> d.extMin[1] >> d.extMax[0] >> d.extMax[1];
+      d.hasExtents = true;
     } else if (kind == "LAYER") {
       std::pair<std::string, int> l;
       f >> l.first >> l.second;

@@ -267,11 +267,16 @@ TEST_F(CriticalSurfaces, EnglishDrawingIsInFeetWithItsFrameUnchanged) {
       EXPECT_EQ(b.startWidth, a.startWidth);
     }
   }
-  // The crest edge (6, 6) is written as 19.685 feet; extents and the block are not scaled.
+  // The crest edge (6, 6) is written as 19.685 feet; the block is not scaled; the extents are
+  // the drawing's own, in its units.
   const std::string text = ReadBytes(path);
   EXPECT_NE(text.find("10\r\n19.685\r\n20\r\n19.685\r\n"), std::string::npos);
-  EXPECT_NE(text.find("$EXTMIN\r\n10\r\n-3\r\n20\r\n-3\r\n9\r\n$EXTMAX\r\n10\r\n15\r\n20\r\n15\r\n"), std::string::npos);
   EXPECT_NE(text.find("11\r\n0\r\n21\r\n5\r\n"), std::string::npos);
+  ASSERT_TRUE(si.hasExtents && ft.hasExtents);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(ft.extMin[k], si.extMin[k] * 3.28084, 1e-4 * std::fabs(ft.extMin[k]) + 1e-9);
+    EXPECT_NEAR(ft.extMax[k], si.extMax[k] * 3.28084, 1e-4 * std::fabs(ft.extMax[k]) + 1e-9);
+  }
 }
 
 // A general geometry of three layers over four grid points; the toe is grid point 1 at (100, 50).
@@ -357,6 +362,32 @@ TEST_F(GeneralDrawing, WaterLinesOnTheirOwnLayers) {
   EXPECT_EQ(Only(ReadBack(Export("phreatic.dxf", WATER)), "POLY_W01")->vertices.size(), 6u);
   theApp.m_waterOption = WATER_NONE;
   EXPECT_TRUE(ReadBack(Export("none.dxf", WATER)).entities.empty());
+}
+
+// The header's extents are those of the drawing, so that a CAD program's "zoom extents" shows it:
+// the lowest and highest coordinates of every line and vertex written.
+TEST_F(GeneralDrawing, TheHeaderGivesTheDrawingsOwnExtents) {
+  for (const bool english : {false, true}) {
+    theApp.m_unitSystem = english ? UNITS_ENGLISH : UNITS_SI;
+    const Drawing d = ReadBack(Export(english ? "extents_ft.dxf" : "extents_m.dxf", SOIL));
+    ASSERT_TRUE(d.read);
+    ASSERT_TRUE(d.hasExtents);
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const Entity& e : d.entities)
+      for (const Vertex& v : e.vertices) {
+        lo[0] = std::min(lo[0], v.x), lo[1] = std::min(lo[1], v.y);
+        hi[0] = std::max(hi[0], v.x), hi[1] = std::max(hi[1], v.y);
+      }
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(d.extMin[k], lo[k], 1e-5 * std::fabs(lo[k]) + 1e-9) << english;
+      EXPECT_NEAR(d.extMax[k], hi[k], 1e-5 * std::fabs(hi[k]) + 1e-9) << english;
+    }
+    // The frame reaches 10 m before the first grid point and 50 m past the last, relative to the
+    // toe: nothing like the fixed window of old.
+    const double f = english ? 3.28084 : 1.0;
+    EXPECT_NEAR(d.extMin[0], -20.0 * f, 1e-4 * f);
+    EXPECT_NEAR(d.extMax[0], 80.0 * f, 1e-4 * f);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 """Reads a DXF file with ezdxf and prints what a CAD program sees, one record a line:
-AUDIT <errors>, LAYER <name> <colour>, BLOCK <name>, then the entities in file order:
+AUDIT <errors>, EXTENTS <min x> <min y> <max x> <max y> (the header's), LAYER <name> <colour>,
+BLOCK <name>, then the entities in file order:
 LINE <layer> <x1> <y1> <x2> <y2>, POLYLINE <layer> <start width> <end width> followed by its
 VERTEX <x> <y> <start width> <end width> <layer> lines."""
 import sys
@@ -14,6 +15,9 @@ def num(v):
 doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
 print("AUDIT", len(auditor.errors))
+lo, hi = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+if lo is not None and hi is not None:
+    print("EXTENTS", num(lo[0]), num(lo[1]), num(hi[0]), num(hi[1]))
 for layer in doc.layers:
     print("LAYER", layer.dxf.name, layer.dxf.color)
 for block in doc.blocks:

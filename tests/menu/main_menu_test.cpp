@@ -6,6 +6,7 @@
 #include "DialogTemplate.h"
 #include "MainMenuSupport.h"
 #include "menu/OmvikDoc.h"
+#include "report/ReportPlan.h"
 #include "messages/Policing.h"
 #include "shell/TipGeometry.h"
 
@@ -295,6 +296,71 @@ TEST_F(MainMenuTest, ChangingMaterialClearsThePanelsOnlyWhenTheyWerePreparedForT
   EXPECT_EQ(m_menu->m_panelMaterialKind, MATERIAL_METALLIC);
 }
 
+// What throws results away throws away what was captured from them: the safety maps for the
+// report and the Kh_y values; the print selection then offers none of them.
+TEST_F(MainMenuTest, WhatDiscardsResultsDiscardsTheirCapturesAndThePrintOffersNone) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool rotationalKept, twoPartKept, threePartKept;
+  };
+  const Case cases[] = {
+      {"input data confirmed", [this] { ConfirmInput(); }, false, false, false},
+      {"material switched",
+       [this] {
+         theApp.m_confirmedMaterial = MATERIAL_GEOSYNTHETIC;
+         Menu().Press(kMetallic);
+       },
+       false, false, false},
+      {"geometry switched",
+       [this] {
+         ExpectMessages();
+         Menu().Press(kTiered);
+       },
+       false, false, false},
+      {"a new rotational run", [this] { Menu().Press(kRotRun); }, false, true, true},
+      {"the two-part domain accepted again", [this] { Menu().Press(kTransDomain); }, true, false, true},
+      {"a three-part run that did not complete",
+       [this] {
+         m_fakes.runCompleted = 0;
+         Menu().Press(k3pRun);
+       },
+       true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    headless::Reset();
+    m_fakes.runCompleted = 1;
+    MakeSimplifiedProject();
+    theApp.m_confirmedGeometryMode = GEOMETRY_SIMPLIFIED;
+    OpenMenu();
+    Menu().Press(kRotDomain).Press(kRotRun).Press(kTransDomain).Press(kTransRun).Press(kMesh).Press(k3pRun);
+    // As the results dialogs' captures leave them.
+    theApp.m_rotationalSafetyMapReady = theApp.m_slidingSafetyMapReady = theApp.m_threePartSafetyMapReady = 1;
+    theApp.m_khyCaptured[0] = theApp.m_khyCaptured[100] = 0.123;
+    for (int section : {PRINT_SAFETY_MAP_ROTATIONAL, PRINT_SAFETY_MAP_TRANSLATIONAL, PRINT_SAFETY_MAP_THREE_PART})
+      ASSERT_TRUE(SectionAvailable(theApp, section));
+
+    c.act();
+    EXPECT_EQ(theApp.m_rotationalSafetyMapReady == 1, c.rotationalKept);
+    EXPECT_EQ(theApp.m_slidingSafetyMapReady == 1, c.twoPartKept);
+    EXPECT_EQ(theApp.m_threePartSafetyMapReady == 1, c.threePartKept);
+    EXPECT_EQ(theApp.m_khyCaptured[0] == 0.123 && theApp.m_khyCaptured[100] == 0.123, c.twoPartKept);
+    EXPECT_EQ(SectionAvailable(theApp, PRINT_SAFETY_MAP_ROTATIONAL), c.rotationalKept);
+    EXPECT_EQ(SectionAvailable(theApp, PRINT_SAFETY_MAP_TRANSLATIONAL), c.twoPartKept);
+    EXPECT_EQ(SectionAvailable(theApp, PRINT_SAFETY_MAP_THREE_PART), c.threePartKept);
+  }
+}
+
+TEST_F(MainMenuTest, ACaptureOfResultsNoLongerDoneIsNotOfferedForPrinting) {
+  // Whatever path cleared the flag, a capture without its results is not a section.
+  theApp.m_rotationalSafetyMapReady = 1;
+  theApp.m_rotationalAnalysisDone = 0;
+  EXPECT_FALSE(SectionAvailable(theApp, PRINT_SAFETY_MAP_ROTATIONAL));
+  theApp.m_rotationalAnalysisDone = 1;
+  EXPECT_TRUE(SectionAvailable(theApp, PRINT_SAFETY_MAP_ROTATIONAL));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Analysis panels
 
@@ -524,7 +590,7 @@ TEST_F(MainMenuTest, ThePendingReRunMarkStandsInTheGroupOfItsAnalysis) {
   EXPECT_LE(r.right, rotRight);
 }
 
-TEST_F(MainMenuTest, ASingleWedgeThatIsNotAnalysedIsNoSingleWedgeResult) {
+TEST_F(MainMenuTest, ASingleWedgeThatGivesNothingLeavesTheResultsTheUserHad) {
   MakeSimplifiedProject();
   OpenMenu();
   m_fakes.threePartRerunAnswer = 9988;
@@ -535,6 +601,12 @@ TEST_F(MainMenuTest, ASingleWedgeThatIsNotAnalysedIsNoSingleWedgeResult) {
   Menu().MouseMove(10, 10);
   EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid 9988"}));
   EXPECT_EQ(theApp.m_threePartRerunDone, 0);
+  // The results the user had stay: VIEW RESULTS opens them, the re-run is not asked again.
+  EXPECT_EQ(theApp.m_threePartAnalysisDone, 1);
+  EXPECT_TRUE(Menu().Enabled(k3pResults));
+  EXPECT_EQ(m_menu->m_pendingRerunLayer, -1);
+  Menu().MouseMove(11, 10);
+  EXPECT_TRUE(m_fakes.TakeLog().empty());
 }
 
 TEST_F(MainMenuTest, AReRunThatFailsIsDroppedInsteadOfOpeningAtEveryMovement) {

@@ -61,9 +61,10 @@ TEST_F(PrintSelect, EachTriggerWithholdsItsOwnBoxes) {
   };
   const Case cases[] = {
       {"everything run", &COmvikApp::m_rotationalAnalysisDone, 1, {}},
-      {"rotational not run", &COmvikApp::m_rotationalAnalysisDone, 0, {kRotational}},
-      {"translational not run", &COmvikApp::m_slidingAnalysisDone, 0, {kTranslational}},
-      {"three-part not run", &COmvikApp::m_threePartAnalysisDone, 0, {kThreePart}},
+      // A map captured from results that no longer stand goes with them.
+      {"rotational not run", &COmvikApp::m_rotationalAnalysisDone, 0, {kRotational, kMapRot}},
+      {"translational not run", &COmvikApp::m_slidingAnalysisDone, 0, {kTranslational, kMapTwo}},
+      {"three-part not run", &COmvikApp::m_threePartAnalysisDone, 0, {kThreePart, kMapThree}},
       {"no reinforcement", &COmvikApp::m_reinforcementChoice, REINF_NONE, {kStrength, kLayoutTable}},
       {"rotational map not captured", &COmvikApp::m_rotationalSafetyMapReady, 0, {kMapRot}},
       {"two-part map not captured", &COmvikApp::m_slidingSafetyMapReady, 0, {kMapTwo}},

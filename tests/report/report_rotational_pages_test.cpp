@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "report/ResultsPagesSupport.h"
+#include "res/StatusTexts.h"
+#include "results/ResultsTabulatedGlobal.h"
 
 namespace {
 
@@ -18,6 +20,10 @@ class RotationalPages : public report_test::PageTest {
     for (int k = 0; k < 50; ++k) {
       theApp.m_rotEntryFs[k] = 2.0 + k;
       theApp.m_rotExitFs[k] = 2.0 + k;
+      // Circles whose lower end lies off the centre's height and whose exit angle is not at its
+      // limit: the screen shows no status for them.
+      theApp.m_rotEntryYDown[k] = theApp.m_rotExitYDown[k] = -1.0;
+      theApp.m_rotEntryStatus[k] = theApp.m_rotExitStatus[k] = 20;
     }
   }
   static constexpr const char* kExitSubtitle =
@@ -80,7 +86,7 @@ TEST_F(RotationalPages, TheFirstOfEqualMinimaIsShadedWithItsPlaceInTheDomain) {
   EXPECT_TRUE(At("     OK           ", 8800, -210 * 16));
   EXPECT_TRUE(At(" ", 8800, -210 * 17));
   EXPECT_TRUE(EndsAt("N/A", 8600, -210 * 18));
-  EXPECT_TRUE(At("#10 - Overhanging Cliff", 8800, -210 * 18));
+  EXPECT_TRUE(At("Overhanging cliff  Note #10", 8800, -210 * 18));
   EXPECT_TRUE(At("On extreme X-exit", 8800, -210 * 32));
   EXPECT_TRUE(EndsAt("1.50", 8600, -210 * 17));
   EXPECT_EQ(dc.State().bkMode, TRANSPARENT);  // and the page leaves it so
@@ -97,8 +103,54 @@ TEST_F(RotationalPages, ATableOfMarkersHasNoShadedRow) {
   for (int k = 0; k < 3; ++k) theApp.m_rotEntryFs[k] = theApp.m_rotExitFs[k] = 1000000.5;
   view.PrintRotationalResults(&dc, nullptr, 1);
   EXPECT_TRUE(ShadedLines().empty());
-  EXPECT_EQ(Count("#10 - Overhanging Cliff"), 6);
+  EXPECT_EQ(Count("Overhanging cliff  Note #10"), 6);
   EXPECT_EQ(Count("N/A"), 6);
+}
+
+// A printed row says what its screen row says: the STATUS words of the row's picture.
+TEST_F(RotationalPages, EachRowPrintsTheStatusItsScreenRowShows) {
+  Points(5, 2);
+  struct Row {
+    double fs;
+    int stored;
+    double theta, yDown;
+    const char* words;
+  };
+  const Row rows[5] = {
+      {1.0, 0, 30.0, -1.0, nullptr},  // the lowest: its place in the search domain
+      {1000000.5, 90, 30.0, -1.0, "Shallow critical circle  Note #60"},
+      {1000000.5, 0, 30.0, 0.0, "theta - entry at limit  Note #14"},  // the 60-degree slope's rows
+      {2.0, 0, 30.0, 0.0, "theta - entry at limit  Note #14"},
+      {2.5, 0, 51.0, -1.0, "theta - exit  (click)  Note #13"},
+  };
+  for (int k = 0; k < 5; ++k) {
+    theApp.m_rotEntryFs[k] = rows[k].fs;
+    theApp.m_rotEntryStatus[k] = rows[k].stored;
+    theApp.m_rotEntryTheta[k] = rows[k].theta;
+    theApp.m_rotEntryYDown[k] = rows[k].yDown;
+    theApp.m_rotEntryYc[k] = 0.0;
+  }
+  view.PrintRotationalResults(&dc, nullptr, 1);
+  for (int k = 1; k < 5; ++k) {
+    const Row& r = rows[k];
+    const CString screen = StatusPictureText(CResultsTabulatedGlobal::StatusBitmap(
+        CResultsTabulatedGlobal::RowStatus(r.fs, r.stored, r.theta, r.yDown, 0.0)));
+    EXPECT_EQ(screen.Utf8(), r.words) << k;
+    EXPECT_TRUE(At(r.words, 8800, -210 * (15 + k))) << k;
+  }
+  EXPECT_EQ(Count("#10 - Overhanging Cliff"), 0);
+
+  // The longest status stays inside the table's border, in a narrower font where it must.
+  Clear();
+  theApp.m_rotEntryStatus[1] = 80;
+  view.PrintRotationalResults(&dc, nullptr, 1);
+  const DrawOp* longest = Text("m-alpha near or below zero  Note #50");
+  ASSERT_NE(longest, nullptr);
+  CRecordingDC probe(CSize(12000, 16000));
+  CFont font;
+  font.CreateFontIndirect(longest->font);
+  probe.SelectObject(&font);
+  EXPECT_LE(8800 + probe.GetTextExtent(longest->text).cx, 11200);
 }
 
 TEST_F(RotationalPages, GeneralGeometryAddsTheToeToCoordinatesButNotToRadii) {

@@ -9,6 +9,7 @@
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
 #include "report/CriticalResultsFixture.h"
+#include "report/ReportFrame.h"
 #include "report/ReportSlopeDrawing.h"
 
 namespace {
@@ -169,22 +170,42 @@ TEST_F(ReportSimplifiedSlopeTest, TheScaleBarIsChosenOnTheHeightTimesTheLengthFa
     double unitLabelAt;      // units from x0
   };
   const ReportDrawingUnits si{}, english{3.28084, 68.519, true};
+  // A bar of small units labels fewer of its ticks, so that no two labels touch (the 20 m slope
+  // and the 30 ft slope: every second or every tick would run together).
   const Case cases[] = {
       {"3 m", 3.0, si, 6, {"0", "2", "4", "6"}, 0, 6},
-      {"20 m", 20.0, si, 10, {"0", "2", "4", "6", "8", "10"}, 0, 11},
+      {"20 m", 20.0, si, 10, {"0", "5", "10"}, 0, 11},
       {"10 ft", 3.048, english, 30, {"0", "5", "10", "15", "20", "25", "30"}, 1, 32},
+      {"30 ft", 9.144, english, 30, {"0", "10", "20", "30"}, 1, 32},
   };
+  // The page's text font, as the geometry page selects it before the drawing.
+  CFont text;
+  CreateReportFont(text, 200, REPORT_WEIGHT_NORMAL);
+  CRecordingDC probe(CSize(12000, 16000));
+  probe.SelectObject(&text);
   for (const Case& c : cases) {
     theApp.m_slopeHeight = c.height;
-    Draw(c.units);
+    CRecordingDC dc(CSize(12000, 16000));
+    dc.SelectObject(&text);
+    ReportSimplifiedSlope(dc, theApp, c.units, 1.0).Draw();
+    rec = dc.Rec();
     const double u = 1250.0 / c.height / c.units.length;
     const DrawOp* outline = ScaleOutline(rec, 2);
     ASSERT_NE(outline, nullptr) << c.name;
     EXPECT_EQ(outline->pts[0].x, 2000) << c.name;
     EXPECT_NEAR(outline->pts[1].x, 2000 + c.bar * u, 1) << c.name;
-    for (const char* label : c.labels) EXPECT_NE(TextAt(rec, label), nullptr) << c.name << " " << label;
-    ASSERT_NE(TextAt(rec, "0"), nullptr);
-    EXPECT_NEAR(TextAt(rec, "0")->pts[0].x, 2000 - c.firstLabelShift * u, 1) << c.name;
+    // The labels at y -13600, in order, and no others; none reaches the next.
+    std::vector<const DrawOp*> labels;
+    for (const DrawOp* op : rec.OfKind(DrawOp::TEXT))
+      if (op->pts[0].y == -13600 && op->text.Utf8().find('[') == std::string::npos) labels.push_back(op);
+    ASSERT_EQ(labels.size(), c.labels.size()) << c.name;
+    for (size_t k = 0; k < labels.size(); ++k) {
+      EXPECT_EQ(labels[k]->text.Utf8(), c.labels[k]) << c.name;
+      if (k + 1 < labels.size())
+        EXPECT_LT(labels[k]->pts[0].x + probe.GetTextExtent(labels[k]->text).cx, labels[k + 1]->pts[0].x)
+            << c.name << " " << c.labels[k];
+    }
+    EXPECT_NEAR(labels[0]->pts[0].x, 2000 - c.firstLabelShift * u, 1) << c.name;
     const DrawOp* unit = TextAt(rec, c.units.english ? "[ft]" : "[m]");
     ASSERT_NE(unit, nullptr) << c.name;
     EXPECT_NEAR(unit->pts[0].x, 2000 + c.unitLabelAt * u + 120, 1) << c.name;

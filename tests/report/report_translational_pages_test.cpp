@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "report/ReportResultRows.h"
+#include "analysis/run/TranslationalRun.h"
 #include "report/ResultsPagesSupport.h"
+#include "res/StatusTexts.h"
+#include "results/ResultsTabulatedDS_2Part.h"
 #include "report/TranslationalCapacity.h"
 
 namespace {
@@ -36,6 +39,7 @@ TEST_F(TranslationalPages, TheStatusTellsWhereTheMinimumLies) {
   } kCases[] = {
       {"not analysed", 3, FS_NOT_ANALYSED, 4.0, 50.0, WedgeStatus::NotCalculated},
       {"no wedge converged", 3, FS_NO_RESULT, 4.0, 50.0, WedgeStatus::NoConvergence},
+      {"every wedge excluded", 3, FS_NOT_SOLVED, 4.0, 50.0, WedgeStatus::NotFeasible},
       {"toe not analysed", 100, FS_NOT_ANALYSED, 4.0, 50.0, WedgeStatus::NotCalculated},
       {"Xb on X1", 3, 1.5, 2.0 + 5e-9, 50.0, WedgeStatus::OnEdge},
       {"Xb near X1", 3, 1.5, 2.0 + 2e-8, 50.0, WedgeStatus::Ok},
@@ -119,14 +123,14 @@ TEST_F(TranslationalPages, TheToeRowComesFirstAndKeepsTheShadeUnlessALayerIsLowe
     const char* name;
     double toeFs, layer1Fs, others;
     std::vector<int> shaded;
-    std::vector<std::string> toeNa;  // where the toe row prints "N/A"
+    bool toeNa;  // the toe row has no wedge: N/A in each of its columns
   } kCases[] = {
-      {"toe lowest", 1.2, 1.3, 5.0, {toe}, {}},
-      {"equal", 1.3, 1.3, 5.0, {toe}, {}},
-      {"layer lower", 1.4, 1.3, 5.0, {layer1}, {}},
-      {"a layer below a marker", FS_NOT_ANALYSED, FS_NOT_ANALYSED, 5.0, {layer1 + 1}, {"8900"}},
-      {"toe not calculated", FS_NOT_ANALYSED, FS_NOT_ANALYSED, FS_NOT_ANALYSED, {toe}, {"8900"}},
-      {"toe without convergence", 1000000.0, FS_NOT_ANALYSED, FS_NOT_ANALYSED, {toe}, {"7500", "8300", "8900"}},
+      {"toe lowest", 1.2, 1.3, 5.0, {toe}, false},
+      {"equal", 1.3, 1.3, 5.0, {toe}, false},
+      {"layer lower", 1.4, 1.3, 5.0, {layer1}, false},
+      {"a layer below a marker", FS_NOT_ANALYSED, FS_NOT_ANALYSED, 5.0, {layer1 + 1}, true},
+      {"toe not calculated", FS_NOT_ANALYSED, FS_NOT_ANALYSED, FS_NOT_ANALYSED, {toe}, true},
+      {"toe without convergence", 1000000.0, FS_NOT_ANALYSED, FS_NOT_ANALYSED, {toe}, true},
   };
   for (const auto& c : kCases) {
     Clear();
@@ -135,16 +139,46 @@ TEST_F(TranslationalPages, TheToeRowComesFirstAndKeepsTheShadeUnlessALayerIsLowe
     theApp.m_dsLayerFs[0] = c.layer1Fs;
     view.PrintTranslationalResults(&dc, nullptr, 1);
     EXPECT_EQ(ShadedLines(), c.shaded) << c.name;
-    std::vector<std::string> na;
-    for (const DrawOp* op : TextOps())
-      if (op->text.Utf8() == "N/A" && op->pts[0].y == -210 * toe) na.push_back(std::to_string(op->pts[0].x));
-    EXPECT_EQ(na, c.toeNa) << c.name;
+    int na = 0;
+    for (const DrawOp* op : TextOps()) na += op->text.Utf8() == "N/A" && op->pts[0].y == -210 * toe;
+    EXPECT_EQ(na, c.toeNa ? 7 : 0) << c.name;
   }
-  // A layer without a result prints N/A right-aligned in its Fs cell, and its status.
-  EXPECT_TRUE(EndsAt("N/A", 9000, -210 * layer1));
+  // A layer without a result prints N/A right-aligned in every cell of its wedge, and its status.
+  for (int x : {4400, 5200, 6000, 6800, 7600, 8400, 9000}) EXPECT_TRUE(EndsAt("N/A", x, -210 * layer1)) << x;
   EXPECT_TRUE(At("Not Calculated", 9400, -210 * layer1));
   EXPECT_TRUE(At("No convergence", 9400, -210 * toe));
   EXPECT_TRUE(At(std::string(214, '.'), 800, -210 * (toe + 1) + 90));
+}
+
+// A layer whose every wedge an exclusion zone refused: the printed row says what the screen's row
+// says, N/A in each column and the screen's STATUS words, not zeros and "No convergence".
+TEST_F(TranslationalPages, ALayerWithoutAFeasibleWedgePrintsWhatItsScreenRowShows) {
+  Layers(3, SLIDING_OPTION_NONE);
+  const int layer2 = 27;
+  for (double* v : {theApp.m_dsLayerXa, theApp.m_dsLayerYa, theApp.m_dsLayerXb, theApp.m_dsLayerYb,
+                    theApp.m_dsLayerXc, theApp.m_dsLayerYc})
+    v[1] = 0.0;
+  theApp.m_dsLayerFs[1] = FS_NOT_SOLVED;
+  view.PrintTranslationalResults(&dc, nullptr, 1);
+  const CString screen = StatusPictureText(CResultsTabulatedDS_2Part::StatusPictureId(
+      CResultsTabulatedDS_2Part::Status(FS_NOT_SOLVED, 0.0, 2.0, 7.0, 0.0)));
+  EXPECT_EQ(screen.Utf8(), "Two part wedge is not feasible");
+  EXPECT_TRUE(At(screen.Utf8(), 9400, -210 * layer2));
+  for (int x : {4400, 5200, 6000, 6800, 7600, 8400, 9000}) EXPECT_TRUE(EndsAt("N/A", x, -210 * layer2)) << x;
+  EXPECT_TRUE(EndsAt("1.00", 3400, -210 * layer2));  // the elevation stays, as on the screen
+  for (const DrawOp* op : TextOps()) {
+    if (op->pts[0].y == -210 * layer2) {
+      EXPECT_NE(op->text.Utf8(), "0.00");
+    }
+  }
+  EXPECT_EQ(Text("No convergence"), nullptr);
+  // The words stay inside the table's border, in a narrower font where they must.
+  const DrawOp* words = Text(screen.Utf8());
+  CRecordingDC probe(CSize(12000, 16000));
+  CFont font;
+  font.CreateFontIndirect(words->font);
+  probe.SelectObject(&font);
+  EXPECT_LE(9400 + probe.GetTextExtent(words->text).cx, 11200);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(ThreePartEndToEnd, ASingleWedgeAndASoilChangeGoRoundTheRerunLoop) {
   EXPECT_EQ(seen.rows, combinations);
   EXPECT_TRUE(seen.allWedges);
   EXPECT_TRUE(Menu().Visible(kRerunMark));
-  EXPECT_EQ(a.m_wedge3SingleRerun, 1);
+  EXPECT_EQ(a.m_wedge3SingleRerun, 0);  // the results are the search's until the wedge is found
   const int searched = a.m_ds3WedgeCount;
   EXPECT_GT(searched, 1);
 
@@ -99,6 +99,7 @@ TEST_F(ThreePartEndToEnd, ASingleWedgeAndASoilChangeGoRoundTheRerunLoop) {
                    }));
   Menu().MouseMove(5, 5);
   EXPECT_EQ(runLayer, 9988);
+  EXPECT_EQ(a.m_wedge3SingleRerun, 1);
   EXPECT_EQ(seen.rows, 1);
   EXPECT_FALSE(seen.allWedges);
   EXPECT_EQ(a.m_ds3WedgeCount, 1);

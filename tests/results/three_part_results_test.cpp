@@ -580,7 +580,8 @@ TEST_F(ThreePartResults, RerunOfASingleWedgeClosesWith9988OnlyWhenAccepted) {
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.m_rerunLayer, 9988);
-  EXPECT_EQ(a.m_wedge3SingleRerun, 1);
+  // The results are the search's until the run finds the single wedge.
+  EXPECT_EQ(a.m_wedge3SingleRerun, 0);
   EXPECT_EQ(a.m_translationalMode, TRANS_MODE_THREE_PART);
   EXPECT_DOUBLE_EQ(a.m_simpleViewScale, 0.82645);
   EXPECT_DOUBLE_EQ(a.m_wedge3RerunRightX, 8.0);

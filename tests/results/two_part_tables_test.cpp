@@ -13,7 +13,9 @@
 #include "app/SettingsFolderGuard.h"
 #include "results/ResultsDS_SliceMore_2Part.h"
 #include "results/ResultsDS_Slice_2Part.h"
+#include "res/StatusTexts.h"
 #include "results/ResultsTabulatedDS_2Part.h"
+#include "results/TwoPartResultReader.h"
 #include "results/SpencerRun.h"
 
 namespace {
@@ -238,6 +240,7 @@ std::string XlsxCell(const std::string& file, const std::string& cell) {
 TEST_F(TwoPartResults, TablesExportWorkbooksAndPrintWithTheirTitles) {
   SettingsFolderGuard folder;
   theApp.m_projectFilePath = "/tmp/slope.QRDp";
+  theApp.m_dsLayerFs[2] = FS_NOT_SOLVED;  // every wedge of layer 3 excluded
   CResultsTabulatedDS_2Part table;
   headless::Expect("CResultsTabulatedDS_2Part", [&](headless::Driver& d) {
     headless::ExpectFileDialog(CString(folder.Path("layers.xlsx")));
@@ -255,6 +258,17 @@ TEST_F(TwoPartResults, TablesExportWorkbooksAndPrintWithTheirTitles) {
   EXPECT_EQ(XlsxCell(layers, "D1"), "Xb");
   EXPECT_EQ(XlsxCell(layers, "D4"), "6");
   EXPECT_EQ(XlsxCell(layers, "G5"), "1.5");
+  // Every column the screen shows, STATUS included: the words of each row's status picture.
+  EXPECT_EQ(XlsxCell(layers, "H1"), "STATUS");
+  for (int i = 0; i < 3; ++i) {
+    const std::string words = StatusPictureText(CResultsTabulatedDS_2Part::StatusPictureId(table.m_layerStatus[i]));
+    EXPECT_FALSE(words.empty());
+    EXPECT_EQ(XlsxCell(layers, "H" + std::to_string(4 + i)), words) << i;
+  }
+  EXPECT_EQ(XlsxCell(layers, "H6"), "Two part wedge is not feasible");
+  EXPECT_EQ(XlsxCell(layers, "F6"), "N/A");
+  EXPECT_EQ(XlsxCell(folder.Path("foundation.xlsx"), "H4"),
+            StatusPictureText(CResultsTabulatedDS_2Part::StatusPictureId(table.m_layerStatus[DS_FOUNDATION])));
   const auto jobs = headless::RecordsOf(headless::Record::PRINT_JOB);
   ASSERT_EQ(jobs.size(), 1u);
   bool title = false;

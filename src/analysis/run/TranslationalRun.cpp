@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "App.h"
 #include "app/ExclusionZone.h"
 #include "app/ArrayFill.h"
+#include "app/DiscardResults.h"
 #include "app/OmvikApp.h"
 #include "app/FacingExtent.h"
 #include "app/UsableValues.h"
@@ -42,6 +46,59 @@ bool SolverOverflowed(const SpencerTrialInput& trial, const SpencerOutput& o) {
   for (int k = 0; k < n; ++k)
     if (!std::isfinite(o.E[k]) || !std::isfinite(o.X[k])) return true;
   return false;
+}
+
+// Copies of members of the application object, written back on request.
+class KeptMembers {
+ public:
+  template <typename T, std::size_t N>
+  void Keep(T (&array)[N]) {
+    Keep(array, N);
+  }
+  template <typename T>
+  void Keep(T& value) {
+    Keep(&value, 1);
+  }
+  void Restore() const {
+    for (const Copy& c : m_copies) std::memcpy(c.target, c.bytes.data(), c.bytes.size());
+  }
+
+ private:
+  struct Copy {
+    void* target;
+    std::vector<unsigned char> bytes;
+  };
+  template <typename T>
+  void Keep(T* first, std::size_t count) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* from = reinterpret_cast<const unsigned char*>(first);
+    m_copies.push_back({first, std::vector<unsigned char>(from, from + count * sizeof(T))});
+  }
+  std::vector<Copy> m_copies;
+};
+
+// The three-part results and what stands with them (the flags, the captured map): a single-wedge
+// re-run that finds nothing leaves them as they were.
+std::unique_ptr<KeptMembers> KeepThreePartResults(COmvikApp& a) {
+  auto kept = std::make_unique<KeptMembers>();
+  KeptMembers& k = *kept;
+  for (int* flag : {&a.m_threePartAnalysisDone, &a.m_threePartSafetyMapReady, &a.m_wedge3SingleRerun, &a.m_feasibleWedgeFound, &a.m_ds3WedgeCount, &a.m_ds3CritIterations})
+    k.Keep(*flag);
+  for (double* value : {&a.m_ds3CritForceTolerance, &a.m_ds3CritMomentTolerance, &a.m_ds3CritTheta,
+                        &a.m_ds3CritForceImbalance, &a.m_ds3CritMomentImbalance, &a.m_ds3CritFsChange})
+    k.Keep(*value);
+  k.Keep(a.m_wedge3CriticalX);
+  k.Keep(a.m_wedge3CriticalY);
+  k.Keep(a.m_ds3WedgeX1), k.Keep(a.m_ds3WedgeX2), k.Keep(a.m_ds3WedgeX3), k.Keep(a.m_ds3WedgeX4);
+  k.Keep(a.m_ds3WedgeY1), k.Keep(a.m_ds3WedgeY2), k.Keep(a.m_ds3WedgeY3), k.Keep(a.m_ds3WedgeY4);
+  k.Keep(a.m_ds3WedgeFs), k.Keep(a.m_ds3WedgeFsMap);
+  k.Keep(a.m_ds3CaseFs), k.Keep(a.m_ds3CaseXLeft), k.Keep(a.m_ds3CaseXRight), k.Keep(a.m_ds3CaseX1);
+  k.Keep(a.m_ds3CaseX2), k.Keep(a.m_ds3CaseYLeft), k.Keep(a.m_ds3CaseYRight), k.Keep(a.m_ds3CaseY1);
+  k.Keep(a.m_ds3CaseY2);
+  k.Keep(a.m_ds3SliceX), k.Keep(a.m_ds3SliceTopY), k.Keep(a.m_ds3SliceBaseY);
+  k.Keep(a.m_ds3SliceNormalStress), k.Keep(a.m_ds3SliceWaterPressure), k.Keep(a.m_ds3SliceThrustY);
+  k.Keep(a.m_ds3SliceE), k.Keep(a.m_ds3SliceT), k.Keep(a.m_ds3SliceUnitWeight);
+  return kept;
 }
 
 }  // namespace
@@ -351,9 +408,11 @@ void TranslationalRun::PrepareTranslationalRun() {
   const bool twoPart = a.m_translationalMode != TRANS_MODE_THREE_PART;
   m_runCompleted = 0;
   m_droppedTrials = 0;
+  const std::unique_ptr<KeptMembers> kept = !twoPart && m_rerunLayer == 9988 ? KeepThreePartResults(a) : nullptr;
   if (!StartsWithUsableValues(twoPart ? UsableFor::kTwoPart : UsableFor::kThreePart)) {
     if (!twoPart) ClearThreePartResults();
     ForgetWedgeResults(a, twoPart);
+    if (kept) kept->Restore();
     return;
   }
   m_lastProgress = std::chrono::steady_clock::now();
@@ -371,7 +430,13 @@ void TranslationalRun::PrepareTranslationalRun() {
   m_slidingOption = twoPart ? std::clamp(a.m_dsSlidingOption, 0, 3) : 3;
   RunTranslationalSearch(first, end);
   m_runCompleted = m_droppedTrials == 0 && FoundWedge() ? 1 : 0;
-  if (m_runCompleted != 1) (twoPart ? a.m_slidingAnalysisDone : a.m_threePartAnalysisDone) = 0;
+  if (m_runCompleted != 1) DiscardResults(a, twoPart ? RESULTS_TWO_PART : RESULTS_THREE_PART);
+  // A single wedge that gave nothing leaves the results the user had; one that gave a result is
+  // what the results now hold.
+  if (kept) {
+    if (m_runCompleted != 1) kept->Restore();
+    else a.m_wedge3SingleRerun = 1;
+  }
 }
 
 bool TranslationalRun::StartsWithUsableValues(UsableFor analysis) {
@@ -519,6 +584,7 @@ void TranslationalRun::Search(int first, int end) {
                         a.m_ds3WedgeFs, a.m_ds3WedgeFsMap})
         std::fill(t, t + TRIAL_STORE_SIZE, 0.0);
       ClearThreePartResults();
+      a.m_threePartSafetyMapReady = 0;
     } else {
       a.m_dsWedgeCount = 0;
       for (double* t : {a.m_dsWedgeX1, a.m_dsWedgeX2, a.m_dsWedgeX3, a.m_dsWedgeY1, a.m_dsWedgeY2,
@@ -1103,8 +1169,7 @@ static void ForgetWedgeResults(COmvikApp& a, bool twoPart) {
   if (!twoPart) {
     std::fill(a.m_ds3CaseFs, a.m_ds3CaseFs + kMaxPairs, FS_NO_PAIR_RESULT);
     a.m_ds3WedgeCount = 0;
-    a.m_threePartSafetyMapReady = 0;
-    a.m_threePartAnalysisDone = 0;
+    DiscardResults(a, RESULTS_THREE_PART);
     return;
   }
   const auto none = std::make_unique<TrialTables>();
@@ -1113,8 +1178,7 @@ static void ForgetWedgeResults(COmvikApp& a, bool twoPart) {
   for (int i = 0; i <= 100; ++i) CopyRecordToLayer(a, i, *none, along);
   a.m_toeWedgeFs = FS_NO_RESULT;
   a.m_dsWedgeCount = 0;
-  a.m_slidingSafetyMapReady = 0;
-  a.m_slidingAnalysisDone = 0;
+  DiscardResults(a, RESULTS_TWO_PART);
 }
 
 void TranslationalRun::WriteToeWedge() {
