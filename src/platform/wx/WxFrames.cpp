@@ -845,7 +845,7 @@ class WxFrames : public FrameService {
     if (frame->m_windowsKeptOpen)
       for (CWnd* kept : frame->m_windowsKeptOpen())
         if (wxWindow* k = platform::WxWindowOf(kept)) keptOpen.insert(k);
-    WindowsDialog dialog(Win(frame), keptOpen);
+    WindowsDialog dialog(platform::ModalParent(), keptOpen);
     dialog.ShowModal();
     wxWindow* w = dialog.Chosen();
     if (!w) return;
