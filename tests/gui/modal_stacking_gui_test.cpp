@@ -1,7 +1,7 @@
 // A modal window stays above every window of the program it blocks: clicks on the modeless Main
 // Menu, on its free part or on one of its buttons, never raise it over the modal window, whether
 // the modal window came from the Main Menu, over another modal one, or from the frame's Settings
-// menu. Read from the window manager's client list in stacking order.
+// menu, is the toolkit's file chooser or a message box. Read from the window manager's client list in stacking order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,4 +103,22 @@ TEST(ModalStackingUnderWx, ModalWindowsStayAboveTheMainMenuAndTheFrameWhenTheMai
   EXPECT_TRUE(StaysAbove(units, {w.menu, w.frame})) << "the Main Menu covered Setup Units";
   Keys("Escape");
   ASSERT_TRUE(WaitUntilGone("^Setup Units$"));
+
+  // The toolkit's file chooser of File > Save As, and the message that the project could not be
+  // written where it was told to go.
+  FileMenu(w.frame, "a");
+  const std::string chooser = WaitForWindow("^Save As$");
+  ASSERT_FALSE(chooser.empty());
+  ClickMainMenuBeside(w.menu, chooser);
+  Screenshot("modal_stacking_file_chooser");
+  EXPECT_TRUE(StaysAbove(chooser, {w.menu, w.frame})) << "the Main Menu covered the file chooser";
+  ChooseFile("^Save As$", "/proc/no_project_here.QRDp");
+  const std::string message = WaitForWindow("^Omvik\\+$");
+  if (message.empty()) Screenshot("modal_stacking_no_message");
+  ASSERT_FALSE(message.empty());
+  ClickMainMenuBeside(w.menu, message);
+  Screenshot("modal_stacking_message");
+  EXPECT_TRUE(StaysAbove(message, {w.menu, w.frame})) << "the Main Menu covered the message";
+  Keys("Return");
+  EXPECT_TRUE(WaitUntilGone("^Omvik\\+$"));
 }
