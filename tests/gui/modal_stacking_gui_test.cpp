@@ -65,6 +65,15 @@ void ClickMainMenuBeside(const std::string& menu, const std::string& modal) {
   if (!d.Holds(m.x + bx, m.y + by)) ClickAt(menu, bx, by);
 }
 
+// Clicks the Main Menu beside `modal`, takes the screenshot `shot` when one is named, and says
+// whether `modal` stayed above every window of `blocked` (the Main Menu among them).
+bool StaysAboveAfterClicks(const std::string& menu, const std::string& modal, const std::vector<std::string>& blocked,
+                           const char* shot = nullptr) {
+  ClickMainMenuBeside(menu, modal);
+  if (shot) Screenshot(shot);
+  return StaysAbove(modal, blocked);
+}
+
 }  // namespace
 
 TEST(ModalStackingUnderWx, ModalWindowsStayAboveTheMainMenuAndTheFrameWhenTheMainMenuIsClicked) {
@@ -78,14 +87,13 @@ TEST(ModalStackingUnderWx, ModalWindowsStayAboveTheMainMenuAndTheFrameWhenTheMai
   Click(w.menu, "IDD_START", 1003);  // Input Data
   const std::string input = WaitForWindow("^Input Data Menu");
   ASSERT_FALSE(input.empty());
-  ClickMainMenuBeside(w.menu, input);
-  Screenshot("modal_stacking_input_data");
-  EXPECT_TRUE(StaysAbove(input, {w.menu, w.frame})) << "the Main Menu covered the Input Data Menu";
+  EXPECT_TRUE(StaysAboveAfterClicks(w.menu, input, {w.menu, w.frame}, "modal_stacking_input_data"))
+      << "the Main Menu covered the Input Data Menu";
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1041);  // Slope Geometry
   const std::string geometry = WaitForWindow("^Slope Geometry");
   ASSERT_FALSE(geometry.empty());
-  ClickMainMenuBeside(w.menu, geometry);
-  EXPECT_TRUE(StaysAbove(geometry, {input, w.menu, w.frame})) << "the Main Menu covered Slope Geometry";
+  EXPECT_TRUE(StaysAboveAfterClicks(w.menu, geometry, {input, w.menu, w.frame}))
+      << "the Main Menu covered Slope Geometry";
   TypeInto(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", 1043, "12");
   Click(geometry, "IDD_MODIFY_GEOMETRY_SIMPLE", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Slope Geometry"));
@@ -98,9 +106,8 @@ TEST(ModalStackingUnderWx, ModalWindowsStayAboveTheMainMenuAndTheFrameWhenTheMai
   Keys("u");
   const std::string units = WaitForWindow("^Setup Units$");
   ASSERT_FALSE(units.empty());
-  ClickMainMenuBeside(w.menu, units);
-  Screenshot("modal_stacking_units");
-  EXPECT_TRUE(StaysAbove(units, {w.menu, w.frame})) << "the Main Menu covered Setup Units";
+  EXPECT_TRUE(StaysAboveAfterClicks(w.menu, units, {w.menu, w.frame}, "modal_stacking_units"))
+      << "the Main Menu covered Setup Units";
   Keys("Escape");
   ASSERT_TRUE(WaitUntilGone("^Setup Units$"));
 
@@ -109,16 +116,14 @@ TEST(ModalStackingUnderWx, ModalWindowsStayAboveTheMainMenuAndTheFrameWhenTheMai
   FileMenu(w.frame, "a");
   const std::string chooser = WaitForWindow("^Save As$");
   ASSERT_FALSE(chooser.empty());
-  ClickMainMenuBeside(w.menu, chooser);
-  Screenshot("modal_stacking_file_chooser");
-  EXPECT_TRUE(StaysAbove(chooser, {w.menu, w.frame})) << "the Main Menu covered the file chooser";
+  EXPECT_TRUE(StaysAboveAfterClicks(w.menu, chooser, {w.menu, w.frame}, "modal_stacking_file_chooser"))
+      << "the Main Menu covered the file chooser";
   ChooseFile("^Save As$", "/proc/no_project_here.QRDp");
   const std::string message = WaitForWindow("^Omvik\\+$");
   if (message.empty()) Screenshot("modal_stacking_no_message");
   ASSERT_FALSE(message.empty());
-  ClickMainMenuBeside(w.menu, message);
-  Screenshot("modal_stacking_message");
-  EXPECT_TRUE(StaysAbove(message, {w.menu, w.frame})) << "the Main Menu covered the message";
+  EXPECT_TRUE(StaysAboveAfterClicks(w.menu, message, {w.menu, w.frame}, "modal_stacking_message"))
+      << "the Main Menu covered the message";
   Keys("Return");
   EXPECT_TRUE(WaitUntilGone("^Omvik\\+$"));
 }

@@ -462,7 +462,9 @@ class PopupWindow : public wxFrame {
 class WindowsDialog : public wxDialog {
  public:
   enum Action { NONE, ACTIVATE, CLOSE };
-  WindowsDialog(wxWindow* frame, const std::set<wxWindow*>& keptOpen) : wxDialog(frame, wxID_ANY, "Windows") {
+  // The frame heads the list; the dialog itself goes above every window it blocks.
+  WindowsDialog(wxWindow* frame, const std::set<wxWindow*>& keptOpen)
+      : wxDialog(platform::ModalParent(), wxID_ANY, "Windows") {
     for (wxWindow* w : wxTopLevelWindows) {
       if (w == this || !w->IsShown() || w->GetLabel().empty()) continue;
       if (w == frame) m_windows.insert(m_windows.begin(), w);
@@ -845,7 +847,7 @@ class WxFrames : public FrameService {
     if (frame->m_windowsKeptOpen)
       for (CWnd* kept : frame->m_windowsKeptOpen())
         if (wxWindow* k = platform::WxWindowOf(kept)) keptOpen.insert(k);
-    WindowsDialog dialog(platform::ModalParent(), keptOpen);
+    WindowsDialog dialog(Win(frame), keptOpen);
     dialog.ShowModal();
     wxWindow* w = dialog.Chosen();
     if (!w) return;
