@@ -29,6 +29,12 @@ void ShutdownWxBackend();
 // The wx window of a platform window (nullptr when it has none).
 wxWindow* WxWindowOf(CWnd* wnd);
 
+// The window a modal window opened now belongs to: the innermost modal dialog that is up, else
+// the Main Menu, else the main window; never one that is hidden, being deleted or waiting for
+// deletion (nullptr when none is left). The modal window is kept above it, and so above every
+// window of the program it blocks.
+wxWindow* ModalParent();
+
 // Saves a screenshot of a window (with its children) as a PNG file.
 bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath);
 // Saves a screenshot of the open print preview's frame; false when no preview is open.

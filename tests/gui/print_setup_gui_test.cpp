@@ -29,7 +29,19 @@ using report_gui::FileMenuItem;
 using report_gui::Keys;
 using report_gui::When;
 
-std::string Out(const std::string& name) { return BuildOutput("print_setup_gui", name); }
+// A folder of this run's own: runs side by side never see each other's files.
+std::string Out(const std::string& name) {
+  static const std::string folder = user::ScratchFolder();
+  return folder + "/" + name;
+}
+
+// Calls `then` once a window titled by `titleRegex` shows and holds the keyboard.
+void WhenFocused(const std::string& titleRegex, std::function<void()> then) {
+  When([titleRegex] {
+    const std::string w = user::FindWindow(titleRegex);
+    return !w.empty() && user::Run("xdotool getwindowfocus") == w;
+  }, std::move(then));
+}
 
 void Shoot(const char* name) { CommandOutput("import -window root '" + Shot(name) + "'"); }
 
@@ -95,12 +107,13 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
   auto print = [&] {
     WhenOpen("CPrintSelectSimple", [](CDialog* dlg) { platform::CallLater(400, [dlg] { ClickButton(dlg, IDOK); }); });
     FileMenuItem(frame, "p");
-    platform::CallLater(4000, [&] {
+    WhenFocused("^Print$", [&] {
       Keys("Down");
       platform::CallLater(800, [&] {
         Shoot("print_setup_print_dialog");
         Keys("alt+p");
-        When([&] { return FileLargerThan(pdf, 1000); }, [&] { platform::CallLater(1000, printOwn); });
+        When([&] { return FileLargerThan(pdf, 1000) && user::FindWindow("^Print$").empty(); },
+             [&] { platform::CallLater(500, printOwn); });
       });
     });
   };
@@ -112,12 +125,12 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
     // The page set-up dialog opens on Letter: Tab reaches the paper, two arrows down pick A4
     // (after Letter and Legal), Tab reaches the orientation, the arrow down picks Landscape and
     // Alt+A applies.
-    platform::CallLater(3000, [&] {
+    WhenFocused("^Page Setup$", [&] {
       Keys("Tab Down Down Tab Down");
       platform::CallLater(500, [&] {
         Shoot("print_setup_a4_landscape");
         Keys("alt+a");
-        platform::CallLater(800, print);
+        When([] { return user::FindWindow("^Page Setup$").empty(); }, print);
       });
     });
   });

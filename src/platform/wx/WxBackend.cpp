@@ -5,6 +5,7 @@
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
+#include <wx/modalhook.h>
 #include <wx/print.h>
 #include <wx/tglbtn.h>
 #include <wx/tooltip.h>
@@ -363,6 +364,37 @@ class ControlHost {
 };
 
 // ---------------------------------------------------------------------------------------------
+// Parents of new windows
+
+// A window that may still own a new window: shown, and neither it nor a window that owns it
+// destroyed. A destroyed top-level window waits for deletion until the next idle time, which may
+// come inside the loop of a dialog opened meanwhile: a dialog made its child would be deleted with
+// it, a dialog on the stack included.
+bool LiveWindow(wxWindow* w) {
+  if (!w || !w->IsShown()) return false;
+  for (wxWindow* p = w; p; p = p->GetParent())
+    if (p->IsBeingDeleted() || (wxTheApp && wxTheApp->IsScheduledForDestruction(p))) return false;
+  return true;
+}
+
+// Every modal dialog that is up, ours and the toolkit's, the innermost last.
+class OpenModals : public wxModalDialogHook {
+ public:
+  std::vector<wxDialog*> m_open;
+
+ protected:
+  int Enter(wxDialog* d) override {
+    m_open.push_back(d);
+    return wxID_NONE;
+  }
+  void Exit(wxDialog* d) override {
+    auto it = std::find(m_open.rbegin(), m_open.rend(), d);
+    if (it != m_open.rend()) m_open.erase(std::next(it).base());
+  }
+};
+OpenModals g_openModals;
+
+// ---------------------------------------------------------------------------------------------
 // The dialog window
 
 class DialogWindow : public wxDialog, public ControlHost {
@@ -581,7 +613,7 @@ class WxBackend : public Backend {
       Pusher(std::vector<CDialog*>& s, CDialog* d) : stack(s) { stack.push_back(d); }
       ~Pusher() { stack.pop_back(); }
     } push(m_modalStack, dlg);
-    DialogWindow* w = Build(dlg);
+    DialogWindow* w = Build(dlg, true);
     Initialise(dlg);
     if (!dlg->HasEnded()) {
       w->CentreOnScreen();
@@ -599,7 +631,7 @@ class WxBackend : public Backend {
   }
 
   bool CreateModeless(CDialog* dlg) override {
-    DialogWindow* w = Build(dlg);
+    DialogWindow* w = Build(dlg, false);
     Initialise(dlg);
     dlg->m_visible = true;
     w->Show();
@@ -847,7 +879,7 @@ class WxBackend : public Backend {
       case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
       default: break;
     }
-    wxMessageDialog box(wxGetActiveWindow(), wxString::FromUTF8(text.Utf8()), wxString::FromUTF8(caption.Utf8()),
+    wxMessageDialog box(platform::ModalParent(), wxString::FromUTF8(text.Utf8()), wxString::FromUTF8(caption.Utf8()),
                         style);
     switch (box.ShowModal()) {
       case wxID_OK: return IDOK;
@@ -859,7 +891,7 @@ class WxBackend : public Backend {
 
   void ShowHelpTopic(const CString& topic) override {
     ControlHost* top = m_modalStack.empty() ? nullptr : Win(m_modalStack.back());
-    wxhelp::ShowTopic(topic, top ? top->Self() : wxGetActiveWindow());
+    wxhelp::ShowTopic(topic, top ? top->Self() : platform::ModalParent());
   }
 
   void EnterHelpMode() override { wxhelp::EnterHelpMode(); }
@@ -909,10 +941,11 @@ class WxBackend : public Backend {
   std::function<wxWindow*(wxWindow*, CDialog*, ControlState*, const wxRect&)> makeGrid;
 
  private:
-  DialogWindow* Build(CDialog* dlg) {
-    wxWindow* parent = WinOf(dlg->GetParent());
-    if (!parent) parent = wxGetActiveWindow();
-    if (parent && (wxTheApp->IsScheduledForDestruction(parent) || !parent->IsShown())) parent = nullptr;
+  // A modal dialog goes above every window it blocks; a modeless one (the Main Menu) stays with
+  // the window it was made for.
+  DialogWindow* Build(CDialog* dlg, bool modal) {
+    wxWindow* parent = modal ? platform::ModalParent() : WinOf(dlg->GetParent());
+    if (!modal && !LiveWindow(parent)) parent = nullptr;
     auto* w = new DialogWindow(parent, dlg);
     dlg->m_backend = static_cast<wxObject*>(w);
     BuildControls(w);
@@ -1247,6 +1280,7 @@ bool InitWxBackend(int argc, char** argv) {
   ApplyCompactTheme();
   g_wx = new WxBackend();
   SetBackend(g_wx);
+  g_openModals.Register();
   // A click in help mode on a dialog, a property page or one of their controls opens the help of
   // that dialog or page.
   wxhelp::AddHelpClickResolver([](wxWindow* clicked) {
@@ -1264,6 +1298,7 @@ bool InitWxBackend(int argc, char** argv) {
 }
 
 void ShutdownWxBackend() {
+  g_openModals.Unregister();
   wxTheApp->OnExit();
   wxEntryCleanup();
 }
@@ -1281,6 +1316,19 @@ int RunWxApplication(int argc, char** argv, const std::function<CWinAppEx*()>& m
   }
   ShutdownWxBackend();
   return code;
+}
+
+wxWindow* ModalParent() {
+  for (auto it = g_openModals.m_open.rbegin(); it != g_openModals.m_open.rend(); ++it)
+    if (LiveWindow(*it)) return *it;
+  // The program's modeless dialog (the Main Menu) stands above the main window: a window kept
+  // above it stays above both, whichever of them is clicked.
+  for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
+    auto* d = dynamic_cast<DialogWindow*>(node->GetData());
+    if (d && !d->IsModal() && LiveWindow(d)) return d;
+  }
+  wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  return LiveWindow(top) ? top : nullptr;
 }
 
 wxWindow* WxWindowOf(CWnd* wnd) {

@@ -44,11 +44,6 @@ wxString CaseInsensitivePatterns(const CString& patterns) {
   return out.empty() ? wxString("*") : out;
 }
 
-wxWindow* ParentOf(CWnd* wnd) {
-  wxWindow* w = WxWindowOf(wnd);
-  return w ? w : wxGetActiveWindow();
-}
-
 class WxDialogs : public CommonDialogService {
  public:
   int FileDialog(const FileDialogRequest& req, CString& path) override {
@@ -72,9 +67,8 @@ class WxDialogs : public CommonDialogService {
     if (req.open && (req.flags & OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
     const wxString title = req.title.IsEmpty() ? wxString(req.open ? "Open" : "Save As") : ToWxText(req.title);
     wxString dir = ToWxText(req.initialDir);
-    wxWindow* parent = ParentOf(req.parent);
     for (;;) {
-      wxFileDialog dlg(parent, title, dir, ToWxText(name), wildcard, style);
+      wxFileDialog dlg(ModalParent(), title, dir, ToWxText(name), wildcard, style);
       if (index >= 0 && index < static_cast<int>(filters.size())) dlg.SetFilterIndex(index);
       if (dlg.ShowModal() != wxID_OK) return IDCANCEL;
       const CString chosen = FromWxText(dlg.GetPath());
@@ -85,7 +79,7 @@ class WxDialogs : public CommonDialogService {
       if (!req.open && final != chosen && (req.flags & OFN_OVERWRITEPROMPT) && FileExists(final)) {
         const CString shown = final.Mid(final.ReverseFind(L'/') + 1);
         int answer = wxMessageBox(ToWxText(shown) + " already exists.\nDo you want to replace it?", title,
-                                  wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, parent);
+                                  wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, ModalParent());
         if (answer != wxYES) {
           dir = dlg.GetDirectory();
           name = chosen.Mid(chosen.ReverseFind(L'/') + 1);
@@ -103,7 +97,7 @@ class WxDialogs : public CommonDialogService {
     data.SetChooseFull((req.flags & CC_FULLOPEN) != 0);
     data.SetColour((req.flags & CC_RGBINIT) ? ToWx(req.initial) : *wxBLACK);
     for (int i = 0; i < 16; ++i) data.SetCustomColour(i, ToWx(req.custom[i]));
-    wxColourDialog dlg(ParentOf(req.parent), &data);
+    wxColourDialog dlg(ModalParent(), &data);
     if (dlg.ShowModal() != wxID_OK) return IDCANCEL;
     const wxColourData& out = dlg.GetColourData();
     const wxColour c = out.GetColour();

@@ -578,7 +578,9 @@ class PopupWindow : public wxFrame {
 class WindowsDialog : public wxDialog {
  public:
   enum Action { NONE, ACTIVATE, CLOSE };
-  WindowsDialog(wxWindow* frame, const std::set<wxWindow*>& keptOpen) : wxDialog(frame, wxID_ANY, "Windows") {
+  // The frame heads the list; the dialog itself goes above every window it blocks.
+  WindowsDialog(wxWindow* frame, const std::set<wxWindow*>& keptOpen)
+      : wxDialog(platform::ModalParent(), wxID_ANY, "Windows") {
     for (wxWindow* w : wxTopLevelWindows) {
       if (w == this || !w->IsShown() || w->GetLabel().empty()) continue;
       if (w == frame) m_windows.insert(m_windows.begin(), w);

@@ -20,6 +20,7 @@
 #include "CommonDialogs.h"
 #include "Files.h"
 #include "Frame.h"
+#include "WxBackend.h"
 #include "wx/WxSurface.h"
 
 namespace platform {
@@ -404,12 +405,7 @@ class WxPrintService : public PrintService {
   CString m_pdfPath;
 
  private:
-  static wxWindow* Parent() {
-    wxWindow* w = wxGetActiveWindow();
-    if (!w && wxTheApp) w = wxTheApp->GetTopWindow();
-    // The toolkit's dialogs are transient for a top-level window, never for a control in one.
-    return w ? wxGetTopLevelParent(w) : nullptr;
-  }
+  static wxWindow* Parent() { return ModalParent(); }
 
   wxPrintData m_printData;
   wxWindow* m_frame = nullptr;
