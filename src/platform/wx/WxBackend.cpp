@@ -690,13 +690,13 @@ class WxBackend : public Backend {
       page->Show(wnd->m_visible);
       return;
     }
-    auto* w = static_cast<wxTopLevelWindow*>(wxDynamicCast(static_cast<wxObject*>(wnd->m_backend), wxTopLevelWindow));
+    auto* w = dynamic_cast<wxTopLevelWindow*>(static_cast<wxObject*>(wnd->m_backend));
     if (!w) return;
     wxString title = wxString::FromUTF8(wnd->m_caption.Utf8());
     if (w->GetTitle() != title) w->SetTitle(title);
     if (wnd->IsCreated()) {
       if (wnd->m_visible && !w->IsShown()) w->Show();
-      else if (!wnd->m_visible && w->IsShown() && !(wxDynamicCast(w, wxDialog) && wxDynamicCast(w, wxDialog)->IsModal())) w->Hide();
+      else if (!wnd->m_visible && w->IsShown() && !(dynamic_cast<wxDialog*>(w) && dynamic_cast<wxDialog*>(w)->IsModal())) w->Hide();
       if (wnd->m_showCmd == SW_SHOWMAXIMIZED) {
         w->Maximize();
         // Without a window manager nothing maximises: fill the display ourselves.
@@ -1492,10 +1492,11 @@ CString TextClipping(CWnd* control) {
 }
 
 bool ShowsChecked(CWnd* control) {
+  // dynamic_cast, not wxDynamicCast: the macro casts down before it checks the class.
   wxWindow* w = WxWindowOf(control);
-  if (auto* radio = wxDynamicCast(w, wxRadioButton)) return radio->GetValue();
-  if (auto* check = wxDynamicCast(w, wxCheckBox)) return check->GetValue();
-  if (auto* toggle = wxDynamicCast(w, wxToggleButton)) return toggle->GetValue();
+  if (auto* radio = dynamic_cast<wxRadioButton*>(w)) return radio->GetValue();
+  if (auto* check = dynamic_cast<wxCheckBox*>(w)) return check->GetValue();
+  if (auto* toggle = dynamic_cast<wxToggleButton*>(w)) return toggle->GetValue();
   return false;
 }
 
