@@ -17,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "App.h"
@@ -1211,6 +1212,13 @@ void AssertHandler(const wxString& file, int line, const wxString& func, const w
           static_cast<const char*>(msg.utf8_str()));
 }
 
+// The timers of CallLater not yet deleted: those still waiting when the backend shuts down go
+// with it.
+std::set<wxTimer*>& LaterTimers() {
+  static std::set<wxTimer*> timers;
+  return timers;
+}
+
 }  // namespace
 
 namespace platform {
@@ -1243,6 +1251,8 @@ bool InitWxBackend(int argc, char** argv) {
 }
 
 void ShutdownWxBackend() {
+  for (wxTimer* t : LaterTimers()) delete t;
+  LaterTimers().clear();
   wxTheApp->OnExit();
   wxEntryCleanup();
 }
@@ -1508,10 +1518,14 @@ void ClickAtScreen(CPoint p) {
 
 void CallLater(int ms, std::function<void()> fn) {
   auto* t = new wxTimer();
+  LaterTimers().insert(t);
   t->Bind(wxEVT_TIMER, [t, fn](wxTimerEvent&) {
     fn();
     t->Stop();
-    wxTheApp->CallAfter([t] { delete t; });
+    wxTheApp->CallAfter([t] {
+      LaterTimers().erase(t);
+      delete t;
+    });
   });
   t->StartOnce(ms);
 }
