@@ -120,16 +120,17 @@ inline void ByHand(const std::function<void()>& loop, const std::function<void()
     s->personDone = true;
   });
   platform::CallLater(50, [s] { detail::Serve(s); });
+  // A modeless window ends the loop once it goes: the person's end takes it away. The watch
+  // holds itself weakly, so that it goes with this call.
+  auto watch = std::make_shared<std::function<void()>>();
   if (whenPersonDone) {
-    // A modeless window ends the loop once it goes: the person's end takes it away.
-    auto watch = std::make_shared<std::function<void()>>();
-    *watch = [s, whenPersonDone, watch] {
+    *watch = [s, whenPersonDone, self = std::weak_ptr<std::function<void()>>(watch)] {
       if (s->modalOver) return;
       if (s->personDone && !platform::TopModalDialog()) {
         whenPersonDone();
         return;
       }
-      platform::CallLater(100, *watch);
+      if (auto again = self.lock()) platform::CallLater(100, *again);
     };
     platform::CallLater(100, *watch);
   }

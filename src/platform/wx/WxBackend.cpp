@@ -18,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "App.h"
@@ -736,13 +737,13 @@ class WxBackend : public Backend {
       page->Show(wnd->m_visible);
       return;
     }
-    auto* w = static_cast<wxTopLevelWindow*>(wxDynamicCast(static_cast<wxObject*>(wnd->m_backend), wxTopLevelWindow));
+    auto* w = dynamic_cast<wxTopLevelWindow*>(static_cast<wxObject*>(wnd->m_backend));
     if (!w) return;
     wxString title = wxString::FromUTF8(wnd->m_caption.Utf8());
     if (w->GetTitle() != title) w->SetTitle(title);
     if (wnd->IsCreated()) {
       if (wnd->m_visible && !w->IsShown()) w->Show();
-      else if (!wnd->m_visible && w->IsShown() && !(wxDynamicCast(w, wxDialog) && wxDynamicCast(w, wxDialog)->IsModal())) w->Hide();
+      else if (!wnd->m_visible && w->IsShown() && !(dynamic_cast<wxDialog*>(w) && dynamic_cast<wxDialog*>(w)->IsModal())) w->Hide();
       if (wnd->m_showCmd == SW_SHOWMAXIMIZED) {
         w->Maximize();
         // Without a window manager nothing maximises: fill the display ourselves.
@@ -1265,6 +1266,13 @@ void AssertHandler(const wxString& file, int line, const wxString& func, const w
           static_cast<const char*>(msg.utf8_str()));
 }
 
+// The timers of CallLater not yet deleted: those still waiting when the backend shuts down go
+// with it.
+std::set<wxTimer*>& LaterTimers() {
+  static std::set<wxTimer*> timers;
+  return timers;
+}
+
 }  // namespace
 
 namespace platform {
@@ -1299,6 +1307,8 @@ bool InitWxBackend(int argc, char** argv) {
 
 void ShutdownWxBackend() {
   g_openModals.Unregister();
+  for (wxTimer* t : LaterTimers()) delete t;
+  LaterTimers().clear();
   wxTheApp->OnExit();
   wxEntryCleanup();
 }
@@ -1561,10 +1571,11 @@ CString TextClipping(CWnd* control) {
 }
 
 bool ShowsChecked(CWnd* control) {
+  // dynamic_cast, not wxDynamicCast: the macro casts down before it checks the class.
   wxWindow* w = WxWindowOf(control);
-  if (auto* radio = wxDynamicCast(w, wxRadioButton)) return radio->GetValue();
-  if (auto* check = wxDynamicCast(w, wxCheckBox)) return check->GetValue();
-  if (auto* toggle = wxDynamicCast(w, wxToggleButton)) return toggle->GetValue();
+  if (auto* radio = dynamic_cast<wxRadioButton*>(w)) return radio->GetValue();
+  if (auto* check = dynamic_cast<wxCheckBox*>(w)) return check->GetValue();
+  if (auto* toggle = dynamic_cast<wxToggleButton*>(w)) return toggle->GetValue();
   return false;
 }
 
@@ -1576,10 +1587,14 @@ void ClickAtScreen(CPoint p) {
 
 void CallLater(int ms, std::function<void()> fn) {
   auto* t = new wxTimer();
+  LaterTimers().insert(t);
   t->Bind(wxEVT_TIMER, [t, fn](wxTimerEvent&) {
     fn();
     t->Stop();
-    wxTheApp->CallAfter([t] { delete t; });
+    wxTheApp->CallAfter([t] {
+      LaterTimers().erase(t);
+      delete t;
+    });
   });
   t->StartOnce(ms);
 }

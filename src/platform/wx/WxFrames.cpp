@@ -270,7 +270,7 @@ class FrameWindow : public wxFrame {
   // the command table would disable the whole window. Only menu and tool commands are answered,
   // and never a window's own id, which may equal a command's wx id.
   void AnswerUpdate(wxUpdateUIEvent& e) {
-    auto* asker = wxDynamicCast(e.GetEventObject(), wxWindow);
+    auto* asker = dynamic_cast<wxWindow*>(e.GetEventObject());
     if (!m_commandIds.count(e.GetId()) || (asker && asker->GetId() == e.GetId())) {
       e.Skip();
       return;
@@ -971,7 +971,7 @@ class WxFrames : public FrameService {
     if (dialog.m_action == WindowsDialog::CLOSE) {
       if (w == Win(frame) && frame->m_closeOwnEntry && frame->m_closeOwnEntry()) return;
       w->Close();
-    } else if (auto* top = wxDynamicCast(w, wxTopLevelWindow)) {
+    } else if (auto* top = dynamic_cast<wxTopLevelWindow*>(w)) {
       if (top->IsIconized()) top->Iconize(false);
       top->Raise();
     }

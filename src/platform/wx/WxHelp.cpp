@@ -180,7 +180,7 @@ int FilterEvent(wxEvent& e) {
     return 1;
   }
   if (t != wxEVT_LEFT_DOWN) return -1;
-  auto* clicked = wxDynamicCast(e.GetEventObject(), wxWindow);
+  auto* clicked = dynamic_cast<wxWindow*>(e.GetEventObject());
   // A click in the help window itself reads the help: it only leaves the mode.
   if (!clicked || (g_frame && wxGetTopLevelParent(clicked) == g_frame)) {
     LeaveHelpMode();

@@ -275,12 +275,10 @@ class PreviewFrame : public wxPreviewFrame {
       Finish();
       e.Skip();  // the preview frame's own handler destroys it
     });
-    // Destroyed without a close (its parent went first): the end is reported all the same.
-    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
-      if (e.GetEventObject() == this) Finish();
-      e.Skip();
-    });
   }
+  // Destroyed without a close (its parent went first): the end is reported all the same, here
+  // while the members still live (the toolkit's destroy event comes after they are gone).
+  ~PreviewFrame() override { Finish(); }
 
  private:
   void Finish();
