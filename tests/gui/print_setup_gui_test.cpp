@@ -95,12 +95,15 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
   auto print = [&] {
     WhenOpen("CPrintSelectSimple", [](CDialog* dlg) { platform::CallLater(400, [dlg] { ClickButton(dlg, IDOK); }); });
     FileMenuItem(frame, "p");
-    platform::CallLater(4000, [&] {
+    // The toolkit's dialog lists its printers once it has the keyboard.
+    When([] { return report_gui::FocusedTitle() == "Print"; }, [&] {
       Keys("Down");
       platform::CallLater(800, [&] {
         Shoot("print_setup_print_dialog");
         Keys("alt+p");
-        When([&] { return FileLargerThan(pdf, 1000); }, [&] { platform::CallLater(1000, printOwn); });
+        When([&] { return FileLargerThan(pdf, 1000); }, [&] {
+          When([] { return report_gui::FocusedTitle() != "Print"; }, printOwn);
+        });
       });
     });
   };
@@ -112,12 +115,12 @@ TEST(PrintSetupUnderWx, A4LandscapeChosenInPrintSetupIsThePaperOfThePrintedRepor
     // The page set-up dialog opens on Letter: Tab reaches the paper, two arrows down pick A4
     // (after Letter and Legal), Tab reaches the orientation, the arrow down picks Landscape and
     // Alt+A applies.
-    platform::CallLater(3000, [&] {
+    When([] { return report_gui::FocusedTitle() == "Page Setup"; }, [&] {
       Keys("Tab Down Down Tab Down");
       platform::CallLater(500, [&] {
         Shoot("print_setup_a4_landscape");
         Keys("alt+a");
-        platform::CallLater(800, print);
+        When([] { return report_gui::FocusedTitle() != "Page Setup"; }, print);
       });
     });
   });
@@ -154,7 +157,7 @@ TEST(PrintSwitchUnderWx, StartedWithThePrintSwitchTheProgramWritesTheReportAndEx
   const std::string first = user::WaitForWindow("^Omvik\\+$");
   ASSERT_FALSE(first.empty());
   user::Click(first, "IDD_FIRST_SCREEN", 1116);
-  EXPECT_TRUE(program.Exited(20000)) << "the program stayed after the print";
+  EXPECT_TRUE(program.Exited(user::kStateMs)) << "the program stayed after the print";
   EXPECT_TRUE(WIFEXITED(program.m_status) && WEXITSTATUS(program.m_status) == 0);
   const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>&1");
   EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;

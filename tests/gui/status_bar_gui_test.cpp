@@ -24,18 +24,21 @@ TEST(StatusBarUnderWx, LockKeyPanesFollowTheLockKeys) {
   };
   std::vector<Seen> seen = {{"Caps_Lock", {}, {}}, {"Num_Lock", {}, {}}};
   CString before[2];
-  // Each lock key pressed once (pane shown) and again (pane blank), read after the frame idled.
+  // Each lock key pressed once (pane shown) and again (pane blank), read once the pane follows
+  // (or when the wait gives up).
+  const char* names[] = {"CAP", "NUM"};
   std::function<void(size_t)> press = [&](size_t k) {
     if (k == seen.size()) {
       report_gui::ExitProgram(frame);
       return;
     }
+    const int pane = static_cast<int>(k) + 1;
     CommandOutput("xdotool key " + seen[k].key);  // without --clearmodifiers, which undoes Caps Lock
-    platform::CallLater(500, [&, k] {
-      seen[k].on = platform::StatusPaneText(frame, static_cast<int>(k) + 1);
-      CommandOutput("xdotool key " + seen[k].key);  // without --clearmodifiers, which undoes Caps Lock
-      platform::CallLater(500, [&, k] {
-        seen[k].off = platform::StatusPaneText(frame, static_cast<int>(k) + 1);
+    report_gui::When([&, k, pane] { return platform::StatusPaneText(frame, pane) == CString(names[k]); }, [&, k, pane] {
+      seen[k].on = platform::StatusPaneText(frame, pane);
+      CommandOutput("xdotool key " + seen[k].key);
+      report_gui::When([&, pane] { return platform::StatusPaneText(frame, pane).IsEmpty(); }, [&, k, pane] {
+        seen[k].off = platform::StatusPaneText(frame, pane);
         press(k + 1);
       });
     });
@@ -48,7 +51,6 @@ TEST(StatusBarUnderWx, LockKeyPanesFollowTheLockKeys) {
   platform::RunEventLoop();
   report_gui::EndProgram(frame);
 
-  const char* names[] = {"CAP", "NUM"};
   for (size_t k = 0; k < seen.size(); ++k) {
     EXPECT_EQ(before[k], CString()) << names[k] << " shown with its lock off";
     EXPECT_EQ(seen[k].on, CString(names[k])) << seen[k].key;
@@ -62,6 +64,7 @@ void ClickFrame(CMainFrame* frame) {
   const CRect r = platform::ScreenRectOf(frame);
   platform::ClickAtScreen(CPoint(r.left + 60, r.bottom - 10));
 }
+constexpr const char* kDxfPrompt = "Create DXF file. Can be used with AutoCAD";
 void PointerTo(CPoint p) { CommandOutput("xdotool mousemove " + std::to_string(p.x) + " " + std::to_string(p.y)); }
 }  // namespace
 
@@ -76,22 +79,26 @@ TEST(StatusBarUnderWx, ViewMenuShowsTheBarsCheckMarks) {
     c.status = platform::MenuItemChecked(frame, ID_VIEW_STATUS_BAR);
     c.toolbar = platform::MenuItemChecked(frame, ID_VIEW_TOOLBAR);
   };
+  // Each step waits for the state the last one brings: the frame focused, the View menu open or
+  // closed.
+  auto viewMenuOpen = [frame] { return !platform::MenuItemScreenRect(frame, ID_VIEW_STATUS_BAR).IsRectEmpty(); };
+  auto viewMenuClosed = [viewMenuOpen] { return !viewMenuOpen(); };
   platform::CallLater(800, [&] {
     CSplashWnd::HideSplashScreen();
     ClickFrame(frame);
-    platform::CallLater(300, [&] {
+    report_gui::WhenFocused(frame, [&] {
       report_gui::Keys("alt+v");
-      platform::CallLater(600, [&] {
+      report_gui::When(viewMenuOpen, [&] {
         read(before);
         CommandOutput("import -window root " + Shot("view_menu_checked"));
         report_gui::Keys("s");  // Status Bar: hides the bar
-        platform::CallLater(500, [&] {
+        report_gui::When(viewMenuClosed, [&] {
           report_gui::Keys("alt+v");
-          platform::CallLater(600, [&] {
+          report_gui::When(viewMenuOpen, [&] {
             read(after);
             CommandOutput("import -window root " + Shot("view_menu_status_bar_off"));
             report_gui::Keys("Escape");
-            platform::CallLater(300, [&] { report_gui::ExitProgram(frame); });
+            report_gui::When(viewMenuClosed, [&] { report_gui::ExitProgram(frame); });
           });
         });
       });
@@ -123,37 +130,40 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
       return;
     }
     user::MoveTo(frameId, tools[k].x, tools[k].y);
-    platform::CallLater(500, [&, k] {
+    // Only the DXF button brings a prompt: the look ends when the pane changes from what the last
+    // button showed (the prompt comes, or goes), or after 2 s.
+    const bool lastPrompt = k > 0 && onTools.back() == CString(kDxfPrompt);
+    report_gui::When([&, lastPrompt] { return (platform::StatusPaneText(frame, 0) == CString(kDxfPrompt)) != lastPrompt; }, [&, k] {
       onTools.push_back(platform::StatusPaneText(frame, 0));
       hover(k + 1);
-    });
+    }, 10);
   };
   platform::CallLater(800, [&] {
     CSplashWnd::HideSplashScreen();
     idle = platform::StatusPaneText(frame, 0);
     report_gui::FileMenuItem(frame, "n");
-    report_gui::When([] { return theApp.m_mainMenuDialog != nullptr; }, [&] {
-      platform::CallLater(800, [&] {
-        ClickFrame(frame);
-        platform::CallLater(300, [&] {
-          report_gui::Keys("alt+f");
-          platform::CallLater(600, [&] {
-            dxf = platform::MenuItemScreenRect(frame, ID_DXF_EXPORT);
-            fileClose = platform::MenuItemScreenRect(frame, ID_FILE_CLOSE);
-            PointerTo(dxf.CenterPoint());
-            platform::CallLater(600, [&] {
-              onDxf = platform::StatusPaneText(frame, 0);
-              CommandOutput("import -window root " + Shot("status_prompt_dxf"));
-              PointerTo(fileClose.CenterPoint());
-              platform::CallLater(600, [&] {
-                onClose = platform::StatusPaneText(frame, 0);
-                report_gui::Keys("Escape");
-                platform::CallLater(600, [&] {
-                  afterMenu = platform::StatusPaneText(frame, 0);
-                  frameId = user::Run("xdotool getactivewindow");
-                  tools = toolbar::Centres(frameId);
-                  hover(0);
-                });
+    // The Main Menu takes the keyboard as it opens; a click on the frame takes it back.
+    report_gui::When([] { return theApp.m_mainMenuDialog != nullptr && report_gui::FocusedTitle() == "Main Menu"; }, [&] {
+      ClickFrame(frame);
+      report_gui::WhenFocused(frame, [&] {
+        report_gui::Keys("alt+f");
+        report_gui::When([&] { return !platform::MenuItemScreenRect(frame, ID_DXF_EXPORT).IsRectEmpty(); }, [&] {
+          dxf = platform::MenuItemScreenRect(frame, ID_DXF_EXPORT);
+          fileClose = platform::MenuItemScreenRect(frame, ID_FILE_CLOSE);
+          PointerTo(dxf.CenterPoint());
+          report_gui::When([&] { return platform::StatusPaneText(frame, 0) == CString(kDxfPrompt); }, [&] {
+            onDxf = platform::StatusPaneText(frame, 0);
+            CommandOutput("import -window root " + Shot("status_prompt_dxf"));
+            PointerTo(fileClose.CenterPoint());
+            report_gui::When([&] { return platform::StatusPaneText(frame, 0) != onDxf; }, [&] {
+              onClose = platform::StatusPaneText(frame, 0);
+              report_gui::Keys("Escape");
+              report_gui::When([&] { return platform::MenuItemScreenRect(frame, ID_DXF_EXPORT).IsRectEmpty() &&
+                                            platform::StatusPaneText(frame, 0) == CString("Ready"); }, [&] {
+                afterMenu = platform::StatusPaneText(frame, 0);
+                frameId = user::Run("xdotool getactivewindow");
+                tools = toolbar::Centres(frameId);
+                hover(0);
               });
             });
           });
@@ -166,15 +176,15 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
   EXPECT_EQ(idle, CString("Ready"));
   ASSERT_FALSE(dxf.IsRectEmpty()) << "the File menu did not show the DXF item";
   ASSERT_FALSE(fileClose.IsRectEmpty());
-  EXPECT_EQ(onDxf, CString("Create DXF file. Can be used with AutoCAD"));
+  EXPECT_EQ(onDxf, CString(kDxfPrompt));
   EXPECT_EQ(onClose, CString());
   EXPECT_EQ(afterMenu, CString("Ready"));
   // The DXF export button has the prompt.
   EXPECT_GE(tools.size(), 8u);
-  EXPECT_EQ(std::count(onTools.begin(), onTools.end(), CString("Create DXF file. Can be used with AutoCAD")), 1);
+  EXPECT_EQ(std::count(onTools.begin(), onTools.end(), CString(kDxfPrompt)), 1);
   // The other buttons show no prompt: the pane is blank or keeps the idle text.
   for (size_t k = 0; k < onTools.size(); ++k)
     EXPECT_TRUE(onTools[k].IsEmpty() || onTools[k] == CString("Ready") ||
-                onTools[k] == CString("Create DXF file. Can be used with AutoCAD"))
+                onTools[k] == CString(kDxfPrompt))
         << "button " << k << ": " << onTools[k].Utf8();
 }
