@@ -69,9 +69,13 @@ inline std::string FindWindow(const std::string& titleRegex) {
 // the test gives up. A loaded machine gives each of them late; a wait ends as soon as its state
 // holds, so only a failing test spends the whole limit.
 constexpr int kStateMs = 90000;
-// How long a window that shows is given to take the keyboard. A window that never takes it (one
-// shown behind a modal dialog) spends this once, not the whole limit.
-constexpr int kFocusMs = 15000;
+// How long a window that shows, or is clicked, is given to take the keyboard. The window manager
+// gives it as it maps the window or takes the click, or never (a progress window, a dialog whose
+// own dialog opened over it at once): a window that never takes it spends this, not the whole
+// limit.
+constexpr int kFocusMs = 5000;
+// How long keys wait for the focus to come to rest after a window went or came.
+constexpr int kFocusRestMs = 15000;
 
 // Polls `holds` until it is true or `ms` have passed (counted by the clock: a poll under load
 // takes longer than its pause).
@@ -106,10 +110,27 @@ inline std::string PlaceOf(const std::string& window) {
   return Run("xdotool getwindowgeometry --shell " + window + " | grep -v '^SCREEN'");
 }
 
+// Window ids from bottom to top, as the window manager stacks them.
+inline std::vector<std::string> StackingOrder() {
+  std::vector<std::string> ids;
+  const std::string line = Run("xprop -root _NET_CLIENT_LIST_STACKING");
+  for (size_t at = line.find("0x"); at != std::string::npos; at = line.find("0x", at + 2))
+    ids.push_back(std::to_string(std::stoul(line.substr(at), nullptr, 16)));
+  return ids;
+}
+
 // A window that has just shown: given the keyboard by the window manager, and placed where it
 // stays (the same place in two looks a moment apart), so that keys and clicks reach it.
 inline void Settle(const std::string& window) {
-  if (!WaitForFocus(window, kFocusMs))
+  // A window stacked over it that took the keyboard (its own dialog, opened at once) ends the wait.
+  auto focusedOverIt = [&] {
+    const std::string focused = FocusedWindow();
+    if (focused == window) return true;
+    const std::vector<std::string> stack = StackingOrder();
+    const auto it = std::find(stack.begin(), stack.end(), window);
+    return FocusSettled() && it != stack.end() && std::find(it, stack.end(), focused) != stack.end();
+  };
+  if (!WaitFor(focusedOverIt, kFocusMs))
     std::printf("[ settle ] window %s (%s) did not take the keyboard within %d ms\n", window.c_str(),
                 TitleOf(window).c_str(), kFocusMs);
   std::string place = PlaceOf(window);
@@ -154,15 +175,6 @@ inline void ResizeWindow(const std::string& window, int width, int height) {
   Pause(300);  // let it paint
 }
 
-// Window ids from bottom to top, as the window manager stacks them.
-inline std::vector<std::string> StackingOrder() {
-  std::vector<std::string> ids;
-  const std::string line = Run("xprop -root _NET_CLIENT_LIST_STACKING");
-  for (size_t at = line.find("0x"); at != std::string::npos; at = line.find("0x", at + 2))
-    ids.push_back(std::to_string(std::stoul(line.substr(at), nullptr, 16)));
-  return ids;
-}
-
 inline void MoveTo(const std::string& window, int x, int y) {
   Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
 }
@@ -200,9 +212,15 @@ inline void ClickCloseBox(const std::string& window) {
     return std::to_string(x + w - 12) + " " + std::to_string(y - 10);
   };
   std::string clicked;
+  const auto start = std::chrono::steady_clock::now();
   WaitFor([&] {
     const std::string at = closeBox();
-    if (at.empty()) return true;  // gone
+    if (at.empty()) {
+      std::printf("[ close box ] window %s went %lld ms after the click\n", window.c_str(),
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::steady_clock::now() - start).count()));
+      return true;
+    }
     if (at != clicked) {
       if (!clicked.empty())
         std::printf("[ close box ] window %s moved from %s to %s after the click: clicked again\n", window.c_str(),
@@ -282,13 +300,13 @@ inline void ClickSheetButton(const std::string& window, const std::vector<const 
 
 // Keys go to the window that has the keyboard: they wait until the focus has come to rest.
 inline void Keys(const std::string& keys) {
-  if (!WaitFor(FocusSettled, kFocusMs)) std::printf("[ keys ] the focus did not come to rest before %s\n", keys.c_str());
+  if (!WaitFor(FocusSettled, kFocusRestMs)) std::printf("[ keys ] the focus did not come to rest before %s\n", keys.c_str());
   Run("xdotool key --clearmodifiers --delay 60 " + keys);
   Pause(200);
 }
 // "--" ends xdotool's options: a text that starts with a minus sign ("-2.5") is typed, not refused.
 inline void Type(const std::string& text) {
-  WaitFor(FocusSettled, kFocusMs);
+  WaitFor(FocusSettled, kFocusRestMs);
   Run("xdotool type --delay 20 -- " + Quoted(text));
   Pause(100);
 }
