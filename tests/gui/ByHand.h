@@ -174,14 +174,25 @@ inline std::string TopDialogClass() {
   });
 }
 
+// Waits until the modal dialog shown last has the keyboard (keys sent before would reach the
+// window under it), and lets it paint.
+inline void SettleTopDialog() {
+  std::string title = OnMain([] {
+    CString text;
+    if (CDialog* top = platform::TopModalDialog()) top->GetWindowText(text);
+    return std::string(text.Utf8());
+  });
+  while (!title.empty() && title.back() == ' ') title.pop_back();  // as Run reads it
+  if (!WaitFor([&] { return TitleOf(FocusedWindow()) == title; }, kFocusMs))
+    std::printf("[ settle ] the dialog \"%s\" did not take the keyboard within %d ms\n", title.c_str(), kFocusMs);
+  Pause(400);
+}
+
 // Waits until `dlg` is open (the modal dialog shown last).
-inline bool WaitForDialog(CDialog& dlg, int ms = 10000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (OnMain([&dlg] { return platform::TopModalDialog() == &dlg; })) {
-      Pause(400);  // let it paint
-      return true;
-    }
-    Pause(100);
+inline bool WaitForDialog(CDialog& dlg, int ms = kStateMs) {
+  if (WaitFor([&dlg] { return OnMain([&dlg] { return platform::TopModalDialog() == &dlg; }); }, ms)) {
+    SettleTopDialog();
+    return true;
   }
   ADD_FAILURE() << "the dialog did not open";
   return false;
@@ -189,23 +200,23 @@ inline bool WaitForDialog(CDialog& dlg, int ms = 10000) {
 
 // Waits until a modal dialog other than `below` shows over it; returns its class ("" when none
 // came).
-inline std::string WaitForDialogOver(CDialog* below, int ms = 10000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (OnMain([below] { CDialog* top = platform::TopModalDialog(); return top && top != below; })) {
-      Pause(400);  // let it paint
-      return TopDialogClass();
-    }
-    Pause(100);
+inline std::string WaitForDialogOver(CDialog* below, int ms = kStateMs) {
+  if (WaitFor([below] {
+        return OnMain([below] { CDialog* top = platform::TopModalDialog(); return top && top != below; });
+      }, ms)) {
+    SettleTopDialog();
+    return TopDialogClass();
   }
   ADD_FAILURE() << "no dialog opened";
   return "";
 }
 
-// Waits until `dlg` is the modal dialog shown last again (those over it closed).
-inline bool WaitUntilOnTop(CDialog* dlg, int ms = 10000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (OnMain([dlg] { return platform::TopModalDialog() == dlg; })) return true;
-    Pause(100);
+// Waits until `dlg` is the modal dialog shown last again (those over it closed) and has the
+// keyboard back.
+inline bool WaitUntilOnTop(CDialog* dlg, int ms = kStateMs) {
+  if (WaitFor([dlg] { return OnMain([dlg] { return platform::TopModalDialog() == dlg; }); }, ms)) {
+    SettleTopDialog();
+    return true;
   }
   ADD_FAILURE() << "a dialog over it stayed open";
   return false;
@@ -272,7 +283,8 @@ inline bool DisplaySafetyMap(CDialog& dlg) {
   Keys("m");  // the map's settings come first
   if (WaitForDialogOver(&dlg).empty()) return false;
   ClickInTopDialog(IDOK);
-  Pause(800);
+  WaitUntilOnTop(&dlg);
+  Pause(800);  // let the map paint
   return true;
 }
 
@@ -288,12 +300,9 @@ inline void PointAt(CWnd& dlg, CPoint pt) {
 
 // What `read` gives on the main thread once it gives `want`, or what it gives after `ms`.
 template <typename T, typename Read>
-T WaitForValue(Read read, const T& want, int ms = 3000) {
+T WaitForValue(Read read, const T& want, int ms = kStateMs) {
   T seen = OnMain(read);
-  for (int waited = 0; seen != want && waited < ms; waited += 100) {
-    Pause(100);
-    seen = OnMain(read);
-  }
+  WaitFor([&] { return (seen = OnMain(read)) == want; }, ms);
   return seen;
 }
 

@@ -56,8 +56,12 @@ inline void ShowShootAndCancel(CDialog& dlg, const char* name, int ms) {
   EXPECT_TRUE(NonEmptyFile(path));
 }
 
+// How many looks, 200 ms apart, the waits below take for a dialog before they give up: generous,
+// for a loaded machine opens a dialog late.
+constexpr int kDialogLooks = 450;
+
 // Presses `id` in the next modal dialog that opens over `below`, once it is open.
-inline void AnswerNextModal(CDialog* below, int id, int tries = 50) {
+inline void AnswerNextModal(CDialog* below, int id, int tries = kDialogLooks) {
   platform::CallLater(200, [below, id, tries] {
     CDialog* top = platform::TopModalDialog();
     if (top && top != below)
@@ -68,7 +72,7 @@ inline void AnswerNextModal(CDialog* below, int id, int tries = 50) {
 }
 
 // Calls `fn` with the top modal dialog once one of class `name` is open.
-inline void WhenOpen(const char* name, std::function<void(CDialog*)> fn, int tries = 60) {
+inline void WhenOpen(const char* name, std::function<void(CDialog*)> fn, int tries = kDialogLooks) {
   platform::CallLater(200, [name, fn = std::move(fn), tries]() mutable {
     CDialog* top = platform::TopModalDialog();
     if (top && top->ClassName() == CString(name))

@@ -73,14 +73,39 @@ inline void EndProgram(CMainFrame* frame) {
 
 inline void Keys(const std::string& keys) { CommandOutput("xdotool key --clearmodifiers " + keys); }
 
+// Runs `then` once `ready` holds (checked every 200 ms, at most `tries` times: a loaded machine
+// takes its time, and a state that comes ends the wait).
+inline void When(std::function<bool()> ready, std::function<void()> then, int tries = 450) {
+  platform::CallLater(200, [ready = std::move(ready), then = std::move(then), tries]() mutable {
+    if (ready() || tries <= 0)
+      then();
+    else
+      When(std::move(ready), std::move(then), tries - 1);
+  });
+}
+
+// The title of the window that has the keyboard.
+inline std::string FocusedTitle() {
+  std::string t = CommandOutput("xdotool getwindowfocus getwindowname 2>/dev/null");
+  while (!t.empty() && t.back() == '\n') t.pop_back();
+  return t;
+}
+
+// Runs `then` once the top-level window `wnd` has the keyboard, which keys sent then reach.
+inline void WhenFocused(CWnd* wnd, std::function<void()> then) {
+  CString title;
+  wnd->GetWindowText(title);
+  When([want = std::string(title.Utf8())] { return FocusedTitle() == want; }, std::move(then));
+}
+
 // The frame takes the focus from the modeless Main Menu by a click on its status bar; then File
-// and the item by its mnemonic.
+// (once the frame has the keyboard) and the item by its mnemonic (once the menu shows).
 inline void FileMenuItem(CMainFrame* frame, const char* key) {
   const CRect r = platform::ScreenRectOf(frame);
   platform::ClickAtScreen(CPoint(r.left + 60, r.bottom - 10));
-  platform::CallLater(300, [key] {
+  WhenFocused(frame, [frame, key] {
     Keys("alt+f");
-    platform::CallLater(300, [key] { Keys(key); });
+    When([frame] { return !platform::MenuItemScreenRect(frame, ID_FILE_NEW).IsRectEmpty(); }, [key] { Keys(key); });
   });
 }
 
@@ -98,16 +123,6 @@ inline void CoverPageProject(const char* title) {
   a.m_canPrint = 1;
   for (int& section : a.m_printSection) section = 0;
   a.m_printSection[PRINT_COVER_PAGE] = 1;
-}
-
-// Runs `then` once `ready` holds (checked every 200 ms, at most `tries` times).
-inline void When(std::function<bool()> ready, std::function<void()> then, int tries = 100) {
-  platform::CallLater(200, [ready = std::move(ready), then = std::move(then), tries]() mutable {
-    if (ready() || tries <= 0)
-      then();
-    else
-      When(std::move(ready), std::move(then), tries - 1);
-  });
 }
 
 // One print of the report: the project it prints, filled into the application object, and the

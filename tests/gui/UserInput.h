@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,34 +88,49 @@ inline std::string FindWindow(const std::string& titleRegex) {
   return "";
 }
 
-inline std::string WaitForWindow(const std::string& titleRegex, int ms = 10000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    const std::string id = FindWindow(titleRegex);
-    if (!id.empty()) {
-      Pause(300);  // mapped; let it paint and take the focus
-      return id;
-    }
-    Pause(100);
+// How long a wait for a state (a window shown, focused, gone; a value read back) may last before
+// the test gives up. A loaded machine gives each of them late; a wait ends as soon as its state
+// holds, so only a failing test spends the whole limit.
+constexpr int kStateMs = 90000;
+// How long a window that shows, or is clicked, is given to take the keyboard. The window manager
+// gives it as it maps the window or takes the click, or never (a progress window, a dialog whose
+// own dialog opened over it at once): a window that never takes it spends this, not the whole
+// limit.
+constexpr int kFocusMs = 5000;
+// How long keys wait for the focus to come to rest after a window went or came.
+constexpr int kFocusRestMs = 15000;
+
+// Polls `holds` until it is true or `ms` have passed (counted by the clock: a poll under load
+// takes longer than its pause).
+template <typename Holds>
+bool WaitFor(Holds holds, int ms = kStateMs, int pollMs = 100) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    if (holds()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pause(pollMs);
   }
-  ADD_FAILURE() << "no window titled /" << titleRegex << "/ within " << ms << " ms";
-  return "";
 }
+
+// The top-level window that has the keyboard, as the window manager's client ("" for none).
+inline std::string FocusedWindow() { return Run("xdotool getwindowfocus"); }
 
 // Whether the window takes the keyboard within the time; a loaded machine gives it late.
-inline bool WaitForFocus(const std::string& window, int ms = 5000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (Run("xdotool getwindowfocus") == window) return true;
-    Pause(100);
-  }
-  return false;
+inline bool WaitForFocus(const std::string& window, int ms = kStateMs) {
+  return !window.empty() && WaitFor([&] { return FocusedWindow() == window; }, ms);
 }
 
-inline bool WaitUntilGone(const std::string& titleRegex, int ms = 10000) {
-  for (int waited = 0; waited < ms; waited += 100) {
-    if (FindWindow(titleRegex).empty()) return true;
-    Pause(100);
-  }
-  return false;
+// The focus has come to rest: the window that has the keyboard is the one the window manager made
+// active. Between a window going and the window manager choosing the next one, keys would go
+// nowhere; a click that asks for the focus is answered in one step.
+inline bool FocusSettled() {
+  const std::string focused = FocusedWindow();
+  return !focused.empty() && focused != "0" && focused == Run("xdotool getactivewindow");
+}
+
+// Where the window manager shows the window (position and size), "" when it is not there.
+inline std::string PlaceOf(const std::string& window) {
+  return Run("xdotool getwindowgeometry --shell " + window + " | grep -v '^SCREEN'");
 }
 
 // Window ids from bottom to top, as the window manager stacks them.
@@ -126,28 +142,117 @@ inline std::vector<std::string> StackingOrder() {
   return ids;
 }
 
+// A window that has just shown: given the keyboard by the window manager, and placed where it
+// stays (the same place in two looks a moment apart), so that keys and clicks reach it.
+inline void Settle(const std::string& window) {
+  // A window stacked over it that took the keyboard (its own dialog, opened at once) ends the wait.
+  auto focusedOverIt = [&] {
+    const std::string focused = FocusedWindow();
+    if (focused == window) return true;
+    const std::vector<std::string> stack = StackingOrder();
+    const auto it = std::find(stack.begin(), stack.end(), window);
+    return FocusSettled() && it != stack.end() && std::find(it, stack.end(), focused) != stack.end();
+  };
+  if (!WaitFor(focusedOverIt, kFocusMs))
+    std::printf("[ settle ] window %s (%s) did not take the keyboard within %d ms\n", window.c_str(),
+                TitleOf(window).c_str(), kFocusMs);
+  std::string place = PlaceOf(window);
+  WaitFor([&] {
+    Pause(150);
+    const std::string now = PlaceOf(window);
+    const bool still = now == place;
+    place = now;
+    return still;
+  }, kFocusMs, 0);
+  Pause(300);  // let it paint
+}
+
+inline std::string WaitForWindow(const std::string& titleRegex, int ms = kStateMs) {
+  std::string id;
+  if (WaitFor([&] { return !(id = FindWindow(titleRegex)).empty(); }, ms)) {
+    Settle(id);
+    return id;
+  }
+  ADD_FAILURE() << "no window titled /" << titleRegex << "/ within " << ms << " ms";
+  return "";
+}
+
+inline bool WaitUntilGone(const std::string& titleRegex, int ms = kStateMs) {
+  return WaitFor([&] { return FindWindow(titleRegex).empty(); }, ms);
+}
+
+// The window's title once it matches the extended regular expression (a window retitled by what
+// was just done), or the title it has when the wait ends.
+inline std::string TitleMatching(const std::string& window, const std::string& titleRegex) {
+  const std::regex want(titleRegex, std::regex::extended);
+  std::string title;
+  WaitFor([&] { return std::regex_search(title = TitleOf(window), want); });
+  return title;
+}
+
+// Sizes the window's client area and waits until the window manager has done it.
+inline void ResizeWindow(const std::string& window, int width, int height) {
+  Run("xdotool windowsize " + window + " " + std::to_string(width) + " " + std::to_string(height));
+  const std::string size = "WIDTH=" + std::to_string(width) + "\nHEIGHT=" + std::to_string(height);
+  WaitFor([&] { return PlaceOf(window).find(size) != std::string::npos; });
+  Pause(300);  // let it paint
+}
+
 inline void MoveTo(const std::string& window, int x, int y) {
   Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
 }
+// A click into a window that did not have the keyboard gives it the keyboard (or, where a modal
+// window blocks it, to that one; or the click opened or closed a window): the click waits until the
+// focus has moved, so that keys sent after it reach the window clicked.
 inline void ClickAt(const std::string& window, int x, int y) {
+  const std::string before = FocusedWindow();
   MoveTo(window, x, y);
   Pause(50);
   Run("xdotool click 1");
   Pause(150);
+  if (before != window)
+    WaitFor([&] {
+      const std::string now = FocusedWindow();
+      return now == window || now != before;
+    }, kFocusMs);
 }
 
 // The close box of a window's title bar under openbox: the right end of the bar above the
 // client area (xwininfo gives the client's true place on the screen). The pointer jumps there:
 // it crosses none of the window's client area on the way.
+// A window that moves after it shows (placed beside another once it is mapped) is clicked where it
+// went: the click is sent again only when the window stands elsewhere than where it was clicked,
+// for then the first click cannot have met its close box.
 inline void ClickCloseBox(const std::string& window) {
-  const std::string info = Run("xwininfo -id " + window);
-  auto value = [&](const char* key) {
-    const size_t at = info.find(key);
-    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + std::string(key).size());
+  auto closeBox = [&] {
+    const std::string info = Run("xwininfo -id " + window);
+    auto value = [&](const char* key) {
+      const size_t at = info.find(key);
+      return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + std::string(key).size());
+    };
+    if (info.find("IsViewable") == std::string::npos) return std::string();
+    const int x = value("Absolute upper-left X:"), y = value("Absolute upper-left Y:"), w = value("Width:");
+    return std::to_string(x + w - 12) + " " + std::to_string(y - 10);
   };
-  const int x = value("Absolute upper-left X:"), y = value("Absolute upper-left Y:"), w = value("Width:");
-  Run("xdotool mousemove " + std::to_string(x + w - 12) + " " + std::to_string(y - 10) + " click 1");
-  Pause(300);
+  std::string clicked;
+  const auto start = std::chrono::steady_clock::now();
+  WaitFor([&] {
+    const std::string at = closeBox();
+    if (at.empty()) {
+      std::printf("[ close box ] window %s went %lld ms after the click\n", window.c_str(),
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::steady_clock::now() - start).count()));
+      return true;
+    }
+    if (at != clicked) {
+      if (!clicked.empty())
+        std::printf("[ close box ] window %s moved from %s to %s after the click: clicked again\n", window.c_str(),
+                    clicked.c_str(), at.c_str());
+      Run("xdotool mousemove " + at + " click 1");
+      clicked = at;
+    }
+    return false;
+  }, kStateMs, 300);
 }
 
 constexpr int kComboBoxDlu = 12;
@@ -216,12 +321,15 @@ inline void ClickSheetButton(const std::string& window, const std::vector<const 
   ClickAt(window, x, y);
 }
 
+// Keys go to the window that has the keyboard: they wait until the focus has come to rest.
 inline void Keys(const std::string& keys) {
+  if (!WaitFor(FocusSettled, kFocusRestMs)) std::printf("[ keys ] the focus did not come to rest before %s\n", keys.c_str());
   Run("xdotool key --clearmodifiers --delay 60 " + keys);
   Pause(200);
 }
 // "--" ends xdotool's options: a text that starts with a minus sign ("-2.5") is typed, not refused.
 inline void Type(const std::string& text) {
+  WaitFor(FocusSettled, kFocusRestMs);
   Run("xdotool type --delay 20 -- " + Quoted(text));
   Pause(100);
 }
@@ -368,6 +476,44 @@ inline void FileMenuItem(const std::string& frame, int downs) {
   Keys("Return");
 }
 
+// What tells one writing of a file from the next: its inode (a save renames a new file over the
+// old one) and its time of change; "" when there is no file.
+inline std::string FileStamp(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return "";
+  return std::to_string(st.st_ino) + ":" + std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+}
+
+// Waits until the file at `path` exists and is another than the one `before` stamped.
+inline bool WaitForFileWritten(const std::string& path, const std::string& before = "") {
+  return WaitFor([&] {
+    const std::string now = FileStamp(path);
+    return !now.empty() && now != before;
+  });
+}
+
+// File > Save over the project at `path`; true once the file has been written anew.
+inline bool SaveByFileMenu(const std::string& frame, const std::string& path) {
+  const std::string before = FileStamp(path);
+  FileMenu(frame, "s");
+  return WaitForFileWritten(path, before);
+}
+
+// Presses Continue on every two-choice warning that shows until the window titled `titleRegex`
+// has gone (the warnings stand between its OK and its close); true when it went.
+inline bool ContinueWarningsUntilGone(const std::string& titleRegex) {
+  return WaitFor([&] {
+    if (FindWindow(titleRegex).empty()) return true;
+    const std::string box = FindWindow("^Conflict");
+    if (!box.empty()) {
+      Settle(box);
+      Click(box, "IDD_POLICE_WARNING1", IDOK);
+      WaitFor([&] { return FindWindow("^Conflict") != box; });
+    }
+    return false;
+  });
+}
+
 // Presses Continue on every two-choice warning that shows up now.
 inline void ContinueWarnings() {
   for (int i = 0; i < 5; ++i) {
@@ -407,8 +553,7 @@ inline void EnterOneSoil(const std::string& input, const char* unitWeight, const
   }
   if (shot) Screenshot(shot);
   Click(soils, "IDD_MODIFY_SOIL_SIMPLE", IDOK);
-  ContinueWarnings();
-  ASSERT_TRUE(WaitUntilGone("^Soil Data$"));
+  ASSERT_TRUE(ContinueWarningsUntilGone("^Soil Data$"));
 }
 
 // A file chooser of the toolkit: the whole path typed into its name field, then Enter. The
@@ -422,7 +567,7 @@ inline void ChooseFile(const std::string& titleRegex, const std::string& path) {
   Type(path);
   Pause(600);
   Keys("Return");
-  if (!WaitUntilGone(titleRegex, 3000)) Keys("Return");
+  if (!WaitUntilGone(titleRegex, 10000)) Keys("Return");
   if (!WaitUntilGone(titleRegex)) {
     Screenshot("failed_file_chooser");
     FAIL() << "the file chooser stayed open: " << path;

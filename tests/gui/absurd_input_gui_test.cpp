@@ -42,7 +42,7 @@ TEST(AbsurdInputWalk, SimplifiedSurchargeOf1e308IsRefusedAtOk) {
   FileMenu(road.frame, "a");
   ChooseFile("^Save As$", project);
   // The save follows the chooser's closing: wait for the file to be there.
-  for (int waited = 0; access(project.c_str(), R_OK) != 0 && waited < 10000; waited += 100) Pause(100);
+  ASSERT_TRUE(WaitForFileWritten(project));
   CFile file;
   ASSERT_TRUE(file.Open(CString(project), CFile::modeRead));
   CArchive ar(&file, CArchive::load);

@@ -106,15 +106,7 @@ void FileMenu(const std::string& frame, const char* key) {
 
 void OpenProject(const std::string& frame, const std::string& path) {
   FileMenu(frame, "o");
-  const std::string chooser = WaitForWindow("^Open$");
-  ASSERT_FALSE(chooser.empty());
-  Pause(700);
-  Keys("ctrl+a");
-  Type(path);
-  Pause(600);
-  Keys("Return");
-  if (!WaitUntilGone("^Open$", 3000)) Keys("Return");
-  ASSERT_TRUE(WaitUntilGone("^Open$"));
+  ChooseFile("^Open$", path);
 }
 
 TEST(DirectslideUnderWx, UserReachesTheDomainsFromTheMainMenu) {
@@ -170,7 +162,7 @@ TEST(DirectslideUnderWx, UserReachesTheDomainsFromTheMainMenu) {
   FileMenu(frame, "c");
   Pause(1000);
   Keys("alt+n");
-  if (!WaitUntilGone("^Main Menu$", 3000)) Screenshot("ds_failed_close");
+  if (!WaitUntilGone("^Main Menu$")) Screenshot("ds_failed_close");
   ASSERT_TRUE(WaitUntilGone("^Main Menu$"));
   OpenProject(frame, general);
   menu = WaitForWindow("^Main Menu$");

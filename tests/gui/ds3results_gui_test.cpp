@@ -97,10 +97,7 @@ void ShowSafetyMap(CDialog& dlg) {
 int ChooseLayer(CResultsDS_3Part& dlg, long row) {
   const CRect r = OnMain([&] { return platform::GridCellScreenRect(&dlg.m_grid, GRID_ROW_NUMBER_COL, row); });
   ClickScreenRect(r);
-  for (int waited = 0; waited < 3000; waited += 100) {
-    if (OnMain([&] { return dlg.m_selectedLayer; }) == row - 1) break;
-    Pause(100);
-  }
+  WaitFor([&] { return OnMain([&] { return dlg.m_selectedLayer; }) == row - 1; });
   return OnMain([&] { return dlg.m_showTavail ? dlg.m_selectedLayer : -1; });
 }
 

@@ -73,7 +73,7 @@ TEST(HelpUnderWx, HelpFromTheFirstScreenClosesByEscape) {
   user::ClickAt(help, 100, 100);
   user::Keys("Escape");
   user::Screenshot("help_from_first_screen");
-  EXPECT_TRUE(user::WaitUntilGone("^Omvik\\+ Help", 3000)) << "Escape left the help open";
+  EXPECT_TRUE(user::WaitUntilGone("^Omvik\\+ Help")) << "Escape left the help open";
   EXPECT_FALSE(user::FindWindow("^Omvik\\+$").empty()) << "Escape in the help closed the first screen";
 }
 

@@ -67,7 +67,7 @@ TEST(HelpBesideModalDialogs, ClosesByEscapeAndCloseBoxScrollsAndFollowsLinksWhil
   Screenshot("help_beside_modal");
   ClickAt(help, 200, 200);
   Keys("Escape");
-  EXPECT_TRUE(WaitUntilGone(kHelp, 3000)) << "Escape left the help open";
+  EXPECT_TRUE(WaitUntilGone(kHelp)) << "Escape left the help open";
   EXPECT_FALSE(FindWindow("^Slope Geometry").empty()) << "Escape in the help closed the dialog";
 
   // Again, closed by its close box.
@@ -76,7 +76,7 @@ TEST(HelpBesideModalDialogs, ClosesByEscapeAndCloseBoxScrollsAndFollowsLinksWhil
   help = WaitForWindow(kHelp);
   ASSERT_FALSE(help.empty());
   ClickCloseBox(help);
-  EXPECT_TRUE(WaitUntilGone(kHelp, 3000)) << "the close box left the help open";
+  EXPECT_TRUE(WaitUntilGone(kHelp)) << "the close box left the help open";
   EXPECT_FALSE(FindWindow("^Slope Geometry").empty());
 
   // Again: made small, scrolled by the wheel, and a link followed.
@@ -84,21 +84,19 @@ TEST(HelpBesideModalDialogs, ClosesByEscapeAndCloseBoxScrollsAndFollowsLinksWhil
   Keys("F1");
   help = WaitForWindow(kHelp);
   ASSERT_FALSE(help.empty());
-  user::Run("xdotool windowsize " + help + " 300 120");
-  Pause(500);
+  ResizeWindow(help, 300, 120);
   const PixelImage before = HelpPicture(help, "help_scroll_before");
   MoveTo(help, 150, 60);
   for (int i = 0; i < 3; ++i) user::Run("xdotool click 5");
   const PixelImage after = HelpPicture(help, "help_scroll_after");
   EXPECT_FALSE(before.bgr == after.bgr) << "the wheel did not scroll the help";
 
-  user::Run("xdotool windowsize " + help + " 700 560");
-  Pause(500);
+  ResizeWindow(help, 700, 560);
   const CPoint link = FirstLinkPixel(HelpPicture(help, "help_link"));
   ASSERT_GE(link.x, 0) << "no link on the page";
   ClickAt(help, link.x + 2, link.y + 1);
-  Pause(500);
-  EXPECT_NE(TitleOf(help).find("contents"), std::string::npos) << TitleOf(help);
+  const std::string followed = TitleMatching(help, "contents");
+  EXPECT_NE(followed.find("contents"), std::string::npos) << followed;
   EXPECT_FALSE(FindWindow("^Slope Geometry").empty());
 
   // The dialogs still answer: Cancel closes the geometry, the menu stays.
@@ -120,7 +118,7 @@ std::string HelpTitle() { return TitleOf(WaitForWindow(kHelp)); }
 void CloseHelp() {
   ClickAt(FindWindow(kHelp), 100, 100);
   Keys("Escape");
-  EXPECT_TRUE(WaitUntilGone(kHelp, 3000));
+  EXPECT_TRUE(WaitUntilGone(kHelp));
 }
 
 // The "?" button that stands for a dialog's caption help button.

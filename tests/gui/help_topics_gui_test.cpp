@@ -42,7 +42,7 @@ TEST(HelpTopicsUnderWx, NewTopicsReadAsHtmlAndAMissingTopicSaysSo) {
     }
     ClickAt(FindWindow("^Omvik\\+ Help"), 100, 100);
     Keys("Escape");
-    EXPECT_TRUE(WaitUntilGone("^Omvik\\+ Help", 3000)) << "Escape left the help open";
+    EXPECT_TRUE(WaitUntilGone("^Omvik\\+ Help")) << "Escape left the help open";
     ClickControl(dlg, IDOK);
   });
   EXPECT_EQ(rc, IDOK);

@@ -30,7 +30,7 @@ void ExitProgram(const std::string& frame, Program& omvik) {
   Keys("alt+f");
   Keys("Up");
   Keys("Return");
-  EXPECT_TRUE(omvik.Exited(5000)) << "the program did not end at Exit";
+  EXPECT_TRUE(omvik.Exited(user::kStateMs)) << "the program did not end at Exit";
 }
 
 // The pointer in the screen's bottom right corner, clear of every window the test opens.
@@ -83,7 +83,7 @@ TEST(TabWalk, SoilLayerPagesTakeEachValueTypedAfterATabInTheNextField) {
   ASSERT_TRUE(ChooseNoReinforcement(road.input));
   Click(road.input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
   ContinueWarnings();
-  if (!WaitUntilGone("^Input Data Menu", 3000)) {
+  if (!WaitUntilGone("^Input Data Menu")) {
     Screenshot("keyboard_failed_input_menu");
     FAIL() << "the Input Data Menu refused its input";
   }
@@ -155,8 +155,7 @@ TEST(KeyboardFocus, AGeneralProjectOpensWithTheFocusOnItsGeometrySoASpaceSwitche
   const std::string conflict = FindWindow("^Conflict");
   EXPECT_TRUE(conflict.empty()) << "a Space after opening switched the geometry";
   if (!conflict.empty()) Keys("Return");
-  FileMenu(w.frame, "s");  // File > Save, over the project opened
-  Pause(1000);
+  EXPECT_TRUE(SaveByFileMenu(w.frame, project));  // File > Save, over the project opened
   ExitProgram(w.frame, omvik);
   EXPECT_EQ(ReadProject(project).m_geometryMode, GEOMETRY_GENERAL);
   theApp.ResetProjectData();
@@ -182,7 +181,7 @@ TEST(KeyboardFocus, AKeyInTheMainMenuServesAPendingRerun) {
     EXPECT_TRUE(WaitForFocus(FindWindow("^Main Menu$"))) << "the Main Menu does not have the keyboard";
     EXPECT_EQ(runs, 0) << "served without a key";
     Keys("space");
-    for (int waited = 0; runs == 0 && waited < 5000; waited += 100) Pause(100);
+    WaitFor([&] { return runs != 0; });
     pendingAfter = OnMain([&] { return menu->m_pendingGlobalRerun; });
   });
   delete menu;

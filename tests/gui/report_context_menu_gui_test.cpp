@@ -31,22 +31,20 @@ TEST(ReportUnderWx, RightClickInThePreviewShowsTheViewsEditMenuDisabled) {
     report_gui::CoverPageProject("Context Menu Slope");
     WhenOpen("CPrintSelectSimple", [](CDialog* dlg) { ClickButton(dlg, IDOK); });
     FileMenuItem(frame, "v");
-    When([] { return platform::IsPrintPreviewOpen(); }, [&] {
-      platform::CallLater(1000, [&] {
-        const CPoint centre = platform::PrintPreviewCanvasScreenRect().CenterPoint();
-        CommandOutput("xdotool mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " click 3");
-        platform::CallLater(800, [&] {
-          shown = platform::OpenContextMenuItems();
-          CommandOutput("import -window root '" + Shot("report_preview_context_menu") + "'");
-          Keys("Escape");
-          platform::CallLater(500, [&] {
-            afterEscape = platform::OpenContextMenuItems();
-            previewKept = platform::IsPrintPreviewOpen();
-            platform::ClosePrintPreview();
-            platform::CallLater(300, [&] {
-              finished = true;
-              report_gui::ExitProgram(frame);
-            });
+    When([] { return platform::IsPrintPreviewOpen() && !platform::PrintPreviewCanvasScreenRect().IsRectEmpty(); }, [&] {
+      const CPoint centre = platform::PrintPreviewCanvasScreenRect().CenterPoint();
+      CommandOutput("xdotool mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " click 3");
+      When([] { return !platform::OpenContextMenuItems().IsEmpty(); }, [&] {
+        shown = platform::OpenContextMenuItems();
+        CommandOutput("import -window root '" + Shot("report_preview_context_menu") + "'");
+        Keys("Escape");
+        When([] { return platform::OpenContextMenuItems().IsEmpty(); }, [&] {
+          afterEscape = platform::OpenContextMenuItems();
+          previewKept = platform::IsPrintPreviewOpen();
+          platform::ClosePrintPreview();
+          platform::CallLater(300, [&] {
+            finished = true;
+            report_gui::ExitProgram(frame);
           });
         });
       });

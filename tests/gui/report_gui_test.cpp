@@ -96,7 +96,7 @@ TEST(ReportUnderWx, ProjectsPrintToPdfAndPreviewFromTheFileMenu) {
     WhenOpen("CPrintSelect_UpDown", [&](CDialog* dlg) {
       platform::CallLater(400, [&, dlg] {
         shotUpDown = platform::SaveWindowScreenshot(dlg, Shot("print_select_up_down").c_str());
-        Keys("Escape");
+        report_gui::WhenFocused(dlg, [] { Keys("Escape"); });
       });
     });
     FileMenuItem(frame, "v");

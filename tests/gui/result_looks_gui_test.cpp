@@ -295,7 +295,7 @@ TEST(ResultLooks, DxfExportDialogTogglesWithoutToolkitErrorsAndKeepsItsBoxesInOn
     const std::string dxf = WaitForWindow("^Create \\.DXF File$");
     if (dxf.empty()) return;
     Click(dxf, "IDD_CREATE_DXF_FILE", 1283);  // Soil Layers, a right-aligned check box
-    for (int waited = 0; waited < 10000 && !soilsCleared; waited += 100) Pause(100);
+    WaitFor([&] { return soilsCleared.load(); });
     Pause(300);
     ShootWindow(dxf, "looks_create_dxf_file");
     Click(dxf, "IDD_CREATE_DXF_FILE", IDCANCEL);

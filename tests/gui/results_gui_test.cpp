@@ -130,7 +130,7 @@ TEST(ResultsUnderWx, RunAndViewResultsOfTheMainMenuOpenTheResults) {
     // RUN: the run starts as its dialog shows, the pointer left where it clicked RUN; then the
     // results open.
     Click(window, "IDD_START", 1283);
-    std::string results = WaitForWindow("^Results of Bishop Analysis", 30000);
+    std::string results = WaitForWindow("^Results of Bishop Analysis");
     if (results.empty()) return;
     ++resultsSeen;
     Pause(700);

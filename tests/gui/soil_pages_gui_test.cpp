@@ -223,7 +223,7 @@ TEST(SoilPagesWalk, LayersDefinedOnThePagesByPointerAndKeys) {
   ASSERT_TRUE(WaitUntilGone("^Number of Soil Layers")) << "the layer dialog refused its input";
   ASSERT_TRUE(ChooseNoReinforcement(input));
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", IDOK);  // RETURN
-  if (!WaitUntilGone("^Input Data Menu", 3000)) {
+  if (!WaitUntilGone("^Input Data Menu")) {
     Screenshot("soil_walk_failed_input_menu");
     FAIL() << "the Input Data Menu refused its input";
   }
@@ -234,7 +234,7 @@ TEST(SoilPagesWalk, LayersDefinedOnThePagesByPointerAndKeys) {
   Keys("alt+f");
   Keys("Up");
   Keys("Return");
-  if (!omvik.Exited(5000)) {
+  if (!omvik.Exited(user::kStateMs)) {
     Screenshot("soil_walk_failed_exit");
     ADD_FAILURE() << "the program did not end at Exit";
   }

@@ -25,7 +25,7 @@ TEST(SplashUnderPointer, AClickOnTheFrameTakesItAwayAndTheMenusAnswer) {
   const int withSplash = VisibleProgramWindows();
 
   ClickStatusBar(frame);
-  Pause(500);
+  WaitFor([&] { return VisibleProgramWindows() < withSplash; });
   EXPECT_EQ(VisibleProgramWindows(), withSplash - 1) << "the splash window is still shown";
 
   Keys("alt+f");

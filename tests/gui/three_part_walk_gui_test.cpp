@@ -58,7 +58,7 @@ TEST(ThreePartWalk, DomainsFromTheMainMenuByPointerAndKeys) {
 
   // RUN: the run starts as its dialog shows, the pointer left where it clicked RUN.
   Click(menu, "IDD_START", 1256);
-  const std::string results = WaitForWindow("^Results 3-Part Wedge Analysis$", 60000);
+  const std::string results = WaitForWindow("^Results 3-Part Wedge Analysis$");
   ASSERT_FALSE(results.empty()) << "the run did not open its results";
   Pause(800);
   Screenshot("three_part_walk_04_results");

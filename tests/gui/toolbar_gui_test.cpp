@@ -58,7 +58,7 @@ bool ExitByMenu(const std::string& frame, user::Program& program) {
   user::ClickStatusBar(frame);
   user::Keys("alt+f");
   user::Keys("x");
-  return program.Exited(10000);
+  return program.Exited(user::kStateMs);
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ bool MenuItemOpens(const std::string& frame, const char* menu, const char* item,
   }
   ClickAt(opened, 20, 20);
   Keys("Escape");
-  EXPECT_TRUE(WaitUntilGone(title, 3000));
+  EXPECT_TRUE(WaitUntilGone(title));
   return true;
 }
 constexpr const char* kHelp = "^Omvik\\+ Help";
@@ -281,14 +281,14 @@ TEST(ToolbarUnderWx, ToolbarDockedLeftAndFloatedIsKeptAfterARestart) {
     for (const CPoint& tool : toolbar::Centres(frame)) EXPECT_LT(tool.x, 40) << "the toolbar still shows at the top";
     Drag(frame, 12, kTop - 2, 600, 400);  // the gripper at the docked bar's top
     Screenshot("docking_floating");
-    EXPECT_FALSE(WaitForWindow("^Standard$", 3000).empty()) << "the toolbar did not float";
+    EXPECT_FALSE(WaitForWindow("^Standard$").empty()) << "the toolbar did not float";
     ASSERT_TRUE(ExitByMenu(frame, program));
   }
   {
     Program program(scratch);
     const std::string frame = StartFrame();
     ASSERT_FALSE(frame.empty());
-    const std::string floating = WaitForWindow("^Standard$", 5000);
+    const std::string floating = WaitForWindow("^Standard$");
     EXPECT_FALSE(floating.empty()) << "the restarted program forgot the floating toolbar";
     Screenshot("docking_floating_restarted");
     const std::vector<std::string> stack = StackingOrder();
@@ -393,7 +393,7 @@ TEST(ToolbarUnderWx, ToolbarMenuOpensAnywhereOnTheBarWithAProjectOpen) {
     Pause(500);
     Screenshot("toolbar_menu_project_open");
     Keys("Up Return");  // Customize...
-    const std::string dialog = WaitForWindow("^Customize$", 5000);
+    const std::string dialog = WaitForWindow("^Customize$");
     ASSERT_FALSE(dialog.empty()) << "no toolbar menu at " << at.x << "," << at.y;
     ClickAt(dialog, kCloseX, kCloseY);
     ASSERT_TRUE(WaitUntilGone("^Customize$"));
@@ -406,11 +406,11 @@ TEST(ToolbarUnderWx, ToolbarMenuOpensAnywhereOnTheBarWithAProjectOpen) {
   ASSERT_FALSE(WaitForWindow("^Customize$").empty());
   ClickAt(w.menu, 10, 10);
   Keys("F1");
-  EXPECT_FALSE(WaitForWindow("^Omvik\\+ Help", 5000).empty()) << "the Main Menu did not answer while Customize was open";
+  EXPECT_FALSE(WaitForWindow("^Omvik\\+ Help").empty()) << "the Main Menu did not answer while Customize was open";
   ClickStatusBar(w.frame);
   Keys("alt+w");
   Keys("w");
-  EXPECT_FALSE(WaitForWindow("^Windows$", 5000).empty()) << "the frame's menu did not answer while Customize was open";
+  EXPECT_FALSE(WaitForWindow("^Windows$").empty()) << "the frame's menu did not answer while Customize was open";
   Keys("Escape");
   EXPECT_FALSE(FindWindow("^Customize$").empty());
 }

@@ -74,7 +74,7 @@ TEST(TopDownRunUnderWx, RunResultsWindowAndEveryTableByPointerAndKeys) {
 
   // RUN: the run starts as its dialog shows, the pointer left where it clicked RUN.
   Click(w.menu, "IDD_START", kTdRun);
-  const std::string results = WaitForWindow(kResultsTitle, 60000);
+  const std::string results = WaitForWindow(kResultsTitle);
   ASSERT_FALSE(results.empty()) << "the run did not end with the results window";
 
   // Layer 3: its T-req, rear and front diagrams and its circle, with the Tmax circles of all.

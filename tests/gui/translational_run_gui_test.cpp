@@ -199,7 +199,7 @@ TEST(TranslationalRunUnderWx, UserRunsTheTwoPartAnalysisFromTheMainMenu) {
       EXPECT_TRUE(WaitUntilGone("^Search Domain for"));
     }
     Click(window, "IDD_START", 1286);  // RUN, the pointer left on it: the run starts as it shows
-    for (int waited = 0; resultsOpened == 0 && waited < 60000; waited += 100) Pause(100);
+    WaitFor([&] { return resultsOpened != 0; });
   });
   delete menu;
   CStart::Dialogs() = saved;

@@ -136,7 +136,7 @@ TEST(TranslationalWalk, TwoPartWedgesFromNewProjectToReRunByPointerAndKeys) {
   ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
 
   Click(menu, "IDD_START", 1286);  // RUN, the pointer left on it
-  std::string results = WaitForWindow("^Results of Translational Analysis", 30000);
+  std::string results = WaitForWindow("^Results of Translational Analysis");
   ASSERT_FALSE(results.empty()) << "the run did not start as its dialog showed";
   Pause(700);
 
@@ -173,7 +173,7 @@ TEST(TranslationalWalk, TwoPartWedgesFromNewProjectToReRunByPointerAndKeys) {
   const int mx = DluToPixelX(300), my = DluToPixelY(284);
   MoveTo(menu, mx, my);
   MoveTo(menu, mx + 5, my);
-  results = WaitForWindow("^Results of Translational Analysis", 30000);
+  results = WaitForWindow("^Results of Translational Analysis");
   ASSERT_FALSE(results.empty()) << "the re-run did not start from the Main Menu";
   Pause(700);
   ExportLayerTable(results, rerunTable, "tw_09_tabulated_after_rerun");

@@ -56,7 +56,7 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   Keys("n");
   const std::string menu = WaitForWindow("^Main Menu$");
   ASSERT_FALSE(menu.empty()) << "File > New did nothing: is the frame alive?";
-  EXPECT_EQ(TitleOf(frame), "Omvik1 - Omvik");
+  EXPECT_EQ(TitleMatching(frame, "^Omvik1 - Omvik$"), "Omvik1 - Omvik");
   Screenshot("walk_03_main_menu");
 
   Click(menu, "IDD_START", 1015);  // SIMPLIFIED
@@ -112,7 +112,7 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
 
   // RUN: the run starts as its dialog shows, the pointer left where it clicked RUN.
   Click(menu, "IDD_START", 1283);
-  const std::string results = WaitForWindow("^Results of Bishop Analysis", 30000);
+  const std::string results = WaitForWindow("^Results of Bishop Analysis");
   ASSERT_FALSE(results.empty()) << "the run did not start as its dialog showed";
   Pause(700);
   Screenshot("walk_08_results_safety_map");
@@ -142,7 +142,7 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   Pause(500);
   MoveTo(menu, CentreOf(Template("IDD_START"), 1003).first, CentreOf(Template("IDD_START"), 1003).second);
   // The run dialog opens under the resting pointer and starts as it shows.
-  const std::string rerun = WaitForWindow("^Results of Bishop Analysis", 30000);
+  const std::string rerun = WaitForWindow("^Results of Bishop Analysis");
   ASSERT_FALSE(rerun.empty()) << "the re-run waited although the pointer moved onto the Main Menu";
   Click(rerun, "IDD_RESULTS_GLOBAL", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Results of Bishop"));
@@ -184,14 +184,14 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   Pause(500);  // the frame takes the focus back from the closed dialog
   FileMenu(frame, "a");
   ChooseFile("^Save As$", project);
-  EXPECT_EQ(TitleOf(frame), "slope.QRDp - Omvik");
+  EXPECT_EQ(TitleMatching(frame, "^slope\\.QRDp - Omvik$"), "slope.QRDp - Omvik");
   FileMenu(frame, "c");
   ASSERT_TRUE(WaitUntilGone("^Main Menu$"));
-  EXPECT_EQ(TitleOf(frame), "Omvik");
+  EXPECT_EQ(TitleMatching(frame, "^Omvik$"), "Omvik");
   FileMenu(frame, "o");
   ChooseFile("^Open$", project);
   ASSERT_FALSE(WaitForWindow("^Main Menu$").empty());
-  EXPECT_EQ(TitleOf(frame), "slope.QRDp - Omvik");
+  EXPECT_EQ(TitleMatching(frame, "^slope\\.QRDp - Omvik$"), "slope.QRDp - Omvik");
   Screenshot("walk_10_reopened");
   // The reopened project is the one saved: saved again, it is the same file byte for byte.
   FileMenu(frame, "a");
@@ -228,7 +228,7 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   ASSERT_TRUE(WaitUntilGone("^Input Data Menu")) << "the Input Data Menu refused the imported wall";
   Screenshot("walk_12_imported_returned");
   Click(reopenedMenu, "IDD_START", 1282);
-  const std::string generalDomain = WaitForWindow("^Search Domain for", 5000);
+  const std::string generalDomain = WaitForWindow("^Search Domain for");
   ASSERT_FALSE(generalDomain.empty()) << "the rotational search domain stayed disabled under Global Stability";
   Click(generalDomain, "IDD_GLOBAL_COMPLEX_DOMAIN", IDCANCEL);
   ASSERT_TRUE(WaitUntilGone("^Search Domain for"));
@@ -246,7 +246,7 @@ TEST(UserWalk, NewSlopeRunResultsSaveOpenAndExitByPointerAndKeys) {
   ASSERT_TRUE(WaitUntilGone("^Create \\.DXF File$"));
 
   FileMenuItem(frame, 0);  // after Create ".DXF" file, "x" selects Exit
-  EXPECT_TRUE(omvik.Exited(5000)) << "the program did not end at Exit";
+  EXPECT_TRUE(omvik.Exited(user::kStateMs)) << "the program did not end at Exit";
 
   // The saved file holds what was typed.
   const std::string bytes = ReadAll(project);
@@ -398,15 +398,14 @@ TEST(UserWalk, GeneralWallTypedValuesStayCellsCommitByEnterAndARunStartsAsItsDia
   // RUN: the pointer stays where it clicked RUN, clear of the run dialog, no key is pressed, and
   // the run starts as its dialog shows.
   Click(w.menu, "IDD_START", 1289);
-  const std::string results = WaitForWindow("^Top .* Down Results$", 60000);
+  const std::string results = WaitForWindow("^Top .* Down Results$");
   ASSERT_FALSE(results.empty()) << "the run waited for the pointer or a key";
   Screenshot("walk_general_run_results");
   Click(results, "IDD_LARGE_FIGURE", IDOK);
   ASSERT_TRUE(WaitUntilGone("^Top .* Down Results$"));
 
   Pause(500);
-  FileMenu(w.frame, "s");  // File > Save, over the project opened
-  Pause(1000);
+  ASSERT_TRUE(SaveByFileMenu(w.frame, project));  // File > Save, over the project opened
   const COmvikApp& a = ReadProject(project);
   EXPECT_DOUBLE_EQ(a.m_phreaticY[0], -2.5) << "the water-points cell committed by Enter";
   EXPECT_NEAR(a.m_dsTrialX2General[0], 18.5 - a.m_gridX[a.m_toeGridIndex], 1e-9) << "the cell committed by Enter";

@@ -130,7 +130,7 @@ TEST(WaterUnderWx, SimplifiedWaterDialogFromTheInputDataMenu) {
   const std::string project = scratch + "/water.QRDp";
   FileMenu(frame, "a");
   ChooseFile("^Save As$", project);
-  for (int waited = 0; access(project.c_str(), R_OK) != 0 && waited < 10000; waited += 100) Pause(100);
+  ASSERT_TRUE(WaitForFileWritten(project));
   const COmvikApp& a = ReadProject(project);
   EXPECT_EQ(a.m_waterOption, WATER_PHREATIC);
   EXPECT_EQ(a.m_simplePhreaticPointCount, 5);
@@ -193,8 +193,7 @@ TEST(WaterUnderWx, GeneralWaterChoicePhreaticSurfaceAndPiezometricLines) {
   ASSERT_TRUE(WaitUntilGone("^Input Data Menu"));
 
   // File > Save writes the project back where it came from.
-  FileMenu(frame, "s");
-  Pause(1000);
+  ASSERT_TRUE(SaveByFileMenu(frame, project));
   const COmvikApp& a = ReadProject(project);
   EXPECT_EQ(a.m_waterOption, WATER_PIEZOMETRIC);
   EXPECT_EQ(a.m_numPiezoLines, 3);

@@ -33,7 +33,7 @@ TEST(WindowsDialog, ClosesTheChosenWindowAndActivatesAnother) {
   Screenshot("windows_dialog");
   Keys("Down Down alt+c");
   EXPECT_TRUE(WaitUntilGone("^Windows$"));
-  EXPECT_TRUE(WaitUntilGone("^Omvik\\+ Help", 3000)) << "Close Window left the help open";
+  EXPECT_TRUE(WaitUntilGone("^Omvik\\+ Help")) << "Close Window left the help open";
   EXPECT_FALSE(FindWindow("^Main Menu$").empty());
 
   // The frame is active when the dialog opens; Activate on the Main Menu brings it forward.
@@ -41,8 +41,9 @@ TEST(WindowsDialog, ClosesTheChosenWindowAndActivatesAnother) {
   ASSERT_FALSE(dialog.empty());
   Keys("Down alt+a");
   EXPECT_TRUE(WaitUntilGone("^Windows$"));
-  Pause(300);
-  EXPECT_EQ(TitleOf(user::Run("xdotool getactivewindow")), "Main Menu");
+  std::string active;
+  WaitFor([&] { return (active = TitleOf(user::Run("xdotool getactivewindow"))) == "Main Menu"; });
+  EXPECT_EQ(active, "Main Menu");
 
   // Close Window is disabled for the Main Menu, which stays for the whole project.
   dialog = OpenWindowsDialog(w.frame);
