@@ -179,7 +179,12 @@ void CExclusionZoneDialog::DrawZoneFigureGeneral(CDC& dc) {
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(kBlack);
   dc.SetBkColor(FRAME_BACKGROUND);
-  dc.TextOut(ToPixel(xt - 130), ToPixel((yt + yn) / 2.0),
+  // The label stands left of the dimension line; where the toe lies too near the picture's left
+  // edge for that, it moves right of the line, and never starts left of the picture.
+  const int left = view.AreaRect().left;
+  double labelX = xt - 130;
+  if (labelX < left) labelX = std::max<double>(xt - 106, left + 2);
+  dc.TextOut(ToPixel(labelX), ToPixel((yt + yn) / 2.0),
              CString(" ") + CString::Formatted("%.2f", rise * m_lengthFactor) + (m_isEnglish ? " ft." : " m."));
 
   if (m_zoneUsed == EXCLUSION_ZONE_YES) DrawWorkingZone(dc, map, m_pointX, m_pointY, m_lengthFactor);
