@@ -1,4 +1,5 @@
 #include "Wnd.h"
+#include "FieldText.h"
 
 #include <cxxabi.h>
 
@@ -347,6 +348,13 @@ bool ParseIntText(const CString& text, int* out) {
 
 CString FormatDoubleText(double v) { return CString::Formatted("%.*g", DBL_DIG, v); }
 
+CString FormatFieldText(double v) {
+  const CString shortText = CString::Formatted("%.7g", v);
+  const CString full = FormatDoubleText(v);
+  const bool exponent = shortText.Find(L'e') >= 0 && full.Find(L'e') < 0;
+  return exponent ? full : shortText;
+}
+
 static CString ControlText(CDataExchange* dx, int id) {
   CWnd* w = dx->m_pDlgWnd->GetDlgItem(id);
   return w ? w->GetWindowTextStr() : CString();
@@ -396,8 +404,8 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
   if (dx->m_bSaveAndValidate) {
     if (QuietSkips(dx, id)) return;
     const CString text = ControlText(dx, id);
-    // An untouched field keeps its member's full precision.
-    if (Quiet(dx) && text == FormatDoubleText(value)) return;
+    // An untouched field keeps its member's full precision, also where it shows fewer digits.
+    if (text == FormatFieldText(value)) return;
     double v = 0;
     if (!ParseDoubleText(text, &v)) {
       if (Quiet(dx)) return;
@@ -406,7 +414,7 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
     }
     value = v;
   } else {
-    SetControlText(dx, id, FormatDoubleText(value));
+    SetControlText(dx, id, FormatFieldText(value));
   }
 }
 

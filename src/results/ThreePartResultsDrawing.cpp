@@ -71,6 +71,7 @@ class Figure : private ResultsCanvas {
   int Px(double v) const { return DomainPx(v); }
   CPoint P(double x, double y) const { return m_map.P(x, y); }
 
+  CRect FrameRect() const;
   void Frame();
   void Gridlines();
   void ExaminedWedges(COLORREF redFill);
@@ -194,11 +195,13 @@ void Figure::General() {
 // ---------------------------------------------------------------------------------------------
 // Elements
 
-void Figure::Frame() {
+CRect Figure::FrameRect() const {
   CRect r(Px(m_left), Px(m_top), Px(m_right), Px(m_bottom));
   r.NormalizeRect();
-  m_dc.FillRect(r, &m_tools.frame);
+  return r;
 }
+
+void Figure::Frame() { m_dc.FillRect(FrameRect(), &m_tools.frame); }
 
 void Figure::Gridlines() {
   m_dc.SelectObject(&m_tools.black1);
@@ -258,7 +261,11 @@ void Figure::ExaminedWedges(COLORREF redFill) {
   if (m_dlg.m_showAllWedges != 1) return;
   ThreePartOverlay o = Overlay();
   o.redFill = redFill;
-  DrawThreePartWedges(m_dc, m_app, o);
+  {
+    // Wedges reach as far as the ground runs, often beyond the frame.
+    const FrameClip clip(m_dc, FrameRect());
+    DrawThreePartWedges(m_dc, m_app, o);
+  }
   // Only a left point above the ground along one of its bases brings the note.
   if (o.left.empty() || o.right.empty()) return;
   bool flagged = false;
@@ -272,6 +279,7 @@ void Figure::ExaminedWedges(COLORREF redFill) {
 void Figure::ZoneOutline() {
   if (m_app.m_wedge3SingleRerun != 0) return;
   ThreePartOverlay o = Overlay();
+  const FrameClip clip(m_dc, FrameRect());
   DrawThreePartZones(m_dc, o);
 }
 
@@ -302,6 +310,7 @@ void Figure::SafetyMap() {
     return 4;
   };
   const double view[5] = {m_w, m_h, m_map.s, m_map.x0, m_map.y0};
+  const FrameClip clip(m_dc, FrameRect());  // after the legend, which stands left of the frame
   DrawWedgeSafetyMapTrials(m_dc, m_dlg.m_safetyMapRaster, classes, m_tools.palette, view, a.m_ds3WedgeFsMap, n,
                            {a.m_ds3WedgeX1, a.m_ds3WedgeY1, a.m_ds3WedgeX2, a.m_ds3WedgeY2, a.m_ds3WedgeX3,
                             a.m_ds3WedgeY3, a.m_ds3WedgeX4, a.m_ds3WedgeY4, a.m_ds3WedgeFsMap},
@@ -370,6 +379,8 @@ void Figure::CriticalWedge() {
   // Only a feasible minimum has a critical wedge of this run to show.
   if (!m_wedge) return;
   const COmvikApp& a = m_app;
+  // The bases run to the ground, which may lie beyond the frame.
+  const FrameClip clip(m_dc, FrameRect());
   m_dc.SelectObject(&m_tools.black3);
   m_dc.SelectObject(&m_tools.black);
   const double* x = a.m_wedge3CriticalX;
@@ -396,6 +407,8 @@ void Figure::NoWedgeWarning() {
 
 void Figure::Diagrams(bool onSilverBox) {
   if (!m_wedge) return;
+  // The arrows and the thrust line follow the wedge beyond the frame where it goes.
+  const FrameClip clip(m_dc, FrameRect());
   const COmvikApp& a = m_app;
   const CResultsDS_3Part& d = m_dlg;
   const double v = 70 / d.m_maxEffectiveStress * d.m_viewScale;

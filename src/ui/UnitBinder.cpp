@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DialogTemplate.h"
+#include "FieldText.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void CUnitBinder::SetShownValue(double shown) {
 }
 
 void CUnitBinder::Show(double shown) {
-  m_written = FormatDoubleText(shown);
+  m_written = FormatFieldText(shown);
   m_hasWritten = true;
   // The checks see the number the user sees; the SI value keeps its precision.
   m_shown = shown;

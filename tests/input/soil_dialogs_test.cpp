@@ -179,7 +179,7 @@ TEST_F(SoilDialogTest, EnglishValuesConvertBothWays) {
     EXPECT_EQ(d.Caption(), CString("Soil Data"));
     EXPECT_EQ(d.Text(1092), CString("[lb/ft ³]"));
     EXPECT_EQ(d.Text(1057), CString("[lb/ft ²]"));
-    EXPECT_EQ(d.Text(kGamma[0]), CString("127.31254"));
+    EXPECT_EQ(d.Text(kGamma[0]), CString("127.3125"));
     EXPECT_EQ(d.Text(kCoh[0]), CString("208.846"));
     ExpectWarning("Warning No.1234", true);
     d.Press(IDOK);

@@ -190,7 +190,7 @@ TEST_P(SoilPageCases, ShowsDisplayUnitsAndOkWritesThePendingBlockInSI) {
   };
   const Case cases[] = {
       {UNITS_SI, "18", "5", "[kN/m ³]", "[kPa]", "X\n[m]", "80.00"},
-      {UNITS_ENGLISH, "114.581286", "104.423", "[lb/ft ³]", "[lb/ft ²]", "X\n[ft]", "262.47"},
+      {UNITS_ENGLISH, "114.5813", "104.423", "[lb/ft ³]", "[lb/ft ²]", "X\n[ft]", "262.47"},
   };
   for (const Case& c : cases) {
     theApp.m_unitSystem = c.units;

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "DC.h"
+#include "FieldText.h"
 #include "Wnd.h"
 #include "headless/Headless.h"
 
@@ -239,6 +240,11 @@ TEST(DataExchangeParsing, NumbersAndIntegers) {
   EXPECT_FALSE(ParseIntText(CString("99999999999"), &i));
   EXPECT_EQ(FormatDoubleText(0.1), CString("0.1"));
   EXPECT_EQ(FormatDoubleText(2.5), CString("2.5"));
+  // A field shows seven significant digits, a whole number too long for them in full.
+  EXPECT_EQ(FormatFieldText(30 / 3.28084), CString("9.144"));
+  EXPECT_EQ(FormatFieldText(18.851245918), CString("18.85125"));
+  EXPECT_EQ(FormatFieldText(-0.000123456789), CString("-0.0001234568"));
+  EXPECT_EQ(FormatFieldText(123456789.0), CString("123456789"));
 }
 
 }  // namespace

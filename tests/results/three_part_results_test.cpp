@@ -488,6 +488,35 @@ TEST_F(ThreePartResults, SlicesAndDiagramsCoverTheFortyFiveSlicesOnly) {
   });
 }
 
+// A wedge whose bases run to ground far left of the frame (a low tiered slope at a small scale)
+// shows only inside the frame: nothing of it lands on the dialog.
+TEST_F(ThreePartResults, TheCriticalWedgeShowsOnlyInsideTheFrame) {
+  COmvikApp& a = theApp;
+  a.m_wedge3CriticalX[3] = -60.0;
+  a.m_wedge3CriticalX[0] = -40.0;
+  OpenResults([&](headless::Driver& d, CResultsDS_3Part& dlg) {
+    d.Dialog().RouteCommand(32793);  // slices and diagrams
+    const RecordingSurface rec = d.Paint();
+    const CSize c = headless::ClientSizeOf(d.Dialog());
+    const CRect frame(static_cast<int>(dlg.m_figureLeft * c.cx), static_cast<int>(dlg.m_figureTop * c.cy),
+                      static_cast<int>(dlg.m_figureRight * c.cx) + 1, static_cast<int>(dlg.m_figureBottom * c.cy) + 1);
+    int wedgeLines = 0;
+    for (const DrawOp& op : rec.ops) {
+      if (op.pen.m_color != RGB(0, 0, 0) || op.pen.m_width != 3) continue;
+      if (op.kind != DrawOp::LINE && op.kind != DrawOp::POLYLINE) continue;
+      if (std::none_of(op.pts.begin(), op.pts.end(), [&](CPoint p) { return p.x < frame.left; })) continue;
+      ++wedgeLines;
+      EXPECT_TRUE(op.clipped) << op.Describe();
+      const CRect shown = op.Visible();
+      EXPECT_TRUE(shown.IsRectEmpty() || (shown.left >= frame.left && shown.right <= frame.right &&
+                                          shown.top >= frame.top && shown.bottom <= frame.bottom))
+          << op.Describe();
+    }
+    // The bases, cut at the frame; the left line lies wholly outside it and is not drawn at all.
+    EXPECT_EQ(wedgeLines, 1);
+  });
+}
+
 TEST_F(ThreePartResults, CapturesWriteTheBitmapAndOnlyAWrittenOneIsReady) {
   COmvikApp& a = theApp;
   {

@@ -375,4 +375,36 @@ TEST_F(ZoneFigureTest, WithoutAScaleNothingIsDrawnReadOrPlaced) {
   }
 }
 
+// The height label of the general figure stands whole inside the picture, also where the toe lies
+// too near the picture's left edge for the label to stand left of the dimension line.
+TEST_F(ZoneFigureTest, TheHeightLabelStandsInsideThePicture) {
+  for (const double shiftX : {0.0, -5.0}) {
+    SCOPED_TRACE(shiftX);
+    GeneralAtZoomOne();
+    theApp.m_generalViewShiftX = shiftX;
+    Run<CExclusionZoneGlobal>([&](headless::Driver& d) {
+      const RecordingSurface rec = d.Paint();
+      // The dimension's lower extension runs from 40 to 130 pixels left of the toe.
+      int extensionLeft = 0;
+      int found = 0;
+      for (const DrawOp* op : rec.OfKind(DrawOp::LINE))
+        if (op->pts[0].y == op->pts[1].y && op->pts[0].x - op->pts[1].x == 90) {
+          extensionLeft = op->pts[1].x;
+          ++found;
+        }
+      ASSERT_GE(found, 1);
+      EXPECT_EQ(extensionLeft < 247, shiftX != 0.0);  // the case that cut the label
+      const DrawOp* label = nullptr;
+      for (const DrawOp* op : rec.OfKind(DrawOp::TEXT)) {
+        const std::string t = op->text.Utf8();
+        if (t.size() > 3 && t[0] == ' ' && t.compare(t.size() - 3, 3, " m.") == 0) label = op;
+      }
+      ASSERT_NE(label, nullptr);
+      EXPECT_GT(label->bounds.left, 247);
+      EXPECT_EQ(label->Visible(), label->bounds) << label->Describe();
+      d.Press(IDCANCEL);
+    });
+  }
+}
+
 }  // namespace

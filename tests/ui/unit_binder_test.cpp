@@ -51,7 +51,7 @@ class CBinderTestDialog : public CDialog {
     const DisplayFactors f = DisplayFactors::Of(m_english ? UNITS_ENGLISH : UNITS_SI);
     for (CUnitBinder* b : {&m_height, &m_load, &m_angle, &m_x}) b->SetUnits(f);
     m_height.SetValue(m_storedHeight);
-    m_height.SetRange(1.0, 50.0);
+    m_height.SetRange(1.0, m_maxHeight);
     m_load.SetValue(10.0);
     m_load.SetMaximum(1.0e6);
     m_angle.SetValue(45.0);
@@ -67,7 +67,7 @@ class CBinderTestDialog : public CDialog {
   }
 
   CUnitBinder m_height, m_load, m_angle, m_x;
-  double m_storedHeight = 6.0;
+  double m_storedHeight = 6.0, m_maxHeight = 50.0;
   bool m_english;
 };
 
@@ -123,6 +123,35 @@ TEST_F(UnitBinderTest, AnUntouchedFieldKeepsTheStoredValueExactly) {
                 }),
             IDOK);
   EXPECT_EQ(dlg.m_storedHeight, 10.0 / 3.0);
+}
+
+// A value typed in one unit system reads as typed in the other, without the digits of the
+// conversion, and keeps its precision through an OK that did not touch it.
+TEST_F(UnitBinderTest, AConvertedValueShowsAsTypedAndKeepsItsPrecision) {
+  struct Case {
+    bool english;
+    double stored;
+    const char* shown;
+  } cases[] = {
+      {false, 30 / 3.28084, "9.144"},   // 30 ft
+      {false, 10 / 3.28084, "3.048"},   // 10 ft
+      {true, 9.144, "30"},              // 9.144 m
+      {false, 123456789.0, "123456789"},  // too long for seven digits without an exponent
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    CBinderTestDialog dlg(c.english);
+    dlg.m_storedHeight = c.stored;
+    dlg.m_maxHeight = 1e9;
+    ASSERT_EQ(Run(dlg,
+                  [&](headless::Driver& d) {
+                    EXPECT_EQ(d.Text(kHeight), CString(c.shown));
+                    d.Type(kLoad, "300");
+                    d.Press(IDOK);
+                  }),
+              IDOK);
+    EXPECT_EQ(dlg.m_storedHeight, c.stored);
+  }
 }
 
 TEST_F(UnitBinderTest, LeavingAFieldTakesANumberQuietlyAndLeavesAnyOtherTextAsTyped) {
