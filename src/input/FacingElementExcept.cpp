@@ -98,7 +98,8 @@ void CFacingElementExcept::OnBetweenLeft(int row) {
     // until then, and OK refuses the text if it is left so.
     ShowPointMessage(message, BetweenNote(row));
     m_removalFrom[row] = previous;
-    GotoDlgCtrlId(kBetweenIds[row]);
+    // Left for OK, the checks of OK refuse it again and give the focus themselves.
+    if (FocusId() != IDOK) GotoDlgCtrlId(kBetweenIds[row]);
     return;
   }
   const int a = m_removalFrom[row];
@@ -125,7 +126,8 @@ void CFacingElementExcept::OnAndLeft(int row) {
   if (b <= a) ShowPointMessage(kTooSmall, AndNote(row, lowest));
   else if (b > m_facingToPoint - 1) ShowPointMessage(kTooLarge, AndNote(row, lowest));
   else return;
-  GotoDlgCtrlId(kAndIds[row]);
+  // Left for OK, the checks of OK decide: the Part accepts there an end equal to the start.
+  if (FocusId() != IDOK) GotoDlgCtrlId(kAndIds[row]);
 }
 
 void CFacingElementExcept::OnOK() {

@@ -91,7 +91,7 @@ TEST_F(FacingRemovalTest, AndValuesAreCheckedWhenLeftAndAtOk) {
     EXPECT_EQ(d.FocusId(), kAnd1);
     d.Type(kAnd1, "5");  // as its "Between" value: refused when left, accepted by OK
     d.Press(IDOK);
-  }, {"Error No.1149", "Error No.1149", "Error No.1148"});
+  }, {"Error No.1149", "Error No.1149", "Error No.1149", "Error No.1148"});
   EXPECT_EQ(theApp.m_facingRemovalFrom[0], 4);
   EXPECT_EQ(theApp.m_facingRemovalTo[0], 4);
 }

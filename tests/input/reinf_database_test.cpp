@@ -409,9 +409,9 @@ TEST_F(DatabaseDialogTest, FileOfTheOtherMaterialLeadsToLocateOrCreateAndIsNever
   theApp.m_databaseFilePath = CString(geo);
   theApp.m_reinforcementMaterial = MATERIAL_METALLIC;
   // Cancel in the question: nothing is shown, the remembered file stays remembered.
+  headless::Expect("CDataBaseMetallics", [](headless::Driver&) { ADD_FAILURE() << "shown"; });
   headless::ExpectMessageBox(IDOK, "is a database of GEOSYNTHETIC products");
   headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Press(IDCANCEL); });
-  headless::Expect("CDataBaseMetallics", [](headless::Driver&) { ADD_FAILURE() << "shown"; });
   CDataBaseMetallics cancelled;
   cancelled.m_target = "DataBase";
   EXPECT_EQ(cancelled.DoModal(), IDOK);
@@ -420,16 +420,16 @@ TEST_F(DatabaseDialogTest, FileOfTheOtherMaterialLeadsToLocateOrCreateAndIsNever
 
   // Locate: the same file again is refused and the question comes back; Create then makes one.
   const std::string made = Path("made_METALLIC.TXT");
+  headless::Expect("CDataBaseMetallics", [](headless::Driver& d) {
+    EXPECT_EQ(Cell(d.Dialog(), 1039, 1, 1), CString("DummyLayer #1"));
+    d.Press(IDCANCEL);
+  });
   headless::ExpectMessageBox(IDOK, "is a database of GEOSYNTHETIC products");
   headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Press(IDOK); });
   headless::ExpectFileDialog(CString(geo));
   headless::ExpectMessageBox(IDOK, "is a database of GEOSYNTHETIC products");
   headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Press(1340); });
   headless::ExpectFileDialog(CString(made));
-  headless::Expect("CDataBaseMetallics", [](headless::Driver& d) {
-    EXPECT_EQ(Cell(d.Dialog(), 1039, 1, 1), CString("DummyLayer #1"));
-    d.Press(IDCANCEL);
-  });
   CDataBaseMetallics dlg;
   dlg.m_target = "DataBase";
   dlg.DoModal();

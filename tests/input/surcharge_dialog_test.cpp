@@ -304,22 +304,21 @@ TEST_F(SurchargeDialogTest, ArrowsStandOnTheGroundWithTheirLengthAndInclination)
   });
 }
 
-TEST_F(SurchargeDialogTest, AnArrowLeftOfTheGridStandsAtTheFirstGridElevation) {
+// A zone a project file holds left of the grid is moved to the toe before the first paint, so
+// the figure never stands an arrow where the ground is not the project's.
+TEST_F(SurchargeDialogTest, AZoneLeftOfTheGridIsMovedToTheToeBeforeItIsDrawn) {
   theApp.m_gridY[0][0] = 3.0;  // the ground falls from 3 m at x = 0 to the toe
   theApp.m_surchargeLoad[0] = 10.0;
   theApp.m_surchargeStartX[0] = -4.0;  // as a project file may hold it
   theApp.m_surchargeEndX[0] = -3.0;
   Run([](headless::Driver& d) {
-    const RecordingSurface rec = d.Paint();
-    const CSize size = rec.DeviceSize();
-    const double s = 0.7 * size.cy / 30.0;
-    std::vector<const DrawOp*> shafts;
-    for (const DrawOp* op : LinesOf(rec, kZoneColour[0]))
-      if (op->kind == DrawOp::LINE) shafts.push_back(op);
-    ASSERT_FALSE(shafts.empty());
-    EXPECT_NEAR(shafts[0]->pts[0].y, 0.7 * size.cy - 13.0 * s, 1);
+    EXPECT_EQ(d.Text(kStart[0]), CString("10"));
+    EXPECT_EQ(d.Text(kEnd[0]), CString("10"));
+    headless::ExpectMessageBox(IDOK, "Starting at X1s: -4 m lies left of the toe and becomes 10 m.");
+    d.Paint();
     d.Press(IDCANCEL);
   });
+  EXPECT_EQ(theApp.m_surchargeStartX[0], -4.0) << "Cancel keeps the project as it was";
 }
 
 TEST_F(SurchargeDialogTest, FootingsFollowTheSwitchOfThisDialogInTheirColours) {
