@@ -122,7 +122,7 @@ TEST(FacingRemovalByHand, ARefusedStartStaysTypedWithTheKeyboardInItsField) {
     Screenshot("facing_removal_03_kept");
     Keys("BackSpace");
     Type("5");
-    corrected = WaitForValue([&] { return TextOf(removal, kBetween2); }, std::string("5"));
+    corrected = WaitForValue([&] { return ShownText(removal, kBetween2); }, std::string("5"));
     Click(window, kRemoval, IDCANCEL);
   });
   EXPECT_EQ(rc, IDCANCEL);

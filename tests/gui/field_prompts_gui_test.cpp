@@ -43,7 +43,7 @@ std::pair<std::string, int> FractionRefused(CDialog& dlg, const PromptCase& c, c
     WaitForFocus(window);
     Keys("End");
     Type("7");
-    text = WaitForValue([&] { return TextOf(dlg, c.field); }, std::string(typed) + "7");
+    text = WaitForValue([&] { return ShownText(dlg, c.field); }, std::string(typed) + "7");
     focus = OnMain([&] { return dlg.FocusId(); });
     Click(window, c.templateName, IDCANCEL);
   });

@@ -47,8 +47,8 @@ TEST(StaleSurchargeByHand, OldLimitsAreToldOnceOnOpeningAndATypedRowKeepsItsKeys
     Keys("Tab");
     Type("0");
     Keys("Tab");
-    start = WaitForValue([&] { return TextOf(dlg, kStart1); }, std::string("140"));
-    end = WaitForValue([&] { return TextOf(dlg, kEnd1); }, std::string("150"));
+    start = WaitForValue([&] { return ShownText(dlg, kStart1); }, std::string("140"));
+    end = WaitForValue([&] { return ShownText(dlg, kEnd1); }, std::string("150"));
     boxWhileTyping = !FindWindow("^Omvik\\+$").empty();
     Screenshot("stale_surcharge_02_row");
     if (boxWhileTyping) Keys("Return");
