@@ -33,48 +33,48 @@ void CDataBaseDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_FILE, m_fileText);
 }
 
-void CDataBaseDialog::ReportReadFailure(const DatabaseReadResult& result) {
+void CDataBaseDialog::ReportReadFailure(const DatabaseReadResult& result, const CString& path) {
   const bool metallic = m_kind.kind == DatabaseKind::Metallic;
   CString text;
   switch (result.status) {
     case DatabaseReadStatus::Ok: return;
     case DatabaseReadStatus::CannotOpen:
-      text = CString("The database file cannot be opened:\n") + theApp.m_databaseFilePath;
+      text = CString("The database file cannot be opened:\n") + path;
       break;
     case DatabaseReadStatus::TooLarge:
-      text = CString("The file ") + theApp.m_databaseFilePath +
+      text = CString("The file ") + path +
              " is too large to be a reinforcement database.\nIt is not shown and not overwritten.";
       break;
     case DatabaseReadStatus::NotADatabase:
-      text = CString("The file ") + theApp.m_databaseFilePath + " is not a reinforcement database (line " +
+      text = CString("The file ") + path + " is not a reinforcement database (line " +
              CString::Formatted("%d", result.line) +
              " holds no entry count from 0 to 100).\nIt is not shown and not overwritten.";
       break;
     case DatabaseReadStatus::OtherKind:
-      text = CString("The file ") + theApp.m_databaseFilePath +
+      text = CString("The file ") + path +
              (metallic ? " is a database of GEOSYNTHETIC products (*_GEOSYNTHETIC.TXT).\n"
                        : " is a database of METALLIC products (*_METALLIC.TXT).\n") +
              "It cannot be shown here, and it is not overwritten.";
       break;
     case DatabaseReadStatus::TooManyEntries:
-      text = CString("The file ") + theApp.m_databaseFilePath +
+      text = CString("The file ") + path +
              " is not a reinforcement database (it announces more than 100 entries).\nIt is not overwritten.";
       break;
     case DatabaseReadStatus::Truncated:
-      text = CString("The database file ") + theApp.m_databaseFilePath +
+      text = CString("The database file ") + path +
              " ends before all its entries.\nIt is not shown and not overwritten.";
       break;
     case DatabaseReadStatus::NotANumber:
       text = CString("Line ") + CString::Formatted("%d", result.line) + " of the database file " +
-             theApp.m_databaseFilePath + " holds no number where one is needed.\nIt is not shown and not overwritten.";
+             path + " holds no number where one is needed.\nIt is not shown and not overwritten.";
       break;
     case DatabaseReadStatus::NameTooLong:
       text = CString("The name on line ") + CString::Formatted("%d", result.line) + " of the database file " +
-             theApp.m_databaseFilePath +
+             path +
              " is longer than 38 characters.\nThe file is not shown and not overwritten.";
       break;
     case DatabaseReadStatus::ExtraLines:
-      text = CString("The database file ") + theApp.m_databaseFilePath + " holds more lines than its entries (from line " +
+      text = CString("The database file ") + path + " holds more lines than its entries (from line " +
              CString::Formatted("%d", result.line) + " on).\nIt is not shown and not overwritten.";
       break;
   }
@@ -83,43 +83,59 @@ void CDataBaseDialog::ReportReadFailure(const DatabaseReadResult& result) {
 
 bool CDataBaseDialog::ObtainFile() {
   if (!theApp.m_databaseFilePath.IsEmpty()) {
-    const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, theApp.m_databaseFilePath, m_unitSystem, m_table);
-    if (r.status != DatabaseReadStatus::Ok) {
-      ReportReadFailure(r);
-      // A file that no longer exists may be written anew; anything else in its place is left alone.
-      m_fileRefused = !(r.status == DatabaseReadStatus::CannotOpen && !platform::PathExists(theApp.m_databaseFilePath));
+    const CString path = theApp.m_databaseFilePath;
+    const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, path, m_unitSystem, m_table);
+    if (r.status != DatabaseReadStatus::OtherKind) {
+      if (r.status != DatabaseReadStatus::Ok) {
+        ReportReadFailure(r, path);
+        // A file that no longer exists may be written anew; anything else in its place is left alone.
+        m_fileRefused = !(r.status == DatabaseReadStatus::CannotOpen && !platform::PathExists(path));
+      }
+      return true;
     }
-    return true;
+    // The remembered file belongs to the other material: as with no file, one of this kind is
+    // located or created, and the remembered one stays remembered until then.
+    ReportReadFailure(r, path);
+    m_table.entries.clear();
   }
-  CDatabaseProblem problem;
-  problem.DoModal();
-  if (problem.m_choice == DATABASE_LOCATE) {
-    CFileDialog open(TRUE, m_kind.initialName, m_kind.initialName, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter);
-    open.m_ofn.lpstrInitialDir = theApp.m_startupDirectory;
-    if (open.DoModal() != IDOK) return false;
-    theApp.m_databaseFilePath = open.GetPathName();
-    const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, theApp.m_databaseFilePath, m_unitSystem, m_table);
-    if (r.status != DatabaseReadStatus::Ok) {
-      ReportReadFailure(r);
-      m_fileRefused = true;
+  for (;;) {
+    CDatabaseProblem problem;
+    problem.DoModal();
+    if (problem.m_choice == DATABASE_LOCATE) {
+      CFileDialog open(TRUE, m_kind.initialName, m_kind.initialName, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kFilter);
+      open.m_ofn.lpstrInitialDir = theApp.m_startupDirectory;
+      if (open.DoModal() != IDOK) return false;
+      const CString path = open.GetPathName();
+      const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, path, m_unitSystem, m_table);
+      if (r.status == DatabaseReadStatus::OtherKind) {
+        // No table of this kind is tied to a file of the other: the choice is offered again.
+        ReportReadFailure(r, path);
+        m_table.entries.clear();
+        continue;
+      }
+      theApp.m_databaseFilePath = path;
+      if (r.status != DatabaseReadStatus::Ok) {
+        ReportReadFailure(r, path);
+        m_fileRefused = true;
+      }
+      return true;
     }
-    return true;
-  }
-  if (problem.m_choice == DATABASE_CREATE) {
-    CFileDialog save(FALSE, m_kind.initialName, m_kind.initialName, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kFilter);
-    save.m_ofn.lpstrInitialDir = theApp.m_startupDirectory;
-    if (save.DoModal() != IDOK) return false;
-    const CString path = save.GetPathName();
-    int error = 0;
-    if (!CreateDatabaseFile(path, m_kind.kind, m_unitSystem, m_table, &error)) {
-      AfxMessageBox(platform::WithWriteFailure(CString("The database file could not be created:\n") + path, error),
-                    MB_ICONEXCLAMATION);
-      return false;
+    if (problem.m_choice == DATABASE_CREATE) {
+      CFileDialog save(FALSE, m_kind.initialName, m_kind.initialName, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kFilter);
+      save.m_ofn.lpstrInitialDir = theApp.m_startupDirectory;
+      if (save.DoModal() != IDOK) return false;
+      const CString path = save.GetPathName();
+      int error = 0;
+      if (!CreateDatabaseFile(path, m_kind.kind, m_unitSystem, m_table, &error)) {
+        AfxMessageBox(platform::WithWriteFailure(CString("The database file could not be created:\n") + path, error),
+                      MB_ICONEXCLAMATION);
+        return false;
+      }
+      theApp.m_databaseFilePath = path;
+      return true;
     }
-    theApp.m_databaseFilePath = path;
-    return true;
+    return false;
   }
-  return false;
 }
 
 void CDataBaseDialog::SetUpGrid() {

@@ -68,7 +68,7 @@ class CDataBaseDialog : public COmvikDialog {
   void OnGridClick(long col, long row);
   void OnSave();
   void OnPick();
-  void ReportReadFailure(const DatabaseReadResult& result);
+  void ReportReadFailure(const DatabaseReadResult& result, const CString& path);
 
   const Kind& m_kind;
   int m_pickType;       // 1 to 5 in pick mode, 0 in edit mode

@@ -94,16 +94,20 @@ void CFacingElementExcept::OnBetweenLeft(int row) {
   // Passing through the field leaves the row, and an "and" value raised since, as it is.
   if (m_removalFrom[row] == previous) return;
   if (const int message = BetweenRuleBroken(row)) {
+    // The typed number stays in its field to be corrected; the row keeps its last valid start
+    // until then, and OK refuses the text if it is left so.
     ShowPointMessage(message, BetweenNote(row));
     m_removalFrom[row] = previous;
-  } else {
-    const int a = m_removalFrom[row];
-    // An end typed first that fits the new start stays; otherwise the row spans one segment.
-    int& b = m_removalTo[row];
-    ReadIntQuietly(*this, kAndIds[row], b);
-    if (a == 0) b = 0;
-    else if (b <= a || b > m_facingToPoint - 1) b = a + 1;
+    // Left for OK, the checks of OK refuse it again and give the focus themselves.
+    if (FocusId() != IDOK) GotoDlgCtrlId(kBetweenIds[row]);
+    return;
   }
+  const int a = m_removalFrom[row];
+  // An end typed first that fits the new start stays; otherwise the row spans one segment.
+  int& b = m_removalTo[row];
+  ReadIntQuietly(*this, kAndIds[row], b);
+  if (a == 0) b = 0;
+  else if (b <= a || b > m_facingToPoint - 1) b = a + 1;
   EnableRowsAfter(row);
   SetDlgItemText(kBetweenIds[row], CString::Formatted("%d", m_removalFrom[row]));
   SetDlgItemText(kAndIds[row], CString::Formatted("%d", m_removalTo[row]));
@@ -121,6 +125,9 @@ void CFacingElementExcept::OnAndLeft(int row) {
   const int lowest = a > 0 ? a + 1 : m_facingFromPoint + 2;
   if (b <= a) ShowPointMessage(kTooSmall, AndNote(row, lowest));
   else if (b > m_facingToPoint - 1) ShowPointMessage(kTooLarge, AndNote(row, lowest));
+  else return;
+  // Left for OK, the checks of OK decide: the Part accepts there an end equal to the start.
+  if (FocusId() != IDOK) GotoDlgCtrlId(kAndIds[row]);
 }
 
 void CFacingElementExcept::OnOK() {

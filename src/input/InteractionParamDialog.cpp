@@ -73,9 +73,10 @@ int CInteractionParamDialog::NextInEnterOrder(int id) const {
 }
 
 void CInteractionParamDialog::OnOK() {
-  // A refused field keeps the focus, and the press then acts as an Enter in it.
-  UpdateData(TRUE);
+  const bool read = UpdateData(TRUE) != FALSE;
   MarkProjectModified();
+  // A refused field has been reported and keeps the focus.
+  if (!read) return;
   if (!OkButtonFocused(*this, [this](int id) { return NextInEnterOrder(id); })) return;
   if (m_ror < 0.0 || m_ror > 1.0) {
     ShowPolicing([](CPolicing& b) { b.SetError1130(); });

@@ -56,7 +56,8 @@ int CMetalMatDataDialog::NextInEnterOrder(int id) const {
 }
 
 void CMetalMatDataDialog::OnOK() {
-  UpdateData(TRUE);  // a refused field keeps the focus; the press then acts as an Enter there
+  // A refused field has been reported and keeps the focus.
+  if (!UpdateData(TRUE)) return;
   if (!OkButtonFocused(*this, [this](int id) { return NextInEnterOrder(id); })) return;
   // The default pullout factors divide by St: a type that can still be edited needs one.
   for (int k = 0; k < m_typeCount; ++k) {

@@ -201,7 +201,8 @@ bool CModifyBelowToe::Check(int n) {
 }
 
 void CModifyBelowToe::OnOK() {
-  UpdateData(TRUE);
+  // A refused field has been reported and keeps the focus.
+  if (!UpdateData(TRUE)) return;
   const int n = m_layerCount > MAX_BELOW_TOE_LAYERS ? MAX_BELOW_TOE_LAYERS : m_layerCount;
   ReadRows(n < 0 ? 0 : n);
   const int focus = FocusId();

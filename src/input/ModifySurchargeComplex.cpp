@@ -92,6 +92,11 @@ BOOL CModifySurchargeComplex::OnInitDialog() {
   m_areaTop = 0.0;
   m_numLayers = theApp.m_numSoilLayers;
   ShowStripSwitch();
+  // Limits the project holds from another geometry (a simplified project switched to tiered keeps
+  // its toe-relative zones) are put right once, here, and told in one box once the dialog shows,
+  // so no box breaks into a row being typed.
+  const CString told = CorrectAbscissas();
+  if (!told.IsEmpty()) CallAfterEvent([this, told] { TellCorrections(told); });
   UpdateData(FALSE);
   return TRUE;
 }
@@ -133,6 +138,11 @@ void CModifySurchargeComplex::OnKillFocusAbscissa() {
   FocusHandlerGuard guard(m_inLeaveCorrection);
   if (!guard.Entered() || FocusId() == IDCANCEL) return;
   ReadFieldsQuietly();
+  TellCorrections(CorrectAbscissas());
+  InvalidateDrawingArea();
+}
+
+CString CModifySurchargeComplex::CorrectAbscissas() {
   const double toe = m_toeX * m_lengthFactor;
   CString told;
   for (int z = 0; z < 3; ++z) {
@@ -151,8 +161,7 @@ void CModifySurchargeComplex::OnKillFocusAbscissa() {
       if (why && x != field.ShownValue()) Correct(field, x, why, told);
     }
   }
-  TellCorrections(told);
-  InvalidateDrawingArea();
+  return told;
 }
 
 void CModifySurchargeComplex::Correct(CUnitBinder& field, double shown, const char* why, CString& told) {
@@ -233,6 +242,17 @@ void CModifySurchargeComplex::OnOkCommand() {
       GotoDlgCtrlId(kStart[z]);
       return;
     }
+  }
+  // A loaded zone that ends before it starts carries no load at all: the user meant another end.
+  for (int z = 0; z < 3; ++z) {
+    if (!(m_load[z].ShownValue() > 0.001) || !(m_endX[z].ShownValue() < m_startX[z].ShownValue())) continue;
+    const char* unit = m_endX[z].UnitName();
+    AfxMessageBox(CString::Formatted("Surcharge load Q%d: ", z + 1) + m_endX[z].Label() + " = " +
+                      FormatDoubleText(m_endX[z].ShownValue()) + " " + unit + " lies before " + m_startX[z].Label() +
+                      " = " + FormatDoubleText(m_startX[z].ShownValue()) + " " + unit + ".\nPlease correct.",
+                  MB_ICONEXCLAMATION);
+    GotoDlgCtrlId(kEnd[z]);
+    return;
   }
   for (int z = 0; z < 3; ++z) {
     theApp.m_surchargeLoad[z] = m_load[z].GetValue();

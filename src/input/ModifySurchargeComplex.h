@@ -51,6 +51,9 @@ class CModifySurchargeComplex : public CFrameInputDialog {
   // it held and the value it takes, in one message.
   void Correct(CUnitBinder& field, double shown, const char* why, CString& told);
   void TellCorrections(const CString& told);
+  // Moves every abscissa left of the toe to the toe and every one beyond 9999.9 m to 9999 m;
+  // returns the lines that tell what moved (empty when nothing did).
+  CString CorrectAbscissas();
   bool m_inLeaveCorrection = false;
 
   FrameGridCopy m_gridCopy;

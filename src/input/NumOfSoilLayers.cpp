@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/CommonGrid.h"
+#include "app/GeometrySwitch.h"
 #include "input/InputDialogCommon.h"
 #include "input/LayersAdd.h"
 #include "input/LayersRemove.h"
@@ -158,7 +159,7 @@ void CNumOfSoilLayers::OnDefineGeometry() {
       CommitPendingBlock(n);
       const int sets = BuildCommonGrid(theApp, LayerDialogRule(n, true));
       theApp.m_layerGeometryDefined = 1;
-      theApp.m_dataGeometryMode = GEOMETRY_GENERAL;
+      SetDataGeometryMode(theApp, GEOMETRY_GENERAL);
       CheckLayerSoils(n);
       if (theApp.m_pendingSoilWarning != 0) ShowPendingSoilWarning(theApp.m_pendingSoilWarning);
       if (sets > MAX_GRID_ABSCISSAS) ShowPolicing([sets](CPolicing& box) { box.SetError1304(sets); });

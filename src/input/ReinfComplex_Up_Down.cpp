@@ -152,7 +152,8 @@ void CReinfComplex_Up_Down::WriteLayout() {
 }
 
 void CReinfComplex_Up_Down::OnOK() {
-  UpdateData(TRUE);
+  // A refused field has been reported and keeps the focus.
+  if (!UpdateData(TRUE)) return;
   ReadGrid(m_layerCount);
   // Enter in the table leaves it for the first field of "Click to add top layer".
   if (!OkButtonFocused(*this, [](int id) { return id == IDC_GRID ? IDC_ADD_SPACING : 0; })) return;

@@ -163,10 +163,11 @@ bool CReinfSingleTypeDialog::RefuseLongName() {
 }
 
 void CReinfSingleTypeDialog::OnOK() {
-  // A refused field keeps the focus, and the press then acts as an Enter there.
-  UpdateData(TRUE);
+  const bool read = UpdateData(TRUE) != FALSE;
   MarkProjectModified();
   m_lastMarkedLayer = 0;
+  // A refused field has been reported and keeps the focus.
+  if (!read) return;
   if (!OkButtonFocused(*this, [this](int id) { return NextField(id); })) return;
 
   // A. Count and lengths.

@@ -87,7 +87,8 @@ void CSeeManualComplex::ReadOut(CPoint pt) {
 }
 
 void CSeeManualComplex::OnOK() {
-  UpdateData(TRUE);
+  // A refused field has been reported and keeps the focus.
+  if (!UpdateData(TRUE)) return;
   ReadGrid(m_layerCount);
   if (!OkButtonFocused(*this, [](int id) { return id == IDC_GRID ? IDC_QUESTION : 0; })) return;
   if (m_layerCount > MAX_REINF_LAYERS || m_layerCount < 1) {

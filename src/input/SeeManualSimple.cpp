@@ -75,7 +75,8 @@ void CSeeManualSimple::ReadOut(CPoint pt) {
 }
 
 void CSeeManualSimple::OnOK() {
-  UpdateData(TRUE);
+  // A refused field has been reported and keeps the focus.
+  if (!UpdateData(TRUE)) return;
   ReadGrid(m_layerCount);
   const int n = CutInto(m_layerCount, 0, MAX_REINF_LAYERS);
   int lastAir = 0, zeros = 0, lastZero = 0;

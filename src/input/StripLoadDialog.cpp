@@ -20,6 +20,8 @@ constexpr int kLive[3] = {1103, 1104, 1105};
 constexpr int kLiveText[3] = {1106, 1107, 1108};
 constexpr int kModeForce = 1265, kModePressure = 1266;
 constexpr int kForcePicture = 1280, kPressurePicture = 1279;
+// Places of a load derived from the other row, as the report prints loads.
+constexpr int kDerivedDecimals = 2;
 
 const char* LoadKind(int live) { return live == 1 ? "Live Load" : "Dead Load"; }
 
@@ -95,6 +97,9 @@ void CStripLoadDialog::ShowInputMode() {
   for (int k = 0; k < 3; ++k) {
     if (CWnd* w = GetDlgItem(kForce[k])) w->EnableWindow(force ? TRUE : FALSE);
     if (CWnd* w = GetDlgItem(kPressure[k])) w->EnableWindow(force ? FALSE : TRUE);
+    // The row the other derives is read-only and shown as loads are printed.
+    m_force[k].SetDerivedDecimals(force ? -1 : kDerivedDecimals);
+    m_pressure[k].SetDerivedDecimals(force ? kDerivedDecimals : -1);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/AppConstants.h"
 #include "app/CommonGrid.h"
+#include "app/GeometrySwitch.h"
 #include "app/OmvikApp.h"
 #include "app/WaterSurface.h"
 
@@ -142,7 +143,7 @@ bool ConvertTieredGeometry(COmvikApp& app, const TieredGeometryInput& in) {
     app.m_tierBackBottom[t] = in.backBottom[t] / L;
     app.m_tierBackTop[t] = in.backTop[t] / L;
   }
-  app.m_dataGeometryMode = GEOMETRY_TIERED;
+  SetDataGeometryMode(app, GEOMETRY_TIERED);
   app.m_toePointIndex = app.m_toeGridIndex;
 
   for (int l = 0; l < 10; ++l) {

@@ -1,5 +1,5 @@
 // The message shown when a manual that the program opens with the desktop's viewer is not in the
-// program's folder.
+// folder the program was started from.
 #pragma once
 
 #include "Wnd.h"

@@ -355,6 +355,63 @@ CString FormatFieldText(double v) {
   return exponent ? full : shortText;
 }
 
+CString FieldLabelText(const CString& raw) {
+  std::wstring s;
+  for (wchar_t c : raw.wstr()) {
+    const bool space = c == L' ' || c == L'\t' || c == L'\n';
+    if (space && (s.empty() || s.back() == L' ')) continue;
+    s += space ? L' ' : c;
+  }
+  for (;;) {
+    while (!s.empty() && s.back() == L' ') s.pop_back();
+    if (!s.empty() && s.back() == L']') {
+      const size_t open = s.rfind(L'[');
+      if (open == std::wstring::npos) break;
+      s.erase(open);
+    } else if (!s.empty() && (s.back() == L'=' || s.back() == L':' || s.back() == L',')) {
+      s.pop_back();
+    } else {
+      break;
+    }
+  }
+  return CString(s);
+}
+
+static bool IsUnitText(const CString& text) {
+  CString t(text);
+  t.Trim();
+  return !t.IsEmpty() && t[0] == L'[';
+}
+
+CString CDialog::FieldLabel(int id, int unitLabelId) const {
+  if (!m_tpl) return CString();
+  const ControlTemplate* field = m_tpl->Find(id);
+  if (!field) return CString();
+  const ControlTemplate* nearest = nullptr;
+  CString text;
+  for (const ControlTemplate& c : m_tpl->controls) {
+    const bool caption = c.kind == CtlKind::Static || c.kind == CtlKind::RadioButton || c.kind == CtlKind::CheckBox;
+    if (!caption || c.id == unitLabelId || c.x >= field->x) continue;
+    const int middle = c.y + c.cy / 2;
+    if (middle < field->y || middle > field->y + field->cy) continue;
+    // A caption with an id may have been rewritten since the dialog opened.
+    const CString shown = c.id != IDC_STATIC && GetDlgItem(c.id) ? GetDlgItemTextStr(c.id) : c.text;
+    if (shown.IsEmpty() || IsUnitText(shown)) continue;
+    if (!nearest || c.x > nearest->x) {
+      nearest = &c;
+      text = shown;
+    }
+  }
+  return FieldLabelText(text);
+}
+
+// The framework's prompt, led by the field's label where it has one.
+static void Prompt(CDataExchange* dx, int id, const CString& prompt) {
+  auto* dlg = dynamic_cast<CDialog*>(dx->m_pDlgWnd);
+  const CString label = dlg ? dlg->FieldLabel(id) : CString();
+  AfxMessageBox(label.IsEmpty() ? prompt : label + ": " + prompt, MB_ICONEXCLAMATION);
+}
+
 static CString ControlText(CDataExchange* dx, int id) {
   CWnd* w = dx->m_pDlgWnd->GetDlgItem(id);
   return w ? w->GetWindowTextStr() : CString();
@@ -390,7 +447,7 @@ void DDX_Text(CDataExchange* dx, int id, int& value) {
     int v = 0;
     if (!ParseIntText(ControlText(dx, id), &v)) {
       if (Quiet(dx)) return;
-      AfxMessageBox(CString("Enter an integer."), MB_ICONEXCLAMATION);
+      Prompt(dx, id, CString("Enter an integer."));
       dx->Fail();
     }
     value = v;
@@ -409,7 +466,7 @@ void DDX_Text(CDataExchange* dx, int id, double& value) {
     double v = 0;
     if (!ParseDoubleText(text, &v)) {
       if (Quiet(dx)) return;
-      AfxMessageBox(CString("Enter a number."), MB_ICONEXCLAMATION);
+      Prompt(dx, id, CString("Enter a number."));
       dx->Fail();
     }
     value = v;
@@ -425,7 +482,7 @@ void DDX_Text(CDataExchange* dx, int id, float& value) {
     double v = 0;
     if (!ParseDoubleText(ControlText(dx, id), &v)) {
       if (Quiet(dx)) return;
-      AfxMessageBox(CString("Enter a number."), MB_ICONEXCLAMATION);
+      Prompt(dx, id, CString("Enter a number."));
       dx->Fail();
     }
     value = static_cast<float>(v);
@@ -517,8 +574,7 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) {
   if (!dx->m_bSaveAndValidate || Quiet(dx)) return;
   if (value < minVal || value > maxVal) {
-    CString msg = CString::Formatted("Enter an integer between %d and %d.", minVal, maxVal);
-    AfxMessageBox(msg, MB_ICONEXCLAMATION);
+    Prompt(dx, dx->m_idLastControl, CString::Formatted("Enter an integer between %d and %d.", minVal, maxVal));
     dx->Fail();
   }
 }
@@ -526,8 +582,8 @@ void DDV_MinMaxInt(CDataExchange* dx, int value, int minVal, int maxVal) {
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double minVal, double maxVal) {
   if (!dx->m_bSaveAndValidate || Quiet(dx)) return;
   if (value < minVal || value > maxVal) {
-    CString msg = CString::Formatted("Enter a number between %.*g and %.*g.", DBL_DIG, minVal, DBL_DIG, maxVal);
-    AfxMessageBox(msg, MB_ICONEXCLAMATION);
+    Prompt(dx, dx->m_idLastControl,
+           CString::Formatted("Enter a number between %.*g and %.*g.", DBL_DIG, minVal, DBL_DIG, maxVal));
     dx->Fail();
   }
 }

@@ -199,6 +199,9 @@ void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars);
 bool ParseDoubleText(const CString& text, double* out);
 bool ParseIntText(const CString& text, int* out);
 CString FormatDoubleText(double v);  // "%.15g", as the framework shows a double
+// A field's label as a message names it: spaces collapsed, a trailing unit in brackets and a
+// trailing "=", ":" or "," dropped.
+CString FieldLabelText(const CString& raw);
 
 class CDialog : public CWnd {
  public:
@@ -230,6 +233,11 @@ class CDialog : public CWnd {
   const DialogTemplate& Template() const { return *m_tpl; }
   UINT TemplateId() const { return m_tpl ? m_tpl->id : 0; }
   bool HasTemplate() const { return m_tpl != nullptr; }
+  // The label a message names field `id` by: the nearest caption to its left on its line (a
+  // static text, or the radio button or check box that chooses it), as shown now, without a
+  // unit in brackets (unitLabelId, when given, is the field's unit label and never its name).
+  // Empty when the field has none.
+  CString FieldLabel(int id, int unitLabelId = 0) const;
 
   // Focus model.
   CWnd* GetFocus() const;

@@ -35,6 +35,20 @@ CString ProgramModeText() {
 
 }  // namespace
 
+CString CityStateZipLine(const CString& city, const CString& state, const CString& zip) {
+  CString line;
+  auto add = [&line](CString part, const char* separator) {
+    part.Trim();
+    if (part.IsEmpty()) return;
+    if (!line.IsEmpty()) line += separator;
+    line += part;
+  };
+  add(city, "");
+  add(state, ", ");
+  add(zip, "  ");
+  return line;
+}
+
 std::vector<CString> WrapDescription(const CString& text) {
   constexpr int kWidth = 70, kShortest = 40, kMaxLines = 6;
   std::vector<CString> lines;
@@ -114,7 +128,7 @@ void COmvikView::PrintProjectIdentification(CDC* dc, CPrintInfo*) {
   row("Name:", theApp.m_companyName);
   row("Street:", theApp.m_companyStreet);
   if (theApp.m_companyStreet2.GetLength() > 1) row(CString(), theApp.m_companyStreet2);
-  row(CString(), theApp.m_companyCity + ", " + theApp.m_companyState + "  " + theApp.m_companyZip);
+  row(CString(), CityStateZipLine(theApp.m_companyCity, theApp.m_companyState, theApp.m_companyZip));
   row("Telephone #:", theApp.m_companyPhone);
   row("Fax #:", theApp.m_companyFax);
   row("E-Mail:", theApp.m_companyEmail);

@@ -7,3 +7,7 @@
 #include "CString.h"
 
 std::vector<CString> WrapDescription(const CString& text);
+
+// The company's city, state and zip as the cover page prints them on one line: "City, ST  12345",
+// each separator only between two parts that are there; empty when all three are.
+CString CityStateZipLine(const CString& city, const CString& state, const CString& zip);

@@ -357,6 +357,21 @@ void CThreePartDomainDialog::OnOkClicked() {
     GotoDlgCtrlId(id);
     return;
   }
+  // The walk over Zeta starts at the larger bound: a step beyond the distance between two
+  // different bounds searches that bound alone, never the range that was typed.
+  for (const Zone* z : {&m_left, &m_right}) {
+    const double range = std::fabs(z->zetaFrom - z->zetaTo);
+    if (!(range > 0.0) || !(z->zetaStep > range)) continue;
+    const bool left = z == &m_left;
+    AfxMessageBox(CString(left ? "Zeta (Left): \"Left: from\" " : "Zeta (Right): \"Right: from\" ") +
+                      FormatDoubleText(z->zetaFrom) + " \"to\" " + FormatDoubleText(z->zetaTo) +
+                      " \"by increments of\" " + FormatDoubleText(z->zetaStep) + " degrees would search Zeta = " +
+                      FormatDoubleText(std::max(z->zetaFrom, z->zetaTo)) +
+                      " alone: the increment is larger than the range.\nPlease correct.",
+                  MB_ICONEXCLAMATION);
+    GotoDlgCtrlId(left ? kLeftStep : kRightStep);
+    return;
+  }
   if (AnyPointAboveGround()) ShowPolicing([](CPolicing& box) { box.SetWarning2224(); });
   m_inadmissibleFound = 0;
 

@@ -154,7 +154,8 @@ BOOL CModifyGeneralInfo::OnInitDialog() {
 }
 
 void CModifyGeneralInfo::OnOkClicked() {
-  UpdateData(TRUE);
+  // A refused field has been reported and keeps the focus.
+  if (!UpdateData(TRUE)) return;
   const int focus = FocusId();
   for (size_t i = 0; i < std::size(kEnterCycle); ++i) {
     if (kEnterCycle[i] == focus) {

@@ -7,43 +7,21 @@
 
 namespace {
 
-// A bound as a message shows it: whole numbers without decimals, others to three places.
-CString BoundText(double v) {
-  std::string s = CString::Formatted("%.3f", v).Utf8();
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
+// `v` to `decimals` places at most: trailing zeros and a bare point dropped.
+CString TrimmedFixed(double v, int decimals) {
+  std::string s = CString::Formatted("%.*f", decimals, v).Utf8();
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
   return CString(s);
 }
 
-bool IsUnitText(const CString& text) {
-  CString t(text);
-  t.Trim();
-  return !t.IsEmpty() && t[0] == L'[';
-}
+// A bound as a message shows it: whole numbers without decimals, others to three places.
+CString BoundText(double v) { return TrimmedFixed(v, 3); }
 
 }  // namespace
-
-CString FieldLabelText(const CString& raw) {
-  std::wstring s;
-  for (wchar_t c : raw.wstr()) {
-    const bool space = c == L' ' || c == L'\t' || c == L'\n';
-    if (space && (s.empty() || s.back() == L' ')) continue;
-    s += space ? L' ' : c;
-  }
-  for (;;) {
-    while (!s.empty() && s.back() == L' ') s.pop_back();
-    if (!s.empty() && s.back() == L']') {
-      const size_t open = s.rfind(L'[');
-      if (open == std::wstring::npos) break;
-      s.erase(open);
-    } else if (!s.empty() && (s.back() == L'=' || s.back() == L':' || s.back() == L',')) {
-      s.pop_back();
-    } else {
-      break;
-    }
-  }
-  return CString(s);
-}
 
 std::array<CUnitBinder, 3> BindThree(CDialog& dlg, const int (&ids)[3], const ShownUnit& unit,
                                      const int (&unitLabels)[3]) {
@@ -71,12 +49,24 @@ void CUnitBinder::SetShownValue(double shown) {
   m_value = m_shown / m_factor;
 }
 
+void CUnitBinder::SetDerivedDecimals(int decimals) {
+  m_derivedDecimals = decimals;
+  const double value = m_value;
+  Show(value * m_factor);
+  m_value = value;
+}
+
 void CUnitBinder::Show(double shown) {
-  m_written = FormatFieldText(shown);
   m_hasWritten = true;
-  // The checks see the number the user sees; the SI value keeps its precision.
   m_shown = shown;
-  ParseDoubleText(m_written, &m_shown);
+  if (m_derivedDecimals >= 0) {
+    // Rounded for the eye only: the value behind the text stays as derived.
+    m_written = TrimmedFixed(shown, m_derivedDecimals);
+  } else {
+    m_written = FormatFieldText(shown);
+    // The checks see the number the user sees; the SI value keeps its precision.
+    ParseDoubleText(m_written, &m_shown);
+  }
   // As the data exchange does: an unchanged text is not written again.
   if (m_dlg.GetDlgItem(m_id) && m_dlg.GetDlgItemTextStr(m_id) != m_written) m_dlg.SetDlgItemText(m_id, m_written);
 }
@@ -117,23 +107,5 @@ bool CUnitBinder::CheckRange() {
 
 CString CUnitBinder::Label() const {
   if (!m_label.IsEmpty()) return FieldLabelText(m_label);
-  if (!m_dlg.HasTemplate()) return CString();
-  const DialogTemplate& tpl = m_dlg.Template();
-  const ControlTemplate* field = tpl.Find(m_id);
-  if (!field) return CString();
-  const ControlTemplate* nearest = nullptr;
-  CString text;
-  for (const ControlTemplate& c : tpl.controls) {
-    if (c.kind != CtlKind::Static || c.id == m_unitLabelId || c.x >= field->x) continue;
-    const int middle = c.y + c.cy / 2;
-    if (middle < field->y || middle > field->y + field->cy) continue;
-    // A static with an id may have been rewritten since the dialog opened.
-    const CString shown = c.id != IDC_STATIC && m_dlg.GetDlgItem(c.id) ? m_dlg.GetDlgItemTextStr(c.id) : c.text;
-    if (shown.IsEmpty() || IsUnitText(shown)) continue;
-    if (!nearest || c.x > nearest->x) {
-      nearest = &c;
-      text = shown;
-    }
-  }
-  return FieldLabelText(text);
+  return m_dlg.FieldLabel(m_id, m_unitLabelId);
 }

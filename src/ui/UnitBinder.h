@@ -39,6 +39,10 @@ class CUnitBinder {
   // Stores the value given in the units shown and shows it.
   void SetShownValue(double shown);
   double GetValue() const { return m_value; }       // SI
+  // A value the dialog derives from other fields and shows read-only: from now on shown to
+  // `decimals` places at most, as values of its kind are printed, while the value keeps its
+  // precision. -1 shows it as typed values are shown.
+  void SetDerivedDecimals(int decimals);
   double ShownValue() const { return m_shown; }     // as typed or shown
 
   // Takes the number the field holds; a field without one keeps its value and its text. False
@@ -77,6 +81,7 @@ class CUnitBinder {
   // The text last written: while the field holds it, the value keeps its full precision.
   CString m_written;
   bool m_hasWritten = false;
+  int m_derivedDecimals = -1;
   double m_min = -std::numeric_limits<double>::infinity();
   double m_max = std::numeric_limits<double>::infinity();
   CString m_label;
@@ -87,6 +92,3 @@ class CUnitBinder {
 std::array<CUnitBinder, 3> BindThree(CDialog& dlg, const int (&ids)[3], const ShownUnit& unit,
                                      const int (&unitLabels)[3] = {0, 0, 0});
 
-// A field's label as a message names it: spaces collapsed, a trailing unit in brackets and a
-// trailing "=", ":" or "," dropped.
-CString FieldLabelText(const CString& raw);

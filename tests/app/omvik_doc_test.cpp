@@ -556,8 +556,8 @@ TEST_F(ProjectDocument, HelpAndManualCommandsOpenTheirTopicsAndFiles) {
   EXPECT_EQ(shell->who, Path("FHWA-NHI-00-044.pdf"));
 
   // The missing manual is named with the folder it was looked for in, each on its own line.
-  headless::ExpectMessageBox(IDOK, "Omvik+ could not locate 'FHWA-NHI-00-043.pdf':\nit does not exist in the same "
-                                   "directory as Omvik+,\n" + CString(m_folder));
+  headless::ExpectMessageBox(IDOK, "Omvik+ could not locate 'FHWA-NHI-00-043.pdf':\nit does not exist in the folder\n" +
+                                       CString(m_folder));
   headless::ClearRecords();
   EXPECT_TRUE(doc->OnCommand(COmvikDoc::ID_MANUAL_NHI_00_043));
   EXPECT_EQ(headless::LastRecord(headless::Record::SHELL), nullptr);

@@ -99,13 +99,17 @@ inline void ClickInTopDialog(int id) {
   ClickScreenRect(r);
 }
 
+// The text control `id` of `dlg` shows, read on the main thread by the caller (inside OnMain or
+// a WaitForValue reader).
+inline std::string ShownText(CWnd& dlg, int id) {
+  CString text;
+  if (CWnd* c = dlg.GetDlgItem(id)) c->GetWindowText(text);
+  return std::string(text.Utf8());
+}
+
 // The text control `id` of `dlg` shows.
 inline std::string TextOf(CWnd& dlg, int id) {
-  return OnMain([&] {
-    CString text;
-    if (CWnd* c = dlg.GetDlgItem(id)) c->GetWindowText(text);
-    return std::string(text.Utf8());
-  });
+  return OnMain([&] { return ShownText(dlg, id); });
 }
 
 namespace detail {

@@ -11,6 +11,7 @@
 #include "GuiTestSupport.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "input/FacingElementExcept.h"
 #include "input/FacingElements_UpDown.h"
 
 namespace {
@@ -20,7 +21,7 @@ using namespace user;
 constexpr const char* kFacing = "IDD_FACING_ELEMENTS_UP_DOWN";
 constexpr const char* kRemoval = "IDD_FACING_ELEMENT_EXCEPT";
 constexpr const char* kRemovalTitle = "^Possible Removal of Facing Between Extreme Predefined Points";
-constexpr int kFrom = 1049, kTo = 1050, kRemovalButton = 1155, kBetween1 = 1156;
+constexpr int kFrom = 1049, kTo = 1050, kRemovalButton = 1155, kBetween1 = 1156, kBetween2 = 1157;
 
 // A general slope on a common grid of ten points, its toe at the second.
 void TenPointSlope() {
@@ -92,6 +93,43 @@ TEST(FacingRemovalByHand, TheFacingTypedInTheOpenDialogTakesAPairAndANarrowOneSa
   // Written by the removal dialog's own OK, whatever the facing dialog does after it.
   EXPECT_EQ(theApp.m_facingRemovalFrom[0], 3);
   EXPECT_EQ(theApp.m_facingRemovalTo[0], 5);
+  theApp.ResetProjectData();
+}
+
+TEST(FacingRemovalByHand, ARefusedStartStaysTypedWithTheKeyboardInItsField) {
+  TenPointSlope();
+  CFacingElementExcept removal;
+  removal.m_facingFromPoint = 3;
+  removal.m_facingToPoint = 8;
+  std::string refusal, kept, corrected;
+  int focus = 0;
+  const int rc = DoModalByHand(removal, [&] {
+    const std::string window = WaitForWindow(kRemovalTitle);
+    if (window.empty()) return;
+    TypeInto(window, kRemoval, kBetween1, "4");
+    Keys("Tab");
+    Keys("Tab");
+    Keys("ctrl+a");
+    Type("7");
+    Keys("Tab");  // row (2) starts past the last point a row may start at
+    if (WaitForWindow("^Conflict").empty()) return;
+    refusal = TopMessageText();
+    Keys("Return");
+    WaitUntilGone("^Conflict");
+    WaitForFocus(window);
+    kept = TextOf(removal, kBetween2);
+    focus = OnMain([&] { return removal.FocusId(); });
+    Screenshot("facing_removal_03_kept");
+    Keys("BackSpace");
+    Type("5");
+    corrected = WaitForValue([&] { return ShownText(removal, kBetween2); }, std::string("5"));
+    Click(window, kRemoval, IDCANCEL);
+  });
+  EXPECT_EQ(rc, IDCANCEL);
+  EXPECT_NE(refusal.find("Smaller number required."), std::string::npos) << refusal;  // Error No.1149
+  EXPECT_EQ(kept, "7") << "the typed number stays to be corrected";
+  EXPECT_EQ(focus, kBetween2) << "the focus stays in the field the message names";
+  EXPECT_EQ(corrected, "5") << "the keys typed next correct that field";
   theApp.ResetProjectData();
 }
 

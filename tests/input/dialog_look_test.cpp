@@ -85,6 +85,11 @@ TEST_F(InputDialogLookTest, CaptionLabelAndHelpTopicComeFromTheFamily) {
       {"interaction, metal five types", Make<CModifyDesignParamMetalMulti>, GEOMETRY_GENERAL,
        "Interaction Parameters -- Multiple Type", "Modify_Design_Param_Multi_Metal.htm"},
   };
+  // Surcharge zones right of the toe, so the surcharge dialog has nothing to move as it opens.
+  for (int z = 0; z < 3; ++z) {
+    theApp.m_surchargeStartX[z] = theApp.m_gridX[theApp.m_toeGridIndex] + 10.0 * z;
+    theApp.m_surchargeEndX[z] = theApp.m_surchargeStartX[z] + 5.0;
+  }
   for (const Case& c : cases) {
     for (int german : {0, 1}) {
       SCOPED_TRACE(testing::Message() << c.what << (german ? ", German text" : ""));

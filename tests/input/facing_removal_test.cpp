@@ -48,9 +48,12 @@ TEST_F(FacingRemovalTest, BetweenRuleRunsWhenTheFieldIsLeft) {
     EXPECT_TRUE(d.Enabled(kAnd2));
     EXPECT_FALSE(d.Enabled(kBetween3));
     TypeAndLeave(d, kBetween1, "4", kAnd1);  // the start point itself
-    EXPECT_EQ(d.Text(kBetween1), CString("5")) << "the previous value comes back";
+    EXPECT_EQ(d.Text(kBetween1), CString("4")) << "the typed value stays to be corrected";
+    EXPECT_EQ(d.FocusId(), kBetween1) << "in the field the message names";
+    EXPECT_EQ(d.Text(kAnd1), CString("6"));
     TypeAndLeave(d, kBetween1, "9", kAnd1);
-    EXPECT_EQ(d.Text(kBetween1), CString("5"));
+    EXPECT_EQ(d.Text(kBetween1), CString("9"));
+    EXPECT_EQ(d.FocusId(), kBetween1);
     TypeAndLeave(d, kBetween1, "8", kAnd1);  // the largest a row may start at
     EXPECT_EQ(d.Text(kAnd1), CString("9"));
     d.Press(IDOK);
@@ -82,12 +85,13 @@ TEST_F(FacingRemovalTest, AndValuesAreCheckedWhenLeftAndAtOk) {
     TypeAndLeave(d, kAnd1, "9", kBetween2);  // a row may span several segments
     TypeAndLeave(d, kAnd1, "10", kBetween2);  // the end point itself
     EXPECT_EQ(d.Text(kAnd1), CString("10")) << "the value stays in the field";
+    EXPECT_EQ(d.FocusId(), kAnd1) << "which keeps the focus";
     d.Press(IDOK);
     EXPECT_FALSE(d.Ended());
     EXPECT_EQ(d.FocusId(), kAnd1);
     d.Type(kAnd1, "5");  // as its "Between" value: refused when left, accepted by OK
     d.Press(IDOK);
-  }, {"Error No.1149", "Error No.1149", "Error No.1148"});
+  }, {"Error No.1149", "Error No.1149", "Error No.1149", "Error No.1148"});
   EXPECT_EQ(theApp.m_facingRemovalFrom[0], 4);
   EXPECT_EQ(theApp.m_facingRemovalTo[0], 4);
 }

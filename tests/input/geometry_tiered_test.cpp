@@ -82,6 +82,22 @@ TEST_F(TieredConversionTest, OneVerticalTierGivesTheGridRowsAndWindow) {
   EXPECT_EQ(theApp.m_sectionX[120], 1000000.0);
 }
 
+// Strips placed from the slope edge of a simplified project would stand on the tier faces: the
+// first tiered geometry switches them off, keeping their values; a tiered project keeps its own.
+TEST_F(TieredConversionTest, StripsOfASimplifiedProjectDoNotCarryOver) {
+  theApp.m_dataGeometryMode = GEOMETRY_SIMPLIFIED;
+  theApp.m_useStripLoads = 1;
+  theApp.m_stripDistance[0] = 2.0;
+  ASSERT_TRUE(ConvertTieredGeometry(theApp, OneVerticalTier()));
+  EXPECT_EQ(theApp.m_dataGeometryMode, GEOMETRY_TIERED);
+  EXPECT_EQ(theApp.m_useStripLoads, 0);
+  EXPECT_EQ(theApp.m_stripDistance[0], 2.0);
+
+  theApp.m_useStripLoads = 1;
+  ASSERT_TRUE(ConvertTieredGeometry(theApp, OneVerticalTier()));
+  EXPECT_EQ(theApp.m_useStripLoads, 1);
+}
+
 TEST_F(TieredConversionTest, SlopingToeFallsAwayFromTheToe) {
   TieredGeometryInput in = OneVerticalTier();
   in.toeX = 12;

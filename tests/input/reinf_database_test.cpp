@@ -400,23 +400,42 @@ TEST_F(DatabaseDialogTest, SaveChecksEveryLineAndRefusesNamesTheFileCannotHold) 
   EXPECT_EQ(ReadBytes(path), "3001\r\n1\r\nGeo B\r\n" + kLineB + "\r\n");
 }
 
-TEST_F(DatabaseDialogTest, FileOfTheOtherMaterialIsShownEmptyAndNeverOverwritten) {
-  const std::string path = Path("geo_GEOSYNTHETIC.TXT");
-  WriteBytes(path, kTwoEntries);
-  theApp.m_databaseFilePath = CString(path);
+// A remembered file of the other material is named, then a file of this kind is located or
+// created as when none is remembered; a located file of the other kind is refused the same way.
+// No table is ever tied to such a file, which stays as it was.
+TEST_F(DatabaseDialogTest, FileOfTheOtherMaterialLeadsToLocateOrCreateAndIsNeverOverwritten) {
+  const std::string geo = Path("geo_GEOSYNTHETIC.TXT");
+  WriteBytes(geo, kTwoEntries);
+  theApp.m_databaseFilePath = CString(geo);
+  theApp.m_reinforcementMaterial = MATERIAL_METALLIC;
+  // Cancel in the question: nothing is shown, the remembered file stays remembered.
+  headless::Expect("CDataBaseMetallics", [](headless::Driver&) { ADD_FAILURE() << "shown"; });
+  headless::ExpectMessageBox(IDOK, "is a database of GEOSYNTHETIC products");
+  headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Press(IDCANCEL); });
+  CDataBaseMetallics cancelled;
+  cancelled.m_target = "DataBase";
+  EXPECT_EQ(cancelled.DoModal(), IDOK);
+  EXPECT_EQ(theApp.m_databaseFilePath, CString(geo));
+  headless::Reset();
+
+  // Locate: the same file again is refused and the question comes back; Create then makes one.
+  const std::string made = Path("made_METALLIC.TXT");
   headless::Expect("CDataBaseMetallics", [](headless::Driver& d) {
-    EXPECT_EQ(GridOf(d.Dialog(), 1039)->GetDataRowCount(), 0);
-    headless::ExpectMessageBox(IDOK, "not overwritten");
-    d.Press(IDOK);
-    EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(Cell(d.Dialog(), 1039, 1, 1), CString("DummyLayer #1"));
     d.Press(IDCANCEL);
   });
   headless::ExpectMessageBox(IDOK, "is a database of GEOSYNTHETIC products");
-  // The message about the file comes while the dialog opens, before its script.
+  headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Press(IDOK); });
+  headless::ExpectFileDialog(CString(geo));
+  headless::ExpectMessageBox(IDOK, "is a database of GEOSYNTHETIC products");
+  headless::Expect("CDatabaseProblem", [](headless::Driver& d) { d.Press(1340); });
+  headless::ExpectFileDialog(CString(made));
   CDataBaseMetallics dlg;
   dlg.m_target = "DataBase";
   dlg.DoModal();
-  EXPECT_EQ(ReadBytes(path), kTwoEntries);
+  EXPECT_EQ(theApp.m_databaseFilePath, CString(made));
+  EXPECT_EQ(ReadBytes(made).substr(0, 9), "3002\r\n1\r\n");
+  EXPECT_EQ(ReadBytes(geo), kTwoEntries);
 }
 
 TEST_F(DatabaseDialogTest, HostileFilesAreRefusedWithTheirMessageAndNeverOverwritten) {

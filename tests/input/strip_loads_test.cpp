@@ -176,6 +176,35 @@ TEST_F(StripLoadTest, LeavingALoadFieldDerivesTheOtherLoadOfThatStripOnly) {
   EXPECT_EQ(theApp.m_stripPressure[1], 15.0);
 }
 
+// The row derived from the other is read-only: shown to two places as loads are printed, while
+// the value stored keeps its precision; the row typed into is shown as typed.
+TEST_F(StripLoadTest, DerivedLoadsShowAsLoadsArePrintedAndKeepTheirValue) {
+  Run([](headless::Driver& d) {
+    const char* widths[3] = {"1.5", "1.6", "1.7"};
+    const char* loads[3] = {"20", "30", "40"};
+    for (int k = 0; k < 3; ++k) {
+      d.Type(kB[k], widths[k]);
+      d.Type(kPv[k], loads[k]);
+      d.Focus(kD[k]);
+    }
+    EXPECT_EQ(d.Text(kQv[0]), CString("13.33"));
+    EXPECT_EQ(d.Text(kQv[1]), CString("18.75"));
+    EXPECT_EQ(d.Text(kQv[2]), CString("23.53"));
+    d.Press(IDOK);
+  });
+  EXPECT_DOUBLE_EQ(theApp.m_stripPressure[0], 20.0 / 1.5);
+  EXPECT_DOUBLE_EQ(theApp.m_stripPressure[2], 40.0 / 1.7);
+  // Opened again in the other mode, the pressures are typed values and the forces derived.
+  theApp.m_stripLoadInput = STRIP_INPUT_CONTACT_PRESSURE;
+  theApp.m_stripPressure[0] = 10.0;
+  theApp.m_stripForce[0] = 10.0 / 3.0;
+  Run([](headless::Driver& d) {
+    EXPECT_EQ(d.Text(kQv[0]), CString("10"));
+    EXPECT_EQ(d.Text(kPv[0]), CString("3.33"));
+    d.Press(IDCANCEL);
+  });
+}
+
 TEST_F(StripLoadTest, EnterVisitsTheColumnsStripByStrip) {
   Run([](headless::Driver& d) {
     const int mode0[] = {kB[0], kD[0], kPv[0], kB[1], kD[1], kPv[1], kB[2], kD[2], kPv[2], kB[0]};

@@ -58,15 +58,8 @@ TEST_F(SurchargeDialogTest, ChecksRunInOrderWithTheirMessageAndFocus) {
        kOmega[1]},
       {"first omega out of range reported", UNITS_SI, {0, 91, -91}, {}, {20, 25, 30}, "Error No.1203", nullptr,
        kOmega[1]},
-      {"a load of 0.001 may start anywhere", UNITS_SI, {}, {0.001, 0, 0}, {-4, 25, 30}, nullptr, nullptr, 0},
-      {"a load of 0.002 before the toe", UNITS_SI, {}, {0, 0.002, 0}, {20, 9.99, 30}, "Error No.1202",
-       "( see load #2 )", kStart[1]},
-      {"the first zone before the toe is named", UNITS_SI, {}, {5, 5, 5}, {20, 5, 5}, "Error No.1202", "load #2",
-       kStart[1]},
-      {"omega before the zones", UNITS_SI, {0, 0, 95}, {5, 0, 0}, {0, 25, 30}, "Error No.1203", nullptr, kOmega[2]},
-      // 10 ft lie left of a toe 10 m out, however the field shows it.
-      {"English start before the toe", UNITS_ENGLISH, {}, {5, 0, 0}, {9.99, 25, 30}, "Error No.1202", "load #1",
-       kStart[0]},
+      {"a load of 0.001 may end before it starts", UNITS_SI, {}, {0.001, 0, 0}, {40, 25, 30}, nullptr, nullptr, 0},
+      {"omega before the zones", UNITS_SI, {0, 0, 95}, {5, 0, 0}, {40, 25, 30}, "Error No.1203", nullptr, kOmega[2]},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,31 +112,32 @@ TEST_F(SurchargeDialogTest, LeavingAFieldCorrectsLoadsAndAbscissas) {
   EXPECT_EQ(theApp.m_surchargeStartX[0], 20.0);
 }
 
-// Zones kept from another geometry that lie left of the toe: OK names the first, and leaving a
-// field moves every such value to the toe with one message that names each; the dialog then
-// completes.
-TEST_F(SurchargeDialogTest, ZonesLeftOfTheToeAreMovedWithAWordAndOkThenStores) {
+// Zones kept from another geometry that lie left of the toe are moved to the toe as the dialog
+// opens, with one message that names each; a row typed afterwards meets no message until a field
+// of its own is corrected, and OK stores.
+TEST_F(SurchargeDialogTest, ZonesLeftOfTheToeAreMovedOnceAsTheDialogOpens) {
   for (int z = 0; z < 3; ++z) {
     theApp.m_surchargeLoad[z] = 10.0;
     theApp.m_surchargeStartX[z] = 4.0 + 2 * z;
     theApp.m_surchargeEndX[z] = 5.0 + 2 * z;
   }
   const INT_PTR result = Run([](headless::Driver& d) {
-    ExpectNumbered("Error No.1202", "load #1");
-    d.Press(IDOK);
-    EXPECT_EQ(d.FocusId(), kStart[0]);
-    headless::ExpectMessageBox(IDOK);
+    EXPECT_EQ(d.Text(kStart[0]), CString("10")) << "moved before the dialog shows";
+    headless::ExpectMessageBox(IDOK, "Starting at X1s: 4 m lies left of the toe");
+    d.Type(kLoad[0], "0");
+    d.Type(kStart[0], "14");
+    d.Type(kEnd[0], "15");
+    d.Type(kOmega[0], "0");
+    EXPECT_EQ(d.Text(kStart[0]), CString("14")) << "the row stays as typed";
+    EXPECT_EQ(d.Text(kEnd[0]), CString("15"));
     d.Type(kEnd[1], "1");
-    EXPECT_EQ(d.Text(kEnd[1]), CString("1")) << "typed after the move";
     headless::ExpectMessageBox(IDOK, "Ending at X2e: 1 m lies left of the toe and becomes 10 m.");
-    d.Type(kStart[2], "2");
-    headless::ExpectMessageBox(IDOK, "Starting at X3s: 2 m lies left of the toe and becomes 10 m.");
-    d.Focus(kOmega[2]);
+    d.Focus(kOmega[1]);
     d.Press(IDOK);
   });
   EXPECT_EQ(result, IDOK);
   const std::vector<headless::Record> boxes = headless::RecordsOf(headless::Record::MESSAGE_BOX);
-  ASSERT_EQ(boxes.size(), 3u);
+  ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, CString("Starting at X1s: 4 m lies left of the toe and becomes 10 m.\n"
                                    "Ending at X1e: 5 m lies left of the toe and becomes 10 m.\n"
                                    "Starting at X2s: 6 m lies left of the toe and becomes 10 m.\n"
@@ -151,10 +145,32 @@ TEST_F(SurchargeDialogTest, ZonesLeftOfTheToeAreMovedWithAWordAndOkThenStores) {
                                    "Starting at X3s: 8 m lies left of the toe and becomes 10 m.\n"
                                    "Ending at X3e: 9 m lies left of the toe and becomes 10 m.\n"
                                    "Please check."));
-  for (int z = 0; z < 3; ++z) {
+  EXPECT_EQ(theApp.m_surchargeStartX[0], 14.0);
+  EXPECT_EQ(theApp.m_surchargeEndX[0], 15.0);
+  for (int z = 1; z < 3; ++z) {
     EXPECT_EQ(theApp.m_surchargeStartX[z], 10.0);
     EXPECT_EQ(theApp.m_surchargeEndX[z], 10.0);
   }
+}
+
+// A loaded zone that ends before it starts is refused by OK, naming both limits, with the focus
+// on its end; unloaded, it passes.
+TEST_F(SurchargeDialogTest, OkRefusesALoadedZoneThatEndsBeforeItStarts) {
+  theApp.m_surchargeLoad[1] = 12.0;
+  theApp.m_surchargeStartX[1] = 40.0;
+  theApp.m_surchargeEndX[1] = 31.0;
+  const INT_PTR result = Run([](headless::Driver& d) {
+    headless::ExpectMessageBox(IDOK, "Surcharge load Q2: Ending at X2e = 31 m lies before Starting at X2s = 40 m.");
+    d.Press(IDOK);
+    EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(d.FocusId(), kEnd[1]);
+    EXPECT_EQ(d.Text(kEnd[1]), CString("31"));
+    d.Type(kLoad[1], "0");
+    d.Press(IDOK);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(theApp.m_surchargeStartX[1], 40.0);
+  EXPECT_EQ(theApp.m_surchargeEndX[1], 31.0);
 }
 
 TEST_F(SurchargeDialogTest, OkStoresInSiAndEnterWalksTheFieldsZoneByZone) {
@@ -288,22 +304,21 @@ TEST_F(SurchargeDialogTest, ArrowsStandOnTheGroundWithTheirLengthAndInclination)
   });
 }
 
-TEST_F(SurchargeDialogTest, AnArrowLeftOfTheGridStandsAtTheFirstGridElevation) {
+// A zone a project file holds left of the grid is moved to the toe before the first paint, so
+// the figure never stands an arrow where the ground is not the project's.
+TEST_F(SurchargeDialogTest, AZoneLeftOfTheGridIsMovedToTheToeBeforeItIsDrawn) {
   theApp.m_gridY[0][0] = 3.0;  // the ground falls from 3 m at x = 0 to the toe
   theApp.m_surchargeLoad[0] = 10.0;
   theApp.m_surchargeStartX[0] = -4.0;  // as a project file may hold it
   theApp.m_surchargeEndX[0] = -3.0;
   Run([](headless::Driver& d) {
-    const RecordingSurface rec = d.Paint();
-    const CSize size = rec.DeviceSize();
-    const double s = 0.7 * size.cy / 30.0;
-    std::vector<const DrawOp*> shafts;
-    for (const DrawOp* op : LinesOf(rec, kZoneColour[0]))
-      if (op->kind == DrawOp::LINE) shafts.push_back(op);
-    ASSERT_FALSE(shafts.empty());
-    EXPECT_NEAR(shafts[0]->pts[0].y, 0.7 * size.cy - 13.0 * s, 1);
+    EXPECT_EQ(d.Text(kStart[0]), CString("10"));
+    EXPECT_EQ(d.Text(kEnd[0]), CString("10"));
+    headless::ExpectMessageBox(IDOK, "Starting at X1s: -4 m lies left of the toe and becomes 10 m.");
+    d.Paint();
     d.Press(IDCANCEL);
   });
+  EXPECT_EQ(theApp.m_surchargeStartX[0], -4.0) << "Cancel keeps the project as it was";
 }
 
 TEST_F(SurchargeDialogTest, FootingsFollowTheSwitchOfThisDialogInTheirColours) {

@@ -145,9 +145,11 @@ TEST_F(DialogTest, DataExchangeRefusesTextThatIsNotANumber) {
   CTestInput dlg;
   headless::Expect("CTestInput", [](headless::Driver& d) {
     d.Type(IDC_ANGLE, "12a");
-    headless::ExpectMessageBox(IDOK, "Enter a number.");
+    // Named by the label on its line, and the typed text stays to be corrected.
+    headless::ExpectMessageBox(IDOK, "Angle: Enter a number.");
     d.Press(IDOK);
     EXPECT_EQ(d.FocusId(), IDC_ANGLE);
+    EXPECT_EQ(d.Text(IDC_ANGLE), CString("12a"));
     d.Type(IDC_ANGLE, " 30 ");
     d.Press(IDC_RADIO_A);
     d.Press(IDOK);

@@ -209,6 +209,24 @@ TEST(ReportCoverPage, DescriptionWrapsAtTheLastBlankFrom70Down) {
   EXPECT_TRUE(WrapDescription(CString()).empty());
 }
 
+TEST(ReportCoverPage, CityLineSeparatesOnlyThePartsThatAreThere) {
+  struct Case {
+    const char *city, *state, *zip, *line;
+  };
+  const Case cases[] = {
+      {"Springfield", "IL", "62701", "Springfield, IL  62701"},
+      {"", "", "", ""},
+      {" ", "", " ", ""},
+      {"Springfield", "", "", "Springfield"},
+      {"", "IL", "62701", "IL  62701"},
+      {"Springfield", "", "62701", "Springfield  62701"},
+      {"", "", "62701", "62701"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CityStateZipLine(c.city, c.state, c.zip), CString(c.line))
+        << "'" << c.city << "' '" << c.state << "' '" << c.zip << "'";
+}
+
 class ReportCoverPageOfProject : public ReportFrame {
  protected:
   RecordingSurface Cover() {
@@ -235,6 +253,11 @@ TEST_F(ReportCoverPageOfProject, LinesMoveWithTheStationAndTheSecondStreet) {
   RecordingSurface rec = Cover();
   EXPECT_EQ(LineOf(rec, "Description:"), 30);
   EXPECT_EQ(LineOf(rec, "Telephone #:"), LineOf(rec, "Street:") + 2) << "a one-character street line is left out";
+  for (const DrawOp* op : rec.OfKind(DrawOp::TEXT)) {
+    CString shown = op->text;
+    shown.Trim();
+    EXPECT_NE(shown, CString(",")) << "no separator stands alone on an empty city line";
+  }
   ASSERT_NE(Text(rec, "Riverside"), nullptr);
   EXPECT_EQ(Text(rec, "Riverside")->pts[0], CPoint((11200 - 9 * 200) / 2, -3300));
   EXPECT_NE(Text(rec, "Analysis of a General Slope using METALLIC as reinforcing material."), nullptr);

@@ -272,6 +272,45 @@ TEST_F(ThreePartDomainTest, AZetaStepOfZeroIsRefusedAtOk) {
   EXPECT_EQ(focusAfter, kLeftStep);
 }
 
+// Two different bounds of Zeta with a step beyond their distance would search the larger bound
+// alone: OK names the three fields and puts the focus on the step, for either zone and either
+// order of the bounds.
+TEST_F(ThreePartDomainTest, AZetaStepThatPassesOverTheRangeIsRefusedAtOk) {
+  struct Case {
+    bool left;
+    double from, to, step;
+    const char* message;
+    int focus;
+  };
+  const Case cases[] = {
+      {true, 4, 3, 2, "Zeta (Left): \"Left: from\" 4 \"to\" 3 \"by increments of\" 2 degrees would search Zeta = 4 alone",
+       kLeftStep},
+      {true, 3, 4, 2, "would search Zeta = 4 alone", kLeftStep},
+      {false, 40, 45, 6, "Zeta (Right): \"Right: from\" 40 \"to\" 45 \"by increments of\" 6 degrees", 1278},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    theApp.m_wedge3LineLeftZetaFrom = c.left ? c.from : 45.0;
+    theApp.m_wedge3LineLeftZetaTo = c.left ? c.to : 10.0;
+    theApp.m_wedge3LineLeftZetaStep = c.left ? c.step : 4.0;
+    theApp.m_wedge3LineRightZetaFrom = c.left ? 75.0 : c.from;
+    theApp.m_wedge3LineRightZetaTo = c.left ? 30.0 : c.to;
+    theApp.m_wedge3LineRightZetaStep = c.left ? 4.0 : c.step;
+    int focusAfter = 0;
+    const INT_PTR result = RunDialog<C3PartComplexDomain_Lines>(
+        "C3PartComplexDomain_Lines",
+        [&](headless::Driver& d) {
+          d.Press(IDOK);
+          focusAfter = d.FocusId();
+          d.Press(IDCANCEL);
+        },
+        [&] { headless::ExpectMessageBox(IDOK, c.message); });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(focusAfter, c.focus);
+    EXPECT_EQ(headless::Reset(), 0u);
+  }
+}
+
 TEST_F(ThreePartDomainTest, EnterMovesThroughTheFieldsAndChecksNothing) {
   const int mesh[19] = {kXLs, kXLe, kYLs, kYLe,       kLeftFrom, kLeftTo, kLeftStep, kNL, kML, kXRs,
                         kXRe, kYRs, kYRe, kRightFrom, kRightTo,  1278,    kNR,       kMR, kXLs};

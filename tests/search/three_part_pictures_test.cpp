@@ -179,6 +179,7 @@ TEST_F(ThreePartPictureTest, AMeshMarksItsStartAndWithTwoCountsItsEnd) {
 TEST_F(ThreePartPictureTest, ReinforcementWidthFollowsTheNumberOfLayers) {
   domain_test::GeneralSlope(theApp);
   theApp.m_reinforcementColour[0] = RGB(1, 2, 3);
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;  // no layers are drawn with none chosen
   for (int i = 0; i < 100; ++i) {
     theApp.m_reinfElevation[i] = 1.0;
     theApp.m_reinfLength[i] = 3.0;

@@ -244,8 +244,10 @@ TEST_F(HelpNotesTest, AboutToOpensTheManualOrSaysItIsMissing) {
   {
     CHelpAboutTo dlg;
     headless::Expect("CHelpAboutTo", [&folder](headless::Driver& d) {
-      headless::ExpectMessageBox(IDOK, "Omvik+ could not locate 'FHWA-HIF-17-004.pdf':\nit does not exist in the same "
-                                       "directory as Omvik+,\n" + CString(folder));
+      // The folder is the one the program started from, not the program's own: the message says
+      // only where it looked.
+      headless::ExpectMessageBox(IDOK, "Omvik+ could not locate 'FHWA-HIF-17-004.pdf':\nit does not exist in the "
+                                       "folder\n" + CString(folder));
       d.Press(1124);
       EXPECT_FALSE(d.Ended());
       d.Press(IDOK);

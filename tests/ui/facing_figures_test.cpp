@@ -145,6 +145,20 @@ TEST_F(FiguresTest, ReinforcementPensByTheNumberOfLayersAndStubsForNoLength) {
   }
 }
 
+// Layers an earlier choice left in the project are not drawn once no reinforcement is used.
+TEST_F(FiguresTest, TopDownFacingDrawsNoLayersWithNoReinforcementChosen) {
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  theApp.m_numReinfLayers = 11;
+  for (int i = 0; i < 11; ++i) {
+    theApp.m_reinfElevation[i] = 0.2 + 0.3 * i;
+    theApp.m_reinfLength[i] = 3.0;
+    theApp.m_reinfTypeIndex[i] = 0;
+  }
+  ASSERT_EQ(Lines(TopDownFacing(true, 2, 1), theApp.m_reinforcementColour[0]).size(), 11u);
+  theApp.m_reinforcementChoice = REINF_NONE;
+  EXPECT_TRUE(Lines(TopDownFacing(true, 2, 1), theApp.m_reinforcementColour[0]).empty());
+}
+
 TEST_F(FiguresTest, LayoutFigureMarksTroAndDrawsLoadsInWhite) {
   std::vector<TopDownLayoutLayer> layers = Layers(2);
   layers[1].rearPullout = 0.5;
