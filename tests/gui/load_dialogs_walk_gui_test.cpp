@@ -69,6 +69,13 @@ TEST(LoadDialogsWalk, CrackSeismicAndSurchargeFromTheInputDataMenu) {
   Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1099);  // Surcharge
   const std::string surcharge = WaitForWindow("^Surcharge$");
   ASSERT_FALSE(surcharge.empty());
+  // The simplified project's zones lie left of the toe: the dialog moves them as it opens and
+  // says so once, before anything is typed.
+  const std::string moved = WaitForWindow("^Omvik\\+$");
+  Screenshot("loads_03_stale_zones_moved");
+  EXPECT_FALSE(moved.empty()) << "the zones kept from the simplified geometry were moved without a word";
+  Keys("Return");
+  EXPECT_TRUE(WaitUntilGone("^Omvik\\+$"));
   TypeInto(surcharge, "IDD_MODIFY_SURCHARGE_COMPLEX", 1051, "15");
   // A value typed in front of the toe moves to the toe when the field is left, and a message
   // says so: X1s, then X2e and X3s as a user who switched geometries types them.
