@@ -527,5 +527,14 @@ void SimplifiedFramePainter::DrawHeightDimension(bool transparentLabel) {
   ::DrawHeightDimension(m_dc, DeviceScene(), x0, y0, y0 - f, x0 + g - 20, style);
   const CString label = CString("H = ") + CString::Formatted("%.2f", m_scene.slopeHeight * m_opt.lengthFactor) +
                         (m_opt.english ? " ft." : " m.");
-  Text(x0 - m_opt.dimensionLabel, y0 - f / 2.0, label, kBlack, transparentLabel);
+  const double left = x0 - m_opt.dimensionLabel;
+  double top = y0 - f / 2.0;
+  if (m_scene.waterOption == WATER_PHREATIC && m_scene.simplePhreaticX && m_scene.simplePhreaticY) {
+    const CSize ext = m_dc.GetTextExtent(label);
+    const std::vector<DevicePoint> water =
+        WaterLevelPath(SceneMapOf<SimplifiedMapping>(m_map), {m_scene.simplePhreaticX, m_scene.simplePhreaticY, 10},
+                       {m_map.xL, m_map.xR, m_map.yB});
+    top = LabelTopClearOfPath(water, left, left + ext.cx, top, ext.cy, 3.0);
+  }
+  Text(left, top, label, kBlack, transparentLabel);
 }

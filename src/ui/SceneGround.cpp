@@ -157,6 +157,20 @@ void DrawToePointer(CDC& dc, const SceneMap& map, double x, double y, const ToeP
 
 // --- Predefined points ---------------------------------------------------------------------------
 
+namespace {
+
+// Whether the segment from (ax, ay) to (bx, by) touches rectangle r (device pixels).
+bool SegmentMeetsRect(double ax, double ay, double bx, double by, const CRect& r) {
+  const int steps = std::max(1, static_cast<int>(std::max(std::abs(bx - ax), std::abs(by - ay))));
+  for (int k = 0; k <= steps; ++k) {
+    const CPoint p = ToPixel(ax + (bx - ax) * k / steps, ay + (by - ay) * k / steps);
+    if (r.PtInRect(p)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* X, const double* Y, int count, double bottom,
                           const PredefinedPointStyle& style) {
   const double u = map.Unit(), v = -map.Up() * map.Unit(), r = style.radius * u;
@@ -185,9 +199,44 @@ void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* X, const d
         if (b.left < p.right && p.left < b.right && b.top < p.bottom && p.top < b.bottom) return true;
       return false;
     };
-    for (int tries = 0; tries < count && covers(box(down)); ++tries) down += lineDown;
-    printed.push_back(box(down));
-    dc.TextOut(ToPixel(x + 7 * u), ToPixel(y + down * v), number);
+    // A number stands clear of the lines drawn after it: the drop lines of the other points (a
+    // riser leaning right puts the next one through it) and the ground on either side.
+    auto crossed = [&](const CRect& b) {
+      for (int j = 0; j < count; ++j) {
+        if (j == i) continue;
+        const CPoint p = ToPixel(map.X(X[j]), map.Y(Y[j]));
+        if (style.dropLines && p.x >= b.left && p.x < b.right && std::min<double>(p.y, bottom) <= b.bottom &&
+            std::max<double>(p.y, bottom) >= b.top)
+          return true;
+      }
+      for (int j = std::max(0, i - 1); j <= i && j + 1 < count; ++j)
+        if (SegmentMeetsRect(map.X(X[j]), map.Y(Y[j]), map.X(X[j + 1]), map.Y(Y[j + 1]), b)) return true;
+      return false;
+    };
+    // Right of the point, else left of it, a line lower each time round.
+    const double rightX = x + 7 * u, leftX = x - 7 * u - ext.cx;
+    auto shifted = [&](const CRect& b, double at) {
+      CRect r = b;
+      r.OffsetRect(ToPixel(at) - r.left, 0);
+      return r;
+    };
+    double textX = rightX, textDown = down;
+    bool placed = false;
+    for (int tries = 0; tries < count + 4 && !placed; ++tries) {
+      const double d = down + tries * lineDown;
+      for (double at : {rightX, leftX}) {
+        const CRect b = shifted(box(d), at);
+        if (covers(b) || crossed(b)) continue;
+        textX = at, textDown = d, placed = true;
+        break;
+      }
+    }
+    if (!placed) {
+      for (int tries = 0; tries < count && covers(box(textDown)); ++tries) textDown += lineDown;
+      textX = rightX;
+    }
+    printed.push_back(shifted(box(textDown), textX));
+    dc.TextOut(ToPixel(textX), ToPixel(y + textDown * v), number);
   }
   dc.SelectObject(&white);
   for (int i = 0; style.dropLines && i < count; ++i) {

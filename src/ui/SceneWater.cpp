@@ -59,6 +59,34 @@ std::vector<DevicePoint> WaterLevelPath(const SceneMap& map, const WaterLevel& l
   return pts;
 }
 
+double LabelTopClearOfPath(const std::vector<DevicePoint>& path, double left, double right, double top, double height,
+                           double margin) {
+  const double l = left - margin, r = right + margin;
+  double low = 0, high = 0;
+  bool any = false;
+  auto take = [&](double y) {
+    low = any ? std::min(low, y) : y;
+    high = any ? std::max(high, y) : y;
+    any = true;
+  };
+  for (size_t i = 1; i < path.size(); ++i) {
+    DevicePoint a = path[i - 1], b = path[i];
+    if (a.x > b.x) std::swap(a, b);
+    if (b.x < l || a.x > r) continue;
+    auto yAt = [&](double x) { return b.x - a.x < 1e-9 ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+    if (b.x - a.x < 1e-9) {
+      take(a.y);
+      take(b.y);
+    } else {
+      take(yAt(std::max(a.x, l)));
+      take(yAt(std::min(b.x, r)));
+    }
+  }
+  if (!any || high + margin <= top || low - margin >= top + height) return top;
+  const double above = low - margin - height, below = high + margin;
+  return top - above <= below - top ? above : below;
+}
+
 void DrawWaterHatch(CDC& dc, const SceneMap& map, const WaterLevel& level, const WaterEdges& edges,
                     const WaterHatchStyle& style) {
   std::vector<DevicePoint> pts = WaterLevelPath(map, level, edges);

@@ -43,6 +43,11 @@ struct WaterEdges {
 // The level from the left edge through its points to the right edge; empty without points.
 std::vector<DevicePoint> WaterLevelPath(const SceneMap& map, const WaterLevel& level, const WaterEdges& edges);
 
+// The top of a label `height` high over [left, right] that keeps `margin` clear of `path`: `top`
+// when the path passes clear of it, else the nearer of just above and just below the path there.
+double LabelTopClearOfPath(const std::vector<DevicePoint>& path, double left, double right, double top, double height,
+                           double margin);
+
 // How the hatched region is closed after its bottom-left corner.
 enum class HatchClosing {
   AtCorner,          // the polygon ends at the bottom-left corner

@@ -482,6 +482,37 @@ TEST_F(WaterDialogs, SimplifiedDrawingShowsTheWorkingSurfaceAndOnlyTheCrackLine)
   });
 }
 
+// The water line at mid-height would run through "H = 8.00 m."; the label stands clear of it.
+TEST_F(WaterDialogs, SimplifiedHeightLabelStandsClearOfTheWaterLine) {
+  theApp.m_slopeHeight = 8.0;
+  Run<CModifyWaterSimple>([](headless::Driver& d) {
+    for (const char* level : {"4", "3.6", "4.4"}) {
+      SCOPED_TRACE(level);
+      TypeRows(d, {{"-20", level}, {"10", level}});
+      const RecordingSurface rec = d.Paint();
+      const DrawOp* label = nullptr;
+      for (const DrawOp* op : rec.OfKind(DrawOp::TEXT))
+        if (op->text == CString("H = 8.00 m.")) label = op;
+      ASSERT_NE(label, nullptr);
+      int phreatic = 0;
+      for (const DrawOp* op : rec.OfKind(DrawOp::POLYLINE)) {
+        if (op->pen.m_width != 3 || op->pen.m_color != RGB(0, 0, 255)) continue;
+        ++phreatic;
+        for (size_t i = 1; i < op->pts.size(); ++i)
+          for (int k = 0; k <= 200; ++k) {
+            const CPoint a = op->pts[i - 1], b = op->pts[i];
+            const CPoint p(a.x + (b.x - a.x) * k / 200, a.y + (b.y - a.y) * k / 200);
+            CRect box = label->bounds;
+            box.InflateRect(1, 1);
+            ASSERT_FALSE(box.PtInRect(p)) << "the water line runs through the label at " << p.x << ", " << p.y;
+          }
+      }
+      EXPECT_EQ(phreatic, 1);
+    }
+    d.Press(IDCANCEL);
+  });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Phreatic surface, general geometry: the common grid its OK rebuilds
 

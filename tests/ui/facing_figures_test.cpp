@@ -116,6 +116,41 @@ TEST_F(FiguresTest, PredefinedPointsAndTheToeLabelFollowTheCheckBox) {
   EXPECT_EQ(toeMarks, 2u) << "the toe marker stays, drawn twice";
 }
 
+// Tiers whose risers lean a little to the right: the drop line of each riser's top would run
+// through the number of its foot. Every number stands clear of every line of the figure.
+TEST_F(FiguresTest, PointNumbersStandClearOfTheLines) {
+  COmvikApp& a = theApp;
+  a.m_geometryMode = GEOMETRY_TIERED;
+  const double gx[10] = {0, 10, 10.4, 14, 14.4, 18, 18.4, 22, 22.4, 40};
+  const double gy[10] = {0, 0, 2, 2, 4, 4, 6, 6, 8, 8};
+  a.m_gridPointCount = 10;
+  for (int i = 0; i < 150; ++i) {
+    a.m_gridX[i] = i < 10 ? gx[i] : 1000.0 + i;
+    a.m_gridY[0][i] = i < 10 ? gy[i] : 8.0;
+  }
+  const RecordingSurface rec = TopDownFacing(true, 2, 7);
+  int numbers = 0;
+  for (int n = 1; n <= 10; ++n) {
+    const auto texts = rec.Texts(CString::Formatted("%d", n));
+    ASSERT_EQ(texts.size(), 1u) << n;
+    ++numbers;
+    const CRect box = texts[0]->bounds;
+    for (const DrawOp& op : rec.ops) {
+      if (op.kind != DrawOp::LINE && op.kind != DrawOp::POLYLINE) continue;
+      for (size_t i = 1; i < op.pts.size(); ++i) {
+        const CPoint p = op.pts[i - 1], q = op.pts[i];
+        const int steps = std::max({1, std::abs(q.x - p.x), std::abs(q.y - p.y)});
+        for (int k = 0; k <= steps; ++k) {
+          const CPoint at(p.x + (q.x - p.x) * k / steps, p.y + (q.y - p.y) * k / steps);
+          EXPECT_FALSE(box.PtInRect(at)) << "\"" << n << "\" crossed by " << op.Describe();
+          if (box.PtInRect(at)) break;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(numbers, 10);
+}
+
 TEST_F(FiguresTest, ReinforcementPensByTheNumberOfLayersAndStubsForNoLength) {
   struct Case {
     int layers;
