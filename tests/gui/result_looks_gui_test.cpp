@@ -36,14 +36,21 @@ using namespace user;
 // Runs `modal` (a dialog's loop) here while `walk` gives real input from a thread of its own.
 // Whatever the walk leaves open is closed after it, so that a failed step cannot hang the test.
 void WalkWhileModal(CDialog& dlg, const std::function<void()>& walk) {
-  std::atomic<bool> done{false};
-  std::thread user([&] {
+  // Shared with the watch's timers, which may fire after this returns: they then do nothing.
+  struct State {
+    std::atomic<bool> done{false};
+    bool over = false;
+  };
+  auto s = std::make_shared<State>();
+  std::thread user([&walk, s] {
     walk();
-    done = true;
+    s->done = true;
   });
-  std::function<void()> watch = [&] {
-    if (!done) {
-      platform::CallLater(200, watch);
+  auto watch = std::make_shared<std::function<void()>>();
+  *watch = [s, &dlg, self = std::weak_ptr<std::function<void()>>(watch)] {
+    if (s->over) return;
+    if (!s->done) {
+      if (auto again = self.lock()) platform::CallLater(200, *again);
       return;
     }
     for (CDialog* top = platform::TopModalDialog(); top; top = platform::TopModalDialog()) {
@@ -51,9 +58,10 @@ void WalkWhileModal(CDialog& dlg, const std::function<void()>& walk) {
       if (top == &dlg) break;
     }
   };
-  platform::CallLater(200, watch);
+  platform::CallLater(200, *watch);
   dlg.DoModal();
   user.join();
+  s->over = true;
   platform::RunEventLoop();  // the closed windows go before the next test opens its own
 }
 
