@@ -90,13 +90,17 @@ TEST(GridUnderWx, TableDialogWithSpannedHeadersShowsAndCloses) {
   ASSERT_TRUE(saved);
   PixelImage img;
   ASSERT_TRUE(platform::ReadPng(path.c_str(), img));
-  // The grid's body: white cells parted by lines of one colour, in the middle of its rows.
+  // The grid's body: white cells parted by lines of one colour, in the middle of its rows. The
+  // first column's first cell is the current one, outlined: the second column is looked at, and
+  // the lines are counted along the second row.
   const int left = DluToPixelX(7), top = DluToPixelY(7);
   int body = top;
-  while (body < img.height && img.Get(left + 60, body) != RGB(255, 255, 255)) ++body;
+  while (body < img.height && img.Get(left + 180, body) != RGB(255, 255, 255)) ++body;
   ASSERT_LT(body, img.height) << "no white cell in the grid";
-  const COLORREF line = img.Get(left + 60, body - 1);  // the line above the first row
-  const std::vector<int> bodyLines = LinesAlong(img, body + 8, line);
+  const COLORREF line = img.Get(left + 180, body - 1);  // the line above the first row
+  int secondRow = body + 1;
+  while (secondRow < img.height && img.Get(left + 180, secondRow) != line) ++secondRow;
+  const std::vector<int> bodyLines = LinesAlong(img, secondRow + 8, line);
   ASSERT_GE(bodyLines.size(), 4u);  // after each of the four columns
   int acrossSpan = 0, beforeSpan = 0;  // header pixel rows crossed by the line inside and before the span
   for (int y = top; y < body; ++y) {
