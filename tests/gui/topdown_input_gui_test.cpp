@@ -56,9 +56,13 @@ void ShootSoilTable(const std::string& layout, const char* templateName, const c
   CloseWith(soils, templateName, IDOK, "^Soil Data$");
 }
 
-// The reinforcement dialogs close the choice that opened them as they close.
+// A reinforcement dialog cancelled leaves the choice that opened it open, on the choice from
+// before; Escape closes it.
 void CloseReinforcement(const std::string& window, const char* templateName, const char* title) {
   CloseWith(window, templateName, IDCANCEL, title);
+  const std::string choice = WaitForWindow("^Reinforcement Types Choice");
+  ASSERT_FALSE(choice.empty()) << "the cancelled type closed its choice";
+  Keys("Escape");
   EXPECT_TRUE(WaitUntilGone("^Reinforcement Types Choice"));
 }
 
