@@ -88,6 +88,11 @@ TEST(ReadableWordsUnderWx, TheHelpButtonStandsWholeInsideTheWaterAndSeismicDialo
 TEST(ReadableWordsUnderWx, TheSurchargeNotesReadToTheirLastWord) {
   theApp.ResetProjectData();
   theApp.m_geometryMode = GEOMETRY_GENERAL;
+  // Zones behind the toe (130 m), so that no correction box opens over the notes.
+  for (int z = 0; z < 3; ++z) {
+    theApp.m_surchargeStartX[z] = 130.0 + 10 * z;
+    theApp.m_surchargeEndX[z] = 140.0 + 10 * z;
+  }
   CModifySurchargeComplex dlg;
   std::vector<CRect> notes;
   EXPECT_EQ(ActShootAndCancel(dlg, "words_surcharge_general",
