@@ -107,10 +107,16 @@ TEST(PrintUnderWx, TwoPageTwipsDocumentPrintsToATwoPagePdf) {
     const std::string dialog = user::WaitForWindow("^Print$");
     dialogShown = !dialog.empty();
     if (!dialogShown) return;
-    user::Pause(1500);  // the dialog looks for its printers first
-    user::Keys("Down");
-    user::Pause(500);
-    user::Keys("alt+p");
+    // The dialog looks for its printers first, late on a busy machine: until it takes Print,
+    // the file printer is chosen again. It never stays open, so the print always returns.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      user::Pause(1500);
+      user::Keys("Down");
+      user::Pause(500);
+      user::Keys("alt+p");
+      if (user::WaitUntilGone("^Print$", 20000)) return;
+    }
+    user::Keys("Escape");
   });
   CTwoPageView view;
   view.OnFilePrint();
