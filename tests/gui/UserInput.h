@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -131,6 +132,18 @@ inline bool FocusSettled() {
 // Where the window manager shows the window (position and size), "" when it is not there.
 inline std::string PlaceOf(const std::string& window) {
   return Run("xdotool getwindowgeometry --shell " + window + " | grep -v '^SCREEN'");
+}
+
+// A window's size and its place on the screen, as the window manager shows it.
+inline std::pair<int, int> WindowSize(const std::string& window) {
+  const std::string geometry = "xdotool getwindowgeometry --shell " + window;
+  return {std::atoi(Run(geometry + " | sed -n 's/^WIDTH=//p'").c_str()),
+          std::atoi(Run(geometry + " | sed -n 's/^HEIGHT=//p'").c_str())};
+}
+inline std::pair<int, int> WindowPosition(const std::string& window) {
+  const std::string geometry = "xdotool getwindowgeometry --shell " + window;
+  return {std::atoi(Run(geometry + " | sed -n 's/^X=//p'").c_str()),
+          std::atoi(Run(geometry + " | sed -n 's/^Y=//p'").c_str())};
 }
 
 // Window ids from bottom to top, as the window manager stacks them.

@@ -229,18 +229,6 @@ void DragOnScreen(int x0, int y0, int x1, int y1) {
   Pause(800);
 }
 
-// A window's size, and where it stands on the screen.
-std::pair<int, int> WindowSize(const std::string& window) {
-  const std::string geometry = "xdotool getwindowgeometry --shell " + window;
-  return {std::atoi(user::Run(geometry + " | sed -n 's/^WIDTH=//p'").c_str()),
-          std::atoi(user::Run(geometry + " | sed -n 's/^HEIGHT=//p'").c_str())};
-}
-CPoint ScreenPosition(const std::string& window) {
-  const std::string geometry = "xdotool getwindowgeometry --shell " + window;
-  return CPoint(std::atoi(user::Run(geometry + " | sed -n 's/^X=//p'").c_str()),
-                std::atoi(user::Run(geometry + " | sed -n 's/^Y=//p'").c_str()));
-}
-
 // Ink of tool faces in the frame's left margin, below the menu bar, where a toolbar docked on
 // the left side stands (the client area's border line at its very edge left out).
 long InkOnTheLeft(const std::string& frame, const char* shot) {
@@ -454,12 +442,12 @@ TEST(ToolbarUnderWx, ToolbarDroppedNearAnEdgeDocksThereAndAFloatingBarStaysOnThe
         const std::string floating = WaitForWindow("^Standard$");
         ASSERT_FALSE(floating.empty()) << "the toolbar did not float";
         Pause(500);
-        const CPoint bar = ScreenPosition(floating);
+        const auto [barX, barY] = WindowPosition(floating);
         // Where the docked bar's top row stood, as the screen counts it.
         MoveTo(frame, 600, kTop + 2);
         const std::string at = user::Run("xdotool getmouselocation --shell");
         const int tx = std::atoi(at.c_str() + at.find("X=") + 2), ty = std::atoi(at.c_str() + at.find("Y=") + 2);
-        DragOnScreen(bar.x + 40, bar.y + 6, tx, ty);
+        DragOnScreen(barX + 40, barY + 6, tx, ty);
         break;
       }
     }
@@ -480,7 +468,7 @@ TEST(ToolbarUnderWx, ToolbarDroppedNearAnEdgeDocksThereAndAFloatingBarStaysOnThe
   ASSERT_FALSE(floating.empty()) << "the toolbar did not float";
   Pause(500);
   Screenshot("docking_floating_on_screen");
-  const int x = ScreenPosition(floating).x;
+  const int x = WindowPosition(floating).first;
   const auto [fw, fh] = WindowSize(floating);
   const int screen = std::atoi(user::Run("xdotool getdisplaygeometry").c_str());
   EXPECT_GE(x, 0);

@@ -45,14 +45,6 @@ std::vector<LayerRow> LayerRowsInWorkbook(const std::string& path) {
   return rows;
 }
 
-// Moves the pointer onto the picture of a run dialog that waits for it, from a little aside: the
-// dialog may have opened under the pointer.
-std::pair<int, int> WindowSize(const std::string& window) {
-  const std::string geometry = "xdotool getwindowgeometry --shell " + window;
-  return {std::atoi(Run(geometry + " | sed -n 's/^WIDTH=//p'").c_str()),
-          std::atoi(Run(geometry + " | sed -n 's/^HEIGHT=//p'").c_str())};
-}
-
 // RESULTS > Tabulated Results from the results' own menu bar; the layers' table is exported to
 // `workbook` and the table closed again.
 void ExportLayerTable(const std::string& results, const std::string& workbook, const char* shot) {
