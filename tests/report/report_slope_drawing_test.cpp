@@ -201,9 +201,10 @@ TEST_F(ReportSimplifiedSlopeTest, TheScaleBarIsChosenOnTheHeightTimesTheLengthFa
     ASSERT_EQ(labels.size(), c.labels.size()) << c.name;
     for (size_t k = 0; k < labels.size(); ++k) {
       EXPECT_EQ(labels[k]->text.Utf8(), c.labels[k]) << c.name;
-      if (k + 1 < labels.size())
+      if (k + 1 < labels.size()) {
         EXPECT_LT(labels[k]->pts[0].x + probe.GetTextExtent(labels[k]->text).cx, labels[k + 1]->pts[0].x)
             << c.name << " " << c.labels[k];
+      }
     }
     EXPECT_NEAR(labels[0]->pts[0].x, 2000 - c.firstLabelShift * u, 1) << c.name;
     const DrawOp* unit = TextAt(rec, c.units.english ? "[ft]" : "[m]");
