@@ -268,8 +268,14 @@ TEST(ToolbarUnderWx, ToolbarDockedLeftAndFloatedIsKeptAfterARestart) {
     EXPECT_GT(InkOnTheLeft(frame, "docking_left_restarted"), 100) << "the restarted program forgot the left side";
     for (const CPoint& tool : toolbar::Centres(frame)) EXPECT_LT(tool.x, 40) << "the toolbar still shows at the top";
     Drag(frame, 12, kTop - 2, 600, 400);  // the gripper at the docked bar's top
+    const std::string floating = WaitForWindow("^Standard$");
+    EXPECT_FALSE(floating.empty()) << "the toolbar did not float";
+    // Let go, it lies across, its caption readable.
+    EXPECT_TRUE(WaitFor([&] {
+      const auto [width, height] = WindowSize(floating);
+      return width > 3 * height && width >= 200;
+    })) << "the floating toolbar stayed upright: " << WindowSize(floating).first << " x " << WindowSize(floating).second;
     Screenshot("docking_floating");
-    EXPECT_FALSE(WaitForWindow("^Standard$").empty()) << "the toolbar did not float";
     ASSERT_TRUE(ExitByMenu(frame, program));
   }
   {

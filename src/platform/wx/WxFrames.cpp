@@ -169,6 +169,18 @@ std::vector<int> ShownButtons(const std::vector<int>& layout, const ToolbarTempl
   return shown;
 }
 
+// A toolbar that can be laid across while it floats: the toolkit keeps a bar upright when it
+// leaves a side dock, a column too narrow for its caption.
+class BarWindow : public wxAuiToolBar {
+ public:
+  using wxAuiToolBar::wxAuiToolBar;
+  bool Upright() const { return m_orientation == wxVERTICAL; }
+  void LayAcross() {
+    SetOrientation(wxHORIZONTAL);
+    Realize();
+  }
+};
+
 // The Standard toolbar's id (the framework's toolbar id); user toolbars have their own.
 constexpr UINT kStandardBar = 59392;
 
@@ -486,9 +498,23 @@ class FrameWindow : public wxFrame {
     for (const auto& [id, bar] : m_bars) {
       wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
       if (!pane.IsOk() || !pane.IsFloating() || !pane.IsShown() || !pane.frame) continue;
-      KeepOnScreen(pane);
+      LayAcross(pane, *bar.first);
+      if (pane.frame) KeepOnScreen(pane);
     }
     if (changed) m_aui.Update();
+  }
+  // A bar floated from a side dock turns across once it is let go. Its window cannot shrink from
+  // the upright bar's height, its least size: the bar floats anew, in a window made for it across.
+  void LayAcross(wxAuiPaneInfo& pane, BarWindow& bar) {
+    if (!bar.Upright()) return;
+    const wxPoint at = pane.frame->GetScreenPosition();
+    bar.LayAcross();
+    pane.Dock();
+    m_aui.Update();
+    const wxSize across = bar.GetHintSize(wxAUI_DOCK_TOP);
+    bar.SetMinSize(across);
+    pane.Float().FloatingPosition(at).FloatingSize(wxDefaultSize).BestSize(across);
+    m_aui.Update();
   }
   static void KeepOnScreen(wxAuiPaneInfo& pane) {
     const int display = wxDisplay::GetFromWindow(pane.frame);
@@ -543,7 +569,7 @@ class FrameWindow : public wxFrame {
       return name == o.name && buttons == o.buttons && images == o.images && look == o.look;
     }
   };
-  std::map<UINT, std::pair<wxAuiToolBar*, BarContent>> m_bars;
+  std::map<UINT, std::pair<BarWindow*, BarContent>> m_bars;
   bool m_layoutApplied = false, m_floatingRaised = false;
   int m_pointedTool = wxID_NONE;
   wxDialog* m_customize = nullptr;
@@ -684,7 +710,7 @@ void SyncToolbars(CFrameWnd* frame, FrameWindow* w) {
   for (const auto& [id, content] : want) {
     auto found = w->m_bars.find(id);
     if (found == w->m_bars.end()) {
-      auto* tb = new wxAuiToolBar(w, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER | wxAUI_TB_OVERFLOW);
+      auto* tb = new BarWindow(w, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER | wxAUI_TB_OVERFLOW);
       BindBar(w, tb);
       w->m_aui.AddPane(tb, wxAuiPaneInfo()
                                .Name(FrameWindow::BarName(id))
