@@ -235,6 +235,9 @@ void TwoPartResultsDrawing::SafetyMap() {
   m_dc.SetBkColor(kGrey);
   const SafetyMapClasses classes = ProjectSafetyMapClasses(a, m_dlg.m_trialFsMin, m_dlg.m_safetyMapTop);
   DrawSafetyMapLegend(m_dc, classes, "Color Code: Safety Factors", 50, m_tools->palette, m_tools->grey);
+  // After the legend, which has a column of its own left of the frame on paper: the trials run to
+  // the ground, often beyond the frame.
+  const FrameClip clip(m_dc, CRect(ToPixel(m_left), ToPixel(m_top), ToPixel(m_right), ToPixel(m_bottom)));
 
   // The marks of this paint go into a copy of the working array, so the next paint finds the
   // working array as the dialog left it and draws the whole map again.
