@@ -47,6 +47,9 @@ struct ClientArea {
   CSize size;
   CRect frame;         // the picture's frame, client pixels (right and bottom edges in it)
   std::vector<CRect> controls;  // client pixels, each already widened by the toolkit's margins
+  // Controls standing on the picture, widened as `controls`: a chart or legend drawn under one of
+  // them shows in the 3 pixels around it, which keep the background inside the frame too.
+  std::vector<CRect> clearAround;
 };
 
 // The controls of `tpl` that show, in client pixels, widened by 3 pixels (the toolkit draws a
@@ -71,12 +74,14 @@ std::vector<CRect> ControlsOf(const DialogTemplate& tpl) {
   return out;
 }
 // The same for the controls `wnd` shows now, where they stand now (a results window hides and
-// shows some of its controls as the user switches its overlays).
-std::vector<CRect> ControlsShown(CDialog& wnd) {
+// shows some of its controls as the user switches its overlays); without the frames and group
+// boxes unless `outlines`.
+std::vector<CRect> ControlsShown(CDialog& wnd, bool outlines) {
   return OnMain([&] {
     std::vector<CRect> out;
     for (const auto& c : wnd.Controls())
-      if (c->visible) AddControl(c->tpl, c->rectPx, out);
+      if (c->visible && (outlines || (c->tpl.kind != CtlKind::Frame && c->tpl.kind != CtlKind::GroupBox)))
+        AddControl(c->tpl, c->rectPx, out);
     return out;
   });
 }
@@ -94,11 +99,16 @@ std::ostream& operator<<(std::ostream& os, const Stray& s) {
 }
 Stray StrayPixels(const std::string& shot, const ClientArea& a) {
   const PixelImage img = pixels::Read(shot);
+  auto in = [](const CRect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
   auto free = [&](int x, int y) {
-    if (x >= a.frame.left && x <= a.frame.right && y >= a.frame.top && y <= a.frame.bottom) return false;
     for (const CRect& r : a.controls)
-      if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return false;
-    return true;
+      if (in(r, x, y)) return false;
+    if (x < a.frame.left || x > a.frame.right || y < a.frame.top || y > a.frame.bottom) return true;
+    for (CRect r : a.clearAround) {
+      r.InflateRect(3, 3);
+      if (in(r, x, y)) return true;
+    }
+    return false;
   };
   std::map<COLORREF, long> seen;
   for (int y = 0; y < a.size.cy; ++y)
@@ -631,7 +641,9 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
       });
       area.size = CSize(client.Width(), client.Height());
       area.frame = c.frame(*dlg, area.size);
-      area.controls = ControlsShown(*dlg);
+      area.controls = ControlsShown(*dlg, true);
+      // A frame's outline hides nothing of what is drawn inside it.
+      area.clearAround = ControlsShown(*dlg, false);
       // The help button the window adds at its top right corner.
       area.controls.emplace_back(area.size.cx - 40, 0, area.size.cx, 26);
       for (const OnPurpose& p : c.onPurpose(*dlg, area.size)) area.controls.push_back(p.where);
