@@ -34,6 +34,7 @@
 #include "results/ResultsGlobal.h"
 #include "results/TopDownProject.h"
 #include "search/ExclusionZoneGlobal.h"
+#include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "ui/FsPalette.h"
 
@@ -560,8 +561,20 @@ void RunThreePart() {
 }
 
 void RunTopDown() {
-  topdown_project::MakeProject(theApp);
+  // Layers and entry points enough for each layer's circle and tension to show.
+  topdown_project::MakeProject(theApp, 20);
+  theApp.m_numStartPoints = 50;
+  theApp.m_topDownPointsPerLayer = 101;
+  theApp.m_topDownMode = 1;
   theApp.m_infoBoxDisplay[INFO_BOX_ESSENTIALS] = "NOSHOW";
+  // Its search domain accepted, as the Main Menu asks before the run.
+  {
+    CGlobalComplexDomUpDown domain;
+    EXPECT_EQ(DoModalByHand(domain, [&] {
+                if (WaitForDialog(domain)) ClickControl(domain, IDOK);
+              }),
+              IDOK);
+  }
   ASSERT_TRUE(RunTopDownAnalysis(theApp));
 }
 
@@ -597,8 +610,19 @@ void ThreePartDetails(CDialog& dlg) {
   ClickControl(dlg, 1150);
   Pause(800);
 }
+// The same zoomed in until the slope, the wedges and their diagrams reach beyond the frame.
+void ThreePartDetailsZoomed(CDialog& dlg) {
+  for (int k = 0; k < 6; ++k) ClickControl(dlg, 1180);
+  ThreePartDetails(dlg);
+}
+// Every layer's T-req, circle, rear and front pullout diagrams and the locus of Tmax.
 void TopDownOverlays(CDialog& dlg) {
-  for (int id : {1012, 1107, 1108}) ClickControl(dlg, id);  // All T-req., Locus of Tmax, Critical Circles
+  for (int id : {1012, 1107, 1108, 1055, 1056}) ClickControl(dlg, id);
+  Pause(800);
+}
+// Layer 3 with its T-req, circle and rear and front pullout diagrams.
+void TopDownLayer(CDialog& dlg) {
+  for (int id : {1003, 1003, 1003, 1007, 1020, 1053, 1004}) ClickControl(dlg, id);
   Pause(800);
 }
 
@@ -618,9 +642,13 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
        ThreePartBeside},
       {"frames_results_three_part_details", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartDetails,
        WedgeFrame, ThreePartBeside},
+      {"frames_results_three_part_zoomed", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartDetailsZoomed,
+       WedgeFrame, ThreePartBeside},
       {"frames_results_three_part_map", kThreePart, RunThreePart, Make<CResultsDS_3Part>, SafetyMap, WedgeFrame,
        ThreePartBeside},
       {"frames_results_top_down", kTopDown, RunTopDown, Make<CLargerFigure_UpDown>, TopDownOverlays, TopDownFrame,
+       None},
+      {"frames_results_top_down_layer", kTopDown, RunTopDown, Make<CLargerFigure_UpDown>, TopDownLayer, TopDownFrame,
        None},
   };
   for (const ResultsWindowCase& c : cases) {
