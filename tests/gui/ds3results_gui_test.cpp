@@ -17,6 +17,7 @@
 #include "GuiTestSupport.h"
 #include "Pixels.h"
 #include "ResultProjects.h"
+#include "ThreePartResultsInput.h"
 #include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_3Part.h"
@@ -61,14 +62,6 @@ void ShowSafetyMap(CDialog& dlg) {
   ClickInTopDialog(IDOK);
   WaitUntilOnTop(&dlg);
   Pause(800);
-}
-
-// A layer chosen by a click on its row number in the grid; the layer the dialog then shows.
-int ChooseLayer(CResultsDS_3Part& dlg, long row) {
-  const CRect r = OnMain([&] { return platform::GridCellScreenRect(&dlg.m_grid, GRID_ROW_NUMBER_COL, row); });
-  ClickScreenRect(r);
-  WaitFor([&] { return OnMain([&] { return dlg.m_selectedLayer; }) == row - 1; });
-  return OnMain([&] { return dlg.m_showTavail ? dlg.m_selectedLayer : -1; });
 }
 
 TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {

@@ -19,6 +19,7 @@
 #include "GuiTestSupport.h"
 #include "Pixels.h"
 #include "ResultProjects.h"
+#include "ThreePartResultsInput.h"
 #include "analysis/run/RotationalRun.h"
 #include "analysis/run/TopDownRun.h"
 #include "analysis/run/TranslationalRun.h"
@@ -533,15 +534,23 @@ std::vector<OnPurpose> None(CDialog&, CSize) { return {}; }
 
 // The three-part window draws beside its frame what has no room inside it.
 std::vector<OnPurpose> ThreePartBeside(CDialog& dlg, CSize client) {
+  const auto& d = dynamic_cast<CResultsDS_3Part&>(dlg);
   const int w = client.cx, h = client.cy;
-  const int frameLeft = WedgeFrame(dlg, client).left;
-  const int numberX = w * 30 / 500, numberY = h * 42 / 303;
-  return {
-      {CRect(static_cast<int>(0.1 * w) - 12, static_cast<int>(0.2 * h) - 24, frameLeft, static_cast<int>(0.6 * h) + 12),
-       "the safety map's colour legend, a column left of the frame"},
-      {CRect(numberX - 2, numberY - 2, numberX + 32, numberY + 36),
-       "the selected layer's number in 20 points beside the layer grid"},
-  };
+  std::vector<OnPurpose> out;
+  if (OnMain([&] { return d.m_showSafetyMap == 1; }))
+    out.push_back({CRect(static_cast<int>(0.1 * w) - 12, static_cast<int>(0.2 * h) - 24, WedgeFrame(dlg, client).left,
+                         static_cast<int>(0.6 * h) + 12),
+                   "the safety map's colour legend, a column left of the frame"});
+  if (OnMain([&] { return d.m_selectedLayer >= 0 && d.m_selectedLayer < 100; })) {
+    const int x = w * 30 / 500, y = h * 42 / 303;
+    out.push_back({CRect(x - 2, y - 2, x + 32, y + 36), "the selected layer's number in 20 points beside the grid"});
+    if (OnMain([&] { return d.m_showTavail == 1; }))
+      out.push_back({CRect(static_cast<int>(d.m_infoBoxLeft * w) - 1, static_cast<int>(d.m_infoBoxTop * h) - 1,
+                           static_cast<int>((d.m_infoBoxLeft + d.m_infoBoxWidth) * w) + 2,
+                           static_cast<int>((d.m_infoBoxTop + d.m_infoBoxHeight) * h) + 2),
+                     "the box of the layer's available tensile resistance, above the frame"});
+  }
+  return out;
 }
 
 void RunBishop() {
@@ -610,6 +619,11 @@ void ThreePartDetails(CDialog& dlg) {
   ClickControl(dlg, 1150);
   Pause(800);
 }
+// Layer 2 chosen in the grid: its available tensile resistance in the box above the frame.
+void ThreePartLayer(CDialog& dlg) {
+  EXPECT_EQ(ChooseLayer(dynamic_cast<CResultsDS_3Part&>(dlg), 2), 1);
+  Pause(800);
+}
 // The same zoomed in until the slope, the wedges and their diagrams reach beyond the frame.
 void ThreePartDetailsZoomed(CDialog& dlg) {
   for (int k = 0; k < 6; ++k) ClickControl(dlg, 1180);
@@ -642,6 +656,8 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
        ThreePartBeside},
       {"frames_results_three_part_details", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartDetails,
        WedgeFrame, ThreePartBeside},
+      {"frames_results_three_part_layer", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartLayer, WedgeFrame,
+       ThreePartBeside},
       {"frames_results_three_part_zoomed", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartDetailsZoomed,
        WedgeFrame, ThreePartBeside},
       {"frames_results_three_part_map", kThreePart, RunThreePart, Make<CResultsDS_3Part>, SafetyMap, WedgeFrame,
