@@ -2,8 +2,9 @@
 // reach beyond the view, shown in the soil-layer page (before and after a click on Fit), the
 // rotational exclusion zone, the rotational search domain and the Top-Down facing dialog. Every
 // pixel of the dialog outside the picture's frame and outside its controls keeps the dialog's
-// background colour. The Bishop results show their soil legend as small filled swatches, and the
-// critical circle over the safety map as one continuous arc.
+// background colour. The same holds for the results windows, whose charts and legends also keep
+// clear of the controls. The Bishop results show their soil legend as small filled swatches, and
+// the critical circle over the safety map as one continuous arc.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -478,9 +479,10 @@ TEST(PictureFramesUnderWx, FsDistributionChartsStandClearOfTheControls) {
 namespace {
 
 // The results windows: every mark of a results picture stays inside the picture's frame, apart
-// from the marks that the window draws outside it on purpose, each named with its reason below.
-// The Bishop picture fills the whole window, the controls standing on it; only the row of the OK
-// button and the result boxes at its top has its band to itself, and there the picture may not go.
+// from the marks that the window draws outside it on purpose, each named with its reason below,
+// and no chart or legend lies under a control. The Bishop picture fills the whole window, the
+// controls standing on it; only the row of the OK button and the result boxes at its top has its
+// band to itself, and there the picture may not go.
 
 // A place the window draws outside its picture's frame on purpose.
 struct OnPurpose {
@@ -673,6 +675,7 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
     std::unique_ptr<CDialog> dlg = c.make();
     Stray stray;
     long inside = -1;
+    std::string excused;
     const int rc = DoModalByHand(*dlg, [&] {
       if (WaitForWindow(c.title).empty()) return;
       Pause(500);
@@ -690,7 +693,10 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
       area.clearAround = ControlsShown(*dlg, false);
       // The help button the window adds at its top right corner.
       area.controls.emplace_back(area.size.cx - 40, 0, area.size.cx, 26);
-      for (const OnPurpose& p : c.onPurpose(*dlg, area.size)) area.controls.push_back(p.where);
+      for (const OnPurpose& p : c.onPurpose(*dlg, area.size)) {
+        area.controls.push_back(p.where);
+        excused += std::string("; ") + p.why;
+      }
       EXPECT_TRUE(ShootTopDialog(c.shot));
       const PixelImage img = pixels::Read(Shot(c.shot));
       // The client area lies at the bottom right of the screenshot (the menu row above it).
@@ -703,7 +709,8 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
     });
     platform::RunEventLoop();
     EXPECT_EQ(rc, IDOK);
-    EXPECT_EQ(stray.count, 0) << "marks of the picture outside its frame: " << stray;
+    EXPECT_EQ(stray.count, 0) << "marks of the picture outside its frame or around a control: " << stray
+                              << " (excused" << (excused.empty() ? ": nothing" : excused) << ")";
     EXPECT_GT(inside, 100) << "the picture's black lines show inside the frame";
   }
   theApp.ResetProjectData();
