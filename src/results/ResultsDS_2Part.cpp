@@ -514,11 +514,17 @@ void CResultsDS_2Part::OnLayerNumberChange() {
 // ---------------------------------------------------------------------------------------------
 // Pointer
 
+int CResultsDS_2Part::FsChartDrop(double height) const {
+  // The chart's top stands 30 pixels below 1 % of the height.
+  return ChartDropBelowControls(*this, {1009, IDOK, 1304, 1210}, 0.01 * height + 30);
+}
+
 bool CResultsDS_2Part::FsReadout(CPoint pt, CString& text) const {
-  if (m_showFsDistribution != 1 || !SurfaceSelected() || pt.y >= 160) return false;
+  if (m_showFsDistribution != 1 || !SurfaceSelected()) return false;
   const COmvikApp& a = theApp;
   CRect client;
   GetClientRect(&client);
+  if (pt.y >= 160 + FsChartDrop(client.Height())) return false;
   const ResultsFrame f = FrameFor(client.Width(), client.Height());
   if (!f.Usable()) return false;
   const int L = m_selectedLayer;

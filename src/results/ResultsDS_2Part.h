@@ -110,6 +110,10 @@ class CResultsDS_2Part : public CResultsPictureDialog {
   int m_showToeWedgeStress;         // 1122
   CString m_bearingText;            // 1120
 
+  // How far the Fs distribution chart stands lowered (pixels), so that it lies below the OK button
+  // and the result boxes at the top of a picture `height` pixels high.
+  int FsChartDrop(double height) const;
+
  protected:
   void OnViewButton(int id);
   void OnGridlines();

@@ -472,18 +472,8 @@ void CResultsGlobal::OnTableLast10() {
 // Pointer
 
 int CResultsGlobal::FsChartDrop(double height) const {
-  // The charts' tops stand at 1 % of the height; the controls above them end at their bottom.
-  int lowest = 0;
-  for (int id : {IDOK, 1210, 1221}) {
-    const CWnd* c = GetDlgItem(id);
-    if (!c || !c->IsWindowVisible()) continue;
-    CRect r;
-    c->GetWindowRect(&r);
-    ScreenToClient(&r);
-    lowest = std::max(lowest, r.bottom);
-  }
-  constexpr int kGap = 6;
-  return std::max(0, lowest + kGap - static_cast<int>(0.01 * height));
+  // The charts' tops stand at 1 % of the height.
+  return ChartDropBelowControls(*this, {IDOK, 1210, 1221}, 0.01 * height);
 }
 
 bool CResultsGlobal::FsReadout(CPoint pt, CString& text) const {

@@ -68,6 +68,20 @@ ResultsFrame ResultsFrameFor(const COmvikApp& a, double slopeHeight, double zoom
 
 const int kResultsViewButtons[7] = {kZoomIn, kZoomOut, kFitScreen, kMoveL, kMoveR, kMoveU, kMoveD};
 
+int ChartDropBelowControls(const CDialog& dlg, std::initializer_list<int> ids, double chartTop) {
+  int lowest = 0;
+  for (int id : ids) {
+    const CWnd* c = dlg.GetDlgItem(id);
+    if (!c || !c->IsWindowVisible()) continue;
+    CRect r;
+    c->GetWindowRect(&r);
+    dlg.ScreenToClient(&r);
+    lowest = std::max(lowest, r.bottom);
+  }
+  constexpr int kGap = 6;
+  return std::max(0, lowest + kGap - static_cast<int>(chartTop));
+}
+
 void LoadResultsViewButtons(CDialog& dlg, CBitmapButton (&buttons)[7]) {
   for (int k = 0; k < 7; ++k) buttons[k].AutoLoad(kResultsViewButtons[k], &dlg);
 }

@@ -47,6 +47,10 @@ ResultsFrame ResultsFrameFor(const COmvikApp& app, double slopeHeight, double zo
 // of the legend's column; `areaLeft` on the screen.
 double PrintAreaLeft(double areaLeft, int width);
 
+// How far a chart at the top of a results picture, its top `chartTop` pixels down, stands lowered
+// so that it starts a few pixels below the shown controls `ids` of `dlg` (0 when it already does).
+int ChartDropBelowControls(const CDialog& dlg, std::initializer_list<int> ids, double chartTop);
+
 // The seven picture buttons of a results window, in the order their faces are loaded: zoom in and
 // out, fit, moves left, right, up and down.
 extern const int kResultsViewButtons[7];

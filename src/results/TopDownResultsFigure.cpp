@@ -394,6 +394,9 @@ void PaintTopDownResultsFigure(CDC& dc, COmvikApp& app, TopDownFigureState& st, 
   const GeneralDomainTransform t = TopDownFigureTransform(app, st, width, height);
   // Without a scale (a red frame of no height) the figure is only its background.
   if (t.Valid() && app.m_gridPointCount >= 1) {
+    // The soils, the water and the diagrams run as far as the grid and the layers go, often
+    // beyond the frame.
+    const FrameClip clip(dc, t.FrameRect());
     Figure figure(dc, app, st, t);
     figure.Slope();
     figure.Results();

@@ -235,6 +235,9 @@ void TwoPartResultsDrawing::SafetyMap() {
   m_dc.SetBkColor(kGrey);
   const SafetyMapClasses classes = ProjectSafetyMapClasses(a, m_dlg.m_trialFsMin, m_dlg.m_safetyMapTop);
   DrawSafetyMapLegend(m_dc, classes, "Color Code: Safety Factors", 50, m_tools->palette, m_tools->grey);
+  // After the legend, which has a column of its own left of the frame on paper: the trials run to
+  // the ground, often beyond the frame.
+  const FrameClip clip(m_dc, CRect(ToPixel(m_left), ToPixel(m_top), ToPixel(m_right), ToPixel(m_bottom)));
 
   // The marks of this paint go into a copy of the working array, so the next paint finds the
   // working array as the dialog left it and draws the whole map again.
@@ -341,11 +344,12 @@ void TwoPartResultsDrawing::FsDistribution() {
   CResultsDS_2Part& d = m_dlg;
   const int L = d.m_selectedLayer;
   const double x1 = X(d.m_trialX1[L]), x2 = X(d.m_trialX2[L]);
-  const double h = m_h, top = 0.01 * h + 30, bottom = 0.15 * h + 30, base = 0.12 * h;
+  const double h = m_h, drop = 30 + d.FsChartDrop(h);
+  const double top = 0.01 * h + drop, bottom = 0.15 * h + drop, base = 0.12 * h;
   m_dc.SetBkMode(TRANSPARENT);
   Text(x1 - 8, bottom, "x1");
   Text(x2 - 8, bottom, "x2");
-  Text(x1 - 18, 0.08 * h + 30, "Fs");
+  Text(x1 - 18, 0.08 * h + drop, "Fs");
   Text(x1 - 18, top, "3.0");
   m_dc.SelectObject(&m_tools->black1);
   Line(x1 - 1, top, x1 - 1, bottom);
@@ -374,14 +378,14 @@ void TwoPartResultsDrawing::FsDistribution() {
     const double x = x1 + j * dx;
     const double fs = a.m_dsLayerFsAlong[L][j];
     if (fs > FS_NOT_FEASIBLE) {
-      Fill(x - 2, base + 30, x + 2, bottom, m_tools->black);
+      Fill(x - 2, base + drop, x + 2, bottom, m_tools->black);
       flush();
       continue;
     }
     const double y = base - (fs - d.m_minFsAlong) * k;
-    Fill(x - 2, y + 30, x + 2, bottom, j == d.m_minFsPosition[L] ? m_tools->orange : m_tools->white);
-    line.push_back(ToPixel(x, y + 30));
-    dots.push_back(ToPixel(x, y + 30));
+    Fill(x - 2, y + drop, x + 2, bottom, j == d.m_minFsPosition[L] ? m_tools->orange : m_tools->white);
+    line.push_back(ToPixel(x, y + drop));
+    dots.push_back(ToPixel(x, y + drop));
   }
   flush();
   m_dc.SelectObject(&m_tools->red1);

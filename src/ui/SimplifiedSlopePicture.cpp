@@ -166,6 +166,9 @@ void SimplifiedSlopePicture::DrawGround() {
   TopOfGround(top);
   const CPoint corner = ToeSlopeCorner();
 
+  // A crest or backslope longer than the view ends beyond the right edge: the outlines run there
+  // and back.
+  const FrameClip clip(m_dc, CRect(ToPixel(L), ToPixel(m_p.top), ToPixel(R), ToPixel(Bm)));
   auto fill = [&](const std::vector<CPoint>& pts, int soil) {
     DrawSoilZone(m_dc, pts, SoilColour(m_app, soil), SoilZoneStyle{kSoilOutline, 1, 0});
   };

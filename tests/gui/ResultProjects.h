@@ -3,6 +3,7 @@
 
 #include "../analysis/RotationalTestSlope.h"
 #include "../analysis/TranslationalTestSlope.h"
+#include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 
 namespace result_projects {
@@ -51,6 +52,38 @@ inline void TwoPart() {
   }
   BuildProfileSimplified(a);
   transtest::TwoPartDomain(a, 6);
+}
+
+// Points on a mesh of 3 x 3 in each zone: in front of the toe and under the crest.
+inline void ThreePartMeshDomain(COmvikApp& a) {
+  a.m_translationalMode = TRANS_MODE_THREE_PART;
+  a.m_wedge3DomainKind = WEDGE3_DOMAIN_MESH;
+  a.m_wedge3MeshLeftXs = -4.0;
+  a.m_wedge3MeshLeftYs = -0.5;
+  a.m_wedge3MeshLeftXe = -1.0;
+  a.m_wedge3MeshLeftYe = -2.0;
+  a.m_wedge3MeshLeftNx = a.m_wedge3MeshLeftNy = 3;
+  a.m_wedge3MeshLeftZetaFrom = 20.0;
+  a.m_wedge3MeshLeftZetaTo = 40.0;
+  a.m_wedge3MeshLeftZetaStep = 10.0;
+  a.m_wedge3MeshRightXs = 4.0;
+  a.m_wedge3MeshRightYs = -0.5;
+  a.m_wedge3MeshRightXe = 9.0;
+  a.m_wedge3MeshRightYe = -2.0;
+  a.m_wedge3MeshRightNx = a.m_wedge3MeshRightNy = 3;
+  a.m_wedge3MeshRightZetaFrom = 45.0;
+  a.m_wedge3MeshRightZetaTo = 65.0;
+  a.m_wedge3MeshRightZetaStep = 10.0;
+}
+
+// A reinforced simplified slope with four layers, searched by three-part wedges on that mesh.
+inline void ThreePart() {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  a.m_unitSystem = UNITS_SI;
+  transtest::ConfigureReinforcedSlope(a, 4, 2);
+  for (int i = 0; i < 4; ++i) a.m_reinfTypeNumber[i] = 1;
+  ThreePartMeshDomain(a);
 }
 
 }  // namespace result_projects

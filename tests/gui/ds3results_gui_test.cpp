@@ -16,6 +16,8 @@
 #include "ByHand.h"
 #include "GuiTestSupport.h"
 #include "Pixels.h"
+#include "ResultProjects.h"
+#include "ThreePartResultsInput.h"
 #include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
 #include "results/ResultsDS_3Part.h"
@@ -25,41 +27,10 @@ namespace {
 
 using namespace user;
 
-// Points on a mesh of 3 x 3 in each zone: in front of the toe and under the crest.
-void MeshDomain(COmvikApp& a) {
-  a.m_translationalMode = TRANS_MODE_THREE_PART;
-  a.m_wedge3DomainKind = WEDGE3_DOMAIN_MESH;
-  a.m_wedge3MeshLeftXs = -4.0;
-  a.m_wedge3MeshLeftYs = -0.5;
-  a.m_wedge3MeshLeftXe = -1.0;
-  a.m_wedge3MeshLeftYe = -2.0;
-  a.m_wedge3MeshLeftNx = a.m_wedge3MeshLeftNy = 3;
-  a.m_wedge3MeshLeftZetaFrom = 20.0;
-  a.m_wedge3MeshLeftZetaTo = 40.0;
-  a.m_wedge3MeshLeftZetaStep = 10.0;
-  a.m_wedge3MeshRightXs = 4.0;
-  a.m_wedge3MeshRightYs = -0.5;
-  a.m_wedge3MeshRightXe = 9.0;
-  a.m_wedge3MeshRightYe = -2.0;
-  a.m_wedge3MeshRightNx = a.m_wedge3MeshRightNy = 3;
-  a.m_wedge3MeshRightZetaFrom = 45.0;
-  a.m_wedge3MeshRightZetaTo = 65.0;
-  a.m_wedge3MeshRightZetaStep = 10.0;
-}
-
-void SimplifiedProject() {
-  COmvikApp& a = theApp;
-  a.ResetProjectData();
-  a.m_unitSystem = UNITS_SI;
-  transtest::ConfigureReinforcedSlope(a, 4, 2);
-  for (int i = 0; i < 4; ++i) a.m_reinfTypeNumber[i] = 1;
-  MeshDomain(a);
-}
-
 // A general slope: level ground to the toe at x 10, a face to 10 m at x 20, a crest to x 40, a
 // second soil 5 m below the toe, the same layers.
 void GeneralProject() {
-  SimplifiedProject();
+  result_projects::ThreePart();
   COmvikApp& a = theApp;
   a.m_geometryMode = a.m_dataGeometryMode = GEOMETRY_GENERAL;
   a.m_numSoilLayers = a.m_numProfileLayers = 2;
@@ -80,7 +51,7 @@ void GeneralProject() {
   a.m_generalViewZoom = 0.75;
   for (int i = 0; i < 4; ++i) a.m_reinfFrontX[i] = a.m_reinfFrontXSimple[i];
   BuildProfileGeneral(a);
-  MeshDomain(a);
+  result_projects::ThreePartMeshDomain(a);
 }
 
 // Display Safety Map, its settings taken as stored.
@@ -93,16 +64,8 @@ void ShowSafetyMap(CDialog& dlg) {
   Pause(800);
 }
 
-// A layer chosen by a click on its row number in the grid; the layer the dialog then shows.
-int ChooseLayer(CResultsDS_3Part& dlg, long row) {
-  const CRect r = OnMain([&] { return platform::GridCellScreenRect(&dlg.m_grid, GRID_ROW_NUMBER_COL, row); });
-  ClickScreenRect(r);
-  WaitFor([&] { return OnMain([&] { return dlg.m_selectedLayer; }) == row - 1; });
-  return OnMain([&] { return dlg.m_showTavail ? dlg.m_selectedLayer : -1; });
-}
-
 TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
-  SimplifiedProject();
+  result_projects::ThreePart();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   CResultsDS_3Part dlg;
   int slicesShown = 0, thrust = 0, map = 0, allWedges = 0, layer = -1;
@@ -198,7 +161,7 @@ double MsSince(std::chrono::steady_clock::time_point t0) {
 }
 
 TEST(ThreePartResultsUnderWx, FullStoreSafetyMapPaintIsTimed) {
-  SimplifiedProject();
+  result_projects::ThreePart();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   // The analysed wedges repeated until the store is full, as a larger search would leave it.
   COmvikApp& a = theApp;

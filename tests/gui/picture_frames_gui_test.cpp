@@ -2,13 +2,15 @@
 // reach beyond the view, shown in the soil-layer page (before and after a click on Fit), the
 // rotational exclusion zone, the rotational search domain and the Top-Down facing dialog. Every
 // pixel of the dialog outside the picture's frame and outside its controls keeps the dialog's
-// background colour. The Bishop results show their soil legend as small filled swatches, and the
-// critical circle over the safety map as one continuous arc.
+// background colour. The same holds for the results windows, whose charts and legends also keep
+// clear of the controls. The Bishop results show their soil legend as small filled swatches, and
+// the critical circle over the safety map as one continuous arc.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,15 +20,23 @@
 #include "GuiTestSupport.h"
 #include "Pixels.h"
 #include "ResultProjects.h"
+#include "ThreePartResultsInput.h"
 #include "analysis/run/RotationalRun.h"
+#include "analysis/run/TopDownRun.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/AppConstants.h"
 #include "app/ExclusionZone.h"
 #include "app/OmvikApp.h"
 #include "input/FacingElements_UpDown.h"
 #include "input/ModifySoils.h"
 #include "input/SoilLayerPage.h"
+#include "results/LargerFigure_UpDown.h"
+#include "results/ResultsDS_2Part.h"
+#include "results/ResultsDS_3Part.h"
 #include "results/ResultsGlobal.h"
+#include "results/TopDownProject.h"
 #include "search/ExclusionZoneGlobal.h"
+#include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
 #include "ui/FsPalette.h"
 
@@ -40,26 +50,43 @@ struct ClientArea {
   CSize size;
   CRect frame;         // the picture's frame, client pixels (right and bottom edges in it)
   std::vector<CRect> controls;  // client pixels, each already widened by the toolkit's margins
+  // Controls standing on the picture, widened as `controls`: a chart or legend drawn under one of
+  // them shows in the 3 pixels around it, which keep the background inside the frame too.
+  std::vector<CRect> clearAround;
 };
 
 // The controls of `tpl` that show, in client pixels, widened by 3 pixels (the toolkit draws a
 // control's focus ring and frame a little beyond its template rectangle). A group box or frame is
 // its outline and caption only: what lies inside it is the dialog's own background.
+void AddControl(const ControlTemplate& c, const CRect& px, std::vector<CRect>& out) {
+  const CRect r(px.left - 3, px.top - 3, px.right + 3, px.bottom + 3);
+  if (c.kind == CtlKind::Frame || c.kind == CtlKind::GroupBox) {
+    out.emplace_back(r.left, r.top, r.right, r.top + 18);
+    out.emplace_back(r.left, r.bottom - 6, r.right, r.bottom);
+    out.emplace_back(r.left, r.top, r.left + 6, r.bottom);
+    out.emplace_back(r.right - 6, r.top, r.right, r.bottom);
+  } else {
+    out.push_back(r);
+  }
+}
 std::vector<CRect> ControlsOf(const DialogTemplate& tpl) {
   std::vector<CRect> out;
-  for (const ControlTemplate& c : tpl.controls) {
-    if (c.style & CS_HIDDEN) continue;
-    const CRect r(DluToPixelX(c.x) - 3, DluToPixelY(c.y) - 3, DluToPixelX(c.x + c.cx) + 3, DluToPixelY(c.y + c.cy) + 3);
-    if (c.kind == CtlKind::Frame || c.kind == CtlKind::GroupBox) {
-      out.emplace_back(r.left, r.top, r.right, r.top + 18);
-      out.emplace_back(r.left, r.bottom - 6, r.right, r.bottom);
-      out.emplace_back(r.left, r.top, r.left + 6, r.bottom);
-      out.emplace_back(r.right - 6, r.top, r.right, r.bottom);
-    } else {
-      out.push_back(r);
-    }
-  }
+  for (const ControlTemplate& c : tpl.controls)
+    if (!(c.style & CS_HIDDEN))
+      AddControl(c, CRect(DluToPixelX(c.x), DluToPixelY(c.y), DluToPixelX(c.x + c.cx), DluToPixelY(c.y + c.cy)), out);
   return out;
+}
+// The same for the controls `wnd` shows now, where they stand now (a results window hides and
+// shows some of its controls as the user switches its overlays); without the frames and group
+// boxes unless `outlines`.
+std::vector<CRect> ControlsShown(CDialog& wnd, bool outlines) {
+  return OnMain([&] {
+    std::vector<CRect> out;
+    for (const auto& c : wnd.Controls())
+      if (c->visible && (outlines || (c->tpl.kind != CtlKind::Frame && c->tpl.kind != CtlKind::GroupBox)))
+        AddControl(c->tpl, c->rectPx, out);
+    return out;
+  });
 }
 
 // Pixels of the client area outside the frame and the controls that differ from the colour most
@@ -75,11 +102,16 @@ std::ostream& operator<<(std::ostream& os, const Stray& s) {
 }
 Stray StrayPixels(const std::string& shot, const ClientArea& a) {
   const PixelImage img = pixels::Read(shot);
+  auto in = [](const CRect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
   auto free = [&](int x, int y) {
-    if (x >= a.frame.left && x <= a.frame.right && y >= a.frame.top && y <= a.frame.bottom) return false;
     for (const CRect& r : a.controls)
-      if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return false;
-    return true;
+      if (in(r, x, y)) return false;
+    if (x < a.frame.left || x > a.frame.right || y < a.frame.top || y > a.frame.bottom) return true;
+    for (CRect r : a.clearAround) {
+      r.InflateRect(3, 3);
+      if (in(r, x, y)) return true;
+    }
+    return false;
   };
   std::map<COLORREF, long> seen;
   for (int y = 0; y < a.size.cy; ++y)
@@ -440,6 +472,248 @@ TEST(PictureFramesUnderWx, FsDistributionChartsStandClearOfTheControls) {
   EXPECT_EQ(rc, IDOK);
   EXPECT_GT(chart, 500) << "the two charts show";
   EXPECT_GT(chartTop, controlsBottom) << "the charts start below the OK button and the result boxes";
+}
+
+}  // namespace
+
+namespace {
+
+// The results windows: every mark of a results picture stays inside the picture's frame, apart
+// from the marks that the window draws outside it on purpose, each named with its reason below,
+// and no chart or legend lies under a control. The Bishop picture fills the whole window, the
+// controls standing on it; only the row of the OK button and the result boxes at its top has its
+// band to itself, and there the picture may not go.
+
+// A place the window draws outside its picture's frame on purpose.
+struct OnPurpose {
+  CRect where;  // client pixels
+  const char* why;
+};
+
+struct ResultsWindowCase {
+  const char* shot;
+  const char* title;                               // of the window, a regular expression
+  std::function<void()> run;                       // the project and its analysis
+  std::function<std::unique_ptr<CDialog>()> make;  // the results window
+  std::function<void(CDialog&)> act;               // what the user shows before the shot
+  std::function<CRect(CDialog&, CSize)> frame;     // the picture's frame for the client size
+  std::vector<OnPurpose> (*onPurpose)(CDialog&, CSize);
+};
+
+CRect FrameOf(const ResultsFrame& f) {
+  return CRect(static_cast<int>(f.left), static_cast<int>(f.top), static_cast<int>(f.right),
+               static_cast<int>(f.bottom));
+}
+
+CRect ControlRect(CDialog& dlg, int id) {
+  return OnMain([&] {
+    CRect r;
+    dlg.GetDlgItem(id)->GetWindowRect(&r);
+    dlg.ScreenToClient(&r);
+    return r;
+  });
+}
+
+// The Bishop picture below the top row: the OK button, the result boxes and REFRESH.
+CRect BishopFrame(CDialog& dlg, CSize client) {
+  int top = 0;
+  for (int id : {IDOK, 1009, 1210, 1221}) top = std::max(top, static_cast<int>(ControlRect(dlg, id).bottom) + 3);
+  return CRect(0, top, client.cx - 1, client.cy - 1);
+}
+
+CRect WedgeFrame(CDialog& dlg, CSize client) {
+  return FrameOf(OnMain([&] { return dynamic_cast<CResultsPictureDialog&>(dlg).FrameFor(client.cx, client.cy); }));
+}
+
+CRect TopDownFrame(CDialog& dlg, CSize client) {
+  const auto& f = dynamic_cast<CLargerFigure_UpDown&>(dlg);
+  const double left = f.m_frameLeft * client.cx;
+  return CRect(static_cast<int>(left), 0, static_cast<int>(left + (f.m_frameRight - f.m_frameLeft) * client.cx),
+               static_cast<int>(f.m_frameBottom * client.cy));
+}
+
+std::vector<OnPurpose> None(CDialog&, CSize) { return {}; }
+
+// The three-part window draws beside its frame what has no room inside it.
+std::vector<OnPurpose> ThreePartBeside(CDialog& dlg, CSize client) {
+  const auto& d = dynamic_cast<CResultsDS_3Part&>(dlg);
+  const int w = client.cx, h = client.cy;
+  std::vector<OnPurpose> out;
+  if (OnMain([&] { return d.m_showSafetyMap == 1; }))
+    out.push_back({CRect(static_cast<int>(0.1 * w) - 12, static_cast<int>(0.2 * h) - 24, WedgeFrame(dlg, client).left,
+                         static_cast<int>(0.6 * h) + 12),
+                   "the safety map's colour legend, a column left of the frame"});
+  if (OnMain([&] { return d.m_selectedLayer >= 0 && d.m_selectedLayer < 100; })) {
+    const int x = w * 30 / 500, y = h * 42 / 303;
+    out.push_back({CRect(x - 2, y - 2, x + 32, y + 36), "the selected layer's number in 20 points beside the grid"});
+    if (OnMain([&] { return d.m_showTavail == 1; }))
+      out.push_back({CRect(static_cast<int>(d.m_infoBoxLeft * w) - 1, static_cast<int>(d.m_infoBoxTop * h) - 1,
+                           static_cast<int>((d.m_infoBoxLeft + d.m_infoBoxWidth) * w) + 2,
+                           static_cast<int>((d.m_infoBoxTop + d.m_infoBoxHeight) * h) + 2),
+                     "the box of the layer's available tensile resistance, above the frame"});
+  }
+  return out;
+}
+
+void RunBishop() {
+  result_projects::Rotational();
+  ASSERT_TRUE(RunRotationalAnalysis(theApp));
+}
+
+void RunTwoPart() {
+  result_projects::TwoPart();
+  ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
+  theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+}
+
+void RunThreePart() {
+  result_projects::ThreePart();
+  ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
+}
+
+void RunTopDown() {
+  // Layers and entry points enough for each layer's circle and tension to show.
+  topdown_project::MakeProject(theApp, 20);
+  theApp.m_numStartPoints = 50;
+  theApp.m_topDownPointsPerLayer = 101;
+  theApp.m_topDownMode = 1;
+  theApp.m_infoBoxDisplay[INFO_BOX_ESSENTIALS] = "NOSHOW";
+  // Its search domain accepted, as the Main Menu asks before the run.
+  {
+    CGlobalComplexDomUpDown domain;
+    EXPECT_EQ(DoModalByHand(domain, [&] {
+                if (WaitForDialog(domain)) ClickControl(domain, IDOK);
+              }),
+              IDOK);
+  }
+  ASSERT_TRUE(RunTopDownAnalysis(theApp));
+}
+
+template <class Dlg>
+std::unique_ptr<CDialog> Make() {
+  return std::make_unique<Dlg>();
+}
+
+void Nothing(CDialog&) {}
+void FsDistribution(CDialog&) {
+  Keys("alt+r");
+  Keys("f");
+  Pause(800);
+}
+void SafetyMap(CDialog& dlg) { EXPECT_TRUE(DisplaySafetyMap(dlg)); }
+// Layer 2's wedge with its Fs distribution, its available tensile resistance, slices, stresses
+// and line of thrust.
+void TwoPartLayerDetails(CDialog& dlg) {
+  ClickControl(dlg, 1003);
+  ClickControl(dlg, 1003);
+  for (const char* item : {"f", "s"}) {
+    Keys("alt+r");
+    Keys(item);
+  }
+  Keys("alt+d");
+  Keys("a");
+  Pause(800);
+}
+// Slices, stresses and the line of thrust, and every examined wedge.
+void ThreePartDetails(CDialog& dlg) {
+  Keys("alt+d");
+  Keys("a");
+  ClickControl(dlg, 1150);
+  Pause(800);
+}
+// Layer 2 chosen in the grid: its available tensile resistance in the box above the frame.
+void ThreePartLayer(CDialog& dlg) {
+  EXPECT_EQ(ChooseLayer(dynamic_cast<CResultsDS_3Part&>(dlg), 2), 1);
+  Pause(800);
+}
+// The same zoomed in until the slope, the wedges and their diagrams reach beyond the frame.
+void ThreePartDetailsZoomed(CDialog& dlg) {
+  for (int k = 0; k < 6; ++k) ClickControl(dlg, 1180);
+  ThreePartDetails(dlg);
+}
+// Every layer's T-req, circle, rear and front pullout diagrams and the locus of Tmax.
+void TopDownOverlays(CDialog& dlg) {
+  for (int id : {1012, 1107, 1108, 1055, 1056}) ClickControl(dlg, id);
+  Pause(800);
+}
+// Layer 3 with its T-req, circle and rear and front pullout diagrams.
+void TopDownLayer(CDialog& dlg) {
+  for (int id : {1003, 1003, 1003, 1007, 1020, 1053, 1004}) ClickControl(dlg, id);
+  Pause(800);
+}
+
+const char* const kBishop = "^Results of Bishop Analysis", *const kTwoPart = "^Results of Translational Analysis",
+                  *const kThreePart = "^Results.*3-Part Wedge Analysis", *const kTopDown = "^Top .* Down Results$";
+
+TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
+  const ResultsWindowCase cases[] = {
+      {"frames_results_bishop", kBishop, RunBishop, Make<CResultsGlobal>, Nothing, BishopFrame, None},
+      {"frames_results_bishop_fs", kBishop, RunBishop, Make<CResultsGlobal>, FsDistribution, BishopFrame, None},
+      {"frames_results_bishop_map", kBishop, RunBishop, Make<CResultsGlobal>, SafetyMap, BishopFrame, None},
+      {"frames_results_two_part", kTwoPart, RunTwoPart, Make<CResultsDS_2Part>, Nothing, WedgeFrame, None},
+      {"frames_results_two_part_layer", kTwoPart, RunTwoPart, Make<CResultsDS_2Part>, TwoPartLayerDetails, WedgeFrame,
+       None},
+      {"frames_results_two_part_map", kTwoPart, RunTwoPart, Make<CResultsDS_2Part>, SafetyMap, WedgeFrame, None},
+      {"frames_results_three_part", kThreePart, RunThreePart, Make<CResultsDS_3Part>, Nothing, WedgeFrame,
+       ThreePartBeside},
+      {"frames_results_three_part_details", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartDetails,
+       WedgeFrame, ThreePartBeside},
+      {"frames_results_three_part_layer", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartLayer, WedgeFrame,
+       ThreePartBeside},
+      {"frames_results_three_part_zoomed", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartDetailsZoomed,
+       WedgeFrame, ThreePartBeside},
+      {"frames_results_three_part_map", kThreePart, RunThreePart, Make<CResultsDS_3Part>, SafetyMap, WedgeFrame,
+       ThreePartBeside},
+      {"frames_results_top_down", kTopDown, RunTopDown, Make<CLargerFigure_UpDown>, TopDownOverlays, TopDownFrame,
+       None},
+      {"frames_results_top_down_layer", kTopDown, RunTopDown, Make<CLargerFigure_UpDown>, TopDownLayer, TopDownFrame,
+       None},
+  };
+  for (const ResultsWindowCase& c : cases) {
+    SCOPED_TRACE(c.shot);
+    c.run();
+    std::unique_ptr<CDialog> dlg = c.make();
+    Stray stray;
+    long inside = -1;
+    std::string excused;
+    const int rc = DoModalByHand(*dlg, [&] {
+      if (WaitForWindow(c.title).empty()) return;
+      Pause(500);
+      c.act(*dlg);
+      ClientArea area;
+      const CRect client = OnMain([&] {
+        CRect r;
+        dlg->GetClientRect(&r);
+        return r;
+      });
+      area.size = CSize(client.Width(), client.Height());
+      area.frame = c.frame(*dlg, area.size);
+      area.controls = ControlsShown(*dlg, true);
+      // A frame's outline hides nothing of what is drawn inside it.
+      area.clearAround = ControlsShown(*dlg, false);
+      // The help button the window adds at its top right corner.
+      area.controls.emplace_back(area.size.cx - 40, 0, area.size.cx, 26);
+      for (const OnPurpose& p : c.onPurpose(*dlg, area.size)) {
+        area.controls.push_back(p.where);
+        excused += std::string("; ") + p.why;
+      }
+      EXPECT_TRUE(ShootTopDialog(c.shot));
+      const PixelImage img = pixels::Read(Shot(c.shot));
+      // The client area lies at the bottom right of the screenshot (the menu row above it).
+      area.origin = CPoint(img.width - area.size.cx, img.height - area.size.cy);
+      stray = StrayPixels(Shot(c.shot), area);
+      const CRect f(area.origin.x + area.frame.left, area.origin.y + area.frame.top, area.origin.x + area.frame.right,
+                    area.origin.y + area.frame.bottom);
+      inside = pixels::Count(img, RGB(0, 0, 0), f);
+      ClickControl(*dlg, IDOK);
+    });
+    platform::RunEventLoop();
+    EXPECT_EQ(rc, IDOK);
+    EXPECT_EQ(stray.count, 0) << "marks of the picture outside its frame or around a control: " << stray
+                              << " (excused" << (excused.empty() ? ": nothing" : excused) << ")";
+    EXPECT_GT(inside, 100) << "the picture's black lines show inside the frame";
+  }
+  theApp.ResetProjectData();
 }
 
 }  // namespace

@@ -154,9 +154,9 @@ TEST_F(TopDownFigure, SmallestFactorOfSafetyIsNamedWithItsDistanceFromTheToe) {
 }
 
 TEST_F(TopDownFigure, TmaxCircleRunsFromTheLayerToTheGround) {
-  // Centre (-1, 9) from the toe, radius 10: the lower end 30 degrees and the upper end 80
-  // degrees from the downward vertical.
-  const double xc = -1.0, yc = 9.0, r = 10.0;
+  // Centre (-1, 6) from the toe, radius 5: the lower end 30 degrees and the upper end 80 degrees
+  // from the downward vertical, the whole arc inside the figure's area.
+  const double xc = -1.0, yc = 6.0, r = 5.0;
   auto at = [&](double deg) {
     const double a = deg * DEGREES_TO_RADIANS;
     return std::pair<double, double>(xc + r * std::sin(a), yc - r * std::cos(a));

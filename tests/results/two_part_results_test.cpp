@@ -215,7 +215,7 @@ TEST_F(TwoPartResults, FsDistributionOfFiftySegmentsAndItsCappedTop) {
     const RecordingSurface rec = d.Paint();
     EXPECT_DOUBLE_EQ(dlg.m_maxFsAlong, 3.0);
     const double x1 = v.tx + v.s * a.m_dsTrialX1[0], x2 = v.tx + v.s * a.m_dsTrialX2[0];
-    const int bottom = static_cast<int>(0.15 * v.h + 30);
+    const int bottom = static_cast<int>(0.15 * v.h + 30 + dlg.FsChartDrop(v.h));
     std::vector<int> lefts;
     int black = 0;
     for (const DrawOp& op : rec.ops) {
@@ -371,7 +371,7 @@ TEST_F(TwoPartResults, LayerButtonsAndTypedNumbersChooseTheSurface) {
 
 TEST_F(TwoPartResults, ReadOutOfTheStripAndCursorsOverLayersAndSoils) {
   COmvikApp& a = theApp;
-  OpenResults([&](headless::Driver& d, CResultsDS_2Part&) {
+  OpenResults([&](headless::Driver& d, CResultsDS_2Part& dlg) {
     const View v(headless::ClientSizeOf(d.Dialog()));
     d.Press(1003);
     d.Dialog().RouteCommand(32775);
@@ -380,7 +380,8 @@ TEST_F(TwoPartResults, ReadOutOfTheStripAndCursorsOverLayersAndSoils) {
     EXPECT_EQ(d.Text(1178), CString("Fs = 2.00"));
     d.MouseMove(right, 100);
     EXPECT_EQ(d.Text(1178), CString("Fs = 2.50"));
-    d.MouseMove(right, 160);  // below the band: the coordinates
+    // Below the band, lowered with the chart under the result boxes: the coordinates.
+    d.MouseMove(right, 160 + dlg.FsChartDrop(v.h));
     EXPECT_EQ(d.Text(1178).Left(4), CString("X = "));
 
     // One pixel off the line of layer 2, inside the reinforced soil: the layer's cursor.
