@@ -6,6 +6,7 @@
 
 #include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "MapCapture.h"
 #include "Pixels.h"
 #include "ReportGuiSupport.h"
 #include "ResultProjects.h"
@@ -68,29 +69,6 @@ class StderrCapture {
   FILE* m_file;
   int m_saved;
 };
-
-// The centres of the titles of a dialog's menu bar, left to right, as a screenshot `png` of the
-// window shows them: runs of dark text along the bar, a title's words a space apart.
-std::vector<int> MenuTitleCentres(const std::string& png) {
-  PixelImage img;
-  std::vector<int> centres;
-  if (!platform::ReadPng(png.c_str(), img)) return centres;
-  int first = -1, last = -100;
-  for (int x = 0; x <= img.width; ++x) {
-    bool ink = false;
-    for (int y = 2; x < img.width && y < kDialogMenuBarPx - 2; ++y) {
-      const COLORREF c = img.Get(x, y);
-      ink = ink || GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
-    }
-    if (ink && x - last > 9) {
-      if (first >= 0) centres.push_back((first + last) / 2);
-      first = x;
-    }
-    if (ink) last = x;
-  }
-  if (first >= 0) centres.push_back((first + last) / 2);
-  return centres;
-}
 
 TEST(ResultsUnderWx, OpeningTheResultsPrintsNoToolkitWarnings) {
   result_projects::Rotational();
@@ -195,10 +173,7 @@ std::vector<PdfImage> PdfImages(const std::string& pdf) {
 TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
   result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
-  const std::string folder = std::string(BinaryDir()) + "/results-gui-settings";
-  mkdir(folder.c_str(), 0755);
-  std::remove((folder + "/Veldor1.bmp").c_str());
-  theApp.m_settingsDirectory = CString(folder);
+  const std::string folder = CaptureSettingsFolder("results-gui-settings", "Veldor1.bmp");
 
   CResultsGlobal dlg;
   const std::string mapShot = Shot("results_safety_map");
@@ -210,15 +185,7 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
     if (!DisplaySafetyMap(dlg)) return;
     shown = OnMain([&] { return dlg.m_showSafetyMap; });
     ShootWindow(window, "results_safety_map");
-    // CAPTURE SAFETY MAP, a menu title without a mnemonic, is clicked where it shows.
-    const std::vector<int> titles = MenuTitleCentres(mapShot);
-    EXPECT_EQ(titles.size(), 4u);
-    if (titles.size() != 4) return;
-    ClickAt(window, titles[3], kDialogMenuBarPx / 2);
-    Keys("Down");
-    Keys("Return");  // its only item
-    if (WaitForDialogOver(&dlg).empty()) return;
-    ClickInTopDialog(IDOK);  // the note on captures
+    CaptureSafetyMapForPrintout(dlg, window, mapShot);
     Click(window, "IDD_RESULTS_GLOBAL", IDOK);
   });
   platform::RunEventLoop();  // the closed windows go before the next test opens its own
@@ -232,15 +199,9 @@ TEST(ResultsUnderWx, SafetyMapShowsAndIsCapturedForTheReport) {
   ASSERT_TRUE(platform::ReadBmpFile(CString(folder + "/Veldor1.bmp"), capture));
   EXPECT_GT(pixels::Count(capture, mapClass), 5000);
   // The capture for printing is drawn for the page's picture box and framed to the slope, the map
-  // right of the legend and the whole legend: its ten boxes at x 50 to 100.
-  EXPECT_EQ(capture.width, PRINT_PICTURE_WIDTH);
-  EXPECT_EQ(capture.height, PRINT_PICTURE_HEIGHT);
+  // right of the legend and the whole legend, its ten boxes at x 50 to 100 in a column of its own.
+  ExpectLegendInAColumnOfItsOwn(folder + "/Veldor1.bmp", 50, 100, 200);
   EXPECT_GT(pixels::Count(capture, mapClass, CRect(200, 0, capture.width, capture.height)), 5000);
-  for (int k = 0; k < FS_CLASS_COUNT; ++k)
-    EXPECT_GT(pixels::Count(capture, FsClassColour(k), CRect(50, 0, 100, capture.height)), 500) << "legend box " << k;
-  // The legend has its column of its own: no soil of the slope reaches into it.
-  for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(pixels::Count(capture, theApp.m_soilColour[k], CRect(0, 0, 200, capture.height)), 0) << "soil " << k;
 
   // Printed by File > Print with the map ticked: the page holds the capture in its own proportions,
   // and the legend's figures print at 7 points or more. Their size on paper: the 8-point font the
