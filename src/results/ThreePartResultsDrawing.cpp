@@ -57,10 +57,10 @@ class Figure : private ResultsCanvas {
                       {PrintAreaLeft(dlg.m_figureLeft, width), dlg.m_figureRight, dlg.m_figureTop, dlg.m_figureBottom}),
         m_app(app),
         m_dlg(dlg),
-        m_tools(dc, app) {
-    const ResultsFrame f = dlg.FrameFor(width, height);
-    m_map = DomainMapping{f.xt, f.yt, f.s};
-    m_usable = f.Usable();
+        m_tools(dc, app),
+        m_frame(dlg.FrameFor(width, height)) {
+    m_map = DomainMapping{m_frame.xt, m_frame.yt, m_frame.s};
+    m_usable = m_frame.Usable();
     m_wedge = dlg.HasCriticalWedge();
   }
 
@@ -95,6 +95,7 @@ class Figure : private ResultsCanvas {
   bool m_general = false;
   bool m_usable = false;
   bool m_wedge = false;
+  ResultsFrame m_frame;  // the ground, trials and wedges of the figure all stand in it
   DomainMapping m_map;
   double m_front[100] = {}, m_rear[100] = {};  // general: ends of the layers, pixels from the toe
 };
@@ -113,8 +114,7 @@ void Figure::Simplified() {
   const CResultsDS_3Part& d = m_dlg;
   const bool reinforced = a.m_reinforcementChoice != REINF_NONE;
   SimplifiedPictureParams p =
-      WedgeResultsPictureParams(a, m_map, m_w, m_h, d.m_figureLeft, d.m_figureRight, d.m_figureTop,
-                                d.m_figureBottom, d.m_layerCount, d.m_maxReinfLength, kSilver);
+      WedgeResultsPictureParams(a, m_frame, m_w, m_h, d.m_layerCount, d.m_maxReinfLength, kSilver);
   p.transparentXCaption = true;
   SimplifiedSlopePicture slope(m_dc, a, p);
   slope.DrawGround();
@@ -148,9 +148,7 @@ void Figure::General() {
   const CResultsDS_3Part& d = m_dlg;
   GeneralDomainGround ground;
   ground.Make(a);
-  const GeneralDomainTransform transform =
-      ResultsGeneralTransform(a, d.m_figureLeft, d.m_figureRight, d.m_figureTop, d.m_figureBottom, d.m_viewScale,
-                              d.m_viewShiftX, d.m_viewShiftY, Px(m_w), Px(m_h));
+  const GeneralDomainTransform transform = ResultsGeneralTransform(m_frame);
   const GeneralPicturePens pens = ResultsGeneralPens(d.m_layerCount, 0.4);
   GeneralDomainPicture slope(m_dc, a, ground, transform, a.m_facingOn, d.m_lineLoadFactor, Px(m_w), Px(m_h), pens);
   slope.Begin();

@@ -61,12 +61,12 @@ TwoPartResultsDrawing::TwoPartResultsDrawing(CDC& dc, const COmvikApp& app, CRes
                     {PrintAreaLeft(dlg.m_areaLeftFraction, width), dlg.m_areaRightFraction, dlg.m_areaTopFraction,
                      dlg.m_areaBottomFraction}),
       m_app(app),
-      m_dlg(dlg) {
-  const ResultsFrame f = dlg.FrameFor(width, height);
-  m_s = f.s;
-  m_tx = f.xt;
-  m_ty = f.yt;
-  m_usable = f.Usable();
+      m_dlg(dlg),
+      m_frame(dlg.FrameFor(width, height)) {
+  m_s = m_frame.s;
+  m_tx = m_frame.xt;
+  m_ty = m_frame.yt;
+  m_usable = m_frame.Usable();
 }
 
 TwoPartResultsDrawing::~TwoPartResultsDrawing() { delete m_tools; }
@@ -90,9 +90,8 @@ void TwoPartResultsDrawing::PaintSimplified() {
   Background();
   if (!m_usable) return;
   const COmvikApp& a = m_app;
-  SimplifiedPictureParams p = WedgeResultsPictureParams(
-      a, DomainMapping{m_tx, m_ty, m_s}, m_w, m_h, m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction,
-      m_dlg.m_areaTopFraction, m_dlg.m_areaBottomFraction, m_dlg.m_layerCount, m_dlg.m_maxLayerLength, kGrey);
+  SimplifiedPictureParams p =
+      WedgeResultsPictureParams(a, m_frame, m_w, m_h, m_dlg.m_layerCount, m_dlg.m_maxLayerLength, kGrey);
   p.stripCaptionX = 0.5;
   p.belowToeSeparately = true;
   SimplifiedSlopePicture slope(m_dc, a, p);
@@ -124,10 +123,7 @@ void TwoPartResultsDrawing::PaintGeneral() {
   const COmvikApp& a = m_app;
   GeneralDomainGround ground;
   ground.Make(a);
-  const GeneralDomainTransform transform =
-      ResultsGeneralTransform(a, m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction, m_dlg.m_areaTopFraction,
-                              m_dlg.m_areaBottomFraction, m_dlg.m_viewZoom, m_dlg.m_viewShiftX, m_dlg.m_viewShiftY,
-                              ToPixel(m_w), ToPixel(m_h));
+  const GeneralDomainTransform transform = ResultsGeneralTransform(m_frame);
   const GeneralPicturePens pens = ResultsGeneralPens(m_dlg.m_layerCount, 0.5);
   const double lineFactor = m_dlg.m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
   GeneralDomainPicture slope(m_dc, a, ground, transform, a.m_facingOn, lineFactor, ToPixel(m_w), ToPixel(m_h), pens);

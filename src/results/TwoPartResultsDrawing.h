@@ -16,6 +16,7 @@
 #include "CString.h"
 #include "DC.h"
 #include "results/ResultsCanvas.h"
+#include "results/ResultsPicture.h"
 
 class COmvikApp;
 class CResultsDS_2Part;
@@ -72,6 +73,7 @@ class TwoPartResultsDrawing : private ResultsCanvas {
   const COmvikApp& m_app;
   CResultsDS_2Part& m_dlg;
   bool m_general = false;
+  ResultsFrame m_frame;       // the ground, trials and wedges of the paint all stand in it
   double m_s = 0;             // pixels per metre
   double m_tx = 0, m_ty = 0;  // toe
   bool m_usable = false;

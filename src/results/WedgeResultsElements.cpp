@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/OmvikApp.h"
+#include "results/ResultsPicture.h"
 #include "ui/SceneReinforcement.h"
 
 namespace {
@@ -104,15 +105,8 @@ void DrawGeneralScaleBar(CDC& dc, const COmvikApp& a, double left, double top, d
   DrawScaleBar(dc, left, top, width, s, rise, lengthFactor, english);
 }
 
-GeneralDomainTransform ResultsGeneralTransform(const COmvikApp& app, double left, double right, double top,
-                                               double bottom, double zoom, double shiftX, double shiftY, int width,
-                                               int height) {
-  GeneralDomainFrame frame;
-  frame.left = left;
-  frame.right = right;
-  frame.top = top;
-  frame.bottom = bottom;
-  return GeneralDomainTransform(app, frame, zoom, shiftX, shiftY, width, height);
+GeneralDomainTransform ResultsGeneralTransform(const ResultsFrame& f) {
+  return GeneralDomainTransform(DomainMapping{f.ox, f.oy, f.s}, f.left, f.right, f.top, f.bottom);
 }
 
 GeneralPicturePens ResultsGeneralPens(int layerCount, double stripCaptionX) {
@@ -141,14 +135,13 @@ TavailDiagram LayerTavailDiagram(const COmvikApp& app, int L, const double* cons
   return d;
 }
 
-SimplifiedPictureParams WedgeResultsPictureParams(const COmvikApp& app, const DomainMapping& map, double width,
-                                                  double height, double left, double right, double top,
-                                                  double bottom, int layerCount, double longest,
+SimplifiedPictureParams WedgeResultsPictureParams(const COmvikApp& app, const ResultsFrame& f, double width,
+                                                  double height, int layerCount, double longest,
                                                   COLORREF background) {
   static constexpr COLORREF kSurchargePens[3] = {RGB(0, 128, 0), RGB(255, 0, 0), RGB(128, 0, 128)};
   static constexpr COLORREF kStripPens[3] = {RGB(0, 0, 189), RGB(19, 142, 217), RGB(163, 73, 164)};
-  SimplifiedPictureParams p =
-      SimplifiedPictureParams::Placed(app, map.s, map.x0, map.y0, width, height, left, right, top, bottom);
+  SimplifiedPictureParams p = SimplifiedPictureParams::FromApp(app);
+  p.PlacePixels(f.s, f.xt, f.yt, f.left, f.right, f.top, f.bottom, width, height);
   p.longestReinfLength = longest;
   p.background = background;
   p.layerCount = layerCount;

@@ -22,6 +22,7 @@
 #include "ui/SimplifiedSlopePicture.h"
 
 class COmvikApp;
+struct ResultsFrame;
 
 // What every paint of a results figure makes first: the 8, 12 and 20-point fonts and the pens of
 // the five reinforcement types in 1 and 3 pixels (colours as stored, taken apart and put
@@ -122,24 +123,22 @@ void DrawGeneralLayers(CDC& dc, const COmvikApp& app, const DomainMapping& map, 
 void DrawGeneralScaleBar(CDC& dc, const COmvikApp& app, double left, double top, double width, double s,
                          double lengthFactor, bool english);
 
-// The transform of the general figure whose frame is the fractions left, right, top and bottom of
-// a client area of width x height pixels, with the view's zoom and shifts.
-GeneralDomainTransform ResultsGeneralTransform(const COmvikApp& app, double left, double right, double top,
-                                               double bottom, double zoom, double shiftX, double shiftY, int width,
-                                               int height);
+// The transform of the general figure of a wedge results picture: the frame's drawing area and
+// its scale and origin, so that the ground stands where the trials and wedges are drawn, on paper
+// too, where the frame leaves the legend its column.
+GeneralDomainTransform ResultsGeneralTransform(const ResultsFrame& frame);
 // The pens of the translational results' general figure: the strips of the direct-sliding domain,
 // the surcharges Q1, Q2, Q3 in green, red and purple, the crack water in dark blue, `layerCount`
 // layers of the layout and the strip caption at `stripCaptionX` of the width.
 GeneralPicturePens ResultsGeneralPens(int layerCount, double stripCaptionX);
 
-// The simplified picture of a wedge results figure, placed by `map` in a frame of the fractions
-// left, right, top and bottom of the client area: the surcharges in green, red and purple, the
+// The simplified picture of a wedge results figure placed by `frame` (its toe, scale and drawing
+// area) in a client area of width x height pixels: the surcharges in green, red and purple, the
 // strips in the blues and purple of the direct-sliding domain with blue heads, `layerCount` layers
 // 1 pixel wide, the reinforced soil `longest` wide and a zone of its own for the retained soil of
 // a reinforced slope.
-SimplifiedPictureParams WedgeResultsPictureParams(const COmvikApp& app, const DomainMapping& map, double width,
-                                                  double height, double left, double right, double top,
-                                                  double bottom, int layerCount, double longest,
+SimplifiedPictureParams WedgeResultsPictureParams(const COmvikApp& app, const ResultsFrame& frame, double width,
+                                                  double height, int layerCount, double longest,
                                                   COLORREF background);
 
 // The trials of a wedge safety map, `corners` device points each as points(i, pts) writes them.

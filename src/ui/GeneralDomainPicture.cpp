@@ -42,6 +42,12 @@ GeneralDomainTransform::GeneralDomainTransform(const COmvikApp& app, const Gener
   m_valid = std::isfinite(m_x0) && std::isfinite(m_y0);
 }
 
+GeneralDomainTransform::GeneralDomainTransform(const DomainMapping& absolute, double left, double right, double top,
+                                               double bottom)
+    : m_s(absolute.s), m_x0(absolute.x0), m_y0(absolute.y0), m_l(left), m_r(right), m_t(top), m_b(bottom) {
+  m_valid = absolute.Valid();
+}
+
 bool GeneralDomainTransform::InsideReadout(CPoint p) const {
   return std::trunc(m_l) < p.x && p.x < std::trunc(m_r) && std::trunc(m_t) < p.y && p.y < std::trunc(m_b);
 }

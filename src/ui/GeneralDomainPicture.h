@@ -54,6 +54,9 @@ class GeneralDomainTransform {
  public:
   GeneralDomainTransform(const COmvikApp& app, const GeneralDomainFrame& frame, double zoom, double shiftX,
                          double shiftY, int width, int height, bool shiftPixelsToo = true);
+  // A figure placed by its caller: `absolute` puts the model origin, and the frame is given in
+  // pixels.
+  GeneralDomainTransform(const DomainMapping& absolute, double left, double right, double top, double bottom);
   bool Valid() const { return m_valid; }
   double S() const { return m_s; }
   double X0() const { return m_x0; }

@@ -11,6 +11,7 @@
 #include "../analysis/TranslationalTestSlope.h"
 #include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "MapCapture.h"
 #include "Pixels.h"
 #include "ResultProjects.h"
 #include "analysis/run/TranslationalRun.h"
@@ -21,10 +22,18 @@ namespace {
 
 using namespace user;
 
+// The capture keeps 0.02 to 0.98 of a picture drawn 750 pixels wide: the legend's boxes, at x 50
+// to 100 of the picture, stand at 35 to 85, and its column ends where the picture's 215th pixel
+// comes, at 200.
+void ExpectCaptureLegendApart(const std::string& folder) {
+  ExpectLegendInAColumnOfItsOwn(folder + "/Veldor2.bmp", 35, 85, 200);
+}
+
 TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
   result_projects::TwoPart();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+  const std::string folder = CaptureSettingsFolder("ds2results-gui-settings", "Veldor2.bmp");
   CResultsDS_2Part dlg;
   int layer = -1, fs = 0, tavail = 0, slicesShown = 0, thrust = 0, map = 0;
   std::string tabulated, slices, more, spencer;
@@ -62,6 +71,7 @@ TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
     Pause(800);
     map = OnMain([&] { return dlg.m_showSafetyMap; });
     ShootWindow(window, "ds_results_safety_map");
+    CaptureSafetyMapForPrintout(dlg, window, Shot("ds_results_safety_map"));
     ClickControl(dlg, IDOK);
   });
   platform::RunEventLoop();
@@ -77,6 +87,8 @@ TEST(TwoPartResultsUnderWx, SimplifiedSlopeWithItsDetailsMapAndTables) {
   EXPECT_EQ(more, "CResultsDS_SliceMore_2Part");
   EXPECT_EQ(spencer, "CSpencerRun");
   EXPECT_GT(pixels::Count(pixels::Read(Shot("ds_results_safety_map")), pixels::SafetyMapClass), 5000);
+  EXPECT_EQ(theApp.m_slidingSafetyMapReady, 1);
+  ExpectCaptureLegendApart(folder);
 }
 
 // A general slope: level ground to the toe at x 10, a face to 10 m at x 20, a crest to x 40, the
@@ -110,8 +122,9 @@ TEST(TwoPartResultsUnderWx, GeneralSlopeWithScaleAndBearingLoad) {
   GeneralProject();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+  const std::string folder = CaptureSettingsFolder("ds2results-gui-settings", "Veldor2.bmp");
   CResultsDS_2Part dlg;
-  int toe = 0, scale = 0, bearing = 0, toeWedges = 0;
+  int toe = 0, scale = 0, bearing = 0, toeWedges = 0, map = 0;
   const int rc = DoModalByHand(dlg, [&] {
     const std::string window = WaitForWindow("^Results of Translational Analysis");
     if (window.empty()) return;
@@ -130,10 +143,16 @@ TEST(TwoPartResultsUnderWx, GeneralSlopeWithScaleAndBearingLoad) {
       return 0;
     });
     ShootWindow(window, "ds_results_general");
+    if (!DisplaySafetyMap(dlg)) return;
+    map = OnMain([&] { return dlg.m_showSafetyMap; });
+    ShootWindow(window, "ds_results_general_safety_map");
+    CaptureSafetyMapForPrintout(dlg, window, Shot("ds_results_general_safety_map"));
     ClickControl(dlg, IDOK);
   });
   platform::RunEventLoop();
   EXPECT_EQ(rc, IDOK);
+  EXPECT_EQ(map, 1);
+  ExpectCaptureLegendApart(folder);
   EXPECT_EQ(toe, 1);
   EXPECT_EQ(scale, 1);
   EXPECT_EQ(bearing, 1);

@@ -15,6 +15,7 @@
 #include "../analysis/TranslationalTestSlope.h"
 #include "ByHand.h"
 #include "GuiTestSupport.h"
+#include "MapCapture.h"
 #include "Pixels.h"
 #include "ResultProjects.h"
 #include "ThreePartResultsInput.h"
@@ -54,21 +55,19 @@ void GeneralProject() {
   result_projects::ThreePartMeshDomain(a);
 }
 
-// Display Safety Map, its settings taken as stored.
-void ShowSafetyMap(CDialog& dlg) {
-  Keys("alt+d");
-  Keys("m");
-  if (WaitForDialogOver(&dlg).empty()) return;
-  ClickInTopDialog(IDOK);
-  WaitUntilOnTop(&dlg);
-  Pause(800);
+// The capture keeps 0.08 to 0.982 of a picture drawn 798 pixels wide: the legend's boxes, at 0.1
+// to 0.15 of the picture's width, stand at x 16 to 56, and its column ends where the picture's
+// 215th pixel comes, at 151.
+void ExpectCaptureLegendApart(const std::string& folder) {
+  ExpectLegendInAColumnOfItsOwn(folder + "/Veldor3.bmp", 16, 56, 150);
 }
 
 TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
   result_projects::ThreePart();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
+  const std::string folder = CaptureSettingsFolder("ds3results-gui-settings", "Veldor3.bmp");
   CResultsDS_3Part dlg;
-  int slicesShown = 0, thrust = 0, map = 0, allWedges = 0, layer = -1;
+  int slicesShown = 0, thrust = 0, map = 0, allWedges = 0, layer = -1, ready = 0;
   std::string tabulated, slices, more;
   // The angles' unit stands whole on one line of its header cell, in both tables.
   std::vector<std::vector<CString>> angleUnits;
@@ -94,9 +93,11 @@ TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
     ShootWindow(window, "ds3_results_simple");
     tabulated = OpenFromDialogMenu(dlg, "alt+r", "t", "ds3_tabulated");
     std::tie(slices, more) = OpenSliceInformation(dlg, "ds3");  // Slice Information and its details
-    ShowSafetyMap(dlg);
+    DisplaySafetyMap(dlg);
     map = OnMain([&] { return dlg.m_showSafetyMap; });
     ShootWindow(window, "ds3_results_safety_map");
+    CaptureSafetyMapForPrintout(dlg, window, Shot("ds3_results_safety_map"));
+    ready = OnMain([] { return theApp.m_threePartSafetyMapReady; });
     Keys("alt+d");
     Keys("m");  // the map off again
     Keys("alt+d");
@@ -118,6 +119,8 @@ TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
   EXPECT_EQ(slices, "CResultsDS_Slice_3Part");
   EXPECT_EQ(more, "CResultsDS_SliceMore_3Part");
   EXPECT_GT(pixels::Count(pixels::Read(Shot("ds3_results_safety_map")), pixels::SafetyMapClass), 5000);
+  EXPECT_EQ(ready, 1) << "until the map goes off again";
+  ExpectCaptureLegendApart(folder);
   ASSERT_EQ(angleUnits.size(), 4u);
   for (const std::vector<CString>& lines : angleUnits) EXPECT_EQ(lines, std::vector<CString>{CString("[ degrees ]")});
 }
@@ -125,6 +128,7 @@ TEST(ThreePartResultsUnderWx, SimplifiedSlopeWithSlicesMapAndTables) {
 TEST(ThreePartResultsUnderWx, GeneralSlopeWithScaleSlicesAndMap) {
   GeneralProject();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
+  const std::string folder = CaptureSettingsFolder("ds3results-gui-settings", "Veldor3.bmp");
   CResultsDS_3Part dlg;
   int scale = 0, slicesShown = 0, map = 0, layer = -1;
   const int rc = DoModalByHand(dlg, [&] {
@@ -142,9 +146,10 @@ TEST(ThreePartResultsUnderWx, GeneralSlopeWithScaleSlicesAndMap) {
       return 0;
     });
     ShootWindow(window, "ds3_results_general");
-    ShowSafetyMap(dlg);
+    DisplaySafetyMap(dlg);
     map = OnMain([&] { return dlg.m_showSafetyMap; });
     ShootWindow(window, "ds3_results_general_safety_map");
+    CaptureSafetyMapForPrintout(dlg, window, Shot("ds3_results_general_safety_map"));
     ClickControl(dlg, IDOK);
   });
   platform::RunEventLoop();
@@ -154,6 +159,8 @@ TEST(ThreePartResultsUnderWx, GeneralSlopeWithScaleSlicesAndMap) {
   EXPECT_EQ(slicesShown, 1);
   EXPECT_EQ(map, 1);
   EXPECT_GT(pixels::Count(pixels::Read(Shot("ds3_results_general_safety_map")), pixels::SafetyMapClass), 5000);
+  EXPECT_EQ(theApp.m_threePartSafetyMapReady, 1);
+  ExpectCaptureLegendApart(folder);
 }
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
