@@ -351,8 +351,9 @@ void CResultsDS_2Part::RepaintArea() {
 
 void CResultsDS_2Part::RepaintBand() {
   const double h = m_clientHeight;
+  // The Fs distribution chart stands lowered below the controls at the top.
   const CRect band(0, ToPixel((m_bandTopFraction - 0.01) * h), m_clientWidth,
-                   ToPixel((m_bandTopFraction + m_bandHeightFraction + 0.05) * h));
+                   ToPixel((m_bandTopFraction + m_bandHeightFraction + 0.05) * h + FsChartDrop(h)));
   InvalidateRect(&band, TRUE);
 }
 

@@ -349,7 +349,8 @@ void CResultsGlobal::RepaintBand() {
   // The strip where the Fs distribution and the shear stresses are drawn.
   const double h = m_clientHeight;
   const double top = h * (m_stripFractions[1] - m_stripFractions[0]);
-  const double bottom = h * (m_stripFractions[1] + m_stripFractions[3] + 0.05);
+  // The Fs distribution charts stand lowered below the controls at the top.
+  const double bottom = h * (m_stripFractions[1] + m_stripFractions[3] + 0.05) + FsChartDrop(h);
   const CRect band(0, Trunc(top), m_clientWidth, Trunc(bottom));
   InvalidateRect(&band, TRUE);
 }

@@ -433,6 +433,7 @@ TEST(PictureFramesUnderWx, FsDistributionChartsStandClearOfTheControls) {
   CResultsGlobal dlg;
   long chart = -1;
   int chartTop = -1, controlsBottom = -1;  // client pixels
+  bool clearedOff = false;
   const int rc = DoModalByHand(dlg, [&] {
     const std::string window = WaitForWindow("^Results of Bishop Analysis");
     if (window.empty()) return;
@@ -466,12 +467,23 @@ TEST(PictureFramesUnderWx, FsDistributionChartsStandClearOfTheControls) {
       });
       controlsBottom = std::max(controlsBottom, static_cast<int>(r.bottom));
     }
+    // Switched off again, the charts go wholly: the strip repainted reaches down to their lowered
+    // bottom.
+    Keys("alt+r");
+    Keys("f");
+    clearedOff = WaitFor([&] {
+      if (!ShootTopDialog("frames_fs_distribution_off")) return false;
+      const PixelImage off = pixels::Read(Shot("frames_fs_distribution_off"));
+      return pixels::Count(off, band, CRect(off.width - client.Width(), off.height - client.Height(), off.width,
+                                            off.height)) == 0;
+    }, 20000, 500);
     Click(window, "IDD_RESULTS_GLOBAL", IDOK);
   });
   platform::RunEventLoop();
   EXPECT_EQ(rc, IDOK);
   EXPECT_GT(chart, 500) << "the two charts show";
   EXPECT_GT(chartTop, controlsBottom) << "the charts start below the OK button and the result boxes";
+  EXPECT_TRUE(clearedOff) << "parts of the charts stayed on the screen once switched off";
 }
 
 }  // namespace
