@@ -11,6 +11,7 @@
 
 #include "CriticalResultsFixture.h"
 #include "ReportTestSupport.h"
+#include "StartedFrameTest.h"
 #include "Gdi.h"
 #include "Print.h"
 #include "app/SettingsFolderGuard.h"
@@ -116,28 +117,15 @@ std::vector<std::string> StrayInk(const std::vector<RecordingSurface>& pages, bo
 }
 
 // The program started with the first screen accepted and a new project open.
-class ReportInk : public ::testing::Test {
+class ReportInk : public StartedFrameTest {
  protected:
   void SetUp() override {
-    headless::Reset();
-    headless::ExpectPress("CFirstScreen", 1116);
-    ASSERT_TRUE(theApp.InitInstance());
-    m_frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
-    ASSERT_NE(m_frame, nullptr);
-    CSplashWnd::HideSplashScreen();
-    ASSERT_TRUE(m_frame->RouteFrameCommand(ID_FILE_NEW));
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject());
     m_settings = std::make_unique<SettingsFolderGuard>();
   }
   void TearDown() override {
     m_settings.reset();
-    if (m_frame) {
-      if (COmvikDoc* doc = COmvikDoc::GetProjectDocument(); doc && doc->IsModified())
-        headless::ExpectMessageBox(IDNO, "Save changes");
-      m_frame->RouteFrameCommand(ID_APP_EXIT);
-      theApp.ExitInstance();
-      theApp.m_pMainWnd = nullptr;
-      delete m_frame;
-    }
+    ExitProgram();
     headless::Reset();
     theApp.ResetProjectData();
   }
@@ -167,8 +155,6 @@ class ReportInk : public ::testing::Test {
     return jobs.empty() ? std::vector<RecordingSurface>{} : jobs.front().pages;
   }
 
-  CMainFrame* m_frame = nullptr;
-  StartedProgramGuard m_started;
   std::unique_ptr<SettingsFolderGuard> m_settings;
 };
 

@@ -7,6 +7,7 @@
 
 #include "Print.h"
 #include "ReportTestSupport.h"
+#include "StartedFrameTest.h"
 #include "menu/OmvikDoc.h"
 #include "menu/Start.h"
 #include "report/OmvikView.h"
@@ -30,28 +31,15 @@ CString PageText(const RecordingSurface& page) {
 bool HasText(const RecordingSurface& page, const char* text) { return !page.Texts(CString(text)).empty(); }
 
 // The program started with the first screen accepted, a new project open from File > New.
-class ReportFromTheFrame : public ::testing::Test {
+class ReportFromTheFrame : public StartedFrameTest {
  protected:
   void SetUp() override {
-    headless::Reset();
-    headless::ExpectPress("CFirstScreen", 1116);
-    ASSERT_TRUE(theApp.InitInstance());
-    m_frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
-    ASSERT_NE(m_frame, nullptr);
-    CSplashWnd::HideSplashScreen();
-    ASSERT_TRUE(m_frame->RouteFrameCommand(ID_FILE_NEW));
+    ASSERT_NO_FATAL_FAILURE(StartWithNewProject());
     ASSERT_NE(COmvikDoc::GetProjectDocument(), nullptr);
     ASSERT_NE(theApp.m_mainMenuDialog, nullptr);
   }
   void TearDown() override {
-    if (m_frame) {
-      if (COmvikDoc* doc = COmvikDoc::GetProjectDocument(); doc && doc->IsModified())
-        headless::ExpectMessageBox(IDNO, "Save changes");
-      m_frame->RouteFrameCommand(ID_APP_EXIT);
-      theApp.ExitInstance();
-      theApp.m_pMainWnd = nullptr;
-      delete m_frame;
-    }
+    ExitProgram();
     EXPECT_EQ(headless::Reset(), 0u) << "a queued script was never used";
     theApp.ResetProjectData();
   }
@@ -69,9 +57,6 @@ class ReportFromTheFrame : public ::testing::Test {
   }
 
   static std::vector<headless::Record> Jobs() { return headless::RecordsOf(headless::Record::PRINT_JOB); }
-
-  StartedProgramGuard m_started;
-  CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(ReportFromTheFrame, PrintIsOfferedOnlyAfterARunAndSetupAlways) {
