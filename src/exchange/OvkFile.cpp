@@ -10,6 +10,7 @@
 #include "Files.h"
 #include "app/AppConstants.h"
 #include "app/CommonGrid.h"
+#include "app/SearchDomainFit.h"
 #include "app/NumericHelpers.h"
 #include "app/DiscardResults.h"
 #include "app/OmvikApp.h"
@@ -456,9 +457,10 @@ void Apply(const OvkRecord& r, double toeX, double toeY, Project& a) {
 // What the Input Data Menu and the dialogs' OK derive from the values the import set, so that the
 // project runs at once as it does after they were confirmed: the common grid of the three
 // boundaries, the layout of the multiple types as their dialog stores it, and the water as the
-// water dialogs store it.
+// water dialogs store it; and the new geometry is recorded as the geometry dialogs' OK records it.
 void DeriveAsTheDialogs(const OvkRecord& r, COmvikApp& a) {
   BuildCommonGrid(a);
+  RecordGeometryChange(a);
   CString names[MAX_REINF_TYPES];
   for (int t = 0; t < MAX_REINF_TYPES; ++t)
     names[t] = ShownTypeName(r.Geosynthetic() ? a.m_geoTypeName[t] : a.m_metalTypeName[t]);

@@ -14,6 +14,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "app/ProjectDocument.h"
+#include "app/SearchDomainFit.h"
 #include "messages/Policing.h"
 #include "input/InputHelpers.h"
 
@@ -369,8 +370,7 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
   const int toe = theApp.m_toeGridIndex;
   FollowTieredGeometry(theApp, theApp.m_gridX[toe] - toeXBefore, theApp.m_gridY[0][toe] - toeYBefore,
                        gridBefore.data(), static_cast<int>(gridBefore.size()));
-  // A changed geometry asks for a fresh direct-sliding domain, as the other geometries do.
-  theApp.m_geometryChangedForSliding = 1;
+  RecordGeometryChange(theApp);
   // Cells the user left alone keep the stored value exactly.
   double* stored[5] = {theApp.m_tierHeight, theApp.m_tierSlope, theApp.m_tierTopOffset, theApp.m_tierBackBottom,
                        theApp.m_tierBackTop};

@@ -14,6 +14,7 @@
 #include "messages/Policing.h"
 #include "input/InputHelpers.h"
 #include "app/ReinforcementLayout.h"
+#include "app/SearchDomainFit.h"
 #include "input/ModifyStripSimple.h"
 
 namespace {
@@ -142,7 +143,7 @@ void CModifyGeometrySimple::InvalidateFraction(double left, double top, double r
 
 void CModifyGeometrySimple::OnOkClicked() {
   const bool read = ReadFields() && UpdateData(TRUE) != FALSE;
-  theApp.m_geometryChangedForSliding = 1;
+  RecordGeometryChange(theApp);
   MarkProjectModified();
   // A field without a number has been reported and holds the focus.
   if (!read) return;

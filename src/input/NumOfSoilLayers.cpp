@@ -5,6 +5,7 @@
 
 #include "app/CommonGrid.h"
 #include "app/GeometrySwitch.h"
+#include "app/SearchDomainFit.h"
 #include "input/InputDialogCommon.h"
 #include "input/LayersAdd.h"
 #include "input/LayersRemove.h"
@@ -226,7 +227,7 @@ void CNumOfSoilLayers::OnOK() {
   if (theApp.m_pendingSoilWarning != 0) return ShowPendingSoilWarning(theApp.m_pendingSoilWarning);
   if (ShowGridLimitIfExceeded(n)) return;
   WriteCount(n);
-  theApp.m_geometryChangedForSliding = 1;
+  RecordGeometryChange(theApp);
   BuildCommonGrid(theApp, LayerDialogRule(n));
   theApp.m_layerGeometryDefined = 1;
   EndDialog(IDOK);

@@ -15,6 +15,7 @@
 #include "menu/StartControls.h"
 #include "ui/DisplayFactors.h"
 #include "menu/Test.h"
+#include "search/DomainCommon.h"
 
 using namespace start_controls;
 
@@ -25,6 +26,10 @@ void ShowMessage(void (CPolicing::*set)()) {
   (box.*set)();
   box.DoModal();
 }
+
+// A stored domain that misses the slope is not searched: the run would report a surface far from
+// the slope as its critical one.
+bool DomainReachesSlope(SearchedDomain domain) { return !RefuseDomainOffSlope(StoredDomainMiss(theApp, domain)); }
 
 }  // namespace
 
@@ -111,6 +116,7 @@ void CStart::OnRotationalDomain() {
 
 void CStart::OnRotationalRun() {
   if (!DialogAvailable(kRotRun)) return;
+  if (!DomainReachesSlope(SearchedDomain::Rotational)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingGlobalRerun = 0;
   DiscardResults(theApp, RESULTS_ROTATIONAL);
@@ -151,6 +157,7 @@ void CStart::OnTranslationalDomain() {
 
 void CStart::OnTranslationalRun() {
   if (!DialogAvailable(kTransRun)) return;
+  if (!DomainReachesSlope(SearchedDomain::TwoPart)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingRerunLayer = -1;
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
@@ -216,6 +223,7 @@ void CStart::OnThreePartDomain(int domainKind) {
 
 void CStart::OnThreePartRun() {
   if (!DialogAvailable(k3pRun)) return;
+  if (!DomainReachesSlope(SearchedDomain::ThreePart)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingRerunLayer = -1;
   theApp.m_translationalMode = TRANS_MODE_THREE_PART;
@@ -310,6 +318,7 @@ void CStart::OnTopDownDomain() {
 
 void CStart::OnTopDownRun() {
   if (!DialogAvailable(kTdRun)) return;
+  if (!DomainReachesSlope(SearchedDomain::Rotational)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingGlobalRerun = 0;
   DiscardResults(theApp, RESULTS_ROTATIONAL);

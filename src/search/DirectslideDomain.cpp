@@ -6,6 +6,7 @@
 #include "App.h"
 #include "app/NumericHelpers.h"
 #include "app/ProjectDocument.h"
+#include "app/SearchDomainFit.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "res/ControlIds.h"
@@ -210,6 +211,14 @@ void CDirectslideDomainDialog::OnOkClicked() {
   if (!read) return;
   if (!OkButtonFocused(*this, std::initializer_list<FocusStep>{{kX1, kX2}, {kX2, kN}, {kN, kX1}})) return;
   if (!CheckEntries()) return;
+  // What OK stores: an entry left as it was keeps its stored value exactly.
+  const double lf = m_lengthFactor;
+  double x1[101], x2[101];
+  for (int e = 0; e < 101; ++e) {
+    x1[e] = m_trialX1[e] != m_openedX1[e] ? m_trialX1[e] / lf - m_toeX : StoredX1()[e];
+    x2[e] = m_trialX2[e] != m_openedX2[e] ? m_trialX2[e] / lf - m_toeX : StoredX2()[e];
+  }
+  if (RefuseDomainOffSlope(TwoPartDomainMiss(theApp, x1, x2))) return;
   if (RangesHitCrackZone([this](double* x1, double* x2) {
         // Simplified: from the toe; general: absolute, as the crack's abscissa.
         const int layers = std::clamp(m_numReinfLayers, 0, 100);
@@ -220,12 +229,9 @@ void CDirectslideDomainDialog::OnOkClicked() {
       }))
     return;
 
-  const double lf = m_lengthFactor;
-  double* x1 = StoredX1();
-  double* x2 = StoredX2();
   for (int e = 0; e < 101; ++e) {
-    if (m_trialX1[e] != m_openedX1[e]) x1[e] = m_trialX1[e] / lf - m_toeX;
-    if (m_trialX2[e] != m_openedX2[e]) x2[e] = m_trialX2[e] / lf - m_toeX;
+    StoredX1()[e] = x1[e];
+    StoredX2()[e] = x2[e];
     theApp.m_dsTrialSegments[e] = m_trialSegments[e];
   }
   StoreDomainView(m_kind.general, m_viewScale, m_viewShiftY, m_viewShiftX);

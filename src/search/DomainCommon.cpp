@@ -50,6 +50,12 @@ constexpr Tip kTips[8] = {
 
 // --- Free helpers --------------------------------------------------------------------------------
 
+bool RefuseDomainOffSlope(const DomainMiss& miss) {
+  if (!miss) return false;
+  AfxMessageBox(*miss, MB_ICONEXCLAMATION);
+  return true;
+}
+
 void DomainPictureSize(const CWnd& dlg, int paintedWidth, int paintedHeight, int& width, int& height) {
   width = paintedWidth;
   height = paintedHeight;
@@ -404,7 +410,7 @@ void CRotationalDomainDialog::ResetExitRangeAndMethod() {
 
 // --- OK and Cancel -------------------------------------------------------------------------------
 
-bool CRotationalDomainDialog::AcceptDomainOnOk(bool read) {
+bool CRotationalDomainDialog::AcceptDomainOnOk(bool read, double xt) {
   MarkProjectModified();
   // A field that is not a number has been reported and holds the focus.
   if (!read) return false;
@@ -440,7 +446,10 @@ bool CRotationalDomainDialog::AcceptDomainOnOk(bool read) {
     ShowPolicing([](CPolicing& box) { box.SetError1133(); });
     return false;
   }
-  return true;
+  const double lf = m_lengthFactor;
+  return !RefuseDomainOffSlope(RotationalDomainMiss(theApp, m_exitMode == EXIT_OTHER_POINTS, (m_exitFrom - xt) / lf,
+                                                    (m_exitTo - xt) / lf, (m_startFrom - xt) / lf,
+                                                    (m_startTo - xt) / lf));
 }
 
 void StoreCircleDomain(COmvikApp& a, const ShownCircleDomain& d, double xt, double yt, double lf) {

@@ -13,11 +13,16 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "app/SearchDomainFit.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
 #include "input/UnitMembers.h"
 #include "ui/OmvikDialog.h"
 #include "ui/GeneralDomainPicture.h"
+
+// Shows the message of a domain that misses the slope; true when there was one (OK and RUN then
+// stop).
+bool RefuseDomainOffSlope(const DomainMiss& miss);
 
 // Control ids the search-domain dialogs share.
 constexpr int kStartFromEdit = 1188, kStartToEdit = 1189;
@@ -154,8 +159,9 @@ class CRotationalDomainDialog : public COmvikDialog, public UnitMembers {
   // The X3..X4 exit range with its labels and Comprehensive Bishop, shown and repainted.
   void ResetExitRangeAndMethod();
   // The focus cycle and the checks of OK (after the fields were read, `read` telling whether
-  // they all were numbers); true when the domain may be written back.
-  bool AcceptDomainOnOk(bool read);
+  // they all were numbers), the ranges taken from the toe at xt (display units); true when the
+  // domain may be written back.
+  bool AcceptDomainOnOk(bool read, double xt);
   // The ranges back into the project, relative to (xt, yt) in display units, with the method
   // and the exit mode.
   void WriteDomainBack(double xt, double yt);

@@ -358,11 +358,14 @@ void CGlobalComplexDomUpDown::OnOkClicked() {
     ShowPolicing([](CPolicing& box) { box.SetError1158(); });
     return;
   }
+  const double lf = m_lengthFactor;
+  const double xt = m_ground.ToeX() * lf;
+  if (RefuseDomainOffSlope(TopDownDomainMiss(theApp, m_startMode != START_RANGE_X1_X2, (m_startFrom - xt) / lf,
+                                             (m_startTo - xt) / lf)))
+    return;
   if (std::fabs(theApp.m_rfCohesion - 1.0) > 0.0001 || std::fabs(theApp.m_rfTanPhi - 1.0) > 0.0001)
     ShowPolicing([](CPolicing& box) { box.SetError1137(); });
 
-  const double lf = m_lengthFactor;
-  const double xt = m_ground.ToeX() * lf;
   theApp.m_circleStartFrom = (m_startFrom - xt) / lf;
   theApp.m_circleStartTo = (m_startTo - xt) / lf;
   theApp.m_circleStartFromElevation = m_startFromElevation / lf - m_ground.ToeY();

@@ -135,9 +135,9 @@ void CGlobalComplexDomain::OnOkClicked() {
     m_method = METHOD_COMPREHENSIVE_BISHOP;
     ShowPolicing([](CPolicing& box) { box.SetError1166(); });
   }
-  if (!AcceptDomainOnOk(read)) return;
-
   const double lf = m_lengthFactor;
+  if (!AcceptDomainOnOk(read, m_ground.ToeX() * lf)) return;
+
   WriteDomainBack(m_ground.ToeX() * lf, m_ground.ToeY() * lf);
   StoreDomainView(true, m_viewScale, m_viewShiftY, m_viewShiftX);
   // The cluster table is not kept in the project file: the confirmed domain rebuilds it.

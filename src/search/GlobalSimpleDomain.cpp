@@ -175,7 +175,7 @@ void CGlobalSimpleDomain::OnDefault() {
 void CGlobalSimpleDomain::OnOkClicked() {
   m_pickTarget = 0;
   const bool read = UpdateData(TRUE) != FALSE;
-  if (!AcceptDomainOnOk(read)) return;
+  if (!AcceptDomainOnOk(read, 0.0)) return;
 
   WriteDomainBack(0.0, 0.0);
   StoreDomainView(false, m_viewScale, m_viewShiftY, m_viewShiftX);

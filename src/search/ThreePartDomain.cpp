@@ -372,11 +372,15 @@ void CThreePartDomainDialog::OnOkClicked() {
     GotoDlgCtrlId(left ? kLeftStep : kRightStep);
     return;
   }
+  double xt = 0, yt = 0;
+  ToeOffset(xt, yt);
+  const double lf = m_lengthFactor;
+  if (RefuseDomainOffSlope(ThreePartDomainMiss(theApp, m_left.xs / lf - xt, m_left.xe / lf - xt,
+                                               m_right.xs / lf - xt, m_right.xe / lf - xt)))
+    return;
   if (AnyPointAboveGround()) ShowPolicing([](CPolicing& box) { box.SetWarning2224(); });
   m_inadmissibleFound = 0;
 
-  double xt = 0, yt = 0;
-  ToeOffset(xt, yt);
   const std::vector<Coordinate> coords = Coordinates();
   for (size_t k = 0; k < coords.size(); ++k) {
     const Coordinate& c = coords[k];

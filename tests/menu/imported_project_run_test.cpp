@@ -40,6 +40,13 @@ class ImportedProjectRun : public project_file_test::ProjectTest {
     InstallMainMenu();
     COmvikDoc::DocumentDialogs().importFromTesk = m_savedDialogs.importFromTesk;  // the program's import
     ASSERT_TRUE(WriteUnitsFile(UNITS_SI));
+    m_unitsBefore = theApp.m_unitSystem;
+  }
+  // A test in English units leaves the units the next test starts with as it found them.
+  void TearDown() override {
+    WriteUnitsFile(UNITS_SI);
+    theApp.m_unitSystem = m_unitsBefore;
+    ProjectTest::TearDown();
   }
 
   static headless::Driver Menu() { return headless::Driver(*theApp.m_mainMenuDialog); }
@@ -95,6 +102,7 @@ class ImportedProjectRun : public project_file_test::ProjectTest {
   }
 
   SettingsFolderGuard m_settings;
+  int m_unitsBefore = UNITS_SI;
 };
 
 // Every dialog that edits a block the import fills, opened and confirmed as it stands.
@@ -163,6 +171,40 @@ TEST_F(ImportedProjectRun, RunsAtOnceToWhatItGivesAfterTheDialogsWereConfirmed) 
     input.Press(kWaterPressure);
   });
   EXPECT_GT(RunWithTheOfferedDomain().fs, confirmed.fs);
+}
+
+// The file's toe interface lies past the end of its ground (the domain of a new project, 60.5 to
+// 64.2 m behind the toe; the imported ground ends 30 m behind it). The import asks for the DEFAULT
+// domain as the geometry's OK does, the domain's OK refuses the offered one with a message that
+// names DEFAULT, and the run goes on the domain DEFAULT gives: in English units (the toe typed as
+// 50 and 20 ft) the interface at the toe is searched from 0.2 ft behind the toe.
+TEST_F(ImportedProjectRun, TheTranslationalDomainOffTheGroundIsRefusedUntilDefault) {
+  ASSERT_TRUE(WriteUnitsFile(UNITS_ENGLISH));
+  NewProjectFromTheFile();
+  ASSERT_EQ(theApp.m_unitSystem, UNITS_ENGLISH);
+  EXPECT_EQ(theApp.m_geometryChangedForSliding, 1) << "the import records the new geometry";
+  InputData([](headless::Driver&) {});
+  constexpr int kTransDomain = 1285, kTransRun = 1286, kDefault = 1004;
+  headless::Expect("CDirectslideComplexDomain", [](headless::Driver& d) {
+    headless::ExpectMessageBox(IDOK, "DEFAULT");
+    d.Press(IDOK);
+    EXPECT_FALSE(d.Ended()) << "the domain past the ground was taken";
+    d.Press(kDefault);
+    d.Press(IDOK);
+    EXPECT_TRUE(d.Ended());
+  });
+  Menu().Press(kTransDomain);
+  ASSERT_TRUE(Menu().Enabled(kTransRun));
+  const double toeX = theApp.m_gridX[theApp.m_toeGridIndex];
+  EXPECT_LT(theApp.m_dsTrialX2General[FOUNDATION_INTERFACE] + toeX, theApp.m_gridX[theApp.m_gridPointCount - 1]);
+
+  headless::Expect("CRunDirectslid", [](headless::Driver& d) { d.MouseMove(10, 10); });
+  headless::ExpectPress("CResultsDS_2Part", IDOK);
+  Menu().Press(kTransRun);
+  // The factor of safety a run on the DEFAULT domain of this project was seen to give.
+  EXPECT_NEAR(theApp.m_dsLayerFs[FOUNDATION_INTERFACE], 0.841, 0.0005);
+  const double xb = theApp.m_dsLayerXb[FOUNDATION_INTERFACE] + toeX;
+  EXPECT_TRUE(xb > toeX && xb < theApp.m_gridX[theApp.m_gridPointCount - 1]) << "the critical wedge stands off the slope";
 }
 
 }  // namespace

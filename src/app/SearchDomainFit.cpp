@@ -1,0 +1,117 @@
+#include "app/SearchDomainFit.h"
+
+#include <algorithm>
+
+#include "app/AppConstants.h"
+#include "app/CommonGrid.h"
+#include "app/OmvikApp.h"
+
+namespace {
+
+DomainMiss Miss(const char* analysis, const CString& what) {
+  CString text("The search domain of the ");
+  text += analysis;
+  text += " misses the slope:\n";
+  text += what;
+  text += "\n\n(Hint: Click on DEFAULT in the search domain of the ";
+  text += analysis;
+  text += ", then adjust it as needed.)";
+  return text;
+}
+
+CString EntryName(int entry) {
+  return entry == FOUNDATION_INTERFACE ? CString("the interface at toe elevation")
+                                       : CString::Formatted("reinforcement layer #%d", entry + 1);
+}
+
+constexpr const char* kTranslational = "translational analysis";
+constexpr const char* kRotational = "rotational analysis";
+constexpr const char* kThreePart = "three-part wedge analysis";
+
+}  // namespace
+
+void RecordGeometryChange(COmvikApp& app) { app.m_geometryChangedForSliding = 1; }
+
+bool GroundReach::Misses(double x1, double x2) const {
+  if (!bounded) return false;
+  return std::max(x1, x2) < first || std::min(x1, x2) > last;
+}
+
+GroundReach GroundReachFromToe(const COmvikApp& app) {
+  GroundReach reach;
+  if (app.m_geometryMode == GEOMETRY_SIMPLIFIED) return reach;
+  const int count = std::clamp(app.m_gridPointCount, 1, GRID_SLOTS);
+  const double toe = app.m_gridX[std::clamp(app.m_toeGridIndex, 0, count - 1)];
+  reach.first = app.m_gridX[0] - toe;
+  reach.last = app.m_gridX[count - 1] - toe;
+  reach.bounded = true;
+  return reach;
+}
+
+DomainMiss TwoPartDomainMiss(const COmvikApp& app, const double* x1, const double* x2) {
+  const bool simplified = app.m_geometryMode == GEOMETRY_SIMPLIFIED;
+  const GroundReach reach = GroundReachFromToe(app);
+  const int layers = std::clamp(app.m_numReinfLayers, 0, 100);
+  double longest = 0;
+  for (int i = 0; i < layers; ++i) longest = std::max(longest, app.m_reinfLength[i]);
+  auto check = [&](int e, double front, double rear) -> DomainMiss {
+    if (!(x1[e] > front))
+      return Miss(kTranslational, "The trial points of " + EntryName(e) + " begin in front of the slope.");
+    if (simplified && x2[e] > rear)
+      return Miss(kTranslational, "The trial points of " + EntryName(e) + " end beyond the reinforced soil.");
+    if (reach.Misses(x1[e], x2[e]))
+      return Miss(kTranslational,
+                  "The trial points of " + EntryName(e) + " lie beyond the end of the ground surface.");
+    return std::nullopt;
+  };
+  for (int i = 0; i < layers; ++i) {
+    const double front = simplified ? app.m_reinfFrontXSimple[i] : app.m_reinfFrontX[i];
+    if (DomainMiss miss = check(i, front, front + app.m_reinfLength[i])) return miss;
+  }
+  return check(FOUNDATION_INTERFACE, 0.0, longest);
+}
+
+DomainMiss RotationalDomainMiss(const COmvikApp& app, bool exitByClusters, double exitFrom, double exitTo,
+                                double startFrom, double startTo) {
+  const GroundReach reach = GroundReachFromToe(app);
+  if (!exitByClusters && reach.Misses(exitFrom, exitTo))
+    return Miss(kRotational, "The exit points X3 to X4 lie off the ends of the ground surface.");
+  if (reach.Misses(startFrom, startTo))
+    return Miss(kRotational, "The start points X1 to X2 lie off the ends of the ground surface.");
+  return std::nullopt;
+}
+
+DomainMiss TopDownDomainMiss(const COmvikApp& app, bool startByClusters, double startFrom, double startTo) {
+  if (startByClusters || !GroundReachFromToe(app).Misses(startFrom, startTo)) return std::nullopt;
+  return Miss(kRotational, "The start points X1 to X2 lie off the ends of the ground surface.");
+}
+
+DomainMiss ThreePartDomainMiss(const COmvikApp& app, double leftXs, double leftXe, double rightXs, double rightXe) {
+  const GroundReach reach = GroundReachFromToe(app);
+  if (reach.Misses(leftXs, leftXe))
+    return Miss(kThreePart, "The passive and central wedge intersection lies off the ends of the ground surface.");
+  if (reach.Misses(rightXs, rightXe))
+    return Miss(kThreePart, "The active and central wedge intersection lies off the ends of the ground surface.");
+  return std::nullopt;
+}
+
+DomainMiss StoredDomainMiss(const COmvikApp& a, SearchedDomain domain) {
+  switch (domain) {
+    case SearchedDomain::Rotational:
+      if (a.m_topDownMode == ANALYSIS_BASELINE_TOP_DOWN)
+        return TopDownDomainMiss(a, a.m_topDownStartMode != START_RANGE_X1_X2, a.m_circleStartFrom,
+                                 a.m_circleStartTo);
+      return RotationalDomainMiss(a, a.m_circleExitMode == EXIT_OTHER_POINTS, a.m_circleExitFrom, a.m_circleExitTo,
+                                  a.m_circleStartFrom, a.m_circleStartTo);
+    case SearchedDomain::TwoPart:
+      return a.m_geometryMode == GEOMETRY_SIMPLIFIED ? TwoPartDomainMiss(a, a.m_dsTrialX1, a.m_dsTrialX2)
+                                                     : TwoPartDomainMiss(a, a.m_dsTrialX1General, a.m_dsTrialX2General);
+    case SearchedDomain::ThreePart:
+      if (a.m_wedge3DomainKind == WEDGE3_DOMAIN_MESH)
+        return ThreePartDomainMiss(a, a.m_wedge3MeshLeftXs, a.m_wedge3MeshLeftXe, a.m_wedge3MeshRightXs,
+                                   a.m_wedge3MeshRightXe);
+      return ThreePartDomainMiss(a, a.m_wedge3LineLeftXs, a.m_wedge3LineLeftXe, a.m_wedge3LineRightXs,
+                                 a.m_wedge3LineRightXe);
+  }
+  return std::nullopt;
+}
