@@ -12,6 +12,9 @@
 #include "app/SearchDomainFit.h"
 #include "menu/MainMenuSupport.h"
 #include "menu/PreRunChecks.h"
+#include "search/3PartComplexDomain_Mesh.h"
+#include "search/GlobalComplexDomUpDown.h"
+#include "search/GlobalComplexDomain.h"
 
 namespace {
 
@@ -155,6 +158,40 @@ TEST_F(DomainOffSlope, RunRefusesAStoredDomainOffTheSlopeWithAMessageNamingDefau
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), p.run);
     CloseMenu();
+  }
+}
+
+// The domain dialogs of the general geometry: their DEFAULT domain with its far end typed past
+// the end of the ground (40 m, the toe at 10 m) is refused at OK with the message, and DEFAULT
+// again is taken.
+TEST_F(DomainOffSlope, DomainDialogsRefuseAtOkWhatRunWouldRefuse) {
+  struct Dialog {
+    const char* name;
+    std::function<INT_PTR()> open;
+    int first, last;  // the fields of the range typed off the ground
+  };
+  const Dialog dialogs[] = {
+      {"CGlobalComplexDomain", [] { return CGlobalComplexDomain().DoModal(); }, 1188, 1189},
+      {"CGlobalComplexDomUpDown", [] { return CGlobalComplexDomUpDown().DoModal(); }, 1188, 1189},
+      {"C3PartComplexDomain_Mesh", [] { return C3PartComplexDomain_Mesh().DoModal(); }, 1264, 1265},
+  };
+  for (const Dialog& dialog : dialogs) {
+    SCOPED_TRACE(dialog.name);
+    theApp.ResetProjectData();
+    MakeGeneralProject();
+    ComputeLayout();
+    bool refused = false;
+    headless::Expect(dialog.name, [&](headless::Driver& d) {
+      d.Press(1004);  // DEFAULT
+      d.Type(dialog.first, "41").Type(dialog.last, "45");
+      headless::ExpectMessageBox(IDOK, "DEFAULT");
+      d.Press(IDOK);
+      refused = !d.Ended();
+      d.Press(1004);
+      d.Press(IDOK);
+    });
+    EXPECT_EQ(dialog.open(), IDOK);
+    EXPECT_TRUE(refused);
   }
 }
 
