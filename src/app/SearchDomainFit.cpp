@@ -57,7 +57,8 @@ DomainMiss TwoPartDomainMiss(const COmvikApp& app, const double* x1, const doubl
   auto check = [&](int e, double front, double rear) -> DomainMiss {
     if (!(x1[e] > front))
       return Miss(kTranslational, "The trial points of " + EntryName(e) + " begin in front of the slope.");
-    if (simplified && x2[e] > rear)
+    // The dialog takes X2 at the rear end in display units; its metres may lie an ulp beyond.
+    if (simplified && x2[e] > rear + 1e-9)
       return Miss(kTranslational, "The trial points of " + EntryName(e) + " end beyond the reinforced soil.");
     if (reach.Misses(x1[e], x2[e]))
       return Miss(kTranslational,
