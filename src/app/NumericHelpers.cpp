@@ -83,3 +83,18 @@ double InterpolateGroundElevation(const COmvikApp& app, double x) {
 }
 
 double InterpolateGroundElevation(double x) { return InterpolateGroundElevation(theApp, x); }
+
+std::vector<std::pair<double, double>> LevelLineAcross(const double* x, const double* y, int count, double left,
+                                                       double right) {
+  std::vector<std::pair<double, double>> line;
+  if (count < 1) return line;
+  auto at = [&](double where) { return std::make_pair(where, InterpolateGroundElevation(where, count, x, y)); };
+  line.push_back(at(left));
+  for (int i = 0; i < count; ++i) {
+    if (x[i] < left) line.push_back(at(left));
+    else if (x[i] > right) line.push_back(at(right));
+    else line.emplace_back(x[i], y[i]);
+  }
+  line.push_back(at(right));
+  return line;
+}

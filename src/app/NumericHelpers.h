@@ -3,6 +3,9 @@
 // (Rounding to the display step and colour components are members of COmvikApp.)
 #pragma once
 
+#include <utility>
+#include <vector>
+
 class COmvikApp;
 
 // Rounds half away from zero to 1, 2 or 3 decimals (any other count: to a whole number).
@@ -17,3 +20,10 @@ double InterpolateGroundElevation(double x);
 double InterpolateGroundElevation(const COmvikApp& app, double x);
 // The same on a caller's copy of the grid: count abscissas in gridX, elevations in groundY.
 double InterpolateGroundElevation(double x, int count, const double* gridX, const double* groundY);
+
+// A level (a water line) through `count` points of ascending x, carried from `left` to `right`:
+// the level at `left`, each point, then the level at `right`. A point beyond an end stands where
+// the line meets that end, so the line never runs past an end and back; the number of points is
+// always count + 2 (none without points).
+std::vector<std::pair<double, double>> LevelLineAcross(const double* x, const double* y, int count, double left,
+                                                       double right);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppConstants.h"
+#include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "exchange/CreateDXFfile.h"
 #include "app/ExportGeometry.h"
@@ -117,10 +118,7 @@ void CCreateDXFfile::WriteSimplifiedGeometry(const CString& path) {
     WritePolyline("POLY_C", crack);
   }
   if (m_exportWater == 1) {
-    std::vector<SurfacePoint> water{{-10.0, a.m_simplePhreaticY[0]}};
-    for (int k = 0; k < 10; ++k) water.push_back({a.m_simplePhreaticX[k], a.m_simplePhreaticY[k]});
-    water.push_back({XR, a.m_simplePhreaticY[9]});
-    WritePolyline("POLY_W", water);
+    WritePolyline("POLY_W", LevelLineAcross(a.m_simplePhreaticX, a.m_simplePhreaticY, 10, -10.0, XR));
   }
   WriteCriticalSurfaces(s.layers);
 }

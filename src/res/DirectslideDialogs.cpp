@@ -158,7 +158,8 @@ std::vector<ControlTemplate> RerunControls(bool general) {
       {CtlKind::GroupBox, IDC_STATIC, "", 4, 28, 104, 196},
       {CtlKind::Static, 1290, "Data input for :\nReinf.Layer #199 with Reinf. Soil\nInterface", 8, 36, 96, 34,
        CS_CENTER},
-      {CtlKind::Static, IDC_STATIC, "From X1:", 8, 78, 30, 8},
+      // Two units left of the other labels: our font's "From X1:" fills the 30 units to its field.
+      {CtlKind::Static, IDC_STATIC, "From X1:", 6, 78, 30, 8},
       {CtlKind::Edit, 1286, "", 38, 76, 40, 12},
       {CtlKind::OwnerButton, 1288, "ONOFF", 80, 76, 12, 12},
       {CtlKind::Static, 1197, "mft", 94, 78, 12, 8},

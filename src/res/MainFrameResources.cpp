@@ -136,6 +136,7 @@ const std::map<UINT, CString>& CommandPrompts() {
         {ID_FILE_PRINT_SETUP, "Choose the printer, the paper and its orientation"},
         {ID_IMPORT, "Import a project file made by another program"},
         {ID_APP_EXIT, "Quit the program, offering to save the project"},
+        {ID_SHOW_FULL_MENU, "Show every command of the menus, also those not used yet"},
         {ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
         {ID_VIEW_TOOLBAR, "Show or hide the toolbar"},
         {ID_VIEW_CUSTOMIZE, "Change the toolbar's buttons or make a toolbar of your own"},

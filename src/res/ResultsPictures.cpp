@@ -95,7 +95,8 @@ void DrawClassSwatch(CDC& dc, const CRect& r) {
 template <const char* text>
 void DrawStatus(CDC& dc, const CRect& r) {
   Box(dc, r, kCyan, kCyan);
-  Lines(dc, r, text, RGB(128, 0, 0), std::max(8, std::min(11, r.Height() / 3)), DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+  // Two lines fill the cell; the fitting shrinks a longer text.
+  Lines(dc, r, text, RGB(128, 0, 0), std::max(8, std::min(11, r.Height() / 2)), DT_CENTER | DT_VCENTER | DT_WORDBREAK);
 }
 
 void DrawBlankStatus(CDC& dc, const CRect& r) { Box(dc, r, kCyan, kCyan); }

@@ -442,6 +442,8 @@ void RotationalResultsDrawing::FsPoints(const double* fs, int count, double xFir
     const double f = std::min(fs[i], 3.5);
     double y = base - (f - m_dlg.m_pointFsLow) * q;
     if (y < -10 || ToPixel(y) > m_h) y = -10;
+    // A factor above the chart's 3.0 stands on its top edge, not above the chart.
+    y = std::max(y, 0.01 * m_h + m_chartDrop);
     if (!result) {
       Fill(x - 2, base, x + 2, bottom, m_tools->blackBrush);
     } else {

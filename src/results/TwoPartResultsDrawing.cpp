@@ -378,7 +378,8 @@ void TwoPartResultsDrawing::FsDistribution() {
       flush();
       continue;
     }
-    const double y = base - (fs - d.m_minFsAlong) * k;
+    // A factor above the chart's 3.0 stands on its top edge, not above the chart.
+    const double y = std::max(base - (fs - d.m_minFsAlong) * k, top - drop);
     Fill(x - 2, y + drop, x + 2, bottom, j == d.m_minFsPosition[L] ? m_tools->orange : m_tools->white);
     line.push_back(ToPixel(x, y + drop));
     dots.push_back(ToPixel(x, y + drop));

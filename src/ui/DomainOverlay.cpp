@@ -58,7 +58,10 @@ void DrawIntervalMarker(CDC& dc, double px, double py, bool pointsRight, const C
   dc.SelectObject(oldPen);
   dc.SelectObject(oldBrush);
   const COLORREF oldText = dc.SetTextColor(labelColour);
-  dc.TextOut(DomainPx(px - 6), DomainPx(py - 18), label);
+  // The label stands above the arrow's tail, beside the point: a point on an axis (the toe) keeps
+  // it clear of the axis line.
+  const double width = dc.GetTextExtent(label).cx;
+  dc.TextOut(DomainPx(pointsRight ? px - 4 - width : px + 4), DomainPx(py - 18), label);
   dc.SetTextColor(oldText);
 }
 

@@ -123,8 +123,9 @@ void GeneralDomainPicture::DrawReinforcement() {
   const COmvikApp& a = m_app;
   const double s = m_t.S(), ty = ToeY();
   const bool results = m_pens.resultsLayerCount >= 0;
-  // With no reinforcement chosen, layers the project keeps from an earlier choice are not its own.
-  if (!results && a.m_reinforcementChoice == REINF_NONE) return;
+  // With no reinforcement chosen, or geometry data still of another geometry (the mode was just
+  // switched), layers the project keeps from earlier are not laid out on this slope.
+  if (!results && (a.m_reinforcementChoice == REINF_NONE || a.m_dataGeometryMode != a.m_geometryMode)) return;
   const int layers = std::clamp(results ? m_pens.resultsLayerCount : a.m_numReinfLayers, 0, 100);
   const int width = ReinfPenWidthFor(layers);
   ReinfLineStyle style = ReinfLineStyle::Of(a, results ? 1 : width, ReinfRun::FromFront, s);

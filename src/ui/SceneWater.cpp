@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppConstants.h"
+#include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 
 namespace {
@@ -51,11 +52,13 @@ void StrokePath(CDC& dc, const std::vector<DevicePoint>& pts, PathStroke stroke)
 
 std::vector<DevicePoint> WaterLevelPath(const SceneMap& map, const WaterLevel& level, const WaterEdges& edges) {
   std::vector<DevicePoint> pts;
-  const int n = level.count;
-  if (n < 1) return pts;
-  pts.push_back({edges.left, map.Y(level.y[0])});
-  for (int i = 0; i < n; ++i) pts.push_back({map.X(level.x[i]), map.Y(level.y[i])});
-  pts.push_back({edges.right, map.Y(level.y[n - 1])});
+  const int n = std::max(level.count, 0);
+  std::vector<double> x(n), y(n);
+  for (int i = 0; i < n; ++i) {
+    x[i] = map.X(level.x[i]);
+    y[i] = map.Y(level.y[i]);
+  }
+  for (const auto& [px, py] : LevelLineAcross(x.data(), y.data(), n, edges.left, edges.right)) pts.push_back({px, py});
   return pts;
 }
 

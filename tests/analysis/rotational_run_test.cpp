@@ -340,3 +340,29 @@ TEST(RotationalRun, BelowTheDeepestOfTwentyPiezometricLinesTheHeadStaysTheDeepes
 }
 
 }  // namespace
+
+TEST(RotationalRun, AnEntryPointWithoutAnyAnalysedCircleIsListedWhereItLies) {
+  // Entry points at x = 15, 20 and 25 on the crest (y = 10); a zone behind x = 17 takes every
+  // circle from the two far points, none from the near one.
+  auto app = rottest::HomogeneousSlope();
+  COmvikApp& a = *app;
+  a.m_circleStartFrom = 15.0;
+  a.m_circleStartTo = 25.0;
+  a.m_numStartPoints = 3;
+  a.m_exclusionZoneGlobalUsed = 1;
+  a.m_exclusionZoneGlobalPointCount = 4;
+  const double zone[4][2] = {{17.0, -60.0}, {80.0, -60.0}, {80.0, 9.99}, {17.0, 9.99}};
+  for (int k = 0; k < 10; ++k) {
+    a.m_exclusionZoneGlobalX[k] = zone[k % 4][0];
+    a.m_exclusionZoneGlobalY[k] = zone[k % 4][1];
+  }
+  RunAnalysis(a);
+  ASSERT_LT(a.m_rotEntryFs[0], FS_NO_RESULT);
+  EXPECT_NEAR(a.m_rotEntryXUp[0], 15.0, 0.01);
+  const double expectedX[3] = {15.001, 20.0005, 25.0};
+  for (int row = 1; row < 3; ++row) {
+    ASSERT_GE(a.m_rotEntryFs[row], FS_NO_RESULT) << "row " << row;
+    EXPECT_NEAR(a.m_rotEntryXUp[row], expectedX[row], 1e-9) << "row " << row;
+    EXPECT_NEAR(a.m_rotEntryYUp[row], 10.0, 1e-9) << "row " << row;
+  }
+}

@@ -153,3 +153,25 @@ TEST_F(AppNumericHelpers, InterpolateGroundElevationReadsTheCommonGridOfTheApp) 
 }
 
 }  // namespace
+
+TEST(LevelLineAcross, PointsBeyondAnEndStandWhereTheLineMeetsIt) {
+  using Line = std::vector<std::pair<double, double>>;
+  const double x[3] = {-4, 2, 8}, y[3] = {0, 3, 6};
+  const struct {
+    double left, right;
+    Line want;
+  } cases[] = {
+      {-10, 10, {{-10, 0}, {-4, 0}, {2, 3}, {8, 6}, {10, 6}}},
+      {0, 10, {{0, 2}, {0, 2}, {2, 3}, {8, 6}, {10, 6}}},
+      {-10, 4, {{-10, 0}, {-4, 0}, {2, 3}, {4, 4}, {4, 4}}},
+  };
+  for (const auto& c : cases) {
+    const Line got = LevelLineAcross(x, y, 3, c.left, c.right);
+    ASSERT_EQ(got.size(), c.want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].first, c.want[i].first, 1e-12) << c.left << ".." << c.right << " point " << i;
+      EXPECT_NEAR(got[i].second, c.want[i].second, 1e-12) << c.left << ".." << c.right << " point " << i;
+    }
+  }
+  EXPECT_TRUE(LevelLineAcross(x, y, 0, -10, 10).empty());
+}

@@ -176,6 +176,19 @@ TEST_F(SimplifiedDrawing, PhreaticLineHasTwelveVerticesFromEdgeToEdge) {
   ExpectVertices(Only(ReadBack(Export("water.dxf", WATER)), "POLY_W"), want);
 }
 
+TEST_F(SimplifiedDrawing, PhreaticPointsBeyondTheSectionEndStopAtIt) {
+  // The last of three points lies 10 m past the right edge: the line meets the edge on its way
+  // there, and the slots that repeat that point stand at the edge too.
+  const double xr = XR(), xs[3] = {0, xr - 10, xr + 10}, ys[3] = {1, 2, 6};
+  for (int k = 0; k < 10; ++k) {
+    theApp.m_simplePhreaticX[k] = xs[std::min(k, 2)];
+    theApp.m_simplePhreaticY[k] = ys[std::min(k, 2)];
+  }
+  std::vector<Pt> want{{-10, 1}, {0, 1}, {xr - 10, 2}};
+  for (int k = 2; k < 11; ++k) want.push_back({xr, 4});
+  ExpectVertices(Only(ReadBack(Export("beyond.dxf", WATER)), "POLY_W"), want);
+}
+
 class CriticalSurfaces : public SimplifiedDrawing {
  protected:
   void SetUp() override {

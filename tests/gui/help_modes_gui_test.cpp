@@ -65,6 +65,17 @@ TEST(HelpBesideModalDialogs, ClosesByEscapeAndCloseBoxScrollsAndFollowsLinksWhil
   ASSERT_FALSE(help.empty());
   EXPECT_NE(TitleOf(help).find("simplified"), std::string::npos) << TitleOf(help);
   Screenshot("help_beside_modal");
+  // The help window opened for the Input Data Menu moved off the geometry dialog, which would
+  // otherwise lie under it.
+  {
+    const auto [hx, hy] = WindowPosition(help);
+    const auto [hw, hh] = WindowSize(help);
+    const auto [gx, gy] = WindowPosition(w.geometry);
+    const auto [gw, gh] = WindowSize(w.geometry);
+    const bool apart = hx >= gx + gw || gx >= hx + hw || hy >= gy + gh || gy >= hy + hh;
+    EXPECT_TRUE(apart) << "help at " << hx << "," << hy << " " << hw << "x" << hh << " over the dialog at " << gx << ","
+                       << gy << " " << gw << "x" << gh;
+  }
   ClickAt(help, 200, 200);
   Keys("Escape");
   EXPECT_TRUE(WaitUntilGone(kHelp)) << "Escape left the help open";

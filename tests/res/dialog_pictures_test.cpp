@@ -19,3 +19,15 @@ TEST(DialogPictures, EveryPictureAndFaceNamedByATemplateResolves) {
   }
   EXPECT_GT(named, 0);
 }
+
+// The status pictures of the rotational point tables: their words fill the cell's two lines
+// instead of standing at a third of its height.
+TEST(DialogPictures, RotationalStatusWordsUseTheCellsHeight) {
+  for (const char* name : {"#450", "#452", "#459", "#467"}) {
+    CRecordingDC dc(CSize(130, 22));
+    DrawButtonFace(dc, name, CRect(0, 0, 130, 22), false, true);
+    const auto texts = dc.Rec().OfKind(DrawOp::TEXT);
+    ASSERT_FALSE(texts.empty()) << name;
+    for (const DrawOp* t : texts) EXPECT_GE(-t->font.lfHeight, 10) << name << ": " << t->text.Utf8();
+  }
+}

@@ -206,6 +206,7 @@ TEST_F(TwoPartResults, FsDistributionOfFiftySegmentsAndItsCappedTop) {
   a.m_dsTrialSegments[0] = 50;
   for (int j = 0; j <= 50; ++j) a.m_dsLayerFsAlong[0][j] = 2.0 + 0.01 * j;
   a.m_dsLayerFsAlong[0][10] = FS_NO_RESULT;  // no feasible wedge at position 10
+  a.m_dsLayerFsAlong[0][20] = 3.6;           // above the chart's 3.0
   a.m_dsLayerFsAlong[2][4] = 4.2;
   OpenResults([&](headless::Driver& d, CResultsDS_2Part& dlg) {
     EXPECT_DOUBLE_EQ(dlg.m_maxFsAlong, 4.2);
@@ -216,12 +217,14 @@ TEST_F(TwoPartResults, FsDistributionOfFiftySegmentsAndItsCappedTop) {
     EXPECT_DOUBLE_EQ(dlg.m_maxFsAlong, 3.0);
     const double x1 = v.tx + v.s * a.m_dsTrialX1[0], x2 = v.tx + v.s * a.m_dsTrialX2[0];
     const int bottom = static_cast<int>(0.15 * v.h + 30 + dlg.FsChartDrop(v.h));
+    const int top = static_cast<int>(0.01 * v.h + 30 + dlg.FsChartDrop(v.h));
     std::vector<int> lefts;
     int black = 0;
     for (const DrawOp& op : rec.ops) {
       if (op.kind != DrawOp::FILLRECT || op.pts[1].y != bottom || op.pts[1].x - op.pts[0].x > 5) continue;
       if (op.brush.m_color == RGB(0, 0, 0)) ++black;
       lefts.push_back(op.pts[0].x);
+      EXPECT_GE(op.pts[0].y, top) << "a bar rises above the chart";
     }
     ASSERT_EQ(lefts.size(), 50u);  // positions 0 .. 49
     EXPECT_EQ(black, 1);

@@ -99,7 +99,7 @@ inline void LoadProject(const std::vector<BYTE>& bytes) {
 // A general geometry: ground points x 0, 10, 20, 40 at elevations 2, 2, 12, 12, the toe at grid
 // point 1 (x 10, y 2); a second boundary at -5; the red frame from y -10 to 20, left edge x 0.
 inline void GeneralSlope(COmvikApp& a) {
-  a.m_geometryMode = GEOMETRY_GENERAL;
+  a.m_geometryMode = a.m_dataGeometryMode = GEOMETRY_GENERAL;
   a.m_gridPointCount = 4;
   a.m_toeGridIndex = 1;
   a.m_numSoilLayers = a.m_numProfileLayers = 2;

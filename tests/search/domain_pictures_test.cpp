@@ -74,7 +74,11 @@ TEST_F(SimplePictureTest, StartAndExitPointsOfTheRangesWithTheirMarkers) {
     const auto x1 = rec.Texts("X1");
     ASSERT_EQ(x1.size(), 1u);
     EXPECT_EQ(x1[0]->textColor, RGB(102, 0, 204));
-    EXPECT_EQ(x1[0]->pts[0], CPoint(static_cast<int>(m.x0 + 7 * m.s - 6), static_cast<int>(m.y0 - 6 * m.s - 18)));
+    // Beside the point, above the arrow's tail.
+    EXPECT_LE(x1[0]->bounds.right, static_cast<int>(m.x0 + 7 * m.s - 4) + 1);
+    EXPECT_EQ(x1[0]->pts[0].y, static_cast<int>(m.y0 - 6 * m.s - 18));
+    // X4 = -0.001 stands on the toe, where the Y axis rises: its label lies right of the axis.
+    EXPECT_GE(rec.Texts("X4")[0]->pts[0].x, static_cast<int>(m.x0 + 2));
     for (const char* label : {"X2", "X3", "X4"}) EXPECT_EQ(rec.Texts(label).size(), 1u) << label;
     EXPECT_EQ(rec.Texts("X3")[0]->textColor, RGB(155, 0, 0));
     d.Press(IDCANCEL);
@@ -117,7 +121,8 @@ TEST_F(SimplePictureTest, ClusterPointsReplaceTheExitRange) {
     }
     ASSERT_EQ(rec.Texts("Start").size(), 1u);
     ASSERT_EQ(rec.Texts("End").size(), 1u);
-    EXPECT_NEAR(rec.Texts("End")[0]->pts[0].x, m.X(3.0) - 6, 1);
+    // "End" marks the last point (x 3), on the right of it, above its arrow's tail.
+    EXPECT_NEAR(rec.Texts("End")[0]->pts[0].x, m.X(3.0) + 4, 1);
     EXPECT_TRUE(rec.Texts("X3").empty());
     d.Press(IDCANCEL);
   });

@@ -26,7 +26,7 @@ class FiguresTest : public ::testing::Test {
     theApp.ResetProjectData();
     // Eight predefined points rising one metre each from the toe (point 2) to point 8.
     COmvikApp& a = theApp;
-    a.m_geometryMode = GEOMETRY_GENERAL;
+    a.m_geometryMode = a.m_dataGeometryMode = GEOMETRY_GENERAL;
     a.m_gridPointCount = 9;
     a.m_toeGridIndex = 1;
     a.m_numSoilLayers = a.m_numProfileLayers = 1;
@@ -180,8 +180,10 @@ TEST_F(FiguresTest, ReinforcementPensByTheNumberOfLayersAndStubsForNoLength) {
   }
 }
 
-// Layers an earlier choice left in the project are not drawn once no reinforcement is used.
-TEST_F(FiguresTest, TopDownFacingDrawsNoLayersWithNoReinforcementChosen) {
+// Layers an earlier choice left in the project are not drawn once no reinforcement is used, nor
+// while the geometry data is still that of the geometry left behind (a simplified project just
+// switched to the general or tiered geometry).
+TEST_F(FiguresTest, TopDownFacingDrawsNoLayersNotLaidOutOnThisSlope) {
   theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
   theApp.m_numReinfLayers = 11;
   for (int i = 0; i < 11; ++i) {
@@ -192,7 +194,11 @@ TEST_F(FiguresTest, TopDownFacingDrawsNoLayersWithNoReinforcementChosen) {
   ASSERT_EQ(Lines(TopDownFacing(true, 2, 1), theApp.m_reinforcementColour[0]).size(), 11u);
   theApp.m_reinforcementChoice = REINF_NONE;
   EXPECT_TRUE(Lines(TopDownFacing(true, 2, 1), theApp.m_reinforcementColour[0]).empty());
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  theApp.m_dataGeometryMode = GEOMETRY_SIMPLIFIED;
+  EXPECT_TRUE(Lines(TopDownFacing(true, 2, 1), theApp.m_reinforcementColour[0]).empty());
 }
+
 
 TEST_F(FiguresTest, LayoutFigureMarksTroAndDrawsLoadsInWhite) {
   std::vector<TopDownLayoutLayer> layers = Layers(2);

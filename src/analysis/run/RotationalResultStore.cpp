@@ -229,6 +229,12 @@ void RotationalResultStore::RecordStatus(int entry, int exit, int status) {
   if (exit >= 0 && exit < ROT_POINT_TABLE_SIZE) m_exit[exit].status = status;
 }
 
+void RotationalResultStore::RecordEntryPlace(int entry, double x, double y) {
+  if (entry < 0 || entry >= ROT_POINT_TABLE_SIZE || m_entry[entry].fs < FS_NO_RESULT) return;
+  m_entry[entry].xUp = x;
+  m_entry[entry].yUp = y;
+}
+
 void RotationalResultStore::FinishSearch(int entryCount, int exitCount) {
   COmvikApp& a = m_app;
   a.m_rotTrialCount = m_counter;

@@ -43,6 +43,9 @@ class RotationalResultStore {
                     const RotationalKernelOutput& out, int layerCount);
   // A circle with a non-zero status: the last one seen is kept for its entry and exit point.
   void RecordStatus(int entry, int exit, int status);
+  // The place of an entry point on the ground, kept for its row until a circle from it is
+  // accepted, so a point from which no circle was analysed is still listed where it lies.
+  void RecordEntryPlace(int entry, double x, double y);
 
   // Writes the counter, the critical circle and the first entryCount and exitCount rows of the
   // per-point tables into the application.

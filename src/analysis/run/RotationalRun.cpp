@@ -423,6 +423,7 @@ void RotationalRun::RunRotationalSearch() {
     m_crackWithinEntry =
         a.m_hasWaterInCrack == 1 && a.m_hasTensionCrack == 1 && !(a.m_crackMinDistance > entryX);
     BuildTrialCircle(entryX, 0.0, 0.0);
+    m_store.RecordEntryPlace(m, entryX, m_circleEntryY);
     double thetaMin = (-std::atan2(m_circleEntryY, m_entryFromX) - 0.5) / DEGREES_TO_RADIANS;
     if (thetaMin < -90.0) thetaMin = -89.99999;
     if (a.m_useThetaExitMin == 1) thetaMin = a.m_thetaExitMin;

@@ -113,13 +113,13 @@ std::vector<std::function<bool(wxWindow*)>>& Resolvers() {
   return resolvers;
 }
 
-// Beside `dialog` on the side of the screen with more room; over it only where the screen has no
-// room for a readable width.
+// Beside `dialog` on the side of the screen with more room, narrowed to that room down to a
+// narrow but readable width; over it only where the screen has no room even for that.
 wxRect PlaceBeside(wxWindow* dialog, wxSize want) {
   const int display = wxDisplay::GetFromWindow(dialog);
   const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
   const wxRect d = dialog->GetScreenRect();
-  constexpr int kMinWidth = 420, kFrameAllowance = 8;
+  constexpr int kMinWidth = 240, kFrameAllowance = 8;
   const int left = d.x - screen.x - kFrameAllowance, right = screen.GetRight() - d.GetRight() - kFrameAllowance;
   const int room = std::max(left, right);
   want.x = std::max(kMinWidth, std::min(room, want.x));
@@ -143,7 +143,9 @@ void ShowTopic(const CString& topic, wxWindow* beside) {
     });
   }
   g_frame->m_view->ShowTopicFile(path, wxString());
-  if (made && beside) {
+  // A help window left open from an earlier topic moves off the window that asks now, where it
+  // would hide that window's fields and buttons.
+  if (beside && (made || g_frame->GetScreenRect().Intersects(beside->GetScreenRect()))) {
     const wxRect r = PlaceBeside(beside, g_frame->GetSize());
     g_frame->SetSize(r);
     g_frame->Show();
