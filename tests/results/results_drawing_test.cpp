@@ -228,7 +228,7 @@ TEST_F(ResultsAfterRun, FsChartsCloseTogetherKeepTheirWordsApart) {
 // zone far in front of the slope is cut at the drawing area's left edge, as the ground is.
 TEST_F(ResultsAfterRun, ThePrintedMapKeepsTheExclusionZoneOutOfTheLegendsColumn) {
   COmvikApp& a = theApp;
-  const double zx[4] = {-30, -30, 2, 2}, zy[4] = {-5, 5, 5, -5};  // from left of the picture to the toe
+  const double zx[4] = {-60, -60, 2, 2}, zy[4] = {-5, 5, 5, -5};  // from the legend's column to the toe
   for (int k = 0; k < 10; ++k) a.m_exclusionZoneGlobalX[k] = zx[k % 4], a.m_exclusionZoneGlobalY[k] = zy[k % 4];
   a.m_exclusionZoneGlobalUsed = 1, a.m_exclusionZoneGlobalPointCount = 4;
   OpenResults([](headless::Driver& d, CResultsGlobal&) {

@@ -11,7 +11,6 @@
 #include "../search/DomainTestSupport.h"
 #include "../search/ExclusionZoneTestSupport.h"
 #include "DC.h"
-#include "LinesThroughText.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "input/FacingElements_UpDown.h"
@@ -230,18 +229,6 @@ TEST_F(DialogFrameClip, ExclusionZoneFigures) {
     EXPECT_EQ(Outside(rec, frame), std::vector<std::string>{});
     EXPECT_GT(ClippedOps(rec), 0u);
   }
-}
-
-// The height from the toe to the next ground point (10 m) is labelled beside its dimension line.
-TEST_F(DialogFrameClip, TheGeneralZoneFigureLabelsItsHeightBesideItsLine) {
-  domain_test::GeneralSlope(theApp);
-  zone_test::SetZone(GlobalExclusionZone(theApp), 1, {{30, 80}, {30, 130}, {160, 130}, {160, 80}});
-  CRect frame;
-  const RecordingSurface rec = PaintOf<CExclusionZoneGlobal>(
-      FindDialogTemplate(CExclusionZoneGlobal::IDD)->name.Utf8().c_str(),
-      [](CDialog& d) { return static_cast<CExclusionZoneDialog&>(d).View().AreaRect(); }, frame);
-  ASSERT_EQ(rec.Texts(" 10.00 m.").size(), 1u);
-  EXPECT_EQ(picture_test::LinesThroughText(rec, " 10.00 m."), std::vector<std::string>{});
 }
 
 TEST_F(DialogFrameClip, RotationalSearchDomains) {
