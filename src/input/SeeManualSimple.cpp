@@ -38,9 +38,9 @@ void CSeeManualSimple::Draw(CDC& dc) {
   opt.originTextX = 0.05;
   opt.dimensionExtension = 75;
   opt.dimensionLine = 60;
-  // The label starts right of the layer table, which covers the picture's left part up to a
-  // little left of the toe's default place, and so across the dimension line.
-  opt.dimensionLabel = 66;
+  // The label stays right of the layer table, which covers the picture's left part up to a little
+  // left of the toe's default place: it stands right of the dimension line.
+  opt.dimensionLabelEdge = 66;
   dc.SetTextColor(RGB(0, 0, 255));
   SimplifiedFramePainter frame(dc, scene, view, opt);
   if (!DrawSimplifiedGround(frame)) return;
@@ -62,7 +62,7 @@ void CSeeManualSimple::Draw(CDC& dc) {
   if (m_belowToeEnabled == 1) DrawBelowToeLines(dc, rows, [&](double x) { return x0 + x * s; }, below);
   const double xText = x0 + 0.2 * m_clientWidth;
   DrawLayerCounts(frame, xText, count, below);
-  frame.DrawHeightDimension(false);  // the label stands on the dimension line, which it hides
+  frame.DrawHeightDimension(false);
   DrawLegend(dc, 0.832);
 }
 

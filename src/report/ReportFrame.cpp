@@ -61,6 +61,37 @@ void TextRightAligned(CDC* dc, int rightX, int y, const CString& text) {
   dc->TextOut(rightX - dc->GetTextExtent(text).cx, y, text);
 }
 
+void TextWithin(CDC* dc, int x, int y, const CString& text, int right) {
+  const int room = right - x;
+  int width = dc->GetTextExtent(text).cx;
+  if (width <= room || room <= 0) {
+    dc->TextOut(x, y, text);
+    return;
+  }
+  // Measured again at each size: a font's width does not shrink exactly with its height.
+  LOGFONT lf = dc->State().font;
+  const int height = std::abs(lf.lfHeight != 0 ? lf.lfHeight : dc->GetTextExtent(text).cy);
+  CFont smaller;
+  CFont* before = nullptr;
+  int h = height;
+  for (int k = 0; k < 8 && width > room && h > 1; ++k) {
+    h = std::max(1, std::min(h - 1, static_cast<int>(static_cast<long long>(h) * room / width)));
+    lf.lfHeight = -h;
+    lf.lfWidth = 0;
+    smaller.DeleteObject();
+    smaller.CreateFontIndirect(lf);
+    CFont* old = dc->SelectObject(&smaller);
+    if (!before) before = old;
+    width = dc->GetTextExtent(text).cx;
+  }
+  dc->TextOut(x, y, text);
+  dc->SelectObject(before);
+}
+
+void ReportCaptionWithin(CDC* dc, int x, int y, const CString& text, int right) {
+  if (ReportCaptionsShown()) TextWithin(dc, x, y, text, right);
+}
+
 void LeaderRow(CDC* dc, int x, int y, const CString& dots, const CString& label) {
   // A page before may have left the background transparent; the label must blank the dots.
   dc->SetBkMode(OPAQUE);
@@ -104,7 +135,8 @@ void COmvikView::PrintPageHeader(CDC* dc) {
   const int textRight = ReportTextRight(m_pageRightInset);
 
   dc->SelectObject(&band);
-  ReportCaption(dc, 500, -20, ProductBand());
+  // The band starts clear of the triple rule down the first page's left edge (x = 500 to 520).
+  ReportCaption(dc, 540, -20, ProductBand());
   Rule(dc, 0, ruleRight);
   Rule(dc, -10, ruleRight);
 

@@ -41,6 +41,12 @@ constexpr int ReportColumnX(int c) { return 1000 + 200 * c; }
 // Writes `text` so that it ends at `rightX`, measured with the font selected on `dc` now.
 void TextRightAligned(CDC* dc, int rightX, int y, const CString& text);
 
+// Where text may run to at the right: a little inside the page frame's right rule at 11200.
+constexpr int REPORT_TEXT_LIMIT = 11150;
+// Writes `text` at (x, y) in the font selected on `dc`, or, where it would run past `right`, in the
+// same font made just small enough to end there; the selected font is left as it was.
+void TextWithin(CDC* dc, int x, int y, const CString& text, int right = REPORT_TEXT_LIMIT);
+
 // A label row over a dotted leader: the dots first, then the label over them at the same place;
 // the opaque white background (set here) of the label blanks the dots beneath it. The label is
 // a caption.
@@ -50,6 +56,8 @@ void LeaderRow(CDC* dc, int x, int y, const CString& dots, const CString& label)
 bool ReportCaptionsShown();
 // Writes a caption, or nothing when captions are left out.
 void ReportCaption(CDC* dc, int x, int y, const CString& text);
+// A caption as TextWithin writes it.
+void ReportCaptionWithin(CDC* dc, int x, int y, const CString& text, int right = REPORT_TEXT_LIMIT);
 
 // The current local time as the C library's asctime writes it, without the line end:
 // "Wed Dec 16 09:05:03 2026" (day of the month in two digits, zero-padded).

@@ -120,8 +120,8 @@ void COmvikView::PrintSimpleGeometry(CDC* dc, CPrintInfo*) {
     dc->TextOut(6800, ReportLineY(8), heading);
     const int x = 6800 + dc->GetTextExtent(heading).cx;
     dc->SelectObject(&text);
-    ReportCaption(dc, x, ReportLineY(8),
-                  en ? "Coordinates of water line in [ft]" : "Coordinates of water line in [m.]");
+    ReportCaptionWithin(dc, x, ReportLineY(8),
+                        en ? "Coordinates of water line in [ft]" : "Coordinates of water line in [m.]");
     const int n = std::clamp(a.m_simplePhreaticPointCount, 0, 10);
     for (int j = 0; j < n; ++j) {
       const int y = ReportLineY(10 + j);

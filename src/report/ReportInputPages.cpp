@@ -161,7 +161,7 @@ void PrintInputSoilData(const COmvikView& view, CDC* dc, InputPageState& st) {
       ReportCaption(dc, 1000, Y(line), soils[s].label);
       if (ReportCaptionsShown()) {
         dc->SelectObject(&st.soil[s]);
-        ReportSwatch(dc, 400, 800, line);
+        ReportSwatch(dc, 550, 950, line);
       }
       values(line, soils[s].gamma, soils[s].phi, soils[s].c, app.m_soilStressMode[s]);
     }
@@ -171,7 +171,7 @@ void PrintInputSoilData(const COmvikView& view, CDC* dc, InputPageState& st) {
     for (int i = 0; i < layers; ++i) {
       dc->SelectObject(&st.soil[i]);
       dc->TextOut(600, Y(L), CString(L'.', 75));
-      ReportSwatch(dc, 350, 750, L);
+      ReportSwatch(dc, 520, 780, L);  // inside the frame, short of the number
       dc->TextOut(800, Y(L), CString::Formatted("%d", i + 1));
       dc->TextOut(1200, Y(L), app.m_soilName[i]);
       values(L, app.m_soilUnitWeight[i], app.m_soilFrictionAngle[i], app.m_soilCohesion[i], app.m_soilStressMode[i]);
@@ -560,6 +560,6 @@ void COmvikView::PrintInputFacingWaterSeismicity(CDC* dc, InputPageState& st) {
     else
       line += WithCaption("  & design vertical seismic coefficient, kv (up) = ",
                           ReportNumber("%.3f x kh = ", -app.m_kvFactorUp) + ReportNumber("%.3f", -ao * app.m_khFactor * app.m_kvFactorUp));
-    text(600, Y(L), line);
+    TextWithin(dc, 600, Y(L), line);
   }
 }

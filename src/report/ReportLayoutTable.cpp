@@ -58,8 +58,15 @@ void COmvikView::PrintReinforcementLayout(CDC* dc, CPrintInfo* /*info*/, int par
   int t = crowded ? 4 : 5;
   page.Title(1200, ReportLineY(t), "REINFORCEMENT LAYOUT:  TABULATED DATA & QUANTITIES");
   ++t;
-  DrawReportPicture(*dc, REPORT_PICTURE_WRAPPED_FACE, CPoint(8200, ReportLineY(t) + 600), CSize(3040, 860));
   const int top = ReportLineY(t + 1) + 50;
+  {
+    // The picture keeps its proportions between the header's rule and the table's top rule, a
+    // little clear of both, and ends at the right where the text may.
+    const CSize pixels = ReportPictureSize(REPORT_PICTURE_WRAPPED_FACE);
+    const int upper = std::min(ReportLineY(t) + 600, -660), lower = top + 60;
+    const int height = upper - lower, width = height * pixels.cx / pixels.cy;
+    DrawReportPicture(*dc, REPORT_PICTURE_WRAPPED_FACE, CPoint(REPORT_TEXT_LIMIT - width, upper), CSize(width, height));
+  }
   page.Rule(600, top, 11200, top);
   page.Rule(600, ReportLineY(t + 5) + 50, 11200, ReportLineY(t + 5) + 50);
   ++t;
@@ -93,7 +100,7 @@ void COmvikView::PrintReinforcementLayout(CDC* dc, CPrintInfo* /*info*/, int par
   page.Rule(600, bottom, 11200, bottom);
   page.Rule(600, top, 600, bottom);
   page.Rule(11200, top, 11200, bottom);
-  ReportCaption(dc, 8600, ReportLineY(t + 1) - 50, "* Vertical distance between layers.");
+  ReportCaptionWithin(dc, 8600, ReportLineY(t + 1) - 50, "* Vertical distance between layers.");
 
   if (part == 1 && layers > 50) return;
   t += crowded ? 2 : 3;

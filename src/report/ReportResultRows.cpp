@@ -52,8 +52,9 @@ WedgeStatus TranslationalStatus(const COmvikApp& app, int surface) {
   const double zeta = app.m_dsLayerZeta[s];
   // The run's own lower limit of the active wedge's angle is lower at the toe.
   const double lowest = s == kLayers ? 21.0 : 24.0;
-  if (std::fabs(xb - x1) < 1e-8 || std::fabs(xb - x2) < 1e-8 || zeta >= 89.0 || zeta <= lowest)
-    return WedgeStatus::OnEdge;
+  if (std::fabs(xb - x1) < 1e-8) return WedgeStatus::XbOnFront;
+  if (std::fabs(xb - x2) < 1e-8) return WedgeStatus::XbOnRear;
+  if (zeta >= 89.0 || zeta <= lowest) return WedgeStatus::OnEdge;
   return WedgeStatus::Ok;
 }
 
@@ -62,28 +63,20 @@ const char* WedgeStatusText(WedgeStatus status) {
     case WedgeStatus::NotCalculated: return "Not Calculated";
     case WedgeStatus::NoConvergence: return "No convergence";
     case WedgeStatus::NotFeasible: return StatusPictureText(472);
+    case WedgeStatus::XbOnFront: return status_texts::kXbFront;
+    case WedgeStatus::XbOnRear: return status_texts::kXbRear;
     case WedgeStatus::OnEdge: return "Minimum on Edge";
     case WedgeStatus::Ok: break;
   }
   return "   OK";
 }
 
-void ReportStatusCaption(CDC* dc, int x, int y, const CString& text) {
-  constexpr int kBorder = 11150;  // a little inside the frame's rule at 11200
-  const int room = kBorder - x;
-  const int width = dc->GetTextExtent(text).cx;
-  if (width <= room || room <= 0) return ReportCaption(dc, x, y, text);
-  TEXTMETRIC tm{};
-  dc->GetTextMetrics(&tm);
-  CFont narrow;
-  CreateReportFont(narrow, std::max(1, static_cast<int>(static_cast<long>(tm.tmHeight) * room / width)),
-                   REPORT_WEIGHT_NORMAL);
-  CFont* old = dc->SelectObject(&narrow);
-  ReportCaption(dc, x, y, text);
-  dc->SelectObject(old);
-}
+void ReportStatusCaption(CDC* dc, int x, int y, const CString& text) { ReportCaptionWithin(dc, x, y, text); }
 
-bool WedgeStatusHasWedge(WedgeStatus status) { return status == WedgeStatus::OnEdge || status == WedgeStatus::Ok; }
+bool WedgeStatusHasWedge(WedgeStatus status) {
+  return status == WedgeStatus::XbOnFront || status == WedgeStatus::XbOnRear || status == WedgeStatus::OnEdge ||
+         status == WedgeStatus::Ok;
+}
 
 namespace {
 double BaseAngle(double dy, double dx) {

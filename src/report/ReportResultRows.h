@@ -28,8 +28,9 @@ ReportRows StrengthDistributionRows(int part, int layerCount);
 int FirstLowestResultRow(const double* fs, int rows);
 
 // Status of a critical two-part wedge, surface 0..99 a layer and 100 the toe interface.
-// NotFeasible: every wedge of the surface was refused (an exclusion zone), as the screen's row says.
-enum class WedgeStatus { NotCalculated, NoConvergence, NotFeasible, OnEdge, Ok };
+// NotFeasible: every wedge of the surface was refused (an exclusion zone), as the screen's row says;
+// XbOnFront and XbOnRear: Xb on X1 or X2, which the screen's row names; OnEdge: Zeta at a limit.
+enum class WedgeStatus { NotCalculated, NoConvergence, NotFeasible, XbOnFront, XbOnRear, OnEdge, Ok };
 WedgeStatus TranslationalStatus(const COmvikApp& app, int surface);
 const char* WedgeStatusText(WedgeStatus status);
 // A row of one of these has no wedge: its screen row shows N/A in every column.

@@ -17,7 +17,7 @@ void COmvikView::PrintStrengthDistribution(CDC* dc, CPrintInfo* /*info*/, int pa
                  (part > 1 ? "  (continues)" : ""));
 
   if (part == 1) {
-    DrawReportPicture(*dc, REPORT_PICTURE_STRENGTH, CPoint(0, -1550), CSize(5235, 2460));
+    DrawReportPicture(*dc, REPORT_PICTURE_STRENGTH, CPoint(600, -1550), CSize(5235, 2460));
     static const struct {
       int line;
       const char* text;

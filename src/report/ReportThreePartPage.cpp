@@ -18,7 +18,7 @@ void COmvikView::PrintThreePartWedgeResults(CDC* dc, CPrintInfo* /*info*/, int /
   DrawReportPicture(*dc,
                     a.m_wedge3DomainKind == WEDGE3_DOMAIN_MESH ? REPORT_PICTURE_THREE_PART_MESH
                                                                : REPORT_PICTURE_THREE_PART_LINES,
-                    CPoint(0, -1550), CSize(4530, 2730));
+                    CPoint(600, -1550), CSize(4100, 2471));  // clear of the text from x = 4800
 
   static const char* const kRerun[] = {
       "Results in the table below represent a three-part wedge slip surface identified by ",

@@ -77,7 +77,7 @@ void COmvikView::PrintTranslationalResults(CDC* dc, CPrintInfo* /*info*/, int pa
   ResultsPage page(dc, 2, true);
   page.Title(1200, ReportLineY(5), CString("RESULTS OF TRANSLATIONAL ANALYSIS") + (part > 1 ? "   (continues)" : ""));
   if (part == 1) {
-    DrawReportPicture(*dc, REPORT_PICTURE_TWO_PART, CPoint(300, -1550), CSize(3960, 2040));
+    DrawReportPicture(*dc, REPORT_PICTURE_TWO_PART, CPoint(600, -1550), CSize(3960, 2040));
     PrintIntroduction(dc, a.m_dsSlidingOption);
   }
 
@@ -138,10 +138,10 @@ void COmvikView::PrintTranslationalResults(CDC* dc, CPrintInfo* /*info*/, int pa
   page.Rule(600, bottom, 11200, bottom);
   page.Rule(600, top, 600, bottom);
   page.Rule(11200, top, 11200, bottom);
-  ReportCaption(dc, 600, ReportLineY(l + 2),
+  ReportCaptionWithin(dc, 600, ReportLineY(l + 2),
                 "Note: In the 'Status' column, OK means the critical two part-wedge was identified within the "
                 "specified search domain.  'Minimum on Edge' ");
-  ReportCaption(dc, 600, ReportLineY(l + 3),
+  ReportCaptionWithin(dc, 600, ReportLineY(l + 3),
                 "means the critical result corresponds to a minimum on the edge of the search domain; i.e., either on "
                 "X1 or X2 or the internally preset ");
   ReportCaption(dc, 600, ReportLineY(l + 4), "limits on Xc.");

@@ -122,20 +122,21 @@ void DrawStrengthDistribution(CDC& dc, const CRect& r) {
 }
 
 // A layer wrapped around the face: Lsv up the face, Lre back into the fill; beside it a face of
-// wrapped layers and the length of the slope along it.
+// wrapped layers and the length of the slope along it. The picture prints small above the layout
+// table: its names are drawn large for their size.
 void DrawWrappedFace(CDC& dc, const CRect& r) {
   constexpr double w = 760, h = 215;
   Sketch s(dc, r, w, h, kWhite);
   s.Fill({60, 30, 360, 30, 360, 190, 60, 190}, kFill, kFill);
-  s.Line({360, 170, 60, 170, 60, 90, 200, 90}, kLayer, 4);
-  s.Line({360, 80, 90, 80}, kLayer, 4);
-  s.Dimension(40, 170, 40, 90);
-  s.Text(10, 120, CString("Lsv"), 14, kBlue, true);
-  s.Dimension(60, 60, 200, 60);
-  s.Text(115, 36, CString("Lre"), 14, kBlue, true);
-  s.Text(220, 180, CString("Embedded length used"), 11, kInk);
-  s.Text(220, 196, CString("in the calculations"), 11, kInk);
-  s.Arrow(260, 178, 300, 171);
+  s.Line({360, 175, 100, 175, 100, 105, 220, 105}, kLayer, 4);
+  s.Line({360, 92, 130, 92}, kLayer, 4);
+  s.Dimension(82, 175, 82, 105);
+  s.Text(6, 124, CString("Lsv"), 30, kBlue, true);
+  s.Dimension(100, 68, 220, 68);
+  s.Text(132, 30, CString("Lre"), 30, kBlue, true);
+  s.Text(230, 114, CString("Embedded length used"), 17, kInk);
+  s.Text(230, 134, CString("in the calculations"), 17, kInk);
+  s.Arrow(290, 156, 320, 172);
   // A face of four wrapped lifts and the length of slope along it.
   s.Fill({460, 200, 560, 200, 720, 200, 720, 30, 620, 30}, kFill, kFill);
   for (int k = 0; k < 4; ++k) {
@@ -144,7 +145,7 @@ void DrawWrappedFace(CDC& dc, const CRect& r) {
     s.Line({720, yb - 4, xb, yb - 4, xt, yt + 4, xt + 70, yt + 4}, kLayer, 3);
   }
   s.Arrow(440, 190, 600, 20, kRed, 8);
-  s.Text(470, 70, CString("length of slope"), 11, kRed, true);
+  s.Text(450, 40, CString("length of slope"), 15, kRed, true);
 }
 
 const PictureRegistrar kTwoPartWedge("#480", DrawTwoPartWedge);

@@ -446,9 +446,10 @@ void CResultsGlobal::OnDisplaySafetyMap() {
 void CResultsGlobal::OnCaptureSafetyMap() {
   KeepClientSize(*this, m_clientWidth, m_clientHeight);
   // The picture fills the client area, the legend at its left and the slope and the map beside it;
-  // above the simplified slope, whose crest stands at 0.35 of the height, the top fifth is empty.
+  // above the simplified slope, whose crest stands at 0.35 of the height, the top fifth is empty
+  // unless the Fs charts stand there.
   PrintFrame frame;
-  if (Simplified()) frame.top = 0.2;
+  if (Simplified() && m_showFsDistribution != 1) frame.top = 0.2;
   CaptureSafetyMapForReport(*this, nullptr, 0, "Veldor1.bmp", theApp.m_rotationalSafetyMapReady, frame);
 }
 

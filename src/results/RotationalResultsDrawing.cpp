@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/ExclusionZone.h"
@@ -397,13 +398,28 @@ void RotationalResultsDrawing::FsDistribution() {
   m_chartDrop = m_dlg.FsChartDrop(m_h);
   const double top = 0.01 * m_h + m_chartDrop, bottom = 0.15 * m_h + m_chartDrop;
 
-  Text(x1 - 8, bottom, "x1");
-  Text(x2 - 8, bottom, "x2");
-  Text(x3 - 8, bottom, clusters ? "Start" : "x3");
-  Text(x4 - 8, bottom, clusters ? "End" : "x4");
-  // The axis labels end left of the axis line.
+  // The names under the charts, each a few pixels clear of the one before where the charts stand
+  // closer than the names are wide (a smaller picture, a printed one, gives them less room).
+  constexpr double kGap = 3;
+  std::vector<std::pair<double, CString>> names = {
+      {x1, "x1"}, {x2, "x2"}, {x3, clusters ? "Start" : "x3"}, {x4, clusters ? "End" : "x4"}};
+  std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  double nameEnd = -1e9;
+  for (const auto& [x, name] : names) {
+    const double left = std::max(x - 8, nameEnd + kGap);
+    Text(left, bottom, name);
+    nameEnd = left + m_dc.GetTextExtent(name).cx;
+  }
+  // The axis labels end left of the axis line. Both charts share the scale: a chart's labels are
+  // left out where they would run into the other chart, standing left of it.
   const UINT align = m_dc.SetTextAlign(TA_RIGHT | TA_TOP);
-  for (const double x : {x1, x3}) {
+  const double labelWidth = std::max(m_dc.GetTextExtent("3.0").cx, m_dc.GetTextExtent("Fs").cx);
+  const std::pair<double, double> charts[2] = {{std::min(x1, x2), std::max(x1, x2)},
+                                               {std::min(x3, x4), std::max(x3, x4)}};
+  for (int k = 0; k < 2; ++k) {
+    const double x = k == 0 ? x1 : x3;
+    const auto& other = charts[1 - k];
+    if (other.first < x && other.second + kGap > x - 4 - labelWidth) continue;
     Text(x - 4, 0.08 * m_h + m_chartDrop, "Fs");
     Text(x - 4, top, "3.0");
   }
@@ -631,6 +647,9 @@ void RotationalResultsDrawing::SelectedLayerNumber() {
 
 void RotationalResultsDrawing::ExclusionZone() {
   if (m_app.m_exclusionZoneGlobalUsed != 1) return;
+  // Inside the drawing area, as the ground: on a capture for the report the legend's column lies
+  // left of it.
+  const FrameClip clip(m_dc, CRect(ToPixel(m_left), ToPixel(m_top), ToPixel(m_right), ToPixel(m_bottom)));
   const DomainMapping toe{m_xt, m_yt, m_s};
   DrawExclusionZoneShape(m_dc, SceneMapOf<DomainMapping>(toe), m_app.m_exclusionZoneGlobalX,
                          m_app.m_exclusionZoneGlobalY, ExclusionZoneStyle());
@@ -870,9 +889,9 @@ void RotationalResultsDrawing::SimplifiedHeightDimension() {
   DrawHeightDimension(m_dc, DeviceScene(), x0, y0, y0 - m, x0 + m_o - 20, style);
   m_dc.SetTextColor(kBlack);
   m_dc.SetBkMode(TRANSPARENT);
-  Text(x0 - 110, y0 - m / 2,
-       "H = " + CString::Formatted("%.2f", m_dlg.m_slopeHeight * m_dlg.m_lengthFactor) +
-           (m_dlg.m_isEnglish ? " ft." : " m."));
+  const CString label = "H = " + CString::Formatted("%.2f", m_dlg.m_slopeHeight * m_dlg.m_lengthFactor) +
+                        (m_dlg.m_isEnglish ? " ft." : " m.");
+  Text(HeightLabelLeft(m_dc, x0 - style.line, label, m_left), y0 - m / 2, label);
 }
 
 void RotationalResultsDrawing::SimplifiedFacing() {

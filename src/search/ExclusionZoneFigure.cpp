@@ -179,17 +179,14 @@ void CExclusionZoneDialog::DrawZoneFigureGeneral(CDC& dc) {
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(kBlack);
   dc.SetBkColor(FRAME_BACKGROUND);
-  // The label stands left of the dimension line. Where the toe lies too near the picture's left
-  // edge for that, it starts at the edge, under the upper extension line and clear of the toe's
-  // caption, which stands left of the toe at mid height.
-  const int left = view.AreaRect().left;
-  double labelX = xt - 130, labelY = (yt + yn) / 2.0;
-  if (labelX < left) {
-    labelX = left + 2;
-    labelY = std::min(yn + 2, yt - 70);
-  }
-  dc.TextOut(ToPixel(labelX), ToPixel(labelY),
-             CString(" ") + CString::Formatted("%.2f", rise * m_lengthFactor) + (m_isEnglish ? " ft." : " m."));
+  // The label stands beside the dimension line. Where the toe lies too near the picture's left edge
+  // for it to stand left of the line, it stands right of it, inside the picture, under the upper
+  // extension line and clear of the toe's caption, which stands left of the toe at mid height.
+  const CString label =
+      CString(" ") + CString::Formatted("%.2f", rise * m_lengthFactor) + (m_isEnglish ? " ft." : " m.");
+  const double lineX = xt - 110, labelX = HeightLabelLeft(dc, lineX, label, view.AreaRect().left + 2);
+  const double labelY = labelX < lineX ? (yt + yn) / 2.0 : std::min(yn + 2, yt - 70);
+  dc.TextOut(ToPixel(labelX), ToPixel(labelY), label);
 
   if (m_zoneUsed == EXCLUSION_ZONE_YES) DrawWorkingZone(dc, map, m_pointX, m_pointY, m_lengthFactor);
 }

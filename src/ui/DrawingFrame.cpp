@@ -527,7 +527,8 @@ void SimplifiedFramePainter::DrawHeightDimension(bool transparentLabel) {
   ::DrawHeightDimension(m_dc, DeviceScene(), x0, y0, y0 - f, x0 + g - 20, style);
   const CString label = CString("H = ") + CString::Formatted("%.2f", m_scene.slopeHeight * m_opt.lengthFactor) +
                         (m_opt.english ? " ft." : " m.");
-  const double left = x0 - m_opt.dimensionLabel;
+  const double edge = m_opt.dimensionLabelEdge > 0 ? x0 - m_opt.dimensionLabelEdge : m_map.xL;
+  const double left = HeightLabelLeft(m_dc, x0 - m_opt.dimensionLine, label, edge);
   double top = y0 - f / 2.0;
   if (m_scene.waterOption == WATER_PHREATIC && m_scene.simplePhreaticX && m_scene.simplePhreaticY) {
     const CSize ext = m_dc.GetTextExtent(label);

@@ -180,7 +180,7 @@ struct FrameOptions {
   double originTextX = 0.08;          // "(X=0, Y=0)" at x0 - originTextX * W
   int dimensionExtension = 100;       // extension lines end at x0 - this
   int dimensionLine = 80;             // the dimension line at x0 - this
-  int dimensionLabel = 100;           // "H = " at x0 - this
+  int dimensionLabelEdge = 0;         // > 0: "H = " stays right of x0 - this, else of the frame
   double lengthFactor = 1.0;
   bool english = false;
 };

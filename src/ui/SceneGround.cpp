@@ -270,6 +270,17 @@ void DrawHeightDimension(CDC& dc, const SceneMap& map, double x0, double y0, dou
   dc.SelectObject(op);
 }
 
+double HeightLabelLeft(CDC& dc, double lineX, const CString& text, double leftEdge) {
+  constexpr double kGap = 5;  // clear of the line and of the arrowheads' 4-pixel wings
+  // Right of the line, the label still starts inside the picture where the line lies left of it.
+  const double left = lineX - kGap - dc.GetTextExtent(text).cx;
+  return left >= leftEdge ? left : std::max(lineX + kGap, leftEdge);
+}
+
+void DrawHeightLabel(CDC& dc, double lineX, double top, const CString& text, double leftEdge) {
+  dc.TextOut(ToPixel(HeightLabelLeft(dc, lineX, text, leftEdge)), ToPixel(top), text);
+}
+
 // --- Axes at the toe -----------------------------------------------------------------------------
 
 void DrawToeAxes(CDC& dc, const SceneMap& map, double x0, double y0, const ToeAxesStyle& st) {

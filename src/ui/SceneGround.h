@@ -118,6 +118,14 @@ struct HeightDimensionStyle {
 void DrawHeightDimension(CDC& dc, const SceneMap& map, double x0, double y0, double top, double topStart,
                          const HeightDimensionStyle& style = {});
 
+// The left of a height dimension's label `text` (device pixels) beside its dimension line at
+// `lineX`: ending a few pixels left of the line, so that the line does not cross it, or, where
+// that would pass the picture's left edge `leftEdge`, starting a few pixels right of it.
+double HeightLabelLeft(CDC& dc, double lineX, const CString& text, double leftEdge);
+// Writes `text` with its top at `top`, placed as HeightLabelLeft places it, in the text colour
+// and background of `dc`.
+void DrawHeightLabel(CDC& dc, double lineX, double top, const CString& text, double leftEdge);
+
 // --- Axes at the toe -----------------------------------------------------------------------------
 
 struct ToeAxesStyle {

@@ -333,7 +333,7 @@ void SimplifiedSlopePicture::DrawHeightDimension() {
   m_dc.SetBkColor(m_p.background);
   const CString text =
       CString::Formatted("H = %.2f", m_p.slopeHeight * m_p.lengthFactor) + (m_p.english ? " ft." : " m.");
-  m_dc.TextOut(Px(x0 - 110), Px(y0 - hp / 2.0), text);
+  DrawHeightLabel(m_dc, x0 - style.line, y0 - hp / 2.0, text, m_p.left);
 }
 
 void SimplifiedSlopePicture::DrawFacing() {

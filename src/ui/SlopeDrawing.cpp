@@ -87,12 +87,14 @@ void DrawGridlines(CDC& dc, const SlopeFramePixels& px) {
 
 namespace {
 
-// The height dimension of the input drawings, its label written in black at (x0 - 85, labelY).
+// The height dimension of the input drawings, its label written in black beside its line, its
+// top at labelY; the frame's left edge at `left`.
 void HeightDimension(CDC& dc, double x0, double y0, double hp, double topExtensionX, const CString& label,
-                     double labelY) {
-  DrawHeightDimension(dc, DeviceScene(), x0, y0, y0 - hp, topExtensionX);
+                     double labelY, double left) {
+  const HeightDimensionStyle style;
+  DrawHeightDimension(dc, DeviceScene(), x0, y0, y0 - hp, topExtensionX, style);
   const COLORREF oldText = dc.SetTextColor(kBlack);
-  dc.TextOut(ToPixel(x0 - 85), ToPixel(labelY), label);
+  DrawHeightLabel(dc, x0 - style.line, labelY, label, left);
   dc.SetTextColor(oldText);
 }
 
@@ -286,7 +288,7 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
   }
 
   // 13. Height dimension.
-  HeightDimension(dc, x0, y0, hp, p.cx - 20, CString("H"), y0 - hp / 2);
+  HeightDimension(dc, x0, y0, hp, p.cx - 20, CString("H"), y0 - hp / 2, px.left);
   dc.SelectObject(oldFont);
 }
 
@@ -400,7 +402,7 @@ void DrawTieredSlope(CDC& dc, const COmvikApp& app, const TieredSlopeScene& sc, 
   // 6. Height dimension of the whole stack.
   const double hp = total * s;
   CString label = "H = " + CString::Formatted("%.1f", total) + (sc.english ? " ft." : " m.");
-  HeightDimension(dc, x0, y0, hp, x0 - 20, label, y0 - 0.6 * hp);
+  HeightDimension(dc, x0, y0, hp, x0 - 20, label, y0 - 0.6 * hp, px.left);
   dc.SelectObject(oldFont);
 }
 

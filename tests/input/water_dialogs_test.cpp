@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../ui/LinesThroughText.h"
 #include "LoadDialogTestSupport.h"
 #include "app/CommonGrid.h"
 #include "input/ModifyWaterComplexInterm.h"
@@ -482,7 +483,8 @@ TEST_F(WaterDialogs, SimplifiedDrawingShowsTheWorkingSurfaceAndOnlyTheCrackLine)
   });
 }
 
-// The water line at mid-height would run through "H = 8.00 m."; the label stands clear of it.
+// The water line at mid-height would run through "H = 8.00 m."; the label stands clear of it and
+// of its own dimension line.
 TEST_F(WaterDialogs, SimplifiedHeightLabelStandsClearOfTheWaterLine) {
   theApp.m_slopeHeight = 8.0;
   Run<CModifyWaterSimple>([](headless::Driver& d) {
@@ -508,6 +510,7 @@ TEST_F(WaterDialogs, SimplifiedHeightLabelStandsClearOfTheWaterLine) {
           }
       }
       EXPECT_EQ(phreatic, 1);
+      EXPECT_EQ(picture_test::LinesThroughText(rec, "H = "), std::vector<std::string>{});
     }
     d.Press(IDCANCEL);
   });

@@ -70,8 +70,8 @@ TEST_F(InputDataPage, SimplifiedSoilRowsWithReducedFrictionAndEnglishUnitWeight)
   // Each row's swatch, in that row's soil colour.
   auto polygons = Rec().OfKind(DrawOp::POLYGON);
   ASSERT_EQ(polygons.size(), 3u);
-  EXPECT_EQ(polygons[1]->pts[0], CPoint(400, Line(15) - 50));
-  EXPECT_EQ(polygons[1]->pts[2], CPoint(800, Line(15) - 200));
+  EXPECT_EQ(polygons[1]->pts[0], CPoint(550, Line(15) - 50));
+  EXPECT_EQ(polygons[1]->pts[2], CPoint(950, Line(15) - 200));
   EXPECT_EQ(polygons[1]->brush.m_color, theApp.m_soilColour[1]);
 }
 

@@ -81,7 +81,7 @@ TEST_F(ReportFrame, HeaderAndFooterCarryRulesTitlesDateAndPageNumber) {
   for (int i = 0; i < 47; ++i) band += "Omvik+ ";
   const auto bands = rec.Texts(band);
   ASSERT_EQ(bands.size(), 2u);
-  EXPECT_EQ(bands[0]->pts[0], CPoint(500, -20));
+  EXPECT_EQ(bands[0]->pts[0], CPoint(540, -20));
   EXPECT_EQ(bands[0]->font.lfHeight, -60);
   EXPECT_EQ(bands[1]->pts[0], CPoint(500, -14500));
 

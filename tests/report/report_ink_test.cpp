@@ -1,6 +1,7 @@
 // The whole report printed at once, every section ticked, with exclusion zones, water and loads
-// that reach beyond the drawings: every page's ink stays inside the page frame, and below and left
-// of a slope drawing only the scale bar stands.
+// that reach beyond the drawings, in SI and in English units: every page's ink stays between the
+// page frame's left and right rules, no line crosses a text, and below and left of a slope drawing
+// only the scale bar stands. The headless printer measures text as a printer's font does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "StartedFrameTest.h"
 #include "Gdi.h"
 #include "Print.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/SettingsFolderGuard.h"
 #include "menu/OmvikDoc.h"
 #include "shell/MainFrame.h"
@@ -116,12 +118,79 @@ std::vector<std::string> StrayInk(const std::vector<RecordingSurface>& pages, bo
   return out;
 }
 
+std::string Listed(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
+std::string Where(size_t page, const DrawOp& op, const CRect& ink) {
+  std::ostringstream os;
+  os << "page " << page + 1 << ": " << op.Describe() << " inks (" << ink.left << ", " << ink.top << ") - ("
+     << ink.right << ", " << ink.bottom << ")";
+  return os.str();
+}
+
+// Ink of any page left of the page frame's left rule or right of its right rule (x = 500 and
+// 11200 twips), a few twips of pen aside.
+std::vector<std::string> InkBeyondRules(const std::vector<RecordingSurface>& pages) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const PageScale s = ScaleOf(pages[i]);
+    if (!s.found) {
+      out.push_back("page " + std::to_string(i + 1) + ": no page frame");
+      continue;
+    }
+    const int slack = std::max(1, static_cast<int>(std::ceil(std::fabs(s.sx) * 10)));
+    const int left = s.X(500) - slack, right = s.X(11200) + 1 + slack;
+    for (const DrawOp& op : pages[i].ops) {
+      if (op.kind == DrawOp::PAGE) continue;
+      const CRect ink = op.Visible();
+      if (ink.IsRectEmpty() || (ink.left >= left && ink.right <= right)) continue;
+      std::ostringstream os;
+      os << Where(i, op, ink) << ", the rules run from x = " << left + slack << " to " << right - 1 - slack;
+      out.push_back(os.str());
+    }
+  }
+  return out;
+}
+
+// Texts a straight line runs through: a vertical line across the middle third of the text's
+// height inside its box, or a horizontal one through the middle half of it. A line drawn before
+// an opaque text is hidden under it.
+std::vector<std::string> CrossedTexts(const std::vector<RecordingSurface>& pages) {
+  std::vector<std::string> out;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const std::vector<DrawOp>& ops = pages[p].ops;
+    for (size_t t = 0; t < ops.size(); ++t) {
+      if (ops[t].kind != DrawOp::TEXT) continue;
+      const CRect box = ops[t].Visible();
+      if (box.Width() < 3 || box.Height() < 3) continue;
+      const int h = box.Height();
+      for (size_t l = 0; l < ops.size(); ++l) {
+        const DrawOp& line = ops[l];
+        if (line.kind != DrawOp::LINE || (l < t && ops[t].bkMode == OPAQUE)) continue;
+        const CRect r = line.Visible();
+        const bool vertical = r.Width() <= 1 && r.left > box.left && r.left < box.right - 1 &&
+                              std::min(r.bottom, box.bottom - h / 3) - std::max(r.top, box.top + h / 3) > 0;
+        const bool horizontal = r.Height() <= 1 && r.top > box.top + h / 4 && r.top < box.bottom - h / 4 &&
+                                std::min(r.right, box.right) - std::max(r.left, box.left) > 1;
+        if (!vertical && !horizontal) continue;
+        out.push_back(Where(p, ops[t], box) + " \"" + ops[t].text.Utf8() + "\" is crossed by " +
+                      line.Describe());
+      }
+    }
+  }
+  return out;
+}
+
 // The program started with the first screen accepted and a new project open.
 class ReportInk : public StartedFrameTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartWithNewProject());
     m_settings = std::make_unique<SettingsFolderGuard>();
+    headless::MeasurePrintProportionally(true);
   }
   void TearDown() override {
     m_settings.reset();
@@ -155,6 +224,27 @@ class ReportInk : public StartedFrameTest {
     return jobs.empty() ? std::vector<RecordingSurface>{} : jobs.front().pages;
   }
 
+  // The report printed in SI and then in English units: every page keeps its ink between the
+  // rules and its texts clear of lines, and each slope drawing keeps its ink in its frame. The
+  // number of slope drawings each print holds.
+  void PrintBothUnitsAndCheck(bool simplified, int drawingsAtLeast) {
+    for (const int units : {UNITS_SI, UNITS_ENGLISH}) {
+      SCOPED_TRACE(units == UNITS_SI ? "SI units" : "English units");
+      theApp.m_unitSystem = units;
+      const std::vector<RecordingSurface> pages = PrintAll();
+      ASSERT_FALSE(pages.empty());
+      int drawings = 0;
+      for (const RecordingSurface& p : pages) drawings += FigureOf(p, simplified).shown;
+      EXPECT_GE(drawings, drawingsAtLeast);
+      const std::vector<std::string> stray = StrayInk(pages, simplified);
+      EXPECT_TRUE(stray.empty()) << stray.size() << " marks out of place:\n" << Listed(stray);
+      const std::vector<std::string> beyond = InkBeyondRules(pages);
+      EXPECT_TRUE(beyond.empty()) << beyond.size() << " marks beyond the rules:\n" << Listed(beyond);
+      const std::vector<std::string> crossed = CrossedTexts(pages);
+      EXPECT_TRUE(crossed.empty()) << crossed.size() << " texts crossed:\n" << Listed(crossed);
+    }
+  }
+
   std::unique_ptr<SettingsFolderGuard> m_settings;
 };
 
@@ -185,6 +275,8 @@ void LoadsWaterAndReinforcement(double toeX) {
   a.m_stripForce[1] = 40.0, a.m_stripWidth[1] = 1.0, a.m_stripDistance[1] = 9.0;
   a.m_hasTensionCrack = 1, a.m_crackDepth = 1.2, a.m_crackMinDistance = 5.0;
   a.m_facingOn = 1, a.m_facingType = FACING_BLOCKS, a.m_facingUnitDepth = 0.3, a.m_facingUnitHeight = 0.5;
+  a.m_seismicChoice = SEISMIC_YES, a.m_groundAcceleration = 0.25, a.m_khFactor = 0.5;
+  a.m_kvDirection = 1, a.m_kvFactorUp = 0.5;  // upwards: the longest line
   a.m_reinforcementChoice = REINF_SINGLE_TYPE;
   a.m_numReinfLayers = 4;
   for (int k = 0; k < 4; ++k) {
@@ -215,25 +307,23 @@ void GeneralSlopeFrom70() {
   LoadsWaterAndReinforcement(100);
 }
 
-std::string Listed(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
-}
-
 TEST_F(ReportInk, GeneralReportWithEveryAnalysisKeepsItsInkInsideTheFrames) {
   GeneralSlopeFrom70();
   report_test::RotationalResults();
   report_test::WedgeResults();
   ZonesAroundTheSlope();
   CaptureMaps();
-  const std::vector<RecordingSurface> pages = PrintAll();
-  ASSERT_GE(pages.size(), 8u);
-  int drawings = 0;
-  for (const RecordingSurface& p : pages) drawings += FigureOf(p, false).shown;
-  EXPECT_GE(drawings, 2) << "the geometry drawing and the layout drawing";
-  const std::vector<std::string> stray = StrayInk(pages, false);
-  EXPECT_TRUE(stray.empty()) << stray.size() << " marks out of place:\n" << Listed(stray);
+  PrintBothUnitsAndCheck(false, 2);  // the geometry drawing and the layout drawing
+}
+
+TEST_F(ReportInk, TieredReportWithEveryAnalysisKeepsItsInkInsideTheFrames) {
+  GeneralSlopeFrom70();
+  theApp.m_geometryMode = GEOMETRY_TIERED;
+  report_test::RotationalResults();
+  report_test::WedgeResults();
+  ZonesAroundTheSlope();
+  CaptureMaps();
+  PrintBothUnitsAndCheck(false, 2);
 }
 
 TEST_F(ReportInk, TopDownReportKeepsItsOverlaysInsideTheFrames) {
@@ -254,14 +344,11 @@ TEST_F(ReportInk, TopDownReportKeepsItsOverlaysInsideTheFrames) {
     a.m_tdTmaxX[k] = -60.0;
   }
   ZonesAroundTheSlope();
-  const std::vector<RecordingSurface> pages = PrintAll();
-  int drawings = 0;
-  for (const RecordingSurface& p : pages) drawings += FigureOf(p, false).shown;
-  EXPECT_GE(drawings, 3) << "the geometry drawing and the two layout drawings";
-  const std::vector<std::string> stray = StrayInk(pages, false);
-  EXPECT_TRUE(stray.empty()) << stray.size() << " marks out of place:\n" << Listed(stray);
+  PrintBothUnitsAndCheck(false, 3);  // the geometry drawing and the two layout drawings
 }
 
+// A simplified slope with water and all three maps captured; the two-part results carry the
+// statuses whose texts are longest.
 TEST_F(ReportInk, SimplifiedReportKeepsItsInkInsideTheFrames) {
   COmvikApp& a = theApp;
   a.m_geometryMode = GEOMETRY_SIMPLIFIED;
@@ -274,14 +361,12 @@ TEST_F(ReportInk, SimplifiedReportKeepsItsInkInsideTheFrames) {
   for (int j = 0; j < 10; ++j) a.m_simplePhreaticX[j] = wx[std::min(j, 2)], a.m_simplePhreaticY[j] = wy[std::min(j, 2)];
   report_test::RotationalResults();
   report_test::WedgeResults();
+  a.m_dsLayerFs[1] = FS_NOT_SOLVED;
+  a.m_dsLayerFs[2] = 1.4, a.m_dsTrialX1[2] = 3.0, a.m_dsTrialX2[2] = 8.0, a.m_dsLayerXb[2] = 8.0;
+  a.m_dsLayerZeta[2] = 50.0;
   ZonesAroundTheSlope();
   CaptureMaps();
-  const std::vector<RecordingSurface> pages = PrintAll();
-  int drawings = 0;
-  for (const RecordingSurface& p : pages) drawings += FigureOf(p, true).shown;
-  EXPECT_GE(drawings, 2) << "the geometry drawing and the layout drawing";
-  const std::vector<std::string> stray = StrayInk(pages, true);
-  EXPECT_TRUE(stray.empty()) << stray.size() << " marks out of place:\n" << Listed(stray);
+  PrintBothUnitsAndCheck(true, 2);  // the geometry drawing and the layout drawing
 }
 
 }  // namespace

@@ -165,13 +165,13 @@ TEST(ResultsPagePictures, EachFigureIsStretchedIntoItsRectangle) {
     CRect rect;
   } kCases[] = {
       {"strength", [](COmvikView& v, CDC& dc) { v.PrintStrengthDistribution(&dc, nullptr, 1); },
-       CRect(0, -1550, 5235, -4010)},
+       CRect(600, -1550, 5835, -4010)},
       {"translational", [](COmvikView& v, CDC& dc) { v.PrintTranslationalResults(&dc, nullptr, 1); },
-       CRect(300, -1550, 4260, -3590)},
+       CRect(600, -1550, 4560, -3590)},
       {"three-part", [](COmvikView& v, CDC& dc) { v.PrintThreePartWedgeResults(&dc, nullptr, 1); },
-       CRect(0, -1550, 4530, -4280)},
+       CRect(600, -1550, 4700, -4021)},
       {"layout", [](COmvikView& v, CDC& dc) { v.PrintReinforcementLayout(&dc, nullptr, 1); },
-       CRect(8200, -660, 11240, -1520)},
+       CRect(8676, -660, 11150, -1360)},  // between the header and the table
   };
   for (const auto& c : kCases) {
     CRecordingDC dc;

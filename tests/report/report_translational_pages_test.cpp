@@ -41,9 +41,9 @@ TEST_F(TranslationalPages, TheStatusTellsWhereTheMinimumLies) {
       {"no wedge converged", 3, FS_NO_RESULT, 4.0, 50.0, WedgeStatus::NoConvergence},
       {"every wedge excluded", 3, FS_NOT_SOLVED, 4.0, 50.0, WedgeStatus::NotFeasible},
       {"toe not analysed", 100, FS_NOT_ANALYSED, 4.0, 50.0, WedgeStatus::NotCalculated},
-      {"Xb on X1", 3, 1.5, 2.0 + 5e-9, 50.0, WedgeStatus::OnEdge},
+      {"Xb on X1", 3, 1.5, 2.0 + 5e-9, 50.0, WedgeStatus::XbOnFront},
       {"Xb near X1", 3, 1.5, 2.0 + 2e-8, 50.0, WedgeStatus::Ok},
-      {"Xb on X2", 3, 1.5, 7.0 - 5e-9, 50.0, WedgeStatus::OnEdge},
+      {"Xb on X2", 3, 1.5, 7.0 - 5e-9, 50.0, WedgeStatus::XbOnRear},
       {"steep", 3, 1.5, 4.0, 89.0, WedgeStatus::OnEdge},
       {"layer at 24", 3, 1.5, 4.0, 24.0, WedgeStatus::OnEdge},
       {"layer at 24.5", 3, 1.5, 4.0, 24.5, WedgeStatus::Ok},
@@ -57,11 +57,17 @@ TEST_F(TranslationalPages, TheStatusTellsWhereTheMinimumLies) {
     theApp.m_dsLayerZeta[c.surface] = c.zeta;
     EXPECT_EQ(TranslationalStatus(theApp, c.surface), c.status) << c.name;
   }
+  // The printed row says what the screen's row (its status pictures 469 and 470) says where Xb lies
+  // on a search limit.
+  EXPECT_STREQ(WedgeStatusText(WedgeStatus::XbOnFront), "Xb on front boundary of search domain  NOTE 20");
+  EXPECT_STREQ(WedgeStatusText(WedgeStatus::XbOnRear), "Xb on rear boundary of search domain  NOTE 25");
+  EXPECT_STREQ(WedgeStatusText(WedgeStatus::XbOnFront), StatusPictureText(469));
+  EXPECT_STREQ(WedgeStatusText(WedgeStatus::XbOnRear), StatusPictureText(470));
   // The general geometry reads its own search limits.
   Layers(5, SLIDING_OPTION_NONE);
   theApp.m_geometryMode = GEOMETRY_GENERAL;
   theApp.m_dsTrialX1General[2] = 4.0;
-  EXPECT_EQ(TranslationalStatus(theApp, 2), WedgeStatus::OnEdge);
+  EXPECT_EQ(TranslationalStatus(theApp, 2), WedgeStatus::XbOnFront);
   EXPECT_EQ(TranslationalStatus(theApp, 1), WedgeStatus::Ok);
 }
 

@@ -1,7 +1,8 @@
 // The picture of the rotational results in the recording DC: the critical arc from its lower to its
-// upper end, the safety map in its ten colours by class with its legend, the map painted again on
-// every paint, switched-off classes, the map as one image where the surface takes one, the Fs
-// distribution and the transform of the general geometry.
+// upper end, the height label beside its line, the safety map in its ten colours by class with its
+// legend, the map painted again on every paint, switched-off classes, the map as one image where
+// the surface takes one, the Fs distribution and its words, the exclusion zone out of the printed
+// legend's column, and the transform of the general geometry.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "../ui/LinesThroughText.h"
 #include "ResultsTestSupport.h"
 #include "SafetyMapImageSupport.h"
+#include "ui/PaintClient.h"
 #include "ui/PenCoverage.h"
+#include "ui/PictureCapture.h"
 
 namespace {
 
@@ -53,6 +57,14 @@ TEST_F(ResultsAfterRun, CriticalArcRunsFromItsLowerToItsUpperEnd) {
         EXPECT_EQ(op.pts[3], v.At(a.m_rotCritXUp, a.m_rotCritYUp));
       }
     EXPECT_EQ(arcs, 1);
+  });
+}
+
+TEST_F(ResultsAfterRun, TheHeightLabelStandsBesideItsDimensionLine) {
+  OpenResults([](headless::Driver& d, CResultsGlobal&) {
+    const RecordingSurface rec = d.Paint();
+    ASSERT_EQ(rec.Texts(CString::Formatted("H = %.2f m.", theApp.m_slopeHeight)).size(), 1u);
+    EXPECT_EQ(picture_test::LinesThroughText(rec, "H = "), std::vector<std::string>{});
   });
 }
 
@@ -186,6 +198,53 @@ TEST_F(ResultsAfterRun, FsDistributionMarksTheLowestStartAndEndPoints) {
     const int x = static_cast<int>(v.x0 + v.s * (12.0 + 2.0 * dlg.m_critStartIndex));
     EXPECT_NEAR(orange[0]->pts[0].x, x - 2, 1);
     EXPECT_LE(dlg.m_pointFsHigh, 3.0);
+  });
+}
+
+// Search ranges a few pixels wide and close together, as a smaller picture shows them: the names
+// under the charts stand apart, and only the left chart carries the shared scale's labels.
+TEST_F(ResultsAfterRun, FsChartsCloseTogetherKeepTheirWordsApart) {
+  OpenResults([](headless::Driver& d, CResultsGlobal& dlg) {
+    d.Dialog().RouteCommand(32814);
+    dlg.m_exitFrom = 0.0, dlg.m_exitTo = 0.3;
+    dlg.m_startFrom = 0.6, dlg.m_startTo = 0.9;
+    const RecordingSurface rec = d.Paint();
+    std::vector<const DrawOp*> words;
+    for (const char* w : {"x1", "x2", "x3", "x4", "Fs", "3.0"})
+      for (const DrawOp* op : rec.Texts(w)) words.push_back(op);
+    EXPECT_EQ(words.size(), 6u);
+    for (size_t i = 0; i < words.size(); ++i)
+      for (size_t j = i + 1; j < words.size(); ++j) {
+        const CRect &a = words[i]->bounds, &b = words[j]->bounds;
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << words[i]->Describe() << " overlaps " << words[j]->Describe();
+      }
+    for (const char* w : {"x1", "x2", "x3", "x4", "3.0"})
+      EXPECT_EQ(picture_test::LinesThroughText(rec, w), std::vector<std::string>{});
+  });
+}
+
+// Drawn for the report, the picture keeps a column at its left for the legend alone: an exclusion
+// zone far in front of the slope is cut at the drawing area's left edge, as the ground is.
+TEST_F(ResultsAfterRun, ThePrintedMapKeepsTheExclusionZoneOutOfTheLegendsColumn) {
+  COmvikApp& a = theApp;
+  const double zx[4] = {-60, -60, 2, 2}, zy[4] = {-5, 5, 5, -5};  // from the legend's column to the toe
+  for (int k = 0; k < 10; ++k) a.m_exclusionZoneGlobalX[k] = zx[k % 4], a.m_exclusionZoneGlobalY[k] = zy[k % 4];
+  a.m_exclusionZoneGlobalUsed = 1, a.m_exclusionZoneGlobalPointCount = 4;
+  OpenResults([](headless::Driver& d, CResultsGlobal&) {
+    d.Dialog().RouteCommand(32814);
+    const CSize size(PRINT_PICTURE_WIDTH, PRINT_PICTURE_HEIGHT);
+    PicturePrintSize() = size;
+    CRecordingDC dc(size);
+    d.Dialog().RoutePaint(&dc);
+    PicturePrintSize() = CSize(0, 0);
+    int hatched = 0;
+    for (const DrawOp& op : dc.Rec().ops) {
+      if (op.brush.m_hatch != HS_DIAGCROSS) continue;
+      ++hatched;
+      EXPECT_GE(op.Visible().left, 214) << op.Describe();  // the legend's column ends at 215
+    }
+    EXPECT_GT(hatched, 0);
   });
 }
 

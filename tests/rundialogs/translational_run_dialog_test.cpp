@@ -252,8 +252,10 @@ TEST_F(TranslationalRunDialog, SimplifiedPictureScalesTheHeightToHalfTheClient) 
   ASSERT_EQ(text.size(), 1u);
   CRunDirectslid probe;
   const CSize size = headless::ClientSizeOf(probe);
-  // At (X0 - 110, Y0 - H s / 2) with s = 0.5 h / H: the middle of the slope at 0.45 h.
-  EXPECT_EQ(text[0]->pts[0], CPoint(static_cast<int>(0.35 * size.cx - 110), static_cast<int>(0.7 * size.cy - 0.25 * size.cy)));
+  // Its top at Y0 - H s / 2 with s = 0.5 h / H, the middle of the slope at 0.45 h; it ends left of
+  // the dimension line at X0 - 80.
+  EXPECT_EQ(text[0]->pts[0].y, static_cast<int>(0.7 * size.cy - 0.25 * size.cy));
+  EXPECT_EQ(text[0]->bounds.right, static_cast<int>(0.35 * size.cx - 85));
   // The foundation interface's first trial point, 2 m from the toe.
   const double s = 0.5 * size.cy / 10.0;
   const int x1 = static_cast<int>(2.0 * s + 0.35 * size.cx), y = static_cast<int>(0.7 * size.cy);

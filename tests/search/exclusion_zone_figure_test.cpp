@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "../ui/LinesThroughText.h"
 #include "ExclusionZoneTestSupport.h"
 
 namespace {
@@ -375,8 +378,9 @@ TEST_F(ZoneFigureTest, WithoutAScaleNothingIsDrawnReadOrPlaced) {
   }
 }
 
-// The height label of the general figure stands whole inside the picture, also where the toe lies
-// too near the picture's left edge for the label to stand left of the dimension line.
+// The height label of the general figure stands whole inside the picture and clear of its
+// dimension line, also where the toe lies too near the picture's left edge for the label to stand
+// left of the line.
 TEST_F(ZoneFigureTest, TheHeightLabelStandsInsideThePicture) {
   for (const double shiftX : {0.0, -5.0}) {
     SCOPED_TRACE(shiftX);
@@ -402,6 +406,7 @@ TEST_F(ZoneFigureTest, TheHeightLabelStandsInsideThePicture) {
       ASSERT_NE(label, nullptr);
       EXPECT_GT(label->bounds.left, 247);
       EXPECT_EQ(label->Visible(), label->bounds) << label->Describe();
+      EXPECT_EQ(picture_test::LinesThroughText(rec, label->text), std::vector<std::string>{});
       d.Press(IDCANCEL);
     });
   }

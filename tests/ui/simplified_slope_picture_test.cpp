@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "headless/Headless.h"
+#include "LinesThroughText.h"
 #include "ui/SimplifiedSlopePicture.h"
 
 namespace {
@@ -131,11 +133,23 @@ TEST_F(SimplifiedSlopePictureTest, LayerPensNarrowWithTheNumberOfLayers) {
   }
 }
 
-TEST_F(SimplifiedSlopePictureTest, HeightDimensionInDisplayUnits) {
-  EXPECT_EQ(Draw().Texts("H = 6.00 m.").size(), 1u);
+// The label stands beside its dimension line, left of it, or right of it where the frame's left
+// edge leaves no room.
+TEST_F(SimplifiedSlopePictureTest, HeightDimensionInDisplayUnitsBesideItsLine) {
+  RecordingSurface rec = Draw();
+  EXPECT_EQ(rec.Texts("H = 6.00 m.").size(), 1u);
+  EXPECT_EQ(picture_test::LinesThroughText(rec, "H = "), std::vector<std::string>{});
   params.english = true;
   params.lengthFactor = LENGTH_FACTOR_ENGLISH;
-  EXPECT_EQ(Draw().Texts("H = 19.69 ft.").size(), 1u);
+  rec = Draw();
+  ASSERT_EQ(rec.Texts("H = 19.69 ft.").size(), 1u);
+  EXPECT_EQ(picture_test::LinesThroughText(rec, "H = "), std::vector<std::string>{});
+  EXPECT_LT(rec.Texts("H = 19.69 ft.")[0]->bounds.right, params.x0 - 80);
+  params.left = params.x0 - 90;
+  rec = Draw();
+  ASSERT_EQ(rec.Texts("H = 19.69 ft.").size(), 1u);
+  EXPECT_EQ(picture_test::LinesThroughText(rec, "H = "), std::vector<std::string>{});
+  EXPECT_GT(rec.Texts("H = 19.69 ft.")[0]->bounds.left, params.x0 - 80);
 }
 
 TEST_F(SimplifiedSlopePictureTest, BlockFacingOfWholeUnitsAndALastPartUnit) {

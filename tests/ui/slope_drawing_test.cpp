@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "DC.h"
+#include "LinesThroughText.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "ui/SceneGround.h"
@@ -261,6 +263,7 @@ TEST_F(SlopeDrawingTest, TierStackFillsItsShareOfTheHeightWithItsDimension) {
   // Toe at (448, 360); the stack is 0.35 x 600 = 210 pixels high.
   EXPECT_NEAR(DimensionHeight(rec, 448 - 80), 210, 1);
   EXPECT_EQ(rec.Texts("H = 10.0 m.").size(), 1u);
+  EXPECT_EQ(picture_test::LinesThroughText(rec, "H = "), std::vector<std::string>{});
   EXPECT_EQ(rec.Texts("Toe point").size(), 1u);
   rec = DrawTiers(TwoTiers(5 * LENGTH_FACTOR_ENGLISH, true), TieredFrame());
   EXPECT_EQ(rec.Texts("H = 32.8 ft.").size(), 1u);

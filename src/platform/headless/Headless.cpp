@@ -275,7 +275,18 @@ void ClearRecords() { RecordList().clear(); }
 
 size_t PendingScripts() { return Queue().size(); }
 
+namespace {
+bool& ProportionalPrint() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void MeasurePrintProportionally(bool on) { ProportionalPrint() = on; }
+bool PrintMeasuredProportionally() { return ProportionalPrint(); }
+
 size_t Reset() {
+  ProportionalPrint() = false;
   size_t n = Queue().size();
   Queue().clear();
   AfterEvent().clear();

@@ -125,6 +125,10 @@ void ClearRecords();
 size_t PendingScripts();
 // Clears the queue and the records; returns how many queued entries were never used.
 size_t Reset();
+// While set, pages printed headless measure their text proportionally (see RecordingSurface),
+// as a printer does; Reset clears it.
+void MeasurePrintProportionally(bool on);
+bool PrintMeasuredProportionally();
 
 // Installs the headless backend (done automatically when no backend was set).
 void Install();

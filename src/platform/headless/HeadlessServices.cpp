@@ -1,5 +1,9 @@
 // The headless defaults of the common dialogs and of printing, in force until a backend installs
 // its own services: answers come from the test's script queue and every request is recorded.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "CommonDialogs.h"
 #include "Print.h"
 #include "headless/Headless.h"
@@ -57,6 +61,46 @@ CommonDialogService*& InstalledDialogs() {
   return s;
 }
 
+// Advance widths of the printable ASCII characters, in thousandths of the font height, of the
+// common serif and sans-serif printer fonts; any other character takes the width of a capital.
+constexpr short kSerifWidths[95] = {
+    250, 333, 408, 500, 500, 833, 778, 180, 333, 333, 500, 564, 250, 333, 250, 278,   // space ... /
+    500, 500, 500, 500, 500, 500, 500, 500, 500, 500, 278, 278, 564, 564, 564, 444,   // 0 ... ?
+    921, 722, 667, 667, 722, 611, 556, 722, 722, 333, 389, 722, 611, 889, 722, 722,   // @ ... O
+    556, 722, 667, 556, 611, 722, 722, 944, 722, 722, 611, 333, 278, 333, 469, 500,   // P ... _
+    333, 444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778, 500, 500,   // ` ... o
+    500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444, 480, 200, 480, 541};       // p ... ~
+constexpr short kSansWidths[95] = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // space ... /
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0 ... ?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @ ... O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P ... _
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // ` ... o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};       // p ... ~
+
+// A printed page. While the tests ask for it (headless::MeasurePrintProportionally), it measures
+// its text as the printer's font of that kind would, bold a tenth wider, rather than at the
+// recording's fixed half-height per character, and a line as tall as the font's ascent and
+// descent together, a little more than its height.
+class PrinterPage : public RecordingSurface {
+ public:
+  explicit PrinterPage(const PageSetup& page)
+      : RecordingSurface(page.dots, page.dpi), m_proportional(headless::PrintMeasuredProportionally()) {}
+  CSize TextExtent(const CString& text, const DCState& st) override {
+    if (!m_proportional || st.font.lfWidth != 0) return RecordingSurface::TextExtent(text, st);
+    const int h = st.font.lfHeight != 0 ? std::abs(st.font.lfHeight) : 12;
+    const std::wstring face(st.font.lfFaceName.GetString());
+    const short* widths = face.find(L"Times") != std::wstring::npos ? kSerifWidths : kSansWidths;
+    double thousandths = 0;
+    for (const wchar_t c : std::wstring(text.GetString())) thousandths += c >= 32 && c < 127 ? widths[c - 32] : 722;
+    if (st.font.lfWeight > FW_NORMAL) thousandths *= 1.1;
+    return CSize(static_cast<int>(std::ceil(thousandths * h / 1000.0)), static_cast<int>(std::ceil(h * 1.11)));
+  }
+
+ private:
+  bool m_proportional;
+};
+
 // Letter paper at a printer's resolution: the page of the headless printer and of documents
 // drawn ahead of printing.
 constexpr int kPrinterDpi = 600;
@@ -85,7 +129,7 @@ class HeadlessPrint : public PrintService {
   PageSetup DefaultPage() override { return LetterPage(); }
 
   std::unique_ptr<DCSurface> CreateTextMeasure(const PageSetup& page) override {
-    return std::make_unique<RecordingSurface>(page.dots, page.dpi);
+    return std::make_unique<PrinterPage>(page);
   }
 
   PrintOutcome Print(PrintJob& job) override {
@@ -129,14 +173,14 @@ class HeadlessPrint : public PrintService {
     r.type = preview ? 1 : 0;
     if (!job.prompt && !job.outputFile.IsEmpty()) r.details["file"] = job.outputFile;
     {
-      RecordingSurface measure(page.dots, page.dpi);
+      PrinterPage measure(page);
       CDC dc(&measure, false);
       dc.m_bPrinting = true;
       if (!preview) job.Begin(dc);
     }
     for (UINT p = job.FirstPage(); p != 0 && p <= job.LastPage(); ++p) {
       if (!job.HasPage(p)) break;
-      RecordingSurface surface(page.dots, page.dpi);
+      PrinterPage surface(page);
       CDC dc(&surface, false);
       dc.m_bPrinting = true;
       dc.StartPage();
@@ -145,7 +189,7 @@ class HeadlessPrint : public PrintService {
       r.pages.push_back(std::move(surface));
     }
     if (!preview) {
-      RecordingSurface measure(page.dots, page.dpi);
+      PrinterPage measure(page);
       CDC dc(&measure, false);
       dc.m_bPrinting = true;
       job.End(dc);
