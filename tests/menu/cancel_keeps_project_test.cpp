@@ -393,28 +393,43 @@ TEST_F(CancelKeepsProjectTest, SearchDomainsLeaveTheProjectAsTheyFoundIt) {
   }
 }
 
-// The "other points" radio opens the clusters; when they are not confirmed, the exit range chosen
-// before is shown again and is what the domain's OK stores.
-TEST_F(CancelKeepsProjectTest, CancelledClustersLeaveTheEarlierExitRange) {
-  constexpr int kRadioX = 1347, kRadioOther = 1348;
-  for (const Leave& how : kLeaves) {
-    SCOPED_TRACE(how.what);
-    Fresh(MakeSimplifiedProject);
-    OpenMenu();
-    headless::Expect("CGlobalSimpleDomain", [&how](headless::Driver& d) {
-      ASSERT_EQ(d.Checked(kRadioX), 1);
-      headless::Expect("COtherPoints", [&how](headless::Driver& o) {
-        o.Press(1372);
-        how.leave(o);
+// The "other points" radio opens the clusters; when they are not confirmed, the range chosen
+// before is shown again and is what the domain's OK stores: the exit range of the rotational
+// domain, the start range of the Top-Down domain.
+TEST_F(CancelKeepsProjectTest, CancelledClustersLeaveTheEarlierRange) {
+  struct Case {
+    const char* what;
+    void (*make)();
+    bool baseline;
+    int button;
+    const char* domain;
+    const char* clusters;
+    int radioRange, radioOther, rangeField;
+    const int& stored;
+  } cases[] = {
+      {"rotational exit", MakeSimplifiedProject, false, kRotDomain, "CGlobalSimpleDomain", "COtherPoints", 1347, 1348, 1186,
+       theApp.m_circleExitMode},
+      {"Top-Down start", [] { MakeGeneralProject(); }, true, kTdDomain, "CGlobalComplexDomUpDown", "CUpDown_OtherPoints", 1347, 1346, 1188,
+       theApp.m_topDownStartMode},
+  };
+  for (const Case& c : cases) {
+    for (const Leave& how : kLeaves) {
+      SCOPED_TRACE(std::string(c.what) + ", clusters left by " + how.what);
+      Fresh(c.make);
+      OpenMenu();
+      if (c.baseline) Menu().Press(kBaseline);
+      headless::Expect(c.domain, [&c, &how](headless::Driver& d) {
+        ASSERT_EQ(d.Checked(c.radioRange), 1);
+        headless::Expect(c.clusters, [&how](headless::Driver& o) { how.leave(o); });
+        d.Press(c.radioOther);
+        EXPECT_EQ(d.Checked(c.radioRange), 1);
+        EXPECT_EQ(d.Checked(c.radioOther), 0);
+        EXPECT_TRUE(d.Visible(c.rangeField) && d.Enabled(c.rangeField)) << "the range fields are offered again";
+        d.Press(IDOK);
       });
-      d.Press(kRadioOther);
-      EXPECT_EQ(d.Checked(kRadioX), 1);
-      EXPECT_EQ(d.Checked(kRadioOther), 0);
-      EXPECT_TRUE(d.Enabled(1186)) << "the range fields are offered again";
-      d.Press(IDOK);
-    });
-    Menu().Press(kRotDomain);
-    EXPECT_EQ(theApp.m_circleExitMode, EXIT_RANGE_X);
+      Menu().Press(c.button);
+      EXPECT_EQ(c.stored, 0) << "the range, not the clusters";
+    }
   }
 }
 
