@@ -133,6 +133,13 @@ class CancelKeepsProjectTest : public ProjectFixture {
     theApp.m_inputModified = 0;
   }
 
+  // The Main Menu over the project `make` builds, the Baseline Solution chosen when asked.
+  void OpenMenuOn(void (*make)(), bool baseline) {
+    Fresh(make);
+    OpenMenu();
+    if (baseline) Menu().Press(kBaseline);
+  }
+
   FakeAnalysisDialogs m_fakes;
 };
 
@@ -378,9 +385,7 @@ TEST_F(CancelKeepsProjectTest, SearchDomainsLeaveTheProjectAsTheyFoundIt) {
   for (const DomainCase& c : cases) {
     for (const Leave& how : kLeaves) {
       SCOPED_TRACE(std::string(c.what) + ", left by " + how.what);
-      Fresh(c.make);
-      OpenMenu();
-      if (c.baseline) Menu().Press(kBaseline);
+      OpenMenuOn(c.make, c.baseline);
       const Saved& before = Before() = Saved();
       headless::Expect(c.dialog, [&c, &how](headless::Driver& d) {
         c.change(d);
@@ -415,9 +420,7 @@ TEST_F(CancelKeepsProjectTest, CancelledClustersLeaveTheEarlierRange) {
   for (const Case& c : cases) {
     for (const Leave& how : kLeaves) {
       SCOPED_TRACE(std::string(c.what) + ", clusters left by " + how.what);
-      Fresh(c.make);
-      OpenMenu();
-      if (c.baseline) Menu().Press(kBaseline);
+      OpenMenuOn(c.make, c.baseline);
       headless::Expect(c.domain, [&c, &how](headless::Driver& d) {
         ASSERT_EQ(d.Checked(c.radioRange), 1);
         headless::Expect(c.clusters, [&how](headless::Driver& o) { how.leave(o); });
