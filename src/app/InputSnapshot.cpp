@@ -1,44 +1,75 @@
 #include "app/InputSnapshot.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cstddef>
 #include <type_traits>
 
 #include "app/OmvikApp.h"
-
-// The member groups an input dialog can write; the result and re-run stores are left out, as
-// they are large and only runs write them.
-struct ProjectInputMembers : AppStateMembers,
-                             AppSimplifiedMembers,
-                             AppReinforcementMembers,
-                             AppDomainMembers,
-                             AppGeneralMembers,
-                             AppSettingsMembers {};
+#include "app/ProjectFile.h"
 
 namespace {
 
-template <class From, class To>
-void CopyInput(const From& from, To& to) {
-  static_cast<AppStateMembers&>(to) = static_cast<const AppStateMembers&>(from);
-  static_cast<AppSimplifiedMembers&>(to) = static_cast<const AppSimplifiedMembers&>(from);
-  static_cast<AppReinforcementMembers&>(to) = static_cast<const AppReinforcementMembers&>(from);
-  static_cast<AppDomainMembers&>(to) = static_cast<const AppDomainMembers&>(from);
-  static_cast<AppGeneralMembers&>(to) = static_cast<const AppGeneralMembers&>(from);
-  static_cast<AppSettingsMembers&>(to) = static_cast<const AppSettingsMembers&>(from);
-}
+// Both directions visit the same items in the same order, so the values need no names.
+template <bool Restoring>
+class SnapshotVisitor final : public ProjectItemVisitor {
+ public:
+  template <class T>
+  using Values = std::conditional_t<Restoring, const std::vector<T>, std::vector<T>>;
+
+  SnapshotVisitor(Values<int>& ints, Values<COLORREF>& colours, Values<double>& reals, Values<CString>& texts)
+      : m_ints(ints), m_colours(colours), m_reals(reals), m_texts(texts) {}
+
+  void Int(int& member) override { Take(m_ints, m_int, member); }
+  void Colour(COLORREF& member) override { Take(m_colours, m_colour, member); }
+  void Real(double& member) override { Take(m_reals, m_real, member); }
+  void Reals(double* first, size_t count, std::ptrdiff_t step) override {
+    for (size_t k = 0; k < count; ++k) Take(m_reals, m_real, first[static_cast<std::ptrdiff_t>(k) * step]);
+  }
+  void Text(CString& member) override { Take(m_texts, m_text, member); }
+  void RealCopied(double& member, double& copy) override {
+    Real(member);
+    Real(copy);
+  }
+  void TextCopied(CString& member, CString& copy) override {
+    Text(member);
+    Text(copy);
+  }
+  int FixedInt(int written) override { return written; }
+  double FixedReal(double written) override { return written; }
+  void FixedText() override {}
+  void Assign(int&, int) override {}
+
+ private:
+  template <class T>
+  static void Take(Values<T>& values, size_t& next, T& member) {
+    if constexpr (Restoring) {
+      member = values[next++];
+    } else {
+      values.push_back(member);
+    }
+  }
+
+  Values<int>& m_ints;
+  Values<COLORREF>& m_colours;
+  Values<double>& m_reals;
+  Values<CString>& m_texts;
+  size_t m_int = 0, m_colour = 0, m_real = 0, m_text = 0;
+};
 
 }  // namespace
 
-ProjectInputSnapshot::ProjectInputSnapshot(const COmvikApp& app) : m_input(std::make_unique<ProjectInputMembers>()) {
-  CopyInput(app, *m_input);
+ProjectInputSnapshot::ProjectInputSnapshot(COmvikApp& app) {
+  SnapshotVisitor<false> take(m_ints, m_colours, m_reals, m_texts);
+  VisitProjectItems(take, app, PROJECT_ITEM_FIRST_BODY, PROJECT_ITEM_LAST);
 }
 
-ProjectInputSnapshot::~ProjectInputSnapshot() = default;
-
 void ProjectInputSnapshot::Restore(COmvikApp& app) const {
-  // A notice the user asked not to see again stays unseen: that answer is not project input.
-  CString notices[std::extent_v<decltype(AppStateMembers::m_infoBoxDisplay)>];
-  std::copy(std::begin(app.m_infoBoxDisplay), std::end(app.m_infoBoxDisplay), notices);
-  CopyInput(*m_input, app);
-  std::copy(std::begin(notices), std::end(notices), app.m_infoBoxDisplay);
+  SnapshotVisitor<true> put(m_ints, m_colours, m_reals, m_texts);
+  VisitProjectItems(put, app, PROJECT_ITEM_FIRST_BODY, PROJECT_ITEM_LAST);
+}
+
+INT_PTR KeepProjectUnlessConfirmed(COmvikApp& app, const std::function<INT_PTR()>& open) {
+  const ProjectInputSnapshot before(app);
+  const INT_PTR result = open();
+  if (result != IDOK) before.Restore(app);
+  return result;
 }

@@ -1,22 +1,34 @@
-// The project's input as it stands when a choice opens its dialog, to be put back when that
-// dialog is cancelled: whatever its nested dialogs stored on the way goes with it.
+// The project as its file stores it, taken when a dialog opens, to be put back when that dialog
+// is cancelled: whatever its nested dialogs stored on the way goes with it.
+//
+// The snapshot walks the project file's own item list, so every stored member is in it and
+// nothing else is: program settings (database locations, the view, the text language) and the
+// results of runs stay as the dialog left them.
 #pragma once
 
-#include <memory>
+#include <functional>
+#include <vector>
+
+#include "AfxTypes.h"
+#include "CString.h"
 
 class COmvikApp;
-struct ProjectInputMembers;
 
 class ProjectInputSnapshot {
  public:
-  explicit ProjectInputSnapshot(const COmvikApp& app);
-  ~ProjectInputSnapshot();
-  ProjectInputSnapshot(const ProjectInputSnapshot&) = delete;
-  ProjectInputSnapshot& operator=(const ProjectInputSnapshot&) = delete;
+  explicit ProjectInputSnapshot(COmvikApp& app);
 
-  // Every input member back as it was; the result stores, which no input dialog writes, stay.
+  // Every stored member back as it was (the soil-layer pages' working copy of the soil
+  // properties with it, as a read of the file sets both).
   void Restore(COmvikApp& app) const;
 
  private:
-  std::unique_ptr<ProjectInputMembers> m_input;
+  std::vector<int> m_ints;
+  std::vector<COLORREF> m_colours;
+  std::vector<double> m_reals;
+  std::vector<CString> m_texts;
 };
+
+// Opens a dialog through `open` and returns how it ended; unless it ended with IDOK, the
+// project of `app` is put back as it was before.
+INT_PTR KeepProjectUnlessConfirmed(COmvikApp& app, const std::function<INT_PTR()>& open);

@@ -73,15 +73,14 @@ void CModifyReinforcement::OnTypesChoice(int choice, const std::function<INT_PTR
                                          INT_PTR (*geosynthetic)()) {
   // The type dialog reads the choice it was opened for; a Cancel there (or in a dialog it opened
   // and confirmed on the way) leaves the project as the click found it.
-  const ProjectInputSnapshot before(theApp);
-  theApp.m_reinforcementChoice = choice;
-  ShowMarkers(choice);
-  INT_PTR result = IDCANCEL;
-  if (theApp.m_topDownMode == 1) result = RunNeighbour(topDown);
-  else if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) result = metallic();
-  else result = geosynthetic();
+  const INT_PTR result = KeepProjectUnlessConfirmed(theApp, [&] {
+    theApp.m_reinforcementChoice = choice;
+    ShowMarkers(choice);
+    if (theApp.m_topDownMode == 1) return RunNeighbour(topDown);
+    if (theApp.m_reinforcementMaterial == MATERIAL_METALLIC) return metallic();
+    return geosynthetic();
+  });
   if (result != IDOK) {
-    before.Restore(theApp);
     ShowMarkers(m_choice);
     UpdateData(FALSE);
     return;

@@ -48,20 +48,32 @@
 #include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
 
+#include "app/InputSnapshot.h"
 #include "ui/RunModal.h"
+
+namespace {
+
+// A search domain that is not confirmed leaves the project as it was, whatever its companion
+// dialogs (clusters, exclusion zones, facing) stored on the way.
+template <class Domain>
+INT_PTR RunDomain() {
+  return KeepProjectUnlessConfirmed(theApp, RunModal<Domain>);
+}
+
+}  // namespace
 
 CStart::AnalysisDialogs& CStart::Dialogs() {
   static AnalysisDialogs dialogs = [] {
     AnalysisDialogs d;
-    d.globalSimpleDomain = RunModal<CGlobalSimpleDomain>;
-    d.globalComplexDomain = RunModal<CGlobalComplexDomain>;
-    d.globalComplexDomUpDown = RunModal<CGlobalComplexDomUpDown>;
-    d.directslideSimpleDomain = RunModal<CDirectslideSimpleDomain>;
-    d.directslideComplexDomain = RunModal<CDirectslideComplexDomain>;
-    d.threePartSimpleMesh = RunModal<C3PartSimpleDomain_Mesh>;
-    d.threePartComplexMesh = RunModal<C3PartComplexDomain_Mesh>;
-    d.threePartSimpleLines = RunModal<C3PartSimpleDomain_Lines>;
-    d.threePartComplexLines = RunModal<C3PartComplexDomain_Lines>;
+    d.globalSimpleDomain = RunDomain<CGlobalSimpleDomain>;
+    d.globalComplexDomain = RunDomain<CGlobalComplexDomain>;
+    d.globalComplexDomUpDown = RunDomain<CGlobalComplexDomUpDown>;
+    d.directslideSimpleDomain = RunDomain<CDirectslideSimpleDomain>;
+    d.directslideComplexDomain = RunDomain<CDirectslideComplexDomain>;
+    d.threePartSimpleMesh = RunDomain<C3PartSimpleDomain_Mesh>;
+    d.threePartComplexMesh = RunDomain<C3PartComplexDomain_Mesh>;
+    d.threePartSimpleLines = RunDomain<C3PartSimpleDomain_Lines>;
+    d.threePartComplexLines = RunDomain<C3PartComplexDomain_Lines>;
     d.runGlobal = RunModalFor<CRunGlobal, &CRunGlobal::m_runCompleted>;
     d.runDirectslid = [](int rerunLayer) {
       CRunDirectslid run;

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "app/CommonGrid.h"
+#include "app/InputSnapshot.h"
 #include "shell/ModifyGeneralInfo.h"
 #include "shell/ModifyUnits.h"
 #include "app/OmvikApp.h"
@@ -26,7 +27,7 @@ constexpr int kFacingCheck = 1022;
 constexpr int kFacingElements = 1094;
 
 // The input dialog a button opens in a geometry mode; nullptr when it has none there.
-const std::function<void()>* DialogOf(int id, int geometryMode) {
+const std::function<INT_PTR()>* DialogOf(int id, int geometryMode) {
   const auto& d = CModifyInputAnalysis::Dialogs();
   const bool simplified = geometryMode == GEOMETRY_SIMPLIFIED;
   switch (id) {
@@ -96,7 +97,7 @@ bool CModifyInputAnalysis::HasDialog(int id) const {
     const auto& d = Dialogs();
     return static_cast<bool>(theApp.m_geometryMode == GEOMETRY_SIMPLIFIED ? d.facingElementsSimple : d.facingElementsUpDown);
   }
-  const std::function<void()>* dialog = DialogOf(id, theApp.m_geometryMode);
+  const std::function<INT_PTR()>* dialog = DialogOf(id, theApp.m_geometryMode);
   return dialog && *dialog;
 }
 
@@ -140,35 +141,41 @@ void CModifyInputAnalysis::BuildCommonGrid() { ::BuildCommonGrid(theApp); }
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
+INT_PTR CModifyInputAnalysis::Open(const std::function<INT_PTR()>& dialog, bool marksInputModified) {
+  return KeepProjectUnlessConfirmed(theApp, [&] {
+    if (marksInputModified) theApp.m_inputModified = 1;
+    return dialog();
+  });
+}
+
 void CModifyInputAnalysis::OnUnits() {
-  theApp.m_inputModified = 1;
-  CModifyUnits units;
-  units.DoModal();
+  Open([] {
+    CModifyUnits units;
+    return units.DoModal();
+  });
   TakeUnitSystem();
 }
 
 void CModifyInputAnalysis::OnGeneralInformation() {
-  theApp.m_inputModified = 1;
-  CModifyGeneralInfo info;
-  info.DoModal();
+  Open([] {
+    CModifyGeneralInfo info;
+    return info.DoModal();
+  });
 }
 
 void CModifyInputAnalysis::OnSlopeGeometry() {
   if (!HasDialog(kSlopeGeometry)) return;
-  theApp.m_inputModified = 1;
-  (*DialogOf(kSlopeGeometry, theApp.m_geometryMode))();
+  Open(*DialogOf(kSlopeGeometry, theApp.m_geometryMode));
   if (theApp.m_geometryMode == GEOMETRY_GENERAL && theApp.m_pendingSoilWarning != 0)
     CNumOfSoilLayers::ShowPendingSoilWarning(theApp.m_pendingSoilWarning);
 }
 
 void CModifyInputAnalysis::OnSurcharge() {
-  if (HasDialog(kSurcharge)) (*DialogOf(kSurcharge, theApp.m_geometryMode))();
+  if (HasDialog(kSurcharge)) Open(*DialogOf(kSurcharge, theApp.m_geometryMode), false);
 }
 
 void CModifyInputAnalysis::OpenInputDialog(int id) {
-  if (!HasDialog(id)) return;
-  theApp.m_inputModified = 1;
-  (*DialogOf(id, theApp.m_geometryMode))();
+  if (HasDialog(id)) Open(*DialogOf(id, theApp.m_geometryMode));
 }
 
 void CModifyInputAnalysis::OnWaterPressure() { OpenInputDialog(kWaterPressure); }
@@ -178,13 +185,11 @@ void CModifyInputAnalysis::OnTensionCrack() { OpenInputDialog(kTensionCrack); }
 void CModifyInputAnalysis::OnSoilData() { OpenInputDialog(kSoilData); }
 
 void CModifyInputAnalysis::OnSeismicParameters() {
-  if (!HasDialog(kSeismicParameters)) return;
-  theApp.m_inputModified = 1;
-  Dialogs().modifySeismicity();
+  if (HasDialog(kSeismicParameters)) Open(Dialogs().modifySeismicity);
 }
 
 void CModifyInputAnalysis::OnReinforcement() {
-  if (HasDialog(kReinforcement)) Dialogs().modifyReinforcement();
+  if (HasDialog(kReinforcement)) Open(Dialogs().modifyReinforcement, false);
 }
 
 void CModifyInputAnalysis::OnFacingCheck() {
@@ -195,11 +200,15 @@ void CModifyInputAnalysis::OnFacingCheck() {
 
 void CModifyInputAnalysis::OnFacingElements() {
   if (!HasDialog(kFacingElements)) return;
-  if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED) {
-    Dialogs().facingElementsSimple(theApp.m_simpleViewScale, theApp.m_simpleViewShiftY, theApp.m_simpleViewShiftX);
-  } else {
-    Dialogs().facingElementsUpDown(theApp.m_generalViewZoom, theApp.m_generalViewShiftY, theApp.m_generalViewShiftX);
-  }
+  Open(
+      [] {
+        if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED)
+          return Dialogs().facingElementsSimple(theApp.m_simpleViewScale, theApp.m_simpleViewShiftY,
+                                                theApp.m_simpleViewShiftX);
+        return Dialogs().facingElementsUpDown(theApp.m_generalViewZoom, theApp.m_generalViewShiftY,
+                                              theApp.m_generalViewShiftX);
+      },
+      false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,24 +19,24 @@ class CModifyInputAnalysis : public COmvikDialog {
  public:
   enum { IDD = 599 };
 
-  // The input dialogs of other subsystems, each shown modally. A button whose dialog is not
-  // provided stays disabled.
+  // The input dialogs of other subsystems, each shown modally and returning how it ended. A
+  // button whose dialog is not provided stays disabled.
   struct InputDialogs {
-    std::function<void()> modifyGeometrySimple;       // CModifyGeometrySimple
-    std::function<void()> numOfSoilLayers;            // CNumOfSoilLayers
-    std::function<void()> modifyGeometrySemiComplex;  // CModifyGeometrySemiComplex
-    std::function<void()> modifySurchargeComplex;     // CModifySurchargeComplex
-    std::function<void()> modifyWaterSimple;          // CModifyWaterSimple
-    std::function<void()> modifyWaterComplexInterm;   // CModifyWaterComplexInterm
-    std::function<void()> modifyCrackSimple;          // CModifyCrackSimple
-    std::function<void()> modifyCrackComplex;         // CModifyCrackComplex
-    std::function<void()> modifySoilSimple;           // CModifySoilSimple
-    std::function<void()> modifySoilSemiComplex;      // CModifySoilSemiComplex
-    std::function<void()> modifySeismicity;           // CModifySeismicity
-    std::function<void()> modifyReinforcement;        // CModifyReinforcement
+    std::function<INT_PTR()> modifyGeometrySimple;       // CModifyGeometrySimple
+    std::function<INT_PTR()> numOfSoilLayers;            // CNumOfSoilLayers
+    std::function<INT_PTR()> modifyGeometrySemiComplex;  // CModifyGeometrySemiComplex
+    std::function<INT_PTR()> modifySurchargeComplex;     // CModifySurchargeComplex
+    std::function<INT_PTR()> modifyWaterSimple;          // CModifyWaterSimple
+    std::function<INT_PTR()> modifyWaterComplexInterm;   // CModifyWaterComplexInterm
+    std::function<INT_PTR()> modifyCrackSimple;          // CModifyCrackSimple
+    std::function<INT_PTR()> modifyCrackComplex;         // CModifyCrackComplex
+    std::function<INT_PTR()> modifySoilSimple;           // CModifySoilSimple
+    std::function<INT_PTR()> modifySoilSemiComplex;      // CModifySoilSemiComplex
+    std::function<INT_PTR()> modifySeismicity;           // CModifySeismicity
+    std::function<INT_PTR()> modifyReinforcement;        // CModifyReinforcement
     // CFacingElements_Simple and CFacingElements_UpDown, given the view to start from.
-    std::function<void(double scale, double shiftY, double shiftX)> facingElementsSimple;
-    std::function<void(double scale, double shiftY, double shiftX)> facingElementsUpDown;
+    std::function<INT_PTR(double scale, double shiftY, double shiftX)> facingElementsSimple;
+    std::function<INT_PTR(double scale, double shiftY, double shiftX)> facingElementsUpDown;
   };
   static InputDialogs& Dialogs();
 
@@ -74,6 +74,9 @@ class CModifyInputAnalysis : public COmvikDialog {
   bool HasDialog(int id) const;
   // Opens that dialog, if it is provided, the input marked modified first.
   void OpenInputDialog(int id);
+  // Opens a dialog of this menu; a dialog that is not confirmed leaves the project as it was,
+  // the input not marked modified.
+  INT_PTR Open(const std::function<INT_PTR()>& dialog, bool marksInputModified = true);
   void TakeUnitSystem();
 
   CString m_geometryButtonText;

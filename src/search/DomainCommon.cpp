@@ -340,6 +340,7 @@ void CRotationalDomainDialog::OnPickButton(int target) {
 }
 
 void CRotationalDomainDialog::SetExitMode(int mode) {
+  const int before = m_exitMode;
   m_exitMode = mode;
   if (mode == EXIT_OTHER_POINTS) {
     m_exitFromLabel = "Variable...";
@@ -347,7 +348,13 @@ void CRotationalDomainDialog::SetExitMode(int mode) {
     EnableExitControls(false);
     UpdateData(FALSE);
     COtherPoints clusters;
-    if (clusters.DoModal() == IDOK) m_clustersConfirmed = true;
+    if (clusters.DoModal() == IDOK) {
+      m_clustersConfirmed = true;
+    } else if (before != EXIT_OTHER_POINTS) {
+      // The clusters were not confirmed: the exit range chosen before stands.
+      SetExitMode(before);
+      return;
+    }
     ComputeExitClusterPoints();
     RedrawPicture();
     return;

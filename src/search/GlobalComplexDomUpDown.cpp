@@ -243,6 +243,7 @@ void CGlobalComplexDomUpDown::OnKillFocusStartPoints() {
 }
 
 void CGlobalComplexDomUpDown::SetStartMode(int mode) {
+  const int before = m_startMode;
   m_startMode = mode;
   if (mode == START_RANGE_X1_X2) {
     m_startFromLabel = "From X1 value =";
@@ -257,7 +258,13 @@ void CGlobalComplexDomUpDown::SetStartMode(int mode) {
   ShowRangeControls(false);
   UpdateData(FALSE);
   CUpDown_OtherPoints clusters;
-  if (clusters.DoModal() == IDOK) m_clustersConfirmed = true;
+  if (clusters.DoModal() == IDOK) {
+    m_clustersConfirmed = true;
+  } else if (before != START_OTHER_POINTS) {
+    // The clusters were not confirmed: the start range chosen before stands.
+    SetStartMode(before);
+    return;
+  }
   if (theApp.m_entryClusterPointCount >= 1)
     FillClusterPoints(
         ClusterDefinition::Entry(theApp), [&](double x) { return m_ground.ElevationAt(x); },

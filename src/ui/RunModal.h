@@ -20,10 +20,10 @@ auto RunModalFor() {
 
 // The facing dialogs start from the view their opener hands them.
 template <class Facing>
-void RunFacing(double viewScale, double viewShiftY, double viewShiftX) {
+INT_PTR RunFacing(double viewScale, double viewShiftY, double viewShiftX) {
   Facing dlg;
   dlg.m_viewScale = viewScale;
   dlg.m_viewShiftY = viewShiftY;
   dlg.m_viewShiftX = viewShiftX;
-  dlg.DoModal();
+  return dlg.DoModal();
 }

@@ -1,8 +1,9 @@
 // Input the user did not confirm changes nothing, and an imported file runs at once, by real
 // pointer and keys in the real program:
 // - a general wall with nine single-type geogrids: Reinforcement > "Multiple Types of
-//   Reinforcements" > Cancel in the multi-type dialog leaves "Single Type" chosen, the project file
-//   and the next rotational run's lowest factor of safety as they were;
+//   Reinforcements" > Cancel in the multi-type dialog, and "NO REINFORCEMENT USED" > Escape or the
+//   close box of the choice, leave "Single Type" chosen, the project file and the next rotational
+//   run's lowest factor of safety as they were;
 // - File > Import a OVK of a wall with a water table 3 m below its crest, toe at (50, 20): Input
 //   Data > RETURN, the search domain as offered, RUN, and the table of the results holds the
 //   factor of safety the project gives after the dialogs' OK.
@@ -94,7 +95,7 @@ void WriteWallWithGeogrids(const std::string& path) {
   WriteTheProject(path);
 }
 
-TEST(ConfirmedInput, CancelledMultipleTypesLeavesTheSingleTypeLayersAndTheirRun) {
+TEST(ConfirmedInput, CancelledChoicesLeaveTheSingleTypeLayersAndTheirRun) {
   const std::string scratch = ScratchFolder();
   const std::string project = scratch + "/wall.QRDp";
   WriteWallWithGeogrids(project);
@@ -134,6 +135,22 @@ TEST(ConfirmedInput, CancelledMultipleTypesLeavesTheSingleTypeLayersAndTheirRun)
     Pause(300);
     Screenshot("confirmed_choice_after_cancel_" + std::to_string(way));
     Click(choice, "IDD_MODIFY_REINFORCEMENT", IDOK);
+    ASSERT_TRUE(WaitUntilGone("^Reinforcement Types Choice"));
+  }
+  // Reinforcement > "NO REINFORCEMENT USED", then Escape or the close box of the choice.
+  for (int way = 0; way < 2; ++way) {
+    Click(input, "IDD_MODIFY_INPUT_ANALYSIS", 1125);
+    const std::string choice = WaitForWindow("^Reinforcement Types Choice");
+    ASSERT_FALSE(choice.empty());
+    Click(choice, "IDD_MODIFY_REINFORCEMENT", 1014);
+    if (way == 0) {
+      Pause(300);
+      Screenshot("confirmed_no_reinforcement_clicked");
+      ASSERT_TRUE(WaitForFocus(choice));
+      Keys("Escape");
+    } else {
+      ClickCloseBox(choice);
+    }
     ASSERT_TRUE(WaitUntilGone("^Reinforcement Types Choice"));
   }
   ASSERT_NO_FATAL_FAILURE(ReturnFromInputData(input));

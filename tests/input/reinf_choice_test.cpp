@@ -6,9 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "Archive.h"
 #include "ReinfTestSupport.h"
-#include "app/ProjectFile.h"
+#include "app/ProjectFileSupport.h"
 #include "input/ModifyReinforcement.h"
 #include "input/ReinforcementNeighbours.h"
 
@@ -20,13 +19,7 @@ constexpr int kSingle = 1011, kMultiple = 1012, kNone = 1014;
 constexpr int kMarkSingle = 1015, kMarkMultiple = 1013, kMarkNone = 1016;
 
 // The project as its file holds it.
-std::vector<BYTE> Saved() {
-  CMemFile file;
-  CArchive ar(&file, CArchive::store);
-  WriteProjectFile(ar, theApp);
-  ar.Close();
-  return file.Data();
-}
+const auto Saved = project_file_test::SaveToBytes;
 
 class ChoiceTest : public reinf_test::ProjectTest {
  protected:

@@ -88,7 +88,7 @@ TEST_F(InputMenuLoadDialogsTest, EachButtonOpensTheDialogOfItsGeometryMode) {
       expected.push_back("CModifyStripComplex");
     }
     EXPECT_EQ(opened, expected);
-    EXPECT_EQ(theApp.m_inputModified, 1);
+    EXPECT_EQ(theApp.m_inputModified, 0) << "every dialog was cancelled";
     EXPECT_EQ(headless::Reset(), 0u);
   }
 }

@@ -494,7 +494,10 @@ TEST_F(InputDataMenuTest, TheButtonsFollowTheGeometryMode) {
 TEST_F(InputDataMenuTest, ButtonsOfInputDialogsNotInTheProgramStayDisabled) {
   MakeSimplifiedProject();
   int opened = 0;
-  CModifyInputAnalysis::Dialogs().modifySeismicity = [&] { ++opened; };
+  CModifyInputAnalysis::Dialogs().modifySeismicity = [&] {
+    ++opened;
+    return static_cast<INT_PTR>(IDOK);
+  };
   ShowMenu([](headless::Driver& d) {
     for (int id : {1041, 1085, 1086, 1087, 1125}) EXPECT_FALSE(d.Enabled(id)) << id;
     for (int id : {1017, 1020, 1124, IDOK}) EXPECT_TRUE(d.Enabled(id)) << id;
@@ -517,7 +520,10 @@ TEST_F(InputDataMenuTest, TheLayerCountDialogsPendingWarningIsShownWithItsOwnMes
                         Case{301, "Error No.1303", "check cohesion for layer number 1"}}) {
     MakeGeneralProject();
     const int code = c.code;
-    CModifyInputAnalysis::Dialogs().numOfSoilLayers = [code] { theApp.m_pendingSoilWarning = code; };
+    CModifyInputAnalysis::Dialogs().numOfSoilLayers = [code] {
+      theApp.m_pendingSoilWarning = code;
+      return static_cast<INT_PTR>(IDOK);
+    };
     ShowMenu([](headless::Driver& d) {
       ExpectMessages();
       d.Press(1041);
@@ -533,6 +539,7 @@ TEST_F(InputDataMenuTest, FacingIsTakenOverOnlyByASuccessfulReturn) {
   std::vector<double> facingView;
   CModifyInputAnalysis::Dialogs().facingElementsSimple = [&](double scale, double shiftY, double shiftX) {
     facingView = {scale, shiftY, shiftX};
+    return static_cast<INT_PTR>(IDOK);
   };
   theApp.m_facingOn = 1;
   theApp.m_simpleViewScale = 0.5;

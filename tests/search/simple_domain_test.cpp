@@ -107,7 +107,11 @@ TEST_F(SimpleDomainTest, ChecksOfTheIntervalsWithTheirMessagesAndFocus) {
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.what);
     theApp.ResetProjectData();
-    if (!c.entries.empty() && c.entries[0].id == kRadioOther) theApp.m_exitClusterPointCount = 0;
+    if (!c.entries.empty() && c.entries[0].id == kRadioOther) {
+      // Stored so: a cancelled clusters dialog leaves the exit by clusters that was chosen before.
+      theApp.m_circleExitMode = EXIT_OTHER_POINTS;
+      theApp.m_exitClusterPointCount = 0;
+    }
     int focusAfter = -1;
     const INT_PTR result = Run(
         [&](headless::Driver& d) {
