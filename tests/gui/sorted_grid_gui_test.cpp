@@ -1,0 +1,195 @@
+// Tables that sort themselves after an edit, typed by real keys: values typed over existing rows
+// in an order that makes the edited rows move, with Tab, Enter or the arrows after each value. The
+// current cell goes with the record just edited, so every value reaches the record it was meant
+// for; every row is read back from the project after OK.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ByHand.h"
+#include "GeneralProject.h"
+#include "GuiTestSupport.h"
+#include "Grid.h"
+#include "app/AppConstants.h"
+#include "app/OmvikApp.h"
+#include "input/ModifyBelowToe.h"
+#include "input/ModifyWaterQuick.h"
+#include "input/SeeManualSimple.h"
+
+namespace {
+
+using namespace user;
+
+constexpr double kFt = 0.3048;
+// Values typed with two decimals at most come back to the hundredth of the unit shown.
+constexpr double kTypedTol = 0.005;
+
+// A real click on cell (col, row) of the grid control `id` of `dlg`.
+void ClickCell(CDialog& dlg, int id, long col, long row) {
+  const CRect r = OnMain([&] { return platform::GridCellScreenRect(GridOf(dlg, id), col, row); });
+  EXPECT_FALSE(r.IsRectEmpty()) << "cell (" << col << ", " << row << ") is not on the screen";
+  ClickScreenRect(r);
+}
+
+// Values and keys in the order pressed: a word that names a key is pressed, anything else typed.
+void Press(const std::vector<std::string>& steps) {
+  for (const std::string& s : steps) {
+    if (s == "Tab" || s == "Up" || s == "Down" || s == "Return" || s == "shift+Tab") Keys(s);
+    else Type(s);
+  }
+  Pause(300);
+}
+
+using Rows = std::vector<std::vector<double>>;
+
+struct SortedTableCase {
+  const char* name;
+  // Sets the project up and makes the dialog.
+  std::function<std::unique_ptr<CDialog>()> open;
+  int grid;
+  long col, row;  // the cell clicked first
+  std::vector<std::string> steps;
+  // The table as the project holds it after OK, in the units shown.
+  std::function<Rows()> stored;
+  Rows want;
+};
+
+// The multiple-type layout of a new project in English units: ten layers 1.64 ft apart, each
+// 16.40 ft long, over a slope high enough for all that is typed.
+std::unique_ptr<CDialog> ManualLayoutInFeet() {
+  theApp.ResetProjectData();
+  theApp.m_unitSystem = UNITS_ENGLISH;
+  theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  theApp.m_slopeHeight = 10.0;
+  auto dlg = std::make_unique<CSeeManualSimple>();
+  dlg->m_typeDefined[0] = 1;
+  dlg->m_typeStrength[0] = 45.36;
+  return dlg;
+}
+
+// Elevation and length of every layer, in feet.
+Rows LayersInFeet() {
+  Rows rows;
+  for (int i = 0; i < theApp.m_numReinfTableRows; ++i)
+    rows.push_back({theApp.m_reinfTableElevation[i] / kFt, theApp.m_reinfTableLength[i] / kFt});
+  return rows;
+}
+
+// The phreatic surface of a general geometry, four points.
+std::unique_ptr<CDialog> PhreaticSurfaceOfGeneralGeometry() {
+  WriteGeneralProject(ScratchFolder() + "/general.QRDp");
+  theApp.m_waterOption = WATER_PHREATIC;
+  theApp.m_phreaticDefined = 1;
+  theApp.m_phreaticPointCount = 4;
+  const double x[4] = {40, 100, 140, 200}, y[4] = {42, 44, 52, 52};
+  for (int i = 0; i < 4; ++i) {
+    theApp.m_phreaticX[i] = x[i];
+    theApp.m_phreaticY[i] = y[i];
+  }
+  return std::make_unique<CModifyWaterQuick>();
+}
+
+Rows PhreaticPoints() {
+  Rows rows;
+  for (int i = 0; i < theApp.m_phreaticPointCount; ++i) rows.push_back({theApp.m_phreaticX[i], theApp.m_phreaticY[i]});
+  return rows;
+}
+
+// Three layers below the toe, 1 m apart.
+std::unique_ptr<CDialog> LayersBelowTheToe() {
+  theApp.ResetProjectData();
+  theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  theApp.m_numBelowToeLayers = 3;
+  for (int i = 0; i < 3; ++i) {
+    theApp.m_belowToeDepth[i] = 1.0 + i;
+    theApp.m_belowToeFrontX[i] = -1.0 - i;
+    theApp.m_belowToeLength[i] = 5.0 + i;
+    theApp.m_belowToeType[i] = 1;
+    theApp.m_belowToeFrontPercent[i] = 100;
+    theApp.m_belowToeRearPullout[i] = 0;
+  }
+  return std::make_unique<CModifyBelowToe>();
+}
+
+// Vertical distance, X at the front end and length of every layer below the toe, in metres.
+Rows LayersBelowTheToeStored() {
+  Rows rows;
+  for (int i = 0; i < theApp.m_numBelowToeLayers; ++i)
+    rows.push_back({theApp.m_belowToeDepth[i], theApp.m_belowToeFrontX[i], theApp.m_belowToeLength[i]});
+  return rows;
+}
+
+const std::vector<std::string> kLayerByTabs = {"1", "Tab", "21", "Tab", "1", "Tab", "100", "Tab", "0", "Tab",
+                                               "3", "Tab", "21", "Tab", "1", "Tab", "100", "Tab", "0", "Tab",
+                                               "5", "Tab", "21", "Tab", "1", "Tab", "100", "Tab", "0", "Tab"};
+
+// Ten layers of 16.40 ft with the elevations given, in feet.
+Rows LayersAt(const std::vector<double>& elevations) {
+  Rows rows;
+  for (double e : elevations) rows.push_back({e, 16.40});
+  return rows;
+}
+
+const SortedTableCase kCases[] = {
+    // Each 5 typed over the layer at 3.28 ft moves below the one at 4.92 ft: the length typed next
+    // is the 5 ft layer's.
+    {"layers_by_tab", ManualLayoutInFeet, 1027, 1, 1, kLayerByTabs, LayersInFeet,
+     {{1, 21}, {3, 21}, {4.92, 16.40}, {5, 21}, {6.56, 16.40}, {8.20, 16.40}, {9.84, 16.40}, {11.48, 16.40},
+      {13.12, 16.40}, {14.76, 16.40}}},
+    // Up from row 10 to row 3, no row moving.
+    {"layers_by_up_arrow", ManualLayoutInFeet, 1027, 1, 10,
+     {"19", "Up", "17", "Up", "15", "Up", "13", "Up", "11", "Up", "9", "Up", "7", "Up", "5", "Up"}, LayersInFeet,
+     LayersAt({0, 1.64, 5, 7, 9, 11, 13, 15, 17, 19})},
+    // Every value moves its layer; Up and Down go on from where the layer went.
+    {"layers_by_arrows_moving", ManualLayoutInFeet, 1027, 1, 1,
+     {"7", "Down", "2", "Down", "10", "Up", "12", "Down", "0.5", "Down", "4", "Up"}, LayersInFeet,
+     LayersAt({0.5, 2, 4, 4.92, 6.56, 7, 10, 11.48, 12, 14.76})},
+    {"layers_by_enter", ManualLayoutInFeet, 1027, 1, 1,
+     {"6", "Return", "9", "Return", "1", "Return", "3", "Return"}, LayersInFeet,
+     LayersAt({1, 3, 3.28, 4.92, 6, 8.20, 9, 11.48, 13.12, 14.76})},
+    // A layer typed into the empty row below the last sorts to row 2 at its first value; the rest
+    // of it follows it there.
+    {"new_layer_in_the_empty_row", ManualLayoutInFeet, 1027, 1, 11,
+     {"0.8", "Tab", "10", "Tab", "1", "Tab", "100", "Tab", "0", "Tab"}, LayersInFeet,
+     {{0, 16.40}, {0.8, 10}, {1.64, 16.40}, {3.28, 16.40}, {4.92, 16.40}, {6.56, 16.40}, {8.20, 16.40},
+      {9.84, 16.40}, {11.48, 16.40}, {13.12, 16.40}, {14.76, 16.40}}},
+    {"layers_below_the_toe_by_tab", LayersBelowTheToe, 1027, 1, 1, {"2.5", "Tab", "-4", "Tab", "8", "Tab"},
+     LayersBelowTheToeStored, {{2, -2, 6}, {2.5, -4, 8}, {3, -3, 7}}},
+    // Xw 150 over 40 moves the point to row 3: its Yw is the 60 typed next.
+    {"phreatic_points_by_tab", PhreaticSurfaceOfGeneralGeometry, 1003, 1, 1, {"150", "Tab", "60", "Tab"},
+     PhreaticPoints, {{100, 44}, {140, 52}, {150, 60}, {200, 52}}},
+    {"phreatic_points_from_the_last_row", PhreaticSurfaceOfGeneralGeometry, 1003, 1, 4,
+     {"50", "Tab", "41", "Tab", "120", "Tab", "48", "Tab"}, PhreaticPoints,
+     {{40, 42}, {50, 41}, {120, 48}, {140, 52}}},
+};
+
+void PrintTo(const SortedTableCase& c, std::ostream* os) { *os << c.name; }
+
+class SortedTableUnderWx : public ::testing::TestWithParam<SortedTableCase> {};
+
+TEST_P(SortedTableUnderWx, EveryValueReachesTheRecordItWasTypedFor) {
+  const SortedTableCase& c = GetParam();
+  std::unique_ptr<CDialog> dlg = c.open();
+  const int rc = DoModalByHand(*dlg, [&] {
+    if (!WaitForDialog(*dlg)) return;
+    ClickCell(*dlg, c.grid, c.col, c.row);
+    Press(c.steps);
+    ShootTopDialog((std::string("sorted_grid_") + c.name).c_str());
+    ClickControl(*dlg, IDOK);
+  });
+  ASSERT_EQ(rc, IDOK);
+  const Rows got = c.stored();
+  ASSERT_EQ(got.size(), c.want.size());
+  for (size_t i = 0; i < got.size(); ++i)
+    for (size_t k = 0; k < got[i].size(); ++k)
+      EXPECT_NEAR(got[i][k], c.want[i][k], kTypedTol) << "row " << i + 1 << ", column " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SortedTableUnderWx, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SortedTableCase>& info) { return info.param.name; });
+
+}  // namespace
