@@ -4,6 +4,8 @@
 // for; every row is read back from the project after OK.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -16,7 +18,9 @@
 #include "Grid.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "PropertySheet.h"
 #include "input/ModifyBelowToe.h"
+#include "input/ModifySoils.h"
 #include "input/ModifyWaterQuick.h"
 #include "input/SeeManualSimple.h"
 
@@ -35,10 +39,13 @@ void ClickCell(CDialog& dlg, int id, long col, long row) {
   ClickScreenRect(r);
 }
 
-// Values and keys in the order pressed: a word that names a key is pressed, anything else typed.
-void Press(const std::vector<std::string>& steps) {
+// Values and keys in the order pressed: a word that names a key is pressed, "click C R" clicks cell
+// (C, R) as the table shows it, anything else is typed.
+void Press(const std::vector<std::string>& steps, const std::function<void(long, long)>& clickCell) {
   for (const std::string& s : steps) {
-    if (s == "Tab" || s == "Up" || s == "Down" || s == "Return" || s == "shift+Tab") Keys(s);
+    long col = 0, row = 0;
+    if (s == "Tab" || s == "Up" || s == "Down" || s == "Return") Keys(s);
+    else if (std::sscanf(s.c_str(), "click %ld %ld", &col, &row) == 2) clickCell(col, row);
     else Type(s);
   }
   Pause(300);
@@ -56,6 +63,8 @@ struct SortedTableCase {
   // The table as the project holds it after OK, in the units shown.
   std::function<Rows()> stored;
   Rows want;
+  // The window that holds the grid, where it is not the dialog itself (a page of a sheet).
+  std::function<CDialog&(CDialog&)> holder = nullptr;
 };
 
 // The multiple-type layout of a new project in English units: ten layers 1.64 ft apart, each
@@ -127,6 +136,39 @@ const std::vector<std::string> kLayerByTabs = {"1", "Tab", "21", "Tab", "1", "Ta
                                                "3", "Tab", "21", "Tab", "1", "Tab", "100", "Tab", "0", "Tab",
                                                "5", "Tab", "21", "Tab", "1", "Tab", "100", "Tab", "0", "Tab"};
 
+// The ground of a general geometry on the first page of the soil sheet: five points, the toe at
+// the second, one layer below.
+std::unique_ptr<CDialog> GroundOfGeneralGeometry() {
+  theApp.ResetProjectData();
+  theApp.m_geometryMode = GEOMETRY_GENERAL;
+  theApp.m_numSoilLayers = theApp.m_numProfileLayers = 2;
+  theApp.m_frameUpperY = 40;
+  theApp.m_frameLowerY = 0;
+  theApp.m_frameLeftX = -2;
+  const double x[5] = {0, 10, 16, 22, 45}, y[5] = {20, 20, 27, 32, 33};
+  for (int k = 0; k < 105; ++k) {
+    const int p = std::min(k, 4);
+    theApp.m_layerBoundaryX[0][k] = x[p] + (k > 4 ? k : 0);
+    theApp.m_layerBoundaryY[0][k] = y[p];
+    theApp.m_layerBoundaryX[1][k] = k == 0 ? 0.0 : 45.0 + (k > 1 ? k : 0);
+    theApp.m_layerBoundaryY[1][k] = 15;
+  }
+  theApp.m_layerPointCount[0] = 5;
+  theApp.m_layerPointCount[1] = 2;
+  theApp.m_toePointIndex = 1;
+  return std::make_unique<CModifySoils>("Soil Profile -- General Structure");
+}
+
+// The ground as the sheet's OK leaves it for the layer-count dialog to commit (in metres).
+Rows GroundPoints() {
+  Rows rows;
+  for (int i = 0; i < theApp.m_layerPointCountEdit[0]; ++i)
+    rows.push_back({theApp.m_layerBoundaryXEdit[0][i], theApp.m_layerBoundaryYEdit[0][i]});
+  return rows;
+}
+
+CDialog& ActivePage(CDialog& sheet) { return *static_cast<CPropertySheet&>(sheet).GetActivePage(); }
+
 // Ten layers of 16.40 ft with the elevations given, in feet.
 Rows LayersAt(const std::vector<double>& elevations) {
   Rows rows;
@@ -151,6 +193,11 @@ const SortedTableCase kCases[] = {
     {"layers_by_enter", ManualLayoutInFeet, 1027, 1, 1,
      {"6", "Return", "9", "Return", "1", "Return", "3", "Return"}, LayersInFeet,
      LayersAt({1, 3, 3.28, 4.92, 6, 8.20, 9, 11.48, 13.12, 14.76})},
+    // A click on the length of the layer at 1.64 ft, while 7 is still typed over the one at 0.00:
+    // the 7 goes to its place, and the click to the 1.64 ft layer where the sort put it.
+    {"layers_click_while_editing", ManualLayoutInFeet, 1027, 1, 1, {"7", "click 2 2", "9", "Tab"}, LayersInFeet,
+     {{1.64, 9}, {3.28, 16.40}, {4.92, 16.40}, {6.56, 16.40}, {7, 16.40}, {8.20, 16.40}, {9.84, 16.40},
+      {11.48, 16.40}, {13.12, 16.40}, {14.76, 16.40}}},
     // A layer typed into the empty row below the last sorts to row 2 at its first value; the rest
     // of it follows it there.
     {"new_layer_in_the_empty_row", ManualLayoutInFeet, 1027, 1, 11,
@@ -159,6 +206,9 @@ const SortedTableCase kCases[] = {
       {9.84, 16.40}, {11.48, 16.40}, {13.12, 16.40}, {14.76, 16.40}}},
     {"layers_below_the_toe_by_tab", LayersBelowTheToe, 1027, 1, 1, {"2.5", "Tab", "-4", "Tab", "8", "Tab"},
      LayersBelowTheToeStored, {{2, -2, 6}, {2.5, -4, 8}, {3, -3, 7}}},
+    // X 23 over the third ground point moves it past the fourth: its Y is the 32.5 typed next.
+    {"ground_points_by_tab", GroundOfGeneralGeometry, 1003, 1, 3, {"23", "Tab", "32.5", "Tab"}, GroundPoints,
+     {{0, 20}, {10, 20}, {22, 32}, {23, 32.5}, {45, 33}}, ActivePage},
     // Xw 150 over 40 moves the point to row 3: its Yw is the 60 typed next.
     {"phreatic_points_by_tab", PhreaticSurfaceOfGeneralGeometry, 1003, 1, 1, {"150", "Tab", "60", "Tab"},
      PhreaticPoints, {{100, 44}, {140, 52}, {150, 60}, {200, 52}}},
@@ -176,8 +226,9 @@ TEST_P(SortedTableUnderWx, EveryValueReachesTheRecordItWasTypedFor) {
   std::unique_ptr<CDialog> dlg = c.open();
   const int rc = DoModalByHand(*dlg, [&] {
     if (!WaitForDialog(*dlg)) return;
-    ClickCell(*dlg, c.grid, c.col, c.row);
-    Press(c.steps);
+    CDialog* holder = c.holder ? OnMain([&] { return &c.holder(*dlg); }) : dlg.get();
+    ClickCell(*holder, c.grid, c.col, c.row);
+    Press(c.steps, [&](long col, long row) { ClickCell(*holder, c.grid, col, row); });
     ShootTopDialog((std::string("sorted_grid_") + c.name).c_str());
     ClickControl(*dlg, IDOK);
   });

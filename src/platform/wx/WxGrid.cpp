@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -302,6 +303,7 @@ class WxGridView : public wxGrid {
     }
     unsigned changes = m_changes;
     m_changes = 0;
+    m_shownToModel.clear();
     BeginBatch();
     const int rows = m_model ? static_cast<int>(m_model->RowCount()) : 0;
     const int cols = m_model ? static_cast<int>(m_model->ColCount()) : 0;
@@ -431,6 +433,11 @@ class WxGridView : public wxGrid {
   void RowsMoved(long first, const std::vector<long>& from) {
     m_movedFirst = first;
     m_movedFrom = from;
+    std::map<long, long> went;
+    for (size_t i = 0; i < from.size(); ++i) went[from[i]] = first + static_cast<long>(i);
+    for (auto& [shown, model] : m_shownToModel)
+      if (const auto it = went.find(model); it != went.end()) model = it->second;
+    for (const auto& [before, after] : went) m_shownToModel.emplace(before, after);
     if (!IsCellEditControlEnabled()) return;
     const int r = GetGridCursorRow(), c = GetGridCursorCol();
     const long to = RowAfterMoves(ModelRow(r));
@@ -501,26 +508,28 @@ class WxGridView : public wxGrid {
     });
   }
 
+  // A click picks the record the user saw under the pointer: an edit still open is committed first,
+  // and where the table has sorted since it was last shown, the record is reached where it went.
   void OnClick(wxGridEvent& e) {
     ShowCursor(true);
-    if (m_model && IsCellEditControlEnabled()) {
-      // Not skipped: the grid would pick the cell where it stood before the commit's sort.
-      const long row = SelectAfterCommit(e.GetRow(), e.GetCol());
+    const bool editing = m_model && IsCellEditControlEnabled();
+    if (editing) DisableCellEditControl();
+    const long row = ShownToModel(ModelRow(e.GetRow()));
+    if (editing || row != ModelRow(e.GetRow())) {
+      // Not skipped: the grid would pick the cell by where it stands now.
+      SelectFromModel(static_cast<int>(row - 1), e.GetCol());
       Click(ModelCol(e.GetCol()), row);
       return;
     }
     e.Skip();
-    Click(ModelCol(e.GetCol()), ModelRow(e.GetRow()));
+    Click(ModelCol(e.GetCol()), row);
   }
 
-  // Commits the edit, then makes current the cell (wxRow, wxCol) picked before it, where its record
-  // stands after the sort the commit may have made; returns that model row.
-  long SelectAfterCommit(int wxRow, int wxCol) {
-    m_movedFrom.clear();
-    DisableCellEditControl();
-    const long row = RowAfterMoves(ModelRow(wxRow));
-    SelectFromModel(static_cast<int>(row - 1), wxCol);
-    return row;
+  // The model row that holds the record shown at model row `row` (the cells shown lag the model's
+  // sorts until the next Sync).
+  long ShownToModel(long row) const {
+    const auto it = m_shownToModel.find(row);
+    return it == m_shownToModel.end() ? row : it->second;
   }
 
   // A click on a row number reports column 0 and makes its row current; a click on the
@@ -528,11 +537,14 @@ class WxGridView : public wxGrid {
   void OnLabelClick(wxGridEvent& e) {
     if (!m_model) return;
     if (e.GetRow() >= 0) {
+      // The numeral deletes its row: the row of the record shown there, after any edit is in.
+      if (IsCellEditControlEnabled()) DisableCellEditControl();
+      const long row = ShownToModel(ModelRow(e.GetRow()));
       if (GetNumberCols() > 0) {
         ShowCursor(true);
-        SetGridCursor(e.GetRow(), 0);
+        SelectFromModel(static_cast<int>(row - 1), 0);
       }
-      Click(GRID_ROW_NUMBER_COL, ModelRow(e.GetRow()));
+      Click(GRID_ROW_NUMBER_COL, row);
       return;
     }
     const int y = e.GetPosition().y;
@@ -549,7 +561,9 @@ class WxGridView : public wxGrid {
     // is reached where its record went if the commit sorted the table.
     if (m_model && !m_following && IsCellEditControlEnabled()) {
       e.Veto();
-      SelectAfterCommit(e.GetRow(), e.GetCol());
+      m_movedFrom.clear();
+      DisableCellEditControl();
+      SelectFromModel(static_cast<int>(RowAfterMoves(ModelRow(e.GetRow())) - 1), e.GetCol());
       return;
     }
     e.Skip();
@@ -614,6 +628,7 @@ class WxGridView : public wxGrid {
   wxGridCellEditor* m_hiddenEditor = nullptr;  // an editor hidden, its control not yet dropped
   long m_movedFirst = 1;     // the last sort the model reported (RowsMoved)
   std::vector<long> m_movedFrom;
+  std::map<long, long> m_shownToModel;  // rows moved by sorts the cells do not show yet
   std::vector<int> m_headerHeights;  // pixels, one per header row
   int m_charWidth = 6;
   int m_lineHeight = 13;
