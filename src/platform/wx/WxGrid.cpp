@@ -428,8 +428,8 @@ class WxGridView : public wxGrid {
   }
 
   // The model sorted rows: an edit still open goes with its record, text and all, so that what is
-  // being typed lands on the record it was begun on. The rows are remembered for a click that
-  // committed the edit (OnSelect).
+  // being typed lands on the record it was begun on. The moves are remembered for a cell picked
+  // while the edit was open (OnSelect) and for clicks on cells that do not show them yet (OnClick).
   void RowsMoved(long first, const std::vector<long>& from) {
     m_movedFirst = first;
     m_movedFrom = from;
