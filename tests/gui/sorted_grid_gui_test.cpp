@@ -22,6 +22,7 @@
 #include "input/ModifyBelowToe.h"
 #include "input/ModifySoils.h"
 #include "input/ModifyWaterQuick.h"
+#include "input/ReinfComplex_Up_Down.h"
 #include "input/SeeManualSimple.h"
 
 namespace {
@@ -105,6 +106,41 @@ std::unique_ptr<CDialog> PhreaticSurfaceOfGeneralGeometry() {
 Rows PhreaticPoints() {
   Rows rows;
   for (int i = 0; i < theApp.m_phreaticPointCount; ++i) rows.push_back({theApp.m_phreaticX[i], theApp.m_phreaticY[i]});
+  return rows;
+}
+
+// The Top-Down layout of four layers, 0.5 m apart and 5 m long, on a general slope: level ground
+// to the toe at x = 10, the face up to (12, 4), the crest beyond.
+std::unique_ptr<CDialog> TopDownLayout() {
+  theApp.ResetProjectData();
+  theApp.m_geometryMode = GEOMETRY_GENERAL;
+  const double x[4] = {0, 10, 12, 30}, y[4] = {0, 0, 4, 4};
+  for (int i = 0; i < 4; ++i) {
+    theApp.m_gridX[i] = x[i];
+    theApp.m_gridY[0][i] = y[i];
+  }
+  theApp.m_gridPointCount = 4;
+  theApp.m_toeGridIndex = 1;
+  theApp.m_numSoilLayers = theApp.m_numProfileLayers = 1;
+  theApp.m_frameUpperY = 10;
+  theApp.m_frameLowerY = -5;
+  theApp.m_frameLeftX = 0;
+  theApp.m_topDownMode = 1;
+  theApp.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
+  theApp.m_numReinfTableRows = 4;
+  for (int i = 0; i < 4; ++i) {
+    theApp.m_reinfTableElevation[i] = 0.5 * (i + 1);
+    theApp.m_reinfTableLength[i] = 5.0;
+    theApp.m_reinfTableType[i] = 1;
+    theApp.m_reinfTableRearPullout[i] = 0.0;
+  }
+  return std::make_unique<CReinfComplex_Up_Down>();
+}
+
+// Elevation and length of every layer of the layout, in metres.
+Rows TopDownLayers() {
+  Rows rows;
+  for (int i = 0; i < theApp.m_numReinfLayers; ++i) rows.push_back({theApp.m_reinfElevation[i], theApp.m_reinfLength[i]});
   return rows;
 }
 
@@ -209,6 +245,8 @@ const SortedTableCase kCases[] = {
     // X 23 over the third ground point moves it past the fourth: its Y is the 32.5 typed next.
     {"ground_points_by_tab", GroundOfGeneralGeometry, 1003, 1, 3, {"23", "Tab", "32.5", "Tab"}, GroundPoints,
      {{0, 20}, {10, 20}, {22, 32}, {23, 32.5}, {45, 33}}, ActivePage},
+    {"top_down_layers_by_tab", TopDownLayout, 1027, 1, 1, {"1.75", "Tab", "6", "Tab"}, TopDownLayers,
+     {{1, 5}, {1.5, 5}, {1.75, 6}, {2, 5}}},
     // Xw 150 over 40 moves the point to row 3: its Yw is the 60 typed next.
     {"phreatic_points_by_tab", PhreaticSurfaceOfGeneralGeometry, 1003, 1, 1, {"150", "Tab", "60", "Tab"},
      PhreaticPoints, {{100, 44}, {140, 52}, {150, 60}, {200, 52}}},
