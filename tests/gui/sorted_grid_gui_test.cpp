@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "input/ModifySoils.h"
 #include "input/ModifyWaterQuick.h"
 #include "input/ReinfComplex_Up_Down.h"
+#include "results/TopDownResultsSupport.h"
 #include "input/SeeManualSimple.h"
 
 namespace {
@@ -54,6 +56,14 @@ void Press(const std::vector<std::string>& steps, const std::function<void(long,
 
 using Rows = std::vector<std::vector<double>>;
 
+// Rows 0 .. n - 1 of the given columns, each value times `scale`.
+Rows Table(int n, std::initializer_list<const double*> columns, double scale = 1.0) {
+  Rows rows(static_cast<size_t>(std::max(n, 0)));
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (const double* column : columns) rows[i].push_back(column[i] * scale);
+  return rows;
+}
+
 struct SortedTableCase {
   const char* name;
   // Sets the project up and makes the dialog.
@@ -83,10 +93,7 @@ std::unique_ptr<CDialog> ManualLayoutInFeet() {
 
 // Elevation and length of every layer, in feet.
 Rows LayersInFeet() {
-  Rows rows;
-  for (int i = 0; i < theApp.m_numReinfTableRows; ++i)
-    rows.push_back({theApp.m_reinfTableElevation[i] / kFt, theApp.m_reinfTableLength[i] / kFt});
-  return rows;
+  return Table(theApp.m_numReinfTableRows, {theApp.m_reinfTableElevation, theApp.m_reinfTableLength}, 1 / kFt);
 }
 
 // The phreatic surface of a general geometry, four points.
@@ -103,30 +110,12 @@ std::unique_ptr<CDialog> PhreaticSurfaceOfGeneralGeometry() {
   return std::make_unique<CModifyWaterQuick>();
 }
 
-Rows PhreaticPoints() {
-  Rows rows;
-  for (int i = 0; i < theApp.m_phreaticPointCount; ++i) rows.push_back({theApp.m_phreaticX[i], theApp.m_phreaticY[i]});
-  return rows;
-}
+Rows PhreaticPoints() { return Table(theApp.m_phreaticPointCount, {theApp.m_phreaticX, theApp.m_phreaticY}); }
 
-// The Top-Down layout of four layers, 0.5 m apart and 5 m long, on a general slope: level ground
-// to the toe at x = 10, the face up to (12, 4), the crest beyond.
+// The Top-Down layout of four layers, 0.5 m apart and 5 m long, on a general slope 10 m high.
 std::unique_ptr<CDialog> TopDownLayout() {
-  theApp.ResetProjectData();
-  theApp.m_geometryMode = GEOMETRY_GENERAL;
-  const double x[4] = {0, 10, 12, 30}, y[4] = {0, 0, 4, 4};
-  for (int i = 0; i < 4; ++i) {
-    theApp.m_gridX[i] = x[i];
-    theApp.m_gridY[0][i] = y[i];
-  }
-  theApp.m_gridPointCount = 4;
-  theApp.m_toeGridIndex = 1;
-  theApp.m_numSoilLayers = theApp.m_numProfileLayers = 1;
-  theApp.m_frameUpperY = 10;
-  theApp.m_frameLowerY = -5;
-  theApp.m_frameLeftX = 0;
+  topdown_results_test::ConfigureSlope(theApp);
   theApp.m_topDownMode = 1;
-  theApp.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
   theApp.m_numReinfTableRows = 4;
   for (int i = 0; i < 4; ++i) {
     theApp.m_reinfTableElevation[i] = 0.5 * (i + 1);
@@ -138,11 +127,7 @@ std::unique_ptr<CDialog> TopDownLayout() {
 }
 
 // Elevation and length of every layer of the layout, in metres.
-Rows TopDownLayers() {
-  Rows rows;
-  for (int i = 0; i < theApp.m_numReinfLayers; ++i) rows.push_back({theApp.m_reinfElevation[i], theApp.m_reinfLength[i]});
-  return rows;
-}
+Rows TopDownLayers() { return Table(theApp.m_numReinfLayers, {theApp.m_reinfElevation, theApp.m_reinfLength}); }
 
 // Three layers below the toe, 1 m apart.
 std::unique_ptr<CDialog> LayersBelowTheToe() {
@@ -162,10 +147,7 @@ std::unique_ptr<CDialog> LayersBelowTheToe() {
 
 // Vertical distance, X at the front end and length of every layer below the toe, in metres.
 Rows LayersBelowTheToeStored() {
-  Rows rows;
-  for (int i = 0; i < theApp.m_numBelowToeLayers; ++i)
-    rows.push_back({theApp.m_belowToeDepth[i], theApp.m_belowToeFrontX[i], theApp.m_belowToeLength[i]});
-  return rows;
+  return Table(theApp.m_numBelowToeLayers, {theApp.m_belowToeDepth, theApp.m_belowToeFrontX, theApp.m_belowToeLength});
 }
 
 const std::vector<std::string> kLayerByTabs = {"1", "Tab", "21", "Tab", "1", "Tab", "100", "Tab", "0", "Tab",
@@ -197,10 +179,7 @@ std::unique_ptr<CDialog> GroundOfGeneralGeometry() {
 
 // The ground as the sheet's OK leaves it for the layer-count dialog to commit (in metres).
 Rows GroundPoints() {
-  Rows rows;
-  for (int i = 0; i < theApp.m_layerPointCountEdit[0]; ++i)
-    rows.push_back({theApp.m_layerBoundaryXEdit[0][i], theApp.m_layerBoundaryYEdit[0][i]});
-  return rows;
+  return Table(theApp.m_layerPointCountEdit[0], {theApp.m_layerBoundaryXEdit[0], theApp.m_layerBoundaryYEdit[0]});
 }
 
 CDialog& ActivePage(CDialog& sheet) { return *static_cast<CPropertySheet&>(sheet).GetActivePage(); }
