@@ -261,3 +261,35 @@ INSTANTIATE_TEST_SUITE_P(Tables, SortedTableUnderWx, ::testing::ValuesIn(kCases)
                          [](const ::testing::TestParamInfo<SortedTableCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// A point added with the mouse while Xw 50 is still being typed over the point at X = 200: the
+// table sorts the new point in, the edit goes with the point it was begun on, and the Yw typed
+// after Tab is that point's too.
+TEST(SortedTableUnderWx, AnEditOpenWhileAPointIsAddedStaysWithItsRecord) {
+  std::unique_ptr<CDialog> dlg = PhreaticSurfaceOfGeneralGeometry();
+  const int rc = DoModalByHand(*dlg, [&] {
+    if (!WaitForDialog(*dlg)) return;
+    ClickControl(*dlg, 1203);  // add a point with the mouse
+    ClickCell(*dlg, 1003, 1, 4);
+    Type("50");
+    ClickClientPoint(*dlg, CPoint(600, 150));  // in the drawing, above the slope
+    Press({"Tab", "41", "Tab"}, nullptr);
+    ShootTopDialog("sorted_grid_edit_open_while_adding");
+    ClickControl(*dlg, IDOK);
+  });
+  ASSERT_EQ(rc, IDOK);
+  const Rows got = PhreaticPoints();
+  ASSERT_EQ(got.size(), 5u);
+  Rows typedOver;
+  for (const auto& point : got)
+    if (point[0] < 141) typedOver.push_back(point);
+  const Rows want = {{40, 42}, {50, 41}, {100, 44}, {140, 52}};
+  ASSERT_EQ(typedOver.size(), want.size()) << "the point added lies right of X = 140";
+  for (size_t i = 0; i < want.size(); ++i)
+    for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(typedOver[i][k], want[i][k], kTypedTol) << "point " << i + 1;
+  EXPECT_NE(got[4][0], 200.0) << "the point at X = 200 was typed over";
+}
+
+}  // namespace
