@@ -160,11 +160,7 @@ void CLayerTableDialog::OnGridEdit(long col, long row) {
   m_grid.SetCellHAlign(2);
   m_cells.Edited(col, row);
   m_layerCount = CutInto(static_cast<int>(m_grid.GetDataRowCount()), 0, MAX_REINF_LAYERS);
-  m_grid.SetSortKey(1, 1);
-  m_grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
-  const long last = ColumnCount();
-  m_cells.FollowRows(m_grid, 1, m_layerCount, last,
-                     [this, last] { m_grid.SortBlock(1, 1, last, m_layerCount, GRID_SORT_BY_ROW); });
+  m_cells.SortByFirstColumn(m_grid, m_layerCount, ColumnCount());
   ReadGrid(m_layerCount);
   m_grid.SetCol(col);
   m_grid.SetRow(row);

@@ -119,10 +119,7 @@ void CModifyBelowToe::OnGridEdit(long col, long row) {
   m_grid.SetCellHAlign(GRID_HALIGN_RIGHT);
   m_cells.Edited(col, row);
   m_layerCount = static_cast<int>(m_grid.GetDataRowCount());
-  m_grid.SetSortKey(1, 1);
-  m_grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
-  m_cells.FollowRows(m_grid, 1, m_layerCount, kColumns,
-                     [this] { m_grid.SortBlock(1, 1, kColumns, m_layerCount, GRID_SORT_BY_ROW); });
+  m_cells.SortByFirstColumn(m_grid, m_layerCount, kColumns);
   m_grid.SetCol(col);
   m_grid.SetRow(row);
   m_grid.SetCellDecimals(DecimalsOf(col));

@@ -89,9 +89,7 @@ void PointTable::ReadStoredPoints(double* xs, double* ys, int count, double fact
 
 void PointTable::SortByX(int count) {
   if (count < 2) return;
-  m_grid.SetSortKey(1, 1);
-  m_grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
-  m_cells.FollowRows(m_grid, 1, count, 2, [this, count] { m_grid.SortBlock(1, 1, 2, count, GRID_SORT_BY_ROW); });
+  m_cells.SortByFirstColumn(m_grid, count, 2);
 }
 
 void PointTable::CellEdited(long col, long row) {

@@ -1,5 +1,7 @@
 #include "input/WrittenGridCells.h"
 
+#include <vector>
+
 #include "app/ReinforcementLayout.h"
 
 int GridCellInt(CFpspread1& grid, long col) {
@@ -44,36 +46,17 @@ void WrittenGridCells::RowDeleted(long row) {
   m_cells = std::move(moved);
 }
 
-std::vector<std::vector<CString>> WrittenGridCells::RowTexts(const CFpspread1& grid, long first, long last,
-                                                             long lastCol) {
-  std::vector<std::vector<CString>> rows;
-  for (long r = first; r <= last; ++r) {
-    std::vector<CString> texts;
-    for (long c = 1; c <= lastCol; ++c) texts.push_back(grid.CellText(c, r));
-    rows.push_back(std::move(texts));
-  }
-  return rows;
-}
-
-void WrittenGridCells::Rematch(const CFpspread1& grid, long first, long last, long lastCol,
-                               const std::vector<std::vector<CString>>& before) {
-  const std::vector<std::vector<CString>> after = RowTexts(grid, first, last, lastCol);
-  std::vector<bool> taken(before.size(), false);
+void WrittenGridCells::SortByFirstColumn(CFpspread1& grid, long rows, long lastCol) {
+  grid.SetSortKey(1, 1);
+  grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
+  const std::vector<long> from = grid.SortBlockRows(1, 1, lastCol, rows);
   std::map<Key, Entry> moved;
   for (const auto& [key, entry] : m_cells)
-    if (key.second < first || key.second > last || key.first > lastCol) moved[key] = entry;
-  for (size_t to = 0; to < after.size(); ++to) {
-    for (size_t from = 0; from < before.size(); ++from) {
-      if (taken[from] || before[from] != after[to]) continue;
-      taken[from] = true;
-      const long fromRow = first + static_cast<long>(from);
-      const long toRow = first + static_cast<long>(to);
-      for (long c = 1; c <= lastCol; ++c) {
-        const auto it = m_cells.find({c, fromRow});
-        if (it != m_cells.end()) moved[{c, toRow}] = it->second;
-      }
-      break;
+    if (key.second < 1 || key.second > rows || key.first > lastCol) moved[key] = entry;
+  for (size_t i = 0; i < from.size(); ++i)
+    for (long c = 1; c <= lastCol; ++c) {
+      const auto it = m_cells.find({c, from[i]});
+      if (it != m_cells.end()) moved[{c, 1 + static_cast<long>(i)}] = it->second;
     }
-  }
-  m_cells = std::move(moved);
+  if (!from.empty()) m_cells = std::move(moved);
 }

@@ -8,7 +8,6 @@
 
 #include <map>
 #include <utility>
-#include <vector>
 
 #include "CString.h"
 #include "Grid.h"
@@ -46,15 +45,10 @@ class WrittenGridCells {
 
   // Follows CFpspread1::DeleteRows(row, 1) that succeeded: the rows below move up.
   void RowDeleted(long row);
-  // Runs `reorder`, which moves whole rows first..last (columns 1..lastCol) among themselves,
-  // and moves the remembered cells with their rows. Rows are recognised by their texts; equal
-  // rows keep their order, as a stable sort keeps them.
-  template <class Reorder>
-  void FollowRows(CFpspread1& grid, long first, long last, long lastCol, Reorder&& reorder) {
-    const std::vector<std::vector<CString>> before = RowTexts(grid, first, last, lastCol);
-    reorder();
-    Rematch(grid, first, last, lastCol, before);
-  }
+  // Sorts rows 1..rows of columns 1..lastCol by column 1 ascending, as the ordered tables do after
+  // an edit, and moves the remembered cells with their rows. The user's current cell goes with its
+  // record (CFpspread1::SortBlockRows).
+  void SortByFirstColumn(CFpspread1& grid, long rows, long lastCol);
 
  private:
   struct Entry {
@@ -64,9 +58,5 @@ class WrittenGridCells {
   };
   using Key = std::pair<long, long>;  // (col, row)
   const Entry* Unchanged(const CFpspread1& grid, long col, long row) const;
-  static std::vector<std::vector<CString>> RowTexts(const CFpspread1& grid, long first, long last, long lastCol);
-  void Rematch(const CFpspread1& grid, long first, long last, long lastCol,
-               const std::vector<std::vector<CString>>& before);
-
   std::map<Key, Entry> m_cells;
 };

@@ -420,14 +420,18 @@ void CFpspread1::SetSortKeyOrder(short index, long order) {
 
 BOOL CFpspread1::SortBlock(long col, long row, long col2, long row2, long sortBy, const void*, const void*) {
   if (sortBy != GRID_SORT_BY_ROW) return FALSE;
+  return SortBlockRows(col, row, col2, row2).empty() ? FALSE : TRUE;
+}
+
+std::vector<long> CFpspread1::SortBlockRows(long col, long row, long col2, long row2) {
   long c1 = std::max(col, 1L), c2 = std::min(col2, GRID_COL_LIMIT);
   long r1 = std::max(row, 1L), r2 = std::min(row2, GRID_ROW_LIMIT);
-  if (c2 < c1 || r2 < r1) return FALSE;
+  if (c2 < c1 || r2 < r1) return {};
   std::vector<std::pair<long, bool>> keys;
   for (int k = 1; k <= GRID_SORT_KEYS; ++k)
     if (m_sortCol[k] >= 1 && m_sortCol[k] <= GRID_COL_LIMIT)
       keys.emplace_back(m_sortCol[k], m_sortOrder[k] == GRID_SORT_DESCENDING);
-  if (keys.empty()) return FALSE;
+  if (keys.empty()) return {};
 
   std::vector<long> order(static_cast<size_t>(r2 - r1 + 1));
   std::iota(order.begin(), order.end(), r1);
@@ -453,8 +457,18 @@ BOOL CFpspread1::SortBlock(long col, long row, long col2, long row2, long sortBy
     for (auto it = moved.lower_bound({from, c1}); it != moved.end() && it->first.first == from; ++it)
       m_cells.emplace(Key{to, it->first.second}, std::move(it->second));
   }
-  Changed(GRID_CHANGED_CELLS);
-  return TRUE;
+  // The next key the user presses goes on from the record they were on, wherever it went.
+  unsigned changes = GRID_CHANGED_CELLS;
+  if (m_cursorRow >= r1 && m_cursorRow <= r2 && m_cursorCol >= c1 && m_cursorCol <= c2) {
+    const long to = r1 + static_cast<long>(std::find(order.begin(), order.end(), m_cursorRow) - order.begin());
+    if (to != m_cursorRow) {
+      m_cursorRow = to;
+      changes |= GRID_CHANGED_CURSOR;
+    }
+  }
+  if (m_view) m_view->RowsMoved(r1, order);
+  Changed(changes);
+  return order;
 }
 
 // ---- user input

@@ -135,6 +135,9 @@ class GridView {
  public:
   virtual ~GridView() = default;
   virtual void Refresh(unsigned changes) = 0;
+  // Rows first .. first + from.size() - 1 were reordered: row first + i holds what row from[i]
+  // held. Comes before the Refresh of the change.
+  virtual void RowsMoved(long /*first*/, const std::vector<long>& /*from*/) {}
   // The model is being destroyed: forget it.
   virtual void ModelDestroyed() = 0;
 };
@@ -230,6 +233,10 @@ class CFpspread1 : public CWnd {
   // GRID_SORT_BY_ROW. Key arrays are not taken (pass nothing): the keys come from SetSortKey.
   BOOL SortBlock(long col, long row, long col2, long row2, long sortBy, const void* keys = nullptr,
                  const void* orders = nullptr);
+  // SortBlock by rows, saying how the rows moved: from[i] is the row that row `row` + i held
+  // before (empty when nothing was sorted). The user's current cell, inside the block, goes with
+  // its record to the record's new row, and the view is told which rows moved.
+  std::vector<long> SortBlockRows(long col, long row, long col2, long row2);
 
   // Print.
   void SetPrintHeader(const CString& text) { m_print.header = text; }

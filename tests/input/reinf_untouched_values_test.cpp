@@ -91,9 +91,7 @@ TEST(WrittenGridCellsMemory, FollowsSortedAndDeletedRowsAndForgetsEditedCells) {
     grid.SetRow(r);
     cells.Write(grid, rows[r - 1].text, rows[r - 1].stored * 10, rows[r - 1].stored);
   }
-  grid.SetSortKey(1, 1);
-  grid.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
-  cells.FollowRows(grid, 1, 4, 1, [&] { grid.SortBlock(1, 1, 1, 4, GRID_SORT_BY_ROW); });
+  cells.SortByFirstColumn(grid, 4, 1);
   const double sorted[4] = {1.004, 2.0, 3.001, 2.999};  // equal texts keep their order
   for (long r = 1; r <= 4; ++r) {
     EXPECT_EQ(cells.Stored(grid, 1, r, 10), sorted[r - 1]) << r;

@@ -246,6 +246,58 @@ TEST(GridTest, SortBlockOrdersWholeRowsOfTheBlockByTheKeyColumn) {
   EXPECT_EQ(Read(g, 1, 1), "10.00");
 }
 
+// A table that sorts itself after each edit, as the ordered input tables do: the current cell goes
+// with the record just edited, so Tab goes on with that record; the view hears which rows moved.
+TEST(GridTest, SortBlockRowsTakesTheCurrentCellWithItsRecord) {
+  struct Recorder : GridView {
+    void Refresh(unsigned changes) override { all |= changes; }
+    void RowsMoved(long first, const std::vector<long>& from) override {
+      movedFirst = first;
+      moved = from;
+    }
+    void ModelDestroyed() override {}
+    unsigned all = 0;
+    long movedFirst = 0;
+    std::vector<long> moved;
+  } view;
+  CFpspread1 g;
+  g.SetView(&view);
+  g.SetMaxCols(3);
+  g.SetMaxRows(6);
+  const char* rows[][3] = {{"1", "a", "p"}, {"2", "b", "q"}, {"3", "c", "r"}, {"4", "d", "s"}};
+  for (long r = 0; r < 4; ++r)
+    for (long c = 0; c < 3; ++c) Write(g, c + 1, r + 1, rows[r][c]);
+  g.SetSortKey(1, 1);
+  g.SetSortKeyOrder(1, GRID_SORT_ASCENDING);
+  g.OnCellEdited([&g](long, long) { g.SortBlockRows(1, 1, 3, 4); });
+
+  g.SetUserCursor(1, 1);
+  view.all = 0;
+  ASSERT_TRUE(g.UserEditCell(1, 1, "3.5"));  // "1" becomes the third record
+  EXPECT_EQ(view.movedFirst, 1);
+  EXPECT_EQ(view.moved, (std::vector<long>{2, 3, 1, 4}));
+  EXPECT_EQ(g.CursorRow(), 3);
+  EXPECT_EQ(g.CursorCol(), 1);
+  EXPECT_TRUE(view.all & GRID_CHANGED_CURSOR);
+  ASSERT_TRUE(g.TabWithin(true));
+  EXPECT_EQ(g.CursorRow(), 3);
+  EXPECT_EQ(Read(g, g.CursorCol(), g.CursorRow()), "a") << "Tab goes on with the record edited";
+
+  // A record that stays puts nothing on the view's cursor; equal keys keep their order.
+  view.all = 0;
+  ASSERT_TRUE(g.UserEditCell(2, 3, "x"));
+  EXPECT_EQ(view.moved, (std::vector<long>{1, 2, 3, 4}));
+  EXPECT_EQ(g.CursorRow(), 3);
+  EXPECT_FALSE(view.all & GRID_CHANGED_CURSOR);
+
+  // A cursor outside the sorted block's rows or columns stays where it is.
+  g.SetUserCursor(1, 5);
+  ASSERT_TRUE(g.UserEditCell(1, 2, "9"));
+  EXPECT_EQ(g.CursorRow(), 5);
+  EXPECT_TRUE(g.SortBlockRows(1, 1, 2, 0).empty()) << "an empty block sorts nothing";
+  g.SetView(nullptr);
+}
+
 TEST(GridTest, DeleteRowsMovesTheRowsBelowUp) {
   CFpspread1 g;
   SetUpPointTable(g);

@@ -3,8 +3,10 @@
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/image.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -105,11 +107,13 @@ class WxGridView : public wxGrid {
     Bind(wxEVT_GRID_SELECT_CELL, &WxGridView::OnSelect, this);
     Bind(wxEVT_GRID_TABBING, &WxGridView::OnTabbing, this);
     Bind(wxEVT_KEY_DOWN, &WxGridView::OnKey, this);
+    Bind(wxEVT_CHAR_HOOK, &WxGridView::OnCharHook, this);
     Bind(wxEVT_CHILD_FOCUS, &WxGridView::OnChildFocus, this);
     GetGridWindow()->Bind(wxEVT_SET_FOCUS, &WxGridView::OnFocusIn, this);
   }
 
   ~WxGridView() override {
+    if (m_hiddenEditor) m_hiddenEditor->DecRef();
     if (m_model && m_model->View() == &m_observer) m_model->SetView(nullptr);
   }
 
@@ -142,6 +146,7 @@ class WxGridView : public wxGrid {
       if (changes & GRID_CHANGED_CURSOR) m_v->FollowCursor();
       if (changes & ~GRID_CHANGED_CURSOR) m_v->Schedule(changes & ~GRID_CHANGED_CURSOR);
     }
+    void RowsMoved(long first, const std::vector<long>& from) override { m_v->RowsMoved(first, from); }
     void ModelDestroyed() override {
       m_v->m_model = nullptr;
       m_v->EnableEditing(false);
@@ -298,6 +303,7 @@ class WxGridView : public wxGrid {
     }
     unsigned changes = m_changes;
     m_changes = 0;
+    m_shownToModel.clear();
     BeginBatch();
     const int rows = m_model ? static_cast<int>(m_model->RowCount()) : 0;
     const int cols = m_model ? static_cast<int>(m_model->ColCount()) : 0;
@@ -383,10 +389,101 @@ class WxGridView : public wxGrid {
     const int r = static_cast<int>(m_model->CursorRow() - 1), c = static_cast<int>(m_model->CursorCol() - 1);
     m_cursorPending = r >= GetNumberRows() || c >= GetNumberCols();
     if (m_cursorPending || r < 0 || c < 0) return;
-    if (IsCellEditControlEnabled()) DisableCellEditControl();
     ShowCursor(true);
-    if (GetGridCursorRow() != r || GetGridCursorCol() != c) SetGridCursor(r, c);
-    MakeCellVisible(r, c);
+    if (GetGridCursorRow() != r || GetGridCursorCol() != c) {
+      if (IsCellEditControlEnabled()) DisableCellEditControl();
+      SelectFromModel(r, c);
+    }
+    Reveal(r, c);
+  }
+
+  // Scrolls cell (r, c) into view. The cells' window must not scroll while an editor hidden there
+  // is still its child: GTK refuses to move a hidden child (a Gtk-CRITICAL on
+  // gtk_widget_set_allocation). Such an editor goes first, once the event that hid it is over.
+  void Reveal(int r, int c) {
+    if (!m_hiddenEditor) {
+      MakeCellVisible(r, c);
+      return;
+    }
+    CallAfter([this, r, c] {
+      DropHiddenEditor();
+      if (r < GetNumberRows() && c < GetNumberCols()) MakeCellVisible(r, c);
+    });
+  }
+
+  // The editor of an edit that is over loses its control; the next edit makes a new one.
+  void DropHiddenEditor() {
+    if (!m_hiddenEditor) return;
+    if (!IsCellEditControlEnabled() && m_hiddenEditor->IsCreated()) m_hiddenEditor->Destroy();
+    m_hiddenEditor->DecRef();
+    m_hiddenEditor = nullptr;
+  }
+
+  // A move of the current cell made here rather than by the grid's own handling of a key or click.
+  void SelectFromModel(int r, int c) {
+    const bool was = m_following;
+    m_following = true;
+    SetGridCursor(r, c);
+    m_following = was;
+  }
+
+  // The model sorted rows: an edit still open goes with its record, text and all, so that what is
+  // being typed lands on the record it was begun on. The moves are remembered for a cell picked
+  // while the edit was open (OnSelect) and for clicks on cells that do not show them yet (OnClick).
+  void RowsMoved(long first, const std::vector<long>& from) {
+    m_movedFirst = first;
+    m_movedFrom = from;
+    std::map<long, long> went;
+    for (size_t i = 0; i < from.size(); ++i) went[from[i]] = first + static_cast<long>(i);
+    for (auto& [shown, model] : m_shownToModel)
+      if (const auto it = went.find(model); it != went.end()) model = it->second;
+    for (const auto& [before, after] : went) m_shownToModel.emplace(before, after);
+    if (!IsCellEditControlEnabled()) return;
+    const int r = GetGridCursorRow(), c = GetGridCursorCol();
+    const long to = RowAfterMoves(ModelRow(r));
+    if (to == ModelRow(r)) return;
+    wxGridCellEditor* editor = GetCellEditor(r, c);
+    const wxString typed = editor->GetValue();
+    editor->Reset();  // the cell it leaves keeps its text
+    DisableCellEditControl();
+    editor->DecRef();
+    SelectFromModel(static_cast<int>(to - 1), c);
+    EnableCellEditControl();
+    wxGridCellEditor* moved = GetCellEditor(static_cast<int>(to - 1), c);
+    if (auto* text = dynamic_cast<wxTextCtrl*>(moved->GetControl())) {
+      text->ChangeValue(typed);
+      text->SetInsertionPointEnd();
+    }
+    moved->DecRef();
+  }
+
+  // Where the record of model row `row` stands after the last sort reported.
+  long RowAfterMoves(long row) const {
+    const auto at = std::find(m_movedFrom.begin(), m_movedFrom.end(), row);
+    return at == m_movedFrom.end() ? row : m_movedFirst + static_cast<long>(at - m_movedFrom.begin());
+  }
+
+  // A key that ends an edit by moving on (Tab, Enter, Up, Down): the value typed is committed first,
+  // and the table may sort it to another row, the current cell going with it; the key then moves
+  // on from there, so that the next value goes to the same record or its neighbour.
+  void OnCharHook(wxKeyEvent& e) {
+    const int key = e.GetKeyCode();
+    const bool moves = key == WXK_TAB || key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_UP || key == WXK_DOWN;
+    if (!m_model || !moves || !IsCellEditControlEnabled() || e.ControlDown() || e.AltDown()) {
+      e.Skip();
+      return;
+    }
+    m_userActs = true;
+    DisableCellEditControl();
+    GetGridWindow()->SetFocus();
+    if (key == WXK_TAB) {
+      if (m_model->OwnerDialog()) RouteTab(*m_model->OwnerDialog(), !e.ShiftDown());
+      return;
+    }
+    const int r = GetGridCursorRow() + (key == WXK_UP ? -1 : 1), c = GetGridCursorCol();
+    if (r < 0 || r >= GetNumberRows()) return;
+    SetGridCursor(r, c);
+    Reveal(r, c);
   }
 
   // Tab and Shift+Tab: the cell being edited keeps what was typed, then the dialog's tab order
@@ -411,10 +508,28 @@ class WxGridView : public wxGrid {
     });
   }
 
+  // A click picks the record the user saw under the pointer: an edit still open is committed first,
+  // and where the table has sorted since it was last shown, the record is reached where it went.
   void OnClick(wxGridEvent& e) {
-    e.Skip();
     ShowCursor(true);
-    Click(ModelCol(e.GetCol()), ModelRow(e.GetRow()));
+    const bool editing = m_model && IsCellEditControlEnabled();
+    if (editing) DisableCellEditControl();
+    const long row = ShownToModel(ModelRow(e.GetRow()));
+    if (editing || row != ModelRow(e.GetRow())) {
+      // Not skipped: the grid would pick the cell by where it stands now.
+      SelectFromModel(static_cast<int>(row - 1), e.GetCol());
+      Click(ModelCol(e.GetCol()), row);
+      return;
+    }
+    e.Skip();
+    Click(ModelCol(e.GetCol()), row);
+  }
+
+  // The model row that holds the record shown at model row `row` (the cells shown lag the model's
+  // sorts until the next Sync).
+  long ShownToModel(long row) const {
+    const auto it = m_shownToModel.find(row);
+    return it == m_shownToModel.end() ? row : it->second;
   }
 
   // A click on a row number reports column 0 and makes its row current; a click on the
@@ -422,11 +537,14 @@ class WxGridView : public wxGrid {
   void OnLabelClick(wxGridEvent& e) {
     if (!m_model) return;
     if (e.GetRow() >= 0) {
+      // The numeral deletes its row: the row of the record shown there, after any edit is in.
+      if (IsCellEditControlEnabled()) DisableCellEditControl();
+      const long row = ShownToModel(ModelRow(e.GetRow()));
       if (GetNumberCols() > 0) {
         ShowCursor(true);
-        SetGridCursor(e.GetRow(), 0);
+        SelectFromModel(static_cast<int>(row - 1), 0);
       }
-      Click(GRID_ROW_NUMBER_COL, ModelRow(e.GetRow()));
+      Click(GRID_ROW_NUMBER_COL, row);
       return;
     }
     const int y = e.GetPosition().y;
@@ -439,6 +557,15 @@ class WxGridView : public wxGrid {
   }
 
   void OnSelect(wxGridEvent& e) {
+    // Another cell picked while one is edited: the edit is committed first, and the cell picked
+    // is reached where its record went if the commit sorted the table.
+    if (m_model && !m_following && IsCellEditControlEnabled()) {
+      e.Veto();
+      m_movedFrom.clear();
+      DisableCellEditControl();
+      SelectFromModel(static_cast<int>(RowAfterMoves(ModelRow(e.GetRow())) - 1), e.GetCol());
+      return;
+    }
     e.Skip();
     if (m_model) m_model->SetUserCursor(ModelCol(e.GetCol()), ModelRow(e.GetRow()));
     if (m_userActs) ShowCursor(true);
@@ -459,6 +586,10 @@ class WxGridView : public wxGrid {
 
   void OnEditorHidden(wxGridEvent& e) {
     e.Skip();
+    // Dropped once this event is over (Reveal), before anything scrolls the cells.
+    if (m_hiddenEditor) m_hiddenEditor->DecRef();
+    m_hiddenEditor = GetCellEditor(e.GetRow(), e.GetCol());
+    CallAfter([this] { DropHiddenEditor(); });
     if (m_syncAfterEdit) {
       m_syncAfterEdit = false;
       Schedule(0);
@@ -493,6 +624,11 @@ class WxGridView : public wxGrid {
   bool m_syncAfterEdit = false;
   bool m_cursorPending = false;  // the model's cursor waits for rows the view has not yet
   bool m_userActs = false;  // the user has used the keyboard in the grid
+  bool m_following = false;  // the view moves its current cell where the model has it
+  wxGridCellEditor* m_hiddenEditor = nullptr;  // an editor hidden, its control not yet dropped
+  long m_movedFirst = 1;     // the last sort the model reported (RowsMoved)
+  std::vector<long> m_movedFrom;
+  std::map<long, long> m_shownToModel;  // rows moved by sorts the cells do not show yet
   std::vector<int> m_headerHeights;  // pixels, one per header row
   int m_charWidth = 6;
   int m_lineHeight = 13;

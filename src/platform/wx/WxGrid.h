@@ -6,8 +6,11 @@
 // the GridView interface and redraws after the program's changes, once they are done.
 //
 // Keys: outside cell editing, Enter goes to the owning dialog (RouteEnter) as it does from any
-// other control; while a cell is edited, Enter commits the cell and Escape drops the edit, as in
-// any spreadsheet. The view also tells the dialog when the grid takes the focus (RouteFocus).
+// other control; while a cell is edited, Escape drops the edit, and Tab, Enter, Up and Down commit
+// it before they move: a table that sorts itself on the edit has moved the current cell with the
+// record (CFpspread1::SortBlockRows), and the key goes on from there. A click commits an edit the
+// same way and picks the record that was shown under the pointer. The view also tells the dialog
+// when the grid takes the focus (RouteFocus).
 #pragma once
 
 #include <vector>
