@@ -113,13 +113,14 @@ void CStart::OnRotationalRun() {
   if (!DialogAvailable(kRotRun)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingGlobalRerun = 0;
+  UpdateRerunMark();
   DiscardResults(theApp, RESULTS_ROTATIONAL);
   if (d.runGlobal() != 1) {
     RunNotCompleted(kRotResults, RESULTS_ROTATIONAL);
     return;
   }
   m_pendingGlobalRerun = d.resultsGlobal();
-  ShowRerunMark(m_pendingGlobalRerun != 0);
+  UpdateRerunMark();
   theApp.m_canPrint = 1;
   Enable(kRotResults, true);
   theApp.m_rotationalAnalysisDone = 1;
@@ -128,7 +129,7 @@ void CStart::OnRotationalRun() {
 void CStart::OnRotationalResults() {
   if (!DialogAvailable(kRotResults)) return;
   m_pendingGlobalRerun = Dialogs().resultsGlobal();
-  ShowRerunMark(m_pendingGlobalRerun != 0);
+  UpdateRerunMark();
   AfterResultsClosed();
 }
 
@@ -153,6 +154,7 @@ void CStart::OnTranslationalRun() {
   if (!DialogAvailable(kTransRun)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingRerunLayer = -1;
+  UpdateRerunMark();
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   theApp.m_slidingRunState = 0;
   if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED) BuildProfileSimplified();
@@ -167,7 +169,7 @@ void CStart::OnTranslationalRun() {
   theApp.m_slidingAnalysisDone = 1;
   m_pendingRerunLayer = d.resultsDS2Part();
   theApp.m_slidingRunState = 1;
-  ShowRerunMark(m_pendingRerunLayer != -1);
+  UpdateRerunMark();
   theApp.m_canPrint = 1;
 }
 
@@ -175,7 +177,7 @@ void CStart::OnTranslationalResults() {
   if (!DialogAvailable(kTransResults)) return;
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   m_pendingRerunLayer = Dialogs().resultsDS2Part();
-  ShowRerunMark(m_pendingRerunLayer != -1);
+  UpdateRerunMark();
   AfterResultsClosed();
 }
 
@@ -218,6 +220,7 @@ void CStart::OnThreePartRun() {
   if (!DialogAvailable(k3pRun)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingRerunLayer = -1;
+  UpdateRerunMark();
   theApp.m_translationalMode = TRANS_MODE_THREE_PART;
   theApp.m_threePartRunState = 0;
   theApp.m_threePartRerunDone = 0;
@@ -235,7 +238,7 @@ void CStart::OnThreePartRun() {
   theApp.m_threePartAnalysisDone = 1;
   m_pendingRerunLayer = d.resultsDS3Part(-1);
   theApp.m_threePartRunState = 1;
-  ShowRerunMark(m_pendingRerunLayer != -1);
+  UpdateRerunMark();
   theApp.m_canPrint = 1;
 }
 
@@ -244,7 +247,7 @@ void CStart::OnThreePartResults() {
   theApp.m_translationalMode = TRANS_MODE_THREE_PART;
   m_pendingRerunLayer = Dialogs().resultsDS3Part(-1);
   theApp.m_threePartRunState = 1;
-  ShowRerunMark(m_pendingRerunLayer != -1);
+  UpdateRerunMark();
   AfterResultsClosed();
 }
 
@@ -312,6 +315,7 @@ void CStart::OnTopDownRun() {
   if (!DialogAvailable(kTdRun)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingGlobalRerun = 0;
+  UpdateRerunMark();
   DiscardResults(theApp, RESULTS_ROTATIONAL);
   if (d.runGlobalUpDown() != 1) {
     RunNotCompleted(kTdResults, RESULTS_ROTATIONAL);
@@ -333,7 +337,7 @@ void CStart::OnTopDownRun() {
   // While the figure is shown the analysis counts as not done; it is done once it closes.
   theApp.m_rotationalAnalysisDone = 0;
   d.largerFigureUpDown();
-  ShowRerunMark(m_pendingGlobalRerun != 0);
+  UpdateRerunMark();
   theApp.m_canPrint = 1;
   Enable(kTdResults, true);
   theApp.m_rotationalAnalysisDone = 1;
