@@ -3,6 +3,7 @@
 // the steep-slope test and the help and test buttons.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "App.h"
 #include "shell/HelpSteepSlope.h"
@@ -266,6 +267,26 @@ void CStart::OnGlobalStability() {
 }
 
 void CStart::OnBaselineSolution() {
+  // A refused choice is not kept: the earlier kind comes back with the panels as they were.
+  static constexpr int kPanelIds[] = {kTdDomain, kTdRun, kTdResults, kRotDomain, kRotRun, kRotResults, kTransDomain,
+                                      kTransRun, kTransResults, kMesh, kLines, k3pRun, k3pResults};
+  const int kindBefore = m_analysisKind, modeBefore = theApp.m_topDownMode;
+  bool enabledBefore[std::size(kPanelIds)] = {};
+  for (size_t i = 0; i < std::size(kPanelIds); ++i) {
+    const CWnd* w = GetDlgItem(kPanelIds[i]);
+    enabledBefore[i] = w && w->IsWindowEnabled();
+  }
+  const bool meshMarkBefore = IsShown(kMeshMark), linesMarkBefore = IsShown(kLinesMark);
+  auto refuse = [&](void (CPolicing::*message)()) {
+    ShowMessage(message);
+    m_analysisKind = kindBefore;
+    theApp.m_topDownMode = modeBefore;
+    for (size_t i = 0; i < std::size(kPanelIds); ++i)
+      if (CWnd* w = GetDlgItem(kPanelIds[i])) w->EnableWindow(enabledBefore[i]);
+    Show(kMeshMark, meshMarkBefore);
+    Show(kLinesMark, linesMarkBefore);
+  };
+
   m_analysisKind = ANALYSIS_BASELINE_TOP_DOWN;
   theApp.m_topDownMode = ANALYSIS_BASELINE_TOP_DOWN;
   Enable(kTdDomain, true);
@@ -276,15 +297,12 @@ void CStart::OnBaselineSolution() {
   Show(kMeshMark, false);
   Show(kLinesMark, false);
   if (theApp.m_reinforcementChoice == REINF_NONE) {
-    Enable(kTdDomain, false);
-    ShowMessage(&CPolicing::SetError1179);
+    refuse(&CPolicing::SetError1179);
   } else if (theApp.m_hasLayersBelowToe == 1) {
-    for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
     theApp.m_hasLayersBelowToe = 0;
-    ShowMessage(&CPolicing::SetError1180TopDown);
+    refuse(&CPolicing::SetError1180TopDown);
   } else if (m_materialKind == MATERIAL_METALLIC) {
-    for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
-    ShowMessage(&CPolicing::SetError1160);
+    refuse(&CPolicing::SetError1160);
   } else {
     DiscardAllResults(theApp);
   }

@@ -776,6 +776,8 @@ TEST_F(MainMenuTest, AMidRunChangeWhoseRunFailsShowsNoEarlierResults) {
 // ---------------------------------------------------------------------------------------------
 // Analysis kind and Top-Down panel
 
+// A refused choice is not kept: Global Stability comes back with its panels as they were, its
+// meshes' mark and results included.
 TEST_F(MainMenuTest, BaselineSolutionRefusesWhatTheTopDownMethodCannotAnalyse) {
   struct Case {
     const char* what;
@@ -793,12 +795,21 @@ TEST_F(MainMenuTest, BaselineSolutionRefusesWhatTheTopDownMethodCannotAnalyse) {
     MakeGeneralProject();
     c.make();
     OpenMenu();
+    Menu().Press(kMesh).Press(k3pRun);
+    const std::set<int> enabledBefore = EnabledButtons();
+    ASSERT_TRUE(enabledBefore.count(k3pResults));
+    ASSERT_TRUE(Menu().Visible(kMeshMark));
     headless::ClearRecords();
     ExpectMessages();
     Menu().Press(kBaseline);
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(EnabledButtons(), std::set<int>{kInputData});
-    EXPECT_EQ(theApp.m_topDownMode, 1);
+    EXPECT_EQ(EnabledButtons(), enabledBefore);
+    EXPECT_TRUE(Menu().Visible(kMeshMark));
+    EXPECT_EQ(theApp.m_topDownMode, 0);
+    EXPECT_EQ(m_menu->m_analysisKind, ANALYSIS_GLOBAL_STABILITY);
+    EXPECT_TRUE(Menu().Checked(kGlobalStability));
+    EXPECT_FALSE(Menu().Checked(kBaseline));
+    EXPECT_EQ(theApp.m_threePartAnalysisDone, 1);
     EXPECT_EQ(theApp.m_hasLayersBelowToe, 0);
   }
 }
