@@ -82,7 +82,10 @@ void CDataBaseDialog::ReportReadFailure(const DatabaseReadResult& result, const 
 }
 
 bool CDataBaseDialog::ObtainFile() {
-  if (!theApp.m_databaseFilePath.IsEmpty()) {
+  // A pick from a file that cannot be read has been told so; one is located or created instead,
+  // and the remembered one stays remembered until then.
+  const bool pickFromNothing = IsPickMode() && !DatabaseFileReadable(theApp.m_databaseFilePath);
+  if (!theApp.m_databaseFilePath.IsEmpty() && !pickFromNothing) {
     const CString path = theApp.m_databaseFilePath;
     const DatabaseReadResult r = ReadDatabaseFile(m_kind.kind, path, m_unitSystem, m_table);
     if (r.status != DatabaseReadStatus::OtherKind) {

@@ -95,10 +95,9 @@ void ShowReinfTypeError(const ReinfMaterial& m, int rule, const CString& name) {
 }
 
 bool PickReinfTypeFromDatabase(const ReinfMaterial& m, int k) {
-  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) {
-    ShowPolicing([&m](CPolicing& b) { (b.*m.noDatabase)(); });
-    return false;
-  }
+  // The menu that edits the database cannot be reached from here: the database dialog offers to
+  // locate or create the file itself, as the message says.
+  if (!DatabaseFileReadable(theApp.m_databaseFilePath)) ShowPolicing([&m](CPolicing& b) { (b.*m.noDatabase)(); });
   m.openDatabase(CString(m.databaseTarget) + CString::Formatted("%d", k + 1));
-  return true;
+  return DatabaseFileReadable(theApp.m_databaseFilePath);
 }

@@ -47,8 +47,9 @@ double ReinfValueFactor(const ReinfMaterial& m, const DisplayFactors& units, int
 double ReinfTypeStrength(const ReinfMaterial& m, const double value[6]);
 // The message of the first failed rule of a type.
 void ShowReinfTypeError(const ReinfMaterial& m, int rule, const CString& name);
-// Lets the user pick type k (0-based) from the material's database; false, with its message,
-// when the database file cannot be read.
+// Lets the user pick type k (0-based) from the material's database. When the database file
+// cannot be read, its message comes first and the file is then located or created; false when
+// there is still none to pick from.
 bool PickReinfTypeFromDatabase(const ReinfMaterial& m, int k);
 
 // The first failed rule of a geosynthetic type (T-ult, the four reduction factors, Rc), 1 to 6;

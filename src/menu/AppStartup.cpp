@@ -49,7 +49,15 @@ BOOL StartProgram() {
     if (SwitchIs(arg, "p")) print = true;
   }
   // A print from the command line shows no main window, so no splash window either.
-  CSplashWnd::EnableSplashScreen(automation || print ? FALSE : TRUE);
+  CSplashWnd::EnableSplashScreen(automation || unregister || print ? FALSE : TRUE);
+  // Automation does not exist here: such a start shows no window, not even the first screen,
+  // and ends. The unregister switch removes the desktop registration and ends the same way; any
+  // other start writes it again.
+  if (unregister) {
+    UnregisterProjectFileType(platform::DataHome());
+    return FALSE;
+  }
+  if (automation) return FALSE;
   app.SetRegistryKey("Tavin");
   platform::LoadRecentFileList(RECENT_FILE_COUNT);
   g_docTemplate = CreateOmvikDocTemplate();
@@ -74,14 +82,6 @@ BOOL StartProgram() {
   frame->m_closeOwnEntry = [frame] {
     return COmvikDoc::GetProjectDocument() != nullptr && frame->RouteFrameCommand(ID_FILE_CLOSE);
   };
-  // Automation does not exist here: such a start shows no window and ends. The unregister
-  // switch removes the desktop registration and ends; any other start writes it again.
-  if (unregister) {
-    UnregisterProjectFileType(platform::DataHome());
-    CSplashWnd::HideSplashScreen();
-    return FALSE;
-  }
-  if (automation) return FALSE;
   RegisterProjectFileType(platform::DataHome(), platform::ExecutablePath());
   if (print) {
     PrintFromCommandLine();

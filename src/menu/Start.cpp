@@ -207,7 +207,7 @@ BOOL CStart::OnInitDialog() {
   Enable(kTdDomain, g == GEOMETRY_GENERAL && a == 1 && m != MATERIAL_METALLIC);
   for (int id : {kGlobalStability, kBaselineSolution}) Show(id, g == GEOMETRY_GENERAL);
   for (int id : {kMeshMark, kLinesMark}) Show(id, false);
-  ShowRerunMark(false);
+  UpdateRerunMark();
   DiscardAllResults(theApp);
 
   SetCaptions(m_languageKind == 1, false);
@@ -234,8 +234,6 @@ bool CStart::IsShown(int id) const {
   const CWnd* w = GetDlgItem(id);
   return w && w->IsWindowVisible();
 }
-
-void CStart::ShowRerunMark(bool show) { ShowRerunMark(show, m_pendingRerunLayer != -1 && m_pendingGlobalRerun == 0); }
 
 void CStart::ShowRerunMark(bool show, bool translational) {
   if (CWnd* mark = GetDlgItem(kRerunMark); mark && show) {

@@ -123,9 +123,10 @@ class CStart : public COmvikDialog {
   void Enable(int id, bool on);
   void Show(int id, bool show);
   bool IsShown(int id) const;
-  // The pending re-run mark, in the group of the analysis that waits: the translational group for a
-  // layer, interface or single-wedge re-run, the rotational group otherwise.
-  void ShowRerunMark(bool show);
+  // The pending re-run mark shows exactly while a re-run waits, in the group of the analysis that
+  // the next movement runs: the translational group for a two-part or three-part re-run, the
+  // rotational group otherwise. Called wherever what waits may have changed.
+  void UpdateRerunMark();
   void ShowRerunMark(bool show, bool translational);
   bool DialogAvailable(int id) const;
   void PreparePanel(Panel panel);
@@ -144,8 +145,10 @@ class CStart : public COmvikDialog {
   // it as RETURN does (an opened project reaches the domain without RETURN).
   bool LayersEmbedded();
   void AfterResultsClosed();
-  // The re-run loop (StartRerun.cpp): whether a request waits, and serving the requests waiting.
-  bool RerunPending() const;
+  // The re-run loop (StartRerun.cpp): whether a request waits (the group of the one served next: 1
+  // translational, 0 rotational, -1 none), and serving the requests waiting.
+  int NextRerunGroup() const;
+  bool RerunPending() const { return NextRerunGroup() != -1; }
   void ServePendingRerun();
   bool TakeKeyForRerun();
   // A search domain accepted: the input counts as used, its run may start and its earlier results

@@ -3,6 +3,7 @@
 // the steep-slope test and the help and test buttons.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "App.h"
 #include "shell/HelpSteepSlope.h"
@@ -119,13 +120,14 @@ void CStart::OnRotationalRun() {
   if (!DomainReachesSlope(SearchedDomain::Rotational)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingGlobalRerun = 0;
+  UpdateRerunMark();
   DiscardResults(theApp, RESULTS_ROTATIONAL);
   if (d.runGlobal() != 1) {
     RunNotCompleted(kRotResults, RESULTS_ROTATIONAL);
     return;
   }
   m_pendingGlobalRerun = d.resultsGlobal();
-  ShowRerunMark(m_pendingGlobalRerun != 0);
+  UpdateRerunMark();
   theApp.m_canPrint = 1;
   Enable(kRotResults, true);
   theApp.m_rotationalAnalysisDone = 1;
@@ -134,7 +136,7 @@ void CStart::OnRotationalRun() {
 void CStart::OnRotationalResults() {
   if (!DialogAvailable(kRotResults)) return;
   m_pendingGlobalRerun = Dialogs().resultsGlobal();
-  ShowRerunMark(m_pendingGlobalRerun != 0);
+  UpdateRerunMark();
   AfterResultsClosed();
 }
 
@@ -160,6 +162,7 @@ void CStart::OnTranslationalRun() {
   if (!DomainReachesSlope(SearchedDomain::TwoPart)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingRerunLayer = -1;
+  UpdateRerunMark();
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   theApp.m_slidingRunState = 0;
   if (theApp.m_geometryMode == GEOMETRY_SIMPLIFIED) BuildProfileSimplified();
@@ -174,7 +177,7 @@ void CStart::OnTranslationalRun() {
   theApp.m_slidingAnalysisDone = 1;
   m_pendingRerunLayer = d.resultsDS2Part();
   theApp.m_slidingRunState = 1;
-  ShowRerunMark(m_pendingRerunLayer != -1);
+  UpdateRerunMark();
   theApp.m_canPrint = 1;
 }
 
@@ -182,7 +185,7 @@ void CStart::OnTranslationalResults() {
   if (!DialogAvailable(kTransResults)) return;
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
   m_pendingRerunLayer = Dialogs().resultsDS2Part();
-  ShowRerunMark(m_pendingRerunLayer != -1);
+  UpdateRerunMark();
   AfterResultsClosed();
 }
 
@@ -226,6 +229,7 @@ void CStart::OnThreePartRun() {
   if (!DomainReachesSlope(SearchedDomain::ThreePart)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingRerunLayer = -1;
+  UpdateRerunMark();
   theApp.m_translationalMode = TRANS_MODE_THREE_PART;
   theApp.m_threePartRunState = 0;
   theApp.m_threePartRerunDone = 0;
@@ -243,7 +247,7 @@ void CStart::OnThreePartRun() {
   theApp.m_threePartAnalysisDone = 1;
   m_pendingRerunLayer = d.resultsDS3Part(-1);
   theApp.m_threePartRunState = 1;
-  ShowRerunMark(m_pendingRerunLayer != -1);
+  UpdateRerunMark();
   theApp.m_canPrint = 1;
 }
 
@@ -252,7 +256,7 @@ void CStart::OnThreePartResults() {
   theApp.m_translationalMode = TRANS_MODE_THREE_PART;
   m_pendingRerunLayer = Dialogs().resultsDS3Part(-1);
   theApp.m_threePartRunState = 1;
-  ShowRerunMark(m_pendingRerunLayer != -1);
+  UpdateRerunMark();
   AfterResultsClosed();
 }
 
@@ -271,6 +275,26 @@ void CStart::OnGlobalStability() {
 }
 
 void CStart::OnBaselineSolution() {
+  // A refused choice is not kept: the earlier kind comes back with the panels as they were.
+  static constexpr int kPanelIds[] = {kTdDomain, kTdRun, kTdResults, kRotDomain, kRotRun, kRotResults, kTransDomain,
+                                      kTransRun, kTransResults, kMesh, kLines, k3pRun, k3pResults};
+  const int kindBefore = m_analysisKind, modeBefore = theApp.m_topDownMode;
+  bool enabledBefore[std::size(kPanelIds)] = {};
+  for (size_t i = 0; i < std::size(kPanelIds); ++i) {
+    const CWnd* w = GetDlgItem(kPanelIds[i]);
+    enabledBefore[i] = w && w->IsWindowEnabled();
+  }
+  const bool meshMarkBefore = IsShown(kMeshMark), linesMarkBefore = IsShown(kLinesMark);
+  auto refuse = [&](void (CPolicing::*message)()) {
+    ShowMessage(message);
+    m_analysisKind = kindBefore;
+    theApp.m_topDownMode = modeBefore;
+    for (size_t i = 0; i < std::size(kPanelIds); ++i)
+      if (CWnd* w = GetDlgItem(kPanelIds[i])) w->EnableWindow(enabledBefore[i]);
+    Show(kMeshMark, meshMarkBefore);
+    Show(kLinesMark, linesMarkBefore);
+  };
+
   m_analysisKind = ANALYSIS_BASELINE_TOP_DOWN;
   theApp.m_topDownMode = ANALYSIS_BASELINE_TOP_DOWN;
   Enable(kTdDomain, true);
@@ -281,15 +305,12 @@ void CStart::OnBaselineSolution() {
   Show(kMeshMark, false);
   Show(kLinesMark, false);
   if (theApp.m_reinforcementChoice == REINF_NONE) {
-    Enable(kTdDomain, false);
-    ShowMessage(&CPolicing::SetError1179);
+    refuse(&CPolicing::SetError1179);
   } else if (theApp.m_hasLayersBelowToe == 1) {
-    for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
     theApp.m_hasLayersBelowToe = 0;
-    ShowMessage(&CPolicing::SetError1180TopDown);
+    refuse(&CPolicing::SetError1180TopDown);
   } else if (m_materialKind == MATERIAL_METALLIC) {
-    for (int id : {kTdDomain, kTdRun, kTdResults}) Enable(id, false);
-    ShowMessage(&CPolicing::SetError1160);
+    refuse(&CPolicing::SetError1160);
   } else {
     DiscardAllResults(theApp);
   }
@@ -321,6 +342,7 @@ void CStart::OnTopDownRun() {
   if (!DomainReachesSlope(SearchedDomain::Rotational)) return;
   const AnalysisDialogs& d = Dialogs();
   m_pendingGlobalRerun = 0;
+  UpdateRerunMark();
   DiscardResults(theApp, RESULTS_ROTATIONAL);
   if (d.runGlobalUpDown() != 1) {
     RunNotCompleted(kTdResults, RESULTS_ROTATIONAL);
@@ -342,7 +364,7 @@ void CStart::OnTopDownRun() {
   // While the figure is shown the analysis counts as not done; it is done once it closes.
   theApp.m_rotationalAnalysisDone = 0;
   d.largerFigureUpDown();
-  ShowRerunMark(m_pendingGlobalRerun != 0);
+  UpdateRerunMark();
   theApp.m_canPrint = 1;
   Enable(kTdResults, true);
   theApp.m_rotationalAnalysisDone = 1;

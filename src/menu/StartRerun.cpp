@@ -31,12 +31,30 @@ void CStart::OnMouseMove(UINT flags, CPoint pt) {
   CDialog::OnMouseMove(flags, pt);
 }
 
-bool CStart::RerunPending() const {
+int CStart::NextRerunGroup() const {
   const AnalysisDialogs& d = Dialogs();
-  for (int flag : {theApp.m_rerunRotReinf, theApp.m_rerunDsReinf, theApp.m_rerunDs3Reinf, theApp.m_rerunRotSoil,
-                   theApp.m_rerunDsSoil, theApp.m_rerunDs3Soil})
-    if (flag == 1) return true;
-  return (m_pendingRerunLayer != -1 && d.runDirectslid) || (m_pendingGlobalRerun != 0 && d.runGlobal);
+  // In the order ServePendingRerun serves them.
+  const struct {
+    bool waits;
+    int group;
+  } requests[] = {
+      {theApp.m_rerunRotReinf == 1, 0},
+      {theApp.m_rerunDsReinf == 1, 1},
+      {theApp.m_rerunDs3Reinf == 1, 1},
+      {theApp.m_rerunRotSoil == 1, 0},
+      {theApp.m_rerunDsSoil == 1, 1},
+      {theApp.m_rerunDs3Soil == 1, 1},
+      {m_pendingRerunLayer != -1 && d.runDirectslid, 1},
+      {m_pendingGlobalRerun != 0 && d.runGlobal, 0},
+  };
+  for (const auto& r : requests)
+    if (r.waits) return r.group;
+  return -1;
+}
+
+void CStart::UpdateRerunMark() {
+  const int group = NextRerunGroup();
+  ShowRerunMark(group != -1, group == 1);
 }
 
 // A key that finds a request waiting serves it and goes no further: it was meant for the request,
@@ -65,15 +83,18 @@ void CStart::ServePendingRerun() {
     };
     for (const Request& r : requests) {
       if (*r.flag != 1) continue;
-      ShowRerunMark(true, r.analysis != MIDRUN_ROTATIONAL);
       RerunAfterMidRunChange(r.analysis, *r.flag);
-      ShowRerunMark(false);
+      UpdateRerunMark();
       break;
     }
 
     // 2. A layer, the foundation interface or the single three-part wedge chosen for a re-run.
     if (m_pendingRerunLayer != -1 && d.runDirectslid) {
-      const DirectslidRun run = d.runDirectslid(m_pendingRerunLayer);
+      const int layer = m_pendingRerunLayer;
+      const DirectslidRun run = d.runDirectslid(layer);
+      // Served: it no longer waits, whatever its results ask for next.
+      m_pendingRerunLayer = -1;
+      UpdateRerunMark();
       if (run.wedgeMiddleOutside == 1) {
         CPolicing box;
         box.SetError2229();
@@ -85,19 +106,15 @@ void CStart::ServePendingRerun() {
           if (d.resultsDS2Part) m_pendingRerunLayer = d.resultsDS2Part();
         } else if (d.resultsDS3Part) {
           // 9988 tells the results that they come from a single-wedge re-run.
-          m_pendingRerunLayer = d.resultsDS3Part(m_pendingRerunLayer);
+          m_pendingRerunLayer = d.resultsDS3Part(layer);
         }
-        ShowRerunMark(m_pendingRerunLayer != -1);
-      } else if (m_pendingRerunLayer == 9988) {
+        UpdateRerunMark();
+      } else if (layer == 9988) {
         // A single wedge that gave nothing leaves the results the user had (the run kept them),
         // and they count as a single-wedge result only if they were one.
         theApp.m_threePartRerunDone = theApp.m_wedge3SingleRerun;
-        m_pendingRerunLayer = -1;
-        ShowRerunMark(false);
       } else {
         // A re-run that fails is dropped, so that it does not open again at every movement.
-        m_pendingRerunLayer = -1;
-        ShowRerunMark(false);
         if (twoPart) RunNotCompleted(kTransResults, RESULTS_TWO_PART);
         else RunNotCompleted(k3pResults, RESULTS_THREE_PART);
       }
@@ -107,15 +124,16 @@ void CStart::ServePendingRerun() {
     if (m_pendingGlobalRerun != 0 && d.runGlobal) {
       // The map captured from the earlier results does not show the new ones.
       DiscardResults(theApp, RESULTS_ROTATIONAL);
-      if (d.runGlobal() == 1) {
+      const bool completed = d.runGlobal() == 1;
+      m_pendingGlobalRerun = 0;
+      UpdateRerunMark();
+      if (completed) {
         if (d.resultsGlobal) m_pendingGlobalRerun = d.resultsGlobal();
-        ShowRerunMark(m_pendingGlobalRerun != 0);
+        UpdateRerunMark();
         Enable(kRotRun, true);
         Enable(kRotResults, true);
         theApp.m_rotationalAnalysisDone = 1;
       } else {
-        m_pendingGlobalRerun = 0;
-        ShowRerunMark(false);
         Enable(kRotRun, true);
         RunNotCompleted(kRotResults, RESULTS_ROTATIONAL);
       }
@@ -137,6 +155,7 @@ void CStart::RerunAfterMidRunChange(MidRunAnalysis analysis, int& requestFlag) {
     completed = d.runDirectslid && d.runDirectslid(-1).runCompleted == 1;
   }
   requestFlag = 0;
+  UpdateRerunMark();
   if (!completed) {
     // The change made the earlier results invalid, and this run left none.
     switch (analysis) {
@@ -144,7 +163,6 @@ void CStart::RerunAfterMidRunChange(MidRunAnalysis analysis, int& requestFlag) {
       case MIDRUN_TWO_PART: RunNotCompleted(kTransResults, RESULTS_TWO_PART); break;
       case MIDRUN_THREE_PART: RunNotCompleted(k3pResults, RESULTS_THREE_PART); break;
     }
-    ShowRerunMark(false);
     return;
   }
   AnalysisDoneFlag(theApp, kind) = 1;
@@ -165,6 +183,5 @@ void CStart::RerunAfterMidRunChange(MidRunAnalysis analysis, int& requestFlag) {
       if (d.resultsDS3Part) d.resultsDS3Part(-1);
       break;
   }
-  ShowRerunMark(false);
   theApp.m_canPrint = 1;
 }

@@ -474,18 +474,16 @@ void CPolicing::SetError1176() {
 
 void CPolicing::SetError1177() {
   Store("Error No.1177",
-        "The file '*_METALLIC.TXT' does not exist in the present directory.  "
-        "You may create it by clicking on \"Setting\" in main menu (above the toolbar).  "
-        "Choose \"Modify/Create Database\" and "
-        "click on either button \"Locate File\" or \"Create a File\".");
+        "The file '*_METALLIC.TXT' cannot be found or read.  "
+        "You may locate or create it now: after RETURN, "
+        "click on either button \"Locate File\" or \"Create File\".");
 }
 
 void CPolicing::SetError1178() {
   Store("Error No.1178",
-        "The file '*_GEOSYNTHETIC.TXT' does not exist in the present directory.  "
-        "You may create it by clicking on \"Setting\" in main menu (above the toolbar).  "
-        "Choose \"Modify/Create Database\" and "
-        "click on either button \"Locate File\" or \"Create a File\".");
+        "The file '*_GEOSYNTHETIC.TXT' cannot be found or read.  "
+        "You may locate or create it now: after RETURN, "
+        "click on either button \"Locate File\" or \"Create File\".");
 }
 
 void CPolicing::SetError1179() {

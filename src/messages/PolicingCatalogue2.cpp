@@ -220,7 +220,8 @@ void CPolicing::SetError2223() {
 void CPolicing::SetWarning2224() {
   Store("Warning No.2224",
         "Some specified grid points MAY define inadmissible slip surfaces.  "
-        "Return and click on \"Display all specified wedges\" to see the potentially inadmissible points."
+        "The search domain is stored: open it again and click on \"Display all specified wedges\" to see the "
+        "potentially inadmissible points."
         "\nOmvik+ skips inadmissible surfaces when conducting computations.");
 }
 

@@ -64,12 +64,21 @@ std::vector<std::pair<CString, CString>> ParseFileFilter(const CString& filter) 
 
 bool HasWildcard(const CString& name) { return name.Find(L'*') >= 0 || name.Find(L'?') >= 0; }
 
-CString ApplyDefaultExtension(const CString& path, const CString& defExt) {
+CString ApplyDefaultExtension(const CString& path, const CString& defExt, bool required) {
   CString ext = defExt;
   while (!ext.IsEmpty() && ext[0] == L'.') ext = ext.Mid(1);
   if (ext.IsEmpty() || path.IsEmpty()) return path;
   CString name = path.Mid(LastSeparator(path) + 1);
-  if (name.IsEmpty() || name.Find(L'.') >= 0) return path;
+  if (name.IsEmpty()) return path;
+  const int dot = name.ReverseFind(L'.');
+  if (required && dot >= 0 && ext[0] != L'*') {
+    const CString typed = name.Mid(dot + 1);
+    if (typed.CompareNoCase(ext) == 0) return path;
+    if (typed.GetLength() < ext.GetLength() && typed.CompareNoCase(ext.Left(typed.GetLength())) == 0)
+      return path.Left(path.GetLength() - typed.GetLength()) + ext;
+    return path + "." + ext;
+  }
+  if (dot >= 0) return path;
   if (ext[0] == L'*') return path + ext.Mid(1);
   return path + "." + ext;
 }
@@ -92,6 +101,7 @@ INT_PTR CFileDialog::DoModal() {
   platform::FileDialogRequest req;
   req.open = m_bOpenFileDialog != FALSE;
   req.defExt = m_defExt;
+  req.defExtRequired = m_defExtRequired;
   req.fileName = m_fileName;
   req.flags = m_ofn.Flags;
   req.filters = platform::ParseFileFilter(m_filter);
@@ -109,7 +119,7 @@ INT_PTR CFileDialog::DoModal() {
   CString path;
   int r = platform::GetCommonDialogService().FileDialog(req, path);
   if (r != IDOK || path.IsEmpty()) return IDCANCEL;
-  m_path = platform::ApplyDefaultExtension(path, m_defExt);
+  m_path = platform::ApplyDefaultExtension(path, m_defExt, m_defExtRequired);
   platform::LastFolderUsed() = platform::FolderOf(m_path);
   return IDOK;
 }

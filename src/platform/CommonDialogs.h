@@ -70,6 +70,9 @@ class CFileDialog {
   CString m_fileName;
   CString m_filter;
   CWnd* m_pParentWnd;
+  // A save whose file can only be read under its own ending (a workbook): a name that ends
+  // otherwise gets m_defExt, "tab1.xls" becoming "tab1.xlsx".
+  bool m_defExtRequired = false;
 
  private:
   CString m_path;
@@ -102,6 +105,7 @@ namespace platform {
 struct FileDialogRequest {
   bool open = true;
   CString defExt;    // without a dot, or a name pattern "*..." (ApplyDefaultExtension)
+  bool defExtRequired = false;  // the name must end in defExt (ApplyDefaultExtension)
   CString fileName;  // initial name; with wildcards it is the pattern shown
   DWORD flags = 0;
   std::vector<std::pair<CString, CString>> filters;  // (description, patterns separated by ';')
@@ -137,8 +141,10 @@ CommonDialogService& GetCommonDialogService();
 std::vector<std::pair<CString, CString>> ParseFileFilter(const CString& filter);
 // Adds "." + defExt when the file name has no extension (as the framework does with a name
 // typed without one). A defExt that is a name pattern ("*_KIND.TXT") completes the name as the
-// pattern names files: "mydb" becomes "mydb_KIND.TXT".
-CString ApplyDefaultExtension(const CString& path, const CString& defExt);
+// pattern names files: "mydb" becomes "mydb_KIND.TXT". With `required`, a name that ends in
+// another extension gets defExt too: one that is the start of defExt is completed ("tab1.xls"
+// becomes "tab1.xlsx"), any other is kept and defExt added ("tab1.txt.xlsx").
+CString ApplyDefaultExtension(const CString& path, const CString& defExt, bool required = false);
 bool HasWildcard(const CString& name);
 
 }  // namespace platform

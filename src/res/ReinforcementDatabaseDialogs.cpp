@@ -18,8 +18,8 @@ std::vector<ControlTemplate> DatabaseControls(int gridId, const char* material, 
       {CtlKind::Static, 1339, material, 34, 20, 200, 16, CS_MULTILINE},
       {CtlKind::Grid, gridId, "", 7, 40, 446, 204},
       {CtlKind::Static, 1121,
-       "To create or modify database, move mouse to menu (above toolbar), click on 'Setting', and select "
-       "'Modify/Create Database'.",
+       "To create or modify database, close the input dialogs, then move mouse to menu (above toolbar), click on "
+       "'Settings', and select 'Modify / Create Database'.",
        7, 248, 446, 16, CS_CENTER | CS_MULTILINE},
       {CtlKind::DefPushButton, IDOK, "SAVE and Exit", 150, 266, 70, 16},
       {CtlKind::PushButton, 1337, "&OK", 150, 266, 70, 16},

@@ -37,8 +37,10 @@ static const DialogTemplate kStart{
             {CtlKind::PushButton, 1288, "Define search domain for\nbaseline solution to determine\nTmax and To", 154, 122, 134, 36, CS_MULTILINE},
             {CtlKind::PushButton, 1289, "R&UN", 154, 162, 134, 18},
             {CtlKind::PushButton, 1290, "&VIEW RESULTS", 154, 184, 134, 18},
-            {CtlKind::Bitmap, 1303, "#447", 90, 214, 120, 50, CS_HIDDEN},
             {CtlKind::GroupBox, IDC_STATIC, "Translational Failure Mode: Spencer Analysis", 302, 96, 289, 180},
+            // The pending re-run mark moves into either group box: made after both, it stands on
+            // top of them (a box made later paints over what lies under it).
+            {CtlKind::Bitmap, 1303, "#447", 90, 214, 120, 50, CS_HIDDEN},
             {CtlKind::PushButton, 1285, "Define search domain for\nTRANS&LATIONAL FAILURE MODE\n(Direct Sliding)", 312, 110, 130, 36, CS_MULTILINE},
             {CtlKind::PushButton, 1286, "RU&N", 312, 150, 130, 18},
             {CtlKind::PushButton, 1287, "VIE&W RESULTS", 312, 172, 130, 18},

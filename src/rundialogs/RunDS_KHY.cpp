@@ -9,6 +9,9 @@ CRunDS_KHY::CRunDS_KHY(CWnd* parent)
 BOOL CRunDS_KHY::OnInitDialog() {
   COmvikDialog::OnInitDialog();
   TakeProjectValues();
+  // Unlike the other runs this one waits for its OK: the empty progress row says so until then.
+  m_progressText = "Click OK to start the search for Kh_y.";
+  UpdateData(FALSE);
   return TRUE;
 }
 

@@ -96,6 +96,7 @@ void CResultTableDialog::ExportGrid(CFpspread1& grid, const char* sheetName) {
   CString sheet;
   if (!theApp.m_settingsDirectory.IsEmpty()) sheet = theApp.m_settingsDirectory + "/" + sheetName;
   CFileDialog save(FALSE, "xlsx", "*.xlsx", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
+  save.m_defExtRequired = true;
   if (save.DoModal() != IDOK) return;
   if (!sheet.IsEmpty()) grid.SaveToFile(sheet, TRUE);
   grid.SetExportOption381(1);

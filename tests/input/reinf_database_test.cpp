@@ -15,6 +15,7 @@
 #include "ReinfTestSupport.h"
 #include "input/DataBaseGeosynthetic.h"
 #include "input/DataBaseMetallics.h"
+#include "input/ModifyReinfGeoMulti.h"
 #include "input/ReinforcementDatabaseFile.h"
 
 namespace {
@@ -292,6 +293,40 @@ TEST_F(DatabaseDialogTest, PickWritesTheClickedLineIntoTheType) {
   // 120.5 kN/m shows as 8256.54 lb/ft and is picked as shown.
   EXPECT_NEAR(theApp.m_geoUltimateStrength[2], 8256.54 / 68.519, 1e-3);
   EXPECT_EQ(theApp.m_geoRfDurability[2], static_cast<double>(1.3f));
+}
+
+// With no database file yet, DATABASE of a type says so and offers, from where the user is, to
+// locate or create one: cancelled, nothing changes; located, the file's line is picked into the type.
+TEST_F(DatabaseDialogTest, DatabaseOfATypeWithNoFileOffersToLocateOneFromThere) {
+  theApp.m_infoBoxDisplay[4] = "NOSHOW";
+  theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  theApp.m_slopeHeight = 6.0;
+  theApp.m_databaseFilePath.Empty();
+  const std::string path = Path("mine_GEOSYNTHETIC.TXT");
+  WriteBytes(path, kTwoEntries);
+  headless::Expect("CModifyReinfGeoMulti", [&path](headless::Driver& d) {
+    const CString shownBefore = Cell(d.Dialog(), 1003, 1, 2);
+    ExpectNumbered("Error No.1178", "You may locate or create it now: after RETURN, click on either button");
+    headless::Expect("CDataBaseGeosynthetic", [](headless::Driver&) { ADD_FAILURE() << "shown with no file"; });
+    headless::Expect("CDatabaseProblem", [](headless::Driver& p) { p.Press(IDCANCEL); });
+    d.Press(1168);  // DATABASE of type #2
+    EXPECT_TRUE(theApp.m_databaseFilePath.IsEmpty());
+    EXPECT_EQ(Cell(d.Dialog(), 1003, 1, 2), shownBefore);
+
+    ExpectNumbered("Error No.1178");
+    headless::Expect("CDataBaseGeosynthetic", [](headless::Driver& p) {
+      GridOf(p.Dialog(), 1003)->UserClickCell(0, 2);
+      p.Press(1337);
+    });
+    headless::Expect("CDatabaseProblem", [](headless::Driver& p) { p.Press(IDOK); });  // Locate File
+    headless::ExpectFileDialog(CString(path));
+    d.Press(1168);
+    EXPECT_EQ(theApp.m_databaseFilePath, CString(path));
+    EXPECT_EQ(Cell(d.Dialog(), 1003, 1, 2), CString("Geo B"));
+    d.Press(IDCANCEL);
+  });
+  CModifyReinfGeoMulti dlg;
+  dlg.DoModal();
 }
 
 // Each column lands in its own member of the type, back in project units.

@@ -246,6 +246,8 @@ TEST_F(GeoSingleTest, LengthsDialogGetsTheLayersOfTheCurrentFields) {
 TEST_F(GeoSingleTest, DatabaseWithoutAFileSaysSoAndLayoutViewGetsTheFieldValues) {
   Run([](headless::Driver& d) {
     ExpectNumbered("Error No.1178");
+    headless::Expect("CDataBaseGeosynthetic", [](headless::Driver&) { ADD_FAILURE() << "shown with no file"; });
+    headless::Expect("CDatabaseProblem", [](headless::Driver& p) { p.Press(IDCANCEL); });
     headless::Expect("CSeeSingleSimple", [](headless::Driver& v) {
       EXPECT_EQ(v.Text(1237), CString("Tavailable = 45.36 [kN/m]"));  // 100 / (1.2 x 1.1 x 1.67)
       v.Escape();

@@ -590,6 +590,109 @@ TEST_F(MainMenuTest, ThePendingReRunMarkStandsInTheGroupOfItsAnalysis) {
   EXPECT_LE(r.right, rotRight);
 }
 
+// The mark shows exactly while a re-run waits, for every kind of re-run: from the results' close
+// until the movement that serves it has run it, in the group of its analysis; a run whose results
+// ask for none leaves no mark, also after one that did.
+TEST_F(MainMenuTest, TheReRunMarkShowsExactlyWhileAReRunWaits) {
+  struct Case {
+    const char* kind;
+    int domain, run;
+    std::function<void(FakeAnalysisDialogs&)> ask;  // what the results of the first run ask for
+    bool translational;
+    std::vector<std::string> served;
+  };
+  const Case cases[] = {
+      {"rotational Rerun...", kRotDomain, kRotRun, [](FakeAnalysisDialogs& f) { f.globalRerunAnswer = 1; }, false,
+       {"CRunGlobal", "CResultsGlobal"}},
+      {"two-part layer #1", kTransDomain, kTransRun, [](FakeAnalysisDialogs& f) { f.twoPartRerunAnswer = 0; }, true,
+       {"CRunDirectslid 0", "CResultsDS_2Part"}},
+      {"two-part foundation interface", kTransDomain, kTransRun,
+       [](FakeAnalysisDialogs& f) { f.twoPartRerunAnswer = 100; }, true, {"CRunDirectslid 100", "CResultsDS_2Part"}},
+      {"single three-part wedge", kMesh, k3pRun, [](FakeAnalysisDialogs& f) { f.threePartRerunAnswer = 9988; }, true,
+       {"CRunDirectslid 9988", "CResultsDS_3Part 9988"}},
+      {"reinforcement changed in the two-part results", kTransDomain, kTransRun,
+       [](FakeAnalysisDialogs&) { theApp.m_rerunDsReinf = 1; }, true, {"CRunDirectslid -1", "CResultsDS_2Part"}},
+      {"soil changed in the three-part results", kMesh, k3pRun,
+       [](FakeAnalysisDialogs&) { theApp.m_rerunDs3Soil = 1; }, true, {"CRunDirectslid -1", "CResultsDS_3Part -1"}},
+      {"soil changed in the rotational results", kRotDomain, kRotRun,
+       [](FakeAnalysisDialogs&) { theApp.m_rerunRotSoil = 1; }, false, {"CRunGlobal", "CResultsGlobal"}},
+  };
+  const int rotRight = DluToPixelX(296), transLeft = DluToPixelX(302);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    theApp.ResetProjectData();
+    MakeSimplifiedProject();
+    OpenMenu();
+    m_fakes = FakeAnalysisDialogs{};
+    m_fakes.Install();
+    // The results of the first run ask; every later one asks for nothing.
+    CStart::AnalysisDialogs& d = CStart::Dialogs();
+    bool asked = false;
+    auto askOnce = [&] {
+      if (!asked) c.ask(m_fakes);
+      asked = true;
+    };
+    auto quiet = [this] {
+      m_fakes.globalRerunAnswer = 0;
+      m_fakes.twoPartRerunAnswer = m_fakes.threePartRerunAnswer = -1;
+    };
+    const auto global = d.resultsGlobal;
+    const auto twoPart = d.resultsDS2Part;
+    const auto threePart = d.resultsDS3Part;
+    d.resultsGlobal = [&, global] {
+      askOnce();
+      const int answer = global();
+      quiet();
+      return answer;
+    };
+    d.resultsDS2Part = [&, twoPart] {
+      askOnce();
+      const int answer = twoPart();
+      quiet();
+      return answer;
+    };
+    d.resultsDS3Part = [&, threePart](int layer) {
+      askOnce();
+      const int answer = threePart(layer);
+      quiet();
+      return answer;
+    };
+    // What the mark shows while the re-run runs.
+    std::vector<bool> markWhileRunning;
+    const auto runGlobal = d.runGlobal;
+    const auto runDirectslid = d.runDirectslid;
+    d.runGlobal = [&, runGlobal] {
+      markWhileRunning.push_back(Menu().Visible(kRerunMark));
+      return runGlobal();
+    };
+    d.runDirectslid = [&, runDirectslid](int layer) {
+      markWhileRunning.push_back(Menu().Visible(kRerunMark));
+      return runDirectslid(layer);
+    };
+
+    Menu().Press(c.domain).Press(c.run);
+    m_fakes.TakeLog();
+    ASSERT_TRUE(Menu().Visible(kRerunMark)) << "nothing shows the re-run that waits";
+    CRect r;
+    m_menu->GetDlgItem(kRerunMark)->GetWindowRect(&r);
+    m_menu->ScreenToClient(&r);
+    if (c.translational) EXPECT_GE(r.left, transLeft);
+    else EXPECT_LE(r.right, rotRight);
+
+    Menu().MouseMove(10, 10);
+    EXPECT_EQ(m_fakes.TakeLog(), c.served);
+    EXPECT_EQ(markWhileRunning, (std::vector<bool>{false, true})) << "first run, then the re-run";
+    EXPECT_FALSE(Menu().Visible(kRerunMark)) << "nothing waits any more";
+    Menu().MouseMove(11, 10);
+    EXPECT_TRUE(m_fakes.TakeLog().empty());
+
+    // A run whose results ask for nothing shows no mark.
+    Menu().Press(c.run);
+    EXPECT_FALSE(Menu().Visible(kRerunMark));
+    CloseMenu();
+  }
+}
+
 TEST_F(MainMenuTest, ASingleWedgeThatGivesNothingLeavesTheResultsTheUserHad) {
   MakeSimplifiedProject();
   OpenMenu();
@@ -643,7 +746,7 @@ TEST_F(MainMenuTest, MidRunChangesAreServedOnePerMovementInTableOrder) {
   EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunGlobal", "CResultsGlobal"}));
   EXPECT_EQ(theApp.m_rerunRotReinf, 0);
   EXPECT_EQ(m_menu->m_pendingGlobalRerun, 0);
-  EXPECT_FALSE(Menu().Visible(kRerunMark));
+  EXPECT_TRUE(Menu().Visible(kRerunMark)) << "two more wait";
   EXPECT_EQ(theApp.m_canPrint, 1);
   Menu().MouseMove(10, 11);
   EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunDirectslid -1", "CResultsDS_3Part -1"}));
@@ -651,6 +754,7 @@ TEST_F(MainMenuTest, MidRunChangesAreServedOnePerMovementInTableOrder) {
   Menu().MouseMove(10, 12);
   EXPECT_EQ(m_fakes.TakeLog(), (std::vector<std::string>{"CRunGlobal", "CResultsGlobal"}));
   EXPECT_EQ(theApp.m_rerunRotSoil, 0);
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
   Menu().MouseMove(10, 13);
   EXPECT_TRUE(m_fakes.TakeLog().empty());
 }
@@ -672,6 +776,8 @@ TEST_F(MainMenuTest, AMidRunChangeWhoseRunFailsShowsNoEarlierResults) {
 // ---------------------------------------------------------------------------------------------
 // Analysis kind and Top-Down panel
 
+// A refused choice is not kept: Global Stability comes back with its panels as they were, its
+// meshes' mark and results included.
 TEST_F(MainMenuTest, BaselineSolutionRefusesWhatTheTopDownMethodCannotAnalyse) {
   struct Case {
     const char* what;
@@ -689,12 +795,21 @@ TEST_F(MainMenuTest, BaselineSolutionRefusesWhatTheTopDownMethodCannotAnalyse) {
     MakeGeneralProject();
     c.make();
     OpenMenu();
+    Menu().Press(kMesh).Press(k3pRun);
+    const std::set<int> enabledBefore = EnabledButtons();
+    ASSERT_TRUE(enabledBefore.count(k3pResults));
+    ASSERT_TRUE(Menu().Visible(kMeshMark));
     headless::ClearRecords();
     ExpectMessages();
     Menu().Press(kBaseline);
     EXPECT_EQ(ShownMessages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(EnabledButtons(), std::set<int>{kInputData});
-    EXPECT_EQ(theApp.m_topDownMode, 1);
+    EXPECT_EQ(EnabledButtons(), enabledBefore);
+    EXPECT_TRUE(Menu().Visible(kMeshMark));
+    EXPECT_EQ(theApp.m_topDownMode, 0);
+    EXPECT_EQ(m_menu->m_analysisKind, ANALYSIS_GLOBAL_STABILITY);
+    EXPECT_TRUE(Menu().Checked(kGlobalStability));
+    EXPECT_FALSE(Menu().Checked(kBaseline));
+    EXPECT_EQ(theApp.m_threePartAnalysisDone, 1);
     EXPECT_EQ(theApp.m_hasLayersBelowToe, 0);
   }
 }

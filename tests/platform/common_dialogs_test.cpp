@@ -73,6 +73,15 @@ TEST(FileDialogRules, FiltersAndDefaultExtensions) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::ApplyDefaultExtension(CString(c.path), CString(c.ext)), CString(c.want)) << c.path;
+  // A workbook's save: whatever the name ends in, the file ends in what it holds.
+  const Case required[] = {
+      {"/a/tab1.xls", "xlsx", "/a/tab1.xlsx"},   {"/a/tab1.XLS", "xlsx", "/a/tab1.xlsx"},
+      {"/a/tab1.XLSX", "xlsx", "/a/tab1.XLSX"},  {"/a/tab1.txt", "xlsx", "/a/tab1.txt.xlsx"},
+      {"/a/tab1", "xlsx", "/a/tab1.xlsx"},       {"/a/tab1.", "xlsx", "/a/tab1.xlsx"},
+      {"/a.xls/tab1", "xlsx", "/a.xls/tab1.xlsx"}, {"/a/tab1.xlsm", "xlsx", "/a/tab1.xlsm.xlsx"},
+  };
+  for (const Case& c : required)
+    EXPECT_EQ(platform::ApplyDefaultExtension(CString(c.path), CString(c.ext), true), CString(c.want)) << c.path;
   EXPECT_TRUE(platform::HasWildcard(CString("*.bmp")));
   EXPECT_FALSE(platform::HasWildcard(CString("a.bmp")));
 }

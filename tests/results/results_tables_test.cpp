@@ -195,6 +195,11 @@ TEST_F(ResultsAfterRun, TablesExportAWorkbookAndPrintWithTheirTitles) {
     EXPECT_EQ(p.footer, CString("/c/tmp/slope.omv"));
     EXPECT_EQ(p.scalePercent, 100);
     EXPECT_EQ(p.flags, 1);
+    // A workbook named as an old spreadsheet gets the ending of what it holds.
+    headless::ExpectFileDialog(CString(folder.Path("tab1.xls")));
+    d.Press(2383);
+    EXPECT_TRUE(folder.Exists("tab1.xlsx"));
+    EXPECT_FALSE(folder.Exists("tab1.xls"));
     headless::ExpectFileDialogCancel();
     d.Press(2383);  // cancelled: nothing more is written
     d.Press(IDOK);

@@ -104,7 +104,7 @@ TEST_F(ThreePartEndToEnd, ASingleWedgeAndASoilChangeGoRoundTheRerunLoop) {
   EXPECT_FALSE(seen.allWedges);
   EXPECT_EQ(a.m_ds3WedgeCount, 1);
   EXPECT_EQ(a.m_rerunDs3Soil, 1);
-  EXPECT_FALSE(Menu().Visible(kRerunMark));
+  EXPECT_TRUE(Menu().Visible(kRerunMark)) << "the soil change's re-run waits";
 
   // The next movement runs the whole search again and shows every combination.
   headless::Expect("CRunDirectslid", [&](headless::Driver& d) {
@@ -119,6 +119,7 @@ TEST_F(ThreePartEndToEnd, ASingleWedgeAndASoilChangeGoRoundTheRerunLoop) {
   Menu().MouseMove(5, 5);
   EXPECT_EQ(runLayer, -1);
   EXPECT_EQ(a.m_rerunDs3Soil, 0);
+  EXPECT_FALSE(Menu().Visible(kRerunMark));
   EXPECT_EQ(seen.rows, combinations);
   EXPECT_TRUE(seen.allWedges);
   EXPECT_EQ(a.m_wedge3SingleRerun, 0);

@@ -174,8 +174,9 @@ TEST_F(TranslationalRunDialog, KhyOkSearchesEveryElevationAndClosesCancelSearche
 
   CString progress;
   headless::Expect("CRunDS_KHY", [&](headless::Driver& d) {
-    d.MouseMove(10, 10);  // nothing but OK starts the search
+    d.MouseMove(10, 10);  // nothing but OK starts the search, and the window says so
     EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(d.Text(1097), CString("Click OK to start the search for Kh_y."));
     d.Press(IDOK);
     progress = d.Text(1097);
   });

@@ -32,7 +32,7 @@ class HeadlessCommonDialogs : public CommonDialogService {
     r.details["filter"] = filter;
     headless::CommonAnswer a = headless::TakeCommonDialogAnswer(std::move(r));
     if (a.result != IDOK || a.path.IsEmpty()) return IDCANCEL;
-    path = ApplyDefaultExtension(a.path, request.defExt);
+    path = ApplyDefaultExtension(a.path, request.defExt, request.defExtRequired);
     headless::Records().back().details["path"] = path;
     return IDOK;
   }

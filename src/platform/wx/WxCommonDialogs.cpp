@@ -73,7 +73,7 @@ class WxDialogs : public CommonDialogService {
       if (dlg.ShowModal() != wxID_OK) return IDCANCEL;
       const CString chosen = FromWxText(dlg.GetPath());
       if (chosen.IsEmpty()) return IDCANCEL;
-      const CString final = ApplyDefaultExtension(chosen, req.defExt);
+      const CString final = ApplyDefaultExtension(chosen, req.defExt, req.defExtRequired);
       // The toolkit asked about the name as typed; a name that gained its extension is asked
       // about here.
       if (!req.open && final != chosen && (req.flags & OFN_OVERWRITEPROMPT) && FileExists(final)) {
