@@ -3,8 +3,10 @@
 // rotational exclusion zone, the rotational search domain and the Top-Down facing dialog. Every
 // pixel of the dialog outside the picture's frame and outside its controls keeps the dialog's
 // background colour. The same holds for the results windows, whose charts and legends also keep
-// clear of the controls. The Bishop results show their soil legend as small filled swatches, and
-// the critical circle over the safety map as one continuous arc.
+// clear of the controls, and for the other input and search-domain pictures and the DXF export's
+// preview, with water and wedges reaching far past the view. The Bishop results show their soil
+// legend as small filled swatches, and the critical circle over the safety map as one continuous
+// arc.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,26 +29,26 @@
 #include "app/AppConstants.h"
 #include "app/ExclusionZone.h"
 #include "app/OmvikApp.h"
+#include "exchange/CreateDXFfile.h"
+#include "exchange/OvkFile.h"
 #include "input/FacingElements_UpDown.h"
+#include "input/ModifyGeometrySimple.h"
 #include "input/ModifySoils.h"
+#include "input/ModifyWaterQuick.h"
+#include "input/ModifyWaterSimple.h"
 #include "input/SoilLayerPage.h"
 #include "results/LargerFigure_UpDown.h"
 #include "results/ResultsDS_2Part.h"
 #include "results/ResultsDS_3Part.h"
 #include "results/ResultsGlobal.h"
 #include "results/TopDownProject.h"
-#include "search/ExclusionZoneGlobal.h"
-#include "search/GlobalComplexDomUpDown.h"
-#include "search/GlobalComplexDomain.h"
-#include "exchange/CreateDXFfile.h"
-#include "exchange/OvkFile.h"
-#include "input/ModifyGeometrySimple.h"
-#include "input/ModifyWaterQuick.h"
-#include "input/ModifyWaterSimple.h"
 #include "search/3PartComplexDomain_Lines.h"
 #include "search/3PartSimpleDomain_Mesh.h"
 #include "search/DirectslideComplexDomain.h"
 #include "search/DirectslideSimpleDomain.h"
+#include "search/ExclusionZoneGlobal.h"
+#include "search/GlobalComplexDomUpDown.h"
+#include "search/GlobalComplexDomain.h"
 #include "search/GlobalSimpleDomain.h"
 #include "ui/FsPalette.h"
 #include "ui/SlopeDrawing.h"
