@@ -927,10 +927,10 @@ TEST(PictureFramesUnderWx, InputDomainAndExportPicturesKeepTheirMarksInsideTheir
     std::unique_ptr<CDialog> dlg = c.make();
     const Shown shown = ShootAndCount(*dlg, c.tpl, c.shot, [&] { return c.frame(*dlg); }, [&] { c.act(*dlg); }, c.beside);
     EXPECT_EQ(shown.stray.count, 0) << "marks of the picture outside its frame: " << shown.stray;
-    EXPECT_GT(pixels::Count(pixels::Read(Shot(c.shot)), [](COLORREF p) { return p != RGB(255, 255, 255); },
-                            shown.frame),
-              1000)
+    const PixelImage img = pixels::Read(Shot(c.shot));
+    EXPECT_GT(pixels::Count(img, [](COLORREF p) { return p != RGB(255, 255, 255); }, shown.frame), 1000)
         << "the picture shows inside its frame";
+    EXPECT_GT(pixels::Count(img, RGB(0, 0, 255), shown.frame), 100) << "the phreatic line shows inside its frame";
   }
   theApp.ResetProjectData();
 }
