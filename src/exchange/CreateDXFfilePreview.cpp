@@ -32,8 +32,9 @@ class PreviewGeneralMap final : public SceneMap {
 
 CPoint Px(double x, double y) { return CPoint(FramePx(x), FramePx(y)); }
 
-// The right half of the client area, which the preview owns: an option click repaints only that
-// half, so nothing may be drawn beyond it (a general section can reach far past its frame).
+// The section's frame in the right half of the client area, which the preview owns: nothing is
+// drawn beyond it (a general section or its water can reach far past it, and an option click
+// repaints only that half).
 struct ClipBox {
   double left, top, right, bottom;
   bool Inside(CPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
@@ -186,7 +187,12 @@ class PreviewPainter {
   CBrush* m_oldBrush;
 };
 
-ClipBox PreviewBox(double W, double Hc) { return {static_cast<double>(static_cast<int>(W * 0.5)), 0.0, W, Hc}; }
+// From the middle of the client area to the section's right end `xR` and its bottom `yB`.
+ClipBox PreviewBox(double W, double xR, double yB) { return {static_cast<double>(static_cast<int>(W * 0.5)), 0.0, xR, yB}; }
+// The same on the device context, for the pixels a wide pen lays beside a line ending on an edge.
+CRect PreviewRect(const ClipBox& box) {
+  return CRect(static_cast<int>(box.left), 0, FramePx(box.right), FramePx(box.bottom));
+}
 
 }  // namespace
 
@@ -222,7 +228,9 @@ void CCreateDXFfile::DrawPreviewSimplified() {
 
   // The soils' pen stays selected after them, so it lives as long as the painter.
   CPen yellow(PS_SOLID, 1, RGB(255, 255, 0));
-  PreviewPainter paint(dc, PreviewBox(W, Hc));
+  const ClipBox box = PreviewBox(W, xR, yB);
+  const FrameClip clip(dc, PreviewRect(box));
+  PreviewPainter paint(dc, box);
   if (m_exportSoilLayers == 1) {
     paint.Polygon(outline(s.Ground()), yellow, a.m_soilColour[0]);
     if (a.m_reinforcementChoice != REINF_NONE) {
@@ -288,7 +296,9 @@ void CCreateDXFfile::DrawPreviewGeneral() {
 
   // The soils' pen stays selected after them, so it lives as long as the painter.
   CPen black(PS_SOLID, 1, RGB(0, 0, 0));
-  PreviewPainter paint(dc, PreviewBox(W, Hc));
+  const ClipBox box = PreviewBox(W, xR, y0);
+  const FrameClip clip(dc, PreviewRect(box));
+  PreviewPainter paint(dc, box);
   if (m_exportSoilLayers == 1) {
     for (int j = 0; j < std::clamp(a.m_numProfileLayers, 0, 25); ++j) {
       std::vector<CPoint> pts{Px(x0, y0)};

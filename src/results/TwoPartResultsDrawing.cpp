@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/AppConstants.h"
@@ -127,6 +128,9 @@ void TwoPartResultsDrawing::PaintGeneral() {
   const GeneralPicturePens pens = ResultsGeneralPens(m_dlg.m_layerCount, 0.5);
   const double lineFactor = m_dlg.m_isEnglish ? LINE_FORCE_FACTOR_ENGLISH : 1.0;
   GeneralDomainPicture slope(m_dc, a, ground, transform, a.m_facingOn, lineFactor, ToPixel(m_w), ToPixel(m_h), pens);
+  // The section, its loads and its water reach as far as the project's points, often past the frame.
+  std::optional<FrameClip> scene;
+  scene.emplace(m_dc, CRect(ToPixel(m_left), ToPixel(m_top), ToPixel(m_right), ToPixel(m_bottom)));
   slope.Begin();
   m_dc.SetTextColor(kBlue);
   m_dc.SetBkColor(kGrey);
@@ -147,6 +151,7 @@ void TwoPartResultsDrawing::PaintGeneral() {
   slope.DrawCrack();
   TrialPoints();
   SampleWedges();
+  scene.reset();  // the safety map's legend stands left of the frame
   SafetyMap();
   ToeWedge();
   SelectedLayerNumber();

@@ -258,7 +258,8 @@ void SimplifiedSlopePicture::DrawLoads() {
                    [&](double depth) { return SimplifiedCrackPath(frame, depth * s); });
   m_dc.SelectObject(m_oldPen);
 
-  // Phreatic line.
+  // Phreatic line: its wide pen would reach a pixel past the frame where the line meets an edge.
+  const FrameClip clip(m_dc, CRect(ToPixel(m_p.left), ToPixel(m_p.top), ToPixel(R), ToPixel(m_p.bottom)));
   const DomainMapping mapping{x0, y0, s};
   ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfSimplified(a), {m_p.left, R, m_p.bottom},
                  WaterLineStyle());

@@ -3,8 +3,10 @@
 // rotational exclusion zone, the rotational search domain and the Top-Down facing dialog. Every
 // pixel of the dialog outside the picture's frame and outside its controls keeps the dialog's
 // background colour. The same holds for the results windows, whose charts and legends also keep
-// clear of the controls. The Bishop results show their soil legend as small filled swatches, and
-// the critical circle over the safety map as one continuous arc.
+// clear of the controls, and for the other input and search-domain pictures and the DXF export's
+// preview, with water and wedges reaching far past the view. The Bishop results show their soil
+// legend as small filled swatches, and the critical circle over the safety map as one continuous
+// arc.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,18 +29,29 @@
 #include "app/AppConstants.h"
 #include "app/ExclusionZone.h"
 #include "app/OmvikApp.h"
+#include "exchange/CreateDXFfile.h"
+#include "exchange/OvkFile.h"
 #include "input/FacingElements_UpDown.h"
+#include "input/ModifyGeometrySimple.h"
 #include "input/ModifySoils.h"
+#include "input/ModifyWaterQuick.h"
+#include "input/ModifyWaterSimple.h"
 #include "input/SoilLayerPage.h"
 #include "results/LargerFigure_UpDown.h"
 #include "results/ResultsDS_2Part.h"
 #include "results/ResultsDS_3Part.h"
 #include "results/ResultsGlobal.h"
 #include "results/TopDownProject.h"
+#include "search/3PartComplexDomain_Lines.h"
+#include "search/3PartSimpleDomain_Mesh.h"
+#include "search/DirectslideComplexDomain.h"
+#include "search/DirectslideSimpleDomain.h"
 #include "search/ExclusionZoneGlobal.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
+#include "search/GlobalSimpleDomain.h"
 #include "ui/FsPalette.h"
+#include "ui/SlopeDrawing.h"
 
 namespace {
 
@@ -163,13 +176,18 @@ struct Shown {
   Stray stray;
   CRect frame;
 };
-Shown ShootAndCount(CDialog& dlg, const char* tpl, const char* shot, const std::function<CRect()>& frameOf) {
+// `beside`: places (fractions of the client area) where the dialog draws beside its frame on purpose.
+using Fractional = std::vector<std::vector<double>>;
+Shown ShootAndCount(CDialog& dlg, const char* tpl, const char* shot, const std::function<CRect()>& frameOf,
+                    const std::function<void()>& act = [] {}, const Fractional& beside = {}) {
   Shown out;
   const int rc = DoModalByHand(dlg, [&] {
     if (!WaitForDialog(dlg)) return;
     Pause(500);
+    act();
     out.frame = OnMain(frameOf);
-    const ClientArea area = AreaOf(dlg, Template(tpl), out.frame);
+    ClientArea area = AreaOf(dlg, Template(tpl), out.frame);
+    for (const auto& f : beside) area.controls.push_back(Fractions(area.size, f[0], f[1], f[2], f[3]));
     EXPECT_TRUE(ShootTopDialog(shot));
     out.stray = StrayPixels(Shot(shot), area);
     ClickControl(dlg, IDCANCEL);
@@ -182,7 +200,7 @@ const COLORREF kLayer1 = RGB(250, 120, 210), kLayer2 = RGB(120, 200, 90);
 
 // The soil-layer pages: layer 1 through (70, 100) (100, 100) (110, 110) (150, 110) with the toe at
 // its first point, layer 2 at 97; the page's window as a new project has it.
-TEST(PictureFramesUnderWx, SoilPageKeepsItsLayersAndToeInsideTheFrame) {
+void LayeredSlope() {
   COmvikApp& a = theApp;
   a.ResetProjectData();
   a.m_geometryMode = GEOMETRY_GENERAL;
@@ -199,6 +217,10 @@ TEST(PictureFramesUnderWx, SoilPageKeepsItsLayersAndToeInsideTheFrame) {
   a.m_toePointIndex = 0;
   a.m_soilColour[0] = kLayer1;
   a.m_soilColour[1] = kLayer2;
+}
+
+TEST(PictureFramesUnderWx, SoilPageKeepsItsLayersAndToeInsideTheFrame) {
+  LayeredSlope();
   CModifySoils sheet("Soil Profile -- General Structure");
   ClientArea page;
   Stray strayBefore, strayAfter;
@@ -245,6 +267,46 @@ void GeneralSlope() {
   theApp.ResetProjectData();
   domain_test::GeneralSlope(theApp);
   theApp.m_generalViewZoom = 0.75;
+  theApp.m_soilColour[0] = kLayer1;
+  theApp.m_soilColour[1] = kLayer2;
+}
+
+// A phreatic surface from far in front of the toe, below the view, to far behind the section's
+// end, above it.
+void SimplifiedWaterBeyond() {
+  COmvikApp& a = theApp;
+  a.m_waterOption = WATER_PHREATIC;
+  a.m_simplePhreaticPointCount = 10;
+  const double x[10] = {-80, -40, -10, 0, 5, 10, 20, 40, 100, 300}, y[10] = {-40, -2, -1, 0.5, 2, 4, 5, 6, 30, 60};
+  for (int k = 0; k < 10; ++k) a.m_simplePhreaticX[k] = x[k], a.m_simplePhreaticY[k] = y[k];
+}
+
+// The general slope with its phreatic surface below the frame in front and above it behind.
+void GeneralSlopeWithWaterBeyond() {
+  GeneralSlope();
+  theApp.m_waterOption = WATER_PHREATIC;
+  const double w[4] = {-40.0, 1.0, 10.0, 45.0};
+  for (int i = 0; i < 4; ++i) theApp.m_gridPhreaticY[i] = w[i];
+}
+
+// The soil-page slope with a phreatic surface from far below its left end to far above its right.
+void LayeredSlopeWithWaterBeyond() {
+  LayeredSlope();
+  COmvikApp& a = theApp;
+  a.m_waterOption = WATER_PHREATIC;
+  const double x[4] = {0, 90, 105, 220}, y[4] = {40, 99, 104, 170};
+  for (int k = 0; k < 4; ++k) a.m_phreaticX[k] = x[k], a.m_phreaticY[k] = y[k];
+  a.m_phreaticPointCount = 4;
+  a.m_phreaticDefined = 1;
+}
+
+// The sibling program's file with its water table, imported with the toe at (50, 20).
+void ImportedProject() {
+  theApp.ResetProjectData();
+  OvkRecord record;
+  const std::string file = std::string(SourceDir()) + "/tests/exchange/fixtures/slope_with_water.OVK";
+  ASSERT_EQ(ReadOvkFile(CString(file.c_str()), theApp.m_numReinfTableRows, record).status, OvkStatus::Ok);
+  ApplyOvkRecord(record, 50.0, 20.0, theApp);
   theApp.m_soilColour[0] = kLayer1;
   theApp.m_soilColour[1] = kLayer2;
 }
@@ -583,6 +645,29 @@ void RunThreePart() {
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
 }
 
+// The imported file's section searched by two-part wedges in the domain its dialog offers.
+void RunImportedTwoPart() {
+  ImportedProject();
+  theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+  {
+    CDirectslideComplexDomain domain;
+    EXPECT_EQ(DoModalByHand(domain, [&] {
+                if (!WaitForDialog(domain)) return;
+                ClickControl(domain, 1004);  // DEFAULT
+                ClickControl(domain, IDOK);
+              }),
+              IDOK);
+  }
+  ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
+  theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+}
+
+void RunThreePartWithWater() {
+  result_projects::ThreePart();
+  SimplifiedWaterBeyond();
+  ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
+}
+
 void RunTopDown() {
   // Layers and entry points enough for each layer's circle and tension to show.
   topdown_project::MakeProject(theApp, 20);
@@ -666,6 +751,12 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
       {"frames_results_two_part_layer", kTwoPart, RunTwoPart, Make<CResultsDS_2Part>, TwoPartLayerDetails, WedgeFrame,
        None},
       {"frames_results_two_part_map", kTwoPart, RunTwoPart, Make<CResultsDS_2Part>, SafetyMap, WedgeFrame, None},
+      {"frames_results_two_part_imported", kTwoPart, RunImportedTwoPart, Make<CResultsDS_2Part>, Nothing, WedgeFrame,
+       None},
+      {"frames_results_two_part_imported_layer", kTwoPart, RunImportedTwoPart, Make<CResultsDS_2Part>,
+       TwoPartLayerDetails, WedgeFrame, None},
+      {"frames_results_three_part_water", kThreePart, RunThreePartWithWater, Make<CResultsDS_3Part>, ThreePartDetails,
+       WedgeFrame, ThreePartBeside},
       {"frames_results_three_part", kThreePart, RunThreePart, Make<CResultsDS_3Part>, Nothing, WedgeFrame,
        ThreePartBeside},
       {"frames_results_three_part_details", kThreePart, RunThreePart, Make<CResultsDS_3Part>, ThreePartDetails,
@@ -724,6 +815,122 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
     EXPECT_EQ(stray.count, 0) << "marks of the picture outside its frame or around a control: " << stray
                               << " (excused" << (excused.empty() ? ": nothing" : excused) << ")";
     EXPECT_GT(inside, 100) << "the picture's black lines show inside the frame";
+  }
+  theApp.ResetProjectData();
+}
+
+}  // namespace
+
+namespace {
+
+// The input and search-domain pictures and the DXF export's preview: slopes, water and wedges that
+// reach beyond the view stay inside the picture's frame.
+struct PictureCase {
+  const char* shot;
+  const char* tpl;
+  std::function<void()> project;
+  std::function<std::unique_ptr<CDialog>()> make;
+  std::function<void(CDialog&)> act;            // what the user shows before the shot
+  std::function<CRect(CDialog&)> frame;         // client pixels, read on the main thread
+  Fractional beside;                            // drawn beside the frame on purpose
+};
+
+// The simplified geometry's three soil colour swatches under their buttons.
+const Fractional kSoilSwatches = {{0.0, 0.62, 0.3, 0.72}};
+
+template <class Dlg>
+CRect ViewFrameRect(CDialog& dlg) {
+  const auto& d = dynamic_cast<Dlg&>(dlg);
+  const SlopeFramePixels f = FramePixels(d.ViewFrame(), d.m_clientWidth, d.m_clientHeight);
+  return CRect(static_cast<int>(f.left), static_cast<int>(f.top), static_cast<int>(f.right),
+               static_cast<int>(f.bottom));
+}
+template <class Dlg>
+CRect AreaFrame(CDialog& dlg) {
+  return dynamic_cast<Dlg&>(dlg).View().AreaRect();
+}
+template <class Dlg>
+CRect FractionFrame(CDialog& dlg) {
+  const auto& d = dynamic_cast<Dlg&>(dlg);
+  return Fractions(CSize(d.m_clientWidth, d.m_clientHeight), d.m_frameLeft, d.m_frameTop, d.m_frameRight,
+                   d.m_frameBottom);
+}
+CRect ThreePartFrame(CDialog& dlg) {
+  const auto& d = dynamic_cast<CThreePartDomainDialog&>(dlg);
+  return Fractions(CSize(d.m_clientWidth, d.m_clientHeight), d.m_frameLeftRatio, d.m_frameTopRatio,
+                   d.m_frameRightRatio, d.m_frameBottomRatio);
+}
+// The preview's sections end at 98.5 % of the width and at 72.5 % of the height, in the right half.
+CRect DxfFrame(CDialog& dlg) {
+  const auto& d = dynamic_cast<CCreateDXFfile&>(dlg);
+  return Fractions(CSize(d.m_clientWidth, d.m_clientHeight), 0.5, 0.0, 0.985, 0.725);
+}
+
+void Still(CDialog&) {}
+void Default(CDialog& dlg) {
+  ClickControl(dlg, 1004);
+  Pause(500);
+}
+// DEFAULT, then every trial wedge shown.
+void AllWedges(CDialog& dlg) {
+  Default(dlg);
+  ClickControl(dlg, 1150);
+  Pause(700);
+}
+
+void SimplifiedWithWater() {
+  theApp.ResetProjectData();
+  domain_test::SimplifiedSlopeWithSoils(theApp);
+  SimplifiedWaterBeyond();
+}
+void TwoPartWithWater() {
+  result_projects::TwoPart();
+  SimplifiedWaterBeyond();
+}
+void ThreePartWithWater() {
+  result_projects::ThreePart();
+  SimplifiedWaterBeyond();
+}
+// Everything the export can show, ticked as a new dialog has it.
+void SimplifiedForExport() {
+  TwoPartWithWater();
+  theApp.m_hasTensionCrack = 1;
+  theApp.m_crackMinDistance = 8;
+  theApp.m_crackDepth = 1.5;
+}
+
+TEST(PictureFramesUnderWx, InputDomainAndExportPicturesKeepTheirMarksInsideTheirFrames) {
+  const PictureCase cases[] = {
+      {"frames_geometry_simplified", "IDD_MODIFY_GEOMETRY_SIMPLE", SimplifiedWithWater, Make<CModifyGeometrySimple>,
+       Still, ViewFrameRect<CModifyGeometrySimple>, kSoilSwatches},
+      {"frames_water_simplified", "IDD_MODIFY_WATER_SIMPLE", SimplifiedWithWater, Make<CModifyWaterSimple>, Still,
+       AreaFrame<CModifyWaterSimple>, {}},
+      {"frames_water_general", "IDD_MODIFY_WATER_QUICK", LayeredSlopeWithWaterBeyond, Make<CModifyWaterQuick>, Still,
+       AreaFrame<CModifyWaterQuick>, {}},
+      {"frames_domain_rotational_simplified", "IDD_GLOBAL_SIMPLE_DOMAIN", SimplifiedWithWater,
+       Make<CGlobalSimpleDomain>, Still, FractionFrame<CGlobalSimpleDomain>, {}},
+      {"frames_domain_two_part_simplified", "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", TwoPartWithWater,
+       Make<CDirectslideSimpleDomain>, Default, FractionFrame<CDirectslideSimpleDomain>, {}},
+      {"frames_domain_two_part_general", "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", ImportedProject,
+       Make<CDirectslideComplexDomain>, Default, FractionFrame<CDirectslideComplexDomain>, {}},
+      {"frames_domain_three_part_simplified", "IDD_3PART_SIMPLE_MESH", ThreePartWithWater,
+       Make<C3PartSimpleDomain_Mesh>, AllWedges, ThreePartFrame, {}},
+      {"frames_domain_three_part_general", "IDD_3PART_COMPLEX_LINES", ImportedProject,
+       Make<C3PartComplexDomain_Lines>, AllWedges, ThreePartFrame, {}},
+      {"frames_dxf_simplified", "IDD_CREATE_DXF_FILE", SimplifiedForExport, Make<CCreateDXFfile>, Still, DxfFrame, {}},
+      {"frames_dxf_general", "IDD_CREATE_DXF_FILE", GeneralSlopeWithWaterBeyond, Make<CCreateDXFfile>, Still,
+       DxfFrame, {}},
+  };
+  for (const PictureCase& c : cases) {
+    SCOPED_TRACE(c.shot);
+    c.project();
+    std::unique_ptr<CDialog> dlg = c.make();
+    const Shown shown = ShootAndCount(*dlg, c.tpl, c.shot, [&] { return c.frame(*dlg); }, [&] { c.act(*dlg); }, c.beside);
+    EXPECT_EQ(shown.stray.count, 0) << "marks of the picture outside its frame: " << shown.stray;
+    const PixelImage img = pixels::Read(Shot(c.shot));
+    EXPECT_GT(pixels::Count(img, [](COLORREF p) { return p != RGB(255, 255, 255); }, shown.frame), 1000)
+        << "the picture shows inside its frame";
+    EXPECT_GT(pixels::Count(img, RGB(0, 0, 255), shown.frame), 100) << "the phreatic line shows inside its frame";
   }
   theApp.ResetProjectData();
 }
