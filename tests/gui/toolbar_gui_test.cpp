@@ -722,8 +722,10 @@ TEST(ToolbarUnderWx, ToolbarsDraggedBetweenEveryDockAndFloatingKeepTheirPlaceAnd
     EXPECT_TRUE(above != stack.end() && below != stack.end() && above > below) << "the floating bar lies under the frame";
   }
   // The floating user toolbar's close box hides it; its entry in the toolbar menu shows it again.
+  // The box stands at the right end of the caption the floating window draws over the bar.
   ASSERT_EQ(after.mine.place, 0);
-  ClickCloseBox(after.mine.window);
+  user::Run("xdotool mousemove " + std::to_string(after.mine.client.right - 11) + " " +
+            std::to_string(after.mine.client.top + 10) + " click 1");
   EXPECT_TRUE(WaitUntilGone("^Mine$", kFocusMs)) << "the user toolbar's close box did nothing";
   const CPoint onStandard = GripOf(after.standard) + (after.standard.bar.across ? CPoint(30, 0) : CPoint(0, 30));
   user::Run("xdotool mousemove " + std::to_string(onStandard.x) + " " + std::to_string(onStandard.y));
