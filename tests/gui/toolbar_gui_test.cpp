@@ -633,7 +633,8 @@ BarsOnScreen WaitForBar(const std::string& frame, const std::string& name, std::
 // nudged 17 px into the top dock: the program lives on, each drop docks the bar once where it was
 // let go, a docked bar lies along its dock with its buttons, a floating one lies across. After a
 // restart both stand where they were left, a floating bar on the screen below the menu bar and
-// above the frame; a floating user toolbar's close box hides it.
+// above the frame, also when its stored place lies off the screen; a floating user toolbar's close
+// box hides it.
 TEST(ToolbarUnderWx, ToolbarsDraggedBetweenEveryDockAndFloatingKeepTheirPlaceAndButtons) {
   using namespace user;
   const std::string scratch = ScratchFolder();
@@ -698,6 +699,12 @@ TEST(ToolbarUnderWx, ToolbarsDraggedBetweenEveryDockAndFloatingKeepTheirPlaceAnd
     before = LookAtBars(frame, "drags_before_restart");
     ASSERT_TRUE(ExitByMenu(frame, program));
   }
+  // The user toolbar floats; its stored place is moved off the screen beyond its top-right corner, over
+  // where the menu bar stands, as a layout left by another screen would put it.
+  ASSERT_EQ(before.mine.place, 0);
+  const std::string settings = Quoted(scratch + "/config/omvik/settings.ini");
+  user::Run("sed -i -E 's/(name=bar5943[0-9];[^|]*;floatx=)-?[0-9]+;floaty=-?[0-9]+/\\15000;floaty=-300/' " + settings);
+  ASSERT_NE(user::Run("grep -c 'floatx=5000;floaty=-300' " + settings), "0");
   Program program(scratch);
   const std::string frame = StartFrame();
   ASSERT_FALSE(frame.empty());
