@@ -552,10 +552,11 @@ class FrameWindow : public wxFrame {
     pane.FloatingPosition(at);
     return true;
   }
-  // Bars floating from the last session are shown with the frame, where the window manager may
-  // ignore their places and stack them under it: once each is on the screen it is brought there,
-  // below the frame's menu bar, and over the frame. A place given before the window was mapped
-  // may be ignored again, so each is looked at until it stands still where it should.
+  // Bars floating from the last session are shown with the frame, at places stored for another
+  // screen or over where the menu bar now stands, and the window manager may stack them under the
+  // frame: once each is on the screen it is brought wholly onto it, below the menu bar, and over
+  // the frame. A place given before the window was mapped may be ignored, so each is looked at
+  // until it stands where it should.
   void PlaceRestoredFloatingBars() {
     if (m_floatingPlaced || !IsShownOnScreen()) return;
     const int menuBottom = GetMenuBar() && GetMenuBar()->IsShown() ? GetMenuBar()->GetScreenRect().GetBottom() + 1
@@ -568,9 +569,7 @@ class FrameWindow : public wxFrame {
         placed = false;
         continue;
       }
-      // The window manager's frame around the bar stands clear of the menu bar too.
-      const int decoration = pane.frame->GetScreenPosition().y - pane.frame->GetRect().y;
-      if (KeepOnScreen(pane, menuBottom + std::max(decoration, 0)) || m_placingLooks == 0) {
+      if (KeepOnScreen(pane, menuBottom) || m_placingLooks == 0) {
         pane.frame->Raise();
         placed = false;
       }
