@@ -3,11 +3,13 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/dockart.h>
 #include <wx/display.h>
+#include <wx/weakref.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcbuffer.h>
 #include <wx/wx.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -175,8 +177,8 @@ class BarWindow : public wxAuiToolBar {
  public:
   using wxAuiToolBar::wxAuiToolBar;
   bool Upright() const { return m_orientation == wxVERTICAL; }
-  void LayAcross() {
-    SetOrientation(wxHORIZONTAL);
+  void Turn(bool across) {
+    SetOrientation(across ? wxHORIZONTAL : wxVERTICAL);
     Realize();
   }
 };
@@ -226,14 +228,10 @@ class FrameWindow : public wxFrame {
     m_aui.AddPane(m_keyTarget, wxAuiPaneInfo().Name("client").CenterPane());
     m_aui.Update();
     Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& e) {
-      // A floating bar's close box: the Standard toolbar is hidden as View > Toolbar hides it; a
-      // user toolbar stays (the customisation dialog deletes it).
-      if (e.GetPane() && e.GetPane()->name == BarName(kStandardBar)) {
-        m_frame->m_toolbarShown = false;
-        e.Skip();
-        return;
-      }
-      e.Veto();
+      // A floating bar's close box hides it: the Standard toolbar as View > Toolbar does, a user
+      // toolbar as its entry in the toolbar menu does.
+      if (e.GetPane() && e.GetPane()->name == BarName(kStandardBar)) m_frame->m_toolbarShown = false;
+      e.Skip();
     });
     // The frame's own surface around the client area is the docks the bars stand in: a right
     // click there opens the toolbar menu as one on a bar does.
@@ -443,72 +441,96 @@ class FrameWindow : public wxFrame {
       default: return wxRect(client.GetLeft(), client.GetBottom() - across + 1, client.GetWidth(), across);
     }
   }
-  wxAuiPaneInfo* FloatingPaneOf(wxWindow* frame) {
-    for (const auto& [id, bar] : m_bars)
-      if (wxAuiPaneInfo& pane = m_aui.GetPane(bar.first); pane.IsOk() && pane.IsFloating() && pane.frame == frame)
-        return &pane;
-    return nullptr;
+  // The dragged bar's pane while it still floats in the window it was seen in: the toolkit may dock
+  // it while the button is held, and then destroys that window.
+  wxAuiPaneInfo* DraggedPane() {
+    const auto found = m_draggedFrame ? m_bars.find(m_draggedBar) : m_bars.end();
+    if (found == m_bars.end()) return nullptr;
+    wxAuiPaneInfo& pane = m_aui.GetPane(found->second.first);
+    return pane.IsOk() && pane.IsFloating() && pane.frame && pane.frame == m_draggedFrame.get() ? &pane : nullptr;
+  }
+  void ForgetDrag() {
+    m_draggedBar = 0;
+    m_draggedFrame = nullptr;
+    m_dropSide = wxALL;
+    m_aui.ClearEdgeHint();
   }
   void DockBarsAtEdges() {
     if (m_bars.empty()) return;
-    // Bars floating from the last session were shown before the frame: they come over it once.
-    if (!m_floatingRaised && IsShownOnScreen()) {
-      m_floatingRaised = true;
-      for (const auto& [id, bar] : m_bars)
-        if (wxAuiPaneInfo& pane = m_aui.GetPane(bar.first); pane.IsOk() && pane.IsFloating() && pane.frame) pane.frame->Raise();
-    }
+    PlaceRestoredFloatingBars();
     const wxPoint pointer = wxGetMousePosition();
     if (wxGetMouseState().LeftIsDown()) {
-      // The dragged bar is the floating one whose window moves under the held button.
-      for (const auto& [id, bar] : m_bars) {
-        wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
+      // The dragged bar is the floating one whose window moves under the held button. Once the
+      // toolkit docked it, the drop is the toolkit's: ours waits for a bar floating again.
+      wxAuiPaneInfo* dragged = DraggedPane();
+      if (!dragged && m_draggedBar) ForgetDrag();
+      for (auto it = m_bars.begin(); !dragged && it != m_bars.end(); ++it) {
+        wxAuiPaneInfo& pane = m_aui.GetPane(it->second.first);
         if (!pane.IsOk() || !pane.IsFloating() || !pane.frame) continue;
-        const wxPoint at = pane.frame->GetScreenPosition();
-        if (pane.frame == m_draggedBar || (m_draggedBar == nullptr && pane.frame->GetScreenRect().Inflate(kDropReach).Contains(pointer))) {
-          if (m_draggedBar == nullptr) {
-            m_draggedBar = pane.frame;
-            m_draggedFrom = at;
-          }
-          break;
+        if (pane.frame->GetScreenRect().Inflate(kDropReach).Contains(pointer)) {
+          m_draggedBar = it->first;
+          m_draggedFrame = pane.frame;
+          m_draggedFrom = pane.frame->GetScreenPosition();
+          dragged = &pane;
         }
       }
-      if (m_draggedBar && m_draggedBar->GetScreenPosition() != m_draggedFrom) {
+      if (dragged && dragged->frame->GetScreenPosition() != m_draggedFrom) {
         m_dropSide = EdgeNear(pointer);
         if (m_dropSide == wxALL) m_aui.ClearEdgeHint();
-        else m_aui.ShowEdgeHint(EdgeStrip(m_dropSide, m_draggedBar->GetSize()));
+        else m_aui.ShowEdgeHint(EdgeStrip(m_dropSide, dragged->frame->GetSize()));
       }
       return;
     }
-    wxWindow* dropped = m_draggedBar;
+    wxAuiPaneInfo* dropped = DraggedPane();
     const int side = m_dropSide;
-    m_draggedBar = nullptr;
-    m_dropSide = wxALL;
-    m_aui.ClearEdgeHint();
+    ForgetDrag();
     bool changed = false;
-    if (wxAuiPaneInfo* pane = dropped ? FloatingPaneOf(dropped) : nullptr; pane && side != wxALL) {
+    if (dropped && side != wxALL) {
       switch (side) {
-        case wxLEFT: pane->Dock().Left(); break;
-        case wxRIGHT: pane->Dock().Right(); break;
-        case wxTOP: pane->Dock().Top(); break;
-        default: pane->Dock().Bottom(); break;
+        case wxLEFT: dropped->Dock().Left(); break;
+        case wxRIGHT: dropped->Dock().Right(); break;
+        case wxTOP: dropped->Dock().Top(); break;
+        default: dropped->Dock().Bottom(); break;
       }
-      pane->Row(0).Position(0);
+      dropped->Row(0).Position(0);
       changed = true;
     }
     for (const auto& [id, bar] : m_bars) {
       wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
-      if (!pane.IsOk() || !pane.IsFloating() || !pane.IsShown() || !pane.frame) continue;
+      if (!pane.IsOk() || !pane.IsShown()) continue;
+      if (pane.IsDocked()) {
+        changed = LayAlong(pane, *bar.first) || changed;
+        continue;
+      }
+      if (!pane.frame) continue;
       LayAcross(pane, *bar.first);
       if (pane.frame) KeepOnScreen(pane);
     }
     if (changed) m_aui.Update();
+  }
+  // A docked bar lies along its dock, at the size it has so: one that floated or stood at another
+  // side keeps the size it had there (an upright strip in the top dock, its buttons cut off).
+  static bool LayAlong(wxAuiPaneInfo& pane, BarWindow& bar) {
+    const bool across = pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM;
+    bool changed = false;
+    if (bar.Upright() == across) {
+      bar.Turn(across);
+      changed = true;
+    }
+    const wxSize along = bar.GetHintSize(pane.dock_direction);
+    if (pane.best_size != along || bar.GetMinSize() != wxDefaultSize || pane.min_size != wxDefaultSize) {
+      bar.SetMinSize(wxDefaultSize);
+      pane.BestSize(along).MinSize(wxDefaultSize).FloatingSize(wxDefaultSize);
+      changed = true;
+    }
+    return changed;
   }
   // A bar floated from a side dock turns across once it is let go. Its window cannot shrink from
   // the upright bar's height, its least size: the bar floats anew, in a window made for it across.
   void LayAcross(wxAuiPaneInfo& pane, BarWindow& bar) {
     if (!bar.Upright()) return;
     const wxPoint at = pane.frame->GetScreenPosition();
-    bar.LayAcross();
+    bar.Turn(true);
     pane.Dock();
     m_aui.Update();
     const wxSize across = bar.GetHintSize(wxAUI_DOCK_TOP);
@@ -516,16 +538,43 @@ class FrameWindow : public wxFrame {
     pane.Float().FloatingPosition(at).FloatingSize(wxDefaultSize).BestSize(across);
     m_aui.Update();
   }
-  static void KeepOnScreen(wxAuiPaneInfo& pane) {
+  // Moves a floating bar wholly onto the screen, and below `top` where that is given; false when
+  // it stood there already.
+  static bool KeepOnScreen(wxAuiPaneInfo& pane, int top = INT_MIN) {
     const int display = wxDisplay::GetFromWindow(pane.frame);
     const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     const wxRect r = pane.frame->GetScreenRect();
     wxPoint at = r.GetPosition();
     at.x = std::max(screen.GetLeft(), std::min(at.x, screen.GetRight() + 1 - r.width));
-    at.y = std::max(screen.GetTop(), std::min(at.y, screen.GetBottom() + 1 - r.height));
-    if (at == r.GetPosition()) return;
+    at.y = std::max({screen.GetTop(), top, std::min(at.y, screen.GetBottom() + 1 - r.height)});
+    if (at == r.GetPosition()) return false;
     pane.frame->Move(at);
     pane.FloatingPosition(at);
+    return true;
+  }
+  // Bars floating from the last session are shown with the frame, at places stored for another
+  // screen or over where the menu bar now stands, and the window manager may stack them under the
+  // frame: once each is on the screen it is brought wholly onto it, below the menu bar, and over
+  // the frame. A place given before the window was mapped may be ignored, so each is looked at
+  // until it stands where it should.
+  void PlaceRestoredFloatingBars() {
+    if (m_floatingPlaced || !IsShownOnScreen()) return;
+    const int menuBottom = GetMenuBar() && GetMenuBar()->IsShown() ? GetMenuBar()->GetScreenRect().GetBottom() + 1
+                                                                   : ClientToScreen(wxPoint(0, 0)).y;
+    bool placed = true;
+    for (const auto& [id, bar] : m_bars) {
+      wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
+      if (!pane.IsOk() || !pane.IsFloating() || !pane.IsShown()) continue;
+      if (!pane.frame || !pane.frame->IsShownOnScreen()) {
+        placed = false;
+        continue;
+      }
+      if (KeepOnScreen(pane, menuBottom) || m_placingLooks == 0) {
+        pane.frame->Raise();
+        placed = false;
+      }
+    }
+    m_floatingPlaced = placed || ++m_placingLooks > 200;
   }
 
   void ShowStatusPanes() {
@@ -554,9 +603,10 @@ class FrameWindow : public wxFrame {
   bool m_menuOpen = false;
   std::set<int> m_commandIds;
   BarManager m_aui;
-  // The floating bar being dragged, where its window stood at the last look, and the edge the
-  // pointer is near (wxALL: none).
-  wxWindow* m_draggedBar = nullptr;
+  // The floating bar being dragged (its id, 0: none), its window when the drag was first seen and
+  // where that stood, and the edge the pointer is near (wxALL: none).
+  UINT m_draggedBar = 0;
+  wxWeakRef<wxWindow> m_draggedFrame;
   wxPoint m_draggedFrom;
   int m_dropSide = wxALL;
   // The toolbars by id (the Standard toolbar's is kStandardBar), and what each shows.
@@ -570,7 +620,8 @@ class FrameWindow : public wxFrame {
     }
   };
   std::map<UINT, std::pair<BarWindow*, BarContent>> m_bars;
-  bool m_layoutApplied = false, m_floatingRaised = false;
+  bool m_layoutApplied = false, m_floatingPlaced = false;
+  int m_placingLooks = 0;
   int m_pointedTool = wxID_NONE;
   wxDialog* m_customize = nullptr;
 };
