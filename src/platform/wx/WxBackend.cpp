@@ -10,6 +10,7 @@
 #include <wx/tglbtn.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include "wx/WxSurface.h"
 #include "wx/WxGrid.h"
 #include "wx/WxHelp.h"
+#include "wx/WxKeys.h"
 #include "Grid.h"
 #include "PropertySheet.h"
 
@@ -378,20 +380,54 @@ bool LiveWindow(wxWindow* w) {
   return true;
 }
 
-// Every modal dialog that is up, ours and the toolkit's, the innermost last.
+// Every modal dialog that is up, ours and the toolkit's, the innermost last, with the window that
+// opened each. When one ends, the keyboard goes back to that window: left alone, the window manager
+// gives it to a window of its choice, or to none where the opener closes at once as well.
 class OpenModals : public wxModalDialogHook {
  public:
   std::vector<wxDialog*> m_open;
 
  protected:
   int Enter(wxDialog* d) override {
+    m_openers.emplace_back(Opener(d));
     m_open.push_back(d);
     return wxID_NONE;
   }
   void Exit(wxDialog* d) override {
     auto it = std::find(m_open.rbegin(), m_open.rend(), d);
-    if (it != m_open.rend()) m_open.erase(std::next(it).base());
+    if (it == m_open.rend()) return;
+    const auto at = std::distance(m_open.begin(), std::next(it).base());
+    const wxWeakRef<wxWindow> opener = m_openers[static_cast<size_t>(at)];
+    m_open.erase(m_open.begin() + at);
+    m_openers.erase(m_openers.begin() + at);
+    if (std::find(m_open.begin(), m_open.end(), d) != m_open.end()) return;  // entered twice: still up
+    // Asked of the window manager now, before any window that the caller opens next: that one takes
+    // the keyboard as it shows, and a dialog that closes right after its message asks again.
+    GiveKeyboardBack(opener.get());
   }
+
+ private:
+  // The innermost modal dialog blocks every other window, so it opened the new one; with none up,
+  // the window that has the keyboard did, else the window new dialogs belong to.
+  wxWindow* Opener(wxDialog* d) const {
+    for (size_t k = m_open.size(); k-- > 0;) {
+      if (m_open[k] == d) return m_openers[k].get();
+      if (LiveWindow(m_open[k])) return m_open[k];
+    }
+    wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* top = focus ? wxGetTopLevelParent(focus) : nullptr;
+    if (top && top != d && LiveWindow(top)) return top;
+    return platform::ModalParent();
+  }
+
+  void GiveKeyboardBack(wxWindow* opener) {
+    auto* w = dynamic_cast<wxTopLevelWindow*>(opener);
+    if (!w || !LiveWindow(w) || w->IsActive()) return;
+    if (!m_open.empty() && m_open.back() != w) return;  // a modal window over it keeps the keyboard
+    w->Raise();
+  }
+
+  std::vector<wxWeakRef<wxWindow>> m_openers;
 };
 OpenModals g_openModals;
 
@@ -558,7 +594,10 @@ class DialogWindow : public wxDialog, public ControlHost {
       }
       default:
         m_dlg->OnKeyDown(static_cast<UINT>(key));
-        if (!m_dlg->HasEnded()) e.Skip();  // a key that ended the dialog goes no further
+        if (m_dlg->HasEnded()) return;  // a key that ended the dialog goes no further
+        // A modeless dialog (the Main Menu) keeps the main window's shortcuts working.
+        if (!IsModal() && platform::OfferKeyToMainWindow(this, e)) return;
+        e.Skip();
     }
   }
 };
@@ -1327,6 +1366,8 @@ int RunWxApplication(int argc, char** argv, const std::function<CWinAppEx*()>& m
   ShutdownWxBackend();
   return code;
 }
+
+bool AnyModalOpen() { return !g_openModals.m_open.empty(); }
 
 wxWindow* ModalParent() {
   for (auto it = g_openModals.m_open.rbegin(); it != g_openModals.m_open.rend(); ++it)

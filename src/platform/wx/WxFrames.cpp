@@ -22,6 +22,7 @@
 #include "WxBackend.h"
 #include "Frame.h"
 #include "wx/WxHelp.h"
+#include "wx/WxKeys.h"
 #include "wx/WxSurface.h"
 
 namespace {
@@ -1142,6 +1143,68 @@ void InstallWxFrames() {
     if (frame) frame->m_frame->OnCommandHelp(0);
     return frame != nullptr;
   });
+}
+
+namespace {
+// The first title of a menu bar (File), found among the toolkit's widgets under `widget`.
+void* FirstMenuTitle(void* widget) {
+  using IsA = int (*)(void*, unsigned long);
+  using TypeOf = unsigned long (*)();
+  using Children = void* (*)(void*);
+  static auto isA = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+  static auto menuBarType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_menu_bar_get_type"));
+  static auto containerType = reinterpret_cast<TypeOf>(dlsym(RTLD_DEFAULT, "gtk_container_get_type"));
+  static auto children = reinterpret_cast<Children>(dlsym(RTLD_DEFAULT, "gtk_container_get_children"));
+  static auto listFree = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "g_list_free"));
+  if (!isA || !menuBarType || !containerType || !children || !listFree || !widget) return nullptr;
+  if (!isA(widget, containerType())) return nullptr;
+  struct List {
+    void* data;
+    List *next, *prev;
+  };
+  auto* list = static_cast<List*>(children(widget));
+  void* found = nullptr;
+  if (isA(widget, menuBarType())) found = list ? list->data : nullptr;
+  for (List* l = list; l && !found; l = l->next) found = FirstMenuTitle(l->data);
+  listFree(list);
+  return found;
+}
+}  // namespace
+
+bool OfferKeyToMainWindow(wxWindow* from, const wxKeyEvent& key) {
+  auto* frame = dynamic_cast<FrameWindow*>(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  if (!frame || frame == from || !from || !frame->IsShown() || !frame->IsEnabled() ||
+      AnyModalOpen())
+    return false;
+  const int code = key.GetKeyCode();
+  const bool f10 = code == WXK_F10 && !key.HasAnyModifiers();
+  if (!f10 && !key.ControlDown() && !key.AltDown()) return false;  // typing stays where it is typed
+  using CurrentEvent = void* (*)();
+  using EventType = int (*)(const void*);
+  using ActivateKey = int (*)(void*, void*);
+  static auto current = reinterpret_cast<CurrentEvent>(dlsym(RTLD_DEFAULT, "gtk_get_current_event"));
+  static auto typeOf = reinterpret_cast<EventType>(dlsym(RTLD_DEFAULT, "gdk_event_get_event_type"));
+  static auto release = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_event_free"));
+  static auto activateKey = reinterpret_cast<ActivateKey>(dlsym(RTLD_DEFAULT, "gtk_window_activate_key"));
+  static auto mnemonic = reinterpret_cast<int (*)(void*, int)>(dlsym(RTLD_DEFAULT, "gtk_widget_mnemonic_activate"));
+  if (!current || !typeOf || !release || !activateKey || !mnemonic) return false;
+  void* event = current();
+  if (!event) return false;
+  constexpr int kKeyPress = 8;
+  bool taken = false;
+  if (typeOf(event) == kKeyPress) {
+    wxWindow* own = wxGetTopLevelParent(from);
+    // The window's own underlined letters come first (Alt+S is SIMPLIFIED on the Main Menu).
+    taken = own && own->GetHandle() && activateKey(own->GetHandle(), event);
+    if (!taken && !f10) taken = activateKey(frame->GetHandle(), event);
+    if (!taken && f10 && frame->GetMenuBar()) {
+      // F10 opens the bar's first menu, as the title's underlined letter does.
+      void* title = FirstMenuTitle(frame->GetMenuBar()->GetHandle());
+      if (title) taken = mnemonic(title, 0) != 0;
+    }
+  }
+  release(event);
+  return taken;
 }
 
 // Key and mouse-button presses go to the application before anything else sees them. A key

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "App.h"
+#include "wx/WxKeys.h"
 
 namespace platform::wxhelp {
 namespace {
@@ -98,7 +99,7 @@ class HelpFrame : public wxFrame {
     OwnWindowGroup(this);
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
       if (e.GetKeyCode() == WXK_ESCAPE) Close();
-      else e.Skip();
+      else if (!platform::OfferKeyToMainWindow(this, e)) e.Skip();
     });
   }
   bool Enable(bool) override { return wxFrame::Enable(true); }
