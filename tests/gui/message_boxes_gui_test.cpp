@@ -5,8 +5,11 @@
 #include "ByHand.h"
 #include "GuiTestSupport.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
+#include "Archive.h"
 #include "app/OmvikApp.h"
 #include "messages/PoliceWarning.h"
 #include "messages/Policing.h"
@@ -51,6 +54,30 @@ TEST(MessageBoxesUnderWx, TwoChoiceWarningTakesTheAnswerChosen) {
     Keys("Escape");
   });
   EXPECT_EQ(again.m_result, 1);  // Escape keeps "return to correct"
+}
+
+TEST(MessageBoxesUnderWx, ABoxNamingALongPathFitsTheScreenWithItsCloseBox) {
+  // The longest name a folder takes, in a deep folder: one word of some 2,000 pixels.
+  const CString path = CString("/home/someone/projects/slopes/2026/") + std::string(250, 'n').c_str() + ".QRDp";
+  const CString text = CFileException(CFileException::accessDenied, EACCES, path).GetErrorMessage();
+  const std::string display = user::Run("xdotool getdisplaygeometry");
+  const int screenWidth = std::atoi(display.c_str());
+  ASSERT_GT(screenWidth, 0);
+  std::pair<int, int> place, size;
+  bool closedByItsBox = false;
+  detail::ByHand([&] { AfxMessageBox(text, MB_ICONEXCLAMATION); }, [&] {
+    const std::string window = WaitForWindow("^Omvik");
+    if (window.empty()) return;
+    place = WindowPosition(window);
+    size = WindowSize(window);
+    ShootWindow(window, "long_path_message_box");
+    ClickCloseBox(window);
+    closedByItsBox = WaitUntilGone("^Omvik");
+    if (!closedByItsBox) Keys("Return");
+  });
+  EXPECT_GE(place.first, 0);
+  EXPECT_LE(place.first + size.first, screenWidth) << "the box is " << size.first << " px wide";
+  EXPECT_TRUE(closedByItsBox);
 }
 
 }  // namespace
