@@ -860,6 +860,11 @@ class WxBackend : public Backend {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
   }
 
+  void PumpPaintAndInput() override {
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+      loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+  }
+
   // Queued on the window itself: wx drops the call with the window's pending events when the
   // window is destroyed first.
   void CallAfterEvent(CWnd* wnd, std::function<void()> fn) override {
