@@ -31,7 +31,7 @@ bool RunStopper::Request() {
 }
 
 void RunStopper::Pump() {
-  GetBackend().PumpPaintAndInput();
+  if (GetBackend().PumpPaintAndInput()) Request();
   if (m_running && m_requested) throw RunStopped{};
 }
 

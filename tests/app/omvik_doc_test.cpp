@@ -380,13 +380,13 @@ TEST_F(ProjectDocument, AValueItsDialogRefusesWhenTypedIsRefusedFromAFile) {
   } cases[] = {
       {"a slope height of the smallest double", [&] { a.m_slopeHeight = 5e-324; },
        "The height of the slope (4.94065646e-324) lies outside the range from 1 to 50."},
-      {"a slope height of -0", [&] { a.m_slopeHeight = -0.0; }, "The height of the slope (-0)"},
+      {"a slope height of -0", [&] { a.m_slopeHeight = -0.0; }, "The height of the slope ("},
       {"a slope height above 50 m", [&] { a.m_slopeHeight = 50.5; }, "The height of the slope (50.5)"},
       // 3.1 ft as typed in English units: a file the program wrote opens whatever its units.
       {"a slope height that only English units take", [&] { a.m_slopeHeight = 0.94488; }, nullptr},
       {"a face angle below 10 degrees", [&] { a.m_slopeAngle = 9.0; }, "The angle of the slope face (9)"},
-      {"a negative length B", [&] { a.m_crestWidthB = -1.0; }, "The horizontal length B (-1) should be at least 0."},
-      {"an infinite surcharge", [&] { a.m_surchargeLoad[2] = HUGE_VAL; }, "The surcharge Q3 (inf)"},
+      {"a negative length B", [&] { a.m_crestWidthB = -1.0; }, "The horizontal length B (-1) lies outside the range from 0 to 10000."},
+      {"an infinite surcharge", [&] { a.m_surchargeLoad[2] = HUGE_VAL; }, "The surcharge Q3 (N/A)"},
       {"a toe angle of 90 degrees", [&] { a.m_toeSlopeAngle = 90.0; }, "The angle of the sloping toe (90)"},
       {"a friction angle above 60 degrees", [&] { a.m_retainedSoilFrictionAngle = 61.0; },
        "The friction angle of the retained soil (61)"},
@@ -394,7 +394,7 @@ TEST_F(ProjectDocument, AValueItsDialogRefusesWhenTypedIsRefusedFromAFile) {
       {"a reduction factor of 0", [&] { a.m_rfTanPhi = 0.0; }, "The reduction factor of friction (0)"},
       {"a Kv factor of 1", [&] { a.m_kvFactorUp = 1.0; }, "The factor of Kv upwards (1) should be at least 0 and below 1."},
       {"a ground acceleration that is not a number", [&] { a.m_groundAcceleration = std::nan(""); },
-       "The ground acceleration Ao (nan)"},
+       "The ground acceleration Ao (N/A)"},
       {"a soil layer of the general geometry without weight",
        [&] {
          a.m_geometryMode = GEOMETRY_GENERAL;

@@ -74,20 +74,36 @@ TEST(LongRunUnderWx, EscapeAndTheCloseBoxStopAThreePartRunAndTheEarlierResultsSt
     if (!WaitFor([&] { return resultsOpened == 1; })) return;
     first = ResultsOf(*menu);
 
-    // The same mesh at 1-degree steps: some hundred thousand wedges, seconds of work.
+    // A finer mesh searched at 1-degree steps over wider fans: some half a million wedges,
+    // seconds of work.
     OnMain([] {
+      theApp.m_wedge3MeshLeftNx = theApp.m_wedge3MeshRightNx = 4;
+      theApp.m_wedge3MeshLeftNy = theApp.m_wedge3MeshRightNy = 5;
+      theApp.m_wedge3MeshLeftZetaFrom = 10.0;
+      theApp.m_wedge3MeshLeftZetaTo = 45.0;
       theApp.m_wedge3MeshLeftZetaStep = 1.0;
+      theApp.m_wedge3MeshRightZetaFrom = 40.0;
+      theApp.m_wedge3MeshRightZetaTo = 80.0;
       theApp.m_wedge3MeshRightZetaStep = 1.0;
-      theApp.m_wedge3MeshRightZetaTo = 75.0;
       return 0;
     });
     for (const bool byCloseBox : {false, true}) {
       Click(window, "IDD_START", kThreePartRun);
-      const std::string run = WaitForWindow("^Running 3-PART WEDGE$");
-      if (run.empty()) return;
-      ShootWindow(run, byCloseBox ? "long_run_before_close_box" : "long_run_before_escape");
-      if (byCloseBox) ClickCloseBox(run);
-      else Keys("Escape");
+      // A window busy with its run answers the window manager's offer of the keyboard late: it
+      // is found, not settled, and given the keyboard for the key.
+      std::string run;
+      if (!WaitFor([&] { return !(run = FindWindow("^Running 3-PART WEDGE$")).empty(); })) return;
+      // Let the run work a while: its state cannot be read while it holds the main thread.
+      Pause(1000);
+      if (byCloseBox) {
+        ClickCloseBox(run);
+      } else {
+        // Held as a person holds it: the busy window may not have been given the keyboard yet.
+        user::Run("xdotool windowfocus " + run);
+        user::Run("xdotool keydown Escape");
+        Pause(300);
+        user::Run("xdotool keyup Escape");
+      }
       stoppedInTime.push_back(WaitUntilGone("^Running 3-PART WEDGE$", 3000));
       if (!stoppedInTime.back()) WaitUntilGone("^Running 3-PART WEDGE$", 120000);
       afterStop.push_back(ResultsOf(*menu));

@@ -860,9 +860,12 @@ class WxBackend : public Backend {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
   }
 
-  void PumpPaintAndInput() override {
+  bool PumpPaintAndInput() override {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
       loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+    // A window busy with a run may not be given the keyboard by the window manager, so that
+    // Escape never reaches it as an event: the key is looked at while the program is active.
+    return wxTheApp && wxTheApp->IsActive() && wxGetKeyState(WXK_ESCAPE);
   }
 
   // Queued on the window itself: wx drops the call with the window's pending events when the
