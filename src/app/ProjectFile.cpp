@@ -1,6 +1,7 @@
 #include "app/ProjectFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -148,6 +149,24 @@ void ProjectFileImage::StageReals(double* first, size_t count, std::ptrdiff_t st
 }
 
 void ProjectFileImage::Stage(CString& member, CString value) { m_texts.emplace_back(&member, std::move(value)); }
+
+double ProjectFileImage::ValueOf(const double& member) const {
+  // Members of different arrays are compared as addresses, never subtracted as pointers.
+  const auto at = reinterpret_cast<std::uintptr_t>(&member);
+  double value = member;
+  size_t offset = 0;
+  for (const RealRun& run : m_realRuns) {
+    const auto first = reinterpret_cast<std::uintptr_t>(run.first);
+    const std::ptrdiff_t bytes = static_cast<std::ptrdiff_t>(at - first);
+    if (bytes % static_cast<std::ptrdiff_t>(sizeof(double)) == 0 && run.step != 0) {
+      const std::ptrdiff_t k = bytes / static_cast<std::ptrdiff_t>(sizeof(double));
+      if (k % run.step == 0 && k / run.step >= 0 && static_cast<size_t>(k / run.step) < run.count)
+        value = m_realValues[offset + static_cast<size_t>(k / run.step)];
+    }
+    offset += run.count;
+  }
+  return value;
+}
 
 int ProjectFileImage::ValueOf(const int& member) const {
   if (m_intIndex.empty() && !m_ints.empty()) {

@@ -99,6 +99,7 @@ class ProjectFileImage {
   void Stage(CString& member, CString value);
   // The value the member will hold after TakeOver: the staged one, else its present value.
   int ValueOf(const int& member) const;
+  double ValueOf(const double& member) const;
   size_t Count() const { return m_ints.size() + m_colours.size() + m_realValues.size() + m_texts.size(); }
   // Writes every staged value into its member.
   void TakeOver() const;

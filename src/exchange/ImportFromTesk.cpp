@@ -1,7 +1,10 @@
 #include "exchange/ImportFromTesk.h"
 
+#include <cmath>
+
 #include "CommonDialogs.h"
 #include "app/ProjectDocument.h"
+#include "app/UsableValues.h"
 #include "exchange/OvkFile.h"
 #include "input/InputDialogCommon.h"
 
@@ -60,8 +63,19 @@ void CImportFromTesk::OnOkClicked() {
     return;
   }
 
-  m_toeXSI = m_toeX / m_displayFactor[0];
-  m_toeYSI = m_toeY / m_displayFactor[0];
+  const double toeX = m_toeX / m_displayFactor[0], toeY = m_toeY / m_displayFactor[0];
+  if (!OvkToeKeepsGeometryUsable(record, toeX, toeY)) {
+    const double limit = kUsableLengthLimit * m_displayFactor[0];
+    AfxMessageBox(CString::Formatted("With its toe at X = %g and Y = %g, the slope of this file would reach beyond "
+                                     "%g %s from the origin, where no analysis can work.\n\n"
+                                     "Please enter a toe nearer to the origin. Nothing was changed.",
+                                     m_toeX, m_toeY, limit, m_isEnglish == UNITS_ENGLISH ? "ft" : "m"),
+                  MB_ICONEXCLAMATION);
+    GotoDlgCtrlId(std::fabs(toeX) >= std::fabs(toeY) ? IDC_TOE_X : IDC_TOE_Y);
+    return;
+  }
+  m_toeXSI = toeX;
+  m_toeYSI = toeY;
   SetFactors(m_fileFactor, !record.si);
   ApplyOvkRecord(record, m_toeXSI, m_toeYSI, theApp);
   MarkProjectModified();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "Archive.h"
@@ -16,6 +17,7 @@
 #include "app/OmvikApp.h"
 #include "app/ProjectFile.h"
 #include "app/ReinforcementLayout.h"
+#include "app/UsableValues.h"
 #include "app/WaterSurface.h"
 
 namespace {
@@ -517,4 +519,21 @@ void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, COmvikApp
 }
 void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, ProjectMembers& project) {
   Apply(record, toeX, toeY, project);
+}
+
+bool OvkToeKeepsGeometryUsable(const OvkRecord& record, double toeX, double toeY) {
+  // The points as the import would place them, in a scratch project.
+  auto scratch = std::make_unique<ProjectMembers>();
+  Apply(record, toeX, toeY, *scratch);
+  const ProjectMembers& a = *scratch;
+  auto usable = [](double v) { return std::isfinite(v) && std::fabs(v) <= kUsableLengthLimit; };
+  for (int b = 0; b < 3; ++b) {
+    for (int j = 0; j < std::min(record.soils[b].pointCount, 105); ++j)
+      if (!usable(a.m_layerBoundaryX[b][j]) || !usable(a.m_layerBoundaryY[b][j])) return false;
+  }
+  if (record.hasWater) {
+    for (int p = 0; p < 2; ++p)
+      if (!usable(a.m_phreaticX[p]) || !usable(a.m_phreaticY[p])) return false;
+  }
+  return usable(a.m_surchargeStartX[0]) && usable(a.m_surchargeEndX[0]);
 }

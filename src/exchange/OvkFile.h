@@ -106,3 +106,7 @@ CString OvkRefusalText(const OvkReadResult& result, const CString& path);
 // the file holds.
 void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, COmvikApp& app);
 void ApplyOvkRecord(const OvkRecord& record, double toeX, double toeY, ProjectMembers& project);
+
+// Whether every point of the slope the record gives, its toe placed at (toeX, toeY) metres, lies
+// within the coordinates a project computes with; a toe that fails would leave no usable geometry.
+bool OvkToeKeepsGeometryUsable(const OvkRecord& record, double toeX, double toeY);

@@ -1,4 +1,5 @@
 #include "input/ModifyGeometrySemiComplex.h"
+#include "app/InputRanges.h"
 #include "input/InputIds.h"
 #include "input/WrittenGridCells.h"
 
@@ -347,7 +348,7 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
     box.DoModal();
     return;
   }
-  if (m_toeAngle.ShownValue() > 89.9 || m_toeAngle.ShownValue() < -30) {
+  if (!input_range::kToeSlopeAngle.Takes(m_toeAngle.ShownValue())) {
     CPolicing box;
     box.SetError1118();
     box.DoModal();

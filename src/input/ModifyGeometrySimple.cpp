@@ -1,5 +1,6 @@
 #include "input/ModifyGeometrySimple.h"
 
+#include "app/InputRanges.h"
 #include "App.h"
 #include "CommonDialogs.h"
 #include "app/AppConstants.h"
@@ -150,29 +151,31 @@ void CModifyGeometrySimple::OnOkClicked() {
 
   if (!OkFromOkButton(*this, kEnterCycle)) return;
 
-  const double hMin = m_isEnglish ? 3.0 : 1.0, hMax = m_isEnglish ? 150.0 : 50.0;
-  if (RefuseAt(*this, m_heightH.ShownValue() < hMin, kHeight, &CPolicing::SetError1110) ||
-      RefuseAt(*this, m_heightH.ShownValue() > hMax, kHeight, &CPolicing::SetError1111) ||
-      RefuseAt(*this, m_angleI.ShownValue() < 10, kAngleI, &CPolicing::SetError1112) ||
-      RefuseAt(*this, m_angleI.ShownValue() > 90, kAngleI, &CPolicing::SetError1113))
+  using namespace input_range;
+  const InputRange height = m_isEnglish ? kSlopeHeightEnglish : kSlopeHeightSi;
+  if (RefuseAt(*this, m_heightH.ShownValue() < height.lo, kHeight, &CPolicing::SetError1110) ||
+      RefuseAt(*this, m_heightH.ShownValue() > height.hi, kHeight, &CPolicing::SetError1111) ||
+      RefuseAt(*this, m_angleI.ShownValue() < kSlopeFaceAngle.lo, kAngleI, &CPolicing::SetError1112) ||
+      RefuseAt(*this, m_angleI.ShownValue() > kSlopeFaceAngle.hi, kAngleI, &CPolicing::SetError1113))
     return;
-  if (m_widthA.ShownValue() < 0 || m_widthB.ShownValue() < 0) {
-    const bool a = m_widthA.ShownValue() < 0;
+  if (m_widthA.ShownValue() < kLeastCrestWidth || m_widthB.ShownValue() < kLeastCrestWidth) {
+    const bool a = m_widthA.ShownValue() < kLeastCrestWidth;
     CPolicing box;
     box.SetError1114(a ? 1 : 2);
     box.DoModal();
     GotoDlgCtrlId(a ? kWidthA : kWidthB);
     return;
   }
-  if (RefuseAt(*this, m_angleBeta.ShownValue() < 0, kBeta, &CPolicing::SetError1115) ||
-      RefuseAt(*this, m_angleBeta.ShownValue() > 90, kBeta, &CPolicing::SetError1116))
+  if (RefuseAt(*this, m_angleBeta.ShownValue() < kBackslopeAngle.lo, kBeta, &CPolicing::SetError1115) ||
+      RefuseAt(*this, m_angleBeta.ShownValue() > kBackslopeAngle.hi, kBeta, &CPolicing::SetError1116))
     return;
   for (int k = 0; k < 3; ++k)
-    if (RefuseAt(*this, m_surchargeQ[k].ShownValue() < 0, kQ[k], &CPolicing::SetError1117)) return;
+    if (RefuseAt(*this, m_surchargeQ[k].ShownValue() < kLeastSurcharge, kQ[k], &CPolicing::SetError1117)) return;
   for (CUnitBinder& q : m_surchargeQ)
     if (!q.CheckRange()) return;
   if (!m_widthA.CheckRange() || !m_widthB.CheckRange()) return;
-  if (RefuseAt(*this, m_toeAngle.ShownValue() > 89.9 || m_toeAngle.ShownValue() < -30, kAlpha, &CPolicing::SetError1118))
+  if (RefuseAt(*this, m_toeAngle.ShownValue() > kToeSlopeAngle.hi || m_toeAngle.ShownValue() < kToeSlopeAngle.lo, kAlpha,
+               &CPolicing::SetError1118))
     return;
 
   const double beta = m_angleBeta.ShownValue();

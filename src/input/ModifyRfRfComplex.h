@@ -3,11 +3,12 @@
 #pragma once
 
 #include "Wnd.h"
+#include "app/InputRanges.h"
 #include "ui/OmvikDialog.h"
 
 // Both factors are accepted from 0.01 to 50 inclusive.
-constexpr double RF_MIN = 0.01;
-constexpr double RF_MAX = 50.0;
+constexpr double RF_MIN = input_range::kStrengthReduction.lo;
+constexpr double RF_MAX = input_range::kStrengthReduction.hi;
 
 class CModifyRfRfComplex : public COmvikDialog {
  public:

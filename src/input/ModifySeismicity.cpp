@@ -1,5 +1,6 @@
 #include "input/ModifySeismicity.h"
 
+#include "app/InputRanges.h"
 #include "app/ProjectDocument.h"
 #include "input/FieldRefusal.h"
 #include "input/InputDialogCommon.h"
@@ -106,15 +107,17 @@ void CModifySeismicity::OnOkCommand() {
     default: return;  // "No" keeps the focus; other controls do nothing
   }
   // Checked whatever the choice: the disabled fields too.
-  if (RefuseAt(*this, m_khFactor < 0 || m_khFactor > 2, kFactor, &CPolicing::SetError1161) ||
-      RefuseAt(*this, m_kvFactorDown < 0, kKvDown, &CPolicing::SetError1163) ||
-      RefuseAt(*this, m_kvFactorDown >= 1, kKvDown, &CPolicing::SetError1164) ||
-      RefuseAt(*this, m_kvFactorUp < 0, kKvUp, &CPolicing::SetError1163) ||
-      RefuseAt(*this, m_kvFactorUp >= 1, kKvUp, &CPolicing::SetError1164) ||
-      RefuseAt(*this, m_groundAcceleration < 0, kAo, &CPolicing::SetError1162))
+  using namespace input_range;
+  if (RefuseAt(*this, m_khFactor < kKhFactor.lo || m_khFactor > kKhFactor.hi, kFactor, &CPolicing::SetError1161) ||
+      RefuseAt(*this, m_kvFactorDown < kLeastKvFactor, kKvDown, &CPolicing::SetError1163) ||
+      RefuseAt(*this, m_kvFactorDown >= kKvFactorBelow, kKvDown, &CPolicing::SetError1164) ||
+      RefuseAt(*this, m_kvFactorUp < kLeastKvFactor, kKvUp, &CPolicing::SetError1163) ||
+      RefuseAt(*this, m_kvFactorUp >= kKvFactorBelow, kKvUp, &CPolicing::SetError1164) ||
+      RefuseAt(*this, m_groundAcceleration < kGroundAcceleration.lo, kAo, &CPolicing::SetError1162))
     return;
   // Ao is a multiple of g: past 10 it only overflows the runs.
-  if (RefusedBeyondBound(*this, kAo, "The ground acceleration Ao", m_groundAcceleration, 1.0, 10.0, "g")) return;
+  if (RefusedBeyondBound(*this, kAo, "The ground acceleration Ao", m_groundAcceleration, 1.0, kGroundAcceleration.hi, "g"))
+    return;
   if (m_groundAcceleration > 0.5 && m_seismicChoice == SEISMIC_YES) {
     CPoliceWarning1 warning;
     // Closing the box without a button returns to correct.

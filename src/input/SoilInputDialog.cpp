@@ -1,5 +1,6 @@
 #include "input/SoilInputDialog.h"
 
+#include "app/InputRanges.h"
 #include "App.h"
 #include "app/AppConstants.h"
 #include "ui/DialogColors.h"
@@ -92,14 +93,15 @@ void CSoilInputDialog::OnOkClicked() {
 
   if (!OkFromOkButton(*this, kEnterCycle)) return;
 
+  using namespace input_range;
   for (int k = 0; k < 3; ++k)
-    if (m_friction[k].ShownValue() < 0) return ShowError(&CPolicing::SetError1150, *this, kFriction[k]);
+    if (m_friction[k].ShownValue() < kSimpleSoilFriction.lo) return ShowError(&CPolicing::SetError1150, *this, kFriction[k]);
   for (int k = 0; k < 3; ++k)
-    if (m_friction[k].ShownValue() > 60) return ShowError(&CPolicing::SetError1151, *this, kFriction[k]);
+    if (m_friction[k].ShownValue() > kSimpleSoilFriction.hi) return ShowError(&CPolicing::SetError1151, *this, kFriction[k]);
   for (int k = 0; k < 3; ++k)
-    if (m_cohesion[k].ShownValue() < 0) return ShowError(&CPolicing::SetError1152, *this, kCohesion[k]);
+    if (m_cohesion[k].ShownValue() < kLeastCohesion) return ShowError(&CPolicing::SetError1152, *this, kCohesion[k]);
   for (int k = 0; k < 3; ++k)
-    if (m_unitWeight[k].ShownValue() < 0.1 * m_unitWeightFactor)
+    if (m_unitWeight[k].ShownValue() < kLeastUnitWeightSi * m_unitWeightFactor)
       return ShowError(&CPolicing::SetError1153, *this, kUnitWeight[k]);
   for (int k = 0; k < 3; ++k)
     if (!m_unitWeight[k].CheckRange() || !m_cohesion[k].CheckRange()) return;
@@ -114,8 +116,10 @@ void CSoilInputDialog::OnOkClicked() {
     }
   }
   const double rfCohesion = m_rfCohesion.ShownValue(), rfFriction = m_rfFriction.ShownValue();
-  if (rfCohesion < 0.01 || rfCohesion > 50) return ShowError(&CPolicing::SetError1155, *this, kRfCohesion);
-  if (rfFriction < 0.01 || rfFriction > 50) return ShowError(&CPolicing::SetError1156, *this, kRfFriction);
+  if (rfCohesion < kStrengthReduction.lo || rfCohesion > kStrengthReduction.hi)
+    return ShowError(&CPolicing::SetError1155, *this, kRfCohesion);
+  if (rfFriction < kStrengthReduction.lo || rfFriction > kStrengthReduction.hi)
+    return ShowError(&CPolicing::SetError1156, *this, kRfFriction);
 
   for (int k = 0; k < 3; ++k) {
     if (m_cohesion[k].ShownValue() > 0.0001) {

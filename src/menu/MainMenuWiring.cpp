@@ -60,6 +60,14 @@ INT_PTR RunDomain() {
   return KeepProjectUnlessConfirmed(theApp, RunModal<Domain>);
 }
 
+// What a run dialog of the rotational kind gives the Main Menu: completed or not, or stopped.
+template <class Run>
+int RunOutcome() {
+  Run run;
+  run.DoModal();
+  return run.m_runStopped ? CStart::kRunStopped : run.m_runCompleted;
+}
+
 }  // namespace
 
 CStart::AnalysisDialogs& CStart::Dialogs() {
@@ -74,16 +82,17 @@ CStart::AnalysisDialogs& CStart::Dialogs() {
     d.threePartComplexMesh = RunDomain<C3PartComplexDomain_Mesh>;
     d.threePartSimpleLines = RunDomain<C3PartSimpleDomain_Lines>;
     d.threePartComplexLines = RunDomain<C3PartComplexDomain_Lines>;
-    d.runGlobal = RunModalFor<CRunGlobal, &CRunGlobal::m_runCompleted>;
+    d.runGlobal = RunOutcome<CRunGlobal>;
     d.runDirectslid = [](int rerunLayer) {
       CRunDirectslid run;
       run.m_rerunLayer = rerunLayer;
       run.DoModal();
-      return CStart::DirectslidRun{run.m_runCompleted, run.m_wedgeMiddleOutside};
+      return CStart::DirectslidRun{run.m_runStopped ? CStart::kRunStopped : run.m_runCompleted,
+                                   run.m_wedgeMiddleOutside};
     };
     // The Main Menu reads the re-run request after the results close.
     d.resultsGlobal = RunModalFor<CResultsGlobal, &CResultsGlobal::m_rerunRequested>;
-    d.runGlobalUpDown = RunModalFor<CRunGlobalUpDown, &CRunGlobalUpDown::m_runCompleted>;
+    d.runGlobalUpDown = RunOutcome<CRunGlobalUpDown>;
     d.largerFigureUpDown = RunModal<CLargerFigure_UpDown>;
     d.resultsDS2Part = RunModalFor<CResultsDS_2Part, &CResultsDS_2Part::m_rerunLayer>;
     d.resultsDS3Part = [](int rerunLayer) {

@@ -4,6 +4,7 @@
 #include "Archive.h"
 #include "Wnd.h"
 #include "app/ArrayFill.h"
+#include "app/InputRanges.h"
 #include "app/OmvikApp.h"
 #include "messages/Policing.h"
 #include "report/OmvikView.h"
@@ -180,10 +181,14 @@ void COmvikDoc::Serialize(CArchive& ar) {
     WriteProjectFile(ar, theApp);
   } else {
     m_loaded = ReadProjectFile(ar, theApp);
+    CheckInputRanges(*m_loaded, theApp);
   }
 }
 
-void COmvikDoc::SerializeOldFormat(CArchive& ar) { m_loaded = ReadOldProjectFile(ar, theApp); }
+void COmvikDoc::SerializeOldFormat(CArchive& ar) {
+  m_loaded = ReadOldProjectFile(ar, theApp);
+  CheckInputRanges(*m_loaded, theApp);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Commands

@@ -10,6 +10,7 @@
 
 #include "Wnd.h"
 #include "app/DiscardResults.h"
+#include "app/ProjectValuesSnapshot.h"
 #include "ui/OmvikDialog.h"
 
 class COmvikApp;
@@ -20,8 +21,10 @@ class CStart : public COmvikDialog {
 
   // The dialogs of other subsystems the analysis panels open. A button whose dialog is not
   // provided stays disabled whatever the project state.
+  // What a run gives for a run the user stopped, beside m_runCompleted's 0 and 1.
+  static constexpr int kRunStopped = -1;
   struct DirectslidRun {
-    int runCompleted = 0;        // CRunDirectslid::m_runCompleted
+    int runCompleted = 0;        // CRunDirectslid::m_runCompleted, or kRunStopped
     int wedgeMiddleOutside = 0;  // CRunDirectslid::m_wedgeMiddleOutside
   };
   struct AnalysisDialogs {
@@ -36,9 +39,9 @@ class CStart : public COmvikDialog {
     std::function<INT_PTR()> threePartSimpleLines;     // C3PartSimpleDomain_Lines
     std::function<INT_PTR()> threePartComplexLines;    // C3PartComplexDomain_Lines
     // Runs.
-    std::function<int()> runGlobal;                           // CRunGlobal: m_runCompleted
+    std::function<int()> runGlobal;                           // CRunGlobal: m_runCompleted or kRunStopped
     std::function<DirectslidRun(int rerunLayer)> runDirectslid;  // CRunDirectslid, m_rerunLayer set
-    std::function<int()> runGlobalUpDown;                     // CRunGlobalUpDown: m_runCompleted
+    std::function<int()> runGlobalUpDown;                     // CRunGlobalUpDown: the same
     // Results.
     std::function<int()> resultsGlobal;                  // CResultsGlobal: m_rerunRequested
     std::function<int()> resultsDS2Part;                 // CResultsDS_2Part: m_rerunLayer
@@ -118,6 +121,20 @@ class CStart : public COmvikDialog {
 
  private:
   enum Panel { PANEL_ROTATIONAL, PANEL_TOP_DOWN, PANEL_TRANSLATIONAL, PANEL_THREE_PART };
+
+  // A run the user stopped gives back the project as it was when its button was pressed (the
+  // results the user had among it) and the pending re-runs; the buttons stay as they were.
+  class StoppableRun {
+   public:
+    explicit StoppableRun(CStart& menu);
+    void GiveBack() const;
+
+   private:
+    CStart& m_menu;
+    ProjectValuesSnapshot m_values;
+    int m_pendingRerunLayer;
+    int m_pendingGlobalRerun;
+  };
 
   // Enables a button when `on` and when the dialog it opens is provided.
   void Enable(int id, bool on);

@@ -103,6 +103,18 @@ void CStart::RunNotCompleted(int resultsButton, ResultsKind kind) {
   theApp.m_canPrint = 0;
 }
 
+CStart::StoppableRun::StoppableRun(CStart& menu)
+    : m_menu(menu),
+      m_values(theApp),
+      m_pendingRerunLayer(menu.m_pendingRerunLayer),
+      m_pendingGlobalRerun(menu.m_pendingGlobalRerun) {}
+
+void CStart::StoppableRun::GiveBack() const {
+  m_values.Restore(theApp);
+  m_menu.m_pendingRerunLayer = m_pendingRerunLayer;
+  m_menu.m_pendingGlobalRerun = m_pendingGlobalRerun;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Rotational panel
 
@@ -119,10 +131,13 @@ void CStart::OnRotationalRun() {
   if (!DialogAvailable(kRotRun)) return;
   if (!DomainReachesSlope(SearchedDomain::Rotational)) return;
   const AnalysisDialogs& d = Dialogs();
+  const StoppableRun before(*this);
   m_pendingGlobalRerun = 0;
   UpdateRerunMark();
   DiscardResults(theApp, RESULTS_ROTATIONAL);
-  if (d.runGlobal() != 1) {
+  const int run = d.runGlobal();
+  if (run == kRunStopped) return before.GiveBack();
+  if (run != 1) {
     RunNotCompleted(kRotResults, RESULTS_ROTATIONAL);
     return;
   }
@@ -161,6 +176,7 @@ void CStart::OnTranslationalRun() {
   if (!DialogAvailable(kTransRun)) return;
   if (!DomainReachesSlope(SearchedDomain::TwoPart)) return;
   const AnalysisDialogs& d = Dialogs();
+  const StoppableRun before(*this);
   m_pendingRerunLayer = -1;
   UpdateRerunMark();
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
@@ -169,6 +185,7 @@ void CStart::OnTranslationalRun() {
   else BuildProfileGeneral();
   DiscardResults(theApp, RESULTS_TWO_PART);
   const DirectslidRun run = d.runDirectslid(-1);
+  if (run.runCompleted == kRunStopped) return before.GiveBack();
   if (run.runCompleted != 1) {
     RunNotCompleted(kTransResults, RESULTS_TWO_PART);
     return;
@@ -228,6 +245,7 @@ void CStart::OnThreePartRun() {
   if (!DialogAvailable(k3pRun)) return;
   if (!DomainReachesSlope(SearchedDomain::ThreePart)) return;
   const AnalysisDialogs& d = Dialogs();
+  const StoppableRun before(*this);
   m_pendingRerunLayer = -1;
   UpdateRerunMark();
   theApp.m_translationalMode = TRANS_MODE_THREE_PART;
@@ -238,6 +256,7 @@ void CStart::OnThreePartRun() {
   else BuildProfileGeneral();
   DiscardResults(theApp, RESULTS_THREE_PART);
   const DirectslidRun run = d.runDirectslid(-1);
+  if (run.runCompleted == kRunStopped) return before.GiveBack();
   if (run.wedgeMiddleOutside == 1) ShowMessage(&CPolicing::SetError2229);
   if (run.runCompleted != 1) {
     RunNotCompleted(k3pResults, RESULTS_THREE_PART);
@@ -341,10 +360,13 @@ void CStart::OnTopDownRun() {
   if (!DialogAvailable(kTdRun)) return;
   if (!DomainReachesSlope(SearchedDomain::Rotational)) return;
   const AnalysisDialogs& d = Dialogs();
+  const StoppableRun before(*this);
   m_pendingGlobalRerun = 0;
   UpdateRerunMark();
   DiscardResults(theApp, RESULTS_ROTATIONAL);
-  if (d.runGlobalUpDown() != 1) {
+  const int run = d.runGlobalUpDown();
+  if (run == kRunStopped) return before.GiveBack();
+  if (run != 1) {
     RunNotCompleted(kTdResults, RESULTS_ROTATIONAL);
     return;
   }

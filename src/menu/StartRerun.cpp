@@ -91,17 +91,22 @@ void CStart::ServePendingRerun() {
     // 2. A layer, the foundation interface or the single three-part wedge chosen for a re-run.
     if (m_pendingRerunLayer != -1 && d.runDirectslid) {
       const int layer = m_pendingRerunLayer;
+      const StoppableRun before(*this);
       const DirectslidRun run = d.runDirectslid(layer);
+      const bool stopped = run.runCompleted == kRunStopped;
+      if (stopped) before.GiveBack();
       // Served: it no longer waits, whatever its results ask for next.
       m_pendingRerunLayer = -1;
       UpdateRerunMark();
-      if (run.wedgeMiddleOutside == 1) {
+      if (!stopped && run.wedgeMiddleOutside == 1) {
         CPolicing box;
         box.SetError2229();
         box.DoModal();
       }
       const bool twoPart = theApp.m_translationalMode == TRANS_MODE_TWO_PART;
-      if (run.runCompleted == 1) {
+      if (stopped) {
+        // The results the user had stay, and the re-run is not asked for again.
+      } else if (run.runCompleted == 1) {
         if (twoPart) {
           if (d.resultsDS2Part) m_pendingRerunLayer = d.resultsDS2Part();
         } else if (d.resultsDS3Part) {
@@ -122,12 +127,16 @@ void CStart::ServePendingRerun() {
 
     // 3. A rotational re-run with the search ranges stored by the re-run dialog.
     if (m_pendingGlobalRerun != 0 && d.runGlobal) {
+      const StoppableRun before(*this);
       // The map captured from the earlier results does not show the new ones.
       DiscardResults(theApp, RESULTS_ROTATIONAL);
-      const bool completed = d.runGlobal() == 1;
+      const int rerun = d.runGlobal();
+      if (rerun == kRunStopped) before.GiveBack();
       m_pendingGlobalRerun = 0;
       UpdateRerunMark();
-      if (completed) {
+      if (rerun == kRunStopped) {
+        // The results the user had stay, and the re-run is not asked for again.
+      } else if (rerun == 1) {
         if (d.resultsGlobal) m_pendingGlobalRerun = d.resultsGlobal();
         UpdateRerunMark();
         Enable(kRotRun, true);

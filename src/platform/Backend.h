@@ -49,6 +49,12 @@ class Backend {
 
   // Let a long computation in the user-interface thread keep the window painted.
   virtual void PumpPaint() {}
+  // The same, and the user's keys and clicks delivered too (to the one window a modal run leaves
+  // them), so that a long run can be stopped; true while Escape is held down in the program.
+  virtual bool PumpPaintAndInput() {
+    PumpPaint();
+    return false;
+  }
   // Runs `fn` once the event being handled for `wnd` is done (a paint, a click); dropped when
   // the window is gone by then.
   virtual void CallAfterEvent(CWnd* wnd, std::function<void()> fn) = 0;

@@ -103,11 +103,11 @@ BOOL CDocument::OnOpenDocument(const CString& path) {
     return FALSE;
   };
   try {
-    if (file.GetLength() != 0) {
-      CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
-      Serialize(ar);
-      ar.Close();
-    }
+    // An empty file holds no document; it is refused as any file that ends too soon.
+    if (file.GetLength() == 0) throw CArchiveException(CArchiveException::endOfFile, path);
+    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+    Serialize(ar);
+    ar.Close();
     file.Close();
   } catch (const CException& e) {
     return fail(e);
@@ -203,7 +203,11 @@ BOOL CDocument::DoFileSave() {
 void CDocument::ReportSaveLoadException(const CString& path, const std::exception* e, BOOL saving,
                                         const CString& defaultText) {
   CString text;
-  if (const auto* fileError = dynamic_cast<const CFileException*>(e)) {
+  if (const auto* fileError = dynamic_cast<const CFileException*>(e); fileError && fileError->m_lOsError == EISDIR) {
+    // The framework has no cause for a folder at the name; its own failure stands, with the path
+    // and why.
+    text = defaultText + "\n" + path + "\nThe name belongs to a folder, not to a file.";
+  } else if (fileError) {
     CFileException named = *fileError;
     if (named.m_strFileName.IsEmpty()) named.m_strFileName = path;
     text = named.GetErrorMessage();

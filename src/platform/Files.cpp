@@ -1,10 +1,13 @@
 #include "Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +50,40 @@ bool UserMayWrite(const std::string& path, const struct stat& st) {
   return st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR) != 0;
 }
 
+// The start of the names of the temporary files for `name`: "." + name + ".", the name cut short
+// (at a character's start) where the six letters mkostemp adds would make it longer than the
+// folder takes, so that every name the folder accepts can be replaced.
+std::string TemporaryPrefix(const std::string& folder, const std::string& name) {
+  long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (longest <= 0) longest = NAME_MAX;
+  const std::size_t room = static_cast<std::size_t>(std::max(longest - 8, 1L));
+  std::size_t cut = std::min(name.size(), room);
+  while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return "." + name.substr(0, cut) + ".";
+}
+
+// Temporaries of the same target left by a write that never ended (the program killed while it
+// wrote or renamed). A live write holds a lock on its temporary from its creation to its rename,
+// so a temporary that can be locked has no writer any more.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+      continue;
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirFd, name.c_str(), 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(const CString& target) : m_target(target.Utf8()) {
@@ -78,14 +115,29 @@ FileReplacement::FileReplacement(const CString& target) : m_target(target.Utf8()
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  // mkostemp opens with O_CREAT | O_EXCL: a name that exists, a link included, is never opened.
-  std::string pattern = FolderOf(m_target) + "/." + NameOf(m_target) + ".XXXXXX";
-  m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  m_prefix = TemporaryPrefix(FolderOf(m_target), NameOf(m_target));
+  for (int attempt = 0; attempt < 3 && m_fd < 0; ++attempt) {
+    // mkostemp opens with O_CREAT | O_EXCL: a name that exists, a link included, is never opened.
+    std::string pattern = FolderOf(m_target) + "/" + m_prefix + "XXXXXX";
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd < 0) {
+      Fail(errno);
+      return;
+    }
+    // Locked at once, so that another save taking it for stale leaves it; one that removed it
+    // before the lock is met by a fresh name.
+    struct stat made {};
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(m_fd, &made) == 0 && made.st_nlink > 0) {
+      m_temporary = pattern;
+      break;
+    }
+    ::close(m_fd);
+    m_fd = -1;
+  }
   if (m_fd < 0) {
-    Fail(errno);
+    Fail(EEXIST);
     return;
   }
-  m_temporary = pattern;
   if (::fchmod(m_fd, mode) != 0) Fail(errno);
 }
 
@@ -121,14 +173,14 @@ bool FileReplacement::Commit() {
     return false;
   }
   if (m_error == 0 && ::fsync(m_fd) != 0) Fail(errno);
-  if (::close(m_fd) != 0 && errno != EINTR) Fail(errno);
+  // Renamed while still open, so that the lock holds until the temporary is gone.
+  if (m_error == 0 && ::rename(m_temporary.c_str(), m_target.c_str()) != 0) Fail(errno);
+  const bool renamed = m_error == 0;
+  if (::close(m_fd) != 0 && errno != EINTR && !renamed) Fail(errno);
   m_fd = -1;
-  if (m_error != 0) return false;
-  if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-    Fail(errno);
-    return false;
-  }
+  if (!renamed) return false;
   m_temporary.clear();
+  RemoveStaleTemporaries(FolderOf(m_target), m_prefix);
   // The rename itself reaches the disk with the folder.
   const int folder = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {

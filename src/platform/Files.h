@@ -21,7 +21,9 @@ bool DirectoryExists(const CString& path);
 // every file as it was. A link at the target is followed: the link stays and the file it names is
 // replaced. A target that is there and is not a regular file is refused before anything is
 // created: errno EISDIR for a folder, ENXIO for anything else (a FIFO, a socket, a device); so
-// is a file its user may not write (EACCES).
+// is a file its user may not write (EACCES). The temporary's name fits the folder whatever the
+// target's length; a commit removes the temporaries of the same target that earlier writes left
+// when they were killed.
 class FileReplacement {
  public:
   explicit FileReplacement(const CString& target);
@@ -43,6 +45,7 @@ class FileReplacement {
 
   std::string m_target;
   std::string m_temporary;
+  std::string m_prefix;  // of the temporaries' names for this target
   int m_fd = -1;
   int m_error = 0;
 };

@@ -35,6 +35,10 @@ wxWindow* WxWindowOf(CWnd* wnd);
 // window of the program it blocks.
 wxWindow* ModalParent();
 
+// `text` with every word too wide for a message box on the screen (a long path, a long name)
+// broken into lines, so that the box fits the screen; other words are left to the toolkit.
+CString MessageTextFittingScreen(const CString& text);
+
 // Saves a screenshot of a window (with its children) as a PNG file.
 bool SaveWindowScreenshot(CWnd* wnd, const char* pngPath);
 // Saves a screenshot of the open print preview's frame; false when no preview is open.

@@ -8,6 +8,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/ProjectValuesSnapshot.h"
 #include "messages/Policing.h"
 #include "res/ControlIds.h"
 #include "results/MidRunChange.h"
@@ -790,8 +791,12 @@ CResultsDS_2Part::KhyDialogs& CResultsDS_2Part::Khy() {
   static KhyDialogs dialogs = [] {
     KhyDialogs d;
     d.runKhy = [] {
+      // A search the user stopped leaves the two-part results as they were.
+      const ProjectValuesSnapshot before(theApp);
       CRunDS_KHY run;
-      return run.DoModal() == IDOK && run.m_runCompleted == 1;
+      const bool done = run.DoModal() == IDOK && run.m_runCompleted == 1;
+      if (run.m_runStopped) before.Restore(theApp);
+      return done;
     };
     d.captureKhy = RunModal<CDirectSlideCapture_KHY>;
     return d;

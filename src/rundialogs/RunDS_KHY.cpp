@@ -15,10 +15,19 @@ BOOL CRunDS_KHY::OnInitDialog() {
   return TRUE;
 }
 
-void CRunDS_KHY::OnOK() { SearchYieldCoefficient(); }
+void CRunDS_KHY::OnOK() {
+  // Enter reaches the dialog again while the search works: it searches once.
+  if (m_searchStarted || HasEnded()) return;
+  m_searchStarted = true;
+  SearchYieldCoefficient();
+}
 
 void CRunDS_KHY::SearchYieldCoefficient() {
-  RunWithProgress([this] { m_run->SearchYieldCoefficient(); });
+  if (!RunWithProgress([this] { m_run->SearchYieldCoefficient(); })) {
+    m_runCompleted = 0;
+    EndDialog(IDCANCEL);
+    return;
+  }
   m_runCompleted = m_run->m_runCompleted;
   // Without seismic loading there is nothing to search, and nothing to say.
   if (m_runCompleted != 1 && theApp.m_seismicChoice == SEISMIC_YES) ShowRunFailure(RunTrials::kYieldLevels, m_run->m_refusal, m_run->m_droppedTrials);

@@ -21,6 +21,9 @@ class CRunDS_KHY : public CTranslationalRunDialog {
   int m_rerunLayer = -1;  // its opener never sets it
   int m_runCompleted = 0;  // 1 once the search left a coefficient
 
+ private:
+  bool m_searchStarted = false;
+
  protected:
   bool WritesFacingNote() const override { return false; }
 };

@@ -7,7 +7,33 @@
 
 namespace {
 constexpr int kProgressText = 1300;
+
+// Thrown from a report of progress through the run's own frames to RunStopper::Run.
+struct RunStopped {};
 }  // namespace
+
+bool RunStopper::Run(const std::function<void()>& work) {
+  m_running = true;
+  m_requested = m_stopped = false;
+  try {
+    work();
+  } catch (const RunStopped&) {
+    m_stopped = true;
+  }
+  m_running = false;
+  return !m_stopped;
+}
+
+bool RunStopper::Request() {
+  if (!m_running) return false;
+  m_requested = true;
+  return true;
+}
+
+void RunStopper::Pump() {
+  if (GetBackend().PumpPaintAndInput()) Request();
+  if (m_running && m_requested) throw RunStopped{};
+}
 
 CRunDialog::CRunDialog(UINT templateId, CWnd* parent, const char* caption)
     : COmvikDialog(templateId, parent, Look{caption, nullptr, RGB(192, 192, 192), RGB(0, 0, 0), Colours::RunBlue}) {}
@@ -35,8 +61,17 @@ void CRunDialog::StartRun() {
   // never after Escape closed the dialog.
   if (m_runStarted != 0 || HasEnded()) return;
   m_runStarted = 1;
-  RunAnalysis();
+  if (!m_stopper.Run([this] { RunAnalysis(); })) {
+    m_runCompleted = 0;
+    m_runStopped = 1;
+    EndDialog(IDCANCEL);
+    return;
+  }
   EndDialog(IDOK);
+}
+
+void CRunDialog::OnCancel() {
+  if (!m_stopper.Request()) COmvikDialog::OnCancel();
 }
 
 void CRunDialog::PrepareRun(std::function<void(const CString&)>& onProgress, std::function<void()>& onPump) {
@@ -44,9 +79,9 @@ void CRunDialog::PrepareRun(std::function<void(const CString&)>& onProgress, std
   onProgress = [this](const CString& text) {
     m_progressText = text;
     SetDlgItemText(kProgressText, m_progressText);
-    GetBackend().PumpPaint();
+    m_stopper.Pump();
   };
-  onPump = [] { GetBackend().PumpPaint(); };
+  onPump = [this] { m_stopper.Pump(); };
 }
 
 CRect CRunDialog::ClientOfPaint() { return KeepClientSize(*this, m_clientWidth, m_clientHeight); }

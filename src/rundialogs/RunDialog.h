@@ -24,6 +24,27 @@ CString RunFailureText(RunTrials trials, const CString& refusal, long droppedTri
 void ShowRunFailure(RunTrials trials, const CString& refusal, long droppedTrials,
                     bool exclusionZoneInUse = false);
 
+// How every run dialog's long run is stopped: Cancel, Escape and the close box ask for it while the
+// run works, and the run ends at its next report of progress (several times a second, between
+// two trials). The dialog then closes with IDCANCEL; what the run wrote into the project until
+// then is put back by the opener (ProjectValuesSnapshot), so the user keeps the results they had.
+class RunStopper {
+ public:
+  // Runs `work`; true when it ran to its end, false when it was stopped.
+  bool Run(const std::function<void()>& work);
+  // Cancel, Escape or the close box: true when a run works (it will stop), false when none does.
+  bool Request();
+  // For the run's reports of progress: repaints, delivers the user's input and ends the run once
+  // a stop was asked for.
+  void Pump();
+  bool Stopped() const { return m_stopped; }
+
+ private:
+  bool m_running = false;
+  bool m_requested = false;
+  bool m_stopped = false;
+};
+
 class CRunDialog : public COmvikDialog {
  public:
   // The run takes the project's values, the controls are filled and the OK button hidden: the
@@ -33,9 +54,12 @@ class CRunDialog : public COmvikDialog {
   void OnOK() override;
   void OnMouseMove(UINT flags, CPoint pt) override;
   void OnKeyDown(UINT key) override;
+  // Escape and the close box stop a run that works.
+  void OnCancel() override;
 
   int m_runStarted = 0;
   int m_runCompleted = 0;
+  int m_runStopped = 0;
   CString m_progressText;
   int m_clientWidth = 0;
   int m_clientHeight = 0;
@@ -54,4 +78,6 @@ class CRunDialog : public COmvikDialog {
 
  private:
   void StartRun();
+
+  RunStopper m_stopper;
 };

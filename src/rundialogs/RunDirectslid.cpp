@@ -35,19 +35,25 @@ void CTranslationalRunDialog::TakeProjectValues() {
   UpdateData(FALSE);
 }
 
-void CTranslationalRunDialog::RunWithProgress(const std::function<void()>& work) {
+bool CTranslationalRunDialog::RunWithProgress(const std::function<void()>& work) {
   if (CWnd* picture = GetDlgItem(kRunPicture)) picture->ShowWindow(SW_HIDE);
   m_run->m_onProgress = [this](const TranslationalProgress& p) {
     if (p.text && *p.text != m_progressText) {
       m_progressText = *p.text;
       SetDlgItemText(kProgressText, m_progressText);
     }
-    GetBackend().PumpPaint();
+    m_stopper.Pump();
   };
-  work();
+  const bool ended = m_stopper.Run(work);
   m_run->m_onProgress = nullptr;
   m_progressText = m_run->m_progressText;
   SetDlgItemText(kProgressText, m_progressText);
+  m_runStopped = ended ? 0 : 1;
+  return ended;
+}
+
+void CTranslationalRunDialog::OnCancel() {
+  if (!m_stopper.Request()) COmvikDialog::OnCancel();
 }
 
 void CTranslationalRunDialog::OnPaint() {
@@ -157,7 +163,11 @@ void CRunDirectslid::OnOK() {
 
 void CRunDirectslid::PrepareTranslationalRun() {
   m_run->m_rerunLayer = m_rerunLayer;
-  RunWithProgress([this] { m_run->PrepareTranslationalRun(); });
+  if (!RunWithProgress([this] { m_run->PrepareTranslationalRun(); })) {
+    m_runCompleted = 0;
+    EndDialog(IDCANCEL);
+    return;
+  }
   m_runCompleted = m_run->m_runCompleted;
   m_wedgeMiddleOutside = m_run->m_wedgeMiddleOutside;
   if (m_runCompleted != 1) {

@@ -15,11 +15,14 @@
 #include "Wnd.h"
 #include "ui/OmvikDialog.h"
 #include "analysis/run/TranslationalRun.h"
+#include "rundialogs/RunDialog.h"
 
 class CTranslationalRunDialog : public COmvikDialog {
  public:
   void DoDataExchange(CDataExchange* dx) override;
   void OnPaint() override;
+  // Escape and the close box stop a run that works.
+  void OnCancel() override;
 
   // The picture of the project as the run was set up: the simplified slope, every other geometry;
   // the client size of the paint stored before.
@@ -31,16 +34,22 @@ class CTranslationalRunDialog : public COmvikDialog {
   int m_clientHeight = 0;
   // The run's values and working storage (display copies, layers, search intervals, solver).
   std::unique_ptr<TranslationalRun> m_run;
+  // 1 when the user stopped the run: it did not complete, and the dialog ended with IDCANCEL.
+  int m_runStopped = 0;
 
  protected:
   CTranslationalRunDialog(UINT templateId, TranslationalRunKind kind, const char* caption, CWnd* parent);
 
   // The initialisation after the base's: the project's values, the progress row emptied.
   void TakeProjectValues();
-  // Hides the waiting picture and runs `work`, the progress row repainted as the run reports.
-  void RunWithProgress(const std::function<void()>& work);
+  // Hides the waiting picture and runs `work`, the progress row repainted as the run reports;
+  // false when the user stopped it (m_runStopped set).
+  bool RunWithProgress(const std::function<void()>& work);
   // The general picture's note on facing elements is the run dialog's alone.
   virtual bool WritesFacingNote() const = 0;
+
+ private:
+  RunStopper m_stopper;
 };
 
 class CRunDirectslid : public CTranslationalRunDialog {

@@ -122,6 +122,27 @@ class DistinctValues : public ProjectItemVisitor {
   int m_texts = 0;
 };
 
+// The values an input dialog holds to a range, and that a file is therefore held to, get values
+// of their own within it (MakeTablesLegal's tiered geometry keeps the simple soils).
+inline void MakeRangesLegal(COmvikApp& a) {
+  a.m_toeSlopeAngle = 12.5;
+  a.m_reinforcedSoilFrictionAngle = 31.25;
+  a.m_retainedSoilFrictionAngle = 32.25;
+  a.m_foundationSoilFrictionAngle = 33.25;
+  a.m_reinforcedSoilCohesion = 1.25;
+  a.m_retainedSoilCohesion = 2.25;
+  a.m_foundationSoilCohesion = 3.25;
+  a.m_reinforcedSoilUnitWeight = 18.25;
+  a.m_retainedSoilUnitWeight = 19.25;
+  a.m_foundationSoilUnitWeight = 21.25;
+  a.m_rfCohesion = 1.125;
+  a.m_rfTanPhi = 1.375;
+  a.m_groundAcceleration = 0.3125;
+  a.m_khFactor = 0.625;
+  a.m_kvFactorDown = 0.0625;
+  a.m_kvFactorUp = 0.1875;
+}
+
 // Counts, modes and indexes get legal values of their own (none of them the default), so the
 // reader's table checks accept the project.
 inline void MakeTablesLegal(COmvikApp& a) {
@@ -305,6 +326,7 @@ class ProjectTest : public ::testing::Test {
     DistinctValues distinct;
     VisitProjectItems(distinct, theApp, PROJECT_ITEM_FIRST_BODY, PROJECT_ITEM_LAST);
     MakeTablesLegal(theApp);
+    MakeRangesLegal(theApp);
   }
   CString Path(const char* name) const { return CString(m_folder + "/" + name); }
   COmvikDoc* NewProject() { return static_cast<COmvikDoc*>(m_template->OnFileNew()); }

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+#include <functional>
+
 #include "ProjectFileSupport.h"
 #include "SettingsFolderGuard.h"
 #include "app/SettingsFiles.h"
@@ -322,18 +325,6 @@ TEST_F(ProjectDocument, SaveAsRecordsTheProjectFileNameOnlyForProjectFiles) {
   EXPECT_EQ(theApp.m_projectFilePath, Path("C.QRDp"));
 }
 
-TEST_F(ProjectDocument, AnEmptyFileOpensOnTheValuesInMemory) {
-  WriteFileBytes(Path("empty.QRDp"), {});
-  theApp.m_slopeHeight = 9.0;
-  COmvikDoc* doc = Open(Path("empty.QRDp"));
-  ASSERT_NE(doc, nullptr);
-  EXPECT_EQ(theApp.m_slopeHeight, 9.0);
-  EXPECT_EQ(m_menusCreated, 1);
-  EXPECT_EQ(theApp.m_projectFilePath, Path("empty.QRDp"));
-  EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ((*platform::RecentFileList())[0], Path("empty.QRDp"));
-}
-
 TEST_F(ProjectDocument, AFileThatFailsLeavesTheOpenProjectAsItWas) {
   theApp.m_slopeHeight = 7.0;
   const Bytes good = SaveToBytes();
@@ -358,6 +349,15 @@ TEST_F(ProjectDocument, AFileThatFailsLeavesTheOpenProjectAsItWas) {
   EXPECT_EQ(Open(Path("lines.QRDp")), nullptr);
   headless::ExpectMessageBox(IDOK, Path("missing.QRDp") + " was not found.");
   EXPECT_EQ(Open(Path("missing.QRDp")), nullptr);
+  // An empty file holds no project; a folder of the name is no file, and the message says so
+  // (the command line and the recent list open through the same path).
+  WriteFileBytes(Path("empty.QRDp"), {});
+  headless::ExpectMessageBox(IDOK, "Unexpected file format.");
+  EXPECT_EQ(Open(Path("empty.QRDp")), nullptr);
+  ASSERT_EQ(mkdir(Path("x.QRDp").Utf8().c_str(), 0700), 0);
+  headless::ExpectMessageBox(IDOK, "Failed to open document.\n" + Path("x.QRDp") +
+                                       "\nThe name belongs to a folder, not to a file.");
+  EXPECT_EQ(Open(Path("x.QRDp")), nullptr);
   // A FIFO in the file's place reads as missing at once instead of waiting for a writer.
   ASSERT_EQ(mkfifo(Path("fifo.QRDp").Utf8().c_str(), 0600), 0);
   headless::ExpectMessageBox(IDOK, Path("fifo.QRDp") + " was not found.");
@@ -369,6 +369,67 @@ TEST_F(ProjectDocument, AFileThatFailsLeavesTheOpenProjectAsItWas) {
   EXPECT_EQ(theApp.m_projectFilePath, Path("good.QRDp"));
   EXPECT_EQ(m_menusCreated, 1);
   EXPECT_EQ(m_menusDestroyed, 0);
+}
+
+TEST_F(ProjectDocument, AValueItsDialogRefusesWhenTypedIsRefusedFromAFile) {
+  COmvikApp& a = theApp;
+  const struct {
+    const char* what;
+    std::function<void()> set;
+    const char* message;  // nullptr: the file opens
+  } cases[] = {
+      {"a slope height of the smallest double", [&] { a.m_slopeHeight = 5e-324; },
+       "The height of the slope (4.94065646e-324) lies outside the range from 1 to 50."},
+      {"a slope height of -0", [&] { a.m_slopeHeight = -0.0; }, "The height of the slope ("},
+      {"a slope height above 50 m", [&] { a.m_slopeHeight = 50.5; }, "The height of the slope (50.5)"},
+      // 3.1 ft as typed in English units: a file the program wrote opens whatever its units.
+      {"a slope height that only English units take", [&] { a.m_slopeHeight = 0.94488; }, nullptr},
+      {"a face angle below 10 degrees", [&] { a.m_slopeAngle = 9.0; }, "The angle of the slope face (9)"},
+      {"a negative length B", [&] { a.m_crestWidthB = -1.0; }, "The horizontal length B (-1) lies outside the range from 0 to 10000."},
+      {"an infinite surcharge", [&] { a.m_surchargeLoad[2] = HUGE_VAL; }, "The surcharge Q3 (N/A)"},
+      {"a toe angle of 90 degrees", [&] { a.m_toeSlopeAngle = 90.0; }, "The angle of the sloping toe (90)"},
+      {"a friction angle above 60 degrees", [&] { a.m_retainedSoilFrictionAngle = 61.0; },
+       "The friction angle of the retained soil (61)"},
+      {"a unit weight of 0", [&] { a.m_foundationSoilUnitWeight = 0.0; }, "The unit weight of the foundation soil (0)"},
+      {"a reduction factor of 0", [&] { a.m_rfTanPhi = 0.0; }, "The reduction factor of friction (0)"},
+      {"a Kv factor of 1", [&] { a.m_kvFactorUp = 1.0; }, "The factor of Kv upwards (1) should be at least 0 and below 1."},
+      {"a ground acceleration that is not a number", [&] { a.m_groundAcceleration = std::nan(""); },
+       "The ground acceleration Ao (N/A)"},
+      {"a soil layer of the general geometry without weight",
+       [&] {
+         a.m_geometryMode = GEOMETRY_GENERAL;
+         a.m_numSoilLayers = 2;
+         a.m_soilUnitWeight[0] = a.m_soilUnitWeight[1] = 20.0;
+         a.m_soilCohesion[1] = -2.0;
+       },
+       "The cohesion of soil layer 2 (-2)"},
+      // Values that another geometry keeps aside are not held to its dialog.
+      {"a simplified slope height kept aside by the general geometry",
+       [&] {
+         a.m_geometryMode = GEOMETRY_GENERAL;
+         a.m_slopeHeight = 0.0;
+       },
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetTheApp();
+    a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+    c.set();
+    const Bytes bytes = SaveToBytes();
+    ResetTheApp();
+    WriteFileBytes(Path("value.QRDp"), bytes);
+    if (c.message) headless::ExpectMessageBox(IDOK, c.message);
+    COmvikDoc* doc = Open(Path("value.QRDp"));
+    EXPECT_EQ(doc != nullptr, c.message == nullptr);
+    if (doc) {
+      m_template->CloseAllDocuments();
+    } else {
+      // Nothing was taken over.
+      EXPECT_EQ(a.m_geometryMode, GEOMETRY_NONE);
+      EXPECT_EQ(COmvikDoc::GetProjectDocument(), nullptr);
+    }
+  }
 }
 
 TEST_F(ProjectDocument, OpeningOverAnOpenProjectClosesItAfterAskingToSave) {

@@ -430,6 +430,8 @@ TEST_F(ImportDialog, RefusedFilesLeaveTheProjectAndTheMainMenuAsTheyWere) {
     const char* name;
     std::string bytes;  // empty: no file there
     const char* message;
+    const char* toeX = "10";
+    const char* toeY = "5";
   } cases[] = {
       {"unreadable", "", "cannot be read"},
       {"cut short", ovk_build::Build(ovk_build::Example()).substr(0, 300), "the file ends"},
@@ -437,12 +439,15 @@ TEST_F(ImportDialog, RefusedFilesLeaveTheProjectAndTheMainMenuAsTheyWere) {
       {"a type number outside the types", With(ovk_build::Example(), 18, Line().Num(1, 10, 1).Num(11, 20, 5).Int(21, 30, 9).Int(31, 40, 100).Num(41, 50, 1).Text()), "Line 19: the type number 9"},
       {"a blank friction angle", With(ovk_build::Example(), 1, Line().Int(1, 5, 5).Num(6, 15, 19).Text()), "Line 2: columns 16 to 25 (friction angle) hold no number"},
       {"a design method the project cannot hold", With(ovk_build::Example(), 27, Line().Num(1, 10, 1).Int(11, 20, 5).Text()), "Line 28: the design method 5"},
+      // A toe that carries the slope beyond any usable coordinate, refused before anything changes.
+      {"a toe far out in X", ovk_build::Build(ovk_build::Example()), "would reach beyond 10000 m", "1e308", "0"},
+      {"a toe far down in Y", ovk_build::Build(ovk_build::Example()), "Nothing was changed.", "0", "-1e5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<BYTE> before = Saved();
     const std::string path = c.bytes.empty() ? m_dir + "/missing.OVK" : Write(c.bytes);
-    Run("10", "5", path,
+    Run(c.toeX, c.toeY, path,
         [&] {
           if (c.message) headless::ExpectMessageBox(IDOK, c.message);
           else

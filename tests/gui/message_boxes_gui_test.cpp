@@ -5,8 +5,12 @@
 #include "ByHand.h"
 #include "GuiTestSupport.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
+#include "Archive.h"
 #include "app/OmvikApp.h"
 #include "messages/PoliceWarning.h"
 #include "messages/Policing.h"
@@ -51,6 +55,35 @@ TEST(MessageBoxesUnderWx, TwoChoiceWarningTakesTheAnswerChosen) {
     Keys("Escape");
   });
   EXPECT_EQ(again.m_result, 1);  // Escape keeps "return to correct"
+}
+
+TEST(MessageBoxesUnderWx, ABoxNamingALongPathFitsTheScreen) {
+  // The longest name a folder takes, in a deep folder: one word of some 2,000 pixels.
+  const CString path = CString("/home/someone/projects/slopes/2026/") + std::string(250, 'n').c_str() + ".QRDp";
+  const CString text = CFileException(CFileException::accessDenied, EACCES, path).GetErrorMessage();
+  const std::string display = user::Run("xdotool getdisplaygeometry");
+  const int screenWidth = std::atoi(display.c_str());
+  ASSERT_GT(screenWidth, 0);
+  std::pair<int, int> place, size;
+  std::atomic<bool> closed{false};
+  detail::ByHand([&] {
+    AfxMessageBox(text, MB_ICONEXCLAMATION);
+    closed = true;
+  }, [&] {
+    const std::string window = WaitForWindow("^Omvik");
+    if (window.empty()) return;
+    place = WindowPosition(window);
+    size = WindowSize(window);
+    ShootWindow(window, "long_path_message_box");
+    // A box without an owner window is not given the keyboard by itself.
+    user::Run("xdotool windowactivate --sync " + window);
+    Keys("Return");
+    WaitFor([&] { return closed.load(); });
+  });
+  // The box, and so the close box at its top right corner, lies on the screen.
+  EXPECT_GE(place.first, 0);
+  EXPECT_LE(place.first + size.first, screenWidth) << "the box is " << size.first << " px wide";
+  EXPECT_TRUE(closed);
 }
 
 }  // namespace

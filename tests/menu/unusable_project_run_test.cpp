@@ -93,22 +93,27 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
     // The refusal at the domain button: a numbered box or a message box containing this text;
     // none when the domain is accepted and the run finds no factor of safety.
     const char* refusal;
+    // A value its input dialog refuses is refused with the file already: what the message says.
+    const char* atOpen = nullptr;
   } cases[] = {
       {"unit weight NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_reinforcedSoilUnitWeight = nan; },
-       "The unit weight of the reinforced soil is not a valid number."},
-      {"unit weight 0", SimplifiedSlope, [](COmvikApp& a) { a.m_retainedSoilUnitWeight = 0.0; }, "Error No.1153"},
+       "The unit weight of the reinforced soil is not a valid number.",
+       "The unit weight of the reinforced soil (N/A)"},
+      {"unit weight 0", SimplifiedSlope, [](COmvikApp& a) { a.m_retainedSoilUnitWeight = 0.0; }, "Error No.1153",
+       "The unit weight of the retained soil (0)"},
       {"unit weight negative", SimplifiedSlope, [](COmvikApp& a) { a.m_foundationSoilUnitWeight = -20.0; },
-       "Error No.1153"},
+       "Error No.1153", "The unit weight of the foundation soil (-20)"},
       {"friction angle NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_reinforcedSoilFrictionAngle = nan; },
-       "The friction angle of the reinforced soil is not a valid number."},
+       "The friction angle of the reinforced soil is not a valid number.",
+       "The friction angle of the reinforced soil (N/A)"},
       {"height NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_slopeHeight = nan; },
-       "The height of the slope is not a valid number."},
+       "The height of the slope is not a valid number.", "The height of the slope (N/A)"},
       {"general unit weight NaN", GeneralSlope, [nan](COmvikApp& a) { a.m_soilUnitWeight[1] = nan; },
-       "The unit weight of soil layer 2 is not a valid number."},
+       "The unit weight of soil layer 2 is not a valid number.", "The unit weight of soil layer 2 (N/A)"},
       {"no soil layer", GeneralSlope, [](COmvikApp& a) { a.m_numSoilLayers = a.m_numProfileLayers = 0; },
        "The geometry has no soil layer."},
       {"height 1e308", SimplifiedSlope, [](COmvikApp& a) { a.m_slopeHeight = 1e308; },
-       "The height of the slope (1e+308) lies outside"},
+       "The height of the slope (1e+308) lies outside", "The height of the slope (1e+308) lies outside the range from 1 to 50."},
       {"coordinates 1e308", GeneralSlope,
        [](COmvikApp& a) {
          a.m_gridX[3] = 1e308;
@@ -118,25 +123,25 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
       {"no grid point", GeneralSlope, [](COmvikApp& a) { a.m_gridPointCount = 0; }, "The geometry holds 0 point(s)"},
       {"one grid point", GeneralSlope, [](COmvikApp& a) { a.m_gridPointCount = 1; }, "The geometry holds 1 point(s)"},
       {"friction angle -30", SimplifiedSlope, [](COmvikApp& a) { a.m_retainedSoilFrictionAngle = -30.0; },
-       "Error No.1150"},
+       "Error No.1150", "The friction angle of the retained soil (-30)"},
       {"general friction angle -30", GeneralSlope, [](COmvikApp& a) { a.m_soilFrictionAngle[0] = -30.0; },
-       "Error No.1303"},
+       "Error No.1303", "The friction angle of soil layer 1 (-30)"},
       {"surcharge NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_surchargeLoad[2] = nan; },
-       "The surcharge Q3 is not a valid number."},
+       "The surcharge Q3 is not a valid number.", "The surcharge Q3 (N/A)"},
       {"surcharge 1e308", GeneralSlope, [](COmvikApp& a) { a.m_surchargeLoad[0] = 1e308; }, "The surcharge Q1 (1e+308)"},
       {"seismic inf", SimplifiedSlope,
        [inf](COmvikApp& a) {
          a.m_seismicChoice = SEISMIC_YES;
          a.m_groundAcceleration = inf;
        },
-       "The ground acceleration Ao is not a valid number."},
+       "The ground acceleration Ao is not a valid number.", "The ground acceleration Ao (N/A)"},
       {"Kv negative", SimplifiedSlope,
        [](COmvikApp& a) {
          a.m_seismicChoice = SEISMIC_YES;
          a.m_groundAcceleration = 0.1;
          a.m_kvFactorDown = -0.5;
        },
-       "Error No.1163"},
+       "Error No.1163", "The factor of Kv downwards (-0.5)"},
       {"facing unit weight 1e308", SimplifiedSlope,
        [](COmvikApp& a) {
          a.m_facingOn = 1;
@@ -154,6 +159,14 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
     SCOPED_TRACE(c.what);
     c.slope(theApp);
     c.spoil(theApp);
+    if (c.atOpen) {
+      WriteFileBytes(Path("unusable.QRDp"), SaveToBytes());
+      ResetTheApp();
+      headless::ExpectMessageBox(IDOK, c.atOpen);
+      EXPECT_EQ(Open(Path("unusable.QRDp")), nullptr);
+      EXPECT_EQ(COmvikDoc::GetProjectDocument(), nullptr);
+      continue;
+    }
     headless::Driver menu = OpenSaved("unusable.QRDp");
     if (!c.refusal) {
       ConfirmDomainAndRun(menu, [] { headless::ExpectMessageBox(IDOK, "No trial circle gave a factor of safety"); });
@@ -193,7 +206,7 @@ TEST_F(UnusableProjectRun, TopDownDomainRefusesWhatNoRunCanUse) {
     const char* refusal;
   } cases[] = {
       {"one grid point", [](COmvikApp& a) { a.m_gridPointCount = 1; }, "The geometry holds 1 point(s)"},
-      {"unit weight 1e308", [](COmvikApp& a) { a.m_soilUnitWeight[0] = 1e308; }, "The unit weight of soil layer 1 (1e+308)"},
+      {"surcharge 1e308", [](COmvikApp& a) { a.m_surchargeLoad[0] = 1e308; }, "The surcharge Q1 (1e+308)"},
       {"strength NaN", [](COmvikApp& a) { a.m_geoUltimateStrength[0] = std::nan(""); },
        "The ultimate strength of type 1 is not a valid number."},
   };

@@ -169,14 +169,13 @@ TEST_F(DocumentTest, OpeningReadsTheFileAndReportsFailures) {
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(doc->GetTitle(), CString("seven.num"));
 
-  // A file of length 0 opens without reading.
+  // A file of length 0 holds no document: refused as a file that ends too soon.
+  const size_t open = m_template.GetDocuments().size();
   std::ofstream(Path("empty.num").Utf8()).close();
-  auto* empty = static_cast<NumberDoc*>(m_template.OpenDocumentFile(Path("empty.num")));
-  ASSERT_NE(empty, nullptr);
-  EXPECT_EQ(empty->reads, 0);
+  headless::ExpectMessageBox(IDOK, "Unexpected file format.");
+  EXPECT_EQ(m_template.OpenDocumentFile(Path("empty.num")), nullptr);
 
   std::ofstream(Path("short.num").Utf8(), std::ios::binary) << "abc";
-  const size_t open = m_template.GetDocuments().size();
   headless::ExpectMessageBox(IDOK, "Unexpected file format.");
   EXPECT_EQ(m_template.OpenDocumentFile(Path("short.num")), nullptr);
   headless::ExpectMessageBox(IDOK, Path("gone.num") + " was not found.");

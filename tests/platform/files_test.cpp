@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "App.h"
@@ -128,6 +130,48 @@ TEST_F(FilesTest, AReplacementKeepsTheOldFilesPermissionsAndIsDiscardedUnlessCom
   struct stat st {};
   ASSERT_EQ(stat(Path("plain").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(FilesTest, EveryNameTheFolderTakesIsReplacedAndTemporariesLeftByKilledWritesGo) {
+  // The longest names the folder takes, in one-byte and in two-byte letters.
+  const long longest = pathconf(m_dir.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 10);
+  std::string twoByte;
+  while (static_cast<long>(twoByte.size()) + 2 <= longest) twoByte += "\xc3\xa9";
+  for (const std::string& name : {std::string(static_cast<size_t>(longest), 'n'), twoByte}) {
+    const std::string path = m_dir + "/" + name;
+    ASSERT_TRUE(platform::WriteFileReplacing(CString(path), "first"));
+    int error = 0;
+    ASSERT_TRUE(platform::WriteFileReplacing(CString(path), "second", &error)) << error;
+    std::string bytes;
+    EXPECT_EQ(platform::ReadRegularFile(CString(path), 100, bytes), platform::FileRead::Ok);
+    EXPECT_EQ(bytes, "second");
+    std::filesystem::remove(path);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 4);
+
+  // What a write killed before its rename leaves: a full temporary beside the target. The next
+  // write of that target removes it, but not one a live write holds, nor another target's.
+  auto leave = [&](const char* name) {
+    std::ofstream(Path(name)) << "a whole project";
+    return Path(name);
+  };
+  leave(".plain.k1Ll3d");
+  leave(".plainer.k1Ll3d");
+  leave(".plain.short");
+  const int live = open(leave(".plain.LiVe42").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
+  const std::string longName(static_cast<size_t>(longest), 'n');
+  leave(("." + longName.substr(0, static_cast<size_t>(longest) - 8) + ".k1Ll3d").c_str());
+
+  ASSERT_TRUE(platform::WriteFileReplacing(CString(Path("plain")), "new"));
+  ASSERT_TRUE(platform::WriteFileReplacing(CString(m_dir + "/" + longName), "new"));
+  close(live);
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(m_dir)) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"plain", "empty", "folder", "fifo", longName, ".plainer.k1Ll3d",
+                                         ".plain.short", ".plain.LiVe42"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
@@ -898,6 +899,14 @@ class WxBackend : public Backend {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
   }
 
+  bool PumpPaintAndInput() override {
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+      loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+    // A window busy with a run may not be given the keyboard by the window manager, so that
+    // Escape never reaches it as an event: the key is looked at while the program is active.
+    return wxTheApp && wxTheApp->IsActive() && wxGetKeyState(WXK_ESCAPE);
+  }
+
   // Queued on the window itself: wx drops the call with the window's pending events when the
   // window is destroyed first.
   void CallAfterEvent(CWnd* wnd, std::function<void()> fn) override {
@@ -919,8 +928,8 @@ class WxBackend : public Backend {
       case MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
       default: break;
     }
-    wxMessageDialog box(platform::ModalParent(), wxString::FromUTF8(text.Utf8()), wxString::FromUTF8(caption.Utf8()),
-                        style);
+    wxMessageDialog box(platform::ModalParent(), wxString::FromUTF8(platform::MessageTextFittingScreen(text).Utf8()),
+                        wxString::FromUTF8(caption.Utf8()), style);
     switch (box.ShowModal()) {
       case wxID_OK: return IDOK;
       case wxID_YES: return IDYES;
@@ -1286,6 +1295,46 @@ void ApplyCompactTheme() {
 }  // namespace
 
 namespace platform {
+
+CString MessageTextFittingScreen(const CString& text) {
+  wxWindow* parent = ModalParent();
+  const int found = parent ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+  const int display = found != wxNOT_FOUND ? found : 0;
+  const int widest = std::min(wxDisplay(static_cast<unsigned>(display)).GetClientArea().GetWidth() * 2 / 5, 520);
+  // Measured bold: the toolkit may set the message so.
+  wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+  wxScreenDC dc;
+  dc.SetFont(font);
+  auto width = [&](const CString& piece) { return dc.GetTextExtent(wxString::FromUTF8(piece.Utf8())).GetWidth(); };
+  CString out;
+  CString word;
+  // A word wider than the box goes on in the next line: after its last slash that fits, else
+  // at the last letter that fits.
+  auto flush = [&] {
+    while (width(word) > widest) {
+      int cut = 1;
+      while (cut < word.GetLength() && width(word.Left(cut + 1)) <= widest) ++cut;
+      const int slash = word.Left(cut).ReverseFind(L'/');
+      if (slash > 0) cut = slash + 1;
+      out += word.Left(cut) + "\n";
+      word = word.Mid(cut);
+    }
+    out += word;
+    word.Empty();
+  };
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const wchar_t c = text[i];
+    if (c == L' ' || c == L'\n' || c == L'\t') {
+      flush();
+      out += c;
+    } else {
+      word += c;
+    }
+  }
+  flush();
+  return out;
+}
+
 void InstallWxFrames();
 int FilterAppEvent(wxEvent& e);
 }  // namespace platform

@@ -78,7 +78,7 @@ class WxDialogs : public CommonDialogService {
       // about here.
       if (!req.open && final != chosen && (req.flags & OFN_OVERWRITEPROMPT) && FileExists(final)) {
         const CString shown = final.Mid(final.ReverseFind(L'/') + 1);
-        int answer = wxMessageBox(ToWxText(shown) + " already exists.\nDo you want to replace it?", title,
+        int answer = wxMessageBox(ToWxText(MessageTextFittingScreen(shown + " already exists.\nDo you want to replace it?")), title,
                                   wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, ModalParent());
         if (answer != wxYES) {
           dir = dlg.GetDirectory();

@@ -1,0 +1,16 @@
+#include "app/ProjectValuesSnapshot.h"
+
+#include "app/OmvikApp.h"
+
+ProjectValuesSnapshot::ProjectValuesSnapshot(const COmvikApp& app)
+    : m_input(app),
+      m_results(std::make_unique<AppResultMembers>(static_cast<const AppResultMembers&>(app))),
+      m_rerun(std::make_unique<AppRerunMembers>(static_cast<const AppRerunMembers&>(app))) {}
+
+ProjectValuesSnapshot::~ProjectValuesSnapshot() = default;
+
+void ProjectValuesSnapshot::Restore(COmvikApp& app) const {
+  m_input.Restore(app);
+  static_cast<AppResultMembers&>(app) = *m_results;
+  static_cast<AppRerunMembers&>(app) = *m_rerun;
+}

@@ -1,0 +1,27 @@
+// Every stored value of the project at one moment (input, results, their flags), to be given
+// back whole: a run the user stopped leaves the project as it was before the run began, so the
+// results the user had stay. Holds some tens of megabytes (the trial stores) while it lives.
+#pragma once
+
+#include <memory>
+
+#include "app/InputSnapshot.h"
+
+class COmvikApp;
+struct AppResultMembers;
+struct AppRerunMembers;
+
+class ProjectValuesSnapshot {
+ public:
+  explicit ProjectValuesSnapshot(const COmvikApp& app);
+  ~ProjectValuesSnapshot();
+  ProjectValuesSnapshot(const ProjectValuesSnapshot&) = delete;
+  ProjectValuesSnapshot& operator=(const ProjectValuesSnapshot&) = delete;
+
+  void Restore(COmvikApp& app) const;
+
+ private:
+  ProjectInputSnapshot m_input;
+  std::unique_ptr<AppResultMembers> m_results;
+  std::unique_ptr<AppRerunMembers> m_rerun;
+};
