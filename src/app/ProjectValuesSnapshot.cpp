@@ -2,7 +2,7 @@
 
 #include "app/OmvikApp.h"
 
-ProjectValuesSnapshot::ProjectValuesSnapshot(const COmvikApp& app)
+ProjectValuesSnapshot::ProjectValuesSnapshot(COmvikApp& app)
     : m_input(app),
       m_results(std::make_unique<AppResultMembers>(static_cast<const AppResultMembers&>(app))),
       m_rerun(std::make_unique<AppRerunMembers>(static_cast<const AppRerunMembers&>(app))) {}

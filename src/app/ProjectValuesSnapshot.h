@@ -13,7 +13,7 @@ struct AppRerunMembers;
 
 class ProjectValuesSnapshot {
  public:
-  explicit ProjectValuesSnapshot(const COmvikApp& app);
+  explicit ProjectValuesSnapshot(COmvikApp& app);
   ~ProjectValuesSnapshot();
   ProjectValuesSnapshot(const ProjectValuesSnapshot&) = delete;
   ProjectValuesSnapshot& operator=(const ProjectValuesSnapshot&) = delete;
