@@ -10,6 +10,7 @@
 class COmvikApp;
 struct AppResultMembers;
 struct AppRerunMembers;
+struct AppStateMembers;
 
 class ProjectValuesSnapshot {
  public:
@@ -24,4 +25,6 @@ class ProjectValuesSnapshot {
   ProjectInputSnapshot m_input;
   std::unique_ptr<AppResultMembers> m_results;
   std::unique_ptr<AppRerunMembers> m_rerun;
+  // The done, print and map-ready flags of the analyses stand among the program's state.
+  std::unique_ptr<AppStateMembers> m_state;
 };

@@ -216,8 +216,9 @@ const DialogTemplate kPagesSetting{
             {CtlKind::Static, IDC_STATIC, "All soil layers should be moved vertically\n(+ is up, - is down):", 7, 181,
              98, 26},
             {CtlKind::Edit, 1060, "", 108, 187, 24, 12},
-            // Narrow enough to end before the picture, which starts at 150.
-            {CtlKind::Static, 1042, "[ m/ft ]", 134, 189, 15, 8},
+            // Narrow enough to end before the picture, which starts at 150: it holds the unit the
+            // dialog writes into it ("[m]" or "[ft]"), not the wider placeholder.
+            {CtlKind::Static, 1042, "[ft]", 134, 189, 15, 8},
             {CtlKind::Static, IDC_STATIC, "All soil layers should be moved horizontally\n(+ is right, - is left):", 7,
              210, 98, 26},
             {CtlKind::Edit, 1061, "", 108, 216, 24, 12},

@@ -307,6 +307,9 @@ void ImportedProject() {
   const std::string file = std::string(SourceDir()) + "/tests/exchange/fixtures/slope_with_water.OVK";
   ASSERT_EQ(ReadOvkFile(CString(file.c_str()), theApp.m_numReinfTableRows, record).status, OvkStatus::Ok);
   ApplyOvkRecord(record, 50.0, 20.0, theApp);
+  // The import asks for the DEFAULT translational domain by a notice over the domain dialog; the
+  // cases here look at pictures and press DEFAULT themselves where they run.
+  theApp.m_geometryChangedForSliding = 0;
   theApp.m_soilColour[0] = kLayer1;
   theApp.m_soilColour[1] = kLayer2;
 }
