@@ -113,6 +113,8 @@ void CStart::StoppableRun::GiveBack() const {
   m_values.Restore(theApp);
   m_menu.m_pendingRerunLayer = m_pendingRerunLayer;
   m_menu.m_pendingGlobalRerun = m_pendingGlobalRerun;
+  // A re-run that waited before the run waits again, and its mark with it.
+  m_menu.UpdateRerunMark();
 }
 
 // ---------------------------------------------------------------------------------------------
