@@ -592,6 +592,20 @@ struct ProjectWindows {
   std::string frame, menu;
 };
 
+// File > Import of the slope with water of the exchange fixtures, its toe typed at (50, 20): true
+// once the import dialog has gone.
+inline bool ImportSlopeWithWater(const std::string& frame) {
+  const std::string file = std::string(SourceDir()) + "/tests/exchange/fixtures/slope_with_water.OVK";
+  FileMenuItem(frame, 1);  // File > Import a OVK ...
+  const std::string import = WaitForWindow("^Import data file created by Tesk");
+  if (import.empty()) return false;
+  TypeInto(import, "IDD_IMPORT_FROM_TESK", 1274, "50");
+  TypeInto(import, "IDD_IMPORT_FROM_TESK", 1275, "20");
+  Click(import, "IDD_IMPORT_FROM_TESK", IDOK);
+  ChooseFile("^Open", file);
+  return WaitUntilGone("^Import data file created by Tesk");
+}
+
 // Accepts the first screen, takes the splash window away and opens File > New.
 inline ProjectWindows StartNewProject() {
   ProjectWindows w;

@@ -172,19 +172,11 @@ TEST(ConfirmedInput, CancelledChoicesLeaveTheSingleTypeLayersAndTheirRun) {
 
 TEST(ConfirmedInput, ImportedFileRunsAtOnceWithItsWaterTable) {
   const std::string scratch = ScratchFolder();
-  const std::string file = std::string(SourceDir()) + "/tests/exchange/fixtures/slope_with_water.OVK";
   Program omvik(scratch);
   const auto [frame, menu] = StartNewProject();
   ASSERT_FALSE(menu.empty());
 
-  FileMenuItem(frame, 1);  // File > Import a OVK ...
-  const std::string import = WaitForWindow("^Import data file created by Tesk");
-  ASSERT_FALSE(import.empty());
-  TypeInto(import, "IDD_IMPORT_FROM_TESK", 1274, "50");
-  TypeInto(import, "IDD_IMPORT_FROM_TESK", 1275, "20");
-  Click(import, "IDD_IMPORT_FROM_TESK", IDOK);
-  ChooseFile("^Open", file);
-  ASSERT_TRUE(WaitUntilGone("^Import data file created by Tesk"));
+  ASSERT_TRUE(ImportSlopeWithWater(frame));
 
   Click(menu, "IDD_START", 1003);  // Input Data, and at once RETURN
   const std::string input = WaitForWindow("^Input Data Menu");

@@ -53,6 +53,21 @@ CustomizeDialog OpenCustomize(const std::string& frame, const char* shot = nullp
   return d;
 }
 
+// In the open Customize dialog: New..., named "Mine", with the New and Open buttons ticked; true
+// once the name box has gone.
+bool NewUserToolbarMine(const CustomizeDialog& dialog) {
+  using namespace user;
+  ClickAt(dialog.id, 283, 20);  // New...
+  if (WaitForWindow("^New Toolbar$").empty()) return false;
+  Keys("ctrl+a");
+  Type("Mine");
+  Keys("Return");
+  if (!WaitUntilGone("^New Toolbar$")) return false;
+  ClickAt(dialog.id, kFirstTickX, kFirstRowY);               // New
+  ClickAt(dialog.id, kFirstTickX, kFirstRowY + kRowHeight);  // Open
+  return true;
+}
+
 // File > Exit; true when the program ended.
 bool ExitByMenu(const std::string& frame, user::Program& program) {
   user::ClickStatusBar(frame);
@@ -314,14 +329,7 @@ TEST(ToolbarUnderWx, UserToolbarWithButtonsIsKeptAfterARestartAndDeleted) {
     before = secondRowStrip(frame, "user_toolbar_before");
     const CustomizeDialog dialog = OpenCustomize(frame);
     ASSERT_FALSE(dialog.id.empty());
-    ClickAt(dialog.id, 283, 20);  // New...
-    ASSERT_FALSE(WaitForWindow("^New Toolbar$").empty());
-    Keys("ctrl+a");
-    Type("Mine");
-    Keys("Return");
-    ASSERT_TRUE(WaitUntilGone("^New Toolbar$"));
-    ClickAt(dialog.id, kFirstTickX, kFirstRowY);               // New
-    ClickAt(dialog.id, kFirstTickX, kFirstRowY + kRowHeight);  // Open
+    ASSERT_TRUE(NewUserToolbarMine(dialog));
     Screenshot("user_toolbar_customize");
     ClickAt(dialog.id, kCloseX, kCloseY);
     ASSERT_TRUE(WaitUntilGone("^Customize$"));
@@ -664,14 +672,7 @@ TEST(ToolbarUnderWx, ToolbarsDraggedBetweenEveryDockAndFloatingKeepTheirPlaceAnd
     // The user toolbar "Mine" with the New and Open buttons.
     const CustomizeDialog dialog = OpenCustomize(frame);
     ASSERT_FALSE(dialog.id.empty());
-    ClickAt(dialog.id, 283, 20);  // New...
-    ASSERT_FALSE(WaitForWindow("^New Toolbar$").empty());
-    Keys("ctrl+a");
-    Type("Mine");
-    Keys("Return");
-    ASSERT_TRUE(WaitUntilGone("^New Toolbar$"));
-    ClickAt(dialog.id, kFirstTickX, kFirstRowY);
-    ClickAt(dialog.id, kFirstTickX, kFirstRowY + kRowHeight);
+    ASSERT_TRUE(NewUserToolbarMine(dialog));
     ClickAt(dialog.id, kCloseX, kCloseY);
     ASSERT_TRUE(WaitUntilGone("^Customize$"));
     MoveTo(frame, 600, 300);
