@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "Archive.h"
@@ -47,16 +48,58 @@ constexpr double kLeastKvFactor = 0.0;
 constexpr double kKvFactorBelow = 1.0;  // Kv stays below it
 constexpr InputRange kGroundAcceleration{0.0, 10.0};
 
+// Water: the unit weight in kN/m3 whatever is shown.
+constexpr InputRange kWaterUnitWeightSi{5.0, 15.0};
+
+// Reinforcement: the interaction values and the factor of safety on pullout.
+constexpr InputRange kPulloutSafetyFactor{1.0, 1000.0};
+constexpr InputRange kForceOrientation{0.0, 1.0};
+constexpr InputRange kSlidingFriction{0.1, 1.0};
+constexpr InputRange kSlidingAdhesion{0.0, 1.0};
+constexpr InputRange kGeoPulloutFactor{0.1, 1.0};
+constexpr InputRange kScaleEffectFactor{0.1, 1.0};
+constexpr InputRange kMetalPulloutFactor{0.01, 2.0};
+// The values of a type: strengths at least 0, reduction factors at least 1.
+constexpr double kLeastTypeStrength = 0.0;
+constexpr double kLeastTypeReductionFactor = 1.0;
+constexpr double kLeastCoverageRatio = 0.05;
+// The layout, in the units shown (m or ft).
+constexpr InputRange kEquallySpacedLayers{1, 100};
+constexpr InputRange kLayerSpacingShown{0.01, 10000.0};
+constexpr InputRange kFirstElevationShown{0.0, 10000.0};
+constexpr InputRange kUniformLengthShown{0.0, 100000.0};
+constexpr InputRange kFrontEndPercent{0, 100};
+constexpr InputRange kReinforcementTypeNumber{1, 5};
+constexpr InputRange kLayersBelowToe{1, 10};
+constexpr double kLeastTableLengthShown = 0.001;
+
+// Strip loads: width and distance in the units shown, at most the usable limits in SI.
+constexpr double kLeastStripSizeShown = 0.001;
+
+// The facing elements: the unit weight in kN/m3 whatever is shown.
+constexpr double kFacingUnitWeightAboveSi = 0.09;
+constexpr InputRange kFacingFriction{0.0, 90.0};
+constexpr double kLeastFacingSafetyFactor = 1.0;
+
+constexpr InputRange kCrackWaterRatio{0.0, 1.0};
+constexpr InputRange kSurchargeInclination{-90.0, 90.0};
+constexpr InputRange kTierCount{1, 10};
+
 }  // namespace input_range
 
 // Throws ProjectValueRefused when a value that `image` would give the project lies outside the
-// range its dialog takes: the simplified slope and its surcharges, the toe angle and the soils of
-// every geometry (of the soil layers in use), the soil-strength reduction factors and the
-// seismic values (the seismicity dialog checks them whatever the choice).
-// Values the other geometry kind keeps aside are not its dialog's now and are not held to it.
+// range its dialog takes, or is no finite number where the dialog reads one. Only what the project
+// uses is held to its dialog: the values of its geometry kind, of the soil layers, water,
+// reinforcement types and layers, strip loads, facing and crack it has. Values kept aside for
+// another choice are not that dialog's now. The seismicity dialog checks its values whatever the
+// choice, and so does this.
 // A value is taken when the dialog takes it in either unit system: a change of units keeps the
-// values stored, so a file the program wrote always opens.
+// values stored, so a file the program wrote always opens. Values that one dialog checks against
+// another's (a layer against the slope height) are left to the dialogs: a later edit of the one
+// can leave the other behind.
 void CheckInputRanges(const ProjectFileImage& image, const COmvikApp& app);
+// The same check of the values `app` holds now; the first value refused, in plain words.
+std::optional<CString> ValueOutsideInputRanges(const COmvikApp& app);
 
 // A project file holding a value its dialog would refuse; the message names the value.
 class ProjectValueRefused : public CException {

@@ -358,3 +358,20 @@ void ReadProjectFile(CArchive& ar, ProjectMembers& project, ProjectFileImage& im
 void ReadOldProjectFile(CArchive& ar, ProjectMembers& project, ProjectFileImage& image) {
   ReadOld(ar, project, image);
 }
+
+namespace {
+template <class From, class To>
+void CopyMemberGroups(const From& from, To& to) {
+  static_cast<AppStateMembers&>(to) = static_cast<const AppStateMembers&>(from);
+  static_cast<AppSimplifiedMembers&>(to) = static_cast<const AppSimplifiedMembers&>(from);
+  static_cast<AppReinforcementMembers&>(to) = static_cast<const AppReinforcementMembers&>(from);
+  static_cast<AppDomainMembers&>(to) = static_cast<const AppDomainMembers&>(from);
+  static_cast<AppGeneralMembers&>(to) = static_cast<const AppGeneralMembers&>(from);
+  static_cast<AppResultMembers&>(to) = static_cast<const AppResultMembers&>(from);
+  static_cast<AppRerunMembers&>(to) = static_cast<const AppRerunMembers&>(from);
+  static_cast<AppSettingsMembers&>(to) = static_cast<const AppSettingsMembers&>(from);
+}
+}  // namespace
+
+void CopyProjectMembers(const COmvikApp& app, ProjectMembers& project) { CopyMemberGroups(app, project); }
+void CopyProjectMembers(const ProjectMembers& project, COmvikApp& app) { CopyMemberGroups(project, app); }

@@ -138,6 +138,10 @@ ProjectFileImage ReadOldProjectFile(CArchive& ar, ProjectMembers& project);
 // The same reads into `image`, cleared first: one who reads many files keeps one image's room.
 void ReadProjectFile(CArchive& ar, ProjectMembers& project, ProjectFileImage& image);
 void ReadOldProjectFile(CArchive& ar, ProjectMembers& project, ProjectFileImage& image);
+
+// Every member group of the project, copied whole: to put the project back exactly as it was.
+void CopyProjectMembers(const COmvikApp& app, ProjectMembers& project);
+void CopyProjectMembers(const ProjectMembers& project, COmvikApp& app);
 // Throws CArchiveException::badIndex when a count, mode or index that `image` would give `app`
 // lies outside the table it drives.
 void CheckProjectTables(const ProjectFileImage& image, const COmvikApp& app);

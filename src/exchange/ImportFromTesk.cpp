@@ -1,9 +1,13 @@
 #include "exchange/ImportFromTesk.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "CommonDialogs.h"
+#include "app/InputRanges.h"
 #include "app/ProjectDocument.h"
+#include "app/ProjectFile.h"
 #include "app/UsableValues.h"
 #include "exchange/OvkFile.h"
 #include "input/InputDialogCommon.h"
@@ -77,7 +81,18 @@ void CImportFromTesk::OnOkClicked() {
   m_toeXSI = toeX;
   m_toeYSI = toeY;
   SetFactors(m_fileFactor, !record.si);
+  // The record is applied whole and checked as the dialogs would check it; a refusal puts every
+  // value back, so the project the user had stays.
+  auto before = std::make_unique<ProjectMembers>();
+  CopyProjectMembers(theApp, *before);
   ApplyOvkRecord(record, m_toeXSI, m_toeYSI, theApp);
+  if (const std::optional<CString> refused = ValueOutsideInputRanges(theApp)) {
+    CopyProjectMembers(*before, theApp);
+    AfxMessageBox("The file cannot be imported:\n" + path + "\n\n" + *refused +
+                      ": its input dialog does not take it.\n\nNothing was changed.",
+                  MB_ICONEXCLAMATION);
+    return;
+  }
   MarkProjectModified();
   EndDialog(IDOK);
 }

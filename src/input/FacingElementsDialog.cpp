@@ -1,5 +1,6 @@
 #include "input/FacingElementsDialog.h"
 
+#include "app/InputRanges.h"
 #include "app/ProjectDocument.h"
 #include "input/EnterWalk.h"
 #include "input/InputDialogCommon.h"
@@ -217,18 +218,19 @@ bool CFacingElementsDialog::CheckValues() {
   };
   const double* bb = m_stackedUnits;
   const double* bf = m_unitFoundation;
+  const double fsLeast = input_range::kLeastFacingSafetyFactor;
   const Check checks[] = {
-      {m_unitWeight <= 0.09 * m_unitWeightFactor, &CPolicing::SetError1153, IDC_UNIT_WEIGHT},
+      {m_unitWeight <= input_range::kFacingUnitWeightAboveSi * m_unitWeightFactor, &CPolicing::SetError1153, IDC_UNIT_WEIGHT},
       {m_unitDepth <= 0, &CPolicing::SetError1123, IDC_UNIT_DEPTH},
       {m_unitHeight <= 0, &CPolicing::SetError1125, IDC_UNIT_DEPTH},
       {bb[0] < 0, &CPolicing::SetError1128, IDC_STACKED_FIRST + 2},
       {bf[0] < 0, &CPolicing::SetError1128, IDC_FOUNDATION_FIRST + 2},
-      {bb[1] < 0 || bb[1] > 90, &CPolicing::SetError1129, IDC_STACKED_FIRST + 3},
-      {bf[1] < 0 || bf[1] > 90, &CPolicing::SetError1129, IDC_FOUNDATION_FIRST + 3},
-      {bb[2] < 1, &CPolicing::SetError1127, IDC_STACKED_FIRST + 2},
-      {bb[3] < 1, &CPolicing::SetError1127, IDC_STACKED_FIRST + 3},
-      {bf[2] < 1, &CPolicing::SetError1127, IDC_FOUNDATION_FIRST + 2},
-      {bf[3] < 1, &CPolicing::SetError1127, IDC_FOUNDATION_FIRST + 3},
+      {!input_range::kFacingFriction.Takes(bb[1]), &CPolicing::SetError1129, IDC_STACKED_FIRST + 3},
+      {!input_range::kFacingFriction.Takes(bf[1]), &CPolicing::SetError1129, IDC_FOUNDATION_FIRST + 3},
+      {bb[2] < fsLeast, &CPolicing::SetError1127, IDC_STACKED_FIRST + 2},
+      {bb[3] < fsLeast, &CPolicing::SetError1127, IDC_STACKED_FIRST + 3},
+      {bf[2] < fsLeast, &CPolicing::SetError1127, IDC_FOUNDATION_FIRST + 2},
+      {bf[3] < fsLeast, &CPolicing::SetError1127, IDC_FOUNDATION_FIRST + 3},
   };
   for (const Check& c : checks) {
     if (!c.fails) continue;

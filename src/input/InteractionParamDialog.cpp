@@ -1,5 +1,6 @@
 #include "input/InteractionParamDialog.h"
 
+#include "app/InputRanges.h"
 #include "app/ProjectDocument.h"
 #include "res/ControlIds.h"
 #include "shell/QuestionDS_Tfe.h"
@@ -28,11 +29,11 @@ void CInteractionParamDialog::DoDataExchange(CDataExchange* dx) {
   for (size_t c = 0; c < m_coefficients.size(); ++c) {
     for (int k = 0; k < m_typeCount; ++k) {
       DDX_Text(dx, FieldId(c, k), m_value[c][k]);
-      DDV_MinMaxDouble(dx, m_value[c][k], m_coefficients[c].min, m_coefficients[c].max);
+      DDV_MinMaxDouble(dx, m_value[c][k], m_coefficients[c].range.lo, m_coefficients[c].range.hi);
     }
   }
   DDX_Text(dx, IDC_FSPO, m_fsPo);
-  DDV_MinMaxDouble(dx, m_fsPo, 1.0, 1000.0);
+  DDV_MinMaxDouble(dx, m_fsPo, input_range::kPulloutSafetyFactor.lo, input_range::kPulloutSafetyFactor.hi);
   DDX_Text(dx, IDC_ROR, m_ror);
   ExchangeExtra(dx);
 }
@@ -78,7 +79,7 @@ void CInteractionParamDialog::OnOK() {
   // A refused field has been reported and keeps the focus.
   if (!read) return;
   if (!OkButtonFocused(*this, [this](int id) { return NextInEnterOrder(id); })) return;
-  if (m_ror < 0.0 || m_ror > 1.0) {
+  if (!input_range::kForceOrientation.Takes(m_ror)) {
     ShowPolicing([](CPolicing& b) { b.SetError1130(); });
     GotoDlgCtrlId(IDC_ROR);
     return;

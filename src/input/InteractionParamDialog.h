@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Wnd.h"
+#include "app/InputRanges.h"
 #include "ui/OmvikDialog.h"
 #include "res/ControlIds.h"
 
@@ -24,7 +25,7 @@ class CInteractionParamDialog : public COmvikDialog {
   // One coefficient: the field of type k is idBase + k; its range and where it is stored.
   struct Coefficient {
     int idBase;
-    double min, max;
+    InputRange range;
     double* stored;  // application array of 5
   };
 

@@ -1,13 +1,14 @@
 #include "input/ModifyDesignParamGeoMulti.h"
 
+#include "app/InputRanges.h"
 #include "input/InputDialogCommon.h"
 
 CGeoInteractionParamDialog::CGeoInteractionParamDialog(UINT templateId, int typeCount, CWnd* parent)
     : CInteractionParamDialog(templateId, typeCount,
-                              {{1106, 0.1, 1.0, theApp.m_geoSlidingFrictionCoef},
-                               {1142, 0.0, 1.0, theApp.m_geoSlidingAdhesionCoef},
-                               {1101, 0.1, 1.0, theApp.m_geoPulloutFactor},
-                               {1111, 0.1, 1.0, theApp.m_geoScaleEffectFactor}},
+                              {{1106, input_range::kSlidingFriction, theApp.m_geoSlidingFrictionCoef},
+                               {1142, input_range::kSlidingAdhesion, theApp.m_geoSlidingAdhesionCoef},
+                               {1101, input_range::kGeoPulloutFactor, theApp.m_geoPulloutFactor},
+                               {1111, input_range::kScaleEffectFactor, theApp.m_geoScaleEffectFactor}},
                               "Modify_Design_Param_Multi_Geo.htm", parent) {}
 
 const char* CGeoInteractionParamDialog::CaptionText() const {

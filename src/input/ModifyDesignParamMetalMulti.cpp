@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/InputRanges.h"
 #include "input/ReinforcementIds.h"
 #include "shell/QuestionFstar.h"
 #include "input/InputDialogCommon.h"
@@ -20,11 +21,11 @@ bool MetalPulloutDefault(double factor, double thickness, double spacing, double
 
 CMetalInteractionParamDialog::CMetalInteractionParamDialog(UINT templateId, int typeCount, CWnd* parent)
     : CInteractionParamDialog(templateId, typeCount,
-                              {{1106, 0.1, 1.0, theApp.m_metalSlidingFrictionCoef},
-                               {1142, 0.0, 1.0, theApp.m_metalSlidingAdhesionCoef},
-                               {1184, 0.01, 2.0, theApp.m_metalPulloutFactorTop},
-                               {1189, 0.01, 2.0, theApp.m_metalPulloutFactorDeep},
-                               {1111, 0.1, 1.0, theApp.m_metalScaleEffectFactor}},
+                              {{1106, input_range::kSlidingFriction, theApp.m_metalSlidingFrictionCoef},
+                               {1142, input_range::kSlidingAdhesion, theApp.m_metalSlidingAdhesionCoef},
+                               {1184, input_range::kMetalPulloutFactor, theApp.m_metalPulloutFactorTop},
+                               {1189, input_range::kMetalPulloutFactor, theApp.m_metalPulloutFactorDeep},
+                               {1111, input_range::kScaleEffectFactor, theApp.m_metalScaleEffectFactor}},
                               "Modify_Design_Param_Multi_Metal.htm", parent) {
   OnCommandId(IDC_QUESTION, [] {
     CQuestionFstar note;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/InputRanges.h"
 #include "app/NumericHelpers.h"
 #include "app/ProjectDocument.h"
 #include "app/UsableValues.h"
@@ -228,7 +229,7 @@ void CModifySurchargeComplex::OnOkCommand() {
   if (!OkFromOkButton(*this, kEnterCycle)) return;
   for (int z = 0; z < 3; ++z) {
     const double omega = m_omega[z].ShownValue();
-    if (omega < -90 || omega > 90) {
+    if (!input_range::kSurchargeInclination.Takes(omega)) {
       ShowPolicing([](CPolicing& b) { b.SetError1203(); });
       GotoDlgCtrlId(kOmega[z]);
       return;

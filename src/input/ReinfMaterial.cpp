@@ -1,5 +1,6 @@
 #include "input/ReinfMaterial.h"
 
+#include "app/InputRanges.h"
 #include "app/OmvikApp.h"
 #include "app/ReinforcementLayout.h"
 #include "input/DataBaseGeosynthetic.h"
@@ -9,20 +10,25 @@
 
 using R = AppReinforcementMembers;
 
+using input_range::kLeastCoverageRatio;
+using input_range::kLeastTypeReductionFactor;
+using input_range::kLeastTypeStrength;
+
 int GeoTypeRule(const double v[6]) {
-  if (v[0] < 0) return 1;
-  if (v[1] < 1) return 2;
-  if (v[2] < 1) return 3;
-  if (v[3] < 1) return 4;
-  if (v[4] < 1) return 5;
-  if (v[5] < 0.05) return 6;
+  if (v[0] < kLeastTypeStrength) return 1;
+  if (v[1] < kLeastTypeReductionFactor) return 2;
+  if (v[2] < kLeastTypeReductionFactor) return 3;
+  if (v[3] < kLeastTypeReductionFactor) return 4;
+  if (v[4] < kLeastTypeReductionFactor) return 5;
+  if (v[5] < kLeastCoverageRatio) return 6;
   return 0;
 }
 
 namespace {
 // Fy, Ac, b, RFy, RFa, Rc; the width is refused at 0, as the available resistance divides by it.
 int MetalTypeRule(const double v[6], bool areaMayBeZero) {
-  const bool bad[6] = {v[0] < 0, areaMayBeZero ? v[1] < 0 : v[1] <= 0, v[2] <= 0, v[3] < 1, v[4] < 1, v[5] < 0.05};
+  const bool bad[6] = {v[0] < kLeastTypeStrength, areaMayBeZero ? v[1] < kLeastTypeStrength : v[1] <= 0, v[2] <= 0,
+                       v[3] < kLeastTypeReductionFactor, v[4] < kLeastTypeReductionFactor, v[5] < kLeastCoverageRatio};
   for (int i = 0; i < 6; ++i)
     if (bad[i]) return i + 1;
   return 0;

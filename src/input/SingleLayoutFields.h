@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "app/InputRanges.h"
 #include "Wnd.h"
 #include "app/AppConstants.h"
 #include "input/ModifySimpleLengthInput.h"
@@ -23,15 +24,16 @@ void Exchange(CDataExchange* dx, Dialog& d) {
   DDX_Text(dx, IDC_PULLOUT, d.m_rearPullout);
   DDX_Radio(dx, IDC_RADIO_NUMBER, d.m_spacingMode);
   DDX_Text(dx, IDC_NUMBER, d.m_numEqual);
-  DDV_MinMaxInt(dx, d.m_numEqual, 1, 100);
+  DDV_MinMaxInt(dx, d.m_numEqual, static_cast<int>(input_range::kEquallySpacedLayers.lo),
+                static_cast<int>(input_range::kEquallySpacedLayers.hi));
   DDX_Text(dx, IDC_SPACING, d.m_spacing);
-  DDV_MinMaxDouble(dx, d.m_spacing, 0.01, 10000);
+  DDV_MinMaxDouble(dx, d.m_spacing, input_range::kLayerSpacingShown.lo, input_range::kLayerSpacingShown.hi);
   DDX_Text(dx, IDC_ABOVE_TOE, d.m_numAboveToe);
   DDX_Text(dx, IDC_FIRST, d.m_firstElevation);
-  DDV_MinMaxDouble(dx, d.m_firstElevation, 0, 10000);
+  DDV_MinMaxDouble(dx, d.m_firstElevation, input_range::kFirstElevationShown.lo, input_range::kFirstElevationShown.hi);
   DDX_Radio(dx, IDC_RADIO_UNIFORM, d.m_lengthMode);
   DDX_Text(dx, IDC_LENGTH, d.m_uniformLength);
-  DDV_MinMaxDouble(dx, d.m_uniformLength, 0, 100000);
+  DDV_MinMaxDouble(dx, d.m_uniformLength, input_range::kUniformLengthShown.lo, input_range::kUniformLengthShown.hi);
   DDX_Radio(dx, IDC_RADIO_BELOW_NO, d.m_belowToe);
 }
 

@@ -1,5 +1,6 @@
 #include "input/StripLoadDialog.h"
 
+#include "app/InputRanges.h"
 #include "App.h"
 #include "app/AppConstants.h"
 #include "ui/DialogColors.h"
@@ -200,8 +201,8 @@ void CStripLoadDialog::OnOkClicked() {
     return false;
   };
   if (refuseBelow(m_force, 0, kForce, &CPolicing::SetError1122) ||
-      refuseBelow(m_width, 0.001, kWidth, &CPolicing::SetError1121) ||
-      refuseBelow(m_distance, 0.001, kDistance, &CPolicing::SetError1124))
+      refuseBelow(m_width, input_range::kLeastStripSizeShown, kWidth, &CPolicing::SetError1121) ||
+      refuseBelow(m_distance, input_range::kLeastStripSizeShown, kDistance, &CPolicing::SetError1124))
     return;
   for (int k = 0; k < 3; ++k) {
     if (!m_force[k].CheckRange() || !m_pressure[k].CheckRange() || !m_width[k].CheckRange() ||

@@ -1,5 +1,6 @@
 #include "input/TensionCrackDialog.h"
 
+#include "app/InputRanges.h"
 #include "app/ProjectDocument.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
@@ -133,7 +134,7 @@ void CTensionCrackDialog::OnOkCommand() {
 
 bool CTensionCrackDialog::CheckWaterRatio() {
   const double ratio = m_waterRatio.ShownValue();
-  if (ratio > 1 || ratio < 0) {
+  if (!input_range::kCrackWaterRatio.Takes(ratio)) {
     ShowPolicing([](CPolicing& b) { b.SetError1199(); });
     GotoDlgCtrlId(kRatio);
     return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/InputRanges.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "input/InputIds.h"
@@ -104,7 +105,8 @@ double CWaterInputDialog::DefaultUnitWeight() const {
 
 bool CWaterInputDialog::UnitWeightRefused() {
   const double shown = m_unitWeight.ShownValue();
-  if (shown >= 5.0 * m_unitWeightFactor && shown <= 15.0 * m_unitWeightFactor) return false;
+  const InputRange range = input_range::kWaterUnitWeightSi;
+  if (shown >= range.lo * m_unitWeightFactor && shown <= range.hi * m_unitWeightFactor) return false;
   ShowPolicing([](CPolicing& b) { b.SetError1142(); });
   GotoDlgCtrlId(IDC_UNIT_WEIGHT);
   return true;

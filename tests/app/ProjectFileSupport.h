@@ -141,6 +141,15 @@ inline void MakeRangesLegal(COmvikApp& a) {
   a.m_khFactor = 0.625;
   a.m_kvFactorDown = 0.0625;
   a.m_kvFactorUp = 0.1875;
+  a.m_waterUnitWeight = 9.75;
+  for (int t = 0; t < 10; ++t) {
+    a.m_tierHeight[t] = 2.0 + 0.25 * t;
+    a.m_tierSlope[t] = 60.5 + t;
+    a.m_tierTopOffset[t] = 1.25 + 0.125 * t;
+    a.m_tierBackBottom[t] = 0.5 + 0.125 * t;
+    a.m_tierBackTop[t] = 0.75 + 0.125 * t;
+  }
+  for (int z = 0; z < 3; ++z) a.m_surchargeInclination[z] = 10.5 + z;
 }
 
 // Counts, modes and indexes get legal values of their own (none of them the default), so the

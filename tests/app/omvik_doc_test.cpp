@@ -403,7 +403,136 @@ TEST_F(ProjectDocument, AValueItsDialogRefusesWhenTypedIsRefusedFromAFile) {
          a.m_soilCohesion[1] = -2.0;
        },
        "The cohesion of soil layer 2 (-2)"},
-      // Values that another geometry keeps aside are not held to its dialog.
+      {"phreatic water weighing 4 kN/m3",
+       [&] {
+         a.m_waterOption = WATER_PHREATIC;
+         a.m_waterUnitWeight = 4.0;
+       },
+       "The unit weight of water (4) lies outside the range from 5 to 15."},
+      {"a phreatic point of the general geometry that is not a number",
+       [&] {
+         a.m_geometryMode = GEOMETRY_GENERAL;
+         a.m_numSoilLayers = 1;
+         a.m_soilUnitWeight[0] = 20.0;
+         a.m_waterOption = WATER_PHREATIC;
+         a.m_phreaticX[1] = std::nan("");
+       },
+       "The abscissa of point 2 of the phreatic surface (N/A) is not a number."},
+      {"a grid point of the general geometry that is not a number",
+       [&] {
+         a.m_geometryMode = GEOMETRY_GENERAL;
+         a.m_numSoilLayers = 1;
+         a.m_soilUnitWeight[0] = 20.0;
+         a.m_gridY[0][2] = HUGE_VAL;
+       },
+       "The elevation of boundary 1 at grid point 3 (N/A)"},
+      {"a sloped surcharge at 95 degrees",
+       [&] {
+         a.m_geometryMode = GEOMETRY_TIERED;
+         a.m_surchargeInclination[1] = 95.0;
+       },
+       "The inclination of surcharge load 2 (95) lies outside the range from -90 to 90."},
+      {"a tier whose rear top lies before its rear bottom",
+       [&] {
+         a.m_geometryMode = GEOMETRY_TIERED;
+         a.m_tierBackTop[1] = 4.0;
+       },
+       "The rear distance at the top of tier 2 is less than the one at its bottom."},
+      {"a tier of slope 0",
+       [&] {
+         a.m_geometryMode = GEOMETRY_TIERED;
+         a.m_tierSlope[2] = 0.0;
+       },
+       "The slope angle of tier 3 (0) should be above 0."},
+      {"a strip load 0 wide",
+       [&] {
+         a.m_useStripLoads = 1;
+         a.m_stripWidth[0] = 0.0;
+       },
+       "The width of strip load 1 (0) lies outside the range from 0.001 to 10000."},
+      {"a strip load wider than twice its distance",
+       [&] {
+         a.m_useStripLoads = 1;
+         a.m_stripWidth[0] = 3.0;
+       },
+       "Half the width of strip load 1 is more than its distance."},
+      {"an unloaded strip 0 wide",
+       [&] {
+         a.m_useStripLoads = 1;
+         a.m_stripWidth[2] = 0.0;
+       },
+       nullptr},
+      {"a crack half again full of water",
+       [&] {
+         a.m_hasTensionCrack = 1;
+         a.m_crackWaterRatio = 1.5;
+       },
+       "The ratio of water in the tension crack (1.5)"},
+      {"a factor of safety of the facing below 1",
+       [&] {
+         a.m_facingOn = 1;
+         a.m_facingFsFrictionBF = 0.5;
+       },
+       "The factor of safety on friction on the foundation (0.5) should be at least 1."},
+      {"a layer spacing of 1 mm",
+       [&] {
+         a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+         a.m_reinfSpacingMode = SPACING_FIXED;
+         a.m_reinfSpacing = 0.001;
+       },
+       "The spacing of the layers (0.001) lies outside the range from 0.01 to 10000."},
+      // 0.005 m is 0.0164 ft, which the dialog takes in English units.
+      {"a layer spacing that only English units take",
+       [&] {
+         a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+         a.m_reinfSpacingMode = SPACING_FIXED;
+         a.m_reinfSpacing = 0.005;
+       },
+       nullptr},
+      {"a layer of the table 0 m long",
+       [&] {
+         a.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
+         a.m_reinfTableLength[3] = 0.0;
+       },
+       "The length of layer 4 (0) should be at least 0.001."},
+      {"a coverage ratio of 0.01 of a type in use",
+       [&] {
+         a.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
+         a.m_reinfTableType[4] = 2;
+         a.m_geoCoverageRatio[1] = 0.01;
+       },
+       "The coverage ratio of type 2 (0.01) should be at least 0.05."},
+      {"a coverage ratio of 0.01 of a type no layer uses",
+       [&] {
+         a.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
+         a.m_geoCoverageRatio[3] = 0.01;
+       },
+       nullptr},
+      {"a metallic sliding coefficient of 1.5",
+       [&] {
+         a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+         a.m_reinforcementMaterial = MATERIAL_METALLIC;
+         a.m_metalSlidingFrictionCoef[0] = 1.5;
+       },
+       "The sliding friction coefficient of type 1 (1.5) lies outside the range from 0.1 to 1."},
+      {"a layer below the toe with 101 per cent at its front",
+       [&] {
+         a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+         a.m_hasLayersBelowToe = 1;
+         a.m_belowToeFrontPercent[0] = 101;
+       },
+       "The strength at the front end of layer 1 below the toe (101)"},
+      // What the project does not use is not its dialog's now.
+      {"strip loads, crack, facing and water switched off with values their dialogs refuse",
+       [&] {
+         a.m_stripWidth[0] = 0.0;
+         a.m_crackWaterRatio = 1.5;
+         a.m_facingFsFrictionBF = 0.5;
+         a.m_waterUnitWeight = 4.0;
+         a.m_reinfSpacing = 0.001;
+       },
+       nullptr},
+      // Values that another geometry kind keeps aside are not held to its dialog.
       {"a simplified slope height kept aside by the general geometry",
        [&] {
          a.m_geometryMode = GEOMETRY_GENERAL;

@@ -439,6 +439,8 @@ TEST_F(ImportDialog, RefusedFilesLeaveTheProjectAndTheMainMenuAsTheyWere) {
       {"a type number outside the types", With(ovk_build::Example(), 18, Line().Num(1, 10, 1).Num(11, 20, 5).Int(21, 30, 9).Int(31, 40, 100).Num(41, 50, 1).Text()), "Line 19: the type number 9"},
       {"a blank friction angle", With(ovk_build::Example(), 1, Line().Int(1, 5, 5).Num(6, 15, 19).Text()), "Line 2: columns 16 to 25 (friction angle) hold no number"},
       {"a design method the project cannot hold", With(ovk_build::Example(), 27, Line().Num(1, 10, 1).Int(11, 20, 5).Text()), "Line 28: the design method 5"},
+      // A value the dialogs refuse when typed is refused from the file too.
+      {"a coverage ratio below 0.05", With(ovk_build::Example(), 18, Line().Num(1, 10, 1).Num(11, 20, 5).Int(21, 30, 5).Int(31, 40, 100).Num(41, 50, 0.01).Text()), "The coverage ratio of type 5 (0.0099"},
       // A toe that carries the slope beyond any usable coordinate, refused before anything changes.
       {"a toe far out in X", ovk_build::Build(ovk_build::Example()), "would reach beyond 10000 m", "1e308", "0"},
       {"a toe far down in Y", ovk_build::Build(ovk_build::Example()), "Nothing was changed.", "0", "-1e5"},

@@ -128,7 +128,7 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
        "Error No.1303", "The friction angle of soil layer 1 (-30)"},
       {"surcharge NaN", SimplifiedSlope, [nan](COmvikApp& a) { a.m_surchargeLoad[2] = nan; },
        "The surcharge Q3 is not a valid number.", "The surcharge Q3 (N/A)"},
-      {"surcharge 1e308", GeneralSlope, [](COmvikApp& a) { a.m_surchargeLoad[0] = 1e308; }, "The surcharge Q1 (1e+308)"},
+      {"surcharge -1e308", GeneralSlope, [](COmvikApp& a) { a.m_surchargeLoad[0] = -1e308; }, "The surcharge Q1 (-1e+308)"},
       {"seismic inf", SimplifiedSlope,
        [inf](COmvikApp& a) {
          a.m_seismicChoice = SEISMIC_YES;
@@ -148,12 +148,12 @@ TEST_F(UnusableProjectRun, RefusedOrWithoutAFactorOfSafetyNothingIsAResultAndASo
          a.m_facingUnitWeight = 1e308;
        },
        "The unit weight of the facing units (1e+308) lies outside"},
-      {"crack depth NaN", GeneralSlope,
-       [nan](COmvikApp& a) {
+      {"crack depth 1e308", GeneralSlope,
+       [](COmvikApp& a) {
          a.m_hasTensionCrack = 1;
-         a.m_crackDepth = nan;
+         a.m_crackDepth = 1e308;
        },
-       "The depth of the tension crack is not a valid number."},
+       "The depth of the tension crack (1e+308) lies outside"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -206,9 +206,9 @@ TEST_F(UnusableProjectRun, TopDownDomainRefusesWhatNoRunCanUse) {
     const char* refusal;
   } cases[] = {
       {"one grid point", [](COmvikApp& a) { a.m_gridPointCount = 1; }, "The geometry holds 1 point(s)"},
-      {"surcharge 1e308", [](COmvikApp& a) { a.m_surchargeLoad[0] = 1e308; }, "The surcharge Q1 (1e+308)"},
-      {"strength NaN", [](COmvikApp& a) { a.m_geoUltimateStrength[0] = std::nan(""); },
-       "The ultimate strength of type 1 is not a valid number."},
+      {"surcharge -1e308", [](COmvikApp& a) { a.m_surchargeLoad[0] = -1e308; }, "The surcharge Q1 (-1e+308)"},
+      {"strength 1e308", [](COmvikApp& a) { a.m_geoUltimateStrength[0] = 1e308; },
+       "The ultimate strength of type 1 (1e+308) lies outside"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
