@@ -11,6 +11,7 @@
 #include "report/ReportPictures.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
+#include "res/WrappedFacePicture.h"
 
 namespace {
 
@@ -42,6 +43,32 @@ void PrintTableHeadings(CDC* dc, int t, bool english, bool metallic) {
   dc->TextOut(10600, y2, unit);
 }
 
+// The picture of the wrapped face between the header's rule and the table's top rule, a little clear
+// of both, ending at the right where text may; its words in the report's type at their own size.
+void PrintWrappedFacePicture(CDC* dc, int highest, int tableTop) {
+  namespace wf = wrapped_face;
+  const int upper = std::min(highest, -660), lower = tableTop + 60;
+  const int left = REPORT_TEXT_LIMIT - wf::kWidth, top = upper - std::max(0, upper - lower - wf::kHeight) / 2;
+  DrawReportPicture(*dc, REPORT_PICTURE_WRAPPED_FACE, CPoint(left, top), CSize(wf::kWidth, wf::kHeight));
+  CFont upright, italic;
+  CreateReportFont(upright, wf::kWordHeight, REPORT_WEIGHT_NORMAL);
+  LOGFONT lf{};
+  upright.GetLogFont(&lf);
+  lf.lfItalic = 1;
+  italic.CreateFontIndirect(lf);
+  CFont* before = dc->SelectObject(&upright);
+  const int mode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF colour = dc->GetTextColor();
+  for (const wf::Word& w : wf::kWords) {
+    dc->SelectObject(w.italic ? &italic : &upright);
+    dc->SetTextColor(w.colour);
+    dc->TextOut(left + w.x, top - w.y, w.text);
+  }
+  dc->SelectObject(before);
+  dc->SetTextColor(colour);
+  dc->SetBkMode(mode);
+}
+
 }  // namespace
 
 void COmvikView::PrintReinforcementLayout(CDC* dc, CPrintInfo* /*info*/, int part) {
@@ -59,14 +86,7 @@ void COmvikView::PrintReinforcementLayout(CDC* dc, CPrintInfo* /*info*/, int par
   page.Title(1200, ReportLineY(t), "REINFORCEMENT LAYOUT:  TABULATED DATA & QUANTITIES");
   ++t;
   const int top = ReportLineY(t + 1) + 50;
-  {
-    // The picture keeps its proportions between the header's rule and the table's top rule, a
-    // little clear of both, and ends at the right where the text may.
-    const CSize pixels = ReportPictureSize(REPORT_PICTURE_WRAPPED_FACE);
-    const int upper = std::min(ReportLineY(t) + 600, -660), lower = top + 60;
-    const int height = upper - lower, width = height * pixels.cx / pixels.cy;
-    DrawReportPicture(*dc, REPORT_PICTURE_WRAPPED_FACE, CPoint(REPORT_TEXT_LIMIT - width, upper), CSize(width, height));
-  }
+  PrintWrappedFacePicture(dc, ReportLineY(t) + 600, top);
   page.Rule(600, top, 11200, top);
   page.Rule(600, ReportLineY(t + 5) + 50, 11200, ReportLineY(t + 5) + 50);
   ++t;

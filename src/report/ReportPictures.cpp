@@ -11,7 +11,7 @@ CSize ReportPictureSize(int id) {
     case REPORT_PICTURE_THREE_PART_LINES:
     case REPORT_PICTURE_THREE_PART_MESH: return CSize(302, 182);
     case REPORT_PICTURE_STRENGTH: return CSize(349, 164);
-    case REPORT_PICTURE_WRAPPED_FACE: return CSize(760, 215);
+    case REPORT_PICTURE_WRAPPED_FACE: return CSize(590, 98);  // 5 twips a pixel at its printed size
     default: return CSize(0, 0);
   }
 }

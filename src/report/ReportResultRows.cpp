@@ -41,41 +41,24 @@ int FirstLowestResultRow(const double* fs, int rows) {
 
 WedgeStatus TranslationalStatus(const COmvikApp& app, int surface) {
   const int s = std::clamp(surface, 0, kLayers);
-  const double fs = app.m_dsLayerFs[s];
-  if (fs == FS_NOT_ANALYSED) return WedgeStatus::NotCalculated;
-  if (fs == FS_NOT_SOLVED) return WedgeStatus::NotFeasible;
-  if (fs >= FS_NO_RESULT) return WedgeStatus::NoConvergence;
-  const bool simplified = app.m_geometryMode == GEOMETRY_SIMPLIFIED;
-  const double x1 = simplified ? app.m_dsTrialX1[s] : app.m_dsTrialX1General[s];
-  const double x2 = simplified ? app.m_dsTrialX2[s] : app.m_dsTrialX2General[s];
-  const double xb = app.m_dsLayerXb[s];
-  const double zeta = app.m_dsLayerZeta[s];
-  // The run's own lower limit of the active wedge's angle is lower at the toe.
-  const double lowest = s == kLayers ? 21.0 : 24.0;
-  if (std::fabs(xb - x1) < 1e-8) return WedgeStatus::XbOnFront;
-  if (std::fabs(xb - x2) < 1e-8) return WedgeStatus::XbOnRear;
-  if (zeta >= 89.0 || zeta <= lowest) return WedgeStatus::OnEdge;
-  return WedgeStatus::Ok;
+  if (app.m_dsLayerFs[s] == FS_NOT_ANALYSED) return WedgeStatus::NotCalculated;
+  return static_cast<WedgeStatus>(TwoPartResultReader(app).SurfaceStatus(s));
 }
 
 const char* WedgeStatusText(WedgeStatus status) {
   switch (status) {
     case WedgeStatus::NotCalculated: return "Not Calculated";
     case WedgeStatus::NoConvergence: return "No convergence";
-    case WedgeStatus::NotFeasible: return StatusPictureText(472);
-    case WedgeStatus::XbOnFront: return status_texts::kXbFront;
-    case WedgeStatus::XbOnRear: return status_texts::kXbRear;
-    case WedgeStatus::OnEdge: return "Minimum on Edge";
-    case WedgeStatus::Ok: break;
+    case WedgeStatus::Ok: return "   OK";
+    default: return StatusPictureText(TwoPartResultReader::StatusPictureId(static_cast<int>(status)));
   }
-  return "   OK";
 }
 
 void ReportStatusCaption(CDC* dc, int x, int y, const CString& text) { ReportCaptionWithin(dc, x, y, text); }
 
 bool WedgeStatusHasWedge(WedgeStatus status) {
-  return status == WedgeStatus::XbOnFront || status == WedgeStatus::XbOnRear || status == WedgeStatus::OnEdge ||
-         status == WedgeStatus::Ok;
+  return status == WedgeStatus::XbOnFront || status == WedgeStatus::XbOnRear || status == WedgeStatus::ZetaHigh ||
+         status == WedgeStatus::ZetaLow || status == WedgeStatus::Ok;
 }
 
 namespace {

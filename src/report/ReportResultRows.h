@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "results/TwoPartResultReader.h"
+
 class CDC;
 class COmvikApp;
 class CString;
@@ -27,10 +29,20 @@ ReportRows StrengthDistributionRows(int part, int layerCount);
 // below FS_NO_RESULT; -1 when no row holds a result.
 int FirstLowestResultRow(const double* fs, int rows);
 
-// Status of a critical two-part wedge, surface 0..99 a layer and 100 the toe interface.
-// NotFeasible: every wedge of the surface was refused (an exclusion zone), as the screen's row says;
-// XbOnFront and XbOnRear: Xb on X1 or X2, which the screen's row names; OnEdge: Zeta at a limit.
-enum class WedgeStatus { NotCalculated, NoConvergence, NotFeasible, XbOnFront, XbOnRear, OnEdge, Ok };
+// Status of a critical two-part wedge, surface 0..99 a layer and 100 the toe interface: the status
+// its screen row shows, so that a printed row names what the screen names (a search boundary by
+// its note, a wedge no trial of which was admissible), except that an interface the run skipped is
+// NotCalculated where the screen has no word of its own for it.
+enum class WedgeStatus {
+  NotCalculated = -1,
+  Ok = DS_STATUS_WITHIN_LIMITS,
+  XbOnFront = DS_STATUS_XB_AT_X1,
+  XbOnRear = DS_STATUS_XB_AT_X2,
+  ZetaHigh = DS_STATUS_ZETA_HIGH,
+  ZetaLow = DS_STATUS_ZETA_LOW,
+  NoConvergence = DS_STATUS_NO_WEDGE,
+  NotFeasible = DS_STATUS_NOT_FEASIBLE,
+};
 WedgeStatus TranslationalStatus(const COmvikApp& app, int surface);
 const char* WedgeStatusText(WedgeStatus status);
 // A row of one of these has no wedge: its screen row shows N/A in every column.

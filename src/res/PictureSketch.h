@@ -74,9 +74,9 @@ class Sketch {
   }
 
   // A dimension between two points with arrows at both ends.
-  void Dimension(double x1, double y1, double x2, double y2, COLORREF c = RGB(0, 0, 200)) {
-    Arrow((x1 + x2) / 2, (y1 + y2) / 2, x1, y1, c);
-    Arrow((x1 + x2) / 2, (y1 + y2) / 2, x2, y2, c);
+  void Dimension(double x1, double y1, double x2, double y2, COLORREF c = RGB(0, 0, 200), double head = 3) {
+    Arrow((x1 + x2) / 2, (y1 + y2) / 2, x1, y1, c, head);
+    Arrow((x1 + x2) / 2, (y1 + y2) / 2, x2, y2, c, head);
   }
 
   void Text(double x, double y, const CString& text, double size, COLORREF c = RGB(0, 0, 0), bool italic = false,

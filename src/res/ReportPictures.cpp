@@ -5,6 +5,7 @@
 #include "ButtonFaces.h"
 #include "DC.h"
 #include "res/PictureSketch.h"
+#include "res/WrappedFacePicture.h"
 
 #include <utility>
 
@@ -121,31 +122,28 @@ void DrawStrengthDistribution(CDC& dc, const CRect& r) {
   s.Text((k2 + bx) / 2 - 8, dim + 4, CString("L2"), 9, kInk);
 }
 
-// A layer wrapped around the face: Lsv up the face, Lre back into the fill; beside it a face of
-// wrapped layers and the length of the slope along it. The picture prints small above the layout
-// table: its names are drawn large for their size.
+// A layer wrapped around the face: Lsv up the face, Lre back into the fill, the embedded length
+// along the layer; beside it a face of wrapped lifts and the length of the slope along it. The
+// page writes the words where the canvas leaves them room.
 void DrawWrappedFace(CDC& dc, const CRect& r) {
-  constexpr double w = 760, h = 215;
-  Sketch s(dc, r, w, h, kWhite);
-  s.Fill({60, 30, 360, 30, 360, 190, 60, 190}, kFill, kFill);
-  s.Line({360, 175, 100, 175, 100, 105, 220, 105}, kLayer, 4);
-  s.Line({360, 92, 130, 92}, kLayer, 4);
-  s.Dimension(82, 175, 82, 105);
-  s.Text(6, 124, CString("Lsv"), 30, kBlue, true);
-  s.Dimension(100, 68, 220, 68);
-  s.Text(132, 30, CString("Lre"), 30, kBlue, true);
-  s.Text(230, 114, CString("Embedded length used"), 17, kInk);
-  s.Text(230, 134, CString("in the calculations"), 17, kInk);
-  s.Arrow(290, 156, 320, 172);
-  // A face of four wrapped lifts and the length of slope along it.
-  s.Fill({460, 200, 560, 200, 720, 200, 720, 30, 620, 30}, kFill, kFill);
+  using wrapped_face::kFaceX, wrapped_face::kHeight, wrapped_face::kLayerEndX, wrapped_face::kLayerY,
+      wrapped_face::kReturnEndX, wrapped_face::kReturnY, wrapped_face::kWidth;
+  Sketch s(dc, r, kWidth, kHeight, kWhite);
+  constexpr double head = 45;
+  s.Fill({kFaceX, 205, kLayerEndX, 205, kLayerEndX, kHeight, kFaceX, kHeight}, kFill, kFill);
+  s.Line({kLayerEndX, kLayerY, kFaceX, kLayerY, kFaceX, kReturnY, kReturnEndX, kReturnY}, kLayer, 3);
+  s.Dimension(kFaceX - 60, kLayerY, kFaceX - 60, kReturnY, kBlue, head);
+  s.Dimension(kFaceX, kReturnY - 45, kReturnEndX, kReturnY - 45, kBlue, head);
+  s.Arrow(1350, 180, 1440, kLayerY - 8, kInk, head);
+  // Four lifts up a steep face, each wrapped back into the fill, the length of slope along it.
+  constexpr double toeX = 2580, crestX = 2760, bottom = kHeight - 10, top = 30;
+  s.Fill({toeX, bottom, kWidth, bottom, kWidth, top, crestX, top}, kFill, kFill);
   for (int k = 0; k < 4; ++k) {
-    const double yb = 200 - 42.5 * k, yt = yb - 42.5;
-    const double xb = 460 + 40 * k, xt = xb + 40;
-    s.Line({720, yb - 4, xb, yb - 4, xt, yt + 4, xt + 70, yt + 4}, kLayer, 3);
+    const double yb = bottom - (bottom - top) * k / 4.0, yt = bottom - (bottom - top) * (k + 1) / 4.0;
+    const double xb = toeX + (crestX - toeX) * k / 4.0, xt = toeX + (crestX - toeX) * (k + 1) / 4.0;
+    s.Line({kWidth, yb - 12, xb, yb - 12, xt, yt + 12, xt + 120, yt + 12}, kLayer, 2);
   }
-  s.Arrow(440, 190, 600, 20, kRed, 8);
-  s.Text(450, 40, CString("length of slope"), 15, kRed, true);
+  s.Arrow(toeX - 90, bottom, crestX - 90, top, kRed, head);
 }
 
 const PictureRegistrar kTwoPartWedge("#480", DrawTwoPartWedge);

@@ -29,16 +29,6 @@ CResultsTabulatedDS_2Part::CResultsTabulatedDS_2Part(CWnd* parent)
           {2377, 2386, 2385, "temp5.ss7", "Data for 2 part wedge - Reinforcement Layers"});
 }
 
-int CResultsTabulatedDS_2Part::Status(double fs, double xb, double x1, double x2, double zeta) {
-  if (fs == FS_NOT_SOLVED) return DS_STATUS_NOT_FEASIBLE;
-  if (TwoPartResultReader::IsMarker(fs)) return DS_STATUS_NO_WEDGE;
-  if (std::fabs(xb - x1) < 1e-8) return DS_STATUS_XB_AT_X1;
-  if (std::fabs(xb - x2) < 1e-8) return DS_STATUS_XB_AT_X2;
-  if (zeta >= 89) return DS_STATUS_ZETA_HIGH;
-  if (zeta <= 20) return DS_STATUS_ZETA_LOW;
-  return DS_STATUS_WITHIN_LIMITS;
-}
-
 CString CResultsTabulatedDS_2Part::StatusTopic(int status) {
   switch (status) {
     case DS_STATUS_XB_AT_X1: return "Note20_Direct_Sliding.htm";
@@ -49,20 +39,8 @@ CString CResultsTabulatedDS_2Part::StatusTopic(int status) {
   }
 }
 
-UINT CResultsTabulatedDS_2Part::StatusPictureId(int status) {
-  switch (status) {
-    case DS_STATUS_NO_WEDGE: return 471;
-    case DS_STATUS_NOT_FEASIBLE: return 472;
-    case DS_STATUS_XB_AT_X1: return 469;
-    case DS_STATUS_XB_AT_X2: return 470;
-    case DS_STATUS_ZETA_HIGH: return 474;
-    case DS_STATUS_ZETA_LOW: return 473;
-    default: return 476;
-  }
-}
-
 CBitmap& CResultsTabulatedDS_2Part::StatusPicture(int status) {
-  switch (StatusPictureId(status)) {
+  switch (TwoPartResultReader::StatusPictureId(status)) {
     case 471: return m_bmpNoConvergence;
     case 472: return m_bmpNotFeasible;
     case 469: return m_bmpFrontBoundary;
@@ -97,14 +75,9 @@ void CResultsTabulatedDS_2Part::FillTables() {
       low = a.m_dsLayerFs[i];
       m_minRow = i;
     }
-  const bool simplified = a.m_geometryMode == GEOMETRY_SIMPLIFIED;
-  auto status = [&](int k) {
-    const double x1 = simplified ? a.m_dsTrialX1[k] : a.m_dsTrialX1General[k];
-    const double x2 = simplified ? a.m_dsTrialX2[k] : a.m_dsTrialX2General[k];
-    return Status(a.m_dsLayerFs[k], a.m_dsLayerXb[k], x1, x2, a.m_dsLayerZeta[k]);
-  };
-  m_layerStatus[DS_FOUNDATION] = status(DS_FOUNDATION);
-  for (int i = 0; i < layers; ++i) m_layerStatus[i] = status(i);
+  const TwoPartResultReader reader(a);
+  m_layerStatus[DS_FOUNDATION] = reader.SurfaceStatus(DS_FOUNDATION);
+  for (int i = 0; i < layers; ++i) m_layerStatus[i] = reader.SurfaceStatus(i);
 
   FillGrid(m_gridFoundation, 1, 1, true);
   FillGrid(m_gridLayers, layers, 6, false);
@@ -147,7 +120,7 @@ void CResultsTabulatedDS_2Part::FillGrid(CFpspread1& grid, int rows, int sheetRo
     WriteCell(grid, 5, r, number(a.m_dsLayerZeta[k], "%.2f"));
     WriteCell(grid, 6, r, number(a.m_dsLayerFs[k], "%.3f"));
     // The status picture's words stand in its cell too: an export writes them.
-    WriteCell(grid, 7, r, StatusPictureText(StatusPictureId(m_layerStatus[k])));
+    WriteCell(grid, 7, r, StatusPictureText(TwoPartResultReader::StatusPictureId(m_layerStatus[k])));
     grid.SetCol(7);
     grid.SetCol2(7);
     grid.SetCellHAlign(GRID_HALIGN_CENTER);

@@ -6,17 +6,7 @@
 #pragma once
 
 #include "results/GridTableDialog.h"
-
-// Status codes of a surface's critical wedge, in the order they are tested.
-constexpr int DS_STATUS_WITHIN_LIMITS = 0;
-constexpr int DS_STATUS_XB_AT_X1 = 20;
-constexpr int DS_STATUS_XB_AT_X2 = 25;
-constexpr int DS_STATUS_ZETA_HIGH = 30;
-constexpr int DS_STATUS_ZETA_LOW = 35;
-constexpr int DS_STATUS_NO_WEDGE = 90;
-// No trial of the surface was admissible (each crossed the exclusion zone or had no valid
-// shape), so none was solved: there is no wedge, and no solver failed.
-constexpr int DS_STATUS_NOT_FEASIBLE = 91;
+#include "results/TwoPartResultReader.h"
 
 class CResultsTabulatedDS_2Part : public CResultGridsDialog {
  public:
@@ -26,11 +16,8 @@ class CResultsTabulatedDS_2Part : public CResultGridsDialog {
 
   int m_layerStatus[101];  // per surface; [100] the foundation interface
 
-  static int Status(double fs, double xb, double x1, double x2, double zeta);
   // The note a status picture opens; empty for codes without one.
   static CString StatusTopic(int status);
-  // The STATUS picture of a status.
-  static UINT StatusPictureId(int status);
 
   void OnGridClick2376(long col, long row);
   void OnGridClick2377(long col, long row);

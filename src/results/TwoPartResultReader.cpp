@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/kernel/SpencerKernel.h"
+#include "analysis/run/TranslationalRun.h"
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 
@@ -48,6 +49,37 @@ int TwoPartResultReader::LayerCount() const {
 }
 
 bool TwoPartResultReader::IsMarker(double fs) { return !(fs < FS_NO_RESULT); }
+
+int TwoPartResultReader::Status(double fs, double xb, double x1, double x2, double zeta) {
+  if (fs == FS_NOT_SOLVED) return DS_STATUS_NOT_FEASIBLE;
+  if (IsMarker(fs)) return DS_STATUS_NO_WEDGE;
+  if (std::fabs(xb - x1) < 1e-8) return DS_STATUS_XB_AT_X1;
+  if (std::fabs(xb - x2) < 1e-8) return DS_STATUS_XB_AT_X2;
+  if (zeta >= 89) return DS_STATUS_ZETA_HIGH;
+  if (zeta <= 20) return DS_STATUS_ZETA_LOW;
+  return DS_STATUS_WITHIN_LIMITS;
+}
+
+int TwoPartResultReader::SurfaceStatus(int surface) const {
+  const COmvikApp& a = m_app;
+  const int k = std::clamp(surface, 0, DS_FOUNDATION);
+  const bool simplified = a.m_geometryMode == GEOMETRY_SIMPLIFIED;
+  const double x1 = simplified ? a.m_dsTrialX1[k] : a.m_dsTrialX1General[k];
+  const double x2 = simplified ? a.m_dsTrialX2[k] : a.m_dsTrialX2General[k];
+  return Status(a.m_dsLayerFs[k], a.m_dsLayerXb[k], x1, x2, a.m_dsLayerZeta[k]);
+}
+
+unsigned TwoPartResultReader::StatusPictureId(int status) {
+  switch (status) {
+    case DS_STATUS_NO_WEDGE: return 471;
+    case DS_STATUS_NOT_FEASIBLE: return 472;
+    case DS_STATUS_XB_AT_X1: return 469;
+    case DS_STATUS_XB_AT_X2: return 470;
+    case DS_STATUS_ZETA_HIGH: return 474;
+    case DS_STATUS_ZETA_LOW: return 473;
+    default: return 476;
+  }
+}
 
 bool TwoPartResultReader::HasWedge(int surface) const {
   return surface >= 0 && surface <= DS_FOUNDATION && !IsMarker(m_app.m_dsLayerFs[surface]);

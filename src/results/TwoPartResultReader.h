@@ -20,6 +20,17 @@ constexpr int DS_MAP_WARNING_COUNT = 119989;
 // Boundaries of the critical wedge of a two-part run (30 slices).
 constexpr int DS_SLICE_BOUNDARIES = 31;
 
+// Status codes of a surface's critical wedge, in the order they are tested.
+constexpr int DS_STATUS_WITHIN_LIMITS = 0;
+constexpr int DS_STATUS_XB_AT_X1 = 20;
+constexpr int DS_STATUS_XB_AT_X2 = 25;
+constexpr int DS_STATUS_ZETA_HIGH = 30;
+constexpr int DS_STATUS_ZETA_LOW = 35;
+constexpr int DS_STATUS_NO_WEDGE = 90;
+// No trial of the surface was admissible (each crossed the exclusion zone or had no valid
+// shape), so none was solved: there is no wedge, and no solver failed.
+constexpr int DS_STATUS_NOT_FEASIBLE = 91;
+
 // The lowest factor of safety of the run as found along the layers (Fs distributions).
 struct TwoPartRunMinimum {
   double minFsAlong = 1000000.0;
@@ -66,6 +77,13 @@ class TwoPartResultReader {
   // Reinforcement layers shown: above the toe plus those below it, 0 without reinforcement.
   int LayerCount() const;
   static bool IsMarker(double fs);  // 1,000,000 or more
+  // --- The STATUS of a surface's critical wedge: one decision for the screen's tables and the
+  // printed report, so that a row says the same on both.
+  static int Status(double fs, double xb, double x1, double x2, double zeta);
+  // Of surface 0..100, with the search limits of the project's geometry.
+  int SurfaceStatus(int surface) const;
+  // The STATUS picture of a status, whose words StatusPictureText gives.
+  static unsigned StatusPictureId(int status);
   // A surface 0..100 whose critical wedge was solved.
   bool HasWedge(int surface) const;
   // Trial positions 0 .. N of a surface, N clamped to the 51 entries of the Fs distribution.

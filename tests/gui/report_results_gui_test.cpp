@@ -106,6 +106,8 @@ void ResultsProject() {
     a.m_dsTrialX2[s] = a.m_dsLayerXa[s] + 8.0;
   }
   a.m_dsLayerFs[4] = FS_NOT_ANALYSED;
+  a.m_dsLayerXb[1] = a.m_dsTrialX1[1];  // on the front boundary of its search
+  a.m_dsLayerZeta[2] = 89.0;             // on the steep limit
   a.m_wedge3DomainKind = WEDGE3_DOMAIN_MESH;
   a.m_wedge3MeshLeftNx = a.m_wedge3MeshLeftNy = a.m_wedge3MeshRightNx = a.m_wedge3MeshRightNy = 2;
   for (int k = 0; k < 16; ++k) a.m_ds3CaseFs[k] = 1.6 + 0.01 * k;
@@ -133,6 +135,13 @@ void ResultsProject() {
     a.m_printSection[s] = 1;
 }
 
+// The first page holding the word `word`, or 0.
+int PageOf(const std::vector<report_gui::PdfWord>& words, const std::string& word) {
+  for (const auto& w : words)
+    if (w.text == word) return w.page;
+  return 0;
+}
+
 TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
   const Printed printed = PrintToPdf("report_results", ResultsProject);
   const std::string& text = printed.text;
@@ -143,8 +152,24 @@ TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
         "RESULTS OF TRANSLATIONAL ANALYSIS", "RESULTS OF 3-PART WEDGE ANALYSIS",
         "REINFORCEMENT LAYOUT:  TABULATED DATA & QUANTITIES", "QUANTITIES",
         "SAFETY MAP:  BISHOP ROTATIONAL ANALYSIS MODE", "SAFETY MAP:  SPENCER TRANSLATIONAL, 2-PART WEDGE",
-        "Not Calculated", "On extreme X-entry", "1.600", "(*)", "Page 7 of  7"})
+        "Not Calculated", "Xb on front boundary of search domain  NOTE 20", "(on boundary of search)   NOTE 30",
+        "On extreme X-entry", "1.600", "(*)", "Page 7 of  7"})
     EXPECT_NE(text.find(NoBlanks(expected)), std::string::npos) << expected << "\n" << text;
+  // The layout page's picture names Lsv and Lre above the table's headings in letters of 7 points
+  // or more.
+  const auto words = report_gui::PdfWords(Out("report_results.pdf"));
+  const int layout = PageOf(words, "QUANTITIES");
+  double headings = 0;
+  for (const auto& w : words)
+    if (w.page == layout && w.text == "Layer") headings = w.yMin;
+  EXPECT_GT(headings, 0);
+  for (const char* name : {"Lsv", "Lre"}) {
+    const auto above = std::find_if(words.begin(), words.end(), [&](const report_gui::PdfWord& w) {
+      return w.page == layout && w.text == name && w.yMax < headings;
+    });
+    ASSERT_NE(above, words.end()) << name;
+    EXPECT_GE(above->yMax - above->yMin, 7.0) << name;
+  }
   // The rotational map's picture fills most of its page; the two-part map, whose file is missing,
   // leaves its page without one.
   auto coloured = [](COLORREF c) {
@@ -184,13 +209,6 @@ TEST(ReportResultsPages, TheTopDownTablePrintsToPdf) {
   EXPECT_NE(text.find(NoBlanks("TABULATED RESULTS OF TOP-DOWN METHOD")), std::string::npos) << text;
   EXPECT_NE(text.find(NoBlanks("stacked facing units")), std::string::npos) << text;
   EXPECT_TRUE(NonEmptyFile(Shot("report_topdown_table-1")));
-}
-
-// The first page holding the word `word`, or 0.
-int PageOf(const std::vector<report_gui::PdfWord>& words, const std::string& word) {
-  for (const auto& w : words)
-    if (w.text == word) return w.page;
-  return 0;
 }
 
 TEST(ReportResultsPages, PrintedTablesStandInsideTheirBordersAndNoRuleCutsARow) {

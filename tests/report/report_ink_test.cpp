@@ -184,6 +184,54 @@ std::vector<std::string> CrossedTexts(const std::vector<RecordingSurface>& pages
   return out;
 }
 
+// The layout table's picture of the wrapped face and its words, Lsv and Lre among them, on each page
+// of the table: the words print in letters of 7 points or more (140 twips), and they and the picture
+// lie between the header's rule and the table's top rule, inside the page's rules, over no other
+// text.
+std::vector<std::string> LayoutPictureFaults(const std::vector<RecordingSurface>& pages) {
+  std::vector<std::string> out;
+  constexpr int kReadable = 140;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const std::vector<DrawOp>& ops = pages[i].ops;
+    if (!HasText(pages[i], "REINFORCEMENT LAYOUT:  TABULATED DATA & QUANTITIES")) continue;
+    const PageScale s = ScaleOf(pages[i]);
+    const DrawOp* tableTop = nullptr;
+    for (const DrawOp& op : ops)
+      if (!tableTop && op.kind == DrawOp::LINE && op.pts[0].x == 600 && op.pts[1].x == 11200) tableTop = &op;
+    if (!s.found || !tableTop) {
+      out.push_back("page " + std::to_string(i + 1) + ": no page frame or no table");
+      continue;
+    }
+    const int slack = std::max(1, static_cast<int>(std::ceil(std::fabs(s.sx) * 10)));
+    const CRect room(s.X(500) - slack, s.Y(-620) + 1, s.X(11200) + slack, tableTop->Visible().top);
+    // The picture, and its words: the texts written straight after it.
+    std::vector<const DrawOp*> marks;
+    for (size_t k = 0; k < ops.size() && marks.empty(); ++k) {
+      if (ops[k].kind != DrawOp::IMAGE || ops[k].pts[0].y <= tableTop->pts[0].y) continue;
+      marks.push_back(&ops[k]);
+      for (size_t w = k + 1; w < ops.size() && ops[w].kind == DrawOp::TEXT; ++w) marks.push_back(&ops[w]);
+    }
+    for (const char* word : {"Lsv", "Lre"}) {
+      const bool found = std::any_of(marks.begin(), marks.end(), [&](const DrawOp* m) { return m->text.Utf8() == word; });
+      if (!found) out.push_back("page " + std::to_string(i + 1) + ": no word " + word + " above the table");
+    }
+    for (const DrawOp* m : marks) {
+      const CRect box = m->Visible();
+      if (m->kind == DrawOp::TEXT && std::abs(m->font.lfHeight) < kReadable)
+        out.push_back(Where(i, *m, box) + " is " + std::to_string(std::abs(m->font.lfHeight)) + " twips high");
+      if (!Inside(box, room, 0))
+        out.push_back(Where(i, *m, box) + " leaves the room between the header and the table");
+      for (const DrawOp& other : ops) {
+        if (other.kind != DrawOp::TEXT || std::find(marks.begin(), marks.end(), &other) != marks.end()) continue;
+        const CRect overlap = Common(box, other.Visible());
+        if (overlap.Width() > 0 && overlap.Height() > 0)
+          out.push_back(Where(i, *m, box) + " lies over \"" + other.text.Utf8() + "\"");
+      }
+    }
+  }
+  return out;
+}
+
 // The program started with the first screen accepted and a new project open.
 class ReportInk : public StartedFrameTest {
  protected:
@@ -242,6 +290,8 @@ class ReportInk : public StartedFrameTest {
       EXPECT_TRUE(beyond.empty()) << beyond.size() << " marks beyond the rules:\n" << Listed(beyond);
       const std::vector<std::string> crossed = CrossedTexts(pages);
       EXPECT_TRUE(crossed.empty()) << crossed.size() << " texts crossed:\n" << Listed(crossed);
+      const std::vector<std::string> picture = LayoutPictureFaults(pages);
+      EXPECT_TRUE(picture.empty()) << picture.size() << " faults of the layout's picture:\n" << Listed(picture);
     }
   }
 
@@ -367,6 +417,27 @@ TEST_F(ReportInk, SimplifiedReportKeepsItsInkInsideTheFrames) {
   ZonesAroundTheSlope();
   CaptureMaps();
   PrintBothUnitsAndCheck(true, 2);  // the geometry drawing and the layout drawing
+}
+
+// Fifty layers: the layout table's page starts a line higher, and its picture has less room.
+TEST_F(ReportInk, ACrowdedLayoutPageKeepsItsPictureWordsReadableAndClearOfTheTable) {
+  COmvikApp& a = theApp;
+  a.m_geometryMode = GEOMETRY_SIMPLIFIED;
+  a.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  a.m_numReinfLayers = 50;
+  for (int k = 0; k < 50; ++k) a.m_reinfElevation[k] = 0.2 * (k + 1), a.m_reinfLength[k] = 5.0;
+  a.m_quantityFaceOption = 1;
+  report_test::RotationalResults();
+  for (const int units : {UNITS_SI, UNITS_ENGLISH}) {
+    SCOPED_TRACE(units == UNITS_SI ? "SI units" : "English units");
+    a.m_unitSystem = units;
+    const std::vector<RecordingSurface> pages = PrintAll();
+    const std::vector<std::string> picture = LayoutPictureFaults(pages);
+    EXPECT_TRUE(picture.empty()) << picture.size() << " faults of the layout's picture:\n" << Listed(picture);
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const RecordingSurface& p) {
+      return HasText(p, "REINFORCEMENT LAYOUT:  TABULATED DATA & QUANTITIES");
+    }));
+  }
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST(ResultsPagePictures, EachFigureIsStretchedIntoItsRectangle) {
       {"three-part", [](COmvikView& v, CDC& dc) { v.PrintThreePartWedgeResults(&dc, nullptr, 1); },
        CRect(600, -1550, 4700, -4021)},
       {"layout", [](COmvikView& v, CDC& dc) { v.PrintReinforcementLayout(&dc, nullptr, 1); },
-       CRect(8676, -660, 11150, -1360)},  // between the header and the table
+       CRect(8200, -765, 11150, -1255)},  // midway between the header and the table
   };
   for (const auto& c : kCases) {
     CRecordingDC dc;

@@ -7,6 +7,9 @@
 #include "report/ResultsPagesSupport.h"
 #include "res/StatusTexts.h"
 #include "results/ResultsTabulatedDS_2Part.h"
+#include "results/TwoPartResultReader.h"
+#include "Grid.h"
+#include "headless/Headless.h"
 #include "report/TranslationalCapacity.h"
 
 namespace {
@@ -44,11 +47,11 @@ TEST_F(TranslationalPages, TheStatusTellsWhereTheMinimumLies) {
       {"Xb on X1", 3, 1.5, 2.0 + 5e-9, 50.0, WedgeStatus::XbOnFront},
       {"Xb near X1", 3, 1.5, 2.0 + 2e-8, 50.0, WedgeStatus::Ok},
       {"Xb on X2", 3, 1.5, 7.0 - 5e-9, 50.0, WedgeStatus::XbOnRear},
-      {"steep", 3, 1.5, 4.0, 89.0, WedgeStatus::OnEdge},
-      {"layer at 24", 3, 1.5, 4.0, 24.0, WedgeStatus::OnEdge},
-      {"layer at 24.5", 3, 1.5, 4.0, 24.5, WedgeStatus::Ok},
-      {"toe at 21", 100, 1.5, 4.0, 21.0, WedgeStatus::OnEdge},
-      {"toe at 23", 100, 1.5, 4.0, 23.0, WedgeStatus::Ok},
+      {"steep", 3, 1.5, 4.0, 89.0, WedgeStatus::ZetaHigh},
+      {"layer at 20", 3, 1.5, 4.0, 20.0, WedgeStatus::ZetaLow},
+      {"layer at 24", 3, 1.5, 4.0, 24.0, WedgeStatus::Ok},
+      {"toe at 21", 100, 1.5, 4.0, 21.0, WedgeStatus::Ok},
+      {"toe at 20", 100, 1.5, 4.0, 20.0, WedgeStatus::ZetaLow},
   };
   for (const auto& c : kCases) {
     Layers(5, SLIDING_OPTION_NONE);
@@ -57,18 +60,46 @@ TEST_F(TranslationalPages, TheStatusTellsWhereTheMinimumLies) {
     theApp.m_dsLayerZeta[c.surface] = c.zeta;
     EXPECT_EQ(TranslationalStatus(theApp, c.surface), c.status) << c.name;
   }
-  // The printed row says what the screen's row (its status pictures 469 and 470) says where Xb lies
-  // on a search limit.
-  EXPECT_STREQ(WedgeStatusText(WedgeStatus::XbOnFront), "Xb on front boundary of search domain  NOTE 20");
-  EXPECT_STREQ(WedgeStatusText(WedgeStatus::XbOnRear), "Xb on rear boundary of search domain  NOTE 25");
-  EXPECT_STREQ(WedgeStatusText(WedgeStatus::XbOnFront), StatusPictureText(469));
-  EXPECT_STREQ(WedgeStatusText(WedgeStatus::XbOnRear), StatusPictureText(470));
   // The general geometry reads its own search limits.
   Layers(5, SLIDING_OPTION_NONE);
   theApp.m_geometryMode = GEOMETRY_GENERAL;
   theApp.m_dsTrialX1General[2] = 4.0;
   EXPECT_EQ(TranslationalStatus(theApp, 2), WedgeStatus::XbOnFront);
   EXPECT_EQ(TranslationalStatus(theApp, 1), WedgeStatus::Ok);
+}
+
+// Each printed row names what the STATUS column of the screen's table (the words of its status
+// picture) names for the same interface: a wedge whose Xb lies on the front or the rear boundary
+// of its search, whose Zeta lies on a limit, or that no trial of which was admissible. Where the
+// screen reads "Xb within the limits of X1 and X2" the printed row says OK.
+TEST_F(TranslationalPages, EachPrintedStatusSaysWhatTheScreensRowSays) {
+  Layers(6, SLIDING_OPTION_NONE);
+  theApp.m_dsLayerXb[0] = 2.0;            // on X1: the front boundary
+  theApp.m_dsLayerXb[1] = 7.0;            // on X2: the rear boundary
+  theApp.m_dsLayerZeta[2] = 89.0;         // steepest
+  theApp.m_dsLayerZeta[3] = 20.0;         // flattest
+  theApp.m_dsLayerZeta[4] = 24.0;         // inside the screen's limits
+  theApp.m_dsLayerFs[5] = FS_NOT_SOLVED;  // no admissible trial
+  theApp.m_dsLayerXb[DS_FOUNDATION] = 7.0;
+  view.PrintTranslationalResults(&dc, nullptr, 1);
+  std::vector<std::string> screen;
+  CResultsTabulatedDS_2Part table;
+  headless::Expect("CResultsTabulatedDS_2Part", [&](headless::Driver& d) {
+    screen.push_back(GridOf(d.Dialog(), 2376)->CellText(7, 1).Utf8());
+    for (int r = 1; r <= 6; ++r) screen.push_back(GridOf(d.Dialog(), 2377)->CellText(7, r).Utf8());
+    d.Press(IDOK);
+  });
+  table.DoModal();
+  ASSERT_EQ(screen.size(), 7u);
+  EXPECT_EQ(screen[1], "Xb on front boundary of search domain  NOTE 20");
+  EXPECT_EQ(screen[2], "Xb on rear boundary of search domain  NOTE 25");
+  const int r = TranslationalFirstTableLine(SLIDING_OPTION_NONE);
+  const int lines[7] = {r + 7, r + 9, r + 10, r + 11, r + 12, r + 13, r + 14};
+  for (int k = 0; k < 7; ++k) {
+    const std::string printed = screen[k] == status_texts::kWithin ? "   OK" : screen[k];
+    EXPECT_TRUE(At(printed, 9400, -210 * lines[k])) << "row " << k << ": the screen says " << screen[k];
+  }
+  EXPECT_EQ(Text("Minimum on Edge"), nullptr);
 }
 
 TEST_F(TranslationalPages, TheSlidingOptionDecidesTheLinesAboveTheTable) {
@@ -166,8 +197,8 @@ TEST_F(TranslationalPages, ALayerWithoutAFeasibleWedgePrintsWhatItsScreenRowShow
     v[1] = 0.0;
   theApp.m_dsLayerFs[1] = FS_NOT_SOLVED;
   view.PrintTranslationalResults(&dc, nullptr, 1);
-  const CString screen = StatusPictureText(CResultsTabulatedDS_2Part::StatusPictureId(
-      CResultsTabulatedDS_2Part::Status(FS_NOT_SOLVED, 0.0, 2.0, 7.0, 0.0)));
+  const CString screen = StatusPictureText(TwoPartResultReader::StatusPictureId(
+      TwoPartResultReader::Status(FS_NOT_SOLVED, 0.0, 2.0, 7.0, 0.0)));
   EXPECT_EQ(screen.Utf8(), "Two part wedge is not feasible");
   EXPECT_TRUE(At(screen.Utf8(), 9400, -210 * layer2));
   for (int x : {4400, 5200, 6000, 6800, 7600, 8400, 9000}) EXPECT_TRUE(EndsAt("N/A", x, -210 * layer2)) << x;

@@ -36,7 +36,7 @@ TEST(TwoPartStatus, PositionTestsComeFirstThenZeta) {
                {1.5, 2.0, 89.0, 20},  {1.5, 7.0, 50.0, 25},
                {1.5, 4.0, 89.0, 30},          {1.5, 4.0, 20.0, 35}, {1.5, 4.0, 20.001, 0}};
   for (const Case& c : cases)
-    EXPECT_EQ(CResultsTabulatedDS_2Part::Status(c.fs, c.xb, 2.0, 7.0, c.zeta), c.status) << c.xb << " " << c.zeta;
+    EXPECT_EQ(TwoPartResultReader::Status(c.fs, c.xb, 2.0, 7.0, c.zeta), c.status) << c.xb << " " << c.zeta;
   for (int s : {20, 25, 30, 35}) EXPECT_FALSE(CResultsTabulatedDS_2Part::StatusTopic(s).IsEmpty());
   for (int s : {0, 90, 91}) EXPECT_TRUE(CResultsTabulatedDS_2Part::StatusTopic(s).IsEmpty());
 }
@@ -261,14 +261,14 @@ TEST_F(TwoPartResults, TablesExportWorkbooksAndPrintWithTheirTitles) {
   // Every column the screen shows, STATUS included: the words of each row's status picture.
   EXPECT_EQ(XlsxCell(layers, "H1"), "STATUS");
   for (int i = 0; i < 3; ++i) {
-    const std::string words = StatusPictureText(CResultsTabulatedDS_2Part::StatusPictureId(table.m_layerStatus[i]));
+    const std::string words = StatusPictureText(TwoPartResultReader::StatusPictureId(table.m_layerStatus[i]));
     EXPECT_FALSE(words.empty());
     EXPECT_EQ(XlsxCell(layers, "H" + std::to_string(4 + i)), words) << i;
   }
   EXPECT_EQ(XlsxCell(layers, "H6"), "Two part wedge is not feasible");
   EXPECT_EQ(XlsxCell(layers, "F6"), "N/A");
   EXPECT_EQ(XlsxCell(folder.Path("foundation.xlsx"), "H4"),
-            StatusPictureText(CResultsTabulatedDS_2Part::StatusPictureId(table.m_layerStatus[DS_FOUNDATION])));
+            StatusPictureText(TwoPartResultReader::StatusPictureId(table.m_layerStatus[DS_FOUNDATION])));
   const auto jobs = headless::RecordsOf(headless::Record::PRINT_JOB);
   ASSERT_EQ(jobs.size(), 1u);
   bool title = false;
