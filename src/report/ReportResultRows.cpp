@@ -50,6 +50,10 @@ const char* WedgeStatusText(WedgeStatus status) {
     case WedgeStatus::NotCalculated: return "Not Calculated";
     case WedgeStatus::NoConvergence: return "No convergence";
     case WedgeStatus::Ok: return "   OK";
+    case WedgeStatus::XbOnFront: return status_texts::kXbFrontPrinted;
+    case WedgeStatus::XbOnRear: return status_texts::kXbRearPrinted;
+    case WedgeStatus::ZetaLow: return status_texts::kZetaLowPrinted;
+    case WedgeStatus::ZetaHigh: return status_texts::kZetaHighPrinted;
     default: return StatusPictureText(TwoPartResultReader::StatusPictureId(static_cast<int>(status)));
   }
 }

@@ -138,11 +138,14 @@ void COmvikView::PrintTranslationalResults(CDC* dc, CPrintInfo* /*info*/, int pa
   page.Rule(600, bottom, 11200, bottom);
   page.Rule(600, top, 600, bottom);
   page.Rule(11200, top, 11200, bottom);
+  // The rows word the screen's statuses briefly; the note says what they mean.
   ReportCaptionWithin(dc, 600, ReportLineY(l + 2),
-                "Note: In the 'Status' column, OK means the critical two part-wedge was identified within the "
-                "specified search domain.  'Minimum on Edge' ");
+                      "Note: In the 'Status' column, OK means the critical two part-wedge was identified within the "
+                      "specified search domain.");
   ReportCaptionWithin(dc, 600, ReportLineY(l + 3),
-                "means the critical result corresponds to a minimum on the edge of the search domain; i.e., either on "
-                "X1 or X2 or the internally preset ");
-  ReportCaption(dc, 600, ReportLineY(l + 4), "limits on Xc.");
+                      "Xb = X1 (NOTE 20) or Xb = X2 (NOTE 25): Xb of the critical wedge lies on the front or the rear "
+                      "boundary of the search domain.");
+  ReportCaptionWithin(dc, 600, ReportLineY(l + 4),
+                      CString("\xCE\xB6 \xE2\x89\xA5 89\xC2\xB0 (NOTE 30) or \xCE\xB6 \xE2\x89\xA4 21\xC2\xB0 "
+                              "(NOTE 35): the angle of its active wedge lies on a limit preset for the search."));
 }

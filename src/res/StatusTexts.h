@@ -25,6 +25,12 @@ inline constexpr char kNotFeasible[] = "Two part wedge is not feasible";
 inline constexpr char kZetaLow[] = "\xCE\xB6 \xE2\x89\xA4 21\xC2\xB0 (on boundary of search)   NOTE 35";
 inline constexpr char kZetaHigh[] = "\xCE\xB6 \xE2\x89\xA5 89\xC2\xB0 (on boundary of search)   NOTE 30";
 inline constexpr char kWithin[] = "Xb within the limits of X1 and X2";
+// The same statuses as the printed table words them, to stay readable in its narrow column; the
+// note under that table says what they mean.
+inline constexpr char kXbFrontPrinted[] = "Xb = X1  NOTE 20";
+inline constexpr char kXbRearPrinted[] = "Xb = X2  NOTE 25";
+inline constexpr char kZetaLowPrinted[] = "\xCE\xB6 \xE2\x89\xA4 21\xC2\xB0  NOTE 35";
+inline constexpr char kZetaHighPrinted[] = "\xCE\xB6 \xE2\x89\xA5 89\xC2\xB0  NOTE 30";
 }  // namespace status_texts
 
 // The text of status picture `id`; empty for the blank status and for any other picture.

@@ -152,7 +152,7 @@ TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
         "RESULTS OF TRANSLATIONAL ANALYSIS", "RESULTS OF 3-PART WEDGE ANALYSIS",
         "REINFORCEMENT LAYOUT:  TABULATED DATA & QUANTITIES", "QUANTITIES",
         "SAFETY MAP:  BISHOP ROTATIONAL ANALYSIS MODE", "SAFETY MAP:  SPENCER TRANSLATIONAL, 2-PART WEDGE",
-        "Not Calculated", "Xb on front boundary of search domain  NOTE 20", "(on boundary of search)   NOTE 30",
+        "Not Calculated", "Xb = X1  NOTE 20", "89\xC2\xB0  NOTE 30",
         "On extreme X-entry", "1.600", "(*)", "Page 7 of  7"})
     EXPECT_NE(text.find(NoBlanks(expected)), std::string::npos) << expected << "\n" << text;
   // The layout page's picture names Lsv and Lre above the table's headings in letters of 7 points
@@ -170,6 +170,16 @@ TEST(ReportResultsPages, EveryResultsSectionPrintsItsPageToPdf) {
     ASSERT_NE(above, words.end()) << name;
     EXPECT_GE(above->yMax - above->yMin, 7.0) << name;
   }
+  // The two-part statuses in their column (from 9400 twips, 470 points) print in letters of 7
+  // points or more.
+  const int translational = PageOf(words, "TRANSLATIONAL");
+  int notes = 0;
+  for (const auto& w : words) {
+    if (w.page != translational || w.text != "NOTE" || w.xMin < 465) continue;
+    ++notes;
+    EXPECT_GE(w.yMax - w.yMin, 7.0);
+  }
+  EXPECT_GE(notes, 2);
   // The rotational map's picture fills most of its page; the two-part map, whose file is missing,
   // leaves its page without one.
   auto coloured = [](COLORREF c) {

@@ -1,5 +1,7 @@
 // The translational results pages of the report: the status of each interface, the option lines
 // above the table, the rows each page holds, and the toe row.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "report/ReportResultRows.h"
@@ -96,7 +98,14 @@ TEST_F(TranslationalPages, EachPrintedStatusSaysWhatTheScreensRowSays) {
   const int r = TranslationalFirstTableLine(SLIDING_OPTION_NONE);
   const int lines[7] = {r + 7, r + 9, r + 10, r + 11, r + 12, r + 13, r + 14};
   for (int k = 0; k < 7; ++k) {
-    const std::string printed = screen[k] == status_texts::kWithin ? "   OK" : screen[k];
+    // The narrow printed column words the boundaries and the Zeta limits briefly, by the same notes.
+    const std::map<std::string, std::string> printedFor = {{status_texts::kWithin, "   OK"},
+                                                           {status_texts::kXbFront, status_texts::kXbFrontPrinted},
+                                                           {status_texts::kXbRear, status_texts::kXbRearPrinted},
+                                                           {status_texts::kZetaLow, status_texts::kZetaLowPrinted},
+                                                           {status_texts::kZetaHigh, status_texts::kZetaHighPrinted}};
+    const auto brief = printedFor.find(screen[k]);
+    const std::string printed = brief == printedFor.end() ? screen[k] : brief->second;
     EXPECT_TRUE(At(printed, 9400, -210 * lines[k])) << "row " << k << ": the screen says " << screen[k];
   }
   EXPECT_EQ(Text("Minimum on Edge"), nullptr);
