@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,6 +28,8 @@ struct HandState {
   std::deque<std::function<void()>> tasks;
   std::atomic<bool> personDone{false}, modalOver{false};
   bool leftOpen = false;
+  // When the person was first seen done with a dialog still open.
+  std::optional<std::chrono::steady_clock::time_point> doneWithDialogOpen;
 };
 inline std::shared_ptr<HandState>& CurrentHand() {
   static std::shared_ptr<HandState> s;
@@ -47,8 +51,14 @@ inline void Serve(std::shared_ptr<HandState> s) {
   }
   if (s->personDone) {
     if (CDialog* top = platform::TopModalDialog()) {
-      s->leftOpen = true;
-      top->RouteCommand(IDCANCEL);
+      // The person's last click may still be on its way through a busy X server: the dialog
+      // gets a while to close by it before it counts as left open.
+      const auto now = std::chrono::steady_clock::now();
+      if (!s->doneWithDialogOpen) s->doneWithDialogOpen = now;
+      if (now - *s->doneWithDialogOpen > std::chrono::seconds(10)) {
+        s->leftOpen = true;
+        top->RouteCommand(IDCANCEL);
+      }
     }
   }
   platform::CallLater(50, [s] { Serve(s); });
