@@ -388,17 +388,18 @@ class Program {
       _exit(127);
     }
   }
-  // The toolkit reports a misuse on stderr as a Gtk-CRITICAL (or Gdk-CRITICAL) line and carries on:
-  // one fails the test.
+  // The toolkit reports a misuse on stderr as a Gtk-CRITICAL (or Gdk-CRITICAL) line or a wx
+  // assertion and carries on: one fails the test.
   ~Program() {
     if (m_pid > 0 && !Exited(0)) {
       kill(m_pid, SIGKILL);
       waitpid(m_pid, nullptr, 0);
     }
-    const std::string criticals = Run("grep -c 'G[dt]k-CRITICAL' " + Quoted(m_stderr));
+    const std::string pattern = "'G[dt]k-CRITICAL\\|wx assertion:' ";
+    const std::string criticals = Run("grep -c " + pattern + Quoted(m_stderr));
     EXPECT_TRUE(criticals.empty() || criticals == "0")
-        << criticals << " Gtk-CRITICAL or Gdk-CRITICAL line(s) in " << m_stderr << ":\n"
-        << Run("grep 'G[dt]k-CRITICAL' " + Quoted(m_stderr) + " | head -5");
+        << criticals << " Gtk-CRITICAL, Gdk-CRITICAL or wx assertion line(s) in " << m_stderr << ":\n"
+        << Run("grep " + pattern + Quoted(m_stderr) + " | head -5");
   }
   // True when the process ended within `ms`.
   bool Exited(int ms) {

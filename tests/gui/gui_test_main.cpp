@@ -1,6 +1,6 @@
 // The main of every GUI test program: the real wx backend, with the settings and data folders in
-// a scratch folder so that no test reads or writes the user's own. A Gtk-CRITICAL line on
-// stderr fails the program: the toolkit reports a misuse there and carries on.
+// a scratch folder so that no test reads or writes the user's own. A Gtk-CRITICAL line or a wx
+// assertion on stderr fails the program: the toolkit reports a misuse there and carries on.
 #include <execinfo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -20,10 +20,12 @@
 
 namespace {
 
-// Copies everything written to stderr on to the real stderr and counts the Gtk-CRITICAL lines.
-// A Gdk-CRITICAL line is the same kind of misuse, one layer down.
+// Copies everything written to stderr on to the real stderr and counts the toolkit's complaints:
+// Gtk-CRITICAL lines, Gdk-CRITICAL ones (the same kind of misuse, one layer down) and the wx
+// assertions that the backend's handler reports instead of stopping.
 bool IsCritical(const std::string& line) {
-  return line.find("Gtk-CRITICAL") != std::string::npos || line.find("Gdk-CRITICAL") != std::string::npos;
+  return line.find("Gtk-CRITICAL") != std::string::npos || line.find("Gdk-CRITICAL") != std::string::npos ||
+         line.find("wx assertion:") != std::string::npos;
 }
 
 class StderrWatch {
@@ -54,7 +56,7 @@ class StderrWatch {
       m_done = true;
     });
   }
-  // Ends the copy; the number of Gtk-CRITICAL lines seen.
+  // Ends the copy; the number of complaints seen.
   int Finish() {
     if (!m_reader.joinable()) return 0;
     fflush(stderr);
@@ -104,7 +106,8 @@ class CriticalNamer : public ::testing::EmptyTestEventListener {
     fflush(stderr);
     usleep(50000);
     if (g_watch->Seen() > m_before)
-      std::printf("Gtk-CRITICAL or Gdk-CRITICAL on stderr during %s.%s\n", info.test_suite_name(), info.name());
+      std::printf("Gtk-CRITICAL, Gdk-CRITICAL or wx assertion on stderr during %s.%s\n", info.test_suite_name(),
+                  info.name());
   }
 };
 
@@ -131,7 +134,7 @@ int main(int argc, char** argv) {
   int rc = RUN_ALL_TESTS();
   platform::ShutdownWxBackend();
   if (const int criticals = watch.Finish()) {
-    std::printf("FAILED: %d Gtk-CRITICAL or Gdk-CRITICAL line(s) on stderr\n", criticals);
+    std::printf("FAILED: %d Gtk-CRITICAL, Gdk-CRITICAL or wx assertion line(s) on stderr\n", criticals);
     rc = 1;
   }
   return rc;

@@ -173,6 +173,10 @@ class WxGridView : public wxGrid {
   static long ModelRow(int wxRow) { return wxRow + 1; }
   static long ModelCol(int wxCol) { return wxCol + 1; }
 
+  // The model columns the cells show: the model may have grown or shrunk since the last Sync,
+  // and a paint in between must not reach a column the grid does not have yet.
+  long ShownColCount() const { return m_model ? std::min<long>(m_model->ColCount(), GetNumberCols()) : 0; }
+
   int ColPixels(long col) const {
     return static_cast<int>(m_model->ColWidth(col) * m_charWidth + 0.5) + 8;
   }
@@ -201,7 +205,7 @@ class WxGridView : public wxGrid {
     wxClientDC dc(this);
     dc.SetFont(GetLabelFont());
     for (int k = 0; k < static_cast<int>(m_headerHeights.size()); ++k) {
-      for (long c = 0; c <= m_model->ColCount(); ++c) {
+      for (long c = 0; c <= ShownColCount(); ++c) {
         long cols = 1, rows = 1;
         if (!HeaderCell(c, k, &cols, &rows)) continue;
         const int need = WidestWord(dc, WxText(m_model->DisplayText(c, GRID_HEADER_ROW + k))) + kHeaderPadding;
@@ -221,7 +225,7 @@ class WxGridView : public wxGrid {
     *rows = 1;
     if (const GridSpan* s = m_model->SpanAt(col, row)) {
       if (s->col != col || s->row != row) return false;
-      const long lastCol = col == GRID_ROW_NUMBER_COL ? 0 : m_model->ColCount();
+      const long lastCol = col == GRID_ROW_NUMBER_COL ? 0 : ShownColCount();
       *cols = std::max(1L, std::min(s->col + s->cols - 1, lastCol) - col + 1);
       *rows = std::max(1L, std::min<long>(s->rows, m_headerHeights.size() - k));
     }
@@ -256,7 +260,7 @@ class WxGridView : public wxGrid {
     wxClientDC dc(this);
     dc.SetFont(GetLabelFont());
     for (int k = 0; k < headers; ++k) {
-      for (long c = 0; c <= m_model->ColCount(); ++c) {
+      for (long c = 0; c <= ShownColCount(); ++c) {
         long cols = 1, rows = 1;
         if (!HeaderCell(c, k, &cols, &rows)) continue;
         wxString text = WxText(m_model->DisplayText(c, GRID_HEADER_ROW + k));
@@ -288,7 +292,7 @@ class WxGridView : public wxGrid {
   void DrawColLabels(wxDC& dc, const wxArrayInt&) override {
     if (!m_model) return;
     for (int k = 0; k < static_cast<int>(m_headerHeights.size()); ++k)
-      for (long c = 1; c <= m_model->ColCount(); ++c) DrawHeaderCell(dc, c, k, GetColLeft(static_cast<int>(c - 1)));
+      for (long c = 1; c <= ShownColCount(); ++c) DrawHeaderCell(dc, c, k, GetColLeft(static_cast<int>(c - 1)));
   }
 
   void DrawCornerLabel(wxDC& dc) override {
@@ -666,15 +670,37 @@ CSize WxGridCellSize(wxWindow* view, long col, long row) {
   return CSize(col == 0 ? v->GetRowLabelSize() : v->GetColSize(static_cast<int>(col - 1)), height);
 }
 
+namespace {
+
+// Scrolls the rows of `grid` so that the row at `top`, `height` pixels high, shows whole.
+void RevealRow(wxGrid& grid, int top, int height) {
+  int x = 0, y = 0;
+  grid.CalcScrolledPosition(0, top, &x, &y);
+  const int shown = grid.GetGridWindow()->GetClientSize().y;
+  int unitX = 0, unitY = 0;
+  grid.GetScrollPixelsPerUnit(&unitX, &unitY);
+  if ((y >= 0 && y + height <= shown) || unitY <= 0) return;
+  grid.Scroll(-1, y < 0 ? top / unitY : (std::max(0, top + height - shown) + unitY - 1) / unitY);
+}
+
+}  // namespace
+
 CRect WxGridCellScreenRect(wxWindow* view, long col, long row) {
   auto* v = dynamic_cast<wxGrid*>(view);
   if (!v || col < 0 || row < 1 || col > v->GetNumberCols() || row > v->GetNumberRows()) return CRect();
-  const int r = static_cast<int>(row - 1), c = col > 0 ? static_cast<int>(col - 1) : 0;
-  v->MakeCellVisible(r, c);
-  // The cell alone, not the span it may belong to.
-  wxRect cell(0, 0, v->GetColSize(c), v->GetRowSize(r));
-  for (int i = 0; i < c; ++i) cell.x += v->GetColSize(i);
+  const int r = static_cast<int>(row - 1);
+  // The cell alone, not the span it may belong to. A row number is a row label: it needs no data
+  // column, and a grid of row numbers alone has none.
+  wxRect cell(0, 0, 0, v->GetRowSize(r));
   for (int i = 0; i < r; ++i) cell.y += v->GetRowSize(i);
+  if (col > 0) {
+    const int c = static_cast<int>(col - 1);
+    v->MakeCellVisible(r, c);
+    cell.width = v->GetColSize(c);
+    for (int i = 0; i < c; ++i) cell.x += v->GetColSize(i);
+  } else {
+    RevealRow(*v, cell.y, cell.height);
+  }
   int x = 0, y = 0;
   v->CalcScrolledPosition(cell.x, cell.y, &x, &y);
   // The row number is a row label: its window does not scroll sideways.
