@@ -370,8 +370,7 @@ class ControlHost {
 // An underlined letter presses its button, check box or radio button as a click does: the control
 // takes the focus first, so that the dialog acts as for a click (OK with the focus on it validates,
 // where with the focus in a field or a grid it only moves on) and the field left checks its value.
-// A field that keeps the focus keeps the letter from pressing anything. Where several controls
-// underline the letter, the toolkit only moves the focus to the next of them.
+// Where several controls underline the letter, the toolkit only moves the focus to the next of them.
 void TakeFocusOnUnderlinedLetter(wxWindow* w) {
   using Handler = int (*)(void*, int, void*);
   using Connect = unsigned long (*)(void*, const char*, Handler, void*, void*, int);
@@ -385,9 +384,10 @@ void TakeFocusOnUnderlinedLetter(wxWindow* w) {
     for (const auto& c : dlg->Controls()) {
       if (c->backend != control) continue;
       dlg->RouteFocus(c->tpl.id);
-      if (dlg->FocusId() != c->tpl.id) return 1;
-      GetBackend().SyncFocus(dlg, c.get());
-      break;
+      // A kill-focus check of the field left may keep the focus there; the press goes on, as after
+      // a click, unless the check ended the dialog.
+      if (dlg->FocusId() == c->tpl.id) GetBackend().SyncFocus(dlg, c.get());
+      return dlg->HasEnded() ? 1 : 0;
     }
     return 0;
   };
