@@ -2,7 +2,8 @@
 // window's menus show (Ctrl+S, Ctrl+P, Alt+F, F10) work from the Main Menu right after one of its
 // dialogs closed, and when a message or a dialog closes the keyboard goes back to the window that
 // opened it: after the interaction-parameters notice, after Warning 2224, after OK in the re-run
-// of a single three-part wedge, whose pending re-run a key then starts. Screenshots:
+// of a single three-part wedge, whose pending re-run a key then starts. A button's underlined letter
+// presses it from every control, a grid cell being edited included. Screenshots:
 // build/screenshots/menu_keys_*.png.
 #include <gtest/gtest.h>
 
