@@ -2,7 +2,8 @@
 // window's menus show (Ctrl+S, Ctrl+P, Alt+F, F10) work from the Main Menu right after one of its
 // dialogs closed, and when a message or a dialog closes the keyboard goes back to the window that
 // opened it: after the interaction-parameters notice, after Warning 2224, after OK in the re-run
-// of a single three-part wedge, whose pending re-run a key then starts. Screenshots:
+// of a single three-part wedge, whose pending re-run a key then starts. A button's underlined letter
+// presses it from every control, a grid cell being edited included. Screenshots:
 // build/screenshots/menu_keys_*.png.
 #include <gtest/gtest.h>
 
@@ -140,8 +141,12 @@ TEST(FocusAfterMessages, GoesBackToTheWindowThatOpenedThemSoThatKeysWorkThere) {
   Keys("space");  // Single Type
   const std::string single = WaitForWindow("^Geosynthetic Reinforcement -- Single Type");
   ASSERT_FALSE(single.empty());
-  // A click: the grid of types has the focus and takes Enter and Alt+O for itself.
-  Click(single, "IDD_MODIFY_REINF_GEO_SINGLE", IDOK);
+  // The grid of types has the focus, on the type's name. Alt+O reaches OK from there as from any
+  // control, while a name typed into the cell is still being edited too, and OK keeps that name.
+  ASSERT_TRUE(HasKeyboard(single));
+  Type("GEO-K");
+  Screenshot("menu_keys_grid_editing");
+  Keys("alt+o");
   ASSERT_FALSE(WaitForWindow("^IMPORTANT$", kKeyActsMs).empty()) << "no interaction-parameters notice";
   Keys("Return");
   ASSERT_TRUE(WaitUntilGone("^IMPORTANT$"));
@@ -153,10 +158,12 @@ TEST(FocusAfterMessages, GoesBackToTheWindowThatOpenedThemSoThatKeysWorkThere) {
   ASSERT_TRUE(HasKeyboard(w.menu));
 
   // Warning 2224 at OK of the mesh, which then closes: the keyboard is back in the Main Menu, where
-  // Ctrl+S saves. "Points on a Mesh" has no underlined letter: Shift+Tab walks to it from the
-  // geometry button round past "Points Along a line" (RUN and VIEW RESULTS wait for the domain).
-  Keys("shift+Tab");
-  Keys("shift+Tab");
+  // Ctrl+S saves. "Points on a Mesh" has no underlined letter: Tab walks to it from Input Data, which
+  // Alt+I left with the focus, past the two other domain buttons (RUN and VIEW RESULTS wait for
+  // their domains).
+  Keys("Tab");
+  Keys("Tab");
+  Keys("Tab");
   ShootWindow(w.menu, "menu_keys_mesh_button");
   Keys("space");
   const std::string mesh = WaitForWindow("^Search Domain for  3-PART WEDGE FAILURE");
@@ -170,13 +177,12 @@ TEST(FocusAfterMessages, GoesBackToTheWindowThatOpenedThemSoThatKeysWorkThere) {
   Screenshot("menu_keys_after_2224");
   EXPECT_TRUE(HasKeyboard(w.menu)) << "after Warning 2224 the Main Menu does not have the keyboard";
   EXPECT_TRUE(KeysSave("ctrl+s", project)) << "Ctrl+S after Warning 2224 wrote nothing";
+  EXPECT_EQ(ReadProject(project).m_geoTypeName[0], CString("GEO-K")) << "OK by Alt+O lost the name being typed";
 
-  // RUN, then the re-run of a single wedge from the results: after its OK the results close and
-  // the keyboard is back in the Main Menu, where a key starts the pending re-run.
-  // A click: Alt+R does not press RUN here. The pointer then leaves the Main Menu, where it would
-  // serve the re-run as it came back over RUN.
-  Click(w.menu, "IDD_START", 1256);
-  PointerToCorner();
+  // RUN by its underlined letter (the panel's RUN underlines N, the rotational one R), then the
+  // re-run of a single wedge from the results: after its OK the results close and the keyboard is
+  // back in the Main Menu, where a key starts the pending re-run.
+  Keys("alt+n");
   const std::string results = WaitForWindow("^Results 3-Part Wedge Analysis$");
   ASSERT_FALSE(results.empty()) << "RUN opened no results";
   Keys("alt+e");  // Re Run Single 3-Part Wedge

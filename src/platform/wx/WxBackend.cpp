@@ -367,6 +367,33 @@ class ControlHost {
   bool m_pictureDirty = true;
 };
 
+// An underlined letter presses its button, check box or radio button as a click does: the control
+// takes the focus first, so that the dialog acts as for a click (OK with the focus on it validates,
+// where with the focus in a field or a grid it only moves on) and the field left checks its value.
+// Where several controls underline the letter, the toolkit only moves the focus to the next of them.
+void TakeFocusOnUnderlinedLetter(wxWindow* w) {
+  using Handler = int (*)(void*, int, void*);
+  using Connect = unsigned long (*)(void*, const char*, Handler, void*, void*, int);
+  static auto connect = GtkFn<Connect>("g_signal_connect_data");
+  if (!connect || !w->GetHandle()) return;
+  Handler handler = [](void*, int groupCycling, void* data) -> int {
+    auto* control = static_cast<wxWindow*>(data);
+    auto* host = dynamic_cast<ControlHost*>(control->GetParent());
+    if (groupCycling || !host) return 0;
+    CDialog* dlg = host->Dlg();
+    for (const auto& c : dlg->Controls()) {
+      if (c->backend != control) continue;
+      dlg->RouteFocus(c->tpl.id);
+      // A kill-focus check of the field left may keep the focus there; the press goes on, as after
+      // a click, unless the check ended the dialog.
+      if (dlg->FocusId() == c->tpl.id) GetBackend().SyncFocus(dlg, c.get());
+      return dlg->HasEnded() ? 1 : 0;
+    }
+    return 0;
+  };
+  connect(w->GetHandle(), "mnemonic-activate", handler, w, nullptr, 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Parents of new windows
 
@@ -1118,6 +1145,14 @@ class WxBackend : public Backend {
       }
       if (!cw) continue;
       c->backend = cw;
+      switch (c->tpl.kind) {
+        case CtlKind::PushButton: case CtlKind::DefPushButton: case CtlKind::CheckBox:
+        case CtlKind::PushLikeCheck: case CtlKind::RadioButton:
+          TakeFocusOnUnderlinedLetter(cw);
+          break;
+        default:
+          break;
+      }
       // Frames and pictures pass their pointer events on already.
       if (MovesOverControls(*dlg) && c->tpl.kind != CtlKind::Frame && c->tpl.kind != CtlKind::Bitmap) {
         // A GTK button reports the pointer entering it, not its movements over it: both count.
