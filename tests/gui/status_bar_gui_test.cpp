@@ -148,13 +148,22 @@ TEST(StatusBarUnderWx, MessagePaneShowsThePromptOfTheMenuItemUnderThePointer) {
       hover(k + 1);
     });
   };
+  // The toolbar's buttons, once the frame is the active window again after the last menu: a busy
+  // X server can take a while to give it back.
+  std::function<void(int)> findTools = [&](int triesLeft) {
+    frameId = user::Run("xdotool getactivewindow");
+    tools = toolbar::Centres(frameId);
+    if (tools.empty() && triesLeft > 0) {
+      platform::CallLater(300, [&, triesLeft] { findTools(triesLeft - 1); });
+      return;
+    }
+    hover(0);
+  };
   // Each menu item: its menu opened by its mnemonic, the pointer on the item, the pane read.
   std::function<void(size_t)> item = [&](size_t k) {
     if (k == items.size()) {
       afterMenu = platform::StatusPaneText(frame, 0);
-      frameId = user::Run("xdotool getactivewindow");
-      tools = toolbar::Centres(frameId);
-      hover(0);
+      findTools(30);
       return;
     }
     ClickFrame(frame);
