@@ -159,6 +159,8 @@ TEST(ConfirmedInput, CancelledChoicesLeaveTheSingleTypeLayersAndTheirRun) {
 
   FileMenu(frame, "a");
   ChooseFile("^Save As$", scratch + "/after.QRDp");
+  // The save follows the chooser's closing: wait for the file to be there.
+  ASSERT_TRUE(WaitForFileWritten(scratch + "/after.QRDp"));
   CFile file;
   ASSERT_TRUE(file.Open(CString(scratch + "/after.QRDp"), CFile::modeRead));
   CArchive ar(&file, CArchive::load);

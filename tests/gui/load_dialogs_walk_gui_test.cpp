@@ -114,7 +114,8 @@ TEST(LoadDialogsWalk, CrackSeismicAndSurchargeFromTheInputDataMenu) {
 
   FileMenu(frame, "a");
   ChooseFile("^Save As$", project);
-
+  // The save follows the chooser's closing: wait for the file to be there.
+  ASSERT_TRUE(WaitForFileWritten(project));
   CFile file;
   ASSERT_TRUE(file.Open(CString(project), CFile::modeRead));
   CArchive ar(&file, CArchive::load);
