@@ -103,6 +103,11 @@ GridPrintJob::GridPrintJob(const CFpspread1& grid, const GridPrintRequest& reque
   LayOut(measure);
 }
 
+CString GridPrintJob::PictureWords(long col, long row) const {
+  if (row < 1 || m_grid.Look(col, row).type != GRID_CELL_TYPE_PICTURE) return CString();
+  return m_grid.CellText(col, row);
+}
+
 int GridPrintJob::Scaled(double twips) const { return static_cast<int>(std::lround(twips * m_scale)); }
 
 void GridPrintJob::LayOut(CDC& dc) {
@@ -122,6 +127,17 @@ void GridPrintJob::LayOut(CDC& dc) {
     return static_cast<int>(std::lround(m_grid.ColWidth(col) * charW)) + Scaled(8 * kPx);
   };
   m_rowH = m_lineH + Scaled(6 * kPx);
+  // A picture that holds words prints them, in lines at the table's size: paper cannot show a
+  // picture of words at a size that reads. The data rows grow to the most lines one takes.
+  m_dataRowH = m_rowH;
+  const long rows = m_grid.RowCount();
+  for (long col = 1; col <= m_grid.ColCount(); ++col)
+    for (long row = 1; row <= rows; ++row) {
+      const CString words = PictureWords(col, row);
+      if (words.IsEmpty()) continue;
+      const int inner = std::max(1, widthOf(col) - Scaled(6 * kPx));
+      m_dataRowH = std::max(m_dataRowH, static_cast<int>(WrapLines(dc, words, inner).size()) * m_lineH + Scaled(6 * kPx));
+    }
 
   const int nHeader = static_cast<int>(m_headerLines.size()), nFooter = static_cast<int>(m_footerLines.size());
   m_tableTop = m_margin + nHeader * m_pageLineH;
@@ -151,7 +167,6 @@ void GridPrintJob::LayOut(CDC& dc) {
     m_bands.push_back(std::move(band));
   } while (c <= cols);
 
-  const long rows = m_grid.RowCount();
   const long headerRows = m_headers ? m_grid.HeaderRowCount() : 0;
   UINT page = 1;
   for (Band& band : m_bands) {
@@ -172,7 +187,7 @@ void GridPrintJob::LayOut(CDC& dc) {
     }
     int headerH = 0;
     for (int h : band.headerH) headerH += h;
-    band.rowsPerPage = std::max(1, (m_tableBottom - m_tableTop - headerH) / m_rowH);
+    band.rowsPerPage = std::max(1, (m_tableBottom - m_tableTop - headerH) / m_dataRowH);
     band.pages = rows > 0 ? static_cast<UINT>((rows + band.rowsPerPage - 1) / band.rowsPerPage) : 1;
     band.firstPage = page;
     page += band.pages;
@@ -238,8 +253,8 @@ void GridPrintJob::DrawTable(CDC& dc, const Band& band, UINT pageInBand) const {
   for (long r = first; r <= last; ++r) {
     rows.push_back(r);
     y.push_back(top);
-    h.push_back(m_rowH);
-    top += m_rowH;
+    h.push_back(m_dataRowH);
+    top += m_dataRowH;
   }
   std::vector<Cell> data = CellsOf(band, rows, y, h);
   cells.insert(cells.end(), data.begin(), data.end());
@@ -259,7 +274,8 @@ void GridPrintJob::DrawTable(CDC& dc, const Band& band, UINT pageInBand) const {
     const GridCellLook& look = looks[i];
     CRect inner(cell.rect.left + padX, cell.rect.top + padY, cell.rect.right - padX, cell.rect.bottom - padY);
     if (inner.Width() <= 0 || inner.Height() <= 0) continue;
-    if (look.type == GRID_CELL_TYPE_PICTURE && cell.row >= 1) {
+    const CString words = PictureWords(cell.col, cell.row);
+    if (look.type == GRID_CELL_TYPE_PICTURE && cell.row >= 1 && words.IsEmpty()) {
       if (!look.picture || look.picture->width <= 0 || look.picture->height <= 0) continue;
       // At its screen size on paper, made smaller to fit the cell.
       const double w = look.picture->width * kPx * m_scale, hgt = look.picture->height * kPx * m_scale;
@@ -269,7 +285,7 @@ void GridPrintJob::DrawTable(CDC& dc, const Band& band, UINT pageInBand) const {
       dc.DrawImage(Logical(CRect(x, yy, x + iw, yy + ih)), *look.picture);
       continue;
     }
-    const CString text = m_grid.DisplayText(cell.col, cell.row);
+    const CString text = words.IsEmpty() ? m_grid.DisplayText(cell.col, cell.row) : words;
     if (text.IsEmpty()) continue;
     dc.SetTextColor(look.fore);
     std::vector<CString> lines;
@@ -277,6 +293,8 @@ void GridPrintJob::DrawTable(CDC& dc, const Band& band, UINT pageInBand) const {
     if (cell.row < 1) {
       lines = WrapLines(dc, text, inner.Width());
       align = GRID_HALIGN_CENTER;
+    } else if (!words.IsEmpty()) {
+      lines = WrapLines(dc, text, inner.Width());
     } else {
       lines.push_back(Fit(dc, text, inner.Width()));
     }

@@ -9,7 +9,9 @@
 //     when option 405 is on, then as many data rows as fit above the footer; the next rows go
 //     to the next page under the same header rows. Cells show their display text, alignment and
 //     colours as in the grid's view; columns are as wide as there (characters of the table font
-//     plus the view's padding), everything scaled by option 87. Arial 8 pt at 100 %.
+//     plus the view's padding), everything scaled by option 87. Arial 8 pt at 100 %. A picture
+//     cell that holds a text (the words of a status picture) prints the text, wrapped to its
+//     column, and every data row is as high as the most lines such a text takes.
 //   - columns that do not fit across the page go to further pages (all rows of the first
 //     columns, then all rows of the next ones), each with the row-number column again.
 #pragma once
@@ -56,6 +58,8 @@ class GridPrintJob : public platform::PrintJob {
                             const std::vector<int>& h) const;
   void DrawTable(CDC& dc, const Band& band, UINT pageInBand) const;
   int Scaled(double twips) const;
+  // The words a data cell's picture stands for (its text), which paper prints in its place.
+  CString PictureWords(long col, long row) const;
 
   const CFpspread1& m_grid;
   bool m_headers;  // option 405: header rows and row numbers
@@ -65,6 +69,7 @@ class GridPrintJob : public platform::PrintJob {
   std::vector<GridPrintLine> m_headerLines, m_footerLines;
   LOGFONT m_pageFont, m_tableFont;
   int m_pageLineH = 0, m_lineH = 0, m_rowH = 0;
+  int m_dataRowH = 0;  // a data row: one line, or as many as the longest words of a picture take
   int m_tableTop = 0, m_tableBottom = 0;
   std::vector<Band> m_bands;
 };

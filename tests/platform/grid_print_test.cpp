@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,55 @@ TEST_F(GridPrintTest, LongHeaderTextsWrapAndTheirRowGrowsAboveTheData) {
   // Every row shown prints, an empty one with its row number only.
   EXPECT_EQ(Find(texts, "2")->y, Find(texts, "1.2")->y - 250);
   EXPECT_EQ(texts.size(), 3u + 1u + 2u);
+}
+
+// A picture of words (a status) prints its words at the table's size, wrapped to its column, and
+// the data rows grow to hold them; a picture without words still prints as a picture.
+TEST_F(GridPrintTest, APictureOfWordsPrintsItsWordsAndItsRowsGrowForThem) {
+  // Width 20: 1720 twips, 1630 inside (20 letters); the words take two lines.
+  CFpspread1 g;
+  g.SetMaxCols(2);
+  g.SetMaxRows(3);
+  g.SetColHeaderRows(1);
+  g.SetColWidth(1, 4);
+  g.SetColWidth(2, 20);
+  CBitmap picture;
+  picture.m_image = std::make_shared<PixelImage>();
+  picture.m_image->Resize(130, 22);
+  for (long r = 1; r <= 3; ++r) {
+    Write(g, 1, r, CString::Formatted("A%ld", r));
+    if (r == 1) Write(g, 2, r, "Fs not converging  Note #30");
+    Block(g, 2, r, 2, r);
+    g.SetCellHAlign(GRID_HALIGN_CENTER);
+    if (r < 3) {
+      g.SetCellType(GRID_CELL_TYPE_PICTURE);
+      g.SetCellPicture(picture);
+    }
+    g.SetBlockMode(FALSE);
+  }
+  Write(g, 2, 3, "OK");
+  g.SetPrintOption405(1);
+  EXPECT_TRUE(g.PrintSheet(1));
+  std::vector<RecordingSurface> pages = PrintedPages();
+  ASSERT_EQ(pages.size(), 1u);
+  const std::vector<Text> texts = TextsOf(pages[0]);
+  const Text* first = Find(texts, "Fs not converging");
+  const Text* second = Find(texts, "Note #30");
+  const Text* a1 = Find(texts, "A1");
+  ASSERT_TRUE(first && second && a1);
+  EXPECT_EQ(first->height, 160);
+  EXPECT_EQ(second->y, first->y - 160);
+  EXPECT_EQ(first->y, a1->y + 80) << "two lines centred on the row's one";
+  // Rows of 2 x 160 + 90.
+  EXPECT_EQ(Find(texts, "A2")->y, a1->y - 410);
+  EXPECT_EQ(Find(texts, "A3")->y, a1->y - 820);
+  EXPECT_EQ(Find(texts, "OK")->y, Find(texts, "A3")->y);
+  // Column 2 from 567 + 520 + 440 = 1527, 1720 wide.
+  for (const Text* t : {first, second}) {
+    EXPECT_GE(t->x, 1527 + 45);
+    EXPECT_LE(t->x + static_cast<int>(t->text.size()) * 80, 1527 + 1720 - 45);
+  }
+  EXPECT_EQ(pages[0].OfKind(DrawOp::IMAGE).size(), 1u) << "row 2's picture has no words";
 }
 
 TEST_F(GridPrintTest, AUnitInBracketsPrintsWholeOnOneLineOfItsHeader) {
