@@ -28,17 +28,6 @@ ReportRows StrengthDistributionRows(int part, int layerCount) {
   }
 }
 
-int FirstLowestResultRow(const double* fs, int rows) {
-  double low = FS_NO_RESULT;
-  int row = -1;
-  for (int k = 0; k < rows; ++k)
-    if (fs[k] < low) {
-      low = fs[k];
-      row = k;
-    }
-  return row;
-}
-
 WedgeStatus TranslationalStatus(const COmvikApp& app, int surface) {
   const int s = std::clamp(surface, 0, kLayers);
   if (app.m_dsLayerFs[s] == FS_NOT_ANALYSED) return WedgeStatus::NotCalculated;

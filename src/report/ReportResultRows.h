@@ -1,6 +1,6 @@
 // What the results and layout pages of the report compute before they print: which rows a page
-// holds, which row is the critical one and what status a row shows, and the spacing and
-// quantities of the reinforcement layout.
+// holds, what status a two-part row shows, and the spacing and quantities of the reinforcement
+// layout.
 #pragma once
 
 #include <array>
@@ -24,10 +24,6 @@ ReportRows RowsWithin(int first, int last, int count);
 // Layers of the strength-distribution page `part` (1, 2, 3): 35 on the first, 45 on the second,
 // the rest up to the hundredth on the third.
 ReportRows StrengthDistributionRows(int part, int layerCount);
-
-// The shaded row of a table of minima: the first of the rows holding the lowest value strictly
-// below FS_NO_RESULT; -1 when no row holds a result.
-int FirstLowestResultRow(const double* fs, int rows);
 
 // Status of a critical two-part wedge, surface 0..99 a layer and 100 the toe interface: the status
 // its screen row shows, so that a printed row names what the screen names (a search boundary by

@@ -9,8 +9,7 @@
 #include "report/ReportNumbers.h"
 #include "report/ReportResultRows.h"
 #include "report/ResultsPage.h"
-#include "res/StatusTexts.h"
-#include "results/ResultsTabulatedGlobal.h"
+#include "results/CircleRowStatus.h"
 #include "analysis/run/RotationalResultReader.h"
 
 namespace {
@@ -20,8 +19,8 @@ struct CircleTable {
   bool exit;
   int rows;
   const double *xFirst, *yFirst, *xSecond, *ySecond, *xc, *yc, *radius, *fs;
-  // What the screen's STATUS column is read from: the stored status, the exit angle and the
-  // lower end's height.
+  // What the STATUS column is read from: the stored status, the exit angle and the lower end's
+  // height.
   const int* status;
   const double *theta, *yDown;
 };
@@ -37,14 +36,6 @@ CircleTable ExitTable(const COmvikApp& a, int rows) {
           a.m_rotExitXc, a.m_rotExitYc, a.m_rotExitRadius, a.m_rotExitFs,
           a.m_rotExitStatus, a.m_rotExitTheta, a.m_rotExitYDown};
 }
-
-// The words of the row's STATUS picture on the screen.
-CString ScreenStatusText(const CircleTable& t, int k) {
-  const int status = CResultsTabulatedGlobal::RowStatus(t.fs[k], t.status[k], t.theta[k], t.yDown[k], t.yc[k]);
-  return StatusPictureText(CResultsTabulatedGlobal::StatusBitmap(status));
-}
-
-constexpr double kMarker = 999999.0;  // above it a row holds no admissible circle
 
 // Writes the table block whose first introductory line is line t; returns the line of its last
 // note.
@@ -82,32 +73,30 @@ int PrintCircleTable(ResultsPage& page, const CircleTable& table, int t, double 
   ReportCaption(dc, 9500, y5, "STATUS");
 
   const ToeOffset toe = ReportToeOffset(a, lengthFactor);
-  const int critical = FirstLowestResultRow(table.fs, table.rows);
+  const std::vector<CircleRowStatus> rows =
+      CircleTableStatus(table.fs, table.status, table.theta, table.yDown, table.yc, table.rows);
   for (int k = 0; k < table.rows; ++k) {
+    const CircleRowStatus& row = rows[static_cast<size_t>(k)];
     const int y = ReportLineY(t + 8 + k);
-    if (k == critical) page.Shade(y);
+    if (row.critical) page.Shade(y);
     TextRightAligned(dc, 1000, y, CString::Formatted("%d", k + 1));
-    page.Number(2200, y, table.xFirst[k] * lengthFactor + toe.x);
-    page.Number(3000, y, table.yFirst[k] * lengthFactor + toe.y);
-    page.Number(4000, y, table.xSecond[k] * lengthFactor + toe.x);
-    page.Number(4800, y, table.ySecond[k] * lengthFactor + toe.y);
-    page.Number(6000, y, table.xc[k] * lengthFactor + toe.x);
-    page.Number(6800, y, table.yc[k] * lengthFactor + toe.y);
-    page.Number(7600, y, table.radius[k] * lengthFactor);
-    if (table.fs[k] > kMarker)
-      TextRightAligned(dc, 8600, y, "N/A");
-    else
-      page.Number(8600, y, table.fs[k]);
-    page.Unshade();
-    // A row says what its screen row says; the lowest keeps its place in the search domain.
-    CString status = ScreenStatusText(table, k);
-    if (status.IsEmpty()) status = " ";
-    if (k == critical) {
-      if (k != 0 && k != table.rows - 1)
-        status = "     OK           ";
+    // A row says what its screen row says: a row that shows no circle has none of its values.
+    const double values[8] = {table.xFirst[k] * lengthFactor + toe.x,  table.yFirst[k] * lengthFactor + toe.y,
+                              table.xSecond[k] * lengthFactor + toe.x, table.ySecond[k] * lengthFactor + toe.y,
+                              table.xc[k] * lengthFactor + toe.x,      table.yc[k] * lengthFactor + toe.y,
+                              table.radius[k] * lengthFactor,          table.fs[k]};
+    const int right[8] = {2200, 3000, 4000, 4800, 6000, 6800, 7600, 8600};
+    for (int c = 0; c < 8; ++c) {
+      if (row.ShowsCircle())
+        page.Number(right[c], y, values[c]);
       else
-        status = table.exit ? "On extreme X-exit" : "On extreme X-entry";
+        TextRightAligned(dc, right[c], y, "N/A");
     }
+    page.Unshade();
+    CString status = CircleStatusWords(row, table.exit);
+    // The printed column places OK under its heading.
+    if (status == "OK") status = "     OK           ";
+    if (status.IsEmpty()) status = " ";
     ReportStatusCaption(dc, 8800, y, status);
   }
 

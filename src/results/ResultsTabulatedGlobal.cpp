@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
 #include "res/StatusTexts.h"
+#include "results/CircleRowStatus.h"
 #include "results/CircleTableColumns.h"
 #include "analysis/run/RotationalResultReader.h"
 
@@ -120,47 +121,44 @@ void CResultsTabulatedGlobal::FillGrid(CFpspread1& grid, const PointTable& t, in
   RowColours(grid);
 
   const int n = std::clamp(t.rows, 0, ROT_POINT_ROWS);
-  int lowest = -1;
-  double minimum = FS_NO_RESULT;
-  for (int k = 0; k < n; ++k) {
-    status[k] = RowStatus(t.fs[k], t.status[k], t.theta[k], t.yDown[k], t.yc[k]);
-    if (t.fs[k] < minimum) {
-      minimum = t.fs[k];
-      lowest = k;
-    }
-  }
+  const std::vector<CircleRowStatus> rows = CircleTableStatus(t.fs, t.status, t.theta, t.yDown, t.yc, n);
   const CString na = "N/A";
   for (int k = 0; k < n; ++k) {
     const long row = k + 1;
-    const int s = status[k];
-    const bool shown = s == 0 || s == 13 || s == 14;
-    WriteCell(grid, 1, row, CString::Formatted("%.2f", (t.xc[k] + x0) * L));
-    WriteCell(grid, 2, row, CString::Formatted("%.2f", (t.yc[k] + y0) * L));
-    WriteCell(grid, 3, row, CString::Formatted("%.2f", t.radius[k] * L));
-    WriteCell(grid, 4, row, shown && t.fs[k] < FS_NO_RESULT ? CString::Formatted("%.3f", t.fs[k]) : na);
+    const CircleRowStatus& r = rows[static_cast<size_t>(k)];
+    const int s = r.code;
+    status[k] = s;
+    const bool shown = r.ShowsCircle();
+    WriteCell(grid, 1, row, shown ? CString::Formatted("%.2f", (t.xc[k] + x0) * L) : na);
+    WriteCell(grid, 2, row, shown ? CString::Formatted("%.2f", (t.yc[k] + y0) * L) : na);
+    WriteCell(grid, 3, row, shown ? CString::Formatted("%.2f", t.radius[k] * L) : na);
+    WriteCell(grid, 4, row, shown ? CString::Formatted("%.3f", t.fs[k]) : na);
     WriteCell(grid, 5, row, shown ? CString::Formatted("%.2f", (t.xDown[k] + x0) * L) : na);
     WriteCell(grid, 6, row, shown ? CString::Formatted("%.2f", (t.yDown[k] + y0) * L) : na);
     WriteCell(grid, 7, row, shown ? CString::Formatted("%.2f", (t.xUp[k] + x0) * L) : na);
     WriteCell(grid, 8, row, shown ? CString::Formatted("%.2f", (t.yUp[k] + y0) * L) : na);
     WriteCell(grid, 9, row, shown ? CString::Formatted("%.1f", t.theta[k]) : na);
-    // The status picture's words stand in its cell too: an export writes them.
-    WriteCell(grid, 10, row, StatusPictureText(StatusBitmap(s)));
+    // The status picture's words stand in its cell too: an export and a printout write them.
+    const CString words = CircleStatusWords(r, !upper);
+    WriteCell(grid, 10, row, words);
     // The coordinates of the row's own point stand out in white.
     const long ownX = upper ? 7 : 5;
     ColourCell(grid, ownX, row, RGB(255, 255, 255));
     ColourCell(grid, ownX + 1, row, RGB(255, 255, 255));
+    if (r.critical) ColourCell(grid, 4, row, RESULT_LOWEST_COLOUR);
+    const UINT bitmap = StatusBitmap(s);
+    // A row without a note shows its words, if any, as text in the row's own colour: a blank
+    // picture would stand as a box in it.
+    if (bitmap == kBlankStatus) continue;
     grid.SetRow(row);
     grid.SetRow2(row);
     grid.SetCol(10);
     grid.SetCol2(10);
     grid.SetCellType(GRID_CELL_TYPE_PICTURE);
     grid.SetPictureOption137(0);
-    // A blank status shows the row's own colour: its picture would stand as a box in it.
-    const UINT bitmap = StatusBitmap(s);
     for (int p = 0; p < 14; ++p)
-      if (kPictureIds[p] == bitmap) grid.SetCellPicture(bitmap == kBlankStatus ? CBitmap() : m_pictures[p]);
+      if (kPictureIds[p] == bitmap) grid.SetCellPicture(m_pictures[p]);
   }
-  if (lowest >= 0) ColourCell(grid, 4, lowest + 1, RESULT_LOWEST_COLOUR);
   LockBlock(grid, 10, 1, n);
   LockBlock(grid, 10, n + 1, 51);
   grid.SetBlockMode(FALSE);

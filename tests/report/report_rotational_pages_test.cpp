@@ -5,6 +5,8 @@
 #include "report/ResultsPagesSupport.h"
 #include "res/StatusTexts.h"
 #include "results/ResultsTabulatedGlobal.h"
+#include "Grid.h"
+#include "headless/Headless.h"
 
 namespace {
 
@@ -104,45 +106,96 @@ TEST_F(RotationalPages, ATableOfMarkersHasNoShadedRow) {
   view.PrintRotationalResults(&dc, nullptr, 1);
   EXPECT_TRUE(ShadedLines().empty());
   EXPECT_EQ(Count("Overhanging cliff  Note #10"), 6);
-  EXPECT_EQ(Count("N/A"), 6);
+  EXPECT_EQ(Count("N/A"), 6 * 8) << "no row has a circle";
 }
 
-// A printed row says what its screen row says: the STATUS words of the row's picture.
-TEST_F(RotationalPages, EachRowPrintsTheStatusItsScreenRowShows) {
-  Points(5, 2);
+// Each printed row says what the screen's row says: its STATUS words (those of its note's picture,
+// or for the critical row without a note its place in the search domain, which the screen also
+// names) and "N/A" for every value of a row that shows no circle, such as an unanalysed point.
+TEST_F(RotationalPages, EachPrintedRowSaysWhatTheScreensRowSays) {
+  Points(5, 3);
   struct Row {
     double fs;
     int stored;
     double theta, yDown;
-    const char* words;
   };
-  const Row rows[5] = {
-      {1.0, 0, 30.0, -1.0, nullptr},  // the lowest: its place in the search domain
-      {1000000.5, 90, 30.0, -1.0, "Shallow critical circle  Note #60"},
-      {1000000.5, 0, 30.0, 0.0, "theta - entry at limit  Note #14"},  // the 60-degree slope's rows
-      {2.0, 0, 30.0, 0.0, "theta - entry at limit  Note #14"},
-      {2.5, 0, 51.0, -1.0, "theta - exit  (click)  Note #13"},
+  const Row entries[5] = {
+      {2.0, 0, 30.0, -1.0},
+      {1.0, 0, 30.0, -1.0},          // the lowest, inside the domain
+      {FS_NO_RESULT, 90, 30.0, -1.0},  // a note says why there is no circle
+      {FS_NO_RESULT, 0, 0.0, 0.0},     // unanalysed: nothing stored but the point
+      {2.5, 0, 51.0, -1.0},            // the exit angle at its limit
   };
-  for (int k = 0; k < 5; ++k) {
-    theApp.m_rotEntryFs[k] = rows[k].fs;
-    theApp.m_rotEntryStatus[k] = rows[k].stored;
-    theApp.m_rotEntryTheta[k] = rows[k].theta;
-    theApp.m_rotEntryYDown[k] = rows[k].yDown;
-    theApp.m_rotEntryYc[k] = 0.0;
-  }
+  const Row exits[3] = {
+      {1.2, 0, 51.0, -1.0},  // the lowest, on the first point, with a note of its own
+      {2.0, 0, 30.0, -1.0},
+      {FS_NOT_ANALYSED, 0, 0.0, 0.0},
+  };
+  auto fill = [](const Row* rows, int n, double* fs, int* stored, double* theta, double* yDown, double* yc,
+                 double* xc, double* radius) {
+    for (int k = 0; k < n; ++k) {
+      fs[k] = rows[k].fs;
+      stored[k] = rows[k].stored;
+      theta[k] = rows[k].theta;
+      yDown[k] = rows[k].yDown;
+      yc[k] = 0.0;
+      const bool circle = rows[k].fs < FS_NO_RESULT;
+      xc[k] = circle ? -3.0 - k : 0.0;
+      radius[k] = circle ? 9.5 + k : 0.0;
+    }
+  };
+  COmvikApp& a = theApp;
+  fill(entries, 5, a.m_rotEntryFs, a.m_rotEntryStatus, a.m_rotEntryTheta, a.m_rotEntryYDown, a.m_rotEntryYc,
+       a.m_rotEntryXc, a.m_rotEntryRadius);
+  fill(exits, 3, a.m_rotExitFs, a.m_rotExitStatus, a.m_rotExitTheta, a.m_rotExitYDown, a.m_rotExitYc,
+       a.m_rotExitXc, a.m_rotExitRadius);
   view.PrintRotationalResults(&dc, nullptr, 1);
-  for (int k = 1; k < 5; ++k) {
-    const Row& r = rows[k];
-    const CString screen = StatusPictureText(CResultsTabulatedGlobal::StatusBitmap(
-        CResultsTabulatedGlobal::RowStatus(r.fs, r.stored, r.theta, r.yDown, 0.0)));
-    EXPECT_EQ(screen.Utf8(), r.words) << k;
-    EXPECT_TRUE(At(r.words, 8800, -210 * (15 + k))) << k;
-  }
+
+  // The screen's rows, cells 1 to 10 of each.
+  std::vector<std::vector<std::string>> screen[2];
+  CResultsTabulatedGlobal table;
+  headless::Expect("CResultsTabulatedGlobal", [&](headless::Driver& d) {
+    for (int t = 0; t < 2; ++t) {
+      const CFpspread1* grid = GridOf(d.Dialog(), t == 0 ? 2376 : 2377);
+      for (long r = 1; r <= grid->RowCount(); ++r) {
+        std::vector<std::string> cells;
+        for (long c = 1; c <= 10; ++c) cells.push_back(grid->CellText(c, r).Utf8());
+        screen[t].push_back(cells);
+      }
+    }
+    d.Press(IDOK);
+  });
+  table.DoModal();
+  ASSERT_EQ(screen[0].size(), 5u);
+  ASSERT_EQ(screen[1].size(), 3u);
+  EXPECT_EQ(screen[0][1][9], "OK");
+  EXPECT_EQ(screen[0][3][9], status_texts::kThetaEntry);
+  EXPECT_EQ(screen[1][0][9], status_texts::kThetaExit);
+  for (long c = 1; c <= 9; ++c) EXPECT_EQ(screen[0][3][c - 1], "N/A") << "unanalysed, column " << c;
+
+  // Entry rows from line 15; the exit table's rows from line 7 + 10 + 5 + 2 + 8 = 32. The printed
+  // columns: the row's own point, the other end, the centre and radius, Fs.
+  const int firstLine[2] = {15, 32};
+  const int printedRight[8] = {2200, 3000, 4000, 4800, 6000, 6800, 7600, 8600};
+  const int screenColumn[2][8] = {{7, 8, 5, 6, 1, 2, 3, 4}, {5, 6, 7, 8, 1, 2, 3, 4}};
+  for (int t = 0; t < 2; ++t)
+    for (size_t k = 0; k < screen[t].size(); ++k) {
+      const std::vector<std::string>& row = screen[t][k];
+      const int y = -210 * (firstLine[t] + static_cast<int>(k));
+      const std::string name = (t == 0 ? "entry " : "exit ") + std::to_string(k + 1);
+      for (int c = 0; c < 8; ++c) {
+        std::string want = row[static_cast<size_t>(screenColumn[t][c] - 1)];
+        if (c == 7 && want != "N/A") want = CString::Formatted("%.2f", std::stod(want)).Utf8();  // Fs to 2 decimals
+        EXPECT_TRUE(EndsAt(want, printedRight[c], y)) << name << " printed column " << c << ": the screen says " << want;
+      }
+      const std::string words = row[9] == "OK" ? "     OK           " : row[9].empty() ? " " : row[9];
+      EXPECT_TRUE(At(words, 8800, y)) << name << ": the screen says " << row[9];
+    }
   EXPECT_EQ(Count("#10 - Overhanging Cliff"), 0);
 
   // The longest status stays inside the table's border, in a narrower font where it must.
   Clear();
-  theApp.m_rotEntryStatus[1] = 80;
+  theApp.m_rotEntryStatus[2] = 80;
   view.PrintRotationalResults(&dc, nullptr, 1);
   const DrawOp* longest = Text("m-alpha near or below zero  Note #50");
   ASSERT_NE(longest, nullptr);

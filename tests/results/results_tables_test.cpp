@@ -3,7 +3,9 @@
 // the critical circle with their force balances and the reinforcement forces; export and print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "GridPrint.h"
 #include "ResultsTestSupport.h"
@@ -40,7 +42,8 @@ TEST_F(ResultsAfterRun, StartAndEndPointTablesListTheStoredMinima) {
       EXPECT_FALSE(upper.CanUserEdit(4, i + 1));
     }
     for (int j = 0; j < reader.ExitCount(); ++j)
-      EXPECT_EQ(lower.CellText(1, j + 1), CString::Formatted("%.2f", a.m_rotExitXc[j]));
+      EXPECT_EQ(lower.CellText(1, j + 1),
+                a.m_rotExitFs[j] < FS_NO_RESULT ? CString::Formatted("%.2f", a.m_rotExitXc[j]) : CString("N/A"));
     ASSERT_GE(lowest, 0);
     EXPECT_EQ(upper.Look(4, lowest + 1).back, RGB(255, 100, 100));
     EXPECT_EQ(upper.Look(7, 1).back, RGB(255, 255, 255));  // the own point stands out
@@ -84,7 +87,7 @@ TEST_F(ResultsAfterRun, StatusPictureClickOpensItsNote) {
   CResultsTabulatedGlobal table;
   headless::Expect("CResultsTabulatedGlobal", [](headless::Driver& d) {
     CFpspread1& upper = Grid(d, 2376);
-    for (long c = 4; c <= 9; ++c) EXPECT_EQ(upper.CellText(c, 2), CString("N/A")) << c;
+    for (long c = 1; c <= 9; ++c) EXPECT_EQ(upper.CellText(c, 2), CString("N/A")) << c;
     EXPECT_EQ(upper.Look(10, 2).pictureName, CString("#450"));
     upper.UserClickCell(9, 2);   // not the STATUS column
     upper.UserClickCell(10, 2);
@@ -95,6 +98,45 @@ TEST_F(ResultsAfterRun, StatusPictureClickOpensItsNote) {
   const auto helps = headless::RecordsOf(headless::Record::HELP);
   ASSERT_EQ(helps.size(), 1u);
   EXPECT_EQ(helps[0].who, CString("Note10.htm"));
+}
+
+// The printed sheet of a table words each row's STATUS as its screen does, in the table's letters,
+// not as a picture of words: an unanalysed point, a note and the critical row.
+TEST_F(ResultsAfterRun, PrintedTableWordsEachStatusAsTheScreenDoes) {
+  COmvikApp& a = theApp;
+  a.m_rotEntryFs[3] = FS_NO_RESULT;  // unanalysed: nothing stored
+  a.m_rotEntryStatus[3] = 0;
+  a.m_rotEntryYDown[3] = a.m_rotEntryYc[3] = a.m_rotEntryTheta[3] = 0.0;
+  std::vector<CString> words;
+  SetGridPrintHandler(PrintGridSheet);
+  CResultsTabulatedGlobal table;
+  headless::Expect("CResultsTabulatedGlobal", [&](headless::Driver& d) {
+    const CFpspread1& upper = Grid(d, 2376);
+    for (long r = 1; r <= upper.RowCount(); ++r) words.push_back(upper.CellText(10, r));
+    d.Press(1043);
+    d.Press(IDOK);
+  });
+  table.DoModal();
+  const auto* job = headless::LastRecord(headless::Record::PRINT_JOB);
+  ASSERT_NE(job, nullptr);
+  ASSERT_EQ(job->pages.size(), 1u);
+  std::string printed;
+  for (const DrawOp* op : job->pages[0].OfKind(DrawOp::TEXT)) printed += op->text.Utf8() + " ";
+  EXPECT_TRUE(job->pages[0].OfKind(DrawOp::IMAGE).empty());
+  EXPECT_EQ(words.at(3), CString("theta - entry at limit  Note #14"));
+  const int lowest = static_cast<int>(std::min_element(a.m_rotEntryFs, a.m_rotEntryFs + words.size()) - a.m_rotEntryFs);
+  EXPECT_FALSE(words.at(static_cast<size_t>(lowest)).IsEmpty()) << "the critical row names its place";
+  // Wrapped into lines, one blank between words.
+  auto single = [](std::string t) {
+    std::string out;
+    for (char c : t)
+      if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    return out;
+  };
+  for (const CString& w : words) {
+    if (w.IsEmpty()) continue;
+    EXPECT_NE(single(printed).find(single(w.Utf8())), std::string::npos) << w.Utf8();
+  }
 }
 
 TEST_F(ResultsAfterRun, TenMostCriticalCirclesFollowTheStoreInTheGeneralGeometryOffset) {
