@@ -53,9 +53,10 @@ constexpr UINT kCmdSafetyMap = 32784;
 constexpr HCURSOR kCursorLayer = 591;
 constexpr HCURSOR kCursorSoil = 592;
 
-// The controls the safety map hides while it is shown.
-constexpr int kMapHidden[] = {kRerun, kMoveU,     kMoveD, kMoveL, kMoveR, kFitScreen, kScale,
-                              kGridlines, kZoomOut, kZoomIn, kMinFs, kMapNote, kRunMinFs};
+// The controls the safety map hides while it is shown; the run's minimum stays with the map, as
+// the rotational window's does.
+constexpr int kMapHidden[] = {kRerun,     kMoveU,   kMoveD,  kMoveL, kMoveR,  kFitScreen,
+                              kScale, kGridlines, kZoomOut, kZoomIn, kMinFs, kMapNote};
 // The controls a capture hides while it renders the picture.
 constexpr int kCaptureHidden[] = {kGridlines, kToeFoundation, kRerun, kZoomOut, kZoomIn,
                                   kFitScreen, kMoveU,         kMoveD, kMoveL,   kMoveR};

@@ -450,14 +450,19 @@ TEST_F(TwoPartResults, SafetyMapWarnsAboveTheStoreAndCancellingSwitchesItOff) {
       headless::ClearRecords();
     });
   }
-  // Accepted: the map is on and the re-run and view buttons are hidden.
+  // Accepted: the map is on and the re-run and view buttons are hidden; the run's minimum stays
+  // with the map, as the rotational window keeps its own.
   a.m_dsWedgeCount = 4;
   OpenResults([&](headless::Driver& d, CResultsDS_2Part& dlg) {
+    const CString minimum = d.Text(1304);
+    EXPECT_EQ(minimum.Left(31), CString("Fs minimum found in this run = "));
     headless::ExpectPress("CSafetyMap", IDOK);
     d.Dialog().RouteCommand(32784);
     EXPECT_EQ(dlg.m_showSafetyMap, 1);
     EXPECT_FALSE(d.Visible(1301));
     EXPECT_FALSE(d.Visible(1180));
+    EXPECT_TRUE(d.Visible(1304));
+    EXPECT_EQ(d.Text(1304), minimum);
     EXPECT_TRUE(dlg.QueryMenuCommand(32800).m_enabled);
   });
 }
