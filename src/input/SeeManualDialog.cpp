@@ -62,10 +62,13 @@ BOOL CSeeManualDialog::OnInitDialog() {
   }
   const DisplayFactors& f = m_units;
   TakeUnits();
+  // The legend lists the defined types only (type 1 always).
   for (int k = 0; k < 5; ++k) {
-    m_typeStrengthText[k] = (k > 0 && m_typeDefined[k] == 0)
-                                ? CString("N/A")
-                                : CString::Formatted("%.2f", m_typeStrength[k]) + (f.english ? " [lb/ft]" : " [kN/m]");
+    const bool defined = TypeInLegend(k);
+    m_typeStrengthText[k] =
+        defined ? CString::Formatted("%.2f", m_typeStrength[k]) + (f.english ? " [lb/ft]" : " [kN/m]") : CString();
+    for (int id : {IDC_TYPE_LABEL1 + k, IDC_STRENGTH1 + k})
+      if (CWnd* w = GetDlgItem(id)) w->ShowWindow(defined ? SW_SHOW : SW_HIDE);
   }
   const bool metal = theApp.m_reinforcementMaterial == MATERIAL_METALLIC;
   if (CWnd* w = GetDlgItem(IDC_PICTURE_GEO)) w->ShowWindow(metal ? SW_HIDE : SW_SHOW);
@@ -145,8 +148,11 @@ void CSeeManualDialog::DrawBelowToeLines(CDC& dc, const PixelFronts& rows, const
                        [this](size_t j) { return theApp.m_belowToeRearPullout[j] * m_lineLoadFactor > 0.0001; });
 }
 
+bool CSeeManualDialog::TypeInLegend(int k) const { return k == 0 || (k > 0 && k < 5 && m_typeDefined[k] != 0); }
+
 void CSeeManualDialog::DrawLegend(CDC& dc, double firstHeight) {
   for (int k = 1; k <= 5; ++k) {
+    if (!TypeInLegend(k - 1)) continue;
     CPen pen(PS_SOLID, 3, TypeColour(k));
     CPen* old = dc.SelectObject(&pen);
     const int y = FramePx((firstHeight + 0.03 * (k - 1)) * m_clientHeight);

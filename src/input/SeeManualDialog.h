@@ -21,6 +21,7 @@ class CSeeManualDialog : public CLayerTableDialog {
 
  protected:
   static constexpr int IDC_STRENGTH1 = 1237;
+  static constexpr int IDC_TYPE_LABEL1 = 1242;  // "Type #1" .. "Type #5", beside their strengths
   static constexpr int IDC_QUESTION = 1213;
   static constexpr int IDC_SOIL_DATA_GENERAL = 1231;  // "Click to view Soil data"
   static constexpr int IDC_SOIL_DATA_SIMPLE = 1025;
@@ -37,6 +38,9 @@ class CSeeManualDialog : public CLayerTableDialog {
   void WriteBack() { WriteTableBack(); }
   // The pen of a type's layers (black for a type outside 1..5).
   static COLORREF TypeColour(int type);
+  // Type k (0..4) is listed in the legend: type 1 always, another when it is defined.
+  bool TypeInLegend(int k) const;
+  // The colour of each listed type beside its place in the legend.
   void DrawLegend(CDC& dc, double firstHeight);
   // The first `count` layers below the toe in 1-pixel pens of their types, with their rear
   // pull-out ticks; `frontPx` places a front given in metres.

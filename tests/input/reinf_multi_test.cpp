@@ -138,7 +138,6 @@ TEST_F(MultiTest, LayerTableOpensTheSimplifiedViewWithTheTypeStrengths) {
     headless::Expect("CSeeManualSimple", [](headless::Driver& v) {
       EXPECT_EQ(v.Text(1237), CString("45.36 [kN/m]"));
       EXPECT_EQ(v.Text(1238), CString("45.36 [kN/m]"));
-      EXPECT_EQ(v.Text(1239), CString("N/A"));
       v.Press(2330).Press(IDOK);  // one layer added on top
     });
     d.Press(1167);
@@ -146,6 +145,37 @@ TEST_F(MultiTest, LayerTableOpensTheSimplifiedViewWithTheTypeStrengths) {
     d.Press(IDCANCEL);
   });
   EXPECT_EQ(theApp.m_numReinfTableRows, 4);
+}
+
+// The layer table's legend lists the defined types only: their names, strengths and colour lines.
+TEST_F(MultiTest, TheLayerTablesLegendListsOnlyTheDefinedTypes) {
+  theApp.m_reinforcementMaterial = MATERIAL_METALLIC;
+  theApp.m_metalTypeName[1] = "Second";
+  for (int geometry : {GEOMETRY_SIMPLIFIED, GEOMETRY_GENERAL}) {
+    theApp.m_geometryMode = geometry;
+    const char* view = geometry == GEOMETRY_SIMPLIFIED ? "CSeeManualSimple" : "CSeeManualComplex";
+    headless::Expect("CModifyReinfMetalMulti", [view](headless::Driver& d) {
+      headless::Expect(view, [](headless::Driver& v) {
+        for (int k = 0; k < 5; ++k) {
+          EXPECT_EQ(v.Visible(1242 + k), k < 2) << "Type #" << k + 1;
+          EXPECT_EQ(v.Visible(1237 + k), k < 2) << "strength of type " << k + 1;
+        }
+        EXPECT_NE(v.Text(1238), CString("N/A"));
+        // Legend lines, 3 pixels wide, below the drawing (which ends at 0.74 of the height).
+        const RecordingSurface rec = v.Paint();
+        const int below = headless::ClientSizeOf(v.Dialog()).cy * 78 / 100;
+        int legend = 0;
+        for (const DrawOp* op : rec.OfKind(DrawOp::LINE))
+          if (op->pen.m_width == 3 && op->pts[0].y > below && op->pts[0].y == op->pts[1].y) ++legend;
+        EXPECT_EQ(legend, 2);
+        v.Press(IDCANCEL);
+      });
+      d.Press(1167);
+      d.Press(IDCANCEL);
+    });
+    CModifyReinfMetalMulti dlg;
+    dlg.DoModal();
+  }
 }
 
 TEST_F(MultiTest, MetallicAreaOfZeroIsRefusedAndUnusedTypesKeepABlankName) {
