@@ -1,7 +1,8 @@
 // CResultsTabulatedGlobal: for every start point (upper table) and every end point (lower table)
 // of the last rotational run, the circle of lowest factor of safety through it, and a STATUS
 // picture naming why a point has no valid circle; a click on the picture opens the help note of
-// that reason.
+// that reason. The critical row without a note names its place in the search domain, in the words
+// the report prints (CircleRowStatus).
 #pragma once
 
 #include "results/GridTableDialog.h"

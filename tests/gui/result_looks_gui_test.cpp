@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "Pixels.h"
 #include "ResultProjects.h"
 #include "UserInput.h"
+#include "wx/WxPrint.h"
 #include "analysis/run/RotationalRun.h"
 #include "analysis/run/TranslationalRun.h"
 #include "app/OmvikApp.h"
@@ -154,6 +156,16 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
   result_projects::Rotational();
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
   ASSERT_LT(theApp.m_rotCritFs, 999999.0);
+  ASSERT_GT(RotationalResultReader(theApp).EntryCount(), 5);
+  // An entry point the run left without a circle: nothing stored but its place.
+  theApp.m_rotEntryFs[5] = FS_NO_RESULT;
+  theApp.m_rotEntryStatus[5] = 0;
+  for (double* v : {theApp.m_rotEntryXc, theApp.m_rotEntryYc, theApp.m_rotEntryRadius, theApp.m_rotEntryXDown,
+                    theApp.m_rotEntryYDown, theApp.m_rotEntryTheta})
+    v[5] = 0.0;
+  const std::string pdf = std::string(BinaryDir()) + "/looks_rotational_table.pdf";
+  std::remove(pdf.c_str());
+  std::string printed;
   CResultsGlobal dlg;
   const std::string circle = Shot("looks_critical_circle");
   CSize statusCell;
@@ -183,6 +195,7 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
         });
       },
       200);
+  platform::SetPrintToFile(CString(pdf.c_str()));
   WalkWhileModal(dlg, [&] {
     const std::string results = WaitForWindow("^Results of Bishop Analysis");
     if (results.empty()) return;
@@ -196,6 +209,14 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
     ShootWindow(table, "looks_rotational_table");
     Pause(600);
     Screenshot("looks_rotational_table_screen");
+    // The upper table's own print button, into the PDF file.
+    Click(table, "IDD_RESULTS_TABULATED_GLOBAL", 1043);
+    WaitFor([&] {
+      printed = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+      return printed.find("Note #14") != std::string::npos;
+    });
+    const std::string page = Shot("looks_rotational_table_printed");
+    CommandOutput("pdftoppm -png -r 100 -singlefile '" + pdf + "' '" + page.substr(0, page.size() - 4) + "'");
     Click(table, "IDD_RESULTS_TABULATED_GLOBAL", IDOK);
     EXPECT_TRUE(WaitUntilGone("^Tabulated Results$"));
     // RESULTS > Slice Information.
@@ -209,6 +230,7 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
     EXPECT_TRUE(WaitUntilGone("^Slice Information$"));
     Click(results, "IDD_RESULTS_GLOBAL", IDOK);
   });
+  platform::SetPrintToFile(CString());
   // The red chords of the circle stay red beside the white arc drawn along them.
   EXPECT_GT(RedPixelsOffLevelLines(circle), 150) << circle;
   // A STATUS picture of the rotational table (130 x 22) shows whole, at its own size.
@@ -223,6 +245,12 @@ TEST(ResultLooks, CriticalCircleStaysRedAndTheTablesShowStatusAndHeadersWhole) {
     cell.DeflateRect(1, 1);
     EXPECT_EQ(pixels::Count(screen, RGB(206, 255, 255), cell), 0) << "blank status cell at " << cell.top;
   }
+  // The printed sheet words each status as the screen does, in letters that read and copy: the
+  // unanalysed point's note and the critical row's place.
+  std::string words = printed;
+  words.erase(std::remove_if(words.begin(), words.end(), [](char c) { return c == ' ' || c == '\n'; }), words.end());
+  EXPECT_NE(words.find("Note#14"), std::string::npos) << printed;
+  EXPECT_NE(words.find("OnextremeX-entry"), std::string::npos) << printed;
   EXPECT_EQ(thetaUnit, std::vector<CString>{CString("[ degrees ]")});
   // This circle's vertical imbalance rounds to zero: it reads 0, not -0.
   EXPECT_EQ(verticalImbalance, "Imbalance in global vertical force equilibrium = 0 kN/m.");
