@@ -207,4 +207,59 @@ TEST_F(ImportedProjectRun, TheTranslationalDomainOffTheGroundIsRefusedUntilDefau
   EXPECT_TRUE(xb > toeX && xb < theApp.m_gridX[theApp.m_gridPointCount - 1]) << "the critical wedge stands off the slope";
 }
 
+// The ground of the file (toe at (50, 20)) reaches from 30 to 80 m, and so does its water line.
+// With the last point of every boundary moved from 80 to 70 m and the grid rebuilt as the layers'
+// OK rebuilds it, the water keeps the grid going to 80 m but the ground ends at 70 m: a domain
+// whose trial points reach past 70 m is refused at OK, wholly beyond the ground (75 to 79 m) or
+// partly (the rotational start points from 68 to 78 m), and so at RUN; DEFAULT is taken.
+TEST_F(ImportedProjectRun, ADomainPastTheEndOfTheGroundIsRefusedThoughTheWaterGoesOn) {
+  NewProjectFromTheFile();
+  COmvikApp& a = theApp;
+  ASSERT_DOUBLE_EQ(a.m_layerBoundaryX[0][a.m_layerPointCount[0] - 1], 80.0);
+  for (int b = 0; b < 3; ++b) {
+    double& last = a.m_layerBoundaryX[b][a.m_layerPointCount[b] - 1];
+    if (last == 80.0) last = 70.0;
+  }
+  BuildCommonGrid(a, CommonGridRule{3, false, true});
+  ASSERT_DOUBLE_EQ(a.m_gridX[a.m_gridPointCount - 1], 80.0) << "the water no longer takes the grid further";
+  InputData([](headless::Driver&) {});
+  constexpr int kTransDomain = 1285, kTransRun = 1286, kDefault = 1004;
+  auto refused = [](headless::Driver& d, int field, const char* x) {
+    d.Type(field, x);
+    headless::ExpectMessageBox(IDOK, "DEFAULT");
+    d.Press(IDOK);
+    EXPECT_FALSE(d.Ended()) << x << " was taken";
+  };
+  headless::Expect("CDirectslideComplexDomain", [&](headless::Driver& d) {
+    d.Press(kDefault);
+    d.Press(1285);  // the interface at toe elevation
+    d.Type(1286, "75");
+    refused(d, 1287, "79");
+    refused(d, 1287, "114.2");
+    d.Press(kDefault);
+    d.Press(IDOK);
+    EXPECT_TRUE(d.Ended());
+  });
+  Menu().Press(kTransDomain);
+  headless::Expect("CGlobalComplexDomain", [&](headless::Driver& d) {
+    d.Type(1188, "68");
+    refused(d, 1189, "78");
+    d.Press(kDefault);
+    d.Press(IDOK);
+    EXPECT_TRUE(d.Ended());
+  });
+  Menu().Press(kRotDomain);
+
+  const double toe = a.m_gridX[a.m_toeGridIndex];
+  a.m_dsTrialX1General[FOUNDATION_INTERFACE] = 75.0 - toe;
+  a.m_dsTrialX2General[FOUNDATION_INTERFACE] = 79.0 - toe;
+  a.m_circleStartFrom = 72.0 - toe;
+  a.m_circleStartTo = 78.0 - toe;
+  for (int run : {kTransRun, kRotRun}) {
+    headless::ExpectMessageBox(IDOK, "DEFAULT");
+    Menu().Press(run);  // a run that started would find no script for its window
+    EXPECT_EQ(headless::PendingScripts(), 0u) << run;
+  }
+}
+
 }  // namespace
