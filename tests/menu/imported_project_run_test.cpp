@@ -3,12 +3,14 @@
 // the water the file holds stands where its points put it (not over the whole slope).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "TestPaths.h"
 #include "app/CommonGrid.h"
+#include "app/GroundEnds.h"
 #include "app/ProjectFileSupport.h"
 #include "app/SettingsFolderGuard.h"
 #include "menu/MainMenuSupport.h"
@@ -211,7 +213,8 @@ TEST_F(ImportedProjectRun, TheTranslationalDomainOffTheGroundIsRefusedUntilDefau
 // With the last point of every boundary moved from 80 to 70 m and the grid rebuilt as the layers'
 // OK rebuilds it, the water keeps the grid going to 80 m but the ground ends at 70 m: a domain
 // whose trial points reach past 70 m is refused at OK, wholly beyond the ground (75 to 79 m) or
-// partly (the rotational start points from 68 to 78 m), and so at RUN; DEFAULT is taken.
+// partly (the rotational start points from 68 to 78 m), and so at RUN; DEFAULT is taken. A run up
+// to the end of the ground keeps its circles on it.
 TEST_F(ImportedProjectRun, ADomainPastTheEndOfTheGroundIsRefusedThoughTheWaterGoesOn) {
   NewProjectFromTheFile();
   COmvikApp& a = theApp;
@@ -260,6 +263,23 @@ TEST_F(ImportedProjectRun, ADomainPastTheEndOfTheGroundIsRefusedThoughTheWaterGo
     Menu().Press(run);  // a run that started would find no script for its window
     EXPECT_EQ(headless::PendingScripts(), 0u) << run;
   }
+
+  // A run over start points up to the end of the ground: every circle enters and leaves the
+  // ground between its ends.
+  const GroundEnds ends = GroundSurfaceEnds(a);
+  ASSERT_DOUBLE_EQ(ends.last, 70.0);
+  a.m_circleStartFrom = 10.0;
+  a.m_circleStartTo = ends.last - toe;
+  headless::Expect("CRunGlobal", [](headless::Driver& d) { d.MouseMove(10, 10); });
+  headless::ExpectPress("CResultsGlobal", IDOK);
+  Menu().Press(kRotRun);
+  ASSERT_GT(a.m_rotTrialCount, 4);
+  int off = 0;
+  // A circle's ends on the ground come back from the kernel to within a few micrometres.
+  auto onGround = [&](double x) { return x >= ends.first - toe - 1e-5 && x <= ends.last - toe + 1e-5; };
+  for (int i = 4; i <= std::min(a.m_rotTrialCount, TRIAL_STORE_SIZE - 1); ++i)
+    off += !onGround(a.m_rotTrialXUp[i]) || !onGround(a.m_rotTrialXDown[i]);
+  EXPECT_EQ(off, 0) << "circles off the ground";
 }
 
 }  // namespace
