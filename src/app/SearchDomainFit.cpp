@@ -86,18 +86,53 @@ DomainMiss TwoPartDomainMiss(const COmvikApp& app, const double* x1, const doubl
   return check(FOUNDATION_INTERFACE, 0.0, longest);
 }
 
+namespace {
+
+// The first considered cluster of abscissas (clusters 1, 3 and 5, their limits at `limitIndex` in
+// `limits`, absolute metres) that reaches past an end of the ground, 1-based; 0 for none. The
+// clusters of elevations find their points on the ground.
+int ClusterOffGround(const COmvikApp& app, const GroundReach& reach, const int* used, const double* limits,
+                     const int (&limitIndex)[3]) {
+  if (!reach.bounded) return 0;
+  const int count = std::clamp(app.m_gridPointCount, 1, GRID_SLOTS);
+  const double toe = app.m_gridX[std::clamp(app.m_toeGridIndex, 0, count - 1)];
+  for (int c = 0; c < 3; ++c) {
+    const int k = 2 * c;
+    const int at = limitIndex[c];
+    if (used[k] == 1 && reach.Leaves(limits[at] - toe, limits[at + 1] - toe)) return k + 1;
+  }
+  return 0;
+}
+
+DomainMiss ClusterMiss(int cluster, const char* points) {
+  return Miss(kRotational, CString::Formatted("The %s points of cluster %d reach past an end of the ground surface.",
+                                              points, cluster));
+}
+
+}  // namespace
+
 DomainMiss RotationalDomainMiss(const COmvikApp& app, bool exitByClusters, double exitFrom, double exitTo,
                                 double startFrom, double startTo) {
   const GroundReach reach = GroundReachFromToe(app);
-  if (!exitByClusters && reach.Leaves(exitFrom, exitTo))
+  if (exitByClusters) {
+    if (const int c = ClusterOffGround(app, reach, app.m_exitClusterUsed, app.m_exitClusterLimit, {0, 2, 4}))
+      return ClusterMiss(c, "exit");
+  } else if (reach.Leaves(exitFrom, exitTo)) {
     return Miss(kRotational, kExitOff);
+  }
   if (reach.Leaves(startFrom, startTo)) return Miss(kRotational, kStartOff);
   return std::nullopt;
 }
 
 DomainMiss TopDownDomainMiss(const COmvikApp& app, bool startByClusters, double startFrom, double startTo) {
-  if (startByClusters || !GroundReachFromToe(app).Leaves(startFrom, startTo)) return std::nullopt;
-  return Miss(kRotational, kStartOff);
+  const GroundReach reach = GroundReachFromToe(app);
+  if (startByClusters) {
+    if (const int c = ClusterOffGround(app, reach, app.m_entryClusterUsed, app.m_entryClusterLimit, {0, 4, 8}))
+      return ClusterMiss(c, "start");
+    return std::nullopt;
+  }
+  if (reach.Leaves(startFrom, startTo)) return Miss(kRotational, kStartOff);
+  return std::nullopt;
 }
 
 DomainMiss ThreePartDomainMiss(const COmvikApp& app, double leftXs, double leftXe, double rightXs, double rightXe) {

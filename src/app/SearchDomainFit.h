@@ -44,11 +44,12 @@ using DomainMiss = std::optional<CString>;
 // layer's rear end (the longest layer for the foundation interface), or, general and tiered
 // geometry, its range reaches past an end of the ground.
 DomainMiss TwoPartDomainMiss(const COmvikApp& app, const double* x1, const double* x2);
-// Rotational circles: the range of exit points (not looked at when `exitByClusters`, whose
-// points are found on the ground) and the range of start points, each wholly on the ground.
+// Rotational circles: the range of exit points (with `exitByClusters`, the stored exit clusters
+// given by abscissas) and the range of start points, each wholly on the ground.
 DomainMiss RotationalDomainMiss(const COmvikApp& app, bool exitByClusters, double exitFrom, double exitTo,
                                 double startFrom, double startTo);
-// Top-Down circles: the range of start points (not looked at when `startByClusters`).
+// Top-Down circles: the range of start points (with `startByClusters`, the stored entry clusters
+// given by abscissas).
 DomainMiss TopDownDomainMiss(const COmvikApp& app, bool startByClusters, double startFrom, double startTo);
 // Three-part wedges: the abscissas of the left and the right zone.
 DomainMiss ThreePartDomainMiss(const COmvikApp& app, double leftXs, double leftXe, double rightXs, double rightXe);

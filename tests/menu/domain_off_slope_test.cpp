@@ -66,6 +66,23 @@ void PlaceThreePart(COmvikApp& a, double from, double to, bool front) {
   (mesh ? a.m_wedge3MeshRightXe : a.m_wedge3LineRightXe) = front ? 6.0 : to;
 }
 
+// The same ranges given as clusters of abscissas (limits absolute in the general geometry): exit
+// cluster 3 of the circles in front of the slope, entry cluster 5 of the Top-Down circles.
+double ToeX(const COmvikApp& a) { return a.m_geometryMode == GEOMETRY_SIMPLIFIED ? 0.0 : a.m_gridX[a.m_toeGridIndex]; }
+void PlaceExitClusters(COmvikApp& a, double from, double to, bool front) {
+  PlaceRotational(a, from, to, front);
+  a.m_circleExitMode = EXIT_OTHER_POINTS;
+  for (int k = 0; k < 5; ++k) a.m_exitClusterUsed[k] = k == 2;
+  a.m_exitClusterLimit[2] = ToeX(a) + (front ? from : -8.0);
+  a.m_exitClusterLimit[3] = ToeX(a) + (front ? to : -1.0);
+}
+void PlaceEntryClusters(COmvikApp& a, double from, double to, bool) {
+  a.m_topDownStartMode = START_OTHER_POINTS;
+  for (int k = 0; k < 5; ++k) a.m_entryClusterUsed[k] = k == 4;
+  a.m_entryClusterLimit[8] = ToeX(a) + from;
+  a.m_entryClusterLimit[9] = ToeX(a) + to;
+}
+
 struct Analysis {
   const char* name;
   SearchedDomain domain;
@@ -79,6 +96,8 @@ const Analysis kAnalyses[] = {
     {"two-part", SearchedDomain::TwoPart, PlaceTwoPart, 0, false},
     {"three-part mesh", SearchedDomain::ThreePart, PlaceThreePart<WEDGE3_DOMAIN_MESH>, 0, true},
     {"three-part lines", SearchedDomain::ThreePart, PlaceThreePart<WEDGE3_DOMAIN_LINES>, 0, true},
+    {"rotational, exit clusters", SearchedDomain::Rotational, PlaceExitClusters, 0, true},
+    {"Top-Down, entry clusters", SearchedDomain::Rotational, PlaceEntryClusters, 1, false},
 };
 
 void ComputeLayout() { StoreFinalReinforcementLayout(theApp, ComputeFinalReinforcementLayout(theApp)); }
