@@ -4,6 +4,7 @@
 
 #include "app/AppConstants.h"
 #include "app/CommonGrid.h"
+#include "app/GroundEnds.h"
 #include "app/OmvikApp.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 DomainMiss Miss(const char* analysis, const CString& what) {
   CString text("The search domain of the ");
   text += analysis;
-  text += " misses the slope:\n";
+  text += " leaves the slope:\n";
   text += what;
   text += "\n\n(Hint: Click on DEFAULT in the search domain of the ";
   text += analysis;
@@ -27,23 +28,36 @@ CString EntryName(int entry) {
 constexpr const char* kTranslational = "translational analysis";
 constexpr const char* kRotational = "rotational analysis";
 constexpr const char* kThreePart = "three-part wedge analysis";
+constexpr const char* kExitOff = "The exit points X3 to X4 reach past an end of the ground surface.";
+constexpr const char* kStartOff = "The start points X1 to X2 reach past an end of the ground surface.";
 
 }  // namespace
 
 void RecordGeometryChange(COmvikApp& app) { app.m_geometryChangedForSliding = 1; }
 
-bool GroundReach::Misses(double x1, double x2) const {
+bool GroundReach::Leaves(double x1, double x2) const {
+  // A length typed in feet to two decimals comes back within 0.0015 m of what was shown.
+  constexpr double kTyped = 0.002;
   if (!bounded) return false;
-  return std::max(x1, x2) < first || std::min(x1, x2) > last;
+  return std::min(x1, x2) < first - kTyped || std::max(x1, x2) > last + kTyped;
+}
+
+double GroundReach::Onto(double x) const { return bounded ? std::clamp(x, first, last) : x; }
+
+double ShownXOntoGround(const COmvikApp& app, double shown, double toeX, double lengthFactor) {
+  const double x = shown / lengthFactor - toeX;
+  const double onto = GroundReachFromToe(app).Onto(x);
+  return onto == x ? shown : (onto + toeX) * lengthFactor;
 }
 
 GroundReach GroundReachFromToe(const COmvikApp& app) {
   GroundReach reach;
-  if (app.m_geometryMode == GEOMETRY_SIMPLIFIED) return reach;
+  const GroundEnds ends = GroundSurfaceEnds(app);
+  if (!ends.bounded) return reach;
   const int count = std::clamp(app.m_gridPointCount, 1, GRID_SLOTS);
   const double toe = app.m_gridX[std::clamp(app.m_toeGridIndex, 0, count - 1)];
-  reach.first = app.m_gridX[0] - toe;
-  reach.last = app.m_gridX[count - 1] - toe;
+  reach.first = ends.first - toe;
+  reach.last = ends.last - toe;
   reach.bounded = true;
   return reach;
 }
@@ -60,9 +74,9 @@ DomainMiss TwoPartDomainMiss(const COmvikApp& app, const double* x1, const doubl
     // The dialog takes X2 at the rear end in display units; its metres may lie an ulp beyond.
     if (simplified && x2[e] > rear + 1e-9)
       return Miss(kTranslational, "The trial points of " + EntryName(e) + " end beyond the reinforced soil.");
-    if (reach.Misses(x1[e], x2[e]))
+    if (reach.Leaves(x1[e], x2[e]))
       return Miss(kTranslational,
-                  "The trial points of " + EntryName(e) + " lie beyond the end of the ground surface.");
+                  "The trial points of " + EntryName(e) + " reach past the end of the ground surface.");
     return std::nullopt;
   };
   for (int i = 0; i < layers; ++i) {
@@ -72,27 +86,62 @@ DomainMiss TwoPartDomainMiss(const COmvikApp& app, const double* x1, const doubl
   return check(FOUNDATION_INTERFACE, 0.0, longest);
 }
 
+namespace {
+
+// The first considered cluster of abscissas (clusters 1, 3 and 5, their limits at `limitIndex` in
+// `limits`, absolute metres) that reaches past an end of the ground, 1-based; 0 for none. The
+// clusters of elevations find their points on the ground.
+int ClusterOffGround(const COmvikApp& app, const GroundReach& reach, const int* used, const double* limits,
+                     const int (&limitIndex)[3]) {
+  if (!reach.bounded) return 0;
+  const int count = std::clamp(app.m_gridPointCount, 1, GRID_SLOTS);
+  const double toe = app.m_gridX[std::clamp(app.m_toeGridIndex, 0, count - 1)];
+  for (int c = 0; c < 3; ++c) {
+    const int k = 2 * c;
+    const int at = limitIndex[c];
+    if (used[k] == 1 && reach.Leaves(limits[at] - toe, limits[at + 1] - toe)) return k + 1;
+  }
+  return 0;
+}
+
+DomainMiss ClusterMiss(int cluster, const char* points) {
+  return Miss(kRotational, CString::Formatted("The %s points of cluster %d reach past an end of the ground surface.",
+                                              points, cluster));
+}
+
+}  // namespace
+
 DomainMiss RotationalDomainMiss(const COmvikApp& app, bool exitByClusters, double exitFrom, double exitTo,
                                 double startFrom, double startTo) {
   const GroundReach reach = GroundReachFromToe(app);
-  if (!exitByClusters && reach.Misses(exitFrom, exitTo))
-    return Miss(kRotational, "The exit points X3 to X4 lie off the ends of the ground surface.");
-  if (reach.Misses(startFrom, startTo))
-    return Miss(kRotational, "The start points X1 to X2 lie off the ends of the ground surface.");
+  if (exitByClusters) {
+    if (const int c = ClusterOffGround(app, reach, app.m_exitClusterUsed, app.m_exitClusterLimit, {0, 2, 4}))
+      return ClusterMiss(c, "exit");
+  } else if (reach.Leaves(exitFrom, exitTo)) {
+    return Miss(kRotational, kExitOff);
+  }
+  if (reach.Leaves(startFrom, startTo)) return Miss(kRotational, kStartOff);
   return std::nullopt;
 }
 
 DomainMiss TopDownDomainMiss(const COmvikApp& app, bool startByClusters, double startFrom, double startTo) {
-  if (startByClusters || !GroundReachFromToe(app).Misses(startFrom, startTo)) return std::nullopt;
-  return Miss(kRotational, "The start points X1 to X2 lie off the ends of the ground surface.");
+  const GroundReach reach = GroundReachFromToe(app);
+  if (startByClusters) {
+    if (const int c = ClusterOffGround(app, reach, app.m_entryClusterUsed, app.m_entryClusterLimit, {0, 4, 8}))
+      return ClusterMiss(c, "start");
+    return std::nullopt;
+  }
+  if (reach.Leaves(startFrom, startTo)) return Miss(kRotational, kStartOff);
+  return std::nullopt;
 }
 
 DomainMiss ThreePartDomainMiss(const COmvikApp& app, double leftXs, double leftXe, double rightXs, double rightXe) {
   const GroundReach reach = GroundReachFromToe(app);
-  if (reach.Misses(leftXs, leftXe))
-    return Miss(kThreePart, "The passive and central wedge intersection lies off the ends of the ground surface.");
-  if (reach.Misses(rightXs, rightXe))
-    return Miss(kThreePart, "The active and central wedge intersection lies off the ends of the ground surface.");
+  if (reach.Leaves(leftXs, leftXe))
+    return Miss(kThreePart,
+                "The passive and central wedge intersection reaches past an end of the ground surface.");
+  if (reach.Leaves(rightXs, rightXe))
+    return Miss(kThreePart, "The active and central wedge intersection reaches past an end of the ground surface.");
   return std::nullopt;
 }
 

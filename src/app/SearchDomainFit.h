@@ -18,16 +18,22 @@ class COmvikApp;
 // it: the translational search-domain dialogs then ask for their DEFAULT domain.
 void RecordGeometryChange(COmvikApp& app);
 
-// The abscissas of the ground from the toe: the first and last points of the common grid in the
-// general and tiered geometries. The simplified slope goes on level both ways, so there every
-// abscissa is on the ground.
+// The ends of the ground (GroundSurfaceEnds) from the toe. The simplified slope goes on level both
+// ways, so there every abscissa is on the ground.
 struct GroundReach {
   double first = 0, last = 0;
   bool bounded = false;
-  // A range x1..x2 (either order) with no abscissa on the ground.
-  bool Misses(double x1, double x2) const;
+  // A range x1..x2 (either order) with a point off the ground: beyond an end by more than the
+  // rounding of a length typed in display units.
+  bool Leaves(double x1, double x2) const;
+  // x, or the end of the ground it lies beyond.
+  double Onto(double x) const;
 };
 GroundReach GroundReachFromToe(const COmvikApp& app);
+// What DEFAULT offers, kept on the ground: an abscissa shown in display units (`lengthFactor`
+// times metres, absolute, the toe at `toeX` metres) beyond an end of the ground moves onto that
+// end; one on the ground stays exactly as shown.
+double ShownXOntoGround(const COmvikApp& app, double shown, double toeX, double lengthFactor);
 
 // The message when a domain misses the slope: what misses, and the hint to DEFAULT.
 using DomainMiss = std::optional<CString>;
@@ -36,13 +42,14 @@ using DomainMiss = std::optional<CString>;
 // entries each). An entry misses when its first point is not beyond its layer's front end (the
 // toe for the foundation interface) or, simplified geometry, its last point lies beyond the
 // layer's rear end (the longest layer for the foundation interface), or, general and tiered
-// geometry, none of its points lies on the ground.
+// geometry, its range reaches past an end of the ground.
 DomainMiss TwoPartDomainMiss(const COmvikApp& app, const double* x1, const double* x2);
-// Rotational circles: the range of exit points (not looked at when `exitByClusters`, whose
-// points are found on the ground) and the range of start points.
+// Rotational circles: the range of exit points (with `exitByClusters`, the stored exit clusters
+// given by abscissas) and the range of start points, each wholly on the ground.
 DomainMiss RotationalDomainMiss(const COmvikApp& app, bool exitByClusters, double exitFrom, double exitTo,
                                 double startFrom, double startTo);
-// Top-Down circles: the range of start points (not looked at when `startByClusters`).
+// Top-Down circles: the range of start points (with `startByClusters`, the stored entry clusters
+// given by abscissas).
 DomainMiss TopDownDomainMiss(const COmvikApp& app, bool startByClusters, double startFrom, double startTo);
 // Three-part wedges: the abscissas of the left and the right zone.
 DomainMiss ThreePartDomainMiss(const COmvikApp& app, double leftXs, double leftXe, double rightXs, double rightXe);

@@ -186,8 +186,13 @@ void CReRunGlobal::OnOK() {
   if (m_exitTo < m_exitFrom) return ShowError(&CPolicing::SetError1131, kExitFrom, *this);
   if (m_startTo < m_startFrom) return ShowError(&CPolicing::SetError1131, kStartFrom, *this);
   if (m_exitTo > m_startFrom) return ShowError(&CPolicing::SetError1133, 0, *this);
-
   COmvikApp& a = theApp;
+  const double lf = m_lengthFactor;
+  if (RefuseDomainOffSlope(RotationalDomainMiss(a, a.m_circleExitMode == EXIT_OTHER_POINTS, (m_exitFrom - m_toeX) / lf,
+                                                (m_exitTo - m_toeX) / lf, (m_startFrom - m_toeX) / lf,
+                                                (m_startTo - m_toeX) / lf)))
+    return;
+
   StoreCircleDomain(a,
                     {m_exitFrom, m_exitTo, m_startFrom, m_startTo, m_exitFromElevation, m_exitToElevation,
                      m_startFromElevation, m_startToElevation},

@@ -7,6 +7,7 @@
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
 #include "app/SlopeProfiles.h"
+#include "app/SearchDomainFit.h"
 #include "input/InputDialogCommon.h"
 #include "ui/GeneralDomainPicture.h"
 
@@ -114,15 +115,18 @@ void CDirectslideComplexDomain::BuildProfile() {
 
 void CDirectslideComplexDomain::DefaultEntries() {
   const double f = m_lengthFactor, t = m_toeX;
+  auto onGround = [&](double shown) { return ShownXOntoGround(theApp, shown, t, f); };
   const int layers = std::clamp(m_numReinfLayers, 0, 100);
   for (int i = 0; i < layers; ++i) {
     m_trialX1[i] = std::trunc(((t + theApp.m_reinfFrontX[i] + 0.2) * f + 0.05) * 10.0) / 10.0;
-    m_trialX2[i] = std::trunc(((theApp.m_reinfLength[i] - 0.1) * f + m_trialX1[i] - 0.05) * 10.0) / 10.0;
+    m_trialX2[i] = onGround(std::trunc(((theApp.m_reinfLength[i] - 0.1) * f + m_trialX1[i] - 0.05) * 10.0) / 10.0);
+    m_trialX1[i] = onGround(m_trialX1[i]);
     m_trialSegments[i] = 5;
   }
   const int e = FOUNDATION_INTERFACE;
-  m_trialX1[e] = t * f + 0.2;
-  m_trialX2[e] = m_maxReinfLength < 0.001 ? t * f + 0.3
-                                          : std::trunc(((t + m_maxReinfLength) * f + 0.05 - 0.2) * 10.0) / 10.0;
+  m_trialX1[e] = onGround(t * f + 0.2);
+  m_trialX2[e] = onGround(m_maxReinfLength < 0.001
+                              ? t * f + 0.3
+                              : std::trunc(((t + m_maxReinfLength) * f + 0.05 - 0.2) * 10.0) / 10.0);
   m_trialSegments[e] = 5;
 }

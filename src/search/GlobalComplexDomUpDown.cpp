@@ -16,6 +16,7 @@
 #include "search/DomainCompanions.h"
 #include "search/UpDown_OtherPoints.h"
 #include "app/FacingExtent.h"
+#include "app/SearchDomainFit.h"
 #include "ui/SlopeDrawing.h"
 #include "ui/PaintClient.h"
 
@@ -296,8 +297,9 @@ void CGlobalComplexDomUpDown::OnTruncate() {
 
 void CGlobalComplexDomUpDown::OnDefault() {
   const double lf = m_lengthFactor;
-  m_startFrom = RoundToDecimals(m_ground.ToeX() * lf + 5.0 * lf, 1);
-  m_startTo = RoundToDecimals(m_ground.ToeX() * lf + 10.0 * lf, 1);
+  const double toe = m_ground.ToeX();
+  m_startFrom = ShownXOntoGround(theApp, RoundToDecimals(toe * lf + 5.0 * lf, 1), toe, lf);
+  m_startTo = ShownXOntoGround(theApp, RoundToDecimals(toe * lf + 10.0 * lf, 1), toe, lf);
   m_startFromElevation = m_ground.ElevationAtStart(m_startFrom / lf) * lf;
   m_startToElevation = m_ground.ElevationAtStart(m_startTo / lf) * lf;
   m_startMode = START_RANGE_X1_X2;

@@ -7,6 +7,7 @@
 #include "app/NumericHelpers.h"
 #include "app/ProjectDocument.h"
 #include "app/SlopeProfiles.h"
+#include "app/SearchDomainFit.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "res/ControlIds.h"
@@ -118,10 +119,12 @@ void CGlobalComplexDomain::OnExclusionZone() {
 void CGlobalComplexDomain::OnDefault() {
   const double lf = m_lengthFactor;
   const double xt = m_ground.ToeX() * lf;
-  m_exitFrom = RoundToDecimals(xt - 5.0 * lf, 1);
-  m_exitTo = xt;
-  m_startFrom = RoundToDecimals(xt + 5.0 * lf, 1);
-  m_startTo = RoundToDecimals(xt + 10.0 * lf, 1);
+  const double toe = m_ground.ToeX();
+  auto onGround = [&](double shown) { return ShownXOntoGround(theApp, shown, toe, lf); };
+  m_exitFrom = onGround(RoundToDecimals(xt - 5.0 * lf, 1));
+  m_exitTo = onGround(xt);
+  m_startFrom = onGround(RoundToDecimals(xt + 5.0 * lf, 1));
+  m_startTo = onGround(RoundToDecimals(xt + 10.0 * lf, 1));
   RecomputeElevations();
   ResetExitRangeAndMethod();
 }

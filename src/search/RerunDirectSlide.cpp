@@ -171,6 +171,16 @@ void CRerunDirectSlideDialog::OnOkClicked() {
   if (!CheckValues()) return;
   if (RangesHitCrackZone([this](double* x1, double* x2) { RangesForCrack(x1, x2); })) return;
   const int i = m_rerunLayer;
+  if (i >= 0 && i <= FOUNDATION_INTERFACE) {
+    // The run searches the stored domain with this surface's range in it.
+    const bool general = theApp.m_geometryMode != GEOMETRY_SIMPLIFIED;
+    double x1[101], x2[101];
+    std::copy_n(general ? theApp.m_dsTrialX1General : theApp.m_dsTrialX1, 101, x1);
+    std::copy_n(general ? theApp.m_dsTrialX2General : theApp.m_dsTrialX2, 101, x2);
+    x1[i] = CurX1() / m_lengthFactor - m_toeX;
+    x2[i] = CurX2() / m_lengthFactor - m_toeX;
+    if (RefuseDomainOffSlope(TwoPartDomainMiss(theApp, x1, x2))) return;
+  }
   StoreRange(CurX1() != m_openedX1, CurX2() != m_openedX2);
   theApp.m_dsTrialSegments[i] = CurSegments();
   theApp.m_dsTrialZetaFrom[i] = m_curZetaFrom;

@@ -9,6 +9,7 @@
 #include "app/NumericHelpers.h"
 #include "app/ProjectDocument.h"
 #include "app/SlopeProfiles.h"
+#include "app/SearchDomainFit.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "res/ControlIds.h"
@@ -436,11 +437,12 @@ void CThreePartDomainDialog::OnDefault() {
   ToeOffset(xt, yt);
   const double f = m_lengthFactor;
   auto r1 = [](double v) { return RoundToDecimals(v, 1); };
-  m_left.xs = r1((xt - 5.0) * f), m_left.ys = r1((yt - 2.0) * f);
-  m_left.xe = r1(xt * f), m_left.ye = r1((yt - 4.0) * f);
+  auto onGround = [&](double shown) { return ShownXOntoGround(theApp, shown, xt, f); };
+  m_left.xs = onGround(r1((xt - 5.0) * f)), m_left.ys = r1((yt - 2.0) * f);
+  m_left.xe = onGround(r1(xt * f)), m_left.ye = r1((yt - 4.0) * f);
   m_left.zetaFrom = 10.0, m_left.zetaTo = 45.0, m_left.zetaStep = 5.0;
-  m_right.xs = r1((xt + 5.0) * f), m_right.ys = r1((yt - 2.0) * f);
-  m_right.xe = r1((xt + 10.0) * f), m_right.ye = r1((yt - 4.0) * f);
+  m_right.xs = onGround(r1((xt + 5.0) * f)), m_right.ys = r1((yt - 2.0) * f);
+  m_right.xe = onGround(r1((xt + 10.0) * f)), m_right.ye = r1((yt - 4.0) * f);
   m_right.zetaFrom = 75.0, m_right.zetaTo = 30.0, m_right.zetaStep = 5.0;
   m_left.nx = m_right.nx = 5;
   m_left.ny = m_right.ny = 4;

@@ -3,12 +3,14 @@
 // the water the file holds stands where its points put it (not over the whole slope).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 
 #include "TestPaths.h"
 #include "app/CommonGrid.h"
+#include "app/GroundEnds.h"
 #include "app/ProjectFileSupport.h"
 #include "app/SettingsFolderGuard.h"
 #include "menu/MainMenuSupport.h"
@@ -205,6 +207,79 @@ TEST_F(ImportedProjectRun, TheTranslationalDomainOffTheGroundIsRefusedUntilDefau
   EXPECT_NEAR(theApp.m_dsLayerFs[FOUNDATION_INTERFACE], 0.841, 0.0005);
   const double xb = theApp.m_dsLayerXb[FOUNDATION_INTERFACE] + toeX;
   EXPECT_TRUE(xb > toeX && xb < theApp.m_gridX[theApp.m_gridPointCount - 1]) << "the critical wedge stands off the slope";
+}
+
+// The ground of the file (toe at (50, 20)) reaches from 30 to 80 m, and so does its water line.
+// With the last point of every boundary moved from 80 to 70 m and the grid rebuilt as the layers'
+// OK rebuilds it, the water keeps the grid going to 80 m but the ground ends at 70 m: a domain
+// whose trial points reach past 70 m is refused at OK, wholly beyond the ground (75 to 79 m) or
+// partly (the rotational start points from 68 to 78 m), and so at RUN; DEFAULT is taken. A run up
+// to the end of the ground keeps its circles on it.
+TEST_F(ImportedProjectRun, ADomainPastTheEndOfTheGroundIsRefusedThoughTheWaterGoesOn) {
+  NewProjectFromTheFile();
+  COmvikApp& a = theApp;
+  ASSERT_DOUBLE_EQ(a.m_layerBoundaryX[0][a.m_layerPointCount[0] - 1], 80.0);
+  for (int b = 0; b < 3; ++b) {
+    double& last = a.m_layerBoundaryX[b][a.m_layerPointCount[b] - 1];
+    if (last == 80.0) last = 70.0;
+  }
+  BuildCommonGrid(a, CommonGridRule{3, false, true});
+  ASSERT_DOUBLE_EQ(a.m_gridX[a.m_gridPointCount - 1], 80.0) << "the water no longer takes the grid further";
+  InputData([](headless::Driver&) {});
+  constexpr int kTransDomain = 1285, kTransRun = 1286, kDefault = 1004;
+  auto refused = [](headless::Driver& d, int field, const char* x) {
+    d.Type(field, x);
+    headless::ExpectMessageBox(IDOK, "DEFAULT");
+    d.Press(IDOK);
+    EXPECT_FALSE(d.Ended()) << x << " was taken";
+  };
+  headless::Expect("CDirectslideComplexDomain", [&](headless::Driver& d) {
+    d.Press(kDefault);
+    d.Press(1285);  // the interface at toe elevation
+    d.Type(1286, "75");
+    refused(d, 1287, "79");
+    refused(d, 1287, "114.2");
+    d.Press(kDefault);
+    d.Press(IDOK);
+    EXPECT_TRUE(d.Ended());
+  });
+  Menu().Press(kTransDomain);
+  headless::Expect("CGlobalComplexDomain", [&](headless::Driver& d) {
+    d.Type(1188, "68");
+    refused(d, 1189, "78");
+    d.Press(kDefault);
+    d.Press(IDOK);
+    EXPECT_TRUE(d.Ended());
+  });
+  Menu().Press(kRotDomain);
+
+  const double toe = a.m_gridX[a.m_toeGridIndex];
+  a.m_dsTrialX1General[FOUNDATION_INTERFACE] = 75.0 - toe;
+  a.m_dsTrialX2General[FOUNDATION_INTERFACE] = 79.0 - toe;
+  a.m_circleStartFrom = 72.0 - toe;
+  a.m_circleStartTo = 78.0 - toe;
+  for (int run : {kTransRun, kRotRun}) {
+    headless::ExpectMessageBox(IDOK, "DEFAULT");
+    Menu().Press(run);  // a run that started would find no script for its window
+    EXPECT_EQ(headless::PendingScripts(), 0u) << run;
+  }
+
+  // A run over start points up to the end of the ground: every circle enters and leaves the
+  // ground between its ends.
+  const GroundEnds ends = GroundSurfaceEnds(a);
+  ASSERT_DOUBLE_EQ(ends.last, 70.0);
+  a.m_circleStartFrom = 10.0;
+  a.m_circleStartTo = ends.last - toe;
+  headless::Expect("CRunGlobal", [](headless::Driver& d) { d.MouseMove(10, 10); });
+  headless::ExpectPress("CResultsGlobal", IDOK);
+  Menu().Press(kRotRun);
+  ASSERT_GT(a.m_rotTrialCount, 4);
+  int off = 0;
+  // A circle's ends on the ground come back from the kernel to within a few micrometres.
+  auto onGround = [&](double x) { return x >= ends.first - toe - 1e-5 && x <= ends.last - toe + 1e-5; };
+  for (int i = 4; i <= std::min(a.m_rotTrialCount, TRIAL_STORE_SIZE - 1); ++i)
+    off += !onGround(a.m_rotTrialXUp[i]) || !onGround(a.m_rotTrialXDown[i]);
+  EXPECT_EQ(off, 0) << "circles off the ground";
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ TEST_F(DirectslideComplexTest, ChecksInTheirOrderEachOnItsTrigger) {
       {"valid domain", [](COmvikApp&) {}, nullptr, nullptr, ""},
       {"X1 at front + 0.01", [](COmvikApp& a) { a.m_dsTrialX1General[2] = a.m_reinfFrontX[2] + 0.01; }, nullptr,
        "Error No.2212", "layer #3"},
-      {"X2 far beyond the rear end", [](COmvikApp& a) { a.m_dsTrialX2General[0] = 100.0; }, nullptr, nullptr, ""},
+      {"X2 far beyond the rear end, short of the ground's end",
+       [](COmvikApp& a) { a.m_dsTrialX2General[0] = 29.0; }, nullptr, nullptr, ""},
       {"layer 2 reaching just short of where it leaves the ground",
        [](COmvikApp& a) {
          a.m_gridY[0][3] = 2.0;

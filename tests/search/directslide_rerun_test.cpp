@@ -188,7 +188,7 @@ TEST_F(RerunComplexTest, ShowsAbsoluteXLowersNAndDefaultsToTheStoredRange) {
   Run(1, [](headless::Driver& d) {
     EXPECT_DOUBLE_EQ(Num(d.Text(kX1)), 10.0 + 4.2);
     d.Type(kX1, "15");
-    d.Type(kX2, "60");  // no upper bound in the general geometry
+    d.Type(kX2, "35");  // in the general geometry no bound short of the ground's end (40)
     d.Press(kDefault);
     EXPECT_DOUBLE_EQ(Num(d.Text(kX1)), 14.2);
     EXPECT_EQ(d.Text(kZetaStep), CString("4"));
@@ -196,11 +196,11 @@ TEST_F(RerunComplexTest, ShowsAbsoluteXLowersNAndDefaultsToTheStoredRange) {
   });
   EXPECT_EQ(theApp.m_dsTrialSegments[0], 50);
   EXPECT_EQ(Run(1, [](headless::Driver& d) {
-              d.Type(kX2, "60");
+              d.Type(kX2, "35");
               d.Press(IDOK);
             }),
             IDOK);
-  EXPECT_DOUBLE_EQ(theApp.m_dsTrialX2General[1], 50.0);
+  EXPECT_DOUBLE_EQ(theApp.m_dsTrialX2General[1], 25.0);
   EXPECT_EQ(theApp.m_dsTrialX1General[1], 4.2);  // untouched: kept exactly
 }
 
