@@ -436,6 +436,59 @@ TEST_F(CancelKeepsProjectTest, CancelledClustersLeaveTheEarlierRange) {
   }
 }
 
+// A notice answered "do not show again" inside a dialog that is then left without OK stays away:
+// the answer is the user's choice about notices, not input. The rest of the project is as the
+// dialog found it.
+void ExpectOnlyTheAnswerKept(int notice, const Saved& before) {
+  EXPECT_EQ(theApp.m_infoBoxDisplay[notice], CString("NOSHOW"));
+  theApp.m_infoBoxDisplay[notice] = "SHOW";
+  ExpectSavedAsBefore(before);
+}
+
+TEST_F(CancelKeepsProjectTest, ShowAgainAnswersOutliveTheDialogTheyWereGivenIn) {
+  constexpr int kRetrieveLogo = 1336, kDoNotShowAgain = 1318;
+  const auto doNotShowAgain = [](const char* notice) {
+    headless::Expect(notice, [](headless::Driver& n) {
+      n.Press(kDoNotShowAgain);
+      n.Press(IDOK);
+    });
+  };
+  for (const Leave& how : kLeaves) {
+    SCOPED_TRACE(std::string("left by ") + how.what);
+    // The logo notice of the project identification, from the Input Data Menu.
+    Fresh(MakeSimplifiedProject);
+    theApp.m_infoBoxDisplay[INFO_BOX_LOGO] = "SHOW";
+    const Saved identification;
+    headless::Expect("CModifyInputAnalysis", [&](headless::Driver& menu) {
+      headless::Expect("CModifyGeneralInfo", [&](headless::Driver& d) {
+        doNotShowAgain("CShowNoshowLogo");
+        headless::ExpectFileDialogCancel();
+        d.Press(kRetrieveLogo);
+        how.leave(d);
+      });
+      menu.Press(kGeneralInfo);
+      menu.Escape();
+    });
+    CModifyInputAnalysis input;
+    input.DoModal();
+    ExpectOnlyTheAnswerKept(INFO_BOX_LOGO, identification);
+
+    // The notice of the default two-part domain after a geometry change, from the Main Menu.
+    OpenMenuOn(MakeSimplifiedProject, false);
+    theApp.m_geometryChangedForSliding = 1;
+    theApp.m_infoBoxDisplay[INFO_BOX_SLIDING_DEFAULT_DOMAIN] = "SHOW";
+    const Saved domain;
+    headless::Expect("CDirectslideSimpleDomain", [&](headless::Driver& d) {
+      doNotShowAgain("CShowNoShow_DS_Default");
+      d.Paint();
+      how.leave(d);
+    });
+    Menu().Press(kTransDomain);
+    ExpectOnlyTheAnswerKept(INFO_BOX_SLIDING_DEFAULT_DOMAIN, domain);
+    EXPECT_EQ(headless::Reset(), 0u) << "a queued script was never used";
+  }
+}
+
 // A database file located from a type dialog is a program setting: a Cancel there and in the
 // choice keeps it.
 TEST_F(CancelKeepsProjectTest, DatabaseLocatedInACancelledTypeDialogIsStillKnown) {
