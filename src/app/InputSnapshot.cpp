@@ -55,16 +55,25 @@ class SnapshotVisitor final : public ProjectItemVisitor {
   size_t m_int = 0, m_colour = 0, m_real = 0, m_text = 0;
 };
 
+// The item of the show-again answers: the user's choice about notices, not input, so a Cancel
+// keeps an answer given on the way.
+constexpr int kShowAgainAnswersItem = 8;
+
+void VisitInputItems(ProjectItemVisitor& visitor, COmvikApp& app) {
+  VisitProjectItems(visitor, app, PROJECT_ITEM_FIRST_BODY, kShowAgainAnswersItem - 1);
+  VisitProjectItems(visitor, app, kShowAgainAnswersItem + 1, PROJECT_ITEM_LAST);
+}
+
 }  // namespace
 
 ProjectInputSnapshot::ProjectInputSnapshot(COmvikApp& app) {
   SnapshotVisitor<false> take(m_ints, m_colours, m_reals, m_texts);
-  VisitProjectItems(take, app, PROJECT_ITEM_FIRST_BODY, PROJECT_ITEM_LAST);
+  VisitInputItems(take, app);
 }
 
 void ProjectInputSnapshot::Restore(COmvikApp& app) const {
   SnapshotVisitor<true> put(m_ints, m_colours, m_reals, m_texts);
-  VisitProjectItems(put, app, PROJECT_ITEM_FIRST_BODY, PROJECT_ITEM_LAST);
+  VisitInputItems(put, app);
 }
 
 INT_PTR KeepProjectUnlessConfirmed(COmvikApp& app, const std::function<INT_PTR()>& open) {

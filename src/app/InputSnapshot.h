@@ -3,7 +3,8 @@
 //
 // The snapshot walks the project file's own item list, so every stored member is in it and
 // nothing else is: program settings (database locations, the view, the text language) and the
-// results of runs stay as the dialog left them.
+// results of runs stay as the dialog left them. The answers of the show-again notices are stored
+// but are no input: they too stay as the user last gave them.
 #pragma once
 
 #include <functional>

@@ -100,6 +100,15 @@ bool OkButtonFocused(CDialog& dlg, std::span<const FocusStep> cycle) {
   });
 }
 
+bool ConfirmedKeepingFields(std::initializer_list<double*> kept, const std::function<INT_PTR()>& run) {
+  std::vector<double> before;
+  for (const double* v : kept) before.push_back(*v);
+  if (run() == IDOK) return true;
+  auto value = before.begin();
+  for (double* v : kept) *v = *value++;
+  return false;
+}
+
 void StoreDomainView(bool general, double scale, double shiftY, double shiftX) {
   (general ? theApp.m_generalViewZoom : theApp.m_simpleViewScale) = scale;
   (general ? theApp.m_generalViewShiftY : theApp.m_simpleViewShiftY) = shiftY;
@@ -348,7 +357,8 @@ void CRotationalDomainDialog::SetExitMode(int mode) {
     EnableExitControls(false);
     UpdateData(FALSE);
     COtherPoints clusters;
-    if (clusters.DoModal() == IDOK) {
+    if (ConfirmedKeepingFields({&m_startFrom, &m_startTo, &m_exitFrom, &m_exitTo, &m_exitFromEdit, &m_exitToEdit},
+                               [&] { return clusters.DoModal(); })) {
       m_clustersConfirmed = true;
     } else if (before != EXIT_OTHER_POINTS) {
       // The clusters were not confirmed: the exit range chosen before stands.

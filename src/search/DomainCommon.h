@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,12 @@ struct FocusStep {
   int from, to;
 };
 bool OkButtonFocused(CDialog& dlg, std::span<const FocusStep> cycle);
+
+// Runs a dialog that a domain dialog opens over its fields (the clusters of an "Other..." radio)
+// and tells whether it was confirmed. The values behind the fields, `kept`, may move while it is
+// up (the picture lays the clusters out into them); unless it was confirmed they are given back,
+// so that the fields read as they did before it opened.
+bool ConfirmedKeepingFields(std::initializer_list<double*> kept, const std::function<INT_PTR()>& run);
 
 class COmvikApp;
 struct DomainCircle;

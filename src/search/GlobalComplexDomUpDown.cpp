@@ -259,7 +259,7 @@ void CGlobalComplexDomUpDown::SetStartMode(int mode) {
   ShowRangeControls(false);
   UpdateData(FALSE);
   CUpDown_OtherPoints clusters;
-  if (clusters.DoModal() == IDOK) {
+  if (ConfirmedKeepingFields({&m_startFrom, &m_startTo}, [&] { return clusters.DoModal(); })) {
     m_clustersConfirmed = true;
   } else if (before != START_OTHER_POINTS) {
     // The clusters were not confirmed: the start range chosen before stands.

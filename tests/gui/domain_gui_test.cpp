@@ -187,4 +187,64 @@ TEST(SearchDomainUnderWx, MainMenuDomainButtonOpensTheSimplifiedSlopeDomain) {
   EXPECT_FALSE(runOffered) << "cancelled: RUN not offered";
 }
 
+// The Top-Down domain from the Main Menu, by keys: X1 and X2 typed, the start radio moved to
+// "Other..." with the arrow key, the clusters it opens left by Escape. The domain shows its range
+// again with the values typed, whatever its picture laid out behind the clusters.
+TEST(SearchDomainUnderWx, CancelledClustersLeaveTheTypedStartRangeByKeys) {
+  constexpr int kRange = 1347, kOther = 1346, kX1 = 1188, kX2 = 1189;
+  constexpr const char* kTemplate = "IDD_GLOBAL_COMPLEX_DOM_UP_DOWN";
+  GeneralProject();
+  theApp.m_topDownMode = 1;
+  theApp.m_globalMethod = METHOD_COMPREHENSIVE_BISHOP;
+  theApp.m_reinforcementChoice = REINF_SINGLE_TYPE;
+  theApp.m_numReinfLayers = 0;
+  auto* menu = new CStart;
+  ASSERT_TRUE(menu->Create(CStart::IDD));
+  std::string x1Typed, x2Typed, x1After, x2After;
+  bool rangeOnRadio = false, clustersOpened = false, rangeChecked = false, otherChecked = true;
+  ServeByHand(*menu, [&] {
+    const std::string window = WaitForWindow("^Main Menu$");
+    if (window.empty()) return;
+    Click(window, "IDD_START", 1288);  // the search domain of the Top-Down panel
+    const std::string domain = WaitForWindow("^Search Domain for");
+    if (domain.empty()) {
+      Screenshot("domain_top_down_not_open");
+      return;
+    }
+    CDialog* dlg = OnMain([] { return platform::TopModalDialog(); });
+    TypeInto(domain, kTemplate, kX1, "13.5");
+    TypeInto(domain, kTemplate, kX2, "18.5");
+    x1Typed = TextOf(*dlg, kX1);
+    x2Typed = TextOf(*dlg, kX2);
+    // Back to the start radios, the one chosen taking the focus.
+    for (int k = 0; k < 6 && !rangeOnRadio; ++k) {
+      Keys("shift+Tab");
+      rangeOnRadio = WaitForValue([&] { return dlg->FocusId() == kRange; }, true, 1000);
+    }
+    if (!rangeOnRadio) return;
+    Keys("Right");
+    clustersOpened = !WaitForWindow("^Multiple clusters of entry points$").empty();
+    if (!clustersOpened) return;
+    Keys("Escape");
+    EXPECT_TRUE(WaitUntilGone("^Multiple clusters of entry points$"));
+    WaitUntilOnTop(dlg);
+    rangeChecked = WaitForValue([&] { return platform::ShowsChecked(dlg->GetDlgItem(kRange)); }, true);
+    otherChecked = OnMain([&] { return platform::ShowsChecked(dlg->GetDlgItem(kOther)); });
+    x1After = TextOf(*dlg, kX1);
+    x2After = TextOf(*dlg, kX2);
+    ShootWindow(domain, "domain_top_down_clusters_cancelled");
+    Keys("Escape");
+    EXPECT_TRUE(WaitUntilGone("^Search Domain for"));
+  });
+  delete menu;
+  ASSERT_TRUE(rangeOnRadio) << "Shift+Tab did not reach the start radios";
+  ASSERT_TRUE(clustersOpened) << "the arrow key did not open the clusters";
+  EXPECT_EQ(x1Typed, "13.5");
+  EXPECT_EQ(x2Typed, "18.5");
+  EXPECT_TRUE(rangeChecked) << "\"X1 to X2\" chosen again";
+  EXPECT_FALSE(otherChecked);
+  EXPECT_EQ(x1After, x1Typed);
+  EXPECT_EQ(x2After, x2Typed);
+}
+
 }  // namespace

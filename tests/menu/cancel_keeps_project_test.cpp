@@ -399,8 +399,9 @@ TEST_F(CancelKeepsProjectTest, SearchDomainsLeaveTheProjectAsTheyFoundIt) {
 }
 
 // The "other points" radio opens the clusters; when they are not confirmed, the range chosen
-// before is shown again and is what the domain's OK stores: the exit range of the rotational
-// domain, the start range of the Top-Down domain.
+// before is shown again, its fields as typed (whatever the picture behind laid out meanwhile), and
+// is what the domain's OK stores: the exit range of the rotational domain, the start range of the
+// Top-Down domain.
 TEST_F(CancelKeepsProjectTest, CancelledClustersLeaveTheEarlierRange) {
   struct Case {
     const char* what;
@@ -409,13 +410,14 @@ TEST_F(CancelKeepsProjectTest, CancelledClustersLeaveTheEarlierRange) {
     int button;
     const char* domain;
     const char* clusters;
-    int radioRange, radioOther, rangeField;
+    int radioRange, radioOther, rangeFrom, rangeTo;
+    const char *typedFrom, *typedTo;
     const int& stored;
   } cases[] = {
-      {"rotational exit", MakeSimplifiedProject, false, kRotDomain, "CGlobalSimpleDomain", "COtherPoints", 1347, 1348, 1186,
-       theApp.m_circleExitMode},
-      {"Top-Down start", [] { MakeGeneralProject(); }, true, kTdDomain, "CGlobalComplexDomUpDown", "CUpDown_OtherPoints", 1347, 1346, 1188,
-       theApp.m_topDownStartMode},
+      {"rotational exit", MakeSimplifiedProject, false, kRotDomain, "CGlobalSimpleDomain", "COtherPoints", 1347, 1348,
+       1186, 1187, "-4.5", "-1.5", theApp.m_circleExitMode},
+      {"Top-Down start", [] { MakeGeneralProject(); }, true, kTdDomain, "CGlobalComplexDomUpDown",
+       "CUpDown_OtherPoints", 1347, 1346, 1188, 1189, "13.5", "18.5", theApp.m_topDownStartMode},
   };
   for (const Case& c : cases) {
     for (const Leave& how : kLeaves) {
@@ -423,16 +425,76 @@ TEST_F(CancelKeepsProjectTest, CancelledClustersLeaveTheEarlierRange) {
       OpenMenuOn(c.make, c.baseline);
       headless::Expect(c.domain, [&c, &how](headless::Driver& d) {
         ASSERT_EQ(d.Checked(c.radioRange), 1);
-        headless::Expect(c.clusters, [&how](headless::Driver& o) { how.leave(o); });
+        d.Type(c.rangeFrom, c.typedFrom);
+        d.Type(c.rangeTo, c.typedTo);
+        headless::Expect(c.clusters, [&how, &d](headless::Driver& o) {
+          d.Paint();  // the domain repaints behind the clusters
+          how.leave(o);
+        });
         d.Press(c.radioOther);
         EXPECT_EQ(d.Checked(c.radioRange), 1);
         EXPECT_EQ(d.Checked(c.radioOther), 0);
-        EXPECT_TRUE(d.Visible(c.rangeField) && d.Enabled(c.rangeField)) << "the range fields are offered again";
+        EXPECT_TRUE(d.Visible(c.rangeFrom) && d.Enabled(c.rangeFrom)) << "the range fields are offered again";
+        EXPECT_EQ(d.Text(c.rangeFrom), CString(c.typedFrom));
+        EXPECT_EQ(d.Text(c.rangeTo), CString(c.typedTo));
         d.Press(IDOK);
       });
       Menu().Press(c.button);
       EXPECT_EQ(c.stored, 0) << "the range, not the clusters";
     }
+  }
+}
+
+// A notice answered "do not show again" inside a dialog that is then left without OK stays away:
+// the answer is the user's choice about notices, not input. The rest of the project is as the
+// dialog found it.
+void ExpectOnlyTheAnswerKept(int notice, const Saved& before) {
+  EXPECT_EQ(theApp.m_infoBoxDisplay[notice], CString("NOSHOW"));
+  theApp.m_infoBoxDisplay[notice] = "SHOW";
+  ExpectSavedAsBefore(before);
+}
+
+TEST_F(CancelKeepsProjectTest, ShowAgainAnswersOutliveTheDialogTheyWereGivenIn) {
+  constexpr int kRetrieveLogo = 1336, kDoNotShowAgain = 1318;
+  const auto doNotShowAgain = [](const char* notice) {
+    headless::Expect(notice, [](headless::Driver& n) {
+      n.Press(kDoNotShowAgain);
+      n.Press(IDOK);
+    });
+  };
+  for (const Leave& how : kLeaves) {
+    SCOPED_TRACE(std::string("left by ") + how.what);
+    // The logo notice of the project identification, from the Input Data Menu.
+    Fresh(MakeSimplifiedProject);
+    theApp.m_infoBoxDisplay[INFO_BOX_LOGO] = "SHOW";
+    const Saved identification;
+    headless::Expect("CModifyInputAnalysis", [&](headless::Driver& menu) {
+      headless::Expect("CModifyGeneralInfo", [&](headless::Driver& d) {
+        doNotShowAgain("CShowNoshowLogo");
+        headless::ExpectFileDialogCancel();
+        d.Press(kRetrieveLogo);
+        how.leave(d);
+      });
+      menu.Press(kGeneralInfo);
+      menu.Escape();
+    });
+    CModifyInputAnalysis input;
+    input.DoModal();
+    ExpectOnlyTheAnswerKept(INFO_BOX_LOGO, identification);
+
+    // The notice of the default two-part domain after a geometry change, from the Main Menu.
+    OpenMenuOn(MakeSimplifiedProject, false);
+    theApp.m_geometryChangedForSliding = 1;
+    theApp.m_infoBoxDisplay[INFO_BOX_SLIDING_DEFAULT_DOMAIN] = "SHOW";
+    const Saved domain;
+    headless::Expect("CDirectslideSimpleDomain", [&](headless::Driver& d) {
+      doNotShowAgain("CShowNoShow_DS_Default");
+      d.Paint();
+      how.leave(d);
+    });
+    Menu().Press(kTransDomain);
+    ExpectOnlyTheAnswerKept(INFO_BOX_SLIDING_DEFAULT_DOMAIN, domain);
+    EXPECT_EQ(headless::Reset(), 0u) << "a queued script was never used";
   }
 }
 
