@@ -50,9 +50,8 @@ class SavedProjectsOpen : public ProjectTest {
     COmvikDoc* opened = nullptr;
     try {
       opened = Open(first);
-    } catch (const headless::ScriptError&) {
-      const headless::Record* box = headless::LastRecord(headless::Record::MESSAGE_BOX);
-      ADD_FAILURE() << "the saved project was refused: " << (box ? box->text.Utf8() : std::string("?"));
+    } catch (const headless::ScriptError& e) {
+      ADD_FAILURE() << "the saved project was refused: " << e.what();
     }
     ASSERT_NE(opened, nullptr);
     ASSERT_TRUE(opened->OnSaveDocument(second));
