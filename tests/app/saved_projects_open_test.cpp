@@ -13,6 +13,8 @@
 #include "SettingsFolderGuard.h"
 #include "app/InputRanges.h"
 #include "input/ModifyGeometrySemiComplex.h"
+#include "input/ModifyGeometrySimple.h"
+#include "input/ModifySoilSimple.h"
 #include "input/ModifySoilSemiComplex.h"
 #include "input/ModifyStripSimple.h"
 #include "input/NumOfSoilLayers.h"
@@ -26,6 +28,7 @@ constexpr int kTierTable = 1037, kToeAngle = 1050, kTierDefault = 1004;
 constexpr int kStripWidth[3] = {1255, 1256, 1257}, kStripDistance[3] = {1258, 1259, 1260};
 constexpr int kSoilUnitWeight[3] = {1095, 1099, 1103}, kSoilFriction[3] = {1093, 1097, 1101},
               kSoilCohesion[3] = {1094, 1098, 1102};
+constexpr int kSlopeHeight = 1043, kFaceAngle = 1044, kBackslope = 1049;
 constexpr int kPageUnitWeight = 1198, kPageFriction = 1199, kPageCohesion = 1200, kDefineLayers = 1100;
 
 // What the user does: the units chosen and the dialogs confirmed, in order.
@@ -108,10 +111,27 @@ class SavedProjectsOpen : public ProjectTest {
     EXPECT_EQ(dialog.DoModal(), IDOK);
   }
 
-  // The three soils of the tiered geometry, all three given `unitWeight`, `friction` and
-  // `cohesion`; a cohesion asks for its warning, which is passed.
+  // The simplified slope: height and face angle typed, no backslope; OK takes them.
+  static void SimplifiedSlope(const char* height, const char* faceAngle) {
+    theApp.m_geometryMode = GEOMETRY_SIMPLIFIED;
+    headless::Expect("CModifyGeometrySimple", [=](headless::Driver& d) {
+      d.Type(kSlopeHeight, height);
+      d.Type(kFaceAngle, faceAngle);
+      d.Type(kBackslope, "0");
+      d.Press(IDOK);
+    });
+    CModifyGeometrySimple dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+  }
+
+  // The three soils of the tiered or the simplified geometry, all three given `unitWeight`,
+  // `friction` and `cohesion`; a cohesion asks for its warning, which is passed.
   static void TieredSoils(const char* unitWeight, const char* friction, const char* cohesion) {
-    headless::Expect("CModifySoilSemiComplex", [=](headless::Driver& d) {
+    Soils<CModifySoilSemiComplex>("CModifySoilSemiComplex", unitWeight, friction, cohesion);
+  }
+  template <class Dialog>
+  static void Soils(const char* who, const char* unitWeight, const char* friction, const char* cohesion) {
+    headless::Expect(who, [=](headless::Driver& d) {
       for (int k = 0; k < 3; ++k) {
         d.Type(kSoilUnitWeight[k], unitWeight);
         d.Type(kSoilFriction[k], friction);
@@ -121,7 +141,7 @@ class SavedProjectsOpen : public ProjectTest {
         headless::Expect("CPoliceWarning1", [](headless::Driver& w) { w.Press(IDOK); });
       d.Press(IDOK);
     });
-    CModifySoilSemiComplex dialog;
+    Dialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
   }
 
@@ -243,6 +263,34 @@ TEST_F(SavedProjectsOpen, SoilsOfTheTieredGeometryAtTheirLimits) {
   RoundTrip("SI values next to the limits, then English", [] {
     FlushTiers("2", "5", "5");
     TieredSoils("0.101", "0.001", "999999.999");
+    ChooseUnits(UNITS_ENGLISH);
+  });
+}
+
+TEST_F(SavedProjectsOpen, SimplifiedSlopeAndSoilsAtTheirLimits) {
+  RoundTrip("SI: the least height and face angle, the least soils", [] {
+    SimplifiedSlope("1", "10");
+    Soils<CModifySoilSimple>("CModifySoilSimple", "0.1", "0.001", "0");
+  });
+  RoundTrip("SI: the greatest height and face angle, the greatest soils", [] {
+    SimplifiedSlope("50", "90");
+    Soils<CModifySoilSimple>("CModifySoilSimple", "1000000", "60", "1000000");
+  });
+  // 3 ft is below 1 m: only English units take it, and a change to SI keeps it.
+  RoundTrip("English: the least height, then SI", [] {
+    ChooseUnits(UNITS_ENGLISH);
+    SimplifiedSlope("3", "10.001");
+    Soils<CModifySoilSimple>("CModifySoilSimple", "0.6365628", "59.999", "0.001");
+    ChooseUnits(UNITS_SI);
+  });
+  RoundTrip("English: the greatest height, next to the least", [] {
+    ChooseUnits(UNITS_ENGLISH);
+    SimplifiedSlope("150", "89.999");
+    SimplifiedSlope("3.001", "89.999");
+  });
+  RoundTrip("SI: next to the limits, then English", [] {
+    SimplifiedSlope("1.001", "10.001");
+    SimplifiedSlope("49.999", "10.001");
     ChooseUnits(UNITS_ENGLISH);
   });
 }
