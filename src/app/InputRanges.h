@@ -44,9 +44,10 @@ inline bool TierOverhangs(double topOffset, double nextBackBottom, double backTo
 }
 // Half the width of a strip load is more than its distance.
 inline bool StripHalfWidthBeyondDistance(double width, double distance) { return Below(distance, width / 2); }
-// A layer of the reinforcement table shorter than the least length, in metres whatever is shown.
+// A layer of the reinforcement table shorter than the least length, in metres whatever is shown,
+// or of no length at all (not a number).
 constexpr double kLeastTableLengthSi = 0.001;
-inline bool TableLayerTooShort(double lengthSi) { return lengthSi < kLeastTableLengthSi; }
+inline bool TableLayerTooShort(double lengthSi) { return !(lengthSi >= kLeastTableLengthSi); }
 
 }  // namespace input_rule
 
