@@ -30,6 +30,13 @@ CString RangeText(InputRange r) {
 // No range: for a value shown alike in both unit systems.
 constexpr InputRange kNoOtherUnits{1.0, 0.0};
 
+// A value the dialog took as it showed it: seven digits of a value converted from the other unit
+// system can lie beyond a limit that the value itself did not pass.
+bool TakesAsShown(InputRange r, double v) {
+  const auto margin = [](double limit) { return input_rule::kShownRounding * std::fabs(limit); };
+  return std::isfinite(v) && v >= r.lo - margin(r.lo) && v <= r.hi + margin(r.hi);
+}
+
 // The first value refused, in plain words.
 struct Refusal {
   CString text;
@@ -43,7 +50,7 @@ class RangeCheck {
   // (the value as the other unit system shows it).
   void In(const CString& what, const double& member, InputRange si, InputRange shown = kNoOtherUnits, double factor = 1.0) {
     const double v = m_image.ValueOf(member);
-    if (si.Takes(v) || shown.Takes(v * factor)) return;
+    if (TakesAsShown(si, v) || TakesAsShown(shown, v * factor)) return;
     Refuse(what + " (" + Number(v) + ") " + RangeText(si));
   }
   void In(const CString& what, const int& member, InputRange r) {
@@ -117,10 +124,10 @@ void CheckLayeredGeometry(RangeCheck& c, const COmvikApp& a, int geometry) {
       c.Finite(Of("The rear distance at the bottom of tier %d", t + 1), a.m_tierBackBottom[t]);
       c.Finite(Of("The rear distance at the top of tier %d", t + 1), a.m_tierBackTop[t]);
       height += c.Real(a.m_tierHeight[t]);
-      if (c.Real(a.m_tierBackTop[t]) < c.Real(a.m_tierBackBottom[t]))
+      if (input_rule::TierBackFallsBack(c.Real(a.m_tierBackTop[t]), c.Real(a.m_tierBackBottom[t])))
         c.Refuse(Of("The rear distance at the top of tier %d is less than the one at its bottom", t + 1));
-      if (t + 1 < tiers &&
-          c.Real(a.m_tierTopOffset[t]) + c.Real(a.m_tierBackBottom[t + 1]) < c.Real(a.m_tierBackTop[t]))
+      if (t + 1 < tiers && input_rule::TierOverhangs(c.Real(a.m_tierTopOffset[t]), c.Real(a.m_tierBackBottom[t + 1]),
+                                                     c.Real(a.m_tierBackTop[t])))
         c.Refuse(Of("Tier %d overhangs the tier below it", t + 2));
     }
     if (!(height > 0)) c.Refuse("The total height of the tiers (" + Number(height) + ") should be above 0");
@@ -132,13 +139,13 @@ void CheckLayeredGeometry(RangeCheck& c, const COmvikApp& a, int geometry) {
     for (int k = 0; k < layers; ++k)
       c.Finite(CString::Formatted("The elevation of boundary %d at grid point %d", k + 1, i + 1), a.m_gridY[k][i]);
   }
-  if (geometry == GEOMETRY_GENERAL) {
-    for (int k = 0; k < std::min(layers, 25); ++k) {
-      const CString soil = Of("soil layer %d", k + 1);
-      c.In("The unit weight of " + soil, a.m_soilUnitWeight[k], {kLeastUnitWeightSi, kUsablePressureLimit});
-      c.In("The friction angle of " + soil, a.m_soilFrictionAngle[k], {0.0, 90.0});
-      c.In("The cohesion of " + soil, a.m_soilCohesion[k], {kLeastCohesion, kUsablePressureLimit});
-    }
+  // The tiered geometry's three soils are the first layers' soils: a change of geometry keeps
+  // what the pages of the general geometry took, so they are held to the pages' ranges.
+  for (int k = 0; k < std::min(geometry == GEOMETRY_TIERED ? 3 : layers, 25); ++k) {
+    const CString soil = Of("soil layer %d", k + 1);
+    c.In("The unit weight of " + soil, a.m_soilUnitWeight[k], {kLeastUnitWeightSi, kUsablePressureLimit});
+    c.In("The friction angle of " + soil, a.m_soilFrictionAngle[k], kLayerSoilFriction);
+    c.In("The cohesion of " + soil, a.m_soilCohesion[k], {kLeastCohesion, kUsablePressureLimit});
   }
   for (int z = 0; z < 3; ++z) {
     c.In(Of("The surcharge load %d", z + 1), a.m_surchargeLoad[z], {-kOpen, kUsablePressureLimit});
@@ -186,7 +193,7 @@ void CheckLoadsAndCrack(RangeCheck& c, const COmvikApp& a) {
       if (c.Real(a.m_stripForce[k]) == 0 && c.Real(a.m_stripPressure[k]) == 0) continue;
       c.In(Of("The width of strip load %d", k + 1), a.m_stripWidth[k], size, sizeShown, LENGTH_FACTOR_ENGLISH);
       c.In(Of("The distance of strip load %d", k + 1), a.m_stripDistance[k], size, sizeShown, LENGTH_FACTOR_ENGLISH);
-      if (c.Real(a.m_stripWidth[k]) / 2 > c.Real(a.m_stripDistance[k]))
+      if (input_rule::StripHalfWidthBeyondDistance(c.Real(a.m_stripWidth[k]), c.Real(a.m_stripDistance[k])))
         c.Refuse(Of("Half the width of strip load %d is more than its distance", k + 1));
     }
   }
@@ -255,7 +262,9 @@ void CheckReinforcement(RangeCheck& c, const COmvikApp& a) {
       c.In(Of("The type of layer %d", i + 1), a.m_reinfTableType[i], kReinforcementTypeNumber);
       used[std::clamp(c.Int(a.m_reinfTableType[i]), 1, kTypes) - 1] = true;
       c.Finite(Of("The elevation of layer %d", i + 1), a.m_reinfTableElevation[i]);
-      inShown(Of("The length of layer %d", i + 1), a.m_reinfTableLength[i], leastLength);
+      if (input_rule::TableLayerTooShort(c.Real(a.m_reinfTableLength[i])))
+        c.Refuse(Of("The length of layer %d", i + 1) + " (" + Number(c.Real(a.m_reinfTableLength[i])) +
+                 ") should be at least " + Number(input_rule::kLeastTableLengthSi));
       c.In(Of("The strength at the front end of layer %d", i + 1), a.m_reinfTableFrontPercent[i], kFrontEndPercent);
     }
   }
@@ -295,10 +304,10 @@ void CheckFacing(RangeCheck& c, const COmvikApp& a) {
 void CheckAll(RangeCheck& c, const COmvikApp& a) {
   const int geometry = c.Int(a.m_geometryMode);
   if (geometry == GEOMETRY_SIMPLIFIED) CheckSimplifiedSlope(c, a);
-  if (geometry == GEOMETRY_SIMPLIFIED || geometry == GEOMETRY_TIERED) {
+  if (geometry == GEOMETRY_SIMPLIFIED || geometry == GEOMETRY_TIERED)
     c.In("The angle of the sloping toe", a.m_toeSlopeAngle, kToeSlopeAngle);
-    CheckSimpleSoils(c, a);
-  }
+  // The tiered geometry keeps the simplified soils aside.
+  if (geometry == GEOMETRY_SIMPLIFIED) CheckSimpleSoils(c, a);
   if (geometry == GEOMETRY_GENERAL || geometry == GEOMETRY_TIERED) CheckLayeredGeometry(c, a, geometry);
   CheckWater(c, a, geometry);
   CheckLoadsAndCrack(c, a);

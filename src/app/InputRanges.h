@@ -3,6 +3,7 @@
 // OK checks take their limits from here, so the two cannot drift apart.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -20,6 +21,35 @@ struct InputRange {
   double hi;
   bool Takes(double v) const { return std::isfinite(v) && v >= lo && v <= hi; }
 };
+
+// Rules that weigh one value of a dialog against another. The dialog's OK and the check of a
+// project file ask the same rule, in whatever unit system they hold the values: a rule gives the
+// same answer in metres and in feet, because it takes as equal what a change of units and the
+// seven digits a field shows can make of two equal values.
+namespace input_rule {
+
+// Relative difference that a change of units and the rounding to the digits shown can give.
+constexpr double kShownRounding = 1e-6;
+
+// `a` lies below `b` by more than that rounding.
+inline bool Below(double a, double b) {
+  return a < b - kShownRounding * std::max(std::fabs(a), std::fabs(b));
+}
+// The rear distance at the top of a tier lies before the one at its bottom.
+inline bool TierBackFallsBack(double backTop, double backBottom) { return Below(backTop, backBottom); }
+// The tier above overhangs: its rear bottom, from the end of the bench below, lies before that
+// tier's rear top.
+inline bool TierOverhangs(double topOffset, double nextBackBottom, double backTop) {
+  return Below(topOffset + nextBackBottom, backTop);
+}
+// Half the width of a strip load is more than its distance.
+inline bool StripHalfWidthBeyondDistance(double width, double distance) { return Below(distance, width / 2); }
+// A layer of the reinforcement table shorter than the least length, in metres whatever is shown,
+// or of no length at all (not a number).
+constexpr double kLeastTableLengthSi = 0.001;
+inline bool TableLayerTooShort(double lengthSi) { return !(lengthSi >= kLeastTableLengthSi); }
+
+}  // namespace input_rule
 
 namespace input_range {
 
@@ -39,6 +69,9 @@ constexpr double kLeastSurcharge = 0.0;
 constexpr InputRange kSimpleSoilFriction{0.0, 60.0};
 constexpr double kLeastCohesion = 0.0;
 constexpr double kLeastUnitWeightSi = 0.1;
+// The soils of the layers of the general geometry: the pages refuse a value above its range at OK;
+// one below is reported when the layers are confirmed.
+constexpr InputRange kLayerSoilFriction{0.0, 90.0};
 // The reduction factors of soil strength.
 constexpr InputRange kStrengthReduction{0.01, 50.0};
 
@@ -71,7 +104,7 @@ constexpr InputRange kUniformLengthShown{0.0, 100000.0};
 constexpr InputRange kFrontEndPercent{0, 100};
 constexpr InputRange kReinforcementTypeNumber{1, 5};
 constexpr InputRange kLayersBelowToe{1, 10};
-constexpr double kLeastTableLengthShown = 0.001;
+constexpr double kLeastTableLengthShown = 0.001;  // below the toe
 
 // Strip loads: width and distance in the units shown, at most the usable limits in SI.
 constexpr double kLeastStripSizeShown = 0.001;
@@ -93,8 +126,9 @@ constexpr InputRange kTierCount{1, 10};
 // reinforcement types and layers, strip loads, facing and crack it has. Values kept aside for
 // another choice are not that dialog's now. The seismicity dialog checks its values whatever the
 // choice, and so does this.
-// A value is taken when the dialog takes it in either unit system: a change of units keeps the
-// values stored, so a file the program wrote always opens. Values that one dialog checks against
+// A value is taken when the dialog takes it in either unit system, as the dialog shows it: a
+// change of units keeps the values stored, so a file the program wrote always opens. Rules
+// between values are the dialogs' own (input_rule). Values that one dialog checks against
 // another's (a layer against the slope height) are left to the dialogs: a later edit of the one
 // can leave the other behind.
 void CheckInputRanges(const ProjectFileImage& image, const COmvikApp& app);

@@ -323,9 +323,9 @@ void CModifyGeometrySemiComplex::OnOkClicked() {
   const int tiers = Clamped(m_tierCount);
   int backBelow = 0, overhang = 0;
   for (int k = 1; k <= tiers; ++k)
-    if (m_tierDxTop[k - 1] < m_tierDxBottom[k - 1]) backBelow = k;
+    if (input_rule::TierBackFallsBack(m_tierDxTop[k - 1], m_tierDxBottom[k - 1])) backBelow = k;
   for (int k = 1; k < tiers; ++k)
-    if (m_tierOffset[k - 1] + m_tierDxBottom[k] < m_tierDxTop[k - 1]) overhang = k;
+    if (input_rule::TierOverhangs(m_tierOffset[k - 1], m_tierDxBottom[k], m_tierDxTop[k - 1])) overhang = k;
 
   if (!OkFromOkButton(*this, kEnterCycle)) return;
 

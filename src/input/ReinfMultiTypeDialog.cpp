@@ -1,5 +1,6 @@
 #include "input/ReinfMultiTypeDialog.h"
 
+#include "app/InputRanges.h"
 #include "app/ProjectDocument.h"
 #include "input/ReinforcementIds.h"
 #include "res/ControlIds.h"
@@ -203,7 +204,7 @@ void CReinfMultiTypeDialog::OnOK() {
       if (theApp.m_reinfTableElevation[i] > theApp.m_slopeHeight) m_withinHeight = 0;
   int zeros = 0;
   for (int i = 0; i < n; ++i)
-    if (theApp.m_reinfTableLength[i] < 0.001) ++zeros;
+    if (input_rule::TableLayerTooShort(theApp.m_reinfTableLength[i])) ++zeros;
   if (!m_withinHeight) {
     const double height = theApp.m_slopeHeight * m_units.length;
     ShowPolicing([height](CPolicing& b) { b.SetError1170(height); });

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "CommonDialogs.h"
+#include "FieldText.h"
+#include "app/InputRanges.h"
+#include "app/UsableValues.h"
 #include "input/InputDialogCommon.h"
 #include "input/InputHelpers.h"
 #include "app/ReinforcementLayout.h"
@@ -21,6 +24,17 @@ constexpr int kEnterCycle[4] = {kDescription, kUnitWeight, kFriction, kCohesion}
 // tan(89.9 degrees): a steeper segment between two points is reported.
 constexpr double kMaxSegmentSlope = 572.96;
 constexpr double kNotAboveBoundary = -1000000.0;
+
+// A value above what any analysis can use is refused as the dialog of the three soils refuses it,
+// with the limit in the units shown. A value below its range is reported when the layers are
+// confirmed.
+void RefuseAbove(CDataExchange* dx, CDialog& page, int id, double value, double most, const char* unit) {
+  if (!dx->m_bSaveAndValidate || (std::isfinite(value) && !input_rule::Below(most, value))) return;
+  AfxMessageBox(page.FieldLabel(id) + " should not exceed " + FormatFieldText(most) + unit + ".\nPlease correct.",
+                MB_ICONEXCLAMATION);
+  dx->PrepareEditCtrl(id);
+  dx->Fail();
+}
 
 }  // namespace
 
@@ -64,6 +78,11 @@ void CSoilLayerPage::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, kUnitWeight, m_unitWeight);
   DDX_Text(dx, kFriction, m_frictionAngle);
   DDX_Text(dx, kCohesion, m_cohesion);
+  const bool english = m_isEnglish != 0;
+  RefuseAbove(dx, *this, kUnitWeight, m_unitWeight, kUsablePressureLimit * m_unitWeightFactor,
+              english ? " lb/ft3" : " kN/m3");
+  RefuseAbove(dx, *this, kFriction, m_frictionAngle, input_range::kLayerSoilFriction.hi, "°");
+  RefuseAbove(dx, *this, kCohesion, m_cohesion, kUsablePressureLimit * m_pressureFactor, english ? " psf" : " kPa");
   DDX_Text(dx, kDescription, m_description);
   DDV_MaxChars(dx, m_description, kDescriptionChars);
   DDX_Text(dx, 1042, m_unitWeightLabel);

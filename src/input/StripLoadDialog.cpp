@@ -210,7 +210,7 @@ void CStripLoadDialog::OnOkClicked() {
       return;
   }
   for (int k = 0; k < 3; ++k) {
-    if (m_width[k].ShownValue() / 2 > m_distance[k].ShownValue()) {
+    if (input_rule::StripHalfWidthBeyondDistance(m_width[k].ShownValue(), m_distance[k].ShownValue())) {
       CPolicing box;
       box.SetError1126(k + 1);
       box.DoModal();

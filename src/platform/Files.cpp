@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,16 +51,53 @@ bool UserMayWrite(const std::string& path, const struct stat& st) {
   return st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR) != 0;
 }
 
-// The start of the names of the temporary files for `name`: "." + name + ".", the name cut short
-// (at a character's start) where the six letters mkostemp adds would make it longer than the
-// folder takes, so that every name the folder accepts can be replaced.
+// The names of the temporary files: "." + the target's name + "." + kMark + six random letters
+// + "~" + the temporary's seal. The seal binds the name to the file that bears it (its device and
+// inode), so that only a file this writer created under that name is ever taken for a temporary:
+// no name a person chooses, and no copy of a temporary, passes. The files' own bytes are the
+// target's, byte for byte, so the proof of origin cannot lie inside them.
+constexpr char kMark[] = "omvik~";
+constexpr std::size_t kRandomLetters = 6;
+constexpr std::size_t kSealDigits = 8;
+// What the name adds to the mark: the random letters, "~" and the seal.
+constexpr std::size_t kTailLength = kRandomLetters + 1 + kSealDigits;
+
+std::string SealOf(std::string_view letters, const struct stat& st) {
+  std::uint64_t h = 14695981039346656037ull;
+  const auto mix = [&h](const void* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      h ^= static_cast<const unsigned char*>(data)[i];
+      h *= 1099511628211ull;
+    }
+  };
+  mix(letters.data(), letters.size());
+  const std::uint64_t device = st.st_dev, inode = st.st_ino;
+  mix(&device, sizeof device);
+  mix(&inode, sizeof inode);
+  char digits[kSealDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>((h >> 32) ^ h));
+  return digits;
+}
+
+// The start of the names of the temporary files for `name`: "." + name + "." + kMark, the name cut
+// short (at a character's start) where the rest of a temporary's name would make it longer than
+// the folder takes, so that every name the folder accepts can be replaced.
 std::string TemporaryPrefix(const std::string& folder, const std::string& name) {
   long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   if (longest <= 0) longest = NAME_MAX;
-  const std::size_t room = static_cast<std::size_t>(std::max(longest - 8, 1L));
+  const long added = static_cast<long>(2 + std::strlen(kMark) + kTailLength);
+  const std::size_t room = static_cast<std::size_t>(std::max(longest - added, 1L));
   std::size_t cut = std::min(name.size(), room);
   while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-  return "." + name.substr(0, cut) + ".";
+  return "." + name.substr(0, cut) + "." + kMark;
+}
+
+// Whether `name` in the folder is a temporary this writer sealed, the file `st` describes.
+bool IsSealedTemporary(const std::string& name, const std::string& prefix, const struct stat& st) {
+  if (name.size() != prefix.size() + kTailLength || name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string_view tail = std::string_view(name).substr(prefix.size());
+  return tail[kRandomLetters] == '~' &&
+         tail.substr(kRandomLetters + 1) == SealOf(tail.substr(0, kRandomLetters), st);
 }
 
 // Temporaries of the same target left by a write that never ended (the program killed while it
@@ -71,17 +109,35 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
   const int dirFd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
     struct stat st {};
     if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid())
+        st.st_uid != ::geteuid() || !IsSealedTemporary(name, prefix, st))
       continue;
     const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirFd, name.c_str(), 0);
+    struct stat opened {};
+    // The file opened must be the one whose seal was read.
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(dirFd, name.c_str(), 0);
     ::close(fd);
   }
   ::closedir(dir);
+}
+
+// Gives the temporary `path` (created as prefix + six letters, open as `fd`) its sealed name; the
+// new name in `path`. A file system without links keeps the unsealed name: such a temporary, if
+// a killed write leaves it, stays.
+void SealTemporary(std::string& path, int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return;
+  const std::string letters = path.substr(path.size() - kRandomLetters);
+  const std::string sealed = path + "~" + SealOf(letters, st);
+  // link never replaces a file that is there.
+  if (::link(path.c_str(), sealed.c_str()) != 0) return;
+  ::unlink(path.c_str());
+  path = sealed;
 }
 
 }  // namespace
@@ -128,6 +184,7 @@ FileReplacement::FileReplacement(const CString& target) : m_target(target.Utf8()
     // before the lock is met by a fresh name.
     struct stat made {};
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(m_fd, &made) == 0 && made.st_nlink > 0) {
+      SealTemporary(pattern, m_fd);
       m_temporary = pattern;
       break;
     }

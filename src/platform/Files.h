@@ -23,7 +23,8 @@ bool DirectoryExists(const CString& path);
 // created: errno EISDIR for a folder, ENXIO for anything else (a FIFO, a socket, a device); so
 // is a file its user may not write (EACCES). The temporary's name fits the folder whatever the
 // target's length; a commit removes the temporaries of the same target that earlier writes left
-// when they were killed.
+// when they were killed. A temporary's name carries a mark and a seal bound to the file itself,
+// and only a file with both is removed: never a file the program did not make.
 class FileReplacement {
  public:
   explicit FileReplacement(const CString& target);

@@ -123,8 +123,14 @@ class DistinctValues : public ProjectItemVisitor {
 };
 
 // The values an input dialog holds to a range, and that a file is therefore held to, get values
-// of their own within it (MakeTablesLegal's tiered geometry keeps the simple soils).
+// of their own within it (MakeTablesLegal's tiered geometry uses the soils of the first three
+// layers and keeps the simple soils aside).
 inline void MakeRangesLegal(COmvikApp& a) {
+  for (int k = 0; k < 3; ++k) {
+    a.m_soilUnitWeight[k] = 17.5 + k;
+    a.m_soilFrictionAngle[k] = 25.5 + k;
+    a.m_soilCohesion[k] = 0.5 + k;
+  }
   a.m_toeSlopeAngle = 12.5;
   a.m_reinforcedSoilFrictionAngle = 31.25;
   a.m_retainedSoilFrictionAngle = 32.25;

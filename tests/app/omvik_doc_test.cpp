@@ -495,6 +495,25 @@ TEST_F(ProjectDocument, AValueItsDialogRefusesWhenTypedIsRefusedFromAFile) {
          a.m_reinfTableLength[3] = 0.0;
        },
        "The length of layer 4 (0) should be at least 0.001."},
+      // 0.0005 m shows as 0.00164 ft, but the dialog's OK takes no layer below 1 mm in either units.
+      {"a layer of the table half a millimetre long",
+       [&] {
+         a.m_reinforcementChoice = REINF_MULTIPLE_TYPES;
+         a.m_reinfTableLength[3] = 0.0005;
+       },
+       "The length of layer 4 (0.0005) should be at least 0.001."},
+      {"a soil of the tiered geometry at 95 degrees",
+       [&] {
+         a.m_geometryMode = GEOMETRY_TIERED;
+         a.m_soilFrictionAngle[1] = 95.0;
+       },
+       "The friction angle of soil layer 2 (95) lies outside the range from 0 to 90."},
+      {"a simplified soil kept aside by the tiered geometry",
+       [&] {
+         a.m_geometryMode = GEOMETRY_TIERED;
+         a.m_retainedSoilFrictionAngle = 61.0;
+       },
+       nullptr},
       {"a coverage ratio of 0.01 of a type in use",
        [&] {
          a.m_reinforcementChoice = REINF_MULTIPLE_TYPES;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -151,27 +152,56 @@ TEST_F(FilesTest, EveryNameTheFolderTakesIsReplacedAndTemporariesLeftByKilledWri
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 4);
 
   // What a write killed before its rename leaves: a full temporary beside the target. The next
-  // write of that target removes it, but not one a live write holds, nor another target's.
-  auto leave = [&](const char* name) {
-    std::ofstream(Path(name)) << "a whole project";
-    return Path(name);
+  // write of that target removes it, but not one a live write holds, nor another target's, nor
+  // any file the writer did not make: a hidden file of today's pattern kept by the user, a name
+  // of the writer's form that a person typed, a copy of a temporary.
+  auto killedWrite = [](const std::string& target) {
+    const pid_t child = fork();
+    if (child == 0) {
+      platform::FileReplacement file{CString(target)};
+      _exit(file.Write("a whole project") ? 0 : 1);  // no destructor, no commit: as if killed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   };
-  leave(".plain.k1Ll3d");
-  leave(".plainer.k1Ll3d");
-  leave(".plain.short");
-  const int live = open(leave(".plain.LiVe42").c_str(), O_RDONLY);
-  ASSERT_GE(live, 0);
-  ASSERT_EQ(flock(live, LOCK_EX), 0);
+  auto listing = [&] {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir)) names.insert(entry.path().filename().string());
+    return names;
+  };
   const std::string longName(static_cast<size_t>(longest), 'n');
-  leave(("." + longName.substr(0, static_cast<size_t>(longest) - 8) + ".k1Ll3d").c_str());
+  const std::set<std::string> before = listing();
+  ASSERT_TRUE(killedWrite(Path("plain")));
+  ASSERT_TRUE(killedWrite(Path("plainer")));
+  ASSERT_TRUE(killedWrite(m_dir + "/" + longName));
+  std::set<std::string> temporaries;
+  for (const std::string& name : listing())
+    if (!before.count(name)) temporaries.insert(name);
+  ASSERT_EQ(temporaries.size(), 3u);
+  std::string stale, otherTarget;
+  for (const std::string& name : temporaries) {
+    if (name.rfind(".plain.", 0) == 0) stale = name;
+    if (name.rfind(".plainer.", 0) == 0) otherTarget = name;
+  }
+  ASSERT_FALSE(stale.empty());
+  ASSERT_FALSE(otherTarget.empty());
+  std::ofstream(Path(".plain.backup")) << "the user's own";
+  std::ofstream(Path(".plain.omvik~typed1~00000000")) << "the user's own";
+  std::filesystem::copy_file(Path(stale.c_str()), Path((stale.substr(0, stale.size() - 15) + "copied" +
+                                                         stale.substr(stale.size() - 9)).c_str()));
+  platform::FileReplacement live{CString(Path("plain"))};
+  ASSERT_TRUE(live.Write("still writing"));
+  const std::set<std::string> whileLive = listing();
 
   ASSERT_TRUE(platform::WriteFileReplacing(CString(Path("plain")), "new"));
   ASSERT_TRUE(platform::WriteFileReplacing(CString(m_dir + "/" + longName), "new"));
-  close(live);
-  std::set<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(m_dir)) left.insert(entry.path().filename().string());
-  EXPECT_EQ(left, (std::set<std::string>{"plain", "empty", "folder", "fifo", longName, ".plainer.k1Ll3d",
-                                         ".plain.short", ".plain.LiVe42"}));
+  std::set<std::string> expected = whileLive;
+  for (const std::string& name : temporaries)
+    if (name != otherTarget) expected.erase(name);
+  expected.insert(longName);
+  EXPECT_EQ(listing(), expected);
+  EXPECT_EQ(expected.count(".plain.backup"), 1u);
 }
 
 }  // namespace
