@@ -414,6 +414,7 @@ class Program {
     }
   }
   int m_status = 0;
+  pid_t Pid() const { return m_pid; }
 
  private:
   std::string m_stderr;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,13 @@ long InkOnTheLeft(const std::string& frame, const char* shot) {
   return ink;
 }
 
+// Whether the window manager stacks `upper` above `lower`.
+bool StackedAbove(const std::string& upper, const std::string& lower) {
+  const std::vector<std::string> stack = user::StackingOrder();
+  const auto u = std::find(stack.begin(), stack.end(), upper), l = std::find(stack.begin(), stack.end(), lower);
+  return u != stack.end() && l != stack.end() && u > l;
+}
+
 }  // namespace
 
 // The Standard toolbar dragged by its gripper to the frame's left side docks there and stays
@@ -228,10 +236,24 @@ TEST(ToolbarUnderWx, ToolbarDockedLeftAndFloatedIsKeptAfterARestart) {
     const std::string floating = WaitForWindow("^Standard$");
     EXPECT_FALSE(floating.empty()) << "the restarted program forgot the floating toolbar";
     Screenshot("docking_floating_restarted");
-    const std::vector<std::string> stack = StackingOrder();
-    const auto above = std::find(stack.begin(), stack.end(), floating), below = std::find(stack.begin(), stack.end(), frame);
-    EXPECT_TRUE(above != stack.end() && below != stack.end() && above > below) << "the floating toolbar is hidden under the frame";
-    EXPECT_TRUE(ExitByMenu(frame, program));
+    EXPECT_TRUE(StackedAbove(floating, frame)) << "the floating toolbar is hidden under the frame";
+    // A click on the frame's menu bar beside its menus, one on its empty client area, and one on
+    // the Main Menu leave the bar above each of them.
+    const auto [width, height] = WindowSize(frame);
+    ClickAt(frame, width - 60, 10);
+    Pause(300);
+    EXPECT_TRUE(StackedAbove(floating, frame)) << "a click on the menu bar put the floating toolbar under the frame";
+    ClickAt(frame, 200, height - 120);
+    Pause(300);
+    EXPECT_TRUE(StackedAbove(floating, frame)) << "a click on the frame put the floating toolbar under it";
+    Screenshot("docking_floating_restarted_clicked");
+    FileMenu(frame, "n");
+    const std::string menu = WaitForWindow("^Main Menu$");
+    ASSERT_FALSE(menu.empty());
+    ClickAt(menu, 10, 10);
+    Pause(300);
+    EXPECT_TRUE(StackedAbove(floating, menu)) << "a click on the Main Menu put the floating toolbar under it";
+    Screenshot("docking_floating_over_main_menu");
   }
 }
 
@@ -442,4 +464,83 @@ TEST(ToolbarUnderWx, ToolbarTakesTheStoredVisualStyle) {
   }
   ASSERT_EQ(backgrounds.size(), 2u);
   EXPECT_GT(toolbar::Distance(backgrounds[0], backgrounds[1]), 30) << "both styles draw the toolbar alike";
+}
+
+namespace {
+
+// The processor time the process has used so far (user and system), in seconds, as the system
+// counts it; negative when it cannot be read.
+double ProcessorSeconds(pid_t pid) {
+  const std::string stat = user::ReadAll("/proc/" + std::to_string(pid) + "/stat");
+  // The fields after the command name, which closes with the line's last ')': state is field 3,
+  // utime field 14, stime field 15.
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  long ticks = 0;
+  for (int k = 3; k <= 15 && fields >> field; ++k)
+    if (k >= 14) ticks += std::atol(field.c_str());
+  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The share of one core the program uses while nothing is done to it for 10 s.
+double ShareOfACoreAtRest(pid_t pid) {
+  const double before = ProcessorSeconds(pid);
+  user::Pause(10000);
+  const double after = ProcessorSeconds(pid);
+  const double share = before < 0 || after < 0 ? 1.0 : (after - before) / 10.0;
+  std::printf("[ at rest ] %.3f of a core\n", share);
+  return share;
+}
+
+}  // namespace
+
+// Left alone with a project open and the Standard toolbar floating, the program uses next to no
+// processor time, and again once that bar was dragged back and dropped into a dock.
+TEST(ToolbarUnderWx, ProgramAtRestUsesNoProcessorTime) {
+  using namespace user;
+  const std::string scratch = ScratchFolder();
+  Program program(scratch);
+  const ProjectWindows w = StartNewProject();
+  ASSERT_FALSE(w.menu.empty());
+  const auto [width, height] = WindowSize(w.frame);
+  Drag(w.frame, 3, kTop + kHeight / 2, width - 300, height - 200);
+  const std::string floating = WaitForWindow("^Standard$");
+  ASSERT_FALSE(floating.empty()) << "the toolbar did not float";
+  Screenshot("rest_floating");
+  EXPECT_LT(ShareOfACoreAtRest(program.Pid()), 0.02) << "at rest with a floating toolbar";
+
+  const CRect bar = toolbar::screen::ClientRect(floating), frame = toolbar::screen::ClientRect(w.frame);
+  DragOnScreen(bar.left + 4, (bar.top + bar.bottom) / 2, frame.left + 2, (frame.top + frame.bottom) / 2);
+  EXPECT_TRUE(WaitUntilGone("^Standard$", kFocusMs)) << "the toolbar did not dock at the left";
+  Screenshot("rest_docked");
+  EXPECT_LT(ShareOfACoreAtRest(program.Pid()), 0.02) << "at rest after a drag and a drop";
+}
+
+// The customisation dialog takes the keyboard as it opens from the toolbar menu, and again when
+// the name box of its New... closes: Escape closes it both times, with no click on it.
+TEST(ToolbarUnderWx, CustomizeDialogTakesTheKeyboard) {
+  using namespace user;
+  const std::string scratch = ScratchFolder();
+  Program program(scratch);
+  const std::string frame = StartFrame();
+  ASSERT_FALSE(frame.empty());
+  CustomizeDialog dialog = OpenCustomize(frame);
+  ASSERT_FALSE(dialog.id.empty());
+  EXPECT_TRUE(WaitForFocus(dialog.id, kFocusMs)) << "Customize did not take the keyboard as it opened";
+  Keys("Escape");
+  EXPECT_TRUE(WaitUntilGone("^Customize$", kFocusMs)) << "Escape did not reach Customize";
+  ASSERT_TRUE(WaitUntilGone("^Customize$"));
+
+  dialog = OpenCustomize(frame);
+  ASSERT_FALSE(dialog.id.empty());
+  ASSERT_TRUE(WaitForFocus(dialog.id, kFocusMs));
+  Keys("alt+n");  // New...
+  ASSERT_FALSE(WaitForWindow("^New Toolbar$").empty()) << "Alt+N did not press New...";
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntilGone("^New Toolbar$"));
+  EXPECT_TRUE(WaitForFocus(dialog.id, kFocusMs)) << "the keyboard did not come back to Customize";
+  Keys("Escape");
+  EXPECT_TRUE(WaitUntilGone("^Customize$", kFocusMs)) << "Escape did not reach Customize after New...";
 }

@@ -172,6 +172,29 @@ TEST(TranslationalRunUnderWx, CapturedKhyAfterASearch) {
   EXPECT_GE(blue("ds_khy_captured") - blue("ds_khy_captured_none"), 8);
 }
 
+// Enter pressed as the captured Kh_y window opens presses its default button, RETURN: the window
+// closes and nothing prints.
+TEST(TranslationalRunUnderWx, EnterClosesTheCapturedKhyWindow) {
+  SimplifiedProject();
+  for (int i = 0; i < 4; ++i) theApp.m_khyCaptured[i] = 0.1 + 0.01 * i;
+  CDirectSlideCapture_KHY dlg;
+  bool closed = false, printing = false;
+  const int rc = DoModalByHand(dlg, [&] {
+    if (!WaitForDialog(dlg)) return;
+    Keys("Return");
+    closed = WaitFor([&] { return OnMain([&] { return platform::TopModalDialog() != &dlg; }); }, kFocusMs);
+    if (closed) return;
+    // The print dialog opened instead: it is cancelled, and the window closed by its button.
+    printing = !FindWindow("^Print").empty();
+    if (printing) Keys("Escape");
+    WaitUntilOnTop(&dlg);
+    ClickControl(dlg, IDOK);
+  });
+  platform::RunEventLoop();
+  EXPECT_TRUE(closed) << (printing ? "Enter printed the table" : "Enter left the window open");
+  EXPECT_EQ(rc, IDOK);
+}
+
 TEST(TranslationalRunUnderWx, UserRunsTheTwoPartAnalysisFromTheMainMenu) {
   PointerAway();
   SimplifiedProject();

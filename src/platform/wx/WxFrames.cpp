@@ -5,6 +5,7 @@
 #include <wx/display.h>
 #include <wx/weakref.h>
 #include <wx/aui/framemanager.h>
+#include <wx/aui/floatpane.h>
 #include <wx/dcbuffer.h>
 #include <wx/wx.h>
 
@@ -209,6 +210,8 @@ class BarManager : public wxAuiManager {
   wxRect m_edge;
 };
 
+class CustomizeDialog;
+
 class FrameWindow : public wxFrame {
  public:
   explicit FrameWindow(CFrameWnd* frame)
@@ -263,9 +266,17 @@ class FrameWindow : public wxFrame {
         GetFrameService().SyncMenu(m_frame);
       }
       if (CurrentLockKeys() != m_shownLocks) ShowStatusPanes();
-      DockBarsAtEdges();
+      WatchBarsWhenDue();
       e.Skip();
     });
+    // The bars are laid out again only when something may have moved them: a size, a change of
+    // the bars, a press of the button (a drag may follow). Laying them out brings events and so
+    // idle time again, so an idle handler that laid them out each time would never rest.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+      m_barsDue = true;
+      e.Skip();
+    });
+    m_barWatch.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { WatchBars(); });
     Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) { m_menuOpen = true; e.Skip(); });
     Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) { m_menuOpen = false; e.Skip(); });
     Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& e) {
@@ -275,7 +286,10 @@ class FrameWindow : public wxFrame {
       m_frame->OnDropFiles(files);
     });
   }
-  ~FrameWindow() override { m_aui.UnInit(); }
+  ~FrameWindow() override {
+    m_barWatch.Stop();
+    m_aui.UnInit();
+  }
 
   // The frame, its bars and its other windows ask for their own state too; answering them from
   // the command table would disable the whole window. Only menu and tool commands are answered,
@@ -316,6 +330,7 @@ class FrameWindow : public wxFrame {
       wxAuiPaneInfo& pane = m_aui.GetPane(found->second);
       pane.Show(!pane.IsShown());
       m_aui.Update();
+      m_barsDue = true;
       return true;
     });
   }
@@ -456,6 +471,21 @@ class FrameWindow : public wxFrame {
     m_dropSide = wxALL;
     m_aui.ClearEdgeHint();
   }
+  // While the button is held (a bar may be dragged or let go) and until the bars restored from
+  // the last session stand where they should, the bars are looked at every few milliseconds; a
+  // size or a change of the bars has them laid out once. Otherwise nothing runs.
+  static constexpr int kWatchMs = 40;
+  void WatchBarsWhenDue() {
+    if (m_bars.empty() || m_barWatch.IsRunning()) return;
+    const bool placing = !m_floatingPlaced && IsShownOnScreen();
+    if (m_barsDue || placing || wxGetMouseState().LeftIsDown()) m_barWatch.Start(kWatchMs);
+  }
+  void WatchBars() {
+    m_barsDue = false;
+    const bool held = wxGetMouseState().LeftIsDown();
+    DockBarsAtEdges();
+    if (!held && (m_floatingPlaced || m_bars.empty() || !IsShownOnScreen())) m_barWatch.Stop();
+  }
   void DockBarsAtEdges() {
     if (m_bars.empty()) return;
     PlaceRestoredFloatingBars();
@@ -553,6 +583,17 @@ class FrameWindow : public wxFrame {
     pane.FloatingPosition(at);
     return true;
   }
+  // A bar's window shown before the frame's was announced to the window manager as owned by a
+  // window it did not manage yet, which it takes for no owner: the frame would cover the bar at
+  // its first click. Once the frame is on the screen, the owner is named again, so the bar is
+  // owned by the frame as one floated later is.
+  void OwnByFrame(wxWindow& bar) {
+    using SetTransientFor = void (*)(void*, void*);
+    static auto setTransientFor = reinterpret_cast<SetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_set_transient_for"));
+    if (!setTransientFor) return;
+    setTransientFor(bar.GetHandle(), nullptr);
+    setTransientFor(bar.GetHandle(), GetHandle());
+  }
   // Bars floating from the last session are shown with the frame, at places stored for another
   // screen or over where the menu bar now stands, and the window manager may stack them under the
   // frame: once each is on the screen it is brought wholly onto it, below the menu bar, and over
@@ -570,12 +611,29 @@ class FrameWindow : public wxFrame {
         placed = false;
         continue;
       }
+      if (m_placingLooks == 0) OwnByFrame(*pane.frame);
       if (KeepOnScreen(pane, menuBottom) || m_placingLooks == 0) {
         pane.frame->Raise();
         placed = false;
       }
     }
     m_floatingPlaced = placed || ++m_placingLooks > 200;
+  }
+
+  // The floating bars over every other window of the program that does not block them (the
+  // modeless Main Menu): the window manager keeps them above the frame, which owns them, and
+  // would let a window of the same owner that was clicked cover them. They are raised without
+  // taking the keyboard.
+  void RaiseFloatingBars() {
+    using WindowOf = void* (*)(void*);
+    static auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static auto raise = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
+    if (!windowOf || !raise) return;
+    for (const auto& [id, bar] : m_bars) {
+      const wxAuiPaneInfo& pane = m_aui.GetPane(bar.first);
+      if (!pane.IsOk() || !pane.IsFloating() || !pane.frame || !pane.frame->IsShownOnScreen()) continue;
+      if (void* window = windowOf(pane.frame->GetHandle())) raise(window);
+    }
   }
 
   void ShowStatusPanes() {
@@ -621,10 +679,11 @@ class FrameWindow : public wxFrame {
     }
   };
   std::map<UINT, std::pair<BarWindow*, BarContent>> m_bars;
-  bool m_layoutApplied = false, m_floatingPlaced = false;
+  bool m_layoutApplied = false, m_floatingPlaced = false, m_barsDue = false;
+  wxTimer m_barWatch;
   int m_placingLooks = 0;
   int m_pointedTool = wxID_NONE;
-  wxDialog* m_customize = nullptr;
+  CustomizeDialog* m_customize = nullptr;
 };
 
 // Floats over its owner only (as an owned pop-up does), so a dialog shown later covers it.
@@ -807,6 +866,7 @@ void SyncToolbars(CFrameWnd* frame, FrameWindow* w) {
     w->m_aui.GetPane(w->m_bars[kStandardBar].first).Show(frame->m_toolbarShown && !standard->second.buttons.empty());
   w->m_aui.GetArtProvider()->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, LookOf(frame->m_barLook).dock);
   w->m_aui.Update();
+  w->m_barsDue = true;
 }
 
 // The customisation dialog of the toolbars, non-modal: the frame and the other windows stay
@@ -834,9 +894,11 @@ class CustomizeDialog : public wxDialog {
     m_personal->SetValue(frame->m_personalMenus);
     auto* close = new wxButton(this, wxID_CLOSE, "Close", wxPoint(392, 384), wxSize(80, 28));
     SetEscapeId(wxID_CLOSE);
+    m_keyboardLater.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { LookAtKeyboard(); });
 
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
+      m_keyboardLater.Stop();
       m_window->m_customize = nullptr;
       Destroy();
     });
@@ -862,6 +924,42 @@ class CustomizeDialog : public wxDialog {
     });
     FillBars(0);
   }
+
+  // Brought forward with the keyboard in it, once the menu that opened it or the name box over
+  // it has gone: the window manager may give the keyboard back to the frame a moment later. It is
+  // looked at for a moment, until it has held the keyboard for three looks running.
+  void TakeKeyboard() {
+    m_keyboardLooks = 0;
+    m_keyboardHeld = 0;
+    m_keyboardLater.Start(100);
+  }
+
+ private:
+  void LookAtKeyboard() {
+    if (IsActive()) {
+      if (!FindFocus() || wxGetTopLevelParent(FindFocus()) != this) m_bar->SetFocus();
+      ++m_keyboardHeld;
+    } else {
+      m_keyboardHeld = 0;
+      Present();
+    }
+    if (m_keyboardHeld >= 3 || ++m_keyboardLooks >= 20) m_keyboardLater.Stop();
+  }
+  // Asked with the server's time of now, so the window manager does not take it for a window
+  // stealing the keyboard.
+  void Present() {
+    using WindowOf = void* (*)(void*);
+    using ServerTime = unsigned (*)(void*);
+    using PresentAt = void (*)(void*, unsigned);
+    static auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static auto serverTime = reinterpret_cast<ServerTime>(dlsym(RTLD_DEFAULT, "gdk_x11_get_server_time"));
+    static auto present = reinterpret_cast<PresentAt>(dlsym(RTLD_DEFAULT, "gtk_window_present_with_time"));
+    void* window = windowOf ? windowOf(GetHandle()) : nullptr;
+    if (window && serverTime && present) present(GetHandle(), serverTime(window));
+    else Raise();
+  }
+  wxTimer m_keyboardLater;
+  int m_keyboardLooks = 0, m_keyboardHeld = 0;
 
  private:
   // The bar chosen: 0 the Standard toolbar, k the user toolbar k - 1.
@@ -942,6 +1040,7 @@ class CustomizeDialog : public wxDialog {
     while (taken(id)) ++id;
     const wxString name = wxGetTextFromUser("Toolbar name:", "New Toolbar",
                                             wxString::Format("Custom %u", id - kFirstUserToolbarId + 1), this);
+    TakeKeyboard();
     if (name.empty()) return;
     m_frame->m_userToolbars.push_back({id, CString(name.utf8_str().data()), {}});
     FillBars(static_cast<int>(m_frame->m_userToolbars.size()));
@@ -951,6 +1050,7 @@ class CustomizeDialog : public wxDialog {
     UserToolbar* user = ChosenUserBar();
     if (!user) return;
     const wxString name = wxGetTextFromUser("Toolbar name:", "Rename Toolbar", Wx(user->name), this);
+    TakeKeyboard();
     if (name.empty()) return;
     user->name = CString(name.utf8_str().data());
     FillBars(m_bar->GetSelection());
@@ -1088,7 +1188,7 @@ void WxFrames::CustomizeToolBar(CFrameWnd* frame) {
     w->m_customize = new CustomizeDialog(w, frame, *t);
     w->m_customize->Show();
   }
-  w->m_customize->Raise();
+  w->m_customize->TakeKeyboard();
 }
 
 }  // namespace
@@ -1207,6 +1307,21 @@ bool OfferKeyToMainWindow(wxWindow* from, const wxKeyEvent& key) {
   return taken;
 }
 
+namespace {
+// A window of the program that came forward or was clicked has been raised by the window manager:
+// the floating bars go back over it, unless it is one of them or a modal dialog is open.
+void KeepFloatingBarsOver(wxObject* object) {
+  auto* frame = dynamic_cast<FrameWindow*>(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  auto* window = dynamic_cast<wxWindow*>(object);
+  wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+  if (!frame || !top || top == frame || dynamic_cast<wxAuiFloatingFrame*>(top) || AnyModalOpen()) return;
+  wxWeakRef<FrameWindow> alive(frame);
+  frame->CallAfter([alive] {
+    if (alive && !AnyModalOpen()) alive->RaiseFloatingBars();
+  });
+}
+}  // namespace
+
 // Key and mouse-button presses go to the application before anything else sees them. A key
 // reaches the window as wxEVT_CHAR_HOOK first, and a dialog that acts on Enter or Escape there
 // sends no key-down after it. A menu of the bar opens in the toolkit without any wx press: it
@@ -1214,6 +1329,9 @@ bool OfferKeyToMainWindow(wxWindow* from, const wxKeyEvent& key) {
 int FilterAppEvent(wxEvent& e) {
   if (const int help = wxhelp::FilterEvent(e); help != -1) return help;
   wxEventType t = e.GetEventType();
+  if ((t == wxEVT_ACTIVATE && static_cast<wxActivateEvent&>(e).GetActive()) || t == wxEVT_LEFT_DOWN ||
+      t == wxEVT_RIGHT_DOWN)
+    KeepFloatingBarsOver(e.GetEventObject());
   MSG msg;
   if (t == wxEVT_MENU_OPEN) {
     msg.message = MSG::LBUTTON_DOWN;
