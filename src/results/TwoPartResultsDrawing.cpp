@@ -112,9 +112,11 @@ void TwoPartResultsDrawing::PaintSimplified() {
   if (a.m_reinforcementChoice != REINF_NONE)
     slope.DrawSoilLegend(m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction, m_dlg.m_areaBottomFraction, true);
   slope.DrawHeightDimension();
-  FsDistributionAndStresses();
+  Stresses();
   slope.DrawFacing();
   BearingLoad();
+  // Last: the chart may have to stand over the slope to keep clear of the controls.
+  FsDistribution();
 }
 
 void TwoPartResultsDrawing::PaintGeneral() {
@@ -159,16 +161,17 @@ void TwoPartResultsDrawing::PaintGeneral() {
   if (m_dlg.m_showSafetyMap == 0) CriticalWedge();
   Slices();
   ScaleBar();
-  FsDistributionAndStresses();
+  Stresses();
   slope.DrawFacing();
   BearingLoad();
+  // Last: the chart may have to stand over the slope to keep clear of the controls.
+  FsDistribution();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Elements
 
-void TwoPartResultsDrawing::FsDistributionAndStresses() {
-  FsDistribution();
+void TwoPartResultsDrawing::Stresses() {
   EffectiveStress();
   ToeWedgeStress();
   LineOfThrust();
@@ -345,7 +348,7 @@ void TwoPartResultsDrawing::FsDistribution() {
   CResultsDS_2Part& d = m_dlg;
   const int L = d.m_selectedLayer;
   const double x1 = X(d.m_trialX1[L]), x2 = X(d.m_trialX2[L]);
-  const double h = m_h, drop = 30 + d.FsChartDrop(h);
+  const double h = m_h, drop = 30 + d.FsChartDrop(m_w, h);
   const double top = 0.01 * h + drop, bottom = 0.15 * h + drop, base = 0.12 * h;
   m_dc.SetBkMode(TRANSPARENT);
   Text(x1 - 8, bottom, "x1");
