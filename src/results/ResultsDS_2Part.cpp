@@ -518,11 +518,16 @@ void CResultsDS_2Part::OnLayerNumberChange() {
 
 int CResultsDS_2Part::FsChartDrop(double width, double height) const {
   if (ValidSurface()) {
-    const int clear = ChartDropClearOfControls(*this, FsChartBox(width, height));
+    std::vector<CRect> boxes;
+    if (m_showTavail == 1 && m_selectedLayer >= 0 && m_selectedLayer < std::min(m_layerCount, 100))
+      boxes.push_back(TavailBoxRect());
+    const int clear = ChartDropClearOfControls(*this, FsChartBox(width, height), boxes);
     if (clear >= 0) return clear;
   }
   return ChartDropBelowControls(*this, {1009, IDOK, 1304, 1210}, 0.01 * height + 30);
 }
+
+CRect CResultsDS_2Part::TavailBoxRect() const { return CRect(350, 75, 650, 175); }
 
 CRect CResultsDS_2Part::FsChartBox(double width, double height) const {
   const ResultsFrame f = FrameFor(ToPixel(width), ToPixel(height));

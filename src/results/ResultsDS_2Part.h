@@ -116,6 +116,8 @@ class CResultsDS_2Part : public CResultsPictureDialog {
   int FsChartDrop(double width, double height) const;
   // The chart with its labels at its place at the top, client pixels.
   CRect FsChartBox(double width, double height) const;
+  // The box of the selected layer's available tensile resistance, client pixels.
+  CRect TavailBoxRect() const;
 
  protected:
   void OnViewButton(int id);

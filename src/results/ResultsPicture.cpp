@@ -82,15 +82,11 @@ int ChartDropBelowControls(const CDialog& dlg, std::initializer_list<int> ids, d
   return std::max(0, lowest + kGap - static_cast<int>(chartTop));
 }
 
-int ChartDropClearOfControls(const CDialog& dlg, const CRect& chart) {
+int ChartDropClearOfControls(const CDialog& dlg, const CRect& chart, std::vector<CRect> taken) {
   constexpr int kGap = 6;
-  std::vector<CRect> taken;
-  for (const auto& c : dlg.Controls()) {
-    if (!c->visible || c->destroyed) continue;
-    CRect r = c->rectPx;
-    r.InflateRect(kGap, kGap);
-    taken.push_back(r);
-  }
+  for (const auto& c : dlg.Controls())
+    if (c->visible && !c->destroyed) taken.push_back(c->rectPx);
+  for (CRect& r : taken) r.InflateRect(kGap, kGap);
   CRect client;
   dlg.GetClientRect(&client);
   // Each control the chart meets pushes it below that control, until none is met.

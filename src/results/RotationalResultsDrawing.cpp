@@ -688,6 +688,7 @@ void RotationalResultsDrawing::PaintSimplified() {
   SimplifiedSoilLegend();
   SimplifiedHeightDimension();
   SearchResults(RGB(255, 255, 100));
+  DrawToeAxisCaption(m_dc, DeviceScene(), m_xt, m_yt, SoilColour(m_app, 2));
   SimplifiedFacing();
 }
 

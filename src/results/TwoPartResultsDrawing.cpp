@@ -303,11 +303,12 @@ void TwoPartResultsDrawing::TensileResistance() {
   diagram.frontPx = m_general ? m_tx + m_front[L] : X(a.m_reinfFrontXSimple[L]);
   diagram.rearPx = m_general ? m_tx + m_rear[L] : diagram.frontPx + d.m_layerLength[L] * m_s;
   diagram.typeSeparator = m_general ? ":   " : " :  ";
+  const CRect r = d.TavailBoxRect();
   TavailBox box;
-  box.left = 350;
-  box.top = 75;
-  box.right = 650;
-  box.bottom = 175;
+  box.left = r.left;
+  box.top = r.top;
+  box.right = r.right;
+  box.bottom = r.bottom;
   DrawTavailDiagram(m_dc, a, DomainMapping{m_tx, m_ty, m_s}, diagram, box,
                     m_general ? m_tools->reinf3[0] : m_tools->red3);
   m_dc.SelectObject(&m_tools->black1);
