@@ -352,9 +352,11 @@ void CResultsDS_2Part::RepaintArea() {
 
 void CResultsDS_2Part::RepaintBand() {
   const double h = m_clientHeight;
-  // The Fs distribution chart stands lowered below the controls at the top.
-  const CRect band(0, ToPixel((m_bandTopFraction - 0.01) * h), m_clientWidth,
-                   ToPixel((m_bandTopFraction + m_bandHeightFraction + 0.05) * h + FsChartDrop(m_clientWidth, h)));
+  // The Fs distribution chart stands lowered below the controls at the top, its names under it.
+  const int drop = FsChartDrop(m_clientWidth, h);
+  int bottom = ToPixel((m_bandTopFraction + m_bandHeightFraction + 0.05) * h + drop);
+  if (ValidSurface()) bottom = std::max(bottom, static_cast<int>(FsChartBox(m_clientWidth, h).bottom) + drop + 2);
+  const CRect band(0, ToPixel((m_bandTopFraction - 0.01) * h), m_clientWidth, bottom);
   InvalidateRect(&band, TRUE);
 }
 
