@@ -4,9 +4,11 @@
 // pixel of the dialog outside the picture's frame and outside its controls keeps the dialog's
 // background colour. The same holds for the results windows, whose charts and legends also keep
 // clear of the controls, and for the other input and search-domain pictures and the DXF export's
-// preview, with water and wedges reaching far past the view. The Bishop results show their soil
-// legend as small filled swatches, and the critical circle over the safety map as one continuous
-// arc.
+// preview, with water and wedges reaching far past the view; among them the two-part results of
+// a tiered slope, whose Fs chart follows the search range to where no control stands. No word of
+// any of these pictures is crossed by a line or lies under a control, the few named faults left
+// aside. The Bishop results show their soil legend as small filled swatches, and the critical
+// circle over the safety map as one continuous arc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
