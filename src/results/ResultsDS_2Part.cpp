@@ -353,9 +353,11 @@ void CResultsDS_2Part::RepaintArea() {
 
 void CResultsDS_2Part::RepaintBand() {
   const double h = m_clientHeight;
-  // The Fs distribution chart stands lowered below the controls at the top.
-  const CRect band(0, ToPixel((m_bandTopFraction - 0.01) * h), m_clientWidth,
-                   ToPixel((m_bandTopFraction + m_bandHeightFraction + 0.05) * h + FsChartDrop(h)));
+  // The Fs distribution chart stands lowered below the controls at the top, its names under it.
+  const int drop = FsChartDrop(m_clientWidth, h);
+  int bottom = ToPixel((m_bandTopFraction + m_bandHeightFraction + 0.05) * h + drop);
+  if (ValidSurface()) bottom = std::max(bottom, static_cast<int>(FsChartBox(m_clientWidth, h).bottom) + drop + 2);
+  const CRect band(0, ToPixel((m_bandTopFraction - 0.01) * h), m_clientWidth, bottom);
   InvalidateRect(&band, TRUE);
 }
 
@@ -517,9 +519,27 @@ void CResultsDS_2Part::OnLayerNumberChange() {
 // ---------------------------------------------------------------------------------------------
 // Pointer
 
-int CResultsDS_2Part::FsChartDrop(double height) const {
-  // The chart's top stands 30 pixels below 1 % of the height.
+int CResultsDS_2Part::FsChartDrop(double width, double height) const {
+  if (ValidSurface()) {
+    std::vector<CRect> boxes;
+    if (m_showTavail == 1 && m_selectedLayer >= 0 && m_selectedLayer < std::min(m_layerCount, 100))
+      boxes.push_back(TavailBoxRect());
+    const int clear = ChartDropClearOfControls(*this, FsChartBox(width, height), boxes);
+    if (clear >= 0) return clear;
+  }
   return ChartDropBelowControls(*this, {1009, IDOK, 1304, 1210}, 0.01 * height + 30);
+}
+
+CRect CResultsDS_2Part::TavailBoxRect() const { return CRect(350, 75, 650, 175); }
+
+CRect CResultsDS_2Part::FsChartBox(double width, double height) const {
+  const ResultsFrame f = FrameFor(ToPixel(width), ToPixel(height));
+  const int L = m_selectedLayer;
+  const double x1 = f.xt + f.s * m_trialX1[L], x2 = f.xt + f.s * m_trialX2[L];
+  // "3.0" and "Fs" left of the axis, "x1" and "x2" a line high under the chart's ends.
+  constexpr double kLabelWidth = 20, kLabelHeight = 16;
+  return CRect(ToPixel(std::min(x1, x2) - kLabelWidth), ToPixel(0.01 * height + 30),
+               ToPixel(std::max(x1, x2) + kLabelWidth / 2), ToPixel(0.15 * height + 30 + kLabelHeight));
 }
 
 bool CResultsDS_2Part::FsReadout(CPoint pt, CString& text) const {
@@ -527,7 +547,7 @@ bool CResultsDS_2Part::FsReadout(CPoint pt, CString& text) const {
   const COmvikApp& a = theApp;
   CRect client;
   GetClientRect(&client);
-  if (pt.y >= 160 + FsChartDrop(client.Height())) return false;
+  if (pt.y >= 160 + FsChartDrop(client.Width(), client.Height())) return false;
   const ResultsFrame f = FrameFor(client.Width(), client.Height());
   if (!f.Usable()) return false;
   const int L = m_selectedLayer;

@@ -110,9 +110,14 @@ class CResultsDS_2Part : public CResultsPictureDialog {
   int m_showToeWedgeStress;         // 1122
   CString m_bearingText;            // 1120
 
-  // How far the Fs distribution chart stands lowered (pixels), so that it lies below the OK button
-  // and the result boxes at the top of a picture `height` pixels high.
-  int FsChartDrop(double height) const;
+  // How far the Fs distribution chart of a picture `width` x `height` pixels stands lowered from
+  // its place at the top, so that no control lies over it or its labels; where the picture has no
+  // such place, below the OK button and the result boxes.
+  int FsChartDrop(double width, double height) const;
+  // The chart with its labels at its place at the top, client pixels.
+  CRect FsChartBox(double width, double height) const;
+  // The box of the selected layer's available tensile resistance, client pixels.
+  CRect TavailBoxRect() const;
 
  protected:
   void OnViewButton(int id);

@@ -82,6 +82,29 @@ int ChartDropBelowControls(const CDialog& dlg, std::initializer_list<int> ids, d
   return std::max(0, lowest + kGap - static_cast<int>(chartTop));
 }
 
+int ChartDropClearOfControls(const CDialog& dlg, const CRect& chart, std::vector<CRect> taken) {
+  constexpr int kGap = 6;
+  for (const auto& c : dlg.Controls())
+    if (c->visible && !c->destroyed) taken.push_back(c->rectPx);
+  for (CRect& r : taken) r.InflateRect(kGap, kGap);
+  CRect client;
+  dlg.GetClientRect(&client);
+  // Each control the chart meets pushes it below that control, until none is met.
+  int drop = 0;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const CRect& r : taken) {
+      const int top = chart.top + drop, bottom = chart.bottom + drop;
+      if (r.left < chart.right && chart.left < r.right && r.top < bottom && top < r.bottom) {
+        drop = r.bottom - chart.top;
+        moved = true;
+      }
+    }
+    if (chart.bottom + drop > client.bottom) return -1;
+  }
+  return drop;
+}
+
 void LoadResultsViewButtons(CDialog& dlg, CBitmapButton (&buttons)[7]) {
   for (int k = 0; k < 7; ++k) buttons[k].AutoLoad(kResultsViewButtons[k], &dlg);
 }

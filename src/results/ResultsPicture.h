@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "AfxTypes.h"
 #include "CString.h"
@@ -50,6 +51,11 @@ double PrintAreaLeft(double areaLeft, int width);
 // How far a chart at the top of a results picture, its top `chartTop` pixels down, stands lowered
 // so that it starts a few pixels below the shown controls `ids` of `dlg` (0 when it already does).
 int ChartDropBelowControls(const CDialog& dlg, std::initializer_list<int> ids, double chartTop);
+// How far a chart standing in `chart` (client pixels, its labels included) is lowered so that it
+// keeps a few pixels clear of every control `dlg` shows: the least drop that finds such a place
+// above the client area's bottom, and -1 when there is none.
+// The picture's own boxes `taken` (client pixels) count as controls.
+int ChartDropClearOfControls(const CDialog& dlg, const CRect& chart, std::vector<CRect> taken = {});
 
 // The seven picture buttons of a results window, in the order their faces are loaded: zoom in and
 // out, fit, moves left, right, up and down.

@@ -398,32 +398,46 @@ void RotationalResultsDrawing::FsDistribution() {
   m_chartDrop = m_dlg.FsChartDrop(m_h);
   const double top = 0.01 * m_h + m_chartDrop, bottom = 0.15 * m_h + m_chartDrop;
 
-  // The names under the charts, each a few pixels clear of the one before where the charts stand
-  // closer than the names are wide (a smaller picture, a printed one, gives them less room).
+  // The names under the charts: each chart's two a few pixels apart where the chart is narrower
+  // than they are wide; the second chart's a row lower where the two charts' names would run
+  // into each other (a smaller picture, a printed one, gives them less room).
   constexpr double kGap = 3;
-  std::vector<std::pair<double, CString>> names = {
-      {x1, "x1"}, {x2, "x2"}, {x3, clusters ? "Start" : "x3"}, {x4, clusters ? "End" : "x4"}};
-  std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  double nameEnd = -1e9;
-  for (const auto& [x, name] : names) {
-    const double left = std::max(x - 8, nameEnd + kGap);
-    Text(left, bottom, name);
-    nameEnd = left + m_dc.GetTextExtent(name).cx;
-  }
-  // The axis labels end left of the axis line. Both charts share the scale: a chart's labels are
-  // left out where they would run into the other chart, standing left of it.
-  const UINT align = m_dc.SetTextAlign(TA_RIGHT | TA_TOP);
+  const double space = m_dc.GetTextExtent("  ").cx;
+  const CString endNames[2] = {clusters ? "Start" : "x3", clusters ? "End" : "x4"};
+  struct Names {
+    double x[2];
+    CString text[2];
+  };
+  const Names chartNames[2] = {{{x1, x2}, {"x1", "x2"}}, {{x3, x4}, {endNames[0], endNames[1]}}};
+  auto placed = [&](const Names& n, double (&left)[2], double (&right)[2]) {
+    const int first = n.x[0] <= n.x[1] ? 0 : 1;
+    left[first] = n.x[first] - 8;
+    right[first] = left[first] + m_dc.GetTextExtent(n.text[first]).cx;
+    left[1 - first] = std::max(n.x[1 - first] - 8, right[first] + kGap);
+    right[1 - first] = left[1 - first] + m_dc.GetTextExtent(n.text[1 - first]).cx;
+  };
+  double left[2][2], right[2][2];
+  for (int k = 0; k < 2; ++k) placed(chartNames[k], left[k], right[k]);
+  const bool apart = std::max(right[0][0], right[0][1]) + space <= std::min(left[1][0], left[1][1]) ||
+                     std::max(right[1][0], right[1][1]) + space <= std::min(left[0][0], left[0][1]);
+  const double row = m_dc.GetTextExtent("x").cy;
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 2; ++j) Text(left[k][j], bottom + (k == 1 && !apart ? row : 0), chartNames[k].text[j]);
+  // The axis labels end left of the axis line; a chart whose labels would run into the other
+  // chart, standing left of it, has them right of its band instead.
   const double labelWidth = std::max(m_dc.GetTextExtent("3.0").cx, m_dc.GetTextExtent("Fs").cx);
   const std::pair<double, double> charts[2] = {{std::min(x1, x2), std::max(x1, x2)},
                                                {std::min(x3, x4), std::max(x3, x4)}};
   for (int k = 0; k < 2; ++k) {
     const double x = k == 0 ? x1 : x3;
     const auto& other = charts[1 - k];
-    if (other.first < x && other.second + kGap > x - 4 - labelWidth) continue;
-    Text(x - 4, 0.08 * m_h + m_chartDrop, "Fs");
-    Text(x - 4, top, "3.0");
+    const bool crowded = other.first < x && other.second + kGap > x - 4 - labelWidth;
+    const UINT align = m_dc.SetTextAlign(crowded ? TA_LEFT | TA_TOP : TA_RIGHT | TA_TOP);
+    const double at = crowded ? charts[k].second + 4 : x - 4;
+    Text(at, 0.08 * m_h + m_chartDrop, "Fs");
+    Text(at, top, "3.0");
+    m_dc.SetTextAlign(align);
   }
-  m_dc.SetTextAlign(align);
   m_dc.SelectObject(&m_tools->black1);
   Line(x1 - 1, bottom, x1 - 1, top);
   Line(x3 - 1, bottom, x3 - 1, top);
@@ -688,6 +702,7 @@ void RotationalResultsDrawing::PaintSimplified() {
   SimplifiedSoilLegend();
   SimplifiedHeightDimension();
   SearchResults(RGB(255, 255, 100));
+  DrawToeAxisCaption(m_dc, DeviceScene(), m_xt, m_yt, SoilColour(m_app, 2));
   SimplifiedFacing();
 }
 

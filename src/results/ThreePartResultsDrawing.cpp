@@ -138,6 +138,7 @@ void Figure::Simplified() {
   Diagrams(false);
   LayerNumber();
   ExclusionZoneAndFacing();
+  DrawToeAxisCaption(m_dc, DeviceScene(), p.x0, p.y0, SoilColour(a, 2));
 }
 
 void Figure::General() {

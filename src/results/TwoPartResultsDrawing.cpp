@@ -112,9 +112,11 @@ void TwoPartResultsDrawing::PaintSimplified() {
   if (a.m_reinforcementChoice != REINF_NONE)
     slope.DrawSoilLegend(m_dlg.m_areaLeftFraction, m_dlg.m_areaRightFraction, m_dlg.m_areaBottomFraction, true);
   slope.DrawHeightDimension();
-  FsDistributionAndStresses();
+  Stresses();
   slope.DrawFacing();
   BearingLoad();
+  // Last: the chart may have to stand over the slope to keep clear of the controls.
+  FsDistribution();
 }
 
 void TwoPartResultsDrawing::PaintGeneral() {
@@ -159,16 +161,17 @@ void TwoPartResultsDrawing::PaintGeneral() {
   if (m_dlg.m_showSafetyMap == 0) CriticalWedge();
   Slices();
   ScaleBar();
-  FsDistributionAndStresses();
+  Stresses();
   slope.DrawFacing();
   BearingLoad();
+  // Last: the chart may have to stand over the slope to keep clear of the controls.
+  FsDistribution();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Elements
 
-void TwoPartResultsDrawing::FsDistributionAndStresses() {
-  FsDistribution();
+void TwoPartResultsDrawing::Stresses() {
   EffectiveStress();
   ToeWedgeStress();
   LineOfThrust();
@@ -300,11 +303,12 @@ void TwoPartResultsDrawing::TensileResistance() {
   diagram.frontPx = m_general ? m_tx + m_front[L] : X(a.m_reinfFrontXSimple[L]);
   diagram.rearPx = m_general ? m_tx + m_rear[L] : diagram.frontPx + d.m_layerLength[L] * m_s;
   diagram.typeSeparator = m_general ? ":   " : " :  ";
+  const CRect r = d.TavailBoxRect();
   TavailBox box;
-  box.left = 350;
-  box.top = 75;
-  box.right = 650;
-  box.bottom = 175;
+  box.left = r.left;
+  box.top = r.top;
+  box.right = r.right;
+  box.bottom = r.bottom;
   DrawTavailDiagram(m_dc, a, DomainMapping{m_tx, m_ty, m_s}, diagram, box,
                     m_general ? m_tools->reinf3[0] : m_tools->red3);
   m_dc.SelectObject(&m_tools->black1);
@@ -345,7 +349,7 @@ void TwoPartResultsDrawing::FsDistribution() {
   CResultsDS_2Part& d = m_dlg;
   const int L = d.m_selectedLayer;
   const double x1 = X(d.m_trialX1[L]), x2 = X(d.m_trialX2[L]);
-  const double h = m_h, drop = 30 + d.FsChartDrop(h);
+  const double h = m_h, drop = 30 + d.FsChartDrop(m_w, h);
   const double top = 0.01 * h + drop, bottom = 0.15 * h + drop, base = 0.12 * h;
   m_dc.SetBkMode(TRANSPARENT);
   Text(x1 - 8, bottom, "x1");

@@ -58,9 +58,9 @@ class TwoPartResultsDrawing : private ResultsCanvas {
   void LineOfThrust();
   void WaterPressure();
   void ExclusionZone();
-  // The Fs distribution, the stresses, the line of thrust, the water pressure and the exclusion
-  // zone, which both pictures draw in this order.
-  void FsDistributionAndStresses();
+  // The stresses, the line of thrust, the water pressure and the exclusion zone, which both
+  // pictures draw in this order.
+  void Stresses();
   void BearingLoad();
 
   // The reinforcement layers: the simplified picture in the pens of their types; the general

@@ -302,9 +302,16 @@ void DrawToeAxes(CDC& dc, const SceneMap& map, double x0, double y0, const ToeAx
     dc.TextOut(ToPixel(xt + 36), ToPixel(yt + 4), CString("X"));
     dc.SetBkMode(OPAQUE);
   } else {
-    dc.SetBkColor(st.xBack);
-    dc.TextOut(ToPixel(xt + 36), ToPixel(yt + 4), CString("X"));
+    DrawToeAxisCaption(dc, map, x0, y0, st.xBack);
   }
+}
+
+void DrawToeAxisCaption(CDC& dc, const SceneMap& map, double x0, double y0, COLORREF back) {
+  const int mode = dc.SetBkMode(OPAQUE);
+  dc.SetTextColor(kBlack);
+  dc.SetBkColor(back);
+  dc.TextOut(ToPixel(map.X(x0) + 36), ToPixel(map.Y(y0) + 4), CString("X"));
+  dc.SetBkMode(mode);
 }
 
 // --- Soil legend ---------------------------------------------------------------------------------

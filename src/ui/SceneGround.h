@@ -138,6 +138,9 @@ struct ToeAxesStyle {
 // 50-pixel arrows to the right and up from the toe (x0, y0) in black, 3 pixels wide with heads
 // of 1 pixel, labelled "X" and "Y" in black. The pen selected before stays selected.
 void DrawToeAxes(CDC& dc, const SceneMap& map, double x0, double y0, const ToeAxesStyle& style);
+// The "X" of those axes alone, on a box of `back`: a picture puts it again over the wedges and
+// circles it draws after the axes.
+void DrawToeAxisCaption(CDC& dc, const SceneMap& map, double x0, double y0, COLORREF back);
 
 // --- Soil legend ---------------------------------------------------------------------------------
 

@@ -54,6 +54,28 @@ inline void TwoPart() {
   transtest::TwoPartDomain(a, 6);
 }
 
+// A tiered section: two tiers of 5 m at 63 degrees with a 4 m bench, over a foundation soil whose
+// top rises gently; each layer's front on its tier's face.
+inline void TieredSection(COmvikApp& a) {
+  a.m_geometryMode = a.m_dataGeometryMode = GEOMETRY_TIERED;
+  a.m_gridPointCount = 6;
+  a.m_toeGridIndex = 1;
+  a.m_numSoilLayers = a.m_numProfileLayers = 2;
+  const double gx[6] = {0, 10, 12.5, 16.5, 19, 60}, gy[6] = {0, 0, 5, 5, 10, 10};
+  for (int i = 0; i < 6; ++i) {
+    a.m_gridX[i] = gx[i];
+    a.m_gridY[0][i] = gy[i];
+    a.m_gridY[1][i] = -4.0 + 0.05 * gx[i];
+  }
+  a.m_frameUpperY = 16.0;
+  a.m_frameLowerY = -8.0;
+  a.m_frameLeftX = 0.0;
+  for (int i = 0; i < a.m_numReinfLayers; ++i) {
+    const double e = a.m_reinfElevation[i];
+    a.m_reinfFrontX[i] = e < 5.0 ? e / 2.0 : 6.5 + (e - 5.0) / 2.0;
+  }
+}
+
 // Points on a mesh of 3 x 3 in each zone: in front of the toe and under the crest.
 inline void ThreePartMeshDomain(COmvikApp& a) {
   a.m_translationalMode = TRANS_MODE_THREE_PART;

@@ -4,16 +4,20 @@
 // pixel of the dialog outside the picture's frame and outside its controls keeps the dialog's
 // background colour. The same holds for the results windows, whose charts and legends also keep
 // clear of the controls, and for the other input and search-domain pictures and the DXF export's
-// preview, with water and wedges reaching far past the view. The Bishop results show their soil
-// legend as small filled swatches, and the critical circle over the safety map as one continuous
-// arc.
+// preview, with water and wedges reaching far past the view; among them the two-part results of
+// a tiered slope, whose Fs chart follows the search range to where no control stands. No word of
+// any of these pictures is crossed by a line or lies under a control, the few named faults left
+// aside. The Bishop results show their soil legend as small filled swatches, and the critical
+// circle over the safety map as one continuous arc.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,14 @@ std::vector<CRect> ControlsShown(CDialog& wnd, bool outlines) {
   });
 }
 
+// The controls `wnd` shows that a word of its picture may not lie under, where they stand now:
+// the frames and group boxes aside, whose insides the picture may use.
+std::vector<CRect> ControlsUnder(CDialog& wnd) {
+  std::vector<CRect> out = ControlsShown(wnd, false);
+  for (CRect& r : out) r.DeflateRect(3, 3);
+  return out;
+}
+
 // Pixels of the client area outside the frame and the controls that differ from the colour most
 // of them show (the dialog's background); each is a mark of the picture that left its frame. The
 // box around them (client pixels) says where they are.
@@ -169,12 +181,117 @@ CRect Fractions(const CSize& client, double left, double top, double right, doub
                static_cast<int>(right * client.cx), static_cast<int>(bottom * client.cy));
 }
 
+// Whether the segment a - b passes through `r`: a point of it every half pixel falls inside.
+bool SegmentMeets(CPoint a, CPoint b, const CRect& r) {
+  const int steps = 2 * std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) + 1;
+  for (int k = 0; k <= steps; ++k) {
+    const double x = a.x + (b.x - a.x) * static_cast<double>(k) / steps;
+    const double y = a.y + (b.y - a.y) * static_cast<double>(k) / steps;
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+  }
+  return false;
+}
+
+// The words of a picture that a line runs through or a control covers, painted once more into a
+// recording DC of the client's size: each text's letters (its box less a quarter of its height
+// above and below and a little at its ends) against every straight piece drawn over it (after
+// it, or before it where the text leaves its background transparent), and its box against the
+// controls shown (client pixels).
+std::vector<std::string> HiddenWords(CDialog& dlg, const std::vector<CRect>& controls) {
+  const std::vector<DrawOp> ops = OnMain([&] {
+    CRect client;
+    dlg.GetClientRect(&client);
+    CRecordingDC dc(CSize(client.Width(), client.Height()));
+    dlg.RoutePaint(&dc);
+    return dc.Rec().ops;
+  });
+  std::vector<std::string> out;
+  auto where = [](const DrawOp& t, const CRect& box) {
+    std::ostringstream os;
+    os << "\"" << t.text.Utf8() << "\" at (" << box.left << ", " << box.top << ") - (" << box.right << ", "
+       << box.bottom << ")";
+    return os.str();
+  };
+  for (size_t t = 0; t < ops.size(); ++t) {
+    const DrawOp& text = ops[t];
+    if (text.kind != DrawOp::TEXT || text.mapMode != MM_TEXT || text.text.Utf8().find_first_not_of(' ') == std::string::npos)
+      continue;
+    const CRect box = text.Visible();
+    if (box.Width() < 3 || box.Height() < 3) continue;
+    // The same word written again over it on a ground of its own hides it.
+    const bool rewritten = std::any_of(ops.begin() + static_cast<std::ptrdiff_t>(t) + 1, ops.end(), [&](const DrawOp& u) {
+      const CRect b = u.Visible();
+      const CPoint mid((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+      return u.kind == DrawOp::TEXT && u.bkMode == OPAQUE && u.text == text.text && b.left <= box.left + 1 &&
+             b.right >= box.right - 1 && b.top <= mid.y && b.bottom > mid.y;
+    });
+    if (rewritten) continue;
+    for (const CRect& c : controls)
+      if (box.left < c.right && c.left < box.right && box.top < c.bottom && c.top < box.bottom) {
+        out.push_back(where(text, box) + " lies under a control at (" + std::to_string(c.left) + ", " +
+                      std::to_string(c.top) + ")");
+        break;
+      }
+    const int h = box.Height(), inset = std::min(h / 4, box.Width() / 6);
+    const CRect letters(box.left + inset, box.top + h / 4, box.right - inset, box.bottom - h / 4);
+    for (size_t l = 0; l < ops.size(); ++l) {
+      const DrawOp& line = ops[l];
+      const bool straight = line.kind == DrawOp::LINE || line.kind == DrawOp::POLYLINE || line.kind == DrawOp::POLYGON;
+      if (!straight || line.mapMode != MM_TEXT || line.pen.m_style == PS_NULL || (l < t && text.bkMode == OPAQUE))
+        continue;
+      const CRect v = line.Visible();
+      const CRect shown(std::max(letters.left, v.left), std::max(letters.top, v.top), std::min(letters.right, v.right),
+                        std::min(letters.bottom, v.bottom));
+      if (shown.IsRectEmpty()) continue;
+      const size_t n = line.pts.size();
+      bool crosses = false;
+      for (size_t k = 0; k + 1 < n + (line.kind == DrawOp::POLYGON ? 1 : 0) && !crosses; ++k)
+        crosses = SegmentMeets(line.pts[k], line.pts[(k + 1) % n], shown);
+      if (crosses) {
+        out.push_back(where(text, box) + " is crossed by " + line.Describe());
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// Words known to be crossed still, by picture: each is a fault waiting for its fix, listed here so
+// that the check holds every other word of the pictures.
+const std::map<std::string, std::vector<std::string>> kKnownCrossed = {
+    // The diagram of the available tensile resistance runs through its own value; the effective
+    // stress's scale stands on the boundary of two soils.
+    {"frames_results_two_part_imported_layer", {"\"54.41\"", "\"Sigma Scale = 296 kPa\""}},
+    // The exit range's end marker labels its point above the rising ground.
+    {"frames_domain_rotational_simplified", {"\"X4\""}},
+    {"frames_domain", {"\"X4\""}},
+    // A point's number on the ground line; the toe pointer's line reaches into its caption.
+    {"frames_facing", {"\"10\"", "\"Toe point\""}},
+};
+
+// `hidden` without the words known to be crossed in the picture `shot`.
+std::vector<std::string> Unexpected(const std::string& shot, std::vector<std::string> hidden) {
+  const auto known = kKnownCrossed.find(shot);
+  if (known == kKnownCrossed.end()) return hidden;
+  std::erase_if(hidden, [&](const std::string& h) {
+    return std::any_of(known->second.begin(), known->second.end(), [&](const std::string& w) { return h.rfind(w, 0) == 0; });
+  });
+  return hidden;
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += "\n  " + l;
+  return s;
+}
+
 // Shows `dlg` of template `tpl`, saves its screenshot `shot` once it has been painted and closes
 // it with Cancel; the stray pixels around the frame `frameOf` gives (read on the main thread) and
 // the frame. A dialog that did not open or close leaves the count at -1.
 struct Shown {
   Stray stray;
   CRect frame;
+  std::vector<std::string> hidden;  // words of the picture crossed or covered, the known ones aside
 };
 // `beside`: places (fractions of the client area) where the dialog draws beside its frame on purpose.
 using Fractional = std::vector<std::vector<double>>;
@@ -190,6 +307,7 @@ Shown ShootAndCount(CDialog& dlg, const char* tpl, const char* shot, const std::
     for (const auto& f : beside) area.controls.push_back(Fractions(area.size, f[0], f[1], f[2], f[3]));
     EXPECT_TRUE(ShootTopDialog(shot));
     out.stray = StrayPixels(Shot(shot), area);
+    out.hidden = Unexpected(shot, HiddenWords(dlg, ControlsUnder(dlg)));
     ClickControl(dlg, IDCANCEL);
   });
   EXPECT_EQ(rc, IDCANCEL) << shot;
@@ -224,6 +342,7 @@ TEST(PictureFramesUnderWx, SoilPageKeepsItsLayersAndToeInsideTheFrame) {
   CModifySoils sheet("Soil Profile -- General Structure");
   ClientArea page;
   Stray strayBefore, strayAfter;
+  std::vector<std::string> hidden;
   long layerPixels = 0;
   const int rc = DoModalByHand(sheet, [&] {
     if (!WaitForDialog(sheet)) return;
@@ -249,6 +368,7 @@ TEST(PictureFramesUnderWx, SoilPageKeepsItsLayersAndToeInsideTheFrame) {
     Pause(500);
     EXPECT_TRUE(ShootTopDialog("frames_soil_page_fit"));
     strayAfter = StrayPixels(Shot("frames_soil_page_fit"), page);
+    hidden = Unexpected("frames_soil_page_fit", HiddenWords(*p, ControlsUnder(*p)));
     const PixelImage img = pixels::Read(Shot("frames_soil_page_fit"));
     const CRect f(page.origin.x + page.frame.left, page.origin.y + page.frame.top, page.origin.x + page.frame.right,
                   page.origin.y + page.frame.bottom);
@@ -259,6 +379,7 @@ TEST(PictureFramesUnderWx, SoilPageKeepsItsLayersAndToeInsideTheFrame) {
   EXPECT_EQ(strayBefore.count, 0) << "marks of the picture outside its frame before Fit: " << strayBefore;
   EXPECT_EQ(strayAfter.count, 0) << "marks of the picture outside its frame after Fit: " << strayAfter;
   EXPECT_GT(layerPixels, 1000) << "the layers show inside the frame";
+  EXPECT_TRUE(hidden.empty()) << "words crossed or covered:" << Listed(hidden);
   theApp.ResetProjectData();
 }
 
@@ -343,6 +464,7 @@ TEST(PictureFramesUnderWx, ExclusionZoneHatchStaysInThePicture) {
     const Shown shown =
         ShootAndCount(dlg, "IDD_EXCLUSION_ZONE_GLOBAL", c.shot, [&] { return dlg.View().AreaRect(); });
     EXPECT_EQ(shown.stray.count, 0) << c.shot << ": the hatch outside the picture: " << shown.stray;
+    EXPECT_TRUE(shown.hidden.empty()) << "words crossed or covered:" << Listed(shown.hidden);
     EXPECT_GT(pixels::Count(pixels::Read(Shot(c.shot)), RGB(0, 0, 0), shown.frame), 200)
         << c.shot << ": the hatch inside it";
   }
@@ -367,6 +489,7 @@ TEST(PictureFramesUnderWx, SearchDomainMarkersAndZoneStayInThePicture) {
     return Fractions(CSize(dlg.m_clientWidth, dlg.m_clientHeight), f.left, f.top, f.right, f.bottom);
   });
   EXPECT_EQ(shown.stray.count, 0) << shown.stray;
+  EXPECT_TRUE(shown.hidden.empty()) << "words crossed or covered:" << Listed(shown.hidden);
   theApp.ResetProjectData();
 }
 
@@ -397,6 +520,7 @@ TEST(PictureFramesUnderWx, FacingPictureKeepsLoadsAndWaterInside) {
                      dlg.m_frameRight, dlg.m_frameBottom);
   });
   EXPECT_EQ(shown.stray.count, 0) << shown.stray;
+  EXPECT_TRUE(shown.hidden.empty()) << "words crossed or covered:" << Listed(shown.hidden);
   theApp.ResetProjectData();
 }
 
@@ -648,19 +772,38 @@ void RunThreePart() {
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
 }
 
+// The two-part search domain its dialog offers for the section (DEFAULT), accepted by OK.
+void AcceptDefaultTwoPartDomain() {
+  CDirectslideComplexDomain domain;
+  EXPECT_EQ(DoModalByHand(domain, [&] {
+              if (!WaitForDialog(domain)) return;
+              ClickControl(domain, 1004);  // DEFAULT
+              ClickControl(domain, IDOK);
+            }),
+            IDOK);
+}
+
 // The imported file's section searched by two-part wedges in the domain its dialog offers.
 void RunImportedTwoPart() {
   ImportedProject();
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
-  {
-    CDirectslideComplexDomain domain;
-    EXPECT_EQ(DoModalByHand(domain, [&] {
-                if (!WaitForDialog(domain)) return;
-                ClickControl(domain, 1004);  // DEFAULT
-                ClickControl(domain, IDOK);
-              }),
-              IDOK);
-  }
+  AcceptDefaultTwoPartDomain();
+  ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
+  theApp.m_translationalMode = TRANS_MODE_TWO_PART;
+}
+
+// The tiered section in English units with twelve layers, searched by two-part wedges in the
+// domain its dialog offers.
+void RunTieredTwoPart() {
+  COmvikApp& a = theApp;
+  a.ResetProjectData();
+  transtest::ConfigureReinforcedSlope(a, 12, 4);
+  a.m_unitSystem = UNITS_ENGLISH;
+  result_projects::TieredSection(a);
+  a.m_soilColour[0] = kLayer1;
+  a.m_soilColour[1] = kLayer2;
+  BuildProfileGeneral(a);
+  AcceptDefaultTwoPartDomain();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
   theApp.m_translationalMode = TRANS_MODE_TWO_PART;
 }
@@ -701,6 +844,15 @@ void FsDistribution(CDialog&) {
   Pause(800);
 }
 void SafetyMap(CDialog& dlg) { EXPECT_TRUE(DisplaySafetyMap(dlg)); }
+// Layer 1 chosen by "+" and its Fs distribution shown, then with the safety map under it.
+void FirstLayerFs(CDialog& dlg) {
+  ClickControl(dlg, 1003);
+  FsDistribution(dlg);
+}
+void FirstLayerFsOverTheMap(CDialog& dlg) {
+  FirstLayerFs(dlg);
+  SafetyMap(dlg);
+}
 // Layer 2's wedge with its Fs distribution, its available tensile resistance, slices, stresses
 // and line of thrust.
 void TwoPartLayerDetails(CDialog& dlg) {
@@ -758,6 +910,10 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
        None},
       {"frames_results_two_part_imported_layer", kTwoPart, RunImportedTwoPart, Make<CResultsDS_2Part>,
        TwoPartLayerDetails, WedgeFrame, None},
+      {"frames_results_two_part_tiered_fs", kTwoPart, RunTieredTwoPart, Make<CResultsDS_2Part>, FirstLayerFs,
+       WedgeFrame, None},
+      {"frames_results_two_part_tiered_fs_map", kTwoPart, RunTieredTwoPart, Make<CResultsDS_2Part>,
+       FirstLayerFsOverTheMap, WedgeFrame, None},
       {"frames_results_three_part_water", kThreePart, RunThreePartWithWater, Make<CResultsDS_3Part>, ThreePartDetails,
        WedgeFrame, ThreePartBeside},
       {"frames_results_three_part", kThreePart, RunThreePart, Make<CResultsDS_3Part>, Nothing, WedgeFrame,
@@ -781,6 +937,7 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
     std::unique_ptr<CDialog> dlg = c.make();
     Stray stray;
     long inside = -1;
+    std::vector<std::string> hidden;
     std::string excused;
     const int rc = DoModalByHand(*dlg, [&] {
       if (WaitForWindow(c.title).empty()) return;
@@ -811,6 +968,7 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
       const CRect f(area.origin.x + area.frame.left, area.origin.y + area.frame.top, area.origin.x + area.frame.right,
                     area.origin.y + area.frame.bottom);
       inside = pixels::Count(img, RGB(0, 0, 0), f);
+      hidden = HiddenWords(*dlg, ControlsUnder(*dlg));
       ClickControl(*dlg, IDOK);
     });
     platform::RunEventLoop();
@@ -818,6 +976,8 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
     EXPECT_EQ(stray.count, 0) << "marks of the picture outside its frame or around a control: " << stray
                               << " (excused" << (excused.empty() ? ": nothing" : excused) << ")";
     EXPECT_GT(inside, 100) << "the picture's black lines show inside the frame";
+    hidden = Unexpected(c.shot, hidden);
+    EXPECT_TRUE(hidden.empty()) << "words crossed or covered:" << Listed(hidden);
   }
   theApp.ResetProjectData();
 }
@@ -930,6 +1090,7 @@ TEST(PictureFramesUnderWx, InputDomainAndExportPicturesKeepTheirMarksInsideTheir
     std::unique_ptr<CDialog> dlg = c.make();
     const Shown shown = ShootAndCount(*dlg, c.tpl, c.shot, [&] { return c.frame(*dlg); }, [&] { c.act(*dlg); }, c.beside);
     EXPECT_EQ(shown.stray.count, 0) << "marks of the picture outside its frame: " << shown.stray;
+    EXPECT_TRUE(shown.hidden.empty()) << "words crossed or covered:" << Listed(shown.hidden);
     const PixelImage img = pixels::Read(Shot(c.shot));
     EXPECT_GT(pixels::Count(img, [](COLORREF p) { return p != RGB(255, 255, 255); }, shown.frame), 1000)
         << "the picture shows inside its frame";

@@ -15,6 +15,7 @@
 #include "ByHand.h"
 #include "GuiTestSupport.h"
 #include "Pixels.h"
+#include "ResultProjects.h"
 #include "UserInput.h"
 #include "rundialogs/DirectSlideCapture_KHY.h"
 #include "rundialogs/RunDS_KHY.h"
@@ -56,21 +57,9 @@ void SimplifiedProject() {
 void TieredProject() {
   COmvikApp& a = theApp;
   SimplifiedProject();
-  a.m_geometryMode = a.m_dataGeometryMode = GEOMETRY_TIERED;
-  a.m_gridPointCount = 6;
-  a.m_toeGridIndex = 1;
-  a.m_numSoilLayers = a.m_numProfileLayers = 2;
-  const double gx[6] = {0, 10, 12.5, 16.5, 19, 60}, gy[6] = {0, 0, 5, 5, 10, 10};
-  for (int i = 0; i < 6; ++i) {
-    a.m_gridX[i] = gx[i];
-    a.m_gridY[0][i] = gy[i];
-    a.m_gridY[1][i] = -4.0 + 0.05 * gx[i];
-    a.m_gridPhreaticY[i] = i < 2 ? -1.0 : 1.0 + 0.05 * gx[i];
-  }
+  result_projects::TieredSection(a);
+  for (int i = 0; i < 6; ++i) a.m_gridPhreaticY[i] = i < 2 ? -1.0 : 1.0 + 0.05 * a.m_gridX[i];
   a.m_soilColour[1] = RGB(160, 140, 110);
-  a.m_frameUpperY = 16.0;
-  a.m_frameLowerY = -8.0;
-  a.m_frameLeftX = 0.0;
   a.m_surchargeLoad[0] = 10.0;
   a.m_surchargeStartX[0] = 25.0;
   a.m_surchargeEndX[0] = 40.0;
@@ -79,8 +68,6 @@ void TieredProject() {
   a.m_stripDistance[0] = 20.0;
   a.m_stripWidth[0] = 2.0;
   a.m_facingOn = 1;
-  for (int i = 0; i < 4; ++i) a.m_reinfFrontX[i] = a.m_reinfElevation[i] < 5.0 ? a.m_reinfElevation[i] / 2.0
-                                                                              : 6.5 + (a.m_reinfElevation[i] - 5.0) / 2.0;
   BuildProfileGeneral(a);
 }
 

@@ -202,7 +202,8 @@ TEST_F(ResultsAfterRun, FsDistributionMarksTheLowestStartAndEndPoints) {
 }
 
 // Search ranges a few pixels wide and close together, as a smaller picture shows them: the names
-// under the charts stand apart, and only the left chart carries the shared scale's labels.
+// under the charts stand apart, the two charts' names on rows of their own, and each chart carries
+// its own scale labels, the right one right of its band.
 TEST_F(ResultsAfterRun, FsChartsCloseTogetherKeepTheirWordsApart) {
   OpenResults([](headless::Driver& d, CResultsGlobal& dlg) {
     d.Dialog().RouteCommand(32814);
@@ -212,7 +213,7 @@ TEST_F(ResultsAfterRun, FsChartsCloseTogetherKeepTheirWordsApart) {
     std::vector<const DrawOp*> words;
     for (const char* w : {"x1", "x2", "x3", "x4", "Fs", "3.0"})
       for (const DrawOp* op : rec.Texts(w)) words.push_back(op);
-    EXPECT_EQ(words.size(), 6u);
+    EXPECT_EQ(words.size(), 8u);
     for (size_t i = 0; i < words.size(); ++i)
       for (size_t j = i + 1; j < words.size(); ++j) {
         const CRect &a = words[i]->bounds, &b = words[j]->bounds;
@@ -221,6 +222,15 @@ TEST_F(ResultsAfterRun, FsChartsCloseTogetherKeepTheirWordsApart) {
       }
     for (const char* w : {"x1", "x2", "x3", "x4", "3.0"})
       EXPECT_EQ(picture_test::LinesThroughText(rec, w), std::vector<std::string>{});
+    // The exit chart's names, left of the entry chart, on the row below the entry chart's.
+    ASSERT_EQ(rec.Texts("x3").size(), 1u);
+    ASSERT_EQ(rec.Texts("x1").size(), 1u);
+    EXPECT_GT(rec.Texts("x3")[0]->bounds.top, rec.Texts("x1")[0]->bounds.top);
+    EXPECT_EQ(rec.Texts("x3")[0]->bounds.top, rec.Texts("x4")[0]->bounds.top);
+    // The entry chart's labels left of it, the exit chart's right of its band, before the entry chart's.
+    const std::vector<const DrawOp*> scales = rec.Texts("3.0");
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_NE(scales[0]->bounds.left, scales[1]->bounds.left);
   });
 }
 

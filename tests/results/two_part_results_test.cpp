@@ -216,8 +216,8 @@ TEST_F(TwoPartResults, FsDistributionOfFiftySegmentsAndItsCappedTop) {
     const RecordingSurface rec = d.Paint();
     EXPECT_DOUBLE_EQ(dlg.m_maxFsAlong, 3.0);
     const double x1 = v.tx + v.s * a.m_dsTrialX1[0], x2 = v.tx + v.s * a.m_dsTrialX2[0];
-    const int bottom = static_cast<int>(0.15 * v.h + 30 + dlg.FsChartDrop(v.h));
-    const int top = static_cast<int>(0.01 * v.h + 30 + dlg.FsChartDrop(v.h));
+    const int bottom = static_cast<int>(0.15 * v.h + 30 + dlg.FsChartDrop(v.w, v.h));
+    const int top = static_cast<int>(0.01 * v.h + 30 + dlg.FsChartDrop(v.w, v.h));
     std::vector<int> lefts;
     int black = 0;
     for (const DrawOp& op : rec.ops) {
@@ -384,7 +384,7 @@ TEST_F(TwoPartResults, ReadOutOfTheStripAndCursorsOverLayersAndSoils) {
     d.MouseMove(right, 100);
     EXPECT_EQ(d.Text(1178), CString("Fs = 2.50"));
     // Below the band, lowered with the chart under the result boxes: the coordinates.
-    d.MouseMove(right, 160 + dlg.FsChartDrop(v.h));
+    d.MouseMove(right, 160 + dlg.FsChartDrop(v.w, v.h));
     EXPECT_EQ(d.Text(1178).Left(4), CString("X = "));
 
     // One pixel off the line of layer 2, inside the reinforced soil: the layer's cursor.
