@@ -305,11 +305,11 @@ ReportGeneralSlope::ReportGeneralSlope(CDC& dc, const COmvikApp& app, const Repo
   if (!m_valid) return;
   // The whole section is on paper: a section starting left of the red frame moves the frame's
   // left side a little past its start, one reaching past the page's right rule is drawn to a
-  // smaller scale, ending a little short of the rule.
+  // smaller scale, ending short of the rule by room for its last point's number.
   const SectionExtent section = GeneralSectionExtent(app);
   const double span = section.right - section.left;
-  constexpr double kClear = 150;
-  const double room = kFrameRight - kClear - kLeft;
+  constexpr double kClear = 150, kClearRight = 400;
+  const double room = kFrameRight - kClearRight - kLeft;
   m_leftX = app.m_frameLeftX;
   if (section.left < m_leftX) m_leftX = section.left - kClear / m_k;
   if ((section.right - m_leftX) * m_k > room && span > 0.0) {

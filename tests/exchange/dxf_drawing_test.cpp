@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "DxfTestSupport.h"
-#include "app/WaterSurface.h"
-#include "exchange/OvkFile.h"
+#include "ImportedSlope.h"
 
 namespace {
 
@@ -414,21 +413,9 @@ class ImportedSection : public ExportTest {
  protected:
   void SetUp() override {
     ExportTest::SetUp();
-    OvkRecord record;
-    const std::string file = std::string(SourceDir()) + "/tests/exchange/fixtures/slope_with_water.OVK";
-    ASSERT_EQ(ReadOvkFile(CString(file), 0, record).status, OvkStatus::Ok);
-    ApplyOvkRecord(record, 50, 20, theApp);
+    imported_slope::Import(50, 20);
     theApp.m_unitSystem = UNITS_ENGLISH;
     ASSERT_EQ(theApp.m_geometryMode, GEOMETRY_GENERAL);
-  }
-  // The phreatic surface of the file with its last point at (x, y) metres.
-  static void LastWaterPoint(double x, double y) {
-    const int n = theApp.m_phreaticPointCount;
-    double xs[10], ys[10];
-    std::copy_n(theApp.m_phreaticX, 10, xs);
-    std::copy_n(theApp.m_phreaticY, 10, ys);
-    xs[n - 1] = x, ys[n - 1] = y;
-    StorePhreaticSurface(theApp, xs, ys, n);
   }
 };
 
@@ -448,7 +435,7 @@ TEST_F(ImportedSection, EveryPolylineStaysWithinTheGroundsEnds) {
     double waterX, crack;
   } cases[] = {{80, 5}, {91.44, 25}, {120, 60}};
   for (const auto& c : cases) {
-    LastWaterPoint(c.waterX, 23);
+    imported_slope::MoveLastWaterPoint(c.waterX, 23);
     theApp.m_crackMinDistance = c.crack;
     ASSERT_GT(theApp.m_gridX[theApp.m_gridPointCount - 1], theApp.m_layerBoundaryX[0][n - 1] - 1e-9);
     const Drawing d = ReadBack(Export("section.dxf", SOIL | CRACK | WATER));

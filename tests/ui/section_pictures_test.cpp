@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../exchange/ImportedSlope.h"
 #include "DC.h"
-#include "TestPaths.h"
 #include "app/OmvikApp.h"
 #include "app/SectionExtent.h"
-#include "app/WaterSurface.h"
-#include "exchange/OvkFile.h"
 #include "headless/Headless.h"
 #include "report/ReportFrame.h"
 #include "report/ReportSlopeDrawing.h"
@@ -26,18 +24,8 @@ class SectionPictures : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::Reset();
-    theApp.ResetProjectData();
-    OvkRecord record;
-    const std::string file = std::string(SourceDir()) + "/tests/exchange/fixtures/slope_with_water.OVK";
-    ASSERT_EQ(ReadOvkFile(CString(file), 0, record).status, OvkStatus::Ok);
-    ApplyOvkRecord(record, 50, 20, theApp);
-    const int n = theApp.m_phreaticPointCount;
-    ASSERT_GE(n, 2);
-    double xs[10], ys[10];
-    std::copy_n(theApp.m_phreaticX, 10, xs);
-    std::copy_n(theApp.m_phreaticY, 10, ys);
-    xs[n - 1] = 120, ys[n - 1] = 23;
-    StorePhreaticSurface(theApp, xs, ys, n);
+    imported_slope::Import(50, 20);
+    imported_slope::MoveLastWaterPoint(120, 23);
     section = GeneralSectionExtent(theApp);
     ASSERT_LT(section.right, theApp.m_gridX[theApp.m_gridPointCount - 1]);
   }
