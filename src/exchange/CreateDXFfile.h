@@ -32,7 +32,8 @@ class CCreateDXFfile : public COmvikDialog {
   int m_exportWater;
 
   // The two export bodies: each starts the file for `path` and writes the frame and the chosen
-  // elements, leaving the ENTITIES section open for FinishFile.
+  // elements within the section's ends (SectionExtent.h), leaving the ENTITIES section open for
+  // FinishFile.
   void WriteSimplifiedGeometry(const CString& path);
   void WriteGeneralGeometry(const CString& path);
   // Ends the file and saves it; false, after a message, when nothing was saved.
@@ -87,7 +88,8 @@ class CCreateDXFfile : public COmvikDialog {
   // declares 54 layers, the simplified one 13.
   void WriteFrame(const CString& path, bool general);
   // A polyline of world points (metres, toe frame) on one layer, each vertex scaled by the unit
-  // factor; the vertices carry `vertexLayer` when given, else the polyline's layer.
+  // factor and written once where a point repeats the one before; the vertices carry
+  // `vertexLayer` when given, else the polyline's layer.
   template <class Points>
   void WritePolyline(const std::string& layer, const Points& points, const char* vertexLayer = nullptr);
   void WriteCriticalSurfaces(int layerCount);

@@ -1,6 +1,7 @@
 // The two export bodies: the drawing of the simplified slope and that of the general or tiered
 // geometry, in metres relative to the toe, or in feet for a project shown in English units.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "exchange/CreateDXFfile.h"
 #include "app/ExportGeometry.h"
 #include "app/CriticalSurfaces.h"
+#include "app/SectionExtent.h"
 
 namespace {
 constexpr double kPolylineWidth = 10.0;
@@ -68,7 +70,10 @@ void CCreateDXFfile::WritePolyline(const std::string& layer, const Points& point
   const double f = LengthFactor();
   const std::string onLayer = vertexLayer ? std::string(vertexLayer) : layer;
   BeginPolyline(layer, kPolylineWidth);
-  for (const auto& p : points) WriteVertex(p.first * f, p.second * f, 0, kVertexWidth, kVertexWidth, onLayer);
+  // A point given twice in a row is one vertex: a CAD program would take the pair for an edge of
+  // no length.
+  for (const SurfacePoint& p : WithoutRepeats(std::vector<SurfacePoint>(std::begin(points), std::end(points))))
+    WriteVertex(p.first * f, p.second * f, 0, kVertexWidth, kVertexWidth, onLayer);
   EndPolyline();
 }
 
@@ -88,7 +93,8 @@ void CCreateDXFfile::WriteSimplifiedGeometry(const CString& path) {
   const COmvikApp& a = theApp;
   const double f = LengthFactor();
   const SimplifiedSection s = SimplifiedSection::Of(a);
-  const double XR = s.run + s.A + s.B + 20.0;
+  const SectionExtent section = SimplifiedSectionExtent(a);
+  const double XR = section.right;
   SurfacePoint T{-10.0, -10.0 * s.tanT};
   if (!(-10.0 * s.tanT >= -10.0)) T = s.toeSlope >= 0.001 ? SurfacePoint{-10.0 / s.tanT, -10.0} : SurfacePoint{0.0, -10.0};
   const std::vector<SurfacePoint> frame{{XR, s.top}, {XR, -10.0}, {-10.0, -10.0}, T, {0.0, 0.0}};
@@ -118,7 +124,7 @@ void CCreateDXFfile::WriteSimplifiedGeometry(const CString& path) {
     WritePolyline("POLY_C", crack);
   }
   if (m_exportWater == 1) {
-    WritePolyline("POLY_W", LevelLineAcross(a.m_simplePhreaticX, a.m_simplePhreaticY, 10, -10.0, XR));
+    WritePolyline("POLY_W", LineWithinSection(a.m_simplePhreaticX, a.m_simplePhreaticY, 10, section));
   }
   WriteCriticalSurfaces(s.layers);
 }
@@ -138,19 +144,27 @@ void CCreateDXFfile::WriteGeneralGeometry(const CString& path) {
     for (int j = 0; j < 25; ++j) y[j][i] = a.m_gridY[j][i] - y0;
   }
   if (N > 0) {
-    const double xL = x[0] - 10.0, xR = x[N - 1] + 50.0;
+    // Everything stays within the ground's own ends, wherever the grid reaches.
+    const SectionExtent ground = GeneralSectionExtent(a);
+    const SectionExtent section{ground.left - x0, ground.right - x0};
+    const double xL = section.left, xR = section.right;
+    auto within = [&](const double* level, double shift) {
+      double v[100] = {};
+      for (int i = 0; i < N; ++i) v[i] = level[i] - shift;
+      return LineWithinSection(x, v, N, section);
+    };
     // The common bottom lies 10 m below the ground's first point; a boundary reaching below it
     // takes it 10 m below its deepest point, so that no outline folds over it.
-    double yB = y[0][0] - 10.0, deepest = yB;
+    double yB = within(y[0], 0.0).front().second - 10.0, deepest = yB;
     for (int j = 0; j < L; ++j)
-      for (int i = 0; i < N; ++i) deepest = std::min(deepest, y[j][i]);
+      for (const SurfacePoint& p : within(y[j], 0.0)) deepest = std::min(deepest, p.second);
     if (deepest < yB) yB = deepest - 10.0;
 
     if (m_exportSoilLayers == 1) {
       for (int j = 0; j < L; ++j) {
-        std::vector<SurfacePoint> p{{x[0], y[j][0]}};
-        for (int i = 0; i < N; ++i) p.push_back({x[i], y[j][i]});
-        p.insert(p.end(), {{xR, y[j][N - 1]}, {xR, y[j][0]}, {xR, yB}, {xL, yB}, {xL, y[j][0]}, {x[0], y[j][0]}});
+        std::vector<SurfacePoint> p = within(y[j], 0.0);
+        const SurfacePoint first = p.front();
+        p.insert(p.end(), {{xR, yB}, {xL, yB}, first});
         WritePolyline(Numbered("POLY", j + 1, false), p);
       }
     }
@@ -164,15 +178,10 @@ void CCreateDXFfile::WriteGeneralGeometry(const CString& path) {
       std::vector<SurfacePoint> crack;
       for (const CrackVertex& v : GeneralCrackLine(x, y[0], N, t, a.m_crackMinDistance, a.m_crackDepth))
         crack.push_back({v.onRightEdge ? xR : v.x, v.y});
-      WritePolyline("POLY_C", crack);
+      WritePolyline("POLY_C", ClipToSection(crack, section));
     }
     if (m_exportWater == 1) {
-      auto waterLine = [&](const std::string& layer, const double* level) {
-        std::vector<SurfacePoint> p{{xL, level[0] - y0}};
-        for (int i = 0; i < N; ++i) p.push_back({x[i], level[i] - y0});
-        p.push_back({xR, level[N - 1] - y0});
-        WritePolyline(layer, p);
-      };
+      auto waterLine = [&](const std::string& layer, const double* level) { WritePolyline(layer, within(level, y0)); };
       if (a.m_waterOption == WATER_PHREATIC) waterLine("POLY_W01", a.m_gridPhreaticY);
       if (a.m_waterOption == WATER_PIEZOMETRIC)
         for (int p = 0; p < std::clamp(a.m_numPiezoLines, 0, 20); ++p) waterLine(Numbered("POLY_W", p + 1, true), a.m_piezoLineY[p]);

@@ -9,6 +9,7 @@
 #include "app/OmvikApp.h"
 #include "exchange/CreateDXFfile.h"
 #include "app/ExportGeometry.h"
+#include "app/SectionExtent.h"
 #include "app/CriticalSurfaces.h"
 #include "ui/DomainOverlay.h"
 #include "ui/DrawingFrame.h"
@@ -259,7 +260,8 @@ void CCreateDXFfile::DrawPreviewSimplified() {
   WaterLineStyle waterStyle;
   waterStyle.clipped = paint.Clipped();
   const DomainMapping fromToe{xt, yt, scale};
-  DrawWaterLines(dc, SceneMapOf<DomainMapping>(fromToe), water, {xL, xR, yB}, waterStyle);
+  const SceneMapOf<DomainMapping> waterMap(fromToe);
+  DrawWaterLines(dc, waterMap, water, WithinSection(waterMap, {xL, xR, yB}, SimplifiedSectionExtent(a)), waterStyle);
   if (m_exportReinforcement == 1) {
     const DomainMapping toe{xt, yt, scale};
     paint.Reinforcement(toe, LayoutReinfLines(a, s.layers, a.m_reinfFrontXSimple, s.length),
@@ -287,10 +289,12 @@ void CCreateDXFfile::DrawPreviewGeneral() {
   auto G = [&](double x, double y) { return Px(Gx(x), Gy(y)); };
   const double toeX = Gx(a.m_gridX[t]), toeY = Gy(a.m_gridY[0][t]);
   auto Q = [&](double x, double y) { return Px(toeX + scale * x, toeY - scale * y); };
+  // The section as the file holds it: from the ground's first point to its last.
+  const SectionExtent section = GeneralSectionExtent(a);
+  const double sL = std::max(x0, Gx(section.left)), sR = std::min(xR, Gx(section.right));
   auto level = [&](const double* h) {
-    std::vector<CPoint> pts{Px(x0, Gy(h[0]))};
-    for (int i = 0; i < N; ++i) pts.push_back(G(a.m_gridX[i], h[i]));
-    pts.push_back(Px(xR, Gy(h[N - 1])));
+    std::vector<CPoint> pts;
+    for (const SurfacePoint& p : LineWithinSection(a.m_gridX, h, N, section)) pts.push_back(G(p.first, p.second));
     return pts;
   };
 
@@ -301,10 +305,10 @@ void CCreateDXFfile::DrawPreviewGeneral() {
   PreviewPainter paint(dc, box);
   if (m_exportSoilLayers == 1) {
     for (int j = 0; j < std::clamp(a.m_numProfileLayers, 0, 25); ++j) {
-      std::vector<CPoint> pts{Px(x0, y0)};
+      std::vector<CPoint> pts{Px(sL, y0)};
       const std::vector<CPoint> boundary = level(a.m_gridY[j]);
       pts.insert(pts.end(), boundary.begin(), boundary.end());
-      pts.insert(pts.end(), {Px(xR, y0), Px(x0, y0)});
+      pts.insert(pts.end(), {Px(sR, y0), Px(sL, y0)});
       paint.Polygon(pts, black, a.m_soilColour[j]);
     }
   }
@@ -322,7 +326,7 @@ void CCreateDXFfile::DrawPreviewGeneral() {
   WaterLineStyle waterStyle;
   waterStyle.clipped = paint.Clipped();
   const PreviewGeneralMap map(x0, y0, xF, yLow, scale);
-  DrawWaterLines(dc, map, water, {x0, xR, y0}, waterStyle);
+  DrawWaterLines(dc, map, water, {sL, sR, y0}, waterStyle);
   if (m_exportTensionCrack == 1) {
     double x[100], ground[100];
     for (int i = 0; i < N; ++i) {
@@ -334,10 +338,14 @@ void CCreateDXFfile::DrawPreviewGeneral() {
     CrackStyle crackStyle;
     crackStyle.waterLine = false;
     crackStyle.clipped = paint.Clipped();
+    const SectionExtent fromToe{section.left - a.m_gridX[t], section.right - a.m_gridX[t]};
     DrawTensionCrack(dc, crack, crackStyle, [&](double) {
-      std::vector<DevicePoint> pts;
+      std::vector<SurfacePoint> line;
       for (const CrackVertex& v : GeneralCrackLine(x, ground, N, t, a.m_crackMinDistance, a.m_crackDepth))
-        pts.push_back({v.onRightEdge ? xR : toeX + scale * v.x, toeY - scale * v.y});
+        line.push_back({v.onRightEdge ? fromToe.right : v.x, v.y});
+      std::vector<DevicePoint> pts;
+      for (const SurfacePoint& p : ClipToSection(line, fromToe))
+        pts.push_back({toeX + scale * p.first, toeY - scale * p.second});
       return pts;
     });
   }

@@ -8,6 +8,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/SectionExtent.h"
 #include "app/ExportGeometry.h"
 #include "report/ReportFrame.h"
 #include "ui/DrawingFrame.h"
@@ -272,7 +273,9 @@ void ReportSimplifiedSlope::DrawCrackLines() {
 void ReportSimplifiedSlope::DrawPhreaticLine() {
   if (!m_valid) return;
   const FrameClip clip(m_dc, m_frame);
-  DrawWaterLines(m_dc, OriginScaleScene(kToeX, kToeY, m_s, true), WaterScene::OfSimplified(m_app), {kLeft, m_xr, kBottom},
+  const OriginScaleScene map(kToeX, kToeY, m_s, true);
+  DrawWaterLines(m_dc, map, WaterScene::OfSimplified(m_app),
+                 WithinSection(map, {kLeft, m_xr, kBottom}, SimplifiedSectionExtent(m_app)),
                  ReportWaterStyle());
 }
 
@@ -300,12 +303,30 @@ ReportGeneralSlope::ReportGeneralSlope(CDC& dc, const COmvikApp& app, const Repo
   m_k = kWindowHeight / (app.m_frameUpperY - app.m_frameLowerY);
   m_valid = m_n > 0 && Usable(m_k);
   if (!m_valid) return;
+  // The whole section is on paper: a section starting left of the red frame moves the frame's
+  // left side a little past its start, one reaching past the page's right rule is drawn to a
+  // smaller scale, ending short of the rule by room for its last point's number.
+  const SectionExtent section = GeneralSectionExtent(app);
+  const double span = section.right - section.left;
+  constexpr double kClear = 150, kClearRight = 400;
+  const double room = kFrameRight - kClearRight - kLeft;
+  m_leftX = app.m_frameLeftX;
+  if (section.left < m_leftX) m_leftX = section.left - kClear / m_k;
+  if ((section.right - m_leftX) * m_k > room && span > 0.0) {
+    const bool movedLeft = m_leftX < app.m_frameLeftX;
+    m_k = (room - (movedLeft ? kClear : 0.0)) / span;
+    m_leftX = movedLeft ? section.left - kClear / m_k : app.m_frameLeftX;
+    if (!movedLeft) m_k = room / (section.right - m_leftX);
+  }
+  m_valid = Usable(m_k);
+  if (!m_valid) return;
+  m_xr = X(section.right);
   // Below the page's header, above the window's lower side, from its left side to the page frame.
   m_frame = CRect(static_cast<int>(kLeft), -620, kFrameRight, static_cast<int>(kBottom));
   SelectBasePen();
 }
 
-double ReportGeneralSlope::X(double worldX) const { return kLeft + (worldX - m_app.m_frameLeftX) * m_k; }
+double ReportGeneralSlope::X(double worldX) const { return kLeft + (worldX - m_leftX) * m_k; }
 double ReportGeneralSlope::Y(double worldY) const { return kBottom + (worldY - m_app.m_frameLowerY) * m_k; }
 double ReportGeneralSlope::ToeX() const { return X(m_app.m_gridX[m_t]); }
 double ReportGeneralSlope::ToeY() const { return Y(m_app.m_gridY[0][m_t]); }
@@ -330,12 +351,12 @@ void ReportGeneralSlope::DrawLayers() {
   SoilLayerStyle style;
   style.left = kLeft;
   style.bottom = kBottom;
+  style.right = m_xr;
+  const SectionExtent section = GeneralSectionExtent(m_app);
   const int layers = std::clamp(m_app.m_numProfileLayers, 0, 25);
-  for (int j = 0; j < layers; ++j) {
-    for (int i = 0; i < m_n; ++i) m_xr = std::max(m_xr, static_cast<double>(FramePx(X(m_app.m_gridX[i]))));
-    style.right = m_xr;
-    DrawSoilLayer(m_dc, map, style, m_app.m_gridX, m_app.m_gridY[j], m_n, m_bw ? kWhite : SoilColour(m_app, j));
-  }
+  for (int j = 0; j < layers; ++j)
+    DrawSectionSoilLayer(m_dc, map, style, section, m_app.m_gridX, m_app.m_gridY[j], m_n,
+                         m_bw ? kWhite : SoilColour(m_app, j));
 }
 
 void ReportGeneralSlope::DrawSurcharges() {
@@ -408,8 +429,16 @@ void ReportGeneralSlope::DrawCrackLines() {
     x[i] = a.m_gridX[i] - a.m_gridX[m_t];
     y[i] = a.m_gridY[0][i] - a.m_gridY[0][m_t];
   }
-  DrawCrack(ToeX(), ToeY(), m_k,
-            [&](double depth) { return GeneralCrackLine(x, y, m_n, m_t, a.m_crackMinDistance, depth); });
+  const SectionExtent ground = GeneralSectionExtent(a);
+  const SectionExtent section{ground.left - a.m_gridX[m_t], ground.right - a.m_gridX[m_t]};
+  DrawCrack(ToeX(), ToeY(), m_k, [&](double depth) {
+    std::vector<SurfacePoint> line;
+    for (const CrackVertex& v : GeneralCrackLine(x, y, m_n, m_t, a.m_crackMinDistance, depth))
+      line.push_back({v.onRightEdge ? section.right : v.x, v.y});
+    std::vector<CrackVertex> within;
+    for (const SurfacePoint& p : ClipToSection(line, section)) within.push_back({p.first, p.second});
+    return within;
+  });
 }
 
 void ReportGeneralSlope::DrawWater() {
@@ -417,8 +446,9 @@ void ReportGeneralSlope::DrawWater() {
   const FrameClip clip(m_dc, m_frame);
   // The lines run through the grid points as given; the frame keeps what lies left of its edge off
   // the paper.
-  DrawWaterLines(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 1.0, 1.0), WaterScene::OfGrid(m_app, m_n),
-                 {kLeft, m_xr, kBottom}, ReportWaterStyle());
+  const SceneMapOf<ReportGeneralSlope> map(*this, 1.0, 1.0);
+  DrawWaterLines(m_dc, map, WaterScene::OfGrid(m_app, m_n),
+                 WithinSection(map, {kLeft, m_xr, kBottom}, GeneralSectionExtent(m_app)), ReportWaterStyle());
 }
 
 void ReportGeneralSlope::DrawGroundPoints() {
@@ -452,7 +482,7 @@ void ReportGeneralSlope::DrawFacing() {
   style.outlineFirst = true;
   style.backwardRemovalEnds = true;
   GroundView ground{
-      m_app.m_gridX, m_app.m_gridY[0], m_n, kLeft - m_app.m_frameLeftX * m_k, kBottom - m_app.m_frameLowerY * m_k, m_k,
+      m_app.m_gridX, m_app.m_gridY[0], m_n, X(0.0), Y(0.0), m_k,
       true};
   DrawProjectFacing(m_dc, m_app, ground, style);
 }

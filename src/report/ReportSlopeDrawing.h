@@ -70,7 +70,7 @@ class ReportSlopeFigure {
   // A figure without a scale draws nothing.
   bool HasFigure() const { return m_valid; }
   // The right edge in twips: 11000, or further where the slope reaches further (the general
-  // slope: the furthest grid point once the soil layers are drawn).
+  // slope: the end of its section).
   double RightEdge() const { return m_xr; }
   // The figure's frame on the page (twips): what its scene draws stays inside it, on paper as on
   // screen. The scale bar and the marks beside the page's headings lie outside on purpose.
@@ -163,4 +163,5 @@ class ReportGeneralSlope : public ReportSlopeFigure {
  private:
   int m_n = 0, m_t = 0;  // grid points, toe index
   double m_k = 0;
+  double m_leftX = 0;  // the abscissa at the figure's left side, metres
 };

@@ -9,6 +9,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/SectionExtent.h"
 #include "results/ResultsGlobal.h"
 #include "results/ResultsPicture.h"
 #include "analysis/run/RotationalResultReader.h"
@@ -731,8 +732,9 @@ void RotationalResultsDrawing::SimplifiedWater() {
   style.closing = HatchClosing::BackToFirstPoint;
   style.padTo = 30;
   const DomainMapping fromToe{m_xt, m_yt, m_s};
-  DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(fromToe), {m_app.m_simplePhreaticX, m_app.m_simplePhreaticY, 10},
-                 Edges(), style);
+  const SceneMapOf<DomainMapping> map(fromToe);
+  DrawWaterHatch(m_dc, map, {m_app.m_simplePhreaticX, m_app.m_simplePhreaticY, 10},
+                 WithinSection(map, Edges(), SimplifiedSectionExtent(m_app)), style);
   m_dc.SelectObject(&m_tools->silver);
 }
 
@@ -857,7 +859,9 @@ void RotationalResultsDrawing::SimplifiedPhreaticLine() {
   WaterLineStyle style;
   style.stroke = PathStroke::Segments;
   const DomainMapping fromToe{m_xt, m_yt, m_s};
-  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(fromToe), WaterScene::OfSimplified(m_app), Edges(), style);
+  const SceneMapOf<DomainMapping> map(fromToe);
+  ::DrawWaterLines(m_dc, map, WaterScene::OfSimplified(m_app), WithinSection(map, Edges(), SimplifiedSectionExtent(m_app)),
+                   style);
 }
 
 void RotationalResultsDrawing::LayerLines(const std::vector<ReinfLine>& lines, ReinfRun run, double originX,
@@ -967,7 +971,9 @@ void RotationalResultsDrawing::GeneralHatch() {
   WaterHatchStyle style;
   style.closing = HatchClosing::CornerTwice;
   const DomainMapping mapping{m_ox, m_oy, m_s};
-  DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(mapping), {m_gx, m_app.m_gridPhreaticY, m_n}, Edges(), style);
+  const SceneMapOf<DomainMapping> map(mapping);
+  DrawWaterHatch(m_dc, map, {m_gx, m_app.m_gridPhreaticY, m_n}, WithinSection(map, Edges(), GeneralSectionExtent(m_app)),
+                 style);
   m_dc.SelectObject(&m_tools->silver);
 }
 
@@ -980,7 +986,9 @@ void RotationalResultsDrawing::GeneralLayers() {
   style.bottom = m_bottom;
   style.carry = LayerEdgeCarry::WorldSlope;
   const OriginScaleScene map(m_ox, m_oy, m_s);
-  for (int j = 0; j < layers; ++j) DrawSoilLayer(m_dc, map, style, m_gx, m_gy[j], m_n, SoilColour(m_app, j));
+  const SectionExtent section = GeneralSectionExtent(m_app);
+  for (int j = 0; j < layers; ++j)
+    DrawSectionSoilLayer(m_dc, map, style, section, m_gx, m_gy[j], m_n, SoilColour(m_app, j));
   m_dc.SelectObject(&m_tools->silver);
 }
 
@@ -1050,10 +1058,12 @@ void RotationalResultsDrawing::GeneralCrack() {
   const SceneMapOf<DomainMapping> map(mapping);
   const CrackGround ground{m_gx, m_gy[0], m_n, m_t};
   const TensionCrack crack = TensionCrack::Of(m_app);
+  const SectionExtent section = GeneralSectionExtent(m_app);
+  const double right = std::min(m_right, map.X(section.right));
   CrackStyle style;
   style.stroke = PathStroke::Segments;
   DrawTensionCrack(m_dc, crack, style, [&](double depth) {
-    return GeneralCrackPath(map, ground, crack.distance, m_s, m_right, depth * m_s, false);
+    return ClipPathToSection(map, GeneralCrackPath(map, ground, crack.distance, m_s, right, depth * m_s, false), section);
   });
 }
 
@@ -1063,7 +1073,8 @@ void RotationalResultsDrawing::GeneralWaterLines() {
   water.phreatic.x = water.gridX = m_gx;
   WaterLineStyle style;
   style.stroke = PathStroke::Segments;
-  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), water, Edges(), style);
+  const SceneMapOf<DomainMapping> map(mapping);
+  ::DrawWaterLines(m_dc, map, water, WithinSection(map, Edges(), GeneralSectionExtent(m_app)), style);
 }
 
 void RotationalResultsDrawing::GeneralReinforcement() {

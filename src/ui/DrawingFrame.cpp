@@ -9,6 +9,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/SectionExtent.h"
 #include "ui/DomainOverlay.h"
 #include "ui/SceneLoads.h"
 #include "ui/SlopeDrawing.h"
@@ -284,7 +285,14 @@ WaterLevel GeneralFramePainter::PhreaticLevel() const {
   return {m_scene.gridX, m_scene.gridPhreaticY, m_grid.count};
 }
 
-WaterEdges GeneralFramePainter::Edges() const { return {m_map.xL, m_map.xR, m_map.yB}; }
+WaterEdges GeneralFramePainter::Edges() const {
+  return WithinSection(SceneMapOf<GeneralMapping>(m_map), {m_map.xL, m_map.xR, m_map.yB}, Section());
+}
+
+SectionExtent GeneralFramePainter::Section() const {
+  if (m_scene.layerPointCount) return {m_ground.x[0], std::max(m_ground.x[0], m_ground.x[m_ground.count - 1])};
+  return GeneralSectionExtent(theApp);
+}
 
 void GeneralFramePainter::Hatch() {
   if (m_scene.waterOption != WATER_PHREATIC) return;
@@ -302,13 +310,14 @@ void GeneralFramePainter::Layers() {
   style.bottom = m_map.yB;
   const SceneMapOf<GeneralMapping> map(m_map);
   CPen* op = m_dc.SelectObject(&m_tools.black);
+  const SectionExtent section = Section();
   for (int b = 0; b < layers; ++b) {
     const COLORREF fill = RebuiltColour(theApp, m_scene.soilColour[b]);
     if (m_scene.layerPointCount) {
       const int n = std::clamp(m_scene.layerPointCount[b], 0, 105);
-      DrawSoilLayer(m_dc, map, style, m_scene.layerBoundaryX[b], m_scene.layerBoundaryY[b], n, fill);
+      DrawSectionSoilLayer(m_dc, map, style, section, m_scene.layerBoundaryX[b], m_scene.layerBoundaryY[b], n, fill);
     } else {
-      DrawSoilLayer(m_dc, map, style, m_grid.x, m_grid.y[b], m_grid.count, fill);
+      DrawSectionSoilLayer(m_dc, map, style, section, m_grid.x, m_grid.y[b], m_grid.count, fill);
     }
   }
   m_dc.SelectObject(op);
@@ -402,11 +411,12 @@ void GeneralFramePainter::DrawCrack() {
   if (!Valid()) return;
   const SceneMapOf<GeneralMapping> map(m_map);
   const CrackGround ground{m_ground.x, m_ground.y, m_ground.count, m_ground.toe};
-  const double s = m_map.s, distance = m_scene.crackMinDistance, right = m_map.xR;
+  const SectionExtent section = Section();
+  const double s = m_map.s, distance = m_scene.crackMinDistance, right = std::min(m_map.xR, map.X(section.right));
   CrackStyle style;
   style.waterLine = m_opt.crackWaterLine;
   DrawTensionCrack(m_dc, FrameCrack(m_scene), style, [&](double depth) {
-    return GeneralCrackPath(map, ground, distance, s, right, depth * s);
+    return ClipPathToSection(map, GeneralCrackPath(map, ground, distance, s, right, depth * s), section);
   });
 }
 
@@ -436,7 +446,7 @@ void SimplifiedFramePainter::DrawBase() {
     WaterHatchStyle hatch;
     hatch.outline = kSimpleLoads;
     DrawWaterHatch(m_dc, SceneMapOf<SimplifiedMapping>(m_map), {m_scene.simplePhreaticX, m_scene.simplePhreaticY, 10},
-                   {xL, xR, yB}, hatch);
+                   WaterEdgesOf(), hatch);
   }
   const double f = m_f, g = m_g, a = m_a, b = m_b, m = m_m;
   // The toe-slope point.
@@ -490,12 +500,18 @@ void SimplifiedFramePainter::DrawBase() {
   }
 }
 
+WaterEdges SimplifiedFramePainter::WaterEdgesOf() const {
+  const SectionExtent section =
+      SimplifiedSectionExtent(m_scene.slopeHeight, m_scene.slopeAngle, m_scene.crestWidthA, m_scene.crestWidthB);
+  return WithinSection(SceneMapOf<SimplifiedMapping>(m_map), {m_map.xL, m_map.xR, m_map.yB}, section);
+}
+
 void SimplifiedFramePainter::DrawWaterLines() {
   if (!Valid()) return;
   WaterScene water;
   water.option = m_scene.waterOption;
   water.phreatic = {m_scene.simplePhreaticX, m_scene.simplePhreaticY, 10};
-  ::DrawWaterLines(m_dc, SceneMapOf<SimplifiedMapping>(m_map), water, {m_map.xL, m_map.xR, m_map.yB}, WaterLineStyle());
+  ::DrawWaterLines(m_dc, SceneMapOf<SimplifiedMapping>(m_map), water, WaterEdgesOf(), WaterLineStyle());
 }
 
 void SimplifiedFramePainter::DrawCrack() {
@@ -534,7 +550,7 @@ void SimplifiedFramePainter::DrawHeightDimension(bool transparentLabel) {
     const CSize ext = m_dc.GetTextExtent(label);
     const std::vector<DevicePoint> water =
         WaterLevelPath(SceneMapOf<SimplifiedMapping>(m_map), {m_scene.simplePhreaticX, m_scene.simplePhreaticY, 10},
-                       {m_map.xL, m_map.xR, m_map.yB});
+                       WaterEdgesOf());
     top = LabelTopClearOfPath(water, left, left + ext.cx, top, ext.cy, 3.0);
   }
   Text(left, top, label, kBlack, transparentLabel);

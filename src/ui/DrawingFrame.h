@@ -18,6 +18,8 @@
 #include "ui/SceneLoads.h"
 #include "ui/SceneWater.h"
 
+struct SectionExtent;
+
 class COmvikApp;
 class CWnd;
 
@@ -249,6 +251,8 @@ class GeneralFramePainter : public FramePainter {
   // The phreatic surface: the dialog's working points, or the grid's phreatic elevations.
   WaterLevel PhreaticLevel() const;
   WaterEdges Edges() const;
+  // The section: from the first to the last point of the ground surface drawn.
+  SectionExtent Section() const;
 
   // The ground surface that the strips, the crack and the toe follow.
   struct Ground {
@@ -284,6 +288,9 @@ class SimplifiedFramePainter : public FramePainter {
   void DrawHeightDimension(bool transparentLabel = false);
 
  private:
+  // The drawing area's edges, the water's narrowed to the section's ends.
+  WaterEdges WaterEdgesOf() const;
+
   SimplifiedMapping m_map;
   double m_f = 0, m_g = 0, m_a = 0, m_b = 0, m_m = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/SectionExtent.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneGround.h"
 #include "ui/SceneLoads.h"
@@ -98,8 +99,10 @@ void GeneralDomainPicture::DrawWaterRegion() {
   if (m_app.m_waterOption != WATER_PHREATIC) return;
   WaterHatchStyle style;
   style.outline = m_pens.waterOutline;
-  DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(m_t.Absolute()), {m_app.m_gridX, m_app.m_gridPhreaticY, m_g.count},
-                 Edges(), style);
+  const DomainMapping mapping = m_t.Absolute();
+  const SceneMapOf<DomainMapping> map(mapping);
+  DrawWaterHatch(m_dc, map, {m_app.m_gridX, m_app.m_gridPhreaticY, m_g.count},
+                 WithinSection(map, Edges(), GeneralSectionExtent(m_app)), style);
   m_dc.SelectObject(&m_tools.black);
   m_dc.SelectObject(&m_tools.background);
 }
@@ -114,8 +117,10 @@ void GeneralDomainPicture::DrawSoilLayers() {
   const OriginScaleScene map(m_t.X0(), m_t.Y0(), m_t.S());
   const int layers = std::clamp(m_app.m_numSoilLayers, 0, m_g.layers);
   m_dc.SelectObject(&m_tools.black);
+  const SectionExtent section = GeneralSectionExtent(m_app);
   for (int j = 0; j < layers; ++j)
-    DrawSoilLayer(m_dc, map, style, m_g.x, m_g.y[j], m_g.count, RebuiltColour(m_app, m_app.m_soilColour[j]));
+    DrawSectionSoilLayer(m_dc, map, style, section, m_g.x, m_g.y[j], m_g.count,
+                         RebuiltColour(m_app, m_app.m_soilColour[j]));
   m_dc.SelectObject(&m_tools.background);
 }
 
@@ -208,7 +213,9 @@ void GeneralDomainPicture::DrawWaterLines() {
   WaterLineStyle style;
   style.piezometric = m_pens.piezometricLines;
   const DomainMapping mapping = m_t.Absolute();
-  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfGrid(m_app, m_g.count), Edges(), style);
+  const SceneMapOf<DomainMapping> map(mapping);
+  ::DrawWaterLines(m_dc, map, WaterScene::OfGrid(m_app, m_g.count), WithinSection(map, Edges(), GeneralSectionExtent(m_app)),
+                   style);
   m_dc.SelectObject(&m_tools.black);
 }
 
@@ -217,11 +224,12 @@ void GeneralDomainPicture::DrawCrack() {
   const SceneMapOf<DomainMapping> map(mapping);
   const CrackGround ground{m_g.x, m_g.y[0], m_g.count, m_g.toe};
   const TensionCrack crack = TensionCrack::Of(m_app);
-  const double s = m_t.S(), right = m_t.R();
+  const SectionExtent section = GeneralSectionExtent(m_app);
+  const double s = m_t.S(), right = std::min(m_t.R(), map.X(section.right));
   CrackStyle style;
   style.waterColour = m_pens.crackWater;
   DrawTensionCrack(m_dc, crack, style, [&](double depth) {
-    return GeneralCrackPath(map, ground, crack.distance, s, right, depth * s);
+    return ClipPathToSection(map, GeneralCrackPath(map, ground, crack.distance, s, right, depth * s), section);
   });
   m_dc.SelectObject(&m_tools.black);
 }

@@ -7,6 +7,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/SectionExtent.h"
 #include "ui/DomainOverlay.h"
 #include "ui/FacingUnits.h"
 #include "ui/SceneGround.h"
@@ -59,7 +60,9 @@ void GeneralRunPicture::DrawWater() {
   style.outline = m_p.waterOutline;
   style.closing = HatchClosing::CornerTwice;
   const DomainMapping mapping{m_ox, m_oy, m_s};
-  DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(mapping), {a.m_gridX, a.m_gridPhreaticY, m_n}, Edges(), style);
+  const SceneMapOf<DomainMapping> map(mapping);
+  DrawWaterHatch(m_dc, map, {a.m_gridX, a.m_gridPhreaticY, m_n}, WithinSection(map, Edges(), GeneralSectionExtent(a)),
+                 style);
   m_dc.SelectObject(&m_tools.background);
   m_dc.SelectObject(&m_tools.black);
 }
@@ -75,8 +78,9 @@ void GeneralRunPicture::DrawSoils() {
   style.carry = LayerEdgeCarry::WorldSlope;
   const OriginScaleScene map(m_ox, m_oy, m_s);
   m_dc.SelectObject(&m_tools.black);
+  const SectionExtent section = GeneralSectionExtent(a);
   for (int k = 0; k < m_boundaries; ++k)
-    DrawSoilLayer(m_dc, map, style, a.m_gridX, a.m_gridY[k], m_n, RebuiltColour(a, a.m_soilColour[k]));
+    DrawSectionSoilLayer(m_dc, map, style, section, a.m_gridX, a.m_gridY[k], m_n, RebuiltColour(a, a.m_soilColour[k]));
   m_dc.SelectObject(&m_tools.background);
 }
 
@@ -182,19 +186,22 @@ void GeneralRunPicture::DrawCrack() {
   const SceneMapOf<DomainMapping> map(mapping);
   const CrackGround ground{a.m_gridX, a.m_gridY[0], m_n, m_t};
   const TensionCrack crack = TensionCrack::Of(a);
-  const double s = m_s, right = m_p.width;
+  const SectionExtent section = GeneralSectionExtent(a);
+  const double s = m_s, right = std::min(m_p.width, map.X(section.right));
   CrackStyle style;
   style.waterColour = m_p.crackWater;
   style.stroke = PathStroke::Segments;
   DrawTensionCrack(m_dc, crack, style, [&](double depth) {
-    return GeneralCrackPath(map, ground, crack.distance, s, right, depth * s);
+    return ClipPathToSection(map, GeneralCrackPath(map, ground, crack.distance, s, right, depth * s), section);
   });
   if (crack.present == 1) m_dc.SelectObject(&m_tools.black);
 }
 
 void GeneralRunPicture::DrawWaterLines() {
   const DomainMapping mapping{m_ox, m_oy, m_s};
-  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfGrid(m_app, m_n), Edges(), WaterLineStyle());
+  const SceneMapOf<DomainMapping> map(mapping);
+  ::DrawWaterLines(m_dc, map, WaterScene::OfGrid(m_app, m_n), WithinSection(map, Edges(), GeneralSectionExtent(m_app)),
+                   WaterLineStyle());
   m_dc.SelectObject(&m_tools.black);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "app/SectionExtent.h"
 
 namespace {
 
@@ -80,6 +81,17 @@ void DrawSoilLayer(CDC& dc, const SceneMap& map, const SoilLayerStyle& style, co
   CBrush* ob = dc.SelectObject(&brush);
   dc.Polygon(pts.data(), static_cast<int>(pts.size()));
   dc.SelectObject(ob);
+}
+
+void DrawSectionSoilLayer(CDC& dc, const SceneMap& map, SoilLayerStyle style, const SectionExtent& section,
+                          const double* X, const double* Y, int n, COLORREF fill) {
+  const std::vector<SurfacePoint> line = LineWithinSection(X, Y, n, section);
+  if (line.empty()) return;
+  std::vector<double> x, y;
+  for (const SurfacePoint& p : line) x.push_back(p.first), y.push_back(p.second);
+  style.left = std::max(style.left, map.X(section.left));
+  style.right = std::min(style.right, map.X(section.right));
+  DrawSoilLayer(dc, map, style, x.data(), y.data(), static_cast<int>(x.size()), fill);
 }
 
 void DrawSoilZone(CDC& dc, std::vector<CPoint> pts, COLORREF fill, const SoilZoneStyle& style) {

@@ -47,6 +47,12 @@ struct SoilLayerStyle {
 void DrawSoilLayer(CDC& dc, const SceneMap& map, const SoilLayerStyle& style, const double* X, const double* Y, int n,
                    COLORREF fill);
 
+// One soil layer of a general section: its boundary within the section, the polygon's sides
+// standing at the section's ends where they lie inside the drawing area.
+struct SectionExtent;
+void DrawSectionSoilLayer(CDC& dc, const SceneMap& map, SoilLayerStyle style, const SectionExtent& section,
+                          const double* X, const double* Y, int n, COLORREF fill);
+
 // One soil zone of the simplified slope or the tier stack: the polygon through `pts` (device
 // points), filled with `fill` and outlined in the style's pen, the outline repeating its first
 // point up to `padTo` points. The pen and brush selected before stay selected.

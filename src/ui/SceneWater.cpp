@@ -5,6 +5,7 @@
 #include "app/AppConstants.h"
 #include "app/NumericHelpers.h"
 #include "app/OmvikApp.h"
+#include "app/SectionExtent.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ void StrokePath(CDC& dc, const std::vector<DevicePoint>& pts, PathStroke stroke)
 }
 
 // --- Water ---------------------------------------------------------------------------------------
+
+WaterEdges WithinSection(const SceneMap& map, WaterEdges edges, const SectionExtent& section) {
+  edges.left = std::max(edges.left, map.X(section.left));
+  edges.right = std::min(edges.right, map.X(section.right));
+  return edges;
+}
 
 std::vector<DevicePoint> WaterLevelPath(const SceneMap& map, const WaterLevel& level, const WaterEdges& edges) {
   std::vector<DevicePoint> pts;
@@ -200,6 +207,16 @@ std::vector<DevicePoint> GeneralCrackPath(const SceneMap& map, const CrackGround
   }
   if (b < 0 || toRightEdge) pts.push_back({right, yLast + e});
   return pts;
+}
+
+std::vector<DevicePoint> ClipPathToSection(const SceneMap& map, const std::vector<DevicePoint>& path,
+                                           const SectionExtent& section) {
+  std::vector<SurfacePoint> line;
+  for (const DevicePoint& p : path) line.push_back({p.x, p.y});
+  std::vector<DevicePoint> out;
+  for (const SurfacePoint& p : ClipToSection(line, {map.X(section.left), map.X(section.right)}))
+    out.push_back({p.first, p.second});
+  return out;
 }
 
 SimplifiedCrackFrame SimplifiedCrackFrame::Of(double crestX, double crestY, double crestWidth, double backWidth,

@@ -40,6 +40,10 @@ struct WaterEdges {
   double left = 0, right = 0, bottom = 0;
 };
 
+// The edges narrowed to the ends of the section where these lie inside them.
+struct SectionExtent;
+WaterEdges WithinSection(const SceneMap& map, WaterEdges edges, const SectionExtent& section);
+
 // The level from the left edge through its points to the right edge; empty without points.
 std::vector<DevicePoint> WaterLevelPath(const SceneMap& map, const WaterLevel& level, const WaterEdges& edges);
 
@@ -137,6 +141,10 @@ struct CrackGround {
 };
 std::vector<DevicePoint> GeneralCrackPath(const SceneMap& map, const CrackGround& ground, double distance,
                                           double scale, double right, double offset, bool toRightEdge = true);
+
+// A device path with what lies beyond the ends of the section cut away.
+std::vector<DevicePoint> ClipPathToSection(const SceneMap& map, const std::vector<DevicePoint>& path,
+                                           const SectionExtent& section);
 
 // The simplified slope's crest edge, crest end, end of the backslope and right edge (device
 // units), the crack's abscissa and the rise of the backslope from the crest end to it.

@@ -7,6 +7,7 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
+#include "app/SectionExtent.h"
 #include "ui/DisplayFactors.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
@@ -152,8 +153,9 @@ void SimplifiedSlopePicture::DrawGround() {
 
   if (m_app.m_waterOption == WATER_PHREATIC) {
     const DomainMapping mapping{x0, y0, s};
-    DrawWaterHatch(m_dc, SceneMapOf<DomainMapping>(mapping), {m_app.m_simplePhreaticX, m_app.m_simplePhreaticY, 10},
-                   {L, R, Bm}, WaterHatchStyle());
+    const SceneMapOf<DomainMapping> map(mapping);
+    DrawWaterHatch(m_dc, map, {m_app.m_simplePhreaticX, m_app.m_simplePhreaticY, 10},
+                   WithinSection(map, {L, R, Bm}, SimplifiedSectionExtent(m_app)), WaterHatchStyle());
     m_dc.SelectObject(m_oldPen);
     m_dc.SelectObject(m_oldBrush);
   }
@@ -260,9 +262,8 @@ void SimplifiedSlopePicture::DrawLoads() {
 
   // Phreatic line: its wide pen would reach a pixel past the frame where the line meets an edge.
   const FrameClip clip(m_dc, CRect(ToPixel(m_p.left), ToPixel(m_p.top), ToPixel(R), ToPixel(m_p.bottom)));
-  const DomainMapping mapping{x0, y0, s};
-  ::DrawWaterLines(m_dc, SceneMapOf<DomainMapping>(mapping), WaterScene::OfSimplified(a), {m_p.left, R, m_p.bottom},
-                 WaterLineStyle());
+  ::DrawWaterLines(m_dc, map, WaterScene::OfSimplified(a),
+                   WithinSection(map, {m_p.left, R, m_p.bottom}, SimplifiedSectionExtent(a)), WaterLineStyle());
   m_dc.SelectObject(m_oldPen);
 }
 

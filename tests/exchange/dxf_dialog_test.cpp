@@ -281,7 +281,8 @@ TEST_F(Preview, GeneralLayersReinforcementStubsAndDrawingOrder) {
     const double scale = 0.852 * size.cy / 60 * 0.8;
     const auto polygons = rec.OfKind(DrawOp::POLYGON);
     ASSERT_EQ(polygons.size(), 2u);
-    EXPECT_EQ(polygons[0]->pts.size(), 105u);
+    // From the bottom at the section's start, the 100 boundary points, to the bottom at its end.
+    EXPECT_EQ(polygons[0]->pts.size(), 103u);
     // Each layer of no length is a black stub reaching 0.1 m out of the face from its front end.
     int stubsDrawn = 0;
     for (const DrawOp* op : rec.OfKind(DrawOp::LINE)) {

@@ -4,11 +4,13 @@
 // water lines, and the English drawing in feet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "DxfTestSupport.h"
+#include "ImportedSlope.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST_F(SimplifiedDrawing, SoilOutlinesFollowTheSlopeForEveryToeSlope) {
     ExpectVertices(Only(d, "POLY1"), {{0, 0}, {run, H}, {run + A, H}, {run + A + B, top}, {xr, top}, {xr, -10}, {-10, -10}, c.T, {0, 0}});
     ExpectVertices(Only(d, "POLY3"), {{0, 0}, {xr, 0}, {xr, -10}, {-10, -10}, c.T, {0, 0}});
     // No reinforcement: the outline behind the reinforced zone runs along the whole section.
-    ExpectVertices(Only(d, "POLY2"), {{0, 0}, {0, 0}, {run, H}, {run + A, H}, {run + A + B, top}, {xr, top}, {xr, -10}, {-10, -10}, c.T, {0, 0}});
+    ExpectVertices(Only(d, "POLY2"), {{0, 0}, {run, H}, {run + A, H}, {run + A + B, top}, {xr, top}, {xr, -10}, {-10, -10}, c.T, {0, 0}});
     for (const Entity& e : d.entities) {
       EXPECT_EQ(e.startWidth, 10.0);
       for (const Vertex& v : e.vertices) EXPECT_EQ(v.startWidth, 0.1);
@@ -164,28 +166,26 @@ TEST_F(SimplifiedDrawing, CrackLineByWhereTheCrackStarts) {
   }
 }
 
-TEST_F(SimplifiedDrawing, PhreaticLineHasTwelveVerticesFromEdgeToEdge) {
+TEST_F(SimplifiedDrawing, PhreaticLineRunsFromEdgeToEdgeEachPointOnce) {
+  // Three points, the slots after them repeating the last.
   const double xs[3] = {-5, 3, 12}, ys[3] = {-1, 2, 4};
   for (int k = 0; k < 10; ++k) {
     theApp.m_simplePhreaticX[k] = xs[std::min(k, 2)];
     theApp.m_simplePhreaticY[k] = ys[std::min(k, 2)];
   }
-  std::vector<Pt> want{{-10, -1}};
-  for (int k = 0; k < 10; ++k) want.push_back({xs[std::min(k, 2)], ys[std::min(k, 2)]});
-  want.push_back({XR(), 4});
+  const std::vector<Pt> want{{-10, -1}, {-5, -1}, {3, 2}, {12, 4}, {XR(), 4}};
   ExpectVertices(Only(ReadBack(Export("water.dxf", WATER)), "POLY_W"), want);
 }
 
 TEST_F(SimplifiedDrawing, PhreaticPointsBeyondTheSectionEndStopAtIt) {
-  // The last of three points lies 10 m past the right edge: the line meets the edge on its way
-  // there, and the slots that repeat that point stand at the edge too.
+  // The last of three points lies 10 m past the right edge: the line ends where it meets the
+  // edge, once.
   const double xr = XR(), xs[3] = {0, xr - 10, xr + 10}, ys[3] = {1, 2, 6};
   for (int k = 0; k < 10; ++k) {
     theApp.m_simplePhreaticX[k] = xs[std::min(k, 2)];
     theApp.m_simplePhreaticY[k] = ys[std::min(k, 2)];
   }
-  std::vector<Pt> want{{-10, 1}, {0, 1}, {xr - 10, 2}};
-  for (int k = 2; k < 11; ++k) want.push_back({xr, 4});
+  const std::vector<Pt> want{{-10, 1}, {0, 1}, {xr - 10, 2}, {xr, 4}};
   ExpectVertices(Only(ReadBack(Export("beyond.dxf", WATER)), "POLY_W"), want);
 }
 
@@ -228,13 +228,14 @@ TEST_F(CriticalSurfaces, CircleWedgesAndTheirLayers) {
   EXPECT_EQ(d.auditErrors, 0);
   const Entity* circle = Only(d, "POLY_GL");
   ASSERT_NE(circle, nullptr);
-  ASSERT_EQ(circle->vertices.size(), 102u);
+  // The lower end once, 99 steps of a hundredth of the arc, and the upper end.
+  ASSERT_EQ(circle->vertices.size(), 101u);
   for (const Vertex& v : circle->vertices) EXPECT_NEAR(std::hypot(v.x - 5, v.y - 12), 13.0, 1e-5 * 13);
-  EXPECT_EQ(circle->vertices[0].x, circle->vertices[1].x);
-  EXPECT_NEAR(circle->vertices[101].x, theApp.m_rotEntryXUp[1], 1e-4);
-  EXPECT_NEAR(circle->vertices[101].y, theApp.m_rotEntryYUp[1], 1e-4);
+  EXPECT_NE(circle->vertices[0].x, circle->vertices[1].x);
+  EXPECT_NEAR(circle->vertices[100].x, theApp.m_rotEntryXUp[1], 1e-4);
+  EXPECT_NEAR(circle->vertices[100].y, theApp.m_rotEntryYUp[1], 1e-4);
   // The arc runs from the lower end upwards: its middle lies at 20 degrees.
-  EXPECT_NEAR(circle->vertices[51].x, 5 + 13 * std::sin(20 * kRad), 1e-4);
+  EXPECT_NEAR(circle->vertices[50].x, 5 + 13 * std::sin(20 * kRad), 1e-4);
 
   const auto wedges = d.On("POLY_DS");
   ASSERT_EQ(wedges.size(), 2u);
@@ -305,7 +306,10 @@ class GeneralDrawing : public ExportTest {
     for (int i = 0; i < 4; ++i) {
       theApp.m_gridX[i] = x[i];
       for (int j = 0; j < 3; ++j) theApp.m_gridY[j][i] = y[j][i];
+      theApp.m_layerBoundaryX[0][i] = x[i];
+      theApp.m_layerBoundaryY[0][i] = y[0][i];
     }
+    theApp.m_layerPointCount[0] = 4;
   }
   // Grid point i of boundary j relative to the toe.
   static Pt P(int j, int i) {
@@ -318,17 +322,21 @@ TEST_F(GeneralDrawing, EachLayerIsClosedDownToTheCommonBottom) {
   const Drawing d = ReadBack(Export("layers.dxf", SOIL));
   EXPECT_EQ(d.auditErrors, 0);
   EXPECT_EQ(OwnLayers(d), 54u);
-  const double xL = -20, xR = 80, yB = -10;
+  // Within the section, here the whole grid: along the boundary, down its right end, back along
+  // the bottom and up its left end.
+  const double xL = -10, xR = 30, yB = -10;
   for (int j = 0; j < 3; ++j) {
-    std::vector<Pt> want{P(j, 0)};
+    std::vector<Pt> want;
     for (int i = 0; i < 4; ++i) want.push_back(P(j, i));
-    want.insert(want.end(), {{xR, P(j, 3).second}, {xR, P(j, 0).second}, {xR, yB}, {xL, yB}, {xL, P(j, 0).second}, P(j, 0)});
+    want.insert(want.end(), {{xR, yB}, {xL, yB}});
+    // The deepest boundary starts on the bottom: its outline closes at that corner, once.
+    if (P(j, 0) != Pt{xL, yB}) want.push_back(P(j, 0));
     ExpectVertices(Only(d, "POLY" + std::to_string(j + 1)), want);
   }
   // A boundary reaching below the bottom takes it 10 m below its deepest point.
   theApp.m_gridY[2][3] = 30;  // 20 m below the toe
   const Drawing deeper = ReadBack(Export("deeper.dxf", SOIL));
-  EXPECT_NEAR(Only(deeper, "POLY1")->vertices[7].y, -30, 1e-9);
+  EXPECT_NEAR(Only(deeper, "POLY1")->vertices[4].y, -30, 1e-9);
 }
 
 TEST_F(GeneralDrawing, CrackLineFromTheToe) {
@@ -338,24 +346,20 @@ TEST_F(GeneralDrawing, CrackLineFromTheToe) {
     std::vector<Pt> line;
   } cases[] = {
       // Between grid points 2 and 3: the crack top interpolated on the ground.
-      {20, {{0, 0}, {0, 0}, {10, 10}, {20, 11}, {20, 9}, {30, 10}, {80, 10}}},
+      {20, {{0, 0}, {10, 10}, {20, 11}, {20, 9}, {30, 10}}},
       // On grid point 2: its ground elevation.
-      {10, {{0, 0}, {0, 0}, {10, 10}, {10, 8}, {10, 8}, {30, 10}, {80, 10}}},
-      // Beyond the grid: the ground unlowered, then the crack at its distance.
-      {40, {{0, 0}, {0, 0}, {10, 10}, {30, 12}, {40, 12}, {40, 10}, {80, 10}}},
+      {10, {{0, 0}, {10, 10}, {10, 8}, {30, 10}}},
+      // Beyond the section's end: the ground unlowered to it, then down by the crack's depth there.
+      {40, {{0, 0}, {10, 10}, {30, 12}, {30, 10}}},
   };
   for (const auto& c : cases) {
     theApp.m_crackMinDistance = c.d;
     ExpectVertices(Only(ReadBack(Export("crack.dxf", CRACK)), "POLY_C"), c.line);
   }
-  // A crack at the first grid point (the toe there) takes that point's elevation.
+  // A crack in front of the first grid point (the toe there) drops at the section's start.
   theApp.m_toeGridIndex = 0;
   theApp.m_crackMinDistance = -3;
-  const Drawing first = ReadBack(Export("first.dxf", CRACK));
-  const Entity* atFirst = Only(first, "POLY_C");
-  ASSERT_NE(atFirst, nullptr);
-  EXPECT_NEAR(atFirst->vertices[1].y, 0.0, 1e-9);
-  EXPECT_NEAR(atFirst->vertices[2].y, -2.0, 1e-9);
+  ExpectVertices(Only(ReadBack(Export("first.dxf", CRACK)), "POLY_C"), {{0, 0}, {0, -2}, {10, -2}, {20, 8}, {40, 10}});
 }
 
 TEST_F(GeneralDrawing, WaterLinesOnTheirOwnLayers) {
@@ -365,14 +369,13 @@ TEST_F(GeneralDrawing, WaterLinesOnTheirOwnLayers) {
     for (int i = 0; i < 4; ++i) theApp.m_piezoLineY[p][i] = 45 + p + i;
   const Drawing d = ReadBack(Export("piezo.dxf", WATER));
   for (int p = 0; p < 3; ++p) {
-    std::vector<Pt> want{{-20, -5.0 + p}};
+    std::vector<Pt> want;
     for (int i = 0; i < 4; ++i) want.push_back({P(0, i).first, -5.0 + p + i});
-    want.push_back({80, -2.0 + p});
     ExpectVertices(Only(d, "POLY_W0" + std::to_string(p + 1)), want);
   }
   theApp.m_waterOption = WATER_PHREATIC;
   for (int i = 0; i < 4; ++i) theApp.m_gridPhreaticY[i] = 48;
-  EXPECT_EQ(Only(ReadBack(Export("phreatic.dxf", WATER)), "POLY_W01")->vertices.size(), 6u);
+  EXPECT_EQ(Only(ReadBack(Export("phreatic.dxf", WATER)), "POLY_W01")->vertices.size(), 4u);
   theApp.m_waterOption = WATER_NONE;
   EXPECT_TRUE(ReadBack(Export("none.dxf", WATER)).entities.empty());
 }
@@ -395,11 +398,79 @@ TEST_F(GeneralDrawing, TheHeaderGivesTheDrawingsOwnExtents) {
       EXPECT_NEAR(d.extMin[k], lo[k], 1e-5 * std::fabs(lo[k]) + 1e-9) << english;
       EXPECT_NEAR(d.extMax[k], hi[k], 1e-5 * std::fabs(hi[k]) + 1e-9) << english;
     }
-    // The frame reaches 10 m before the first grid point and 50 m past the last, relative to the
-    // toe: nothing like the fixed window of old.
+    // The drawing spans its section, relative to the toe: nothing like the fixed window of old.
     const double f = english ? 3.28084 : 1.0;
-    EXPECT_NEAR(d.extMin[0], -20.0 * f, 1e-4 * f);
-    EXPECT_NEAR(d.extMax[0], 80.0 * f, 1e-4 * f);
+    EXPECT_NEAR(d.extMin[0], -10.0 * f, 1e-4 * f);
+    EXPECT_NEAR(d.extMax[0], 30.0 * f, 1e-4 * f);
+  }
+}
+
+
+// The sibling program's slope imported in English units with its toe at (50, 20) m, its last water
+// point moved past the ground's end: the drawing stays within the ground's own ends, whatever the
+// water or the grid reach, and no polyline gives a vertex twice in a row.
+class ImportedSection : public ExportTest {
+ protected:
+  void SetUp() override {
+    ExportTest::SetUp();
+    imported_slope::Import(50, 20);
+    theApp.m_unitSystem = UNITS_ENGLISH;
+    ASSERT_EQ(theApp.m_geometryMode, GEOMETRY_GENERAL);
+  }
+};
+
+TEST_F(ImportedSection, EveryPolylineStaysWithinTheGroundsEnds) {
+  // The ground of the file, relative to the toe: -20 m to 30 m.
+  const int n = theApp.m_layerPointCount[0];
+  ASSERT_GT(n, 1);
+  const double toe = theApp.m_layerBoundaryX[0][theApp.m_toePointIndex];
+  const double left = (theApp.m_layerBoundaryX[0][0] - toe) * 3.28084;
+  const double right = (theApp.m_layerBoundaryX[0][n - 1] - toe) * 3.28084;
+  EXPECT_NEAR(left, -65.6168, 1e-3);
+  EXPECT_NEAR(right, 98.4252, 1e-3);
+  theApp.m_hasTensionCrack = 1;
+  theApp.m_crackDepth = 1;
+  // The last water point on the ground's end, 11 m past it, and (a crack too) 41 m past it.
+  const struct {
+    double waterX, crack;
+  } cases[] = {{80, 5}, {91.44, 25}, {120, 60}};
+  for (const auto& c : cases) {
+    imported_slope::MoveLastWaterPoint(c.waterX, 23);
+    theApp.m_crackMinDistance = c.crack;
+    ASSERT_GT(theApp.m_gridX[theApp.m_gridPointCount - 1], theApp.m_layerBoundaryX[0][n - 1] - 1e-9);
+    const Drawing d = ReadBack(Export("section.dxf", SOIL | CRACK | WATER));
+    ASSERT_TRUE(d.read);
+    EXPECT_EQ(d.auditErrors, 0);
+    int polylines = 0;
+    for (const Entity& e : d.entities) {
+      if (e.type != "POLYLINE") continue;
+      ++polylines;
+      ASSERT_GE(e.vertices.size(), 2u) << e.layer;
+      for (size_t k = 0; k < e.vertices.size(); ++k) {
+        const Vertex& v = e.vertices[k];
+        EXPECT_GE(v.x, left - 1e-3) << e.layer << " vertex " << k << " at water X " << c.waterX;
+        EXPECT_LE(v.x, right + 1e-3) << e.layer << " vertex " << k << " at water X " << c.waterX;
+        if (k > 0) {
+          const Vertex& u = e.vertices[k - 1];
+          EXPECT_FALSE(u.x == v.x && u.y == v.y) << e.layer << " repeats vertex " << k << " at water X " << c.waterX;
+        }
+      }
+    }
+    // Three soils, the crack and the water.
+    EXPECT_EQ(polylines, 5);
+    // The soils reach both ends of the ground; the water runs to its end and stops there.
+    for (const char* soil : {"POLY1", "POLY2", "POLY3"}) {
+      const Entity* e = Only(d, soil);
+      ASSERT_NE(e, nullptr);
+      double lo = 1e300, hi = -1e300;
+      for (const Vertex& v : e->vertices) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+      EXPECT_NEAR(lo, left, 1e-3) << soil;
+      EXPECT_NEAR(hi, right, 1e-3) << soil;
+    }
+    const Entity* water = Only(d, "POLY_W01");
+    ASSERT_NE(water, nullptr);
+    EXPECT_NEAR(water->vertices.front().x, left, 1e-3);
+    EXPECT_NEAR(water->vertices.back().x, right, 1e-3);
   }
 }
 

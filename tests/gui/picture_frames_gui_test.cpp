@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "../exchange/ImportedSlope.h"
 #include "../search/DomainTestSupport.h"
 #include "ByHand.h"
 #include "GuiTestSupport.h"
@@ -423,16 +424,23 @@ void LayeredSlopeWithWaterBeyond() {
 
 // The sibling program's file with its water table, imported with the toe at (50, 20).
 void ImportedProject() {
-  theApp.ResetProjectData();
-  OvkRecord record;
-  const std::string file = std::string(SourceDir()) + "/tests/exchange/fixtures/slope_with_water.OVK";
-  ASSERT_EQ(ReadOvkFile(CString(file.c_str()), theApp.m_numReinfTableRows, record).status, OvkStatus::Ok);
-  ApplyOvkRecord(record, 50.0, 20.0, theApp);
+  imported_slope::Import(50.0, 20.0);
   // The import asks for the DEFAULT translational domain by a notice over the domain dialog; the
   // cases here look at pictures and press DEFAULT themselves where they run.
   theApp.m_geometryChangedForSliding = 0;
   theApp.m_soilColour[0] = kLayer1;
   theApp.m_soilColour[1] = kLayer2;
+}
+
+// The same with its last water point 40 m past the ground's end, in a window that shows that far:
+// the pictures end the soils and the water at the ground's end.
+void ImportedProjectWithWaterBeyond() {
+  ImportedProject();
+  imported_slope::MoveLastWaterPoint(120.0, 23.0);
+  // A window wide enough to show where the ground ends and the water would go on.
+  theApp.m_frameLeftX = 10.0;
+  theApp.m_frameLowerY = -10.0;
+  theApp.m_frameUpperY = 70.0;
 }
 
 void ZoneOf(ExclusionZoneBlock z, const std::vector<std::pair<double, double>>& pts) {
@@ -1076,12 +1084,16 @@ TEST(PictureFramesUnderWx, InputDomainAndExportPicturesKeepTheirMarksInsideTheir
        Make<CDirectslideSimpleDomain>, Default, FractionFrame<CDirectslideSimpleDomain>, {}},
       {"frames_domain_two_part_general", "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", ImportedProject,
        Make<CDirectslideComplexDomain>, Default, FractionFrame<CDirectslideComplexDomain>, {}},
+      {"frames_domain_two_part_water_beyond", "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", ImportedProjectWithWaterBeyond,
+       Make<CDirectslideComplexDomain>, Default, FractionFrame<CDirectslideComplexDomain>, {}},
       {"frames_domain_three_part_simplified", "IDD_3PART_SIMPLE_MESH", ThreePartWithWater,
        Make<C3PartSimpleDomain_Mesh>, AllWedges, ThreePartFrame, {}},
       {"frames_domain_three_part_general", "IDD_3PART_COMPLEX_LINES", ImportedProject,
        Make<C3PartComplexDomain_Lines>, AllWedges, ThreePartFrame, {}},
       {"frames_dxf_simplified", "IDD_CREATE_DXF_FILE", SimplifiedForExport, Make<CCreateDXFfile>, Still, DxfFrame, {}},
       {"frames_dxf_general", "IDD_CREATE_DXF_FILE", GeneralSlopeWithWaterBeyond, Make<CCreateDXFfile>, Still,
+       DxfFrame, {}},
+      {"frames_dxf_water_beyond", "IDD_CREATE_DXF_FILE", ImportedProjectWithWaterBeyond, Make<CCreateDXFfile>, Still,
        DxfFrame, {}},
   };
   for (const PictureCase& c : cases) {

@@ -3,9 +3,11 @@
 // the pages are kept as PNG images for review.
 #include <gtest/gtest.h>
 
+#include "../exchange/ImportedSlope.h"
 #include "GuiTestSupport.h"
 #include "ReportGuiSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,10 +92,23 @@ void GeneralProject() {
   a.m_printSection[PRINT_GEOMETRY_DRAWING] = 1;
 }
 
+// The sibling program's slope imported in English units with its toe at (50, 20) m, its last water
+// point moved 40 m past the ground's end.
+void ImportedProjectWithWaterBeyond() {
+  imported_slope::Import(50.0, 20.0);
+  imported_slope::MoveLastWaterPoint(120.0, 23.0);
+  COmvikApp& a = theApp;
+  a.m_unitSystem = UNITS_ENGLISH;
+  a.m_canPrint = 1;
+  for (int& s : a.m_printSection) s = 0;
+  a.m_printSection[PRINT_GEOMETRY_DRAWING] = 1;
+}
+
 TEST(ReportDrawingPagesUnderWx, TheGeometryAndCriticalPagesPrintToPdf) {
   const std::string folder = std::string(BinaryDir()) + "/screenshots";
   std::vector<report_gui::MenuPrint> jobs{{SimplifiedProject, folder + "/report_drawing_pages.pdf"},
-                                          {GeneralProject, folder + "/report_drawing_pages_general.pdf"}};
+                                          {GeneralProject, folder + "/report_drawing_pages_general.pdf"},
+                                          {ImportedProjectWithWaterBeyond, folder + "/report_drawing_pages_imported.pdf"}};
   ASSERT_TRUE(report_gui::PrintByFileMenu(jobs));
   theApp.ResetProjectData();
 
@@ -106,6 +121,9 @@ TEST(ReportDrawingPagesUnderWx, TheGeometryAndCriticalPagesPrintToPdf) {
   EXPECT_EQ(general.pages, jobs[1].plannedPages);
   for (const char* title : {"DRAWINGOFSPECIFIEDGEOMETRY-GENERAL", "Toepoint", "SCALE:"})
     EXPECT_NE(general.text.find(title), std::string::npos) << title << "\n" << general.text;
+  const report_gui::PdfCheck imported = report_gui::ReadPdf(jobs[2].pdf, folder + "/report_drawing_page_imported");
+  EXPECT_EQ(imported.pages, jobs[2].plannedPages);
+  EXPECT_NE(imported.text.find("DRAWINGOFSPECIFIEDGEOMETRY-GENERAL"), std::string::npos) << imported.text;
 }
 
 }  // namespace

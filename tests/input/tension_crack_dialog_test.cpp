@@ -310,20 +310,21 @@ TEST_F(TensionCrackTest, GeneralCrackRunsFromTheToeAndDropsAtItsDistance) {
     ASSERT_EQ(crack.size(), 1u);
     EXPECT_EQ(crack[0]->pen.m_style, PS_DASH);
     const std::vector<CPoint>& p = crack[0]->pts;
-    ASSERT_EQ(p.size(), 7u);
+    ASSERT_EQ(p.size(), 5u);
     EXPECT_EQ(p[0], CPoint(px(10), py(0)));  // the toe
-    EXPECT_EQ(p[2], CPoint(px(20), py(10)));  // along the ground to the crest
+    EXPECT_EQ(p[1], CPoint(px(20), py(10)));  // along the ground to the crest
     // The drop at X = 10 + 15 = 25 on the crest, by the depth of 2 m.
-    EXPECT_NEAR(p[3].x, px(25), 1);
-    EXPECT_EQ(p[3].x, p[4].x);
-    EXPECT_NEAR(p[4].y - p[3].y, 2 * s, 1);
-    EXPECT_NEAR(p[5].y, py(10) + 2 * s, 1);
-    EXPECT_EQ(p[6].x, static_cast<int>(size.cx * 1.0));
+    EXPECT_NEAR(p[2].x, px(25), 1);
+    EXPECT_EQ(p[2].x, p[3].x);
+    EXPECT_NEAR(p[3].y - p[2].y, 2 * s, 1);
+    // On at that depth to the ground's last point, where the section ends.
+    EXPECT_NEAR(p[4].x, px(40), 1);
+    EXPECT_NEAR(p[4].y, py(10) + 2 * s, 1);
     // The water line lies a quarter of the depth above the crack base, as a solid blue line.
     const std::vector<const DrawOp*> water = Lines(rec, kBlue);
     ASSERT_EQ(water.size(), 1u);
     EXPECT_EQ(water[0]->pen.m_style, PS_SOLID);
-    EXPECT_NEAR(water[0]->pts[4].y - water[0]->pts[3].y, 1.5 * s, 1);
+    EXPECT_NEAR(water[0]->pts[3].y - water[0]->pts[2].y, 1.5 * s, 1);
     d.Press(IDCANCEL);
   });
 }

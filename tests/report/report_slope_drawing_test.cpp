@@ -280,8 +280,9 @@ TEST_F(ReportGeneralSlopeTest, ATenMetreFrameDraws750TwipsPerMetreFromTheLowerLe
   EXPECT_EQ(v[1], CPoint(500, int(Y(2))));
   EXPECT_EQ(v[3], CPoint(int(X(4)), int(Y(2))));
   EXPECT_EQ(v[5], CPoint(int(X(12)), int(Y(5))));
-  EXPECT_EQ(v[6], CPoint(11000, int(Y(5))));  // carried level to the right edge
-  EXPECT_EQ(v[7], CPoint(11000, -13000));
+  // The section ends at its last point: down from there, not on to the page's right edge.
+  EXPECT_EQ(v[6], CPoint(int(X(12)), int(Y(5))));
+  EXPECT_EQ(v[7], CPoint(int(X(12)), -13000));
   // The toe marker is centred on the toe.
   const auto discs = rec.OfKind(DrawOp::ELLIPSE);
   ASSERT_FALSE(discs.empty());
@@ -291,18 +292,18 @@ TEST_F(ReportGeneralSlopeTest, ATenMetreFrameDraws750TwipsPerMetreFromTheLowerLe
   EXPECT_EQ(toe->pts[0], CPoint(int(X(4) - 1000), int(Y(2) + 600)));
 }
 
-TEST_F(ReportGeneralSlopeTest, ABoundaryStartingLeftOfTheWindowEntersAtTheLeftEdge) {
+TEST_F(ReportGeneralSlopeTest, ASectionStartingLeftOfTheWindowMovesItsLeftSideToShowIt) {
   theApp.m_gridX[0] = -2.0;
   theApp.m_gridY[0][0] = 0.0;  // rising 2 m over 6 m to the toe
+  theApp.m_gridX[3] = 11.0;    // the section still fits between the page's rules at this scale
   Draw();
   const DrawOp* ground = nullptr;
   for (const DrawOp* op : rec.OfKind(DrawOp::POLYGON))
     if (op->pen.m_width == 2 && !ground) ground = op;
   ASSERT_NE(ground, nullptr);
-  const double x0 = X(-2), y0 = Y(0);
-  const double crossing = y0 + (500 - x0) * (Y(2) - y0) / (X(4) - x0);
-  EXPECT_EQ(ground->pts[2].x, 500);
-  EXPECT_NEAR(ground->pts[2].y, crossing, 1);
+  // The section's first point stands 150 twips inside the left side, at the same scale.
+  EXPECT_EQ(ground->pts[2], CPoint(650, int(Y(0))));
+  EXPECT_EQ(ground->pts[3], CPoint(650 + 6 * 750, int(Y(2))));  // the toe
 }
 
 TEST_F(ReportGeneralSlopeTest, SurchargeShaftsLeanByTheirInclination) {
@@ -321,17 +322,15 @@ TEST_F(ReportGeneralSlopeTest, SurchargeShaftsLeanByTheirInclination) {
   EXPECT_TRUE(WithPen(Draw(), DrawOp::LINE, 3, RGB(0, 128, 0)).empty());
 }
 
-TEST_F(ReportGeneralSlopeTest, ACrackBeyondTheGridRunsLevelFromTheLastPointToItsDrop) {
+TEST_F(ReportGeneralSlopeTest, ACrackBeyondTheSectionRunsLevelToItsEndAndDropsThere) {
   theApp.m_hasTensionCrack = 1;
   theApp.m_crackDepth = 1.0;
   theApp.m_crackMinDistance = 10.0;  // x = 14, beyond the last grid point at 12
   const auto cracks = WithPen(Draw(), DrawOp::POLYLINE, 1, RGB(189, 0, 0));
   ASSERT_EQ(cracks.size(), 1u);
   const std::vector<CPoint>& v = cracks[0]->pts;
-  const std::vector<CPoint> expected = {
-      CPoint(int(X(4)), int(Y(2))),  CPoint(int(X(4)), int(Y(2))), CPoint(int(X(6)), int(Y(5))),
-      CPoint(int(X(12)), int(Y(5))), CPoint(int(X(14)), int(Y(5))), CPoint(int(X(14)), int(Y(4))),
-      CPoint(11000, int(Y(4)))};
+  const std::vector<CPoint> expected = {CPoint(int(X(4)), int(Y(2))), CPoint(int(X(6)), int(Y(5))),
+                                        CPoint(int(X(12)), int(Y(5))), CPoint(int(X(12)), int(Y(4)))};
   ASSERT_EQ(v.size(), expected.size());
   for (size_t k = 0; k < v.size(); ++k) ExpectNear(v[k], expected[k].x, expected[k].y, "crack");
 }
@@ -343,8 +342,8 @@ TEST_F(ReportGeneralSlopeTest, ACrackAtTheFirstGridPointTakesItsElevation) {
   theApp.m_crackMinDistance = 0.0;
   const auto cracks = WithPen(Draw(), DrawOp::POLYLINE, 1, RGB(189, 0, 0));
   ASSERT_EQ(cracks.size(), 1u);
-  ExpectNear(cracks[0]->pts[1], X(0), Y(2), "crack top");
-  ExpectNear(cracks[0]->pts[2], X(0), Y(1), "crack bottom");
+  ExpectNear(cracks[0]->pts[0], X(0), Y(2), "crack top");
+  ExpectNear(cracks[0]->pts[1], X(0), Y(1), "crack bottom");
 }
 
 TEST_F(ReportGeneralSlopeTest, TheScaleBarFollowsTheRiseAfterTheToeAndHasNoneAtTheLastPoint) {
@@ -374,6 +373,7 @@ TEST_F(ReportGeneralSlopeTest, AStripLeftOfTheGridStandsAtTheFirstPointsLevel) {
   theApp.m_stripDistance[0] = -6.0;  // x = -2, left of the first grid point
   theApp.m_stripForce[1] = 0.001;    // not a load
   theApp.m_frameLeftX = -4.0;        // the window reaches further left: the strip is drawn
+  theApp.m_gridX[3] = 9.0;           // the section still fits between the page's rules
   const auto bars = WithPen(Draw(), DrawOp::LINE, 50, RGB(0, 0, 255));
   ASSERT_EQ(bars.size(), 2u);  // footing and shaft of one strip
   EXPECT_EQ(bars[0]->pts[0], CPoint(int(X(-2) + 4 * 750 - 375), int(Y(2))));
