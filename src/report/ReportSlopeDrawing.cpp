@@ -275,7 +275,7 @@ void ReportSimplifiedSlope::DrawPhreaticLine() {
   const FrameClip clip(m_dc, m_frame);
   const OriginScaleScene map(kToeX, kToeY, m_s, true);
   DrawWaterLines(m_dc, map, WaterScene::OfSimplified(m_app),
-                 WithinSection(map, {kLeft, m_xr, kBottom}, SimplifiedSectionExtent(m_app)),
+                 {kLeft, m_xr, kBottom},
                  ReportWaterStyle());
 }
 

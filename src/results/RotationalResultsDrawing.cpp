@@ -734,7 +734,7 @@ void RotationalResultsDrawing::SimplifiedWater() {
   const DomainMapping fromToe{m_xt, m_yt, m_s};
   const SceneMapOf<DomainMapping> map(fromToe);
   DrawWaterHatch(m_dc, map, {m_app.m_simplePhreaticX, m_app.m_simplePhreaticY, 10},
-                 WithinSection(map, Edges(), SimplifiedSectionExtent(m_app)), style);
+                 Edges(), style);
   m_dc.SelectObject(&m_tools->silver);
 }
 
@@ -860,7 +860,7 @@ void RotationalResultsDrawing::SimplifiedPhreaticLine() {
   style.stroke = PathStroke::Segments;
   const DomainMapping fromToe{m_xt, m_yt, m_s};
   const SceneMapOf<DomainMapping> map(fromToe);
-  ::DrawWaterLines(m_dc, map, WaterScene::OfSimplified(m_app), WithinSection(map, Edges(), SimplifiedSectionExtent(m_app)),
+  ::DrawWaterLines(m_dc, map, WaterScene::OfSimplified(m_app), Edges(),
                    style);
 }
 

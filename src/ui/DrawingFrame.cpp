@@ -501,9 +501,8 @@ void SimplifiedFramePainter::DrawBase() {
 }
 
 WaterEdges SimplifiedFramePainter::WaterEdgesOf() const {
-  const SectionExtent section =
-      SimplifiedSectionExtent(m_scene.slopeHeight, m_scene.slopeAngle, m_scene.crestWidthA, m_scene.crestWidthB);
-  return WithinSection(SceneMapOf<SimplifiedMapping>(m_map), {m_map.xL, m_map.xR, m_map.yB}, section);
+  // The simplified ground goes on level both ways, so its water goes on to the frame as the ground does.
+  return {m_map.xL, m_map.xR, m_map.yB};
 }
 
 void SimplifiedFramePainter::DrawWaterLines() {

@@ -7,7 +7,6 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "app/SectionExtent.h"
 #include "ui/DisplayFactors.h"
 #include "ui/DomainGround.h"
 #include "ui/DomainOverlay.h"
@@ -155,7 +154,7 @@ void SimplifiedSlopePicture::DrawGround() {
     const DomainMapping mapping{x0, y0, s};
     const SceneMapOf<DomainMapping> map(mapping);
     DrawWaterHatch(m_dc, map, {m_app.m_simplePhreaticX, m_app.m_simplePhreaticY, 10},
-                   WithinSection(map, {L, R, Bm}, SimplifiedSectionExtent(m_app)), WaterHatchStyle());
+                   {L, R, Bm}, WaterHatchStyle());
     m_dc.SelectObject(m_oldPen);
     m_dc.SelectObject(m_oldBrush);
   }
@@ -263,7 +262,7 @@ void SimplifiedSlopePicture::DrawLoads() {
   // Phreatic line: its wide pen would reach a pixel past the frame where the line meets an edge.
   const FrameClip clip(m_dc, CRect(ToPixel(m_p.left), ToPixel(m_p.top), ToPixel(R), ToPixel(m_p.bottom)));
   ::DrawWaterLines(m_dc, map, WaterScene::OfSimplified(a),
-                   WithinSection(map, {m_p.left, R, m_p.bottom}, SimplifiedSectionExtent(a)), WaterLineStyle());
+                   {m_p.left, R, m_p.bottom}, WaterLineStyle());
   m_dc.SelectObject(m_oldPen);
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
-#include "app/SectionExtent.h"
 #include "ui/SceneGround.h"
 #include "ui/SceneLoads.h"
 #include "ui/SceneWater.h"
@@ -196,9 +195,7 @@ void DrawSimplifiedSlope(CDC& dc, const COmvikApp& app, const SimplifiedSlopeSce
 
   // 4. Water below the phreatic surface.
   const SimpleWaterMap water(x0, y0, sc.lengthFactor, s);
-  const SectionExtent section = SimplifiedSectionExtent(sc.height / sc.lengthFactor, sc.faceAngle,
-                                                         sc.crestWidthA / sc.lengthFactor, sc.crestWidthB / sc.lengthFactor);
-  const WaterEdges waterEdges = WithinSection(water, {px.left, px.right, px.bottom}, section);
+  const WaterEdges waterEdges{px.left, px.right, px.bottom};
   if (app.m_waterOption == WATER_PHREATIC) {
     WaterHatchStyle hatch;
     hatch.closing = HatchClosing::BackToFirstPoint;

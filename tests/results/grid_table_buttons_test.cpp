@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Grid.h"
+#include "GridPrint.h"
 #include "app/OmvikApp.h"
 #include "app/SettingsFolderGuard.h"
 #include "headless/Headless.h"
@@ -36,6 +37,10 @@ TEST(GridTableButtons, EachButtonExportsAndPrintsItsOwnGrid) {
   SettingsFolderGuard folder;
   theApp.m_projectFilePath = "/tmp/slope.omv";
   SetGridPrintHandler(nullptr);  // record the request only
+  // Later tests print through the program's own printer again.
+  struct Restore {
+    ~Restore() { SetGridPrintHandler(PrintGridSheet); }
+  } restore;
   struct Case {
     std::function<void()> open;
     const char* dialog;
