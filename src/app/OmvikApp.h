@@ -1,5 +1,6 @@
 // COmvikApp: the one application object. Every project value, run result and display
-// setting is a public member, in the member groups of ProjectMembers.
+// setting is a public member, in the member groups of ProjectMembers. A value a run writes
+// belongs in a group, never beside them: a stopped run gives back the groups whole.
 #pragma once
 
 #include <functional>
