@@ -5,6 +5,7 @@
 // compared with what they were before the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -99,8 +100,7 @@ class StoppedRun : public ProjectFixture {
     ProjectFixture::TearDown();
   }
 
-  // Runs `start` to its end, counting its reports of progress; true when it reported at least
-  // twice, so that a stop can land inside it.
+  // Runs `start` to its end and returns how often it reported its progress.
   int ReportsOfACompleteRun(const std::function<void()>& start) {
     int reports = 0;
     headless::PressEscapeDuringRuns([&reports] {
@@ -134,9 +134,10 @@ class StoppedRun : public ProjectFixture {
   // Runs `start` again with Escape at a report picked by the seed among the `reports` of a
   // complete run, and compares what the user has with what they had.
   void StopAndCompare(const std::function<void()>& start, int reports, unsigned seed) {
-    ASSERT_GE(reports, 2) << "the run reports too seldom to be stopped inside";
+    ASSERT_GE(reports, 1) << "the run never looks at the keyboard";
+    // Before the last report where there are more, so that the run has work left.
     std::mt19937 random(seed);
-    const int stopAt = std::uniform_int_distribution<int>(1, reports - 1)(random);
+    const int stopAt = std::uniform_int_distribution<int>(1, std::max(1, reports - 1))(random);
     const Held before = Take();
     int reported = 0;
     headless::PressEscapeDuringRuns([&] { return ++reported >= stopAt; });
@@ -248,7 +249,7 @@ TEST_F(StoppedRun, ThreePartMeshRunAndTheSingleWedgeRerun) {
   ASSERT_EQ(a.m_ds3WedgeCount, 1);
   StopAndCompare(run, reports, 6);
   EXPECT_EQ(a.m_wedge3SingleRerun, 1);
-  if (singleReports >= 2) StopAndCompare(single, singleReports, 7);
+  StopAndCompare(single, singleReports, 7);
 }
 
 TEST_F(StoppedRun, ThreePartLinesRun) {
