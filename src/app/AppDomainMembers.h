@@ -74,4 +74,6 @@ struct AppDomainMembers {
 
   // Writes the default of every member above.
   void SetDefaults();
+
+  bool operator==(const AppDomainMembers&) const = default;
 };

@@ -281,4 +281,6 @@ struct AppGeneralMembers {
 
   // Writes the default value of every member above.
   void SetDefaults();
+
+  bool operator==(const AppGeneralMembers&) const = default;
 };

@@ -89,4 +89,6 @@ struct AppReinforcementMembers {
 
   // Writes the default of every member above.
   void SetDefaults();
+
+  bool operator==(const AppReinforcementMembers&) const = default;
 };

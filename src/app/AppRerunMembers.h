@@ -188,4 +188,6 @@ struct AppRerunMembers {
 
   // Writes the default value of every member above.
   void SetDefaults();
+
+  bool operator==(const AppRerunMembers&) const = default;
 };

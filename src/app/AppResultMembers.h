@@ -279,4 +279,6 @@ struct AppResultMembers {
 
   // Writes the default value of every member above.
   void SetDefaults();
+
+  bool operator==(const AppResultMembers&) const = default;
 };

@@ -202,4 +202,6 @@ struct AppSettingsMembers {
   // Top-Down tables, m_tdTmaxRearLimited and m_tdTo as they are: closing a project keeps the
   // tables of the last Top-Down run.
   void SetDefaults(bool keepLastTopDownRun = false);
+
+  bool operator==(const AppSettingsMembers&) const = default;
 };

@@ -73,4 +73,6 @@ struct AppSimplifiedMembers {
 
   // Writes the default of every member above.
   void SetDefaults();
+
+  bool operator==(const AppSimplifiedMembers&) const = default;
 };

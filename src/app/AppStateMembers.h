@@ -8,7 +8,9 @@
 class CStart;
 
 // Automation does not exist on this platform; the member keeps its place in the object.
-struct COleTemplateServer {};
+struct COleTemplateServer {
+  bool operator==(const COleTemplateServer&) const = default;
+};
 
 struct AppStateMembers {
   // Framework state.
@@ -95,4 +97,6 @@ struct AppStateMembers {
   // sets itself (framework state, folders, version texts, the Main Menu pointer and the
   // dialog-label flag) and m_loadedFileVersion, which only a load writes.
   void SetDefaults();
+
+  bool operator==(const AppStateMembers&) const = default;
 };

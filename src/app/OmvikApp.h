@@ -1,5 +1,6 @@
 // COmvikApp: the one application object. Every project value, run result and display
-// setting is a public member; the member groups below are declared in this order.
+// setting is a public member, in the member groups of ProjectMembers. A value a run writes
+// belongs in a group, never beside them: a stopped run gives back the groups whole.
 #pragma once
 
 #include <functional>
@@ -9,24 +10,9 @@
 #include "App.h"
 #include "Frame.h"
 #include "app/AppConstants.h"
-#include "app/AppStateMembers.h"
-#include "app/AppSimplifiedMembers.h"
-#include "app/AppReinforcementMembers.h"
-#include "app/AppDomainMembers.h"
-#include "app/AppGeneralMembers.h"
-#include "app/AppResultMembers.h"
-#include "app/AppRerunMembers.h"
-#include "app/AppSettingsMembers.h"
+#include "app/ProjectMembers.h"
 
-class COmvikApp : public CWinAppEx,
-                  public AppStateMembers,
-                  public AppSimplifiedMembers,
-                  public AppReinforcementMembers,
-                  public AppDomainMembers,
-                  public AppGeneralMembers,
-                  public AppResultMembers,
-                  public AppRerunMembers,
-                  public AppSettingsMembers {
+class COmvikApp : public CWinAppEx, public ProjectMembers {
  public:
   COmvikApp();
   ~COmvikApp() override;

@@ -13,29 +13,12 @@
 
 #include "AfxTypes.h"
 #include "CString.h"
-#include "app/AppDomainMembers.h"
-#include "app/AppGeneralMembers.h"
-#include "app/AppReinforcementMembers.h"
-#include "app/AppRerunMembers.h"
-#include "app/AppResultMembers.h"
-#include "app/AppSettingsMembers.h"
-#include "app/AppSimplifiedMembers.h"
-#include "app/AppStateMembers.h"
+#include "app/ProjectMembers.h"
 
 class CArchive;
 class COmvikApp;
 
-// The member groups of the application object without its framework part. Everything below
-// works on the application object or on this (the fuzz target reads into one, with no program
-// around it).
-struct ProjectMembers : AppStateMembers,
-                        AppSimplifiedMembers,
-                        AppReinforcementMembers,
-                        AppDomainMembers,
-                        AppGeneralMembers,
-                        AppResultMembers,
-                        AppRerunMembers,
-                        AppSettingsMembers {};
+// Everything below works on the application object or on a bare ProjectMembers.
 
 // The format version every save writes.
 constexpr int PROJECT_FILE_VERSION = 7;

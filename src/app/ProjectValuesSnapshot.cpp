@@ -2,17 +2,9 @@
 
 #include "app/OmvikApp.h"
 
-ProjectValuesSnapshot::ProjectValuesSnapshot(COmvikApp& app)
-    : m_input(app),
-      m_results(std::make_unique<AppResultMembers>(static_cast<const AppResultMembers&>(app))),
-      m_rerun(std::make_unique<AppRerunMembers>(static_cast<const AppRerunMembers&>(app))),
-      m_state(std::make_unique<AppStateMembers>(static_cast<const AppStateMembers&>(app))) {}
+ProjectValuesSnapshot::ProjectValuesSnapshot(const COmvikApp& app)
+    : m_members(std::make_unique<const ProjectMembers>(static_cast<const ProjectMembers&>(app))) {}
 
 ProjectValuesSnapshot::~ProjectValuesSnapshot() = default;
 
-void ProjectValuesSnapshot::Restore(COmvikApp& app) const {
-  m_input.Restore(app);
-  static_cast<AppResultMembers&>(app) = *m_results;
-  static_cast<AppRerunMembers&>(app) = *m_rerun;
-  static_cast<AppStateMembers&>(app) = *m_state;
-}
+void ProjectValuesSnapshot::Restore(COmvikApp& app) const { static_cast<ProjectMembers&>(app) = *m_members; }

@@ -1,20 +1,18 @@
-// Every stored value of the project at one moment (input, results, their flags), to be given
-// back whole: a run the user stopped leaves the project as it was before the run began, so the
-// results the user had stay. Holds some tens of megabytes (the trial stores) while it lives.
+// Every stored value of the project at one moment (input, results, their flags, the run and
+// re-run state), to be given back whole: a run the user stopped leaves the program as it was
+// before the run began, so the results the user had stay. It copies every member group of the
+// application object at once, so no member can be left out. Holds some tens of megabytes (the
+// trial stores) while it lives; the copy takes milliseconds.
 #pragma once
 
 #include <memory>
 
-#include "app/InputSnapshot.h"
-
 class COmvikApp;
-struct AppResultMembers;
-struct AppRerunMembers;
-struct AppStateMembers;
+struct ProjectMembers;
 
 class ProjectValuesSnapshot {
  public:
-  explicit ProjectValuesSnapshot(COmvikApp& app);
+  explicit ProjectValuesSnapshot(const COmvikApp& app);
   ~ProjectValuesSnapshot();
   ProjectValuesSnapshot(const ProjectValuesSnapshot&) = delete;
   ProjectValuesSnapshot& operator=(const ProjectValuesSnapshot&) = delete;
@@ -22,9 +20,5 @@ class ProjectValuesSnapshot {
   void Restore(COmvikApp& app) const;
 
  private:
-  ProjectInputSnapshot m_input;
-  std::unique_ptr<AppResultMembers> m_results;
-  std::unique_ptr<AppRerunMembers> m_rerun;
-  // The done, print and map-ready flags of the analyses stand among the program's state.
-  std::unique_ptr<AppStateMembers> m_state;
+  std::unique_ptr<const ProjectMembers> m_members;
 };

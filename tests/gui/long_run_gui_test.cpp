@@ -1,12 +1,14 @@
-// A long three-part run (a mesh searched at 1-degree steps) is stopped by the user: Escape and the
-// run window's close box each end it within moments, the window goes, the Main Menu answers the
-// next click, and the results of the earlier run stand as they were (VIEW RESULTS enabled, the
-// done flag, the stored wedges). The Main Menu runs in this process with a stand-in for the
-// results window, driven by real pointer and key events. Screenshots: build/screenshots/long_run_*.
+// A long three-part run (a mesh searched at 1-degree steps) is stopped by the user: Escape held,
+// Escape tapped (pressed and released at once) and the run window's close box each end it within
+// moments, the window goes, the Main Menu answers the next click, and the results of the earlier
+// run stand as they were (VIEW RESULTS enabled, the done flag, the stored wedges). The Main Menu
+// runs in this process with a stand-in for the results window, driven by real pointer and key
+// events. Screenshots: build/screenshots/long_run_*.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <string>
 
 #include "ByHand.h"
@@ -31,6 +33,10 @@ struct ThreePartResults {
   bool operator==(const ThreePartResults&) const = default;
 };
 
+enum class Stop { kEscapeHeld, kEscapeTapped, kCloseBox };
+constexpr Stop kStops[] = {Stop::kEscapeHeld, Stop::kEscapeTapped, Stop::kCloseBox};
+constexpr const char* kStopNames[] = {"Escape held", "Escape tapped", "the close box"};
+
 ThreePartResults ResultsOf(CStart& menu) {
   return OnMain([&] {
     const COmvikApp& a = theApp;
@@ -44,7 +50,7 @@ ThreePartResults ResultsOf(CStart& menu) {
   });
 }
 
-TEST(LongRunUnderWx, EscapeAndTheCloseBoxStopAThreePartRunAndTheEarlierResultsStay) {
+TEST(LongRunUnderWx, EscapeHeldOrTappedAndTheCloseBoxStopAThreePartRunAndTheEarlierResultsStay) {
   user::Run("xdotool mousemove 0 0");
   result_projects::ThreePart();
   theApp.m_translationalMode = TRANS_MODE_DEFINING;
@@ -87,7 +93,7 @@ TEST(LongRunUnderWx, EscapeAndTheCloseBoxStopAThreePartRunAndTheEarlierResultsSt
       theApp.m_wedge3MeshRightZetaStep = 1.0;
       return 0;
     });
-    for (const bool byCloseBox : {false, true}) {
+    for (const Stop stop : kStops) {
       Click(window, "IDD_START", kThreePartRun);
       // A window busy with its run answers the window manager's offer of the keyboard late: it
       // is found, not settled, and given the keyboard for the key.
@@ -95,14 +101,19 @@ TEST(LongRunUnderWx, EscapeAndTheCloseBoxStopAThreePartRunAndTheEarlierResultsSt
       if (!WaitFor([&] { return !(run = FindWindow("^Running 3-PART WEDGE$")).empty(); })) return;
       // Let the run work a while: its state cannot be read while it holds the main thread.
       Pause(1000);
-      if (byCloseBox) {
+      if (stop == Stop::kCloseBox) {
         ClickCloseBox(run);
-      } else {
+      } else if (stop == Stop::kEscapeHeld) {
         // Held as a person holds it: the busy window may not have been given the keyboard yet.
         user::Run("xdotool windowfocus " + run);
         user::Run("xdotool keydown Escape");
         Pause(300);
         user::Run("xdotool keyup Escape");
+      } else {
+        // Tapped while the keyboard is on its way from the Main Menu to the busy window, which
+        // answers the window manager late: released long before the run next looks at the keys.
+        user::Run("xdotool windowfocus " + window);
+        user::Run("xdotool key Escape");
       }
       stoppedInTime.push_back(WaitUntilGone("^Running 3-PART WEDGE$", 3000));
       if (!stoppedInTime.back()) WaitUntilGone("^Running 3-PART WEDGE$", 120000);
@@ -117,9 +128,9 @@ TEST(LongRunUnderWx, EscapeAndTheCloseBoxStopAThreePartRunAndTheEarlierResultsSt
   EXPECT_EQ(first.done, 1);
   EXPECT_GT(first.wedges, 0);
   EXPECT_TRUE(first.viewEnabled);
-  ASSERT_EQ(afterStop.size(), 2u);
-  for (size_t k = 0; k < 2; ++k) {
-    SCOPED_TRACE(k == 0 ? "Escape" : "the close box");
+  ASSERT_EQ(afterStop.size(), std::size(kStops));
+  for (size_t k = 0; k < afterStop.size(); ++k) {
+    SCOPED_TRACE(kStopNames[k]);
     EXPECT_TRUE(stoppedInTime[k]) << "the run went on after it was stopped";
     EXPECT_TRUE(afterStop[k] == first) << "done " << afterStop[k].done << ", wedges " << afterStop[k].wedges
                                        << ", lowest " << afterStop[k].lowest << ", VIEW RESULTS "

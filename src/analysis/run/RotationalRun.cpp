@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "analysis/run/RunPacing.h"
 #include "app/ExclusionZone.h"
 #include "app/ArrayFill.h"
 #include "app/NumericHelpers.h"
@@ -20,7 +21,6 @@ constexpr int kMaxLayers = 100;
 constexpr int kMaxBelowToe = 10;
 constexpr int kMaxPiezoLines = 20;
 constexpr int kMaxPoints = 51;  // rows of the per-entry and per-exit tables
-constexpr auto kPumpInterval = std::chrono::milliseconds(50);
 
 // tan of an angle in degrees, kept away from 0 where it divides a length.
 double TanDivisor(double degrees) {
@@ -381,7 +381,7 @@ void RotationalRun::RunRotationalAnalysis() {
 void RotationalRun::Pump() {
   if (!m_onPump) return;
   const auto now = std::chrono::steady_clock::now();
-  if (now - m_lastPump >= kPumpInterval) {
+  if (now - m_lastPump >= RunReportInterval()) {
     m_lastPump = now;
     m_onPump();
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App.h"
+#include "analysis/run/RunPacing.h"
 #include "analysis/run/RotationalResultStore.h"
 #include "analysis/run/TopDownPullout.h"
 #include "app/FacingExtent.h"
@@ -19,7 +20,6 @@ constexpr double kForceStepLimit = 5000.0;
 // end (a factor of safety that does not rise with the force) is stopped as infeasible too.
 constexpr long kMaxCallsPerCircle = 1000000;
 constexpr int kNoFacing = 101;
-constexpr auto kPumpInterval = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void TopDownSearch::Pump() {
   if (!m_onPump || --m_pumpCountdown > 0) return;
   m_pumpCountdown = 16;
   const auto now = std::chrono::steady_clock::now();
-  if (now - m_lastPump >= kPumpInterval) {
+  if (now - m_lastPump >= RunReportInterval()) {
     m_lastPump = now;
     m_onPump();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "App.h"
+#include "analysis/run/RunPacing.h"
 #include "app/ExclusionZone.h"
 #include "app/ArrayFill.h"
 #include "app/DiscardResults.h"
@@ -23,7 +24,6 @@ constexpr int kMaxSegments = 50;   // trial points per level: 0..50
 constexpr int kMaxPairs = 400;
 constexpr int kStoreLimit = 119999;  // trials stored while the count stays below it
 constexpr double kMaxFaceAngle = 89.99999;
-constexpr auto kProgressInterval = std::chrono::milliseconds(50);
 constexpr int kToeLevel = 100;
 
 double Tan(double degrees) { return std::tan(degrees * DEGREES_TO_RADIANS); }
@@ -560,7 +560,7 @@ int TranslationalRun::PairCount() const {
 void TranslationalRun::Progress(int level, bool force) {
   if (!m_onProgress) return;
   const auto now = std::chrono::steady_clock::now();
-  if (!force && now - m_lastProgress < kProgressInterval) return;
+  if (!force && now - m_lastProgress < RunReportInterval()) return;
   m_lastProgress = now;
   TranslationalProgress p;
   p.level = level;

@@ -38,6 +38,11 @@ void RunCallsAfterEvent() {
   }
 }
 
+std::function<bool()>& EscapeDuringRuns() {
+  static std::function<bool()> escape;
+  return escape;
+}
+
 std::vector<Record>& RecordList() {
   static std::vector<Record> r;
   return r;
@@ -140,6 +145,8 @@ class HeadlessBackend : public Backend {
   }
 
   void CallAfterEvent(CWnd* wnd, std::function<void()> fn) override { AfterEvent().emplace_back(wnd, std::move(fn)); }
+
+  bool PumpPaintAndInput() override { return EscapeDuringRuns() && EscapeDuringRuns()(); }
 
   void DestroyWindow(CWnd* wnd) override { ForgetCallsOf(wnd); }
 
@@ -285,8 +292,11 @@ bool& ProportionalPrint() {
 void MeasurePrintProportionally(bool on) { ProportionalPrint() = on; }
 bool PrintMeasuredProportionally() { return ProportionalPrint(); }
 
+void PressEscapeDuringRuns(std::function<bool()> pressed) { EscapeDuringRuns() = std::move(pressed); }
+
 size_t Reset() {
   ProportionalPrint() = false;
+  EscapeDuringRuns() = nullptr;
   size_t n = Queue().size();
   Queue().clear();
   AfterEvent().clear();

@@ -130,6 +130,10 @@ size_t Reset();
 void MeasurePrintProportionally(bool on);
 bool PrintMeasuredProportionally();
 
+// The user's Escape while a long run works: `pressed` is asked at each report of the run's
+// progress and answers whether Escape is down then. Reset clears it.
+void PressEscapeDuringRuns(std::function<bool()> pressed);
+
 // Installs the headless backend (done automatically when no backend was set).
 void Install();
 

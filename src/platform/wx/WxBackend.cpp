@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>
 #include <wx/display.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
@@ -38,6 +39,7 @@
 #include "wx/WxGrid.h"
 #include "wx/WxHelp.h"
 #include "wx/WxKeys.h"
+#include "wx/XEscapeWatch.h"
 #include "Grid.h"
 #include "PropertySheet.h"
 
@@ -671,6 +673,36 @@ void ControlHost::PaintOnto(wxDC& dc, const wxColour& back) {
   m_paintDC = nullptr;
 }
 
+// Escape pressed while it is watched. A tap pressed and released between two pumps of a run
+// reaches the program as events during the next pump, when the key is already up again: reading
+// the key's state then would miss it. The press is seen as the X server delivers it, whichever
+// window has the keyboard, and as wx dispatches it, for the events the toolkit had read before
+// the watch began.
+class EscapeWatch : public wxEventFilter {
+ public:
+  EscapeWatch() : m_x(XDisplay()) { wxEvtHandler::AddFilter(this); }
+  ~EscapeWatch() override { wxEvtHandler::RemoveFilter(this); }
+  EscapeWatch(const EscapeWatch&) = delete;
+  EscapeWatch& operator=(const EscapeWatch&) = delete;
+
+  int FilterEvent(wxEvent& e) override {
+    const wxEventType t = e.GetEventType();
+    if ((t == wxEVT_CHAR_HOOK || t == wxEVT_KEY_DOWN) && static_cast<wxKeyEvent&>(e).GetKeyCode() == WXK_ESCAPE)
+      m_pressed = true;
+    return Event_Skip;
+  }
+  bool Pressed() const { return m_pressed || m_x.Pressed(); }
+
+ private:
+  static void* XDisplay() {
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    return info.type == wxDisplayX11 ? info.dpy : nullptr;
+  }
+
+  XEscapeWatch m_x;
+  bool m_pressed = false;
+};
+
 // ---------------------------------------------------------------------------------------------
 
 class WxBackend : public Backend {
@@ -927,11 +959,13 @@ class WxBackend : public Backend {
   }
 
   bool PumpPaintAndInput() override {
+    const EscapeWatch escape;
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
       loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
     // A window busy with a run may not be given the keyboard by the window manager, so that
-    // Escape never reaches it as an event: the key is looked at while the program is active.
-    return wxTheApp && wxTheApp->IsActive() && wxGetKeyState(WXK_ESCAPE);
+    // Escape never reaches it as an event: the key counts wherever it was pressed, and is looked
+    // at as it is now, while the program is active.
+    return wxTheApp && wxTheApp->IsActive() && (escape.Pressed() || wxGetKeyState(WXK_ESCAPE));
   }
 
   // Queued on the window itself: wx drops the call with the window's pending events when the
