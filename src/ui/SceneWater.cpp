@@ -96,6 +96,7 @@ void DrawWaterHatch(CDC& dc, const SceneMap& map, const WaterLevel& level, const
   if (pts.empty()) return;
   dc.SetBkMode(TRANSPARENT);
   const DevicePoint first = pts.front();
+  const size_t levelPoints = pts.size();
   pts.push_back({edges.right, edges.bottom});
   pts.push_back({edges.left, edges.bottom});
   if (style.closing == HatchClosing::CornerTwice) pts.push_back({edges.left, edges.bottom});
@@ -103,10 +104,14 @@ void DrawWaterHatch(CDC& dc, const SceneMap& map, const WaterLevel& level, const
   while (static_cast<int>(pts.size()) < style.padTo) pts.push_back(first);
   const std::vector<CPoint> px = Pixels(pts);
   CBrush hatch(HS_DIAGCROSS, style.hatch);
-  CPen outline(PS_SOLID, 1, style.outline);
+  CPen none(PS_NULL, 0, style.outline), outline(PS_SOLID, 1, style.outline);
   CBrush* ob = dc.SelectObject(&hatch);
-  CPen* op = dc.SelectObject(&outline);
+  CPen* op = dc.SelectObject(&none);
   dc.Polygon(px.data(), static_cast<int>(px.size()));
+  // Only the level is outlined: the sides and the bottom lie on the figure's edges, where an
+  // outline would stand as a line of its own from the level down.
+  dc.SelectObject(&outline);
+  dc.Polyline(px.data(), static_cast<int>(levelPoints));
   dc.SelectObject(ob);
   dc.SelectObject(op);
 }

@@ -184,6 +184,44 @@ std::vector<std::string> CrossedTexts(const std::vector<RecordingSurface>& pages
   return out;
 }
 
+// The segments a stroked line, polyline or polygon draws, in the page's device pixels; a polygon's
+// closing side among them.
+struct Segment {
+  CPoint a, b;
+};
+std::vector<Segment> StrokedSegments(const PageScale& s, const DrawOp& op) {
+  std::vector<Segment> out;
+  if (op.pen.m_style == PS_NULL || (op.kind != DrawOp::LINE && op.kind != DrawOp::POLYLINE && op.kind != DrawOp::POLYGON))
+    return out;
+  auto at = [&](const CPoint& p) { return CPoint(s.X(p.x), s.Y(p.y)); };
+  for (size_t k = 1; k < op.pts.size(); ++k) out.push_back({at(op.pts[k - 1]), at(op.pts[k])});
+  if (op.kind == DrawOp::POLYGON && op.pts.size() > 2) out.push_back({at(op.pts.back()), at(op.pts.front())});
+  return out;
+}
+
+// Lines a drawing's clip turns into a rule of its own: a stroked side that runs up its left edge,
+// where an outline of a hatched region (a zone, the water) cut by the drawing's frame would close.
+// The soil's solid fills end at the section's side there and are outlined as the section.
+std::vector<std::string> LinesAlongLeftClipEdges(const std::vector<RecordingSurface>& pages) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const PageScale s = ScaleOf(pages[i]);
+    if (!s.found) continue;
+    for (const DrawOp& op : pages[i].ops) {
+      if (!op.clipped || (op.kind == DrawOp::POLYGON && op.brush.m_hatch < 0)) continue;
+      const CRect clip = op.clipBox;
+      for (const Segment& g : StrokedSegments(s, op)) {
+        const int top = std::max<int>(std::min(g.a.y, g.b.y), clip.top);
+        const int bottom = std::min<int>(std::max(g.a.y, g.b.y), clip.bottom);
+        if (std::abs(g.a.x - g.b.x) > 1 || std::abs(g.a.x - clip.left) > 1 || bottom - top < 3) continue;
+        out.push_back(Where(i, op, op.Visible()) + " runs up the drawing's left edge x = " + std::to_string(clip.left) +
+                      " from y = " + std::to_string(top) + " to " + std::to_string(bottom));
+      }
+    }
+  }
+  return out;
+}
+
 // The layout table's picture of the wrapped face and its words, Lsv and Lre among them, on each page
 // of the table: the words print in letters of 7 points or more (140 twips), and they and the picture
 // lie between the header's rule and the table's top rule, inside the page's rules, over no other
@@ -292,6 +330,8 @@ class ReportInk : public StartedFrameTest {
       EXPECT_TRUE(crossed.empty()) << crossed.size() << " texts crossed:\n" << Listed(crossed);
       const std::vector<std::string> picture = LayoutPictureFaults(pages);
       EXPECT_TRUE(picture.empty()) << picture.size() << " faults of the layout's picture:\n" << Listed(picture);
+      const std::vector<std::string> edges = LinesAlongLeftClipEdges(pages);
+      EXPECT_TRUE(edges.empty()) << edges.size() << " lines along a drawing's left edge:\n" << Listed(edges);
     }
   }
 
@@ -364,6 +404,19 @@ TEST_F(ReportInk, GeneralReportWithEveryAnalysisKeepsItsInkInsideTheFrames) {
   ZonesAroundTheSlope();
   CaptureMaps();
   PrintBothUnitsAndCheck(false, 2);  // the geometry drawing and the layout drawing
+}
+
+// The rotational zone reaches from the window's left side (30 m left of the toe) into the slope:
+// the drawing's edge cuts it, and its outline must not turn into a rule up that edge.
+TEST_F(ReportInk, AZoneCutByTheDrawingsLeftEdgeDrawsNoLineUpThatEdge) {
+  GeneralSlopeFrom70();
+  report_test::RotationalResults();
+  ZonesAroundTheSlope();
+  COmvikApp& a = theApp;
+  const double zx[4] = {-30, -30, -10, -10}, zy[4] = {0, 15, 15, 0};
+  for (int k = 0; k < 10; ++k) a.m_exclusionZoneGlobalX[k] = zx[k < 4 ? k : 0], a.m_exclusionZoneGlobalY[k] = zy[k < 4 ? k : 0];
+  a.m_exclusionZone2PUsed = a.m_exclusionZone3PUsed = 0;
+  PrintBothUnitsAndCheck(false, 2);
 }
 
 TEST_F(ReportInk, TieredReportWithEveryAnalysisKeepsItsInkInsideTheFrames) {

@@ -142,6 +142,12 @@ TEST(SceneWater, TheHatchClosesAlongTheBottomAsEachFigureClosesIt) {
     EXPECT_EQ(op.pts.back(), c.last);
     EXPECT_EQ(op.brush.m_hatch, HS_DIAGCROSS);
     EXPECT_EQ(op.bkMode, TRANSPARENT);
+    // Its sides and bottom lie on the figure's edges and carry no outline: only the level does.
+    EXPECT_EQ(op.pen.m_style, PS_NULL);
+    const auto outlines = dc.Rec().OfKind(DrawOp::POLYLINE);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0]->pts, std::vector<CPoint>(op.pts.begin(), op.pts.begin() + 4));
+    EXPECT_EQ(outlines[0]->pen.m_color, WaterHatchStyle().outline);
   }
   CRecordingDC empty;
   DrawWaterHatch(empty, kMap, {x, y, 0}, edges, WaterHatchStyle());
