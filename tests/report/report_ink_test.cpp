@@ -222,6 +222,50 @@ std::vector<std::string> LinesAlongLeftClipEdges(const std::vector<RecordingSurf
   return out;
 }
 
+// Whether the segment from a to b passes through the box (device pixels), by clipping it to it.
+bool SegmentMeets(CPoint a, CPoint b, double l, double t, double r, double btm) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {a.x - l, r - a.x, a.y - t, btm - a.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double u = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, u);
+    else t1 = std::min(t1, u);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// Words of the pages titled `title` that a stroked line, polyline or outline of any slope runs
+// through: through the middle half of the word's height, a pixel in from its sides. An outline in
+// its fill's own colour does not show as a line.
+std::vector<std::string> WordsCrossedByStrokes(const std::vector<RecordingSurface>& pages, const char* title) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (!HasText(pages[i], title)) continue;
+    const PageScale s = ScaleOf(pages[i]);
+    const std::vector<DrawOp>& ops = pages[i].ops;
+    for (const DrawOp& word : ops) {
+      if (word.kind != DrawOp::TEXT) continue;
+      const CRect box = word.Visible();
+      const double h = box.Height();
+      for (const DrawOp& line : ops) {
+        if (line.kind == DrawOp::POLYGON && line.brush.m_hatch < 0 && line.brush.m_color == line.pen.m_color) continue;
+        for (const Segment& g : StrokedSegments(s, line)) {
+          if (!SegmentMeets(g.a, g.b, box.left + 1, box.top + h / 4, box.right - 2, box.bottom - h / 4)) continue;
+          out.push_back(Where(i, word, box) + " \"" + word.text.Utf8() + "\" is crossed by " + line.Describe());
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
 // The layout table's picture of the wrapped face and its words, Lsv and Lre among them, on each page
 // of the table: the words print in letters of 7 points or more (140 twips), and they and the picture
 // lie between the header's rule and the table's top rule, inside the page's rules, over no other
@@ -269,6 +313,10 @@ std::vector<std::string> LayoutPictureFaults(const std::vector<RecordingSurface>
   }
   return out;
 }
+
+// The results pages that open with a key picture, whose words the page writes over it.
+constexpr const char* kKeyPicturePages[] = {"RESULTS OF TRANSLATIONAL ANALYSIS", "RESULTS OF 3-PART WEDGE ANALYSIS",
+                                            "DISTRIBUTION OF AVAILABLE STRENGTH ALONG EACH REINFORCEMENT LAYER"};
 
 // The program started with the first screen accepted and a new project open.
 class ReportInk : public StartedFrameTest {
@@ -332,6 +380,10 @@ class ReportInk : public StartedFrameTest {
       EXPECT_TRUE(picture.empty()) << picture.size() << " faults of the layout's picture:\n" << Listed(picture);
       const std::vector<std::string> edges = LinesAlongLeftClipEdges(pages);
       EXPECT_TRUE(edges.empty()) << edges.size() << " lines along a drawing's left edge:\n" << Listed(edges);
+      for (const char* title : kKeyPicturePages) {
+        const std::vector<std::string> words = WordsCrossedByStrokes(pages, title);
+        EXPECT_TRUE(words.empty()) << words.size() << " words crossed on " << title << ":\n" << Listed(words);
+      }
     }
   }
 
@@ -470,6 +522,43 @@ TEST_F(ReportInk, SimplifiedReportKeepsItsInkInsideTheFrames) {
   ZonesAroundTheSlope();
   CaptureMaps();
   PrintBothUnitsAndCheck(true, 2);  // the geometry drawing and the layout drawing
+}
+
+// The key pictures of the translational, strength and three-part pages, the three-part one with
+// its search lines and with its meshes: each is drawn on its page, its words are text at the
+// tables' size (190 twips), and no line of the picture runs through a word.
+TEST_F(ReportInk, KeyPicturesWriteTheirWordsAtTheTablesSizeClearOfTheirLines) {
+  GeneralSlopeFrom70();
+  report_test::RotationalResults();
+  report_test::WedgeResults();
+  struct Word {
+    const char* title;
+    const char* text;
+  };
+  const Word words[] = {{kKeyPicturePages[0], "Xa"},
+                        {kKeyPicturePages[0], "Xc"},
+                        {kKeyPicturePages[1], "(X1,Y1)"},
+                        {kKeyPicturePages[1], "(X,Y)-left"},
+                        {kKeyPicturePages[2], "T"},
+                        {kKeyPicturePages[2], "A"}};
+  for (const int domain : {WEDGE3_DOMAIN_LINES, WEDGE3_DOMAIN_MESH}) {
+    SCOPED_TRACE(domain == WEDGE3_DOMAIN_MESH ? "meshes" : "search lines");
+    theApp.m_wedge3DomainKind = domain;
+    const std::vector<RecordingSurface> pages = PrintAll();
+    for (const Word& w : words) {
+      const RecordingSurface* page = nullptr;
+      for (const RecordingSurface& p : pages)
+        if (!page && HasText(p, w.title)) page = &p;
+      ASSERT_NE(page, nullptr) << w.title;
+      const auto texts = page->Texts(CString(w.text));
+      ASSERT_EQ(texts.size(), 1u) << w.text << " on " << w.title;
+      EXPECT_EQ(std::abs(texts[0]->font.lfHeight), 190) << w.text;
+    }
+    for (const char* title : kKeyPicturePages) {
+      const std::vector<std::string> crossed = WordsCrossedByStrokes(pages, title);
+      EXPECT_TRUE(crossed.empty()) << crossed.size() << " words crossed on " << title << ":\n" << Listed(crossed);
+    }
+  }
 }
 
 // Fifty layers: the layout table's page starts a line higher, and its picture has less room.
