@@ -156,6 +156,8 @@ void ReportSlopeFigure::DrawCrack(double toeX, double toeY, double scale,
     for (const CrackVertex& v : line(depth))
       pts.push_back(v.onRightEdge ? DevicePoint{m_xr, toeY + v.y * scale}
                                   : DevicePoint{toeX + v.x * scale, toeY + v.y * scale});
+    std::vector<CPoint>& drawn = m_crackLines.emplace_back();
+    for (const DevicePoint& p : pts) drawn.push_back(ToPixel(p.x, p.y));
     return pts;
   });
 }
@@ -430,6 +432,7 @@ void ReportGeneralSlope::DrawGroundPoints() {
   style.radius = 2;
   style.penWidth = 3;
   style.dropLines = false;
+  style.clearOf = m_crackLines;
   DrawPredefinedPoints(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 10.0, 1.0), m_app.m_gridX, m_app.m_gridY[0], m_n,
                        kBottom, style);
   if (m_n > 0) m_dc.SetBkMode(OPAQUE);

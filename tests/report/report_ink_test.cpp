@@ -249,9 +249,11 @@ std::vector<std::string> WordsCrossedByStrokes(const std::vector<RecordingSurfac
     if (!HasText(pages[i], title)) continue;
     const PageScale s = ScaleOf(pages[i]);
     const std::vector<DrawOp>& ops = pages[i].ops;
+    const int bodyTop = s.Y(-620), bodyBottom = s.Y(-14480);  // the header's and footer's own words aside
     for (const DrawOp& word : ops) {
       if (word.kind != DrawOp::TEXT) continue;
       const CRect box = word.Visible();
+      if (box.top <= bodyTop || box.bottom >= bodyBottom) continue;
       const double h = box.Height();
       for (const DrawOp& line : ops) {
         if (line.kind == DrawOp::POLYGON && line.brush.m_hatch < 0 && line.brush.m_color == line.pen.m_color) continue;
@@ -318,6 +320,11 @@ std::vector<std::string> LayoutPictureFaults(const std::vector<RecordingSurface>
 constexpr const char* kKeyPicturePages[] = {"RESULTS OF TRANSLATIONAL ANALYSIS", "RESULTS OF 3-PART WEDGE ANALYSIS",
                                             "DISTRIBUTION OF AVAILABLE STRENGTH ALONG EACH REINFORCEMENT LAYER"};
 
+// Pages whose words no line of any slope may cross: the key pictures' and the geometry drawing's,
+// whose ground point numbers stand among the crack's lines.
+constexpr const char* kPagesClearOfStrokes[] = {kKeyPicturePages[0], kKeyPicturePages[1], kKeyPicturePages[2],
+                                                "DRAWING OF SPECIFIED GEOMETRY"};
+
 // The program started with the first screen accepted and a new project open.
 class ReportInk : public StartedFrameTest {
  protected:
@@ -380,7 +387,7 @@ class ReportInk : public StartedFrameTest {
       EXPECT_TRUE(picture.empty()) << picture.size() << " faults of the layout's picture:\n" << Listed(picture);
       const std::vector<std::string> edges = LinesAlongLeftClipEdges(pages);
       EXPECT_TRUE(edges.empty()) << edges.size() << " lines along a drawing's left edge:\n" << Listed(edges);
-      for (const char* title : kKeyPicturePages) {
+      for (const char* title : kPagesClearOfStrokes) {
         const std::vector<std::string> words = WordsCrossedByStrokes(pages, title);
         EXPECT_TRUE(words.empty()) << words.size() << " words crossed on " << title << ":\n" << Listed(words);
       }
