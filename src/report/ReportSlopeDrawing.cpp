@@ -156,8 +156,7 @@ void ReportSlopeFigure::DrawCrack(double toeX, double toeY, double scale,
     for (const CrackVertex& v : line(depth))
       pts.push_back(v.onRightEdge ? DevicePoint{m_xr, toeY + v.y * scale}
                                   : DevicePoint{toeX + v.x * scale, toeY + v.y * scale});
-    std::vector<CPoint>& drawn = m_crackLines.emplace_back();
-    for (const DevicePoint& p : pts) drawn.push_back(ToPixel(p.x, p.y));
+    m_linesUnderNumbers.push_back(Pixels(pts));
     return pts;
   });
 }
@@ -419,8 +418,12 @@ void ReportGeneralSlope::DrawWater() {
   const FrameClip clip(m_dc, m_frame);
   // The lines run through the grid points as given; the frame keeps what lies left of its edge off
   // the paper.
-  DrawWaterLines(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 1.0, 1.0), WaterScene::OfGrid(m_app, m_n),
-                 {kLeft, m_xr, kBottom}, ReportWaterStyle());
+  const SceneMapOf<ReportGeneralSlope> map(*this, 1.0, 1.0);
+  const WaterScene water = WaterScene::OfGrid(m_app, m_n);
+  const WaterLineStyle style = ReportWaterStyle();
+  DrawWaterLines(m_dc, map, water, {kLeft, m_xr, kBottom}, style);
+  for (const std::vector<DevicePoint>& path : WaterLinePaths(map, water, {kLeft, m_xr, kBottom}, style.piezometric))
+    m_linesUnderNumbers.push_back(Pixels(path));
 }
 
 void ReportGeneralSlope::DrawGroundPoints() {
@@ -432,7 +435,7 @@ void ReportGeneralSlope::DrawGroundPoints() {
   style.radius = 2;
   style.penWidth = 3;
   style.dropLines = false;
-  style.clearOf = m_crackLines;
+  style.clearOf = m_linesUnderNumbers;
   DrawPredefinedPoints(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 10.0, 1.0), m_app.m_gridX, m_app.m_gridY[0], m_n,
                        kBottom, style);
   if (m_n > 0) m_dc.SetBkMode(OPAQUE);

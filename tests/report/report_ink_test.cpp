@@ -478,6 +478,13 @@ TEST_F(ReportInk, AZoneCutByTheDrawingsLeftEdgeDrawsNoLineUpThatEdge) {
   PrintBothUnitsAndCheck(false, 2);
 }
 
+// The phreatic line a little under every ground point, where the points' numbers would stand.
+TEST_F(ReportInk, GroundPointNumbersStandClearOfTheWaterLineUnderThem) {
+  GeneralSlopeFrom70();
+  for (int i = 0; i < 5; ++i) theApp.m_gridPhreaticY[i] = theApp.m_gridY[0][i] - 0.8;
+  PrintBothUnitsAndCheck(false, 1);
+}
+
 TEST_F(ReportInk, TieredReportWithEveryAnalysisKeepsItsInkInsideTheFrames) {
   GeneralSlopeFrom70();
   theApp.m_geometryMode = GEOMETRY_TIERED;

@@ -16,12 +16,6 @@ namespace {
 const DomainMapping kMapping{100, 200, 10};
 const SceneMapOf<DomainMapping> kMap(kMapping);
 
-std::vector<CPoint> Pixels(const std::vector<DevicePoint>& pts) {
-  std::vector<CPoint> out;
-  for (const DevicePoint& p : pts) out.push_back(ToPixel(p.x, p.y));
-  return out;
-}
-
 // Level to the toe at x = 5, a 45-degree rise from 5 to 10, level again to 15.
 const double kGroundX[4] = {0, 5, 10, 15};
 const double kGroundY[4] = {0, 0, 5, 5};
