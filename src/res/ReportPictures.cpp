@@ -1,7 +1,7 @@
-// Pictures of the report's results pages, drawn by code at their pixel size and stretched onto the
-// page: the two-part wedge of the translational results, the three-part wedge with its search
-// lines or meshes, the distribution of available strength along a layer, and the wrapped face of
-// the layout table.
+// Pictures of the report's results pages, drawn by code: the two-part wedge of the translational
+// results, the three-part wedge with its search lines or meshes and the distribution of available
+// strength along a layer straight onto the page, the wrapped face of the layout table at its pixel
+// size and stretched onto it. The pages write the pictures' words.
 #include "ButtonFaces.h"
 #include "DC.h"
 #include "res/KeyPictures.h"

@@ -16,7 +16,6 @@ const COLORREF kPiezoColours[20] = {RGB(0, 0, 255),   RGB(0, 0, 200),   RGB(0, 0
                                     RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),    RGB(50, 0, 0),
                                     RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),    RGB(255, 0, 0)};
 
-
 void StrokeWith(CDC& dc, const std::vector<DevicePoint>& pts, int style, int width, COLORREF colour,
                 PathStroke stroke, const ClippedPath& clipped) {
   if (pts.size() < 2) return;
