@@ -2,6 +2,7 @@
 // length and the wrapped face's lengths, then the quantity of each reinforcement type per length
 // of slope.
 #include <algorithm>
+#include <iterator>
 
 #include "app/AppConstants.h"
 #include "app/OmvikApp.h"
@@ -50,23 +51,7 @@ void PrintWrappedFacePicture(CDC* dc, int highest, int tableTop) {
   const int upper = std::min(highest, -660), lower = tableTop + 60;
   const int left = REPORT_TEXT_LIMIT - wf::kWidth, top = upper - std::max(0, upper - lower - wf::kHeight) / 2;
   DrawReportPicture(*dc, REPORT_PICTURE_WRAPPED_FACE, CPoint(left, top), CSize(wf::kWidth, wf::kHeight));
-  CFont upright, italic;
-  CreateReportFont(upright, wf::kWordHeight, REPORT_WEIGHT_NORMAL);
-  LOGFONT lf{};
-  upright.GetLogFont(&lf);
-  lf.lfItalic = 1;
-  italic.CreateFontIndirect(lf);
-  CFont* before = dc->SelectObject(&upright);
-  const int mode = dc->SetBkMode(TRANSPARENT);
-  const COLORREF colour = dc->GetTextColor();
-  for (const wf::Word& w : wf::kWords) {
-    dc->SelectObject(w.italic ? &italic : &upright);
-    dc->SetTextColor(w.colour);
-    dc->TextOut(left + w.x, top - w.y, w.text);
-  }
-  dc->SelectObject(before);
-  dc->SetTextColor(colour);
-  dc->SetBkMode(mode);
+  DrawPictureWords(*dc, CPoint(left, top), 1.0, wf::kWords, std::size(wf::kWords), wf::kWordHeight);
 }
 
 }  // namespace

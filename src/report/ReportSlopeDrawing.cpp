@@ -157,6 +157,7 @@ void ReportSlopeFigure::DrawCrack(double toeX, double toeY, double scale,
     for (const CrackVertex& v : line(depth))
       pts.push_back(v.onRightEdge ? DevicePoint{m_xr, toeY + v.y * scale}
                                   : DevicePoint{toeX + v.x * scale, toeY + v.y * scale});
+    m_linesUnderNumbers.push_back(Pixels(pts));
     return pts;
   });
 }
@@ -444,11 +445,14 @@ void ReportGeneralSlope::DrawCrackLines() {
 void ReportGeneralSlope::DrawWater() {
   if (!m_valid) return;
   const FrameClip clip(m_dc, m_frame);
-  // The lines run through the grid points as given; the frame keeps what lies left of its edge off
-  // the paper.
+  // The lines end where the ground does; the numbers of the ground points keep clear of them.
   const SceneMapOf<ReportGeneralSlope> map(*this, 1.0, 1.0);
-  DrawWaterLines(m_dc, map, WaterScene::OfGrid(m_app, m_n),
-                 WithinSection(map, {kLeft, m_xr, kBottom}, GeneralSectionExtent(m_app)), ReportWaterStyle());
+  const WaterScene water = WaterScene::OfGrid(m_app, m_n);
+  const WaterLineStyle style = ReportWaterStyle();
+  const WaterEdges edges = WithinSection(map, {kLeft, m_xr, kBottom}, GeneralSectionExtent(m_app));
+  DrawWaterLines(m_dc, map, water, edges, style);
+  for (const std::vector<DevicePoint>& path : WaterLinePaths(map, water, edges, style.piezometric))
+    m_linesUnderNumbers.push_back(Pixels(path));
 }
 
 void ReportGeneralSlope::DrawGroundPoints() {
@@ -460,6 +464,7 @@ void ReportGeneralSlope::DrawGroundPoints() {
   style.radius = 2;
   style.penWidth = 3;
   style.dropLines = false;
+  style.clearOf = m_linesUnderNumbers;
   DrawPredefinedPoints(m_dc, SceneMapOf<ReportGeneralSlope>(*this, 10.0, 1.0), m_app.m_gridX, m_app.m_gridY[0], m_n,
                        kBottom, style);
   if (m_n > 0) m_dc.SetBkMode(OPAQUE);

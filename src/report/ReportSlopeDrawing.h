@@ -92,6 +92,8 @@ class ReportSlopeFigure {
   bool m_bw = false;
   double m_xr = 11000;
   CRect m_frame;
+  // The crack's and the water's lines as drawn (twips): the ground's point numbers keep clear of them.
+  std::vector<std::vector<CPoint>> m_linesUnderNumbers;
 
  private:
   CPen m_basePen{PS_SOLID, 2, RGB(0, 0, 0)};

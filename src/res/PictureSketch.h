@@ -29,23 +29,32 @@ inline int TextRoom(const CRect& r, int x, UINT align) {
   return align == TA_RIGHT ? x - r.left : r.right - x;
 }
 
+// A rectangle whose top lies above its bottom (a report page in twips, y growing upwards) gets the
+// picture upright, its pens as wide as that many canvas units, as a bitmap of the canvas would
+// print them; on a device's pixels pens are pixels wide.
 class Sketch {
  public:
   Sketch(CDC& dc, const CRect& r, double w, double h, COLORREF back = RGB(192, 192, 192)) : m_dc(dc), m_r(r) {
-    m_s = std::min(r.Width() / w, r.Height() / h);
+    const double height = std::abs(r.Height());
+    m_s = std::min(r.Width() / w, height / h);
+    m_up = r.top > r.bottom;
+    m_sy = m_up ? -m_s : m_s;
     m_ox = r.left + (r.Width() - w * m_s) / 2;
-    m_oy = r.top + (r.Height() - h * m_s) / 2;
+    m_oy = r.top + (m_up ? -1 : 1) * (height - h * m_s) / 2;
     dc.FillSolidRect(r, back);
     dc.SetBkMode(TRANSPARENT);
   }
 
   CPoint P(double x, double y) const {
-    return CPoint(static_cast<int>(std::lround(m_ox + x * m_s)), static_cast<int>(std::lround(m_oy + y * m_s)));
+    return CPoint(static_cast<int>(std::lround(m_ox + x * m_s)), static_cast<int>(std::lround(m_oy + y * m_sy)));
   }
+  // Device units of one canvas unit.
+  double Scale() const { return m_s; }
 
   void Line(std::initializer_list<double> xy, COLORREF c = RGB(0, 0, 0), int width = 1, int style = PS_SOLID) {
     std::vector<CPoint> pts = Points(xy);
-    CPen pen(style, width, c);
+    // Dashes show on thin pens only: a dashed line stays thin on a page.
+    CPen pen(style, style == PS_SOLID ? PenWidth(width) : width, c);
     CPen* old = m_dc.SelectObject(&pen);
     m_dc.Polyline(pts.data(), static_cast<int>(pts.size()));
     m_dc.SelectObject(old);
@@ -53,7 +62,7 @@ class Sketch {
 
   void Fill(std::initializer_list<double> xy, COLORREF fill, COLORREF outline = RGB(0, 0, 0)) {
     std::vector<CPoint> pts = Points(xy);
-    CPen pen(PS_SOLID, 1, outline);
+    CPen pen(PS_SOLID, PenWidth(1), outline);
     CBrush brush(fill);
     CPen* op = m_dc.SelectObject(&pen);
     CBrush* ob = m_dc.SelectObject(&brush);
@@ -104,7 +113,10 @@ class Sketch {
     return pts;
   }
 
+  int PenWidth(int units) const { return m_up ? std::max(1, static_cast<int>(std::lround(units * m_s))) : units; }
+
   CDC& m_dc;
   CRect m_r;
-  double m_s = 1, m_ox = 0, m_oy = 0;
+  bool m_up = false;
+  double m_s = 1, m_sy = 1, m_ox = 0, m_oy = 0;
 };

@@ -1,9 +1,10 @@
-// Pictures of the report's results pages, drawn by code at their pixel size and stretched onto the
-// page: the two-part wedge of the translational results, the three-part wedge with its search
-// lines or meshes, the distribution of available strength along a layer, and the wrapped face of
-// the layout table.
+// Pictures of the report's results pages, drawn by code: the two-part wedge of the translational
+// results, the three-part wedge with its search lines or meshes and the distribution of available
+// strength along a layer straight onto the page, the wrapped face of the layout table at its pixel
+// size and stretched onto it. The pages write the pictures' words.
 #include "ButtonFaces.h"
 #include "DC.h"
+#include "res/KeyPictures.h"
 #include "res/PictureSketch.h"
 #include "res/WrappedFacePicture.h"
 
@@ -27,46 +28,41 @@ void Dot(Sketch& s, double x, double y, double r, COLORREF fill) {
 }
 
 // A reinforced slope of height 60 whose face rises from the toe at (toeX, toeY) to the crest:
-// foundation below, retained soil behind the reinforced zone, layers every 12 units.
-void ReinforcedSlope(Sketch& s, double w, double h, double toeX, double toeY, double crestX, double backX) {
+// foundation below, retained soil behind the reinforced zone, layers `spacing` apart, an arrow
+// from (arrowX, arrowY) to the toe where the page writes "Toe".
+void ReinforcedSlope(Sketch& s, double w, double h, double toeX, double toeY, double crestX, double backX,
+                     double spacing, double arrowX, double arrowY) {
   const double crestY = toeY - 60;
   s.Fill({0, toeY, w, toeY, w, h, 0, h}, kFoundation);
   s.Fill({backX, toeY, w, toeY, w, crestY, backX, crestY}, kRetained);
   s.Fill({toeX, toeY, backX, toeY, backX, crestY, crestX, crestY}, kFill);
-  for (double y = toeY - 6; y > crestY; y -= 12) {
+  for (double y = toeY - 6; y > crestY; y -= spacing) {
     const double front = toeX + (crestX - toeX) * (toeY - y) / 60.0;
     s.Line({front, y, backX - 2, y}, kLayer);
   }
-  s.Text(toeX - 34, toeY + 14, CString("Toe"), 9, kInk);
-  s.Arrow(toeX - 18, toeY + 16, toeX - 1, toeY + 1);
+  s.Arrow(arrowX, arrowY, toeX - 1, toeY + 1);
 }
 
 // Two-part wedge along a layer: Xa at the face, the search limits X1 and X2, Xb where the wedge
-// turns up to Xc on the ground.
+// turns up to Xc on the ground. The page writes the words (KeyPictures.h).
 void DrawTwoPartWedge(CDC& dc, const CRect& r) {
-  constexpr double w = 264, h = 136;
-  Sketch s(dc, r, w, h, kWhite);
-  ReinforcedSlope(s, w, h, 60, 110, 110, 170);
-  const double y = 86, xa = 60 + 50 * 24 / 60.0, xb = 150, xc = 205;
+  Sketch s(dc, r, key_pictures::kTwoPartWidth, key_pictures::kTwoPartHeight, kWhite);
+  ReinforcedSlope(s, key_pictures::kTwoPartWidth, key_pictures::kTwoPartHeight, 60, 110, 110, 170, 24, 42, 122);
+  const double y = 80, xa = 60 + 50 * 30 / 60.0, xb = 150, xc = 205;
   s.Line({xa, y, xb, y, xc, 50}, kRed, 3);
-  s.Line({124, y - 6, 124, y + 6}, kInk, 3);
-  s.Line({176, y - 6, 176, y + 6}, kInk, 3);
+  s.Line({124, y - 6, 124, y + 5}, kInk, 3);
+  s.Line({176, y - 6, 176, y + 5}, kInk, 3);
   Dot(s, xa, y, 3, kWhite);
   Dot(s, xb, y, 3, kWhite);
   Dot(s, xc, 50, 3, kWhite);
-  s.Text(xa - 16, y + 2, CString("Xa"), 9, kInk, true);
-  s.Text(120, y + 8, CString("X1"), 9, kInk, true);
-  s.Text(172, y + 8, CString("X2"), 9, kInk, true);
-  s.Text(xb - 4, y + 8, CString("Xb"), 9, kInk, true);
-  s.Text(xc + 4, 34, CString("Xc"), 9, kInk, true);
 }
 
 // Three-part wedge: from (X2, Y2) in front of the toe down to the left intersection, across to
 // the right one and up to (X1, Y1) behind the slope; search points around both intersections.
 void DrawThreePart(CDC& dc, const CRect& r, bool mesh) {
-  constexpr double w = 302, h = 182;
+  constexpr double w = key_pictures::kThreePartWidth, h = key_pictures::kThreePartHeight;
   Sketch s(dc, r, w, h, kWhite);
-  ReinforcedSlope(s, w, h, 90, 100, 140, 200);
+  ReinforcedSlope(s, w, h, 90, 100, 140, 200, 12, 102, 106);
   const double x2 = 40, y2 = 100, xl = 95, yl = 140, xr = 215, yr = 132, x1 = 270, y1 = 40;
   if (mesh) {
     for (auto [cx, cy] : {std::pair{xl, yl}, std::pair{xr, yr}}) {
@@ -83,12 +79,6 @@ void DrawThreePart(CDC& dc, const CRect& r, bool mesh) {
   s.Line({x2, y2, xl, yl, xr, yr, x1, y1}, kInk, 3);
   for (auto [px, py] : {std::pair{x2, y2}, std::pair{xl, yl}, std::pair{xr, yr}, std::pair{x1, y1}})
     Dot(s, px, py, 3, kRed);
-  s.Text(x2 - 30, y2 - 18, CString("(X2,Y2)"), 8, kInk);
-  s.Text(xl - 40, yl + 6, CString("(X,Y)-left"), 8, kInk);
-  s.Text(xr - 10, yr + 8, CString("(X,Y)-right"), 8, kInk);
-  s.Text(x1 - 24, y1 - 16, CString("(X1,Y1)"), 8, kInk);
-  s.Text(x2 + 14, y2 + 4, CString(L"ζ(R)"), 8, kBlue, true);
-  s.Text(x1 - 32, y1 + 12, CString(L"ζ(L)"), 8, kBlue, true);
 }
 
 void DrawThreePartLines(CDC& dc, const CRect& r) { DrawThreePart(dc, r, false); }
@@ -97,8 +87,7 @@ void DrawThreePartMesh(CDC& dc, const CRect& r) { DrawThreePart(dc, r, true); }
 // Available strength along a layer from A to B: Tfe at A rising over L1 to Tavailable, the
 // plateau over L3, the fall over L2 to Tr-o at B.
 void DrawStrengthDistribution(CDC& dc, const CRect& r) {
-  constexpr double w = 349, h = 164;
-  Sketch s(dc, r, w, h, kWhite);
+  Sketch s(dc, r, key_pictures::kStrengthWidth, key_pictures::kStrengthHeight, kWhite);
   const double ax = 40, bx = 310, bar = 110, k1 = 100, k2 = 240, top = 40;
   s.Fill({ax, bar, ax, 85, k1, top, k2, top, bx, 90, bx, bar}, kGreen);
   s.Line({ax - 20, top, bx + 20, top}, kInk, 1, PS_DASH);
@@ -108,18 +97,9 @@ void DrawStrengthDistribution(CDC& dc, const CRect& r) {
   s.Arrow(ax, bar, ax, 10);
   Dot(s, ax, bar, 4, kInk);
   Dot(s, bx, bar, 4, kInk);
-  s.Text(ax - 30, 6, CString("T"), 10, kInk, true);
-  s.Text(ax - 12, bar + 6, CString("A"), 10, kInk);
-  s.Text(bx + 6, bar + 6, CString("B"), 10, kInk);
-  s.Text(ax - 36, 80, CString("Tfe"), 9, kInk);
-  s.Text(150, top - 16, CString("Tavailable"), 9, kInk);
-  s.Text(bx + 6, 82, CString("Tr-o"), 9, kInk);
   const double dim = 142;
   s.Line({ax, dim, bx, dim}, kInk);
   for (double x : {ax, k1, k2, bx}) Dot(s, x, dim, 3, kWhite);
-  s.Text((ax + k1) / 2 - 8, dim + 4, CString("L1"), 9, kInk);
-  s.Text((k1 + k2) / 2 - 8, dim + 4, CString("L3"), 9, kInk);
-  s.Text((k2 + bx) / 2 - 8, dim + 4, CString("L2"), 9, kInk);
 }
 
 // A layer wrapped around the face: Lsv up the face, Lre back into the fill, the embedded length

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "res/PictureWords.h"
 
 namespace wrapped_face {
 
@@ -16,13 +17,7 @@ constexpr COLORREF kBlue = RGB(0, 0, 200);
 constexpr COLORREF kRed = RGB(210, 0, 0);
 constexpr COLORREF kInk = RGB(0, 0, 0);
 
-// A word's top-left corner on the canvas.
-struct Word {
-  int x, y;
-  const char* text;
-  COLORREF colour;
-  bool italic;
-};
+using Word = PictureWord;
 
 // The layer end: its face up Lsv at x = 350 from y = 440 to 240, back into the fill Lre to x = 760.
 constexpr int kFaceX = 350, kLayerY = 440, kReturnY = 240, kReturnEndX = 760, kLayerEndX = 1900;

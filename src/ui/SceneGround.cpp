@@ -223,6 +223,9 @@ void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* X, const d
       }
       for (int j = std::max(0, i - 1); j <= i && j + 1 < count; ++j)
         if (SegmentMeetsRect(map.X(X[j]), map.Y(Y[j]), map.X(X[j + 1]), map.Y(Y[j + 1]), b)) return true;
+      for (const std::vector<CPoint>& line : style.clearOf)
+        for (size_t k = 1; k < line.size(); ++k)
+          if (SegmentMeetsRect(line[k - 1].x, line[k - 1].y, line[k].x, line[k].y, b)) return true;
       return false;
     };
     // Right of the point, else left of it, a line lower each time round.

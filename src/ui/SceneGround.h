@@ -97,6 +97,8 @@ struct PredefinedPointStyle {
   double radius = 3;                   // pixels
   int penWidth = 1;
   bool dropLines = true;  // a white line from every point straight down to the bottom
+  // Other lines of the figure (device units) that the numbers keep clear of like the ground.
+  std::vector<std::vector<CPoint>> clearOf;
 };
 
 // At each of the `count` ground points a dot with its number (counted from 1) in black on a

@@ -129,8 +129,27 @@ void DrawExclusionZoneShape(CDC& dc, const SceneMap& map, const double* x, const
   CBrush* oldBrush = dc.SelectObject(&hatch);
   CPen* oldPen = dc.SelectObject(&pen);
   if (style.frame) {
+    // A side lying along the frame's edge would print as a rule of the drawing's own: the zone is
+    // filled without an outline and then outlined by its other sides.
     const FrameClip clip(dc, *style.frame);
+    CPen none(PS_NULL, 0, RGB(0, 0, 0));
+    dc.SelectObject(&none);
     dc.Polygon(pts, EXCLUSION_ZONE_MAX_POINTS);
+    dc.SelectObject(&pen);
+    const CRect f = *style.frame;
+    const int slack = std::max(style.outlineWidth, 1);
+    const int left = std::min(f.left, f.right), right = std::max(f.left, f.right);
+    const int low = std::min(f.top, f.bottom), high = std::max(f.top, f.bottom);
+    auto onEdge = [&](CPoint a, CPoint b) {
+      return (a.x <= left + slack && b.x <= left + slack) || (a.x >= right - slack && b.x >= right - slack) ||
+             (a.y <= low + slack && b.y <= low + slack) || (a.y >= high - slack && b.y >= high - slack);
+    };
+    for (int k = 0; k < EXCLUSION_ZONE_MAX_POINTS; ++k) {
+      const CPoint a = pts[k], b = pts[(k + 1) % EXCLUSION_ZONE_MAX_POINTS];
+      if (a == b || onEdge(a, b)) continue;
+      dc.MoveTo(a);
+      dc.LineTo(b);
+    }
   } else {
     dc.Polygon(pts, EXCLUSION_ZONE_MAX_POINTS);
   }

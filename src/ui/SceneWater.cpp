@@ -17,13 +17,6 @@ const COLORREF kPiezoColours[20] = {RGB(0, 0, 255),   RGB(0, 0, 200),   RGB(0, 0
                                     RGB(150, 0, 150), RGB(100, 0, 100), RGB(50, 0, 50),    RGB(50, 0, 0),
                                     RGB(100, 0, 0),   RGB(150, 0, 0),   RGB(200, 0, 0),    RGB(255, 0, 0)};
 
-std::vector<CPoint> Pixels(const std::vector<DevicePoint>& pts) {
-  std::vector<CPoint> out;
-  out.reserve(pts.size());
-  for (const DevicePoint& p : pts) out.push_back(ToPixel(p.x, p.y));
-  return out;
-}
-
 void StrokeWith(CDC& dc, const std::vector<DevicePoint>& pts, int style, int width, COLORREF colour,
                 PathStroke stroke, const ClippedPath& clipped) {
   if (pts.size() < 2) return;
@@ -37,6 +30,13 @@ void StrokeWith(CDC& dc, const std::vector<DevicePoint>& pts, int style, int wid
 }
 
 }  // namespace
+
+std::vector<CPoint> Pixels(const std::vector<DevicePoint>& pts) {
+  std::vector<CPoint> out;
+  out.reserve(pts.size());
+  for (const DevicePoint& p : pts) out.push_back(ToPixel(p.x, p.y));
+  return out;
+}
 
 void StrokePath(CDC& dc, const std::vector<DevicePoint>& pts, PathStroke stroke) {
   if (pts.empty()) return;
@@ -103,6 +103,7 @@ void DrawWaterHatch(CDC& dc, const SceneMap& map, const WaterLevel& level, const
   if (pts.empty()) return;
   dc.SetBkMode(TRANSPARENT);
   const DevicePoint first = pts.front();
+  const size_t levelPoints = pts.size();
   pts.push_back({edges.right, edges.bottom});
   pts.push_back({edges.left, edges.bottom});
   if (style.closing == HatchClosing::CornerTwice) pts.push_back({edges.left, edges.bottom});
@@ -110,10 +111,14 @@ void DrawWaterHatch(CDC& dc, const SceneMap& map, const WaterLevel& level, const
   while (static_cast<int>(pts.size()) < style.padTo) pts.push_back(first);
   const std::vector<CPoint> px = Pixels(pts);
   CBrush hatch(HS_DIAGCROSS, style.hatch);
-  CPen outline(PS_SOLID, 1, style.outline);
+  CPen none(PS_NULL, 0, style.outline), outline(PS_SOLID, 1, style.outline);
   CBrush* ob = dc.SelectObject(&hatch);
-  CPen* op = dc.SelectObject(&outline);
+  CPen* op = dc.SelectObject(&none);
   dc.Polygon(px.data(), static_cast<int>(px.size()));
+  // Only the level is outlined: the sides and the bottom lie on the figure's edges, where an
+  // outline would stand as a line of its own from the level down.
+  dc.SelectObject(&outline);
+  dc.Polyline(px.data(), static_cast<int>(levelPoints));
   dc.SelectObject(ob);
   dc.SelectObject(op);
 }
@@ -138,18 +143,28 @@ WaterScene WaterScene::OfSimplified(const COmvikApp& app) {
   return s;
 }
 
+std::vector<std::vector<DevicePoint>> WaterLinePaths(const SceneMap& map, const WaterScene& scene,
+                                                     const WaterEdges& edges, bool piezometric) {
+  std::vector<std::vector<DevicePoint>> paths;
+  if (scene.option == WATER_PHREATIC) {
+    paths.push_back(WaterLevelPath(map, scene.phreatic, edges));
+  } else if (scene.option == WATER_PIEZOMETRIC && piezometric) {
+    const int lines = std::clamp(scene.piezoCount, 0, 20);
+    for (int k = 0; k < lines; ++k)
+      paths.push_back(WaterLevelPath(map, WaterLevel{scene.gridX, scene.piezoY[k], scene.gridCount}, edges));
+  }
+  return paths;
+}
+
 void DrawWaterLines(CDC& dc, const SceneMap& map, const WaterScene& scene, const WaterEdges& edges,
                     const WaterLineStyle& style) {
-  if (scene.option == WATER_PHREATIC) {
-    StrokeWith(dc, WaterLevelPath(map, scene.phreatic, edges), PS_SOLID, style.phreaticWidth, style.phreaticColour,
-               style.stroke, style.clipped);
-  } else if (scene.option == WATER_PIEZOMETRIC && style.piezometric) {
-    const int lines = std::clamp(scene.piezoCount, 0, 20);
-    for (int k = 0; k < lines; ++k) {
-      const std::vector<DevicePoint> pts =
-          WaterLevelPath(map, WaterLevel{scene.gridX, scene.piezoY[k], scene.gridCount}, edges);
-      StrokeWith(dc, pts, PS_SOLID, style.piezoWidth, kPiezoColours[k], style.stroke, style.clipped);
-      StrokeWith(dc, pts, PS_DOT, style.dottedWidth, kBlack, style.stroke, style.clipped);
+  const std::vector<std::vector<DevicePoint>> paths = WaterLinePaths(map, scene, edges, style.piezometric);
+  for (size_t k = 0; k < paths.size(); ++k) {
+    if (scene.option == WATER_PHREATIC) {
+      StrokeWith(dc, paths[k], PS_SOLID, style.phreaticWidth, style.phreaticColour, style.stroke, style.clipped);
+    } else {
+      StrokeWith(dc, paths[k], PS_SOLID, style.piezoWidth, kPiezoColours[k], style.stroke, style.clipped);
+      StrokeWith(dc, paths[k], PS_DOT, style.dottedWidth, kBlack, style.stroke, style.clipped);
     }
   }
 }

@@ -17,6 +17,9 @@ struct DevicePoint {
   double x = 0, y = 0;
 };
 
+// The path's points on whole device units.
+std::vector<CPoint> Pixels(const std::vector<DevicePoint>& pts);
+
 // How a path reaches the device: as one polyline, or as a move to its first point and a line to
 // each further one.
 enum class PathStroke { Polyline, Segments };
@@ -101,6 +104,10 @@ struct WaterLineStyle {
 };
 
 // The pen selected before the call is selected again after each line.
+// The paths of the water lines a figure draws: the phreatic line, or the piezometric lines when
+// `piezometric`.
+std::vector<std::vector<DevicePoint>> WaterLinePaths(const SceneMap& map, const WaterScene& scene,
+                                                     const WaterEdges& edges, bool piezometric);
 void DrawWaterLines(CDC& dc, const SceneMap& map, const WaterScene& scene, const WaterEdges& edges,
                     const WaterLineStyle& style);
 

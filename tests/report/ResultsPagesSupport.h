@@ -83,6 +83,15 @@ class PageTest : public ::testing::Test {
       if (op->pts[0] == CPoint(x1, y1) && op->pts[1] == CPoint(x2, y2)) return true;
     return false;
   }
+  // The pictures drawn onto the page: bitmaps, and the backgrounds of the key pictures drawn line
+  // by line, white boxes from (600, -1550).
+  std::vector<CRect> Pictures() const {
+    std::vector<CRect> r = Images();
+    for (const DrawOp* op : const_cast<CRecordingDC&>(dc).Rec().OfKind(DrawOp::FILLRECT))
+      if (op->pts[0] == CPoint(600, -1550) && op->brush.m_color == RGB(255, 255, 255))
+        r.emplace_back(op->pts[0].x, op->pts[0].y, op->pts[1].x, op->pts[1].y);
+    return r;
+  }
   std::vector<CRect> Images() const {
     std::vector<CRect> r;
     for (const DrawOp* op : const_cast<CRecordingDC&>(dc).Rec().OfKind(DrawOp::IMAGE))

@@ -225,7 +225,9 @@ TEST_F(ReportCriticalGeneralTest, ExclusionZonesAreALineOrAHatchedPolygonWithThe
     ASSERT_EQ(hatched.size(), 1 + c.squares) << c.name;
     EXPECT_EQ(hatched[0]->pts.size(), 10u);
     EXPECT_EQ(hatched[0]->pts[9], Mapped(0, 0));  // slots beyond the count repeat the first point
-    EXPECT_EQ(hatched[0]->pen.m_width, 2);
+    // The zone is filled without an outline; its sides are drawn in the 2-twip black pen apart.
+    EXPECT_EQ(hatched[0]->pen.m_style, PS_NULL);
+    EXPECT_GE(Drawn(DrawOp::LINE, 2, RGB(0, 0, 0)).size(), 3u);
     EXPECT_EQ(hatched[0]->bkMode, TRANSPARENT);
     if (!c.text) continue;
     // The black core is drawn over the zone and over its mark.

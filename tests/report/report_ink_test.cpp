@@ -184,6 +184,90 @@ std::vector<std::string> CrossedTexts(const std::vector<RecordingSurface>& pages
   return out;
 }
 
+// The segments a stroked line, polyline or polygon draws, in the page's device pixels; a polygon's
+// closing side among them.
+struct Segment {
+  CPoint a, b;
+};
+std::vector<Segment> StrokedSegments(const PageScale& s, const DrawOp& op) {
+  std::vector<Segment> out;
+  if (op.pen.m_style == PS_NULL || (op.kind != DrawOp::LINE && op.kind != DrawOp::POLYLINE && op.kind != DrawOp::POLYGON))
+    return out;
+  auto at = [&](const CPoint& p) { return CPoint(s.X(p.x), s.Y(p.y)); };
+  for (size_t k = 1; k < op.pts.size(); ++k) out.push_back({at(op.pts[k - 1]), at(op.pts[k])});
+  if (op.kind == DrawOp::POLYGON && op.pts.size() > 2) out.push_back({at(op.pts.back()), at(op.pts.front())});
+  return out;
+}
+
+// Lines a drawing's clip turns into a rule of its own: a stroked side that runs up its left edge,
+// where an outline of a hatched region (a zone, the water) cut by the drawing's frame would close.
+// The soil's solid fills end at the section's side there and are outlined as the section.
+std::vector<std::string> LinesAlongLeftClipEdges(const std::vector<RecordingSurface>& pages) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const PageScale s = ScaleOf(pages[i]);
+    if (!s.found) continue;
+    for (const DrawOp& op : pages[i].ops) {
+      if (!op.clipped || (op.kind == DrawOp::POLYGON && op.brush.m_hatch < 0)) continue;
+      const CRect clip = op.clipBox;
+      for (const Segment& g : StrokedSegments(s, op)) {
+        const int top = std::max<int>(std::min(g.a.y, g.b.y), clip.top);
+        const int bottom = std::min<int>(std::max(g.a.y, g.b.y), clip.bottom);
+        if (std::abs(g.a.x - g.b.x) > 1 || std::abs(g.a.x - clip.left) > 1 || bottom - top < 3) continue;
+        out.push_back(Where(i, op, op.Visible()) + " runs up the drawing's left edge x = " + std::to_string(clip.left) +
+                      " from y = " + std::to_string(top) + " to " + std::to_string(bottom));
+      }
+    }
+  }
+  return out;
+}
+
+// Whether the segment from a to b passes through the box (device pixels), by clipping it to it.
+bool SegmentMeets(CPoint a, CPoint b, double l, double t, double r, double btm) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {a.x - l, r - a.x, a.y - t, btm - a.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double u = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, u);
+    else t1 = std::min(t1, u);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// Words of the pages titled `title` that a stroked line, polyline or outline of any slope runs
+// through: through the middle half of the word's height, a pixel in from its sides. An outline in
+// its fill's own colour does not show as a line.
+std::vector<std::string> WordsCrossedByStrokes(const std::vector<RecordingSurface>& pages, const char* title) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (!HasText(pages[i], title)) continue;
+    const PageScale s = ScaleOf(pages[i]);
+    const std::vector<DrawOp>& ops = pages[i].ops;
+    const int bodyTop = s.Y(-620), bodyBottom = s.Y(-14480);  // the header's and footer's own words aside
+    for (const DrawOp& word : ops) {
+      if (word.kind != DrawOp::TEXT) continue;
+      const CRect box = word.Visible();
+      if (box.top <= bodyTop || box.bottom >= bodyBottom) continue;
+      const double h = box.Height();
+      for (const DrawOp& line : ops) {
+        if (line.kind == DrawOp::POLYGON && line.brush.m_hatch < 0 && line.brush.m_color == line.pen.m_color) continue;
+        for (const Segment& g : StrokedSegments(s, line)) {
+          if (!SegmentMeets(g.a, g.b, box.left + 1, box.top + h / 4, box.right - 2, box.bottom - h / 4)) continue;
+          out.push_back(Where(i, word, box) + " \"" + word.text.Utf8() + "\" is crossed by " + line.Describe());
+          break;
+        }
+      }
+    }
+  }
+  return out;
+}
+
 // The layout table's picture of the wrapped face and its words, Lsv and Lre among them, on each page
 // of the table: the words print in letters of 7 points or more (140 twips), and they and the picture
 // lie between the header's rule and the table's top rule, inside the page's rules, over no other
@@ -231,6 +315,15 @@ std::vector<std::string> LayoutPictureFaults(const std::vector<RecordingSurface>
   }
   return out;
 }
+
+// The results pages that open with a key picture, whose words the page writes over it.
+constexpr const char* kKeyPicturePages[] = {"RESULTS OF TRANSLATIONAL ANALYSIS", "RESULTS OF 3-PART WEDGE ANALYSIS",
+                                            "DISTRIBUTION OF AVAILABLE STRENGTH ALONG EACH REINFORCEMENT LAYER"};
+
+// Pages whose words no line of any slope may cross: the key pictures' and the geometry drawing's,
+// whose ground point numbers stand among the crack's lines.
+constexpr const char* kPagesClearOfStrokes[] = {kKeyPicturePages[0], kKeyPicturePages[1], kKeyPicturePages[2],
+                                                "DRAWING OF SPECIFIED GEOMETRY"};
 
 // The program started with the first screen accepted and a new project open.
 class ReportInk : public StartedFrameTest {
@@ -292,6 +385,12 @@ class ReportInk : public StartedFrameTest {
       EXPECT_TRUE(crossed.empty()) << crossed.size() << " texts crossed:\n" << Listed(crossed);
       const std::vector<std::string> picture = LayoutPictureFaults(pages);
       EXPECT_TRUE(picture.empty()) << picture.size() << " faults of the layout's picture:\n" << Listed(picture);
+      const std::vector<std::string> edges = LinesAlongLeftClipEdges(pages);
+      EXPECT_TRUE(edges.empty()) << edges.size() << " lines along a drawing's left edge:\n" << Listed(edges);
+      for (const char* title : kPagesClearOfStrokes) {
+        const std::vector<std::string> words = WordsCrossedByStrokes(pages, title);
+        EXPECT_TRUE(words.empty()) << words.size() << " words crossed on " << title << ":\n" << Listed(words);
+      }
     }
   }
 
@@ -366,6 +465,26 @@ TEST_F(ReportInk, GeneralReportWithEveryAnalysisKeepsItsInkInsideTheFrames) {
   PrintBothUnitsAndCheck(false, 2);  // the geometry drawing and the layout drawing
 }
 
+// The rotational zone reaches from the window's left side (30 m left of the toe) into the slope:
+// the drawing's edge cuts it, and its outline must not turn into a rule up that edge.
+TEST_F(ReportInk, AZoneCutByTheDrawingsLeftEdgeDrawsNoLineUpThatEdge) {
+  GeneralSlopeFrom70();
+  report_test::RotationalResults();
+  ZonesAroundTheSlope();
+  COmvikApp& a = theApp;
+  const double zx[4] = {-30, -30, -10, -10}, zy[4] = {0, 15, 15, 0};
+  for (int k = 0; k < 10; ++k) a.m_exclusionZoneGlobalX[k] = zx[k < 4 ? k : 0], a.m_exclusionZoneGlobalY[k] = zy[k < 4 ? k : 0];
+  a.m_exclusionZone2PUsed = a.m_exclusionZone3PUsed = 0;
+  PrintBothUnitsAndCheck(false, 2);
+}
+
+// The phreatic line a little under every ground point, where the points' numbers would stand.
+TEST_F(ReportInk, GroundPointNumbersStandClearOfTheWaterLineUnderThem) {
+  GeneralSlopeFrom70();
+  for (int i = 0; i < 5; ++i) theApp.m_gridPhreaticY[i] = theApp.m_gridY[0][i] - 0.8;
+  PrintBothUnitsAndCheck(false, 1);
+}
+
 TEST_F(ReportInk, TieredReportWithEveryAnalysisKeepsItsInkInsideTheFrames) {
   GeneralSlopeFrom70();
   theApp.m_geometryMode = GEOMETRY_TIERED;
@@ -417,6 +536,43 @@ TEST_F(ReportInk, SimplifiedReportKeepsItsInkInsideTheFrames) {
   ZonesAroundTheSlope();
   CaptureMaps();
   PrintBothUnitsAndCheck(true, 2);  // the geometry drawing and the layout drawing
+}
+
+// The key pictures of the translational, strength and three-part pages, the three-part one with
+// its search lines and with its meshes: each is drawn on its page, its words are text at the
+// tables' size (190 twips), and no line of the picture runs through a word.
+TEST_F(ReportInk, KeyPicturesWriteTheirWordsAtTheTablesSizeClearOfTheirLines) {
+  GeneralSlopeFrom70();
+  report_test::RotationalResults();
+  report_test::WedgeResults();
+  struct Word {
+    const char* title;
+    const char* text;
+  };
+  const Word words[] = {{kKeyPicturePages[0], "Xa"},
+                        {kKeyPicturePages[0], "Xc"},
+                        {kKeyPicturePages[1], "(X1,Y1)"},
+                        {kKeyPicturePages[1], "(X,Y)-left"},
+                        {kKeyPicturePages[2], "T"},
+                        {kKeyPicturePages[2], "A"}};
+  for (const int domain : {WEDGE3_DOMAIN_LINES, WEDGE3_DOMAIN_MESH}) {
+    SCOPED_TRACE(domain == WEDGE3_DOMAIN_MESH ? "meshes" : "search lines");
+    theApp.m_wedge3DomainKind = domain;
+    const std::vector<RecordingSurface> pages = PrintAll();
+    for (const Word& w : words) {
+      const RecordingSurface* page = nullptr;
+      for (const RecordingSurface& p : pages)
+        if (!page && HasText(p, w.title)) page = &p;
+      ASSERT_NE(page, nullptr) << w.title;
+      const auto texts = page->Texts(CString(w.text));
+      ASSERT_EQ(texts.size(), 1u) << w.text << " on " << w.title;
+      EXPECT_EQ(std::abs(texts[0]->font.lfHeight), 190) << w.text;
+    }
+    for (const char* title : kKeyPicturePages) {
+      const std::vector<std::string> crossed = WordsCrossedByStrokes(pages, title);
+      EXPECT_TRUE(crossed.empty()) << crossed.size() << " words crossed on " << title << ":\n" << Listed(crossed);
+    }
+  }
 }
 
 // Fifty layers: the layout table's page starts a line higher, and its picture has less room.

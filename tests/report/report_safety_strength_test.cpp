@@ -139,7 +139,7 @@ TEST_F(StrengthPage, PagesSplitAfter35And80Layers) {
     EXPECT_TRUE(LineN(s + 5 + c.rows).empty()) << c.layers << "/" << c.part;
     // The frame closes one line below the last row; parts 2 and 3 have no figure and no legend.
     EXPECT_TRUE(HasLine(600, -210 * (s + 6 + c.rows) + 50, 10600, -210 * (s + 6 + c.rows) + 50));
-    EXPECT_EQ(Images().size(), c.part == 1 ? 1u : 0u);
+    EXPECT_EQ(Pictures().size(), c.part == 1 ? 1u : 0u);
     EXPECT_EQ(Text("B = Rear-end of reinforcement") != nullptr, c.part == 1);
   }
 }
@@ -151,13 +151,14 @@ TEST_F(StrengthPage, WithoutBrandingTheNumbersStayAndTheCaptionsGo) {
   view.PrintStrengthDistribution(&dc, nullptr, 1);
   EXPECT_TRUE(At("1.50", 600, -210 * 19));
   EXPECT_EQ(Text("DISTRIBUTION OF AVAILABLE STRENGTH ALONG EACH REINFORCEMENT LAYER"), nullptr);
-  EXPECT_EQ(Text("Tavailable"), nullptr);
+  for (const DrawOp* op : dc.Rec().Texts("Tavailable"))  // the picture's word alone
+    EXPECT_NE(op->pts[0].y, -210 * (19 + 2));
   EXPECT_NE(Text("Tr-o"), nullptr);
   EXPECT_NE(Text(" (*)"), nullptr);
   EXPECT_TRUE(LineN(19 + 7 + 1).empty());
 }
 
-TEST(ResultsPagePictures, EachFigureIsStretchedIntoItsRectangle) {
+TEST(ResultsPagePictures, EachFigureIsPlacedInItsRectangle) {
   theApp.ResetProjectData();
   const struct {
     const char* page;
@@ -178,10 +179,13 @@ TEST(ResultsPagePictures, EachFigureIsStretchedIntoItsRectangle) {
     dc.SetMapMode(MM_TWIPS);
     COmvikView view;
     c.print(view, dc);
-    const auto images = dc.Rec().OfKind(DrawOp::IMAGE);
-    ASSERT_EQ(images.size(), 1u) << c.page;
-    EXPECT_EQ(CRect(images[0]->pts[0].x, images[0]->pts[0].y, images[0]->pts[1].x, images[0]->pts[1].y), c.rect)
-        << c.page;
+    // A bitmap, or a key picture's white background under its lines.
+    std::vector<CRect> placed;
+    for (const DrawOp& op : dc.Rec().ops)
+      if (op.kind == DrawOp::IMAGE || (op.kind == DrawOp::FILLRECT && op.brush.m_color == RGB(255, 255, 255)))
+        placed.emplace_back(op.pts[0].x, op.pts[0].y, op.pts[1].x, op.pts[1].y);
+    ASSERT_EQ(placed.size(), 1u) << c.page;
+    EXPECT_EQ(placed[0], c.rect) << c.page;
   }
 }
 

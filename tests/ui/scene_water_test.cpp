@@ -16,12 +16,6 @@ namespace {
 const DomainMapping kMapping{100, 200, 10};
 const SceneMapOf<DomainMapping> kMap(kMapping);
 
-std::vector<CPoint> Pixels(const std::vector<DevicePoint>& pts) {
-  std::vector<CPoint> out;
-  for (const DevicePoint& p : pts) out.push_back(ToPixel(p.x, p.y));
-  return out;
-}
-
 // Level to the toe at x = 5, a 45-degree rise from 5 to 10, level again to 15.
 const double kGroundX[4] = {0, 5, 10, 15};
 const double kGroundY[4] = {0, 0, 5, 5};
@@ -142,6 +136,12 @@ TEST(SceneWater, TheHatchClosesAlongTheBottomAsEachFigureClosesIt) {
     EXPECT_EQ(op.pts.back(), c.last);
     EXPECT_EQ(op.brush.m_hatch, HS_DIAGCROSS);
     EXPECT_EQ(op.bkMode, TRANSPARENT);
+    // Its sides and bottom lie on the figure's edges and carry no outline: only the level does.
+    EXPECT_EQ(op.pen.m_style, PS_NULL);
+    const auto outlines = dc.Rec().OfKind(DrawOp::POLYLINE);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0]->pts, std::vector<CPoint>(op.pts.begin(), op.pts.begin() + 4));
+    EXPECT_EQ(outlines[0]->pen.m_color, WaterHatchStyle().outline);
   }
   CRecordingDC empty;
   DrawWaterHatch(empty, kMap, {x, y, 0}, edges, WaterHatchStyle());
