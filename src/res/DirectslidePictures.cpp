@@ -36,7 +36,8 @@ void DrawTwoPartWedge(CDC& dc, const CRect& r) {
   s.Text(35, 44, CString("X1"), 6, kInk, true);
   s.Text(72, 44, CString("X2"), 6, kInk, true);
   s.Line({72, 42, 72, 44}, kInk);
-  s.Text(53, 31, CString(L"ζ1"), 6.5, kRed, true);
+  // Left of its line: between the two lines there is no room for it.
+  s.Text(43, 25, CString(L"ζ1"), 6.5, kRed, true);
   s.Text(63, 36, CString(L"ζ2"), 6.5, kRed, true);
 }
 

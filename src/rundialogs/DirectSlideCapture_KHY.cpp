@@ -65,14 +65,6 @@ CDirectSlideCapture_KHY::Shown CDirectSlideCapture_KHY::Show(double v, int layer
   return {text, text, NOTE_NONE};
 }
 
-// The window opens with the keyboard on RETURN: the first control in its order is the print
-// button, and Enter would print where every other results window closes.
-BOOL CDirectSlideCapture_KHY::OnInitDialog() {
-  CResultTableDialog::OnInitDialog();
-  GotoDlgCtrlId(IDOK);
-  return FALSE;
-}
-
 void CDirectSlideCapture_KHY::FillTables() {
   const COmvikApp& a = theApp;
   m_excel.AutoLoad(kExcel, this);

@@ -49,7 +49,6 @@ class CDirectSlideCapture_KHY : public CResultTableDialog {
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
-  BOOL OnInitDialog() override;
   void FillTables() override;
   BOOL OnHelpInfo(HELPINFO*) override { return TRUE; }
 

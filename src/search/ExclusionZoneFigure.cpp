@@ -112,12 +112,13 @@ void CExclusionZoneDialog::DrawZoneFigureSimplified(CDC& dc) {
   picture.DrawAxes();
   picture.DrawLayers();
   const bool legend = theApp.m_reinforcementChoice != REINF_NONE;
-  if (legend) picture.DrawSoilLegend(m_figureLeft, m_figureRight, m_figureBottom);
   dc.SetBkMode(TRANSPARENT);
   picture.DrawHeightDimension();
   DrawCriticalCircle(dc, map.x0, map.y0, map.s,
                      legend ? SoilColour(theApp, 2) : kCircleDotWithoutLegend);
   if (m_zoneUsed == EXCLUSION_ZONE_YES) DrawWorkingZone(dc, map, m_pointX, m_pointY, m_lengthFactor);
+  // Last, on a panel of its own: no line of the picture runs through its names.
+  if (legend) picture.DrawSoilLegend(m_figureLeft, m_figureRight, m_figureBottom, true);
 }
 
 void CExclusionZoneDialog::DrawZoneFigureGeneral(CDC& dc) {

@@ -171,13 +171,12 @@ void CGlobalComplexDomain::OnPaint() {
   if (m_showGridlines == 1) DrawDomainGrid(dc, t.L(), t.T(), t.R(), t.B(), 15, true);
 
   dc.SetBkMode(TRANSPARENT);
-  DrawIntervalMarkers(dc, toe, xt, yt, exits);
-
   picture.DrawSurcharges();
   picture.DrawStripLoads();
   picture.DrawAbove();
   DrawExclusionZone(dc, toe, theApp);
   picture.DrawFacing();
+  DrawIntervalMarkers(dc, toe, xt, yt, exits);
 }
 
 void CGlobalComplexDomain::OnMouseMove(UINT, CPoint pt) {

@@ -220,14 +220,13 @@ void CGlobalSimpleDomain::OnPaint() {
   const std::vector<DomainPoint> exits = DrawStartExitPoints(dc, map, 0.0, 0.0);
 
   dc.SetBkMode(TRANSPARENT);
-  DrawIntervalMarkers(dc, map, 0.0, 0.0, exits);
-
   picture.DrawAxes();
   if (m_showAllCircles == 0 && theApp.m_reinforcementChoice != REINF_NONE)
     picture.DrawSoilLegend(m_frameLeft, m_frameRight, m_frameBottom);
   picture.DrawHeightDimension();
   DrawExclusionZone(dc, map, theApp);
   picture.DrawFacing();
+  DrawIntervalMarkers(dc, map, 0.0, 0.0, exits);
 }
 
 void CGlobalSimpleDomain::OnMouseMove(UINT, CPoint pt) {

@@ -42,6 +42,9 @@ void DrawExitPoints(CDC& dc, const DomainMapping& map, const std::vector<DomainP
   DrawDots(dc, map, pts, RGB(0, 0, 255), RGB(0, 0, 255));
 }
 
+// The ground of the domain pictures.
+constexpr COLORREF kDomainPictureGrey = RGB(192, 192, 192);
+
 void DrawIntervalMarker(CDC& dc, double px, double py, bool pointsRight, const CString& label, COLORREF labelColour) {
   CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
   CBrush brush(RGB(0, 0, 0));
@@ -59,9 +62,14 @@ void DrawIntervalMarker(CDC& dc, double px, double py, bool pointsRight, const C
   dc.SelectObject(oldBrush);
   const COLORREF oldText = dc.SetTextColor(labelColour);
   // The label stands above the arrow's tail, beside the point: a point on an axis (the toe) keeps
-  // it clear of the axis line.
+  // it clear of the axis line. It stands on the picture's grey, so that the ground, water and
+  // reinforcement lines it lies on do not run through its letters.
   const double width = dc.GetTextExtent(label).cx;
+  const int oldMode = dc.SetBkMode(OPAQUE);
+  const COLORREF oldBack = dc.SetBkColor(kDomainPictureGrey);
   dc.TextOut(DomainPx(pointsRight ? px - 4 - width : px + 4), DomainPx(py - 18), label);
+  dc.SetBkColor(oldBack);
+  dc.SetBkMode(oldMode);
   dc.SetTextColor(oldText);
 }
 

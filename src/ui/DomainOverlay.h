@@ -52,8 +52,8 @@ std::vector<DomainPoint> SpreadDomainPoints(double from, double to, int count, d
 void DrawStartPoints(CDC& dc, const DomainMapping& map, const std::vector<DomainPoint>& pts);
 void DrawExitPoints(CDC& dc, const DomainMapping& map, const std::vector<DomainPoint>& pts);
 
-// A black dot at (px, py) with an arrow of 20 pixels pointing right (or left) and the label at
-// (px - 6, py - 18) in `labelColour`. The caller sets the transparent text background.
+// A black dot at (px, py) with an arrow of 20 pixels pointing right (or left) and the label above
+// the point in `labelColour`, on the pictures' grey. Drawn after the lines it may lie on.
 void DrawIntervalMarker(CDC& dc, double px, double py, bool pointsRight, const CString& label, COLORREF labelColour);
 
 // The trial circles of the picture (display only).

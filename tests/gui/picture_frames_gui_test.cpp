@@ -51,6 +51,7 @@
 #include "search/3PartSimpleDomain_Mesh.h"
 #include "search/DirectslideComplexDomain.h"
 #include "search/DirectslideSimpleDomain.h"
+#include "search/ExclusionZone2P.h"
 #include "search/ExclusionZoneGlobal.h"
 #include "search/GlobalComplexDomUpDown.h"
 #include "search/GlobalComplexDomain.h"
@@ -196,8 +197,8 @@ bool SegmentMeets(CPoint a, CPoint b, const CRect& r) {
 // The words of a picture that a line runs through or a control covers, painted once more into a
 // recording DC of the client's size: each text's letters (its box less a quarter of its height
 // above and below and a little at its ends) against every straight piece drawn over it (after
-// it, or before it where the text leaves its background transparent), and its box against the
-// controls shown (client pixels).
+// it, or before it where the text leaves its background transparent and no solid panel under the
+// word came between), and its box against the controls shown (client pixels).
 std::vector<std::string> HiddenWords(CDialog& dlg, const std::vector<CRect>& controls) {
   const std::vector<DrawOp> ops = OnMain([&] {
     CRect client;
@@ -235,10 +236,22 @@ std::vector<std::string> HiddenWords(CDialog& dlg, const std::vector<CRect>& con
       }
     const int h = box.Height(), inset = std::min(h / 4, box.Width() / 6);
     const CRect letters(box.left + inset, box.top + h / 4, box.right - inset, box.bottom - h / 4);
+    // A solid panel drawn under the word, over what came before it, hides those lines.
+    size_t panel = 0;
+    for (size_t p = 0; p < t; ++p) {
+      const DrawOp& r = ops[p];
+      if ((r.kind != DrawOp::RECTANGLE && r.kind != DrawOp::FILLRECT) || r.brush.m_null || r.brush.m_hatch >= 0 ||
+          r.mapMode != MM_TEXT)
+        continue;
+      const CRect area = CRect(r.pts[0], r.pts[1]);
+      if (area.left <= box.left && area.top <= box.top && area.right >= box.right && area.bottom >= box.bottom)
+        panel = p + 1;
+    }
     for (size_t l = 0; l < ops.size(); ++l) {
       const DrawOp& line = ops[l];
       const bool straight = line.kind == DrawOp::LINE || line.kind == DrawOp::POLYLINE || line.kind == DrawOp::POLYGON;
-      if (!straight || line.mapMode != MM_TEXT || line.pen.m_style == PS_NULL || (l < t && text.bkMode == OPAQUE))
+      if (!straight || line.mapMode != MM_TEXT || line.pen.m_style == PS_NULL || (l < t && text.bkMode == OPAQUE) ||
+          l < panel)
         continue;
       const CRect v = line.Visible();
       const CRect shown(std::max(letters.left, v.left), std::max(letters.top, v.top), std::min(letters.right, v.right),
@@ -263,9 +276,6 @@ const std::map<std::string, std::vector<std::string>> kKnownCrossed = {
     // The diagram of the available tensile resistance runs through its own value; the effective
     // stress's scale stands on the boundary of two soils.
     {"frames_results_two_part_imported_layer", {"\"54.41\"", "\"Sigma Scale = 296 kPa\""}},
-    // The exit range's end marker labels its point above the rising ground.
-    {"frames_domain_rotational_simplified", {"\"X4\""}},
-    {"frames_domain", {"\"X4\""}},
     // A point's number on the ground line; the toe pointer's line reaches into its caption.
     {"frames_facing", {"\"10\"", "\"Toe point\""}},
 };
@@ -1058,6 +1068,15 @@ void TwoPartWithWater() {
   result_projects::TwoPart();
   SimplifiedWaterBeyond();
 }
+// The water sinking below the toe behind the slope, through where the soil legend stands.
+void TwoPartWithWaterSinking() {
+  result_projects::TwoPart();
+  COmvikApp& a = theApp;
+  a.m_waterOption = WATER_PHREATIC;
+  a.m_simplePhreaticPointCount = 8;
+  const double x[8] = {-80, -10, 0, 5, 10, 20, 40, 300}, y[8] = {-40, -1, 0.5, 2, 3, -1, -4.5, -6};
+  for (int k = 0; k < 8; ++k) a.m_simplePhreaticX[k] = x[k], a.m_simplePhreaticY[k] = y[k];
+}
 void ThreePartWithWater() {
   result_projects::ThreePart();
   SimplifiedWaterBeyond();
@@ -1082,6 +1101,8 @@ TEST(PictureFramesUnderWx, InputDomainAndExportPicturesKeepTheirMarksInsideTheir
        Make<CGlobalSimpleDomain>, Still, FractionFrame<CGlobalSimpleDomain>, {}},
       {"frames_domain_two_part_simplified", "IDD_DIRECTSLIDE_SIMPLE_DOMAIN", TwoPartWithWater,
        Make<CDirectslideSimpleDomain>, Default, FractionFrame<CDirectslideSimpleDomain>, {}},
+      {"frames_zone_two_part_simplified", "IDD_EXCLUSION_ZONE_2P", TwoPartWithWaterSinking, Make<CExclusionZone2P>, Still,
+       AreaFrame<CExclusionZone2P>, {}},
       {"frames_domain_two_part_general", "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", ImportedProject,
        Make<CDirectslideComplexDomain>, Default, FractionFrame<CDirectslideComplexDomain>, {}},
       {"frames_domain_two_part_water_beyond", "IDD_DIRECTSLIDE_COMPLEX_DOMAIN", ImportedProjectWithWaterBeyond,

@@ -221,6 +221,32 @@ TEST_F(TopDownTables, StageITableShowsTheLayerValues) {
 // Layer 1 at the odd points 1, 3, 5, 7, 9: front (0.8 k + To 0.8) x 1.5 / T is least at point 1
 // (0.58, X 0.6); rear 1.5 (10 - k) x 1.5 / T least at point 9 (1.64, X 5.4). Points 0 and 10,
 // whose values would be smaller still, are not examined.
+// Their print and export buttons come first in the tab order; the keyboard starts on the default
+// button instead, so that Enter closes the table as it closes every results window.
+TEST_F(TopDownTables, TheTablesOpenWithTheKeyboardOnTheirDefaultButton) {
+  int focus[3] = {};
+  INT_PTR rc[3] = {};
+  auto enter = [&](int k) {
+    return [&focus, k](headless::Driver& d) {
+      focus[k] = d.FocusId();
+      d.Enter();
+    };
+  };
+  headless::Expect("CResultsTabulatedUp_Down", enter(0));
+  headless::Expect("CResultsTabulated_Pullouts", enter(1));
+  headless::Expect("CResultsHorizDisplacement", enter(2));
+  CResultsTabulatedUp_Down tabulated;
+  rc[0] = tabulated.DoModal();
+  CResultsTabulated_Pullouts pullouts;
+  rc[1] = pullouts.DoModal();
+  CResultsHorizDisplacement displacement;
+  rc[2] = displacement.DoModal();
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(focus[k], IDOK) << k;
+    EXPECT_EQ(rc[k], IDOK) << k;
+  }
+}
+
 TEST_F(TopDownTables, PulloutMinimaAtEverySecondPoint) {
   const PulloutMinima m = LayerPulloutMinima(theApp, 0);
   EXPECT_NEAR(m.frontFs, 1.6 * 1.5 / 4.125, 1e-12);
