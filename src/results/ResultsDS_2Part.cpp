@@ -799,7 +799,7 @@ void CResultsDS_2Part::OnCaptureSafetyMap() {
   KeepClientSize(*this, m_clientWidth, m_clientHeight);  // the capture draws at a size of its own
   // The legend stands inside the drawing area.
   CaptureSafetyMapForReport(*this, kCaptureHidden, std::size(kCaptureHidden), "Veldor2.bmp",
-                            theApp.m_slidingSafetyMapReady, PRINT_SAFETY_MAP_TRANSLATIONAL,
+                            theApp.m_slidingSafetyMapReady,
                             PrintFrame{m_areaLeftFraction, m_areaRightFraction, m_areaTopFraction, m_areaBottomFraction});
 }
 

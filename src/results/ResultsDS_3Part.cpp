@@ -453,7 +453,7 @@ void CResultsDS_3Part::OnCaptureSafetyMap() {
   // The figure and, left of it and reaching above it, the map's legend (from 0.1 of the width less
   // its title's 10 pixels, and 0.2 of the height less 20), below the layer's information box.
   CaptureSafetyMapForReport(*this, kCaptureHidden, std::size(kCaptureHidden), "Veldor3.bmp",
-                            theApp.m_threePartSafetyMapReady, PRINT_SAFETY_MAP_THREE_PART,
+                            theApp.m_threePartSafetyMapReady,
                             PrintFrame{std::min(m_figureLeft, 0.08), m_figureRight,
                                        std::min(m_figureTop, m_infoBoxTop + m_infoBoxHeight + 0.005), m_figureBottom});
 }

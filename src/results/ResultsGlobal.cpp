@@ -450,8 +450,7 @@ void CResultsGlobal::OnCaptureSafetyMap() {
   // unless the Fs charts stand there.
   PrintFrame frame;
   if (Simplified() && m_showFsDistribution != 1) frame.top = 0.2;
-  CaptureSafetyMapForReport(*this, nullptr, 0, "Veldor1.bmp", theApp.m_rotationalSafetyMapReady,
-                            PRINT_SAFETY_MAP_ROTATIONAL, frame);
+  CaptureSafetyMapForReport(*this, nullptr, 0, "Veldor1.bmp", theApp.m_rotationalSafetyMapReady, frame);
 }
 
 void CResultsGlobal::OnCaptureScreen() {

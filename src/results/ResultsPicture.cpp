@@ -333,11 +333,10 @@ bool CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count) {
 }
 
 void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
-                               int& readyFlag, int printSection, const PrintFrame& frame) {
+                               int& readyFlag, const PrintFrame& frame) {
   if (!CaptureWithControlsHidden(dlg, hidden, count, CaptureFilePath(theApp.m_settingsDirectory, fileName), &frame))
     return;  // nothing is ready
   readyFlag = 1;
-  theApp.m_printSection[printSection] = 1;
   ShowCaptureNote();
 }
 

@@ -109,11 +109,10 @@ bool CaptureWithControlsHidden(CDialog& dlg, const int* hidden, std::size_t coun
 bool CaptureToChosenFile(CDialog& dlg, const int* hidden, std::size_t count);
 // "Capture Safety Map for Printout": the picture as `fileName` in the settings folder, drawn for
 // the report's page and framed to `frame`, the part of the picture that holds the slope, the map
-// and its legend; only a written file sets `readyFlag` for the report, ticks the map's section
-// `printSection` in the print choices (the user took it to print it) and shows the note on
+// and its legend; only a written file sets `readyFlag` for the report and shows the note on
 // captures.
 void CaptureSafetyMapForReport(CDialog& dlg, const int* hidden, std::size_t count, const char* fileName,
-                               int& readyFlag, int printSection, const PrintFrame& frame);
+                               int& readyFlag, const PrintFrame& frame);
 
 // The text of the DISPLAY item of the normal-stress diagram by water and stress mode.
 CString NormalStressItemText(const COmvikApp& app);
