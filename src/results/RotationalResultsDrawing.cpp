@@ -422,8 +422,22 @@ void RotationalResultsDrawing::FsDistribution() {
   const bool apart = std::max(right[0][0], right[0][1]) + space <= std::min(left[1][0], left[1][1]) ||
                      std::max(right[1][0], right[1][1]) + space <= std::min(left[0][0], left[0][1]);
   const double row = m_dc.GetTextExtent("x").cy;
-  for (int k = 0; k < 2; ++k)
-    for (int j = 0; j < 2; ++j) Text(left[k][j], bottom + (k == 1 && !apart ? row : 0), chartNames[k].text[j]);
+  for (int k = 0; k < 2; ++k) {
+    const double y = bottom + (k == 1 && !apart ? row : 0);
+    const double from = std::min(left[k][0], left[k][1]), to = std::max(right[k][0], right[k][1]);
+    // Over the crest the row under the chart can lie on the load arrows: the names then stand
+    // beside the chart's ends on its lowest row.
+    if (!m_general && LoadArrowsTop(from, to) < y + row + kGap) {
+      const int first = chartNames[k].x[0] <= chartNames[k].x[1] ? 0 : 1;
+      const UINT align = m_dc.SetTextAlign(TA_RIGHT | TA_TOP);
+      Text(chartNames[k].x[first] - 4, bottom - row, chartNames[k].text[first]);
+      m_dc.SetTextAlign(TA_LEFT | TA_TOP);
+      Text(chartNames[k].x[1 - first] + 4, bottom - row, chartNames[k].text[1 - first]);
+      m_dc.SetTextAlign(align);
+      continue;
+    }
+    for (int j = 0; j < 2; ++j) Text(left[k][j], y, chartNames[k].text[j]);
+  }
   // The axis labels end left of the axis line; a chart whose labels would run into the other
   // chart, standing left of it, has them right of its band instead.
   const double labelWidth = std::max(m_dc.GetTextExtent("3.0").cx, m_dc.GetTextExtent("Fs").cx);
@@ -843,6 +857,29 @@ void RotationalResultsDrawing::SimplifiedStrips() {
     const double y = yg + m_s * a.m_stripVerticalOffset[k];
     DrawStripLoad(m_dc, OriginScaleScene(m_xt, m_yt, m_s), style, k, x, y, m_s * a.m_stripWidth[k] / 2.0);
   }
+}
+
+double RotationalResultsDrawing::LoadArrowsTop(double left, double right) const {
+  const CResultsGlobal& d = m_dlg;
+  const COmvikApp& a = m_app;
+  double top = m_bottom;
+  const double loads[3] = {d.m_surchargeQ1, d.m_surchargeQ2, d.m_surchargeQ3};
+  const double factor = SurchargeArrowFactor(loads);
+  const double crest = m_xt + m_o, end = crest + m_a, back = end + m_b, y = m_yt - m_m;
+  const double starts[3] = {crest, end, back}, ends[3] = {end, back, m_right};
+  // The ground rises along the backslope, so a zone's highest ground lies at its right end.
+  const double ground[3] = {y, y - std::max(m_v, 0.0), y - m_v};
+  for (int z = 0; z < 3; ++z)
+    if (loads[z] > 0.001 && starts[z] <= right && left <= ends[z])
+      top = std::min(top, std::min(ground[z], z == 1 ? y : ground[z]) - loads[z] * factor);
+  if (a.m_useStripLoads == 1)
+    for (int k = 0; k < 3; ++k) {
+      if (!(a.m_stripForce[k] * d.m_lineLoadFactor > 0.001)) continue;
+      const double x = crest + m_s * a.m_stripDistance[k], half = m_s * a.m_stripWidth[k] / 2.0;
+      if (x + half < left || right < x - half) continue;
+      top = std::min(top, y - std::max(m_v, 0.0) + m_s * std::min(a.m_stripVerticalOffset[k], 0.0) - 50);
+    }
+  return top;
 }
 
 void RotationalResultsDrawing::SimplifiedCrack() {

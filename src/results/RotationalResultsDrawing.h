@@ -67,6 +67,9 @@ class RotationalResultsDrawing : private ResultsCanvas {
   void SimplifiedSoils();
   void SimplifiedSurcharges();
   void SimplifiedStrips();
+  // The highest device y of the surcharge and strip arrows standing between left and right; the
+  // picture's bottom when none stands there.
+  double LoadArrowsTop(double left, double right) const;
   void SimplifiedCrack();
   void SimplifiedPhreaticLine();
   void SimplifiedReinforcement();

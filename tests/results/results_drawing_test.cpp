@@ -234,6 +234,29 @@ TEST_F(ResultsAfterRun, FsChartsCloseTogetherKeepTheirWordsApart) {
   });
 }
 
+// Surcharges on every zone of the crest and a strip on it: the charts above the crest keep their
+// names clear of the arrows, on the window and on the smaller picture the report captures.
+TEST_F(ResultsAfterRun, FsChartNamesStandClearOfTheLoadArrows) {
+  COmvikApp& a = theApp;
+  for (double& q : a.m_surchargeLoad) q = 20;
+  a.m_useStripLoads = 1;
+  a.m_stripForce[0] = 50, a.m_stripDistance[0] = 3, a.m_stripWidth[0] = 1;
+  OpenResults([](headless::Driver& d, CResultsGlobal&) {
+    d.Dialog().RouteCommand(32814);
+    for (const CSize size : {headless::ClientSizeOf(d.Dialog()), CSize(PRINT_PICTURE_WIDTH, PRINT_PICTURE_HEIGHT)}) {
+      SCOPED_TRACE(size.cx);
+      PicturePrintSize() = size;
+      CRecordingDC dc(size);
+      d.Dialog().RoutePaint(&dc);
+      PicturePrintSize() = CSize(0, 0);
+      for (const char* w : {"x1", "x2", "x3", "x4"}) {
+        ASSERT_EQ(dc.Rec().Texts(w).size(), 1u) << w;
+        EXPECT_EQ(picture_test::LinesThroughText(dc.Rec(), w), std::vector<std::string>{});
+      }
+    }
+  });
+}
+
 // Drawn for the report, the picture keeps a column at its left for the legend alone: an exclusion
 // zone far in front of the slope is cut at the drawing area's left edge, as the ground is.
 TEST_F(ResultsAfterRun, ThePrintedMapKeepsTheExclusionZoneOutOfTheLegendsColumn) {
