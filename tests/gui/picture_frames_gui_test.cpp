@@ -779,6 +779,12 @@ void RunBishop() {
   ASSERT_TRUE(RunRotationalAnalysis(theApp));
 }
 
+// Surcharges on the crest and beyond, under the charts of the Fs distribution.
+void RunBishopWithLoads() {
+  RunBishop();
+  for (double& q : theApp.m_surchargeLoad) q = 20.0;
+}
+
 void RunTwoPart() {
   result_projects::TwoPart();
   ASSERT_EQ(RunTranslationalAnalysis(theApp, -1, {}), 1);
@@ -862,6 +868,10 @@ void FsDistribution(CDialog&) {
   Pause(800);
 }
 void SafetyMap(CDialog& dlg) { EXPECT_TRUE(DisplaySafetyMap(dlg)); }
+void FsDistributionOverTheMap(CDialog& dlg) {
+  SafetyMap(dlg);
+  FsDistribution(dlg);
+}
 // Layer 1 chosen by "+" and its Fs distribution shown, then with the safety map under it.
 void FirstLayerFs(CDialog& dlg) {
   ClickControl(dlg, 1003);
@@ -920,6 +930,8 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
       {"frames_results_bishop", kBishop, RunBishop, Make<CResultsGlobal>, Nothing, BishopFrame, None},
       {"frames_results_bishop_fs", kBishop, RunBishop, Make<CResultsGlobal>, FsDistribution, BishopFrame, None},
       {"frames_results_bishop_map", kBishop, RunBishop, Make<CResultsGlobal>, SafetyMap, BishopFrame, None},
+      {"frames_results_bishop_loads", kBishop, RunBishopWithLoads, Make<CResultsGlobal>, FsDistributionOverTheMap,
+       BishopFrame, None},
       {"frames_results_two_part", kTwoPart, RunTwoPart, Make<CResultsDS_2Part>, Nothing, WedgeFrame, None},
       {"frames_results_two_part_layer", kTwoPart, RunTwoPart, Make<CResultsDS_2Part>, TwoPartLayerDetails, WedgeFrame,
        None},

@@ -253,6 +253,14 @@ TEST_F(ResultsAfterRun, FsChartNamesStandClearOfTheLoadArrows) {
         ASSERT_EQ(dc.Rec().Texts(w).size(), 1u) << w;
         EXPECT_EQ(picture_test::LinesThroughText(dc.Rec(), w), std::vector<std::string>{});
       }
+      // Nor does an arrow reach into a chart's band (Q2's red is the chart's own line too).
+      for (const DrawOp* band : dc.Rec().OfKind(DrawOp::FILLRECT)) {
+        if (band->brush.m_color != RGB(0, 255, 0)) continue;
+        for (const COLORREF pen : {RGB(0, 128, 0), RGB(128, 0, 128), RGB(0, 0, 255)})  // Q1, Q3, strip heads
+          for (const DrawOp& arrow : LinesWithPen(dc.Rec(), pen, 1))
+            for (const CPoint& p : arrow.pts)
+              EXPECT_FALSE(band->bounds.PtInRect(p)) << arrow.Describe() << " in " << band->Describe();
+      }
     }
   });
 }
