@@ -1087,7 +1087,9 @@ void TwoPartWithWaterSinking() {
   a.m_waterOption = WATER_PHREATIC;
   a.m_simplePhreaticPointCount = 8;
   const double x[8] = {-80, -10, 0, 5, 10, 20, 40, 300}, y[8] = {-40, -1, 0.5, 2, 3, -1, -4.5, -6};
-  for (int k = 0; k < 8; ++k) a.m_simplePhreaticX[k] = x[k], a.m_simplePhreaticY[k] = y[k];
+  // Every picture and the analysis read all ten slots: the last point fills the rest, as the water
+  // dialog stores it.
+  for (int k = 0; k < 10; ++k) a.m_simplePhreaticX[k] = x[std::min(k, 7)], a.m_simplePhreaticY[k] = y[std::min(k, 7)];
 }
 void ThreePartWithWater() {
   result_projects::ThreePart();
