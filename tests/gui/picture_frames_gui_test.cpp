@@ -276,8 +276,6 @@ const std::map<std::string, std::vector<std::string>> kKnownCrossed = {
     // The diagram of the available tensile resistance runs through its own value; the effective
     // stress's scale stands on the boundary of two soils.
     {"frames_results_two_part_imported_layer", {"\"54.41\"", "\"Sigma Scale = 296 kPa\""}},
-    // A point's number on the ground line; the toe pointer's line reaches into its caption.
-    {"frames_facing", {"\"10\"", "\"Toe point\""}},
 };
 
 // `hidden` without the words known to be crossed in the picture `shot`.
