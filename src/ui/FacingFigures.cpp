@@ -83,8 +83,11 @@ void DrawTopDownFacingFigure(CDC& dc, const COmvikApp& app, const FacingFigureVi
   if (showPoints) DrawPredefinedPoints(dc, scene, ground.x, ground.y[0], ground.count, t.B());
   picture.DrawToeMarker();
   if (showPoints) {
-    dc.SetBkMode(TRANSPARENT);
+    // On the picture's grey: the surcharge arrows standing at the toe would run through it.
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(RGB(192, 192, 192));
     DrawToePointer(dc, scene, ground.ToeX(), ground.ToeY());
+    dc.SetBkMode(TRANSPARENT);
   }
   FacingUnitStyle units = v.units;
   units.scale = t.S();

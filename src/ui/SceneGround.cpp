@@ -212,7 +212,8 @@ void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* X, const d
       return false;
     };
     // A number stands clear of the lines drawn after it: the drop lines of the other points (a
-    // riser leaning right puts the next one through it) and the ground on either side.
+    // riser leaning right puts the next one through it) and the ground, which near points bunched
+    // on a crest runs through a number beside the point from a segment further along.
     auto crossed = [&](const CRect& b) {
       for (int j = 0; j < count; ++j) {
         if (j == i) continue;
@@ -221,7 +222,7 @@ void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* X, const d
             std::max<double>(p.y, bottom) >= b.top)
           return true;
       }
-      for (int j = std::max(0, i - 1); j <= i && j + 1 < count; ++j)
+      for (int j = 0; j + 1 < count; ++j)
         if (SegmentMeetsRect(map.X(X[j]), map.Y(Y[j]), map.X(X[j + 1]), map.Y(Y[j + 1]), b)) return true;
       for (const std::vector<CPoint>& line : style.clearOf)
         for (size_t k = 1; k < line.size(); ++k)

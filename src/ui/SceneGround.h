@@ -104,7 +104,7 @@ struct PredefinedPointStyle {
 // At each of the `count` ground points a dot with its number (counted from 1) in black on a
 // transparent background, its top-left corner 7 pixels right of and 5 below the point; where
 // that would cover a number printed before or be crossed by another point's drop line or the
-// ground beside the point, it stands 7 pixels left of the point instead, else a line lower; then,
+// ground, it stands 7 pixels left of the point instead, else a line lower; then,
 // when asked, a white line from every point straight down to the device ordinate `bottom`. The
 // objects, the background mode and the text colour of before are restored.
 void DrawPredefinedPoints(CDC& dc, const SceneMap& map, const double* x, const double* y, int count, double bottom,

@@ -270,26 +270,6 @@ std::vector<std::string> HiddenWords(CDialog& dlg, const std::vector<CRect>& con
   return out;
 }
 
-// Words known to be crossed still, by picture: each is a fault waiting for its fix, listed here so
-// that the check holds every other word of the pictures.
-const std::map<std::string, std::vector<std::string>> kKnownCrossed = {
-    // The diagram of the available tensile resistance runs through its own value; the effective
-    // stress's scale stands on the boundary of two soils.
-    {"frames_results_two_part_imported_layer", {"\"54.41\"", "\"Sigma Scale = 296 kPa\""}},
-    // A point's number on the ground line; the toe pointer's line reaches into its caption.
-    {"frames_facing", {"\"10\"", "\"Toe point\""}},
-};
-
-// `hidden` without the words known to be crossed in the picture `shot`.
-std::vector<std::string> Unexpected(const std::string& shot, std::vector<std::string> hidden) {
-  const auto known = kKnownCrossed.find(shot);
-  if (known == kKnownCrossed.end()) return hidden;
-  std::erase_if(hidden, [&](const std::string& h) {
-    return std::any_of(known->second.begin(), known->second.end(), [&](const std::string& w) { return h.rfind(w, 0) == 0; });
-  });
-  return hidden;
-}
-
 std::string Listed(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += "\n  " + l;
@@ -318,7 +298,7 @@ Shown ShootAndCount(CDialog& dlg, const char* tpl, const char* shot, const std::
     for (const auto& f : beside) area.controls.push_back(Fractions(area.size, f[0], f[1], f[2], f[3]));
     EXPECT_TRUE(ShootTopDialog(shot));
     out.stray = StrayPixels(Shot(shot), area);
-    out.hidden = Unexpected(shot, HiddenWords(dlg, ControlsUnder(dlg)));
+    out.hidden = HiddenWords(dlg, ControlsUnder(dlg));
     ClickControl(dlg, IDCANCEL);
   });
   EXPECT_EQ(rc, IDCANCEL) << shot;
@@ -379,7 +359,7 @@ TEST(PictureFramesUnderWx, SoilPageKeepsItsLayersAndToeInsideTheFrame) {
     Pause(500);
     EXPECT_TRUE(ShootTopDialog("frames_soil_page_fit"));
     strayAfter = StrayPixels(Shot("frames_soil_page_fit"), page);
-    hidden = Unexpected("frames_soil_page_fit", HiddenWords(*p, ControlsUnder(*p)));
+    hidden = HiddenWords(*p, ControlsUnder(*p));
     const PixelImage img = pixels::Read(Shot("frames_soil_page_fit"));
     const CRect f(page.origin.x + page.frame.left, page.origin.y + page.frame.top, page.origin.x + page.frame.right,
                   page.origin.y + page.frame.bottom);
@@ -1006,7 +986,6 @@ TEST(PictureFramesUnderWx, ResultsPicturesKeepTheirMarksInsideTheirFrames) {
     EXPECT_EQ(stray.count, 0) << "marks of the picture outside its frame or around a control: " << stray
                               << " (excused" << (excused.empty() ? ": nothing" : excused) << ")";
     EXPECT_GT(inside, 100) << "the picture's black lines show inside the frame";
-    hidden = Unexpected(c.shot, hidden);
     EXPECT_TRUE(hidden.empty()) << "words crossed or covered:" << Listed(hidden);
   }
   theApp.ResetProjectData();

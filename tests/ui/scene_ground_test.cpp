@@ -129,6 +129,27 @@ TEST(SceneGround, PredefinedPointNumbersDoNotPrintOverOneAnother) {
     }
 }
 
+// A steep riser ending in a crest of points a pixel or two apart: a number put left of its point
+// would stand on the riser further down, which runs through it; no number is crossed by the ground.
+TEST(SceneGround, PredefinedPointNumbersStandClearOfTheGround) {
+  const double X[8] = {453, 478, 499, 500, 502, 503, 504, 763}, Y[8] = {169, 143, 122, 121, 120, 118, 117, 117};
+  CRecordingDC dc;
+  DrawPredefinedPoints(dc, DeviceScene(), X, Y, 8, 388);
+  const auto numbers = dc.Rec().OfKind(DrawOp::TEXT);
+  ASSERT_EQ(numbers.size(), 8u);
+  for (size_t n = 0; n < numbers.size(); ++n) {
+    const CRect& b = numbers[n]->bounds;
+    for (int j = 0; j + 1 < 8; ++j)
+      for (int k = 0; k <= 100; ++k) {
+        const double x = X[j] + (X[j + 1] - X[j]) * k / 100, y = Y[j] + (Y[j + 1] - Y[j]) * k / 100;
+        if (x > b.left && x < b.right - 1 && y > b.top && y < b.bottom - 1) {
+          ADD_FAILURE() << "number " << n + 1 << " is crossed by the ground from point " << j + 1;
+          break;
+        }
+      }
+  }
+}
+
 // A rise of 25 units gives a 30-unit bar ticked every 10; where its lower end would pass 0.6 of
 // the width, a 5-unit bar with ticks 0 and 5 stands instead.
 TEST(SceneGround, ScaleBarLengthFollowsTheRiseAfterTheToe) {
