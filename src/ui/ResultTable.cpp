@@ -7,6 +7,7 @@
 #include "Bmp.h"
 #include "ButtonFaces.h"
 #include "CommonDialogs.h"
+#include "DialogKeys.h"
 #include "app/AppConstants.h"
 #include "ui/DialogColors.h"
 #include "app/OmvikApp.h"
@@ -18,23 +19,6 @@ CResultTableDialog::CResultTableDialog(UINT templateId, CWnd* parent, const char
       m_lengthFactor(1.0),
       m_lineLoadFactor(1.0) {}
 
-namespace {
-
-// Whether the keyboard would start on a picture button (a table's print or export): the first
-// control that takes the focus.
-bool FirstTabStopIsPictureButton(const DialogTemplate& t) {
-  for (const ControlTemplate& c : t.controls) {
-    if ((c.style & (CS_NOTABSTOP | CS_HIDDEN | CS_DISABLED)) != 0) continue;
-    switch (c.kind) {
-      case CtlKind::Static: case CtlKind::GroupBox: case CtlKind::Frame: case CtlKind::Bitmap: continue;
-      default: return c.kind == CtlKind::OwnerButton;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
 BOOL CResultTableDialog::OnInitDialog() {
   COmvikDialog::OnInitDialog();
   m_isEnglish = m_units.english ? 1 : 0;
@@ -44,7 +28,8 @@ BOOL CResultTableDialog::OnInitDialog() {
   UpdateData(FALSE);
   // Enter closes a results window by its RETURN; where a print or export button comes first, it
   // would print or export instead.
-  if (HasTemplate() && FirstTabStopIsPictureButton(Template()) && GetDlgItem(IDOK)) {
+  const std::vector<ControlState*> stops = TabStops(*this);
+  if (!stops.empty() && stops.front()->tpl.kind == CtlKind::OwnerButton && GetDlgItem(IDOK)) {
     GotoDlgCtrlId(IDOK);
     return FALSE;
   }
